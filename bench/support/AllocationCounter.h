@@ -1,0 +1,30 @@
+#pragma once
+// Counts heap allocations made through the global operator new, so that a benchmark can show that a
+// steady frame or a dispatch allocates nothing. Replaces the global operator new and delete: include it
+// in exactly one source file of a benchmark program.
+
+#include <atomic>
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+
+namespace bench {
+
+inline std::atomic<long long> g_allocations{0};
+
+// Allocations made since the counter was last read with Reset().
+inline long long Allocations() { return g_allocations.load(std::memory_order_relaxed); }
+inline void ResetAllocations() { g_allocations.store(0, std::memory_order_relaxed); }
+
+} // namespace bench
+
+void* operator new(std::size_t size) {
+    bench::g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }

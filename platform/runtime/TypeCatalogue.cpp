@@ -1,0 +1,138 @@
+#include "platform/runtime/TypeCatalogue.h"
+
+#include <unordered_map>
+
+namespace platform::runtime {
+
+namespace {
+
+struct Table {
+    std::vector<std::unique_ptr<TypeInfo>> entries; // registration order; entries never move
+    std::unordered_map<std::type_index, TypeInfo*> byType;
+};
+
+Table& TheTable() {
+    static Table table;
+    return table;
+}
+
+const TypeInfo* FindLocked(std::type_index type) {
+    const Table& table = TheTable();
+    auto it = table.byType.find(type);
+    return it == table.byType.end() ? nullptr : it->second;
+}
+
+bool IsAssignableLocked(std::type_index base, std::type_index derived, int depth) {
+    if (base == derived) return true;
+    const TypeInfo* info = FindLocked(derived);
+    if (!info || depth > 64) return false;
+    for (const TypeInfo::BaseLink& link : info->Bases()) {
+        if (IsAssignableLocked(base, link.type, depth + 1)) return true;
+    }
+    return false;
+}
+
+void* CastLocked(void* object, std::type_index from, std::type_index to, int depth) {
+    if (from == to) return object;
+    const TypeInfo* info = FindLocked(from);
+    if (!info || depth > 64) return nullptr;
+    for (const TypeInfo::BaseLink& link : info->Bases()) {
+        if (void* result = CastLocked(link.upcast(object), link.type, to, depth + 1)) return result;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::shared_mutex& TypeCatalogue::Mutex() {
+    static std::shared_mutex mutex;
+    return mutex;
+}
+
+TypeInfo& TypeCatalogue::Register(std::type_index type) {
+    std::unique_lock lock(Mutex());
+    Table& table = TheTable();
+    auto it = table.byType.find(type);
+    if (it != table.byType.end()) return *it->second;
+    table.entries.push_back(std::make_unique<TypeInfo>(type));
+    TypeInfo* info = table.entries.back().get();
+    table.byType.emplace(type, info);
+    return *info;
+}
+
+const TypeInfo* TypeCatalogue::Find(std::type_index type) {
+    std::shared_lock lock(Mutex());
+    return FindLocked(type);
+}
+
+const TypeInfo* TypeCatalogue::FindByFullName(std::string_view fullName) {
+    std::shared_lock lock(Mutex());
+    for (const auto& entry : TheTable().entries) {
+        if (entry->FullName() == fullName) return entry.get();
+    }
+    return nullptr;
+}
+
+const TypeInfo* TypeCatalogue::FindByName(std::string_view shortName) {
+    std::shared_lock lock(Mutex());
+    for (const auto& entry : TheTable().entries) {
+        if (entry->Name() == shortName) return entry.get();
+    }
+    return nullptr;
+}
+
+std::vector<const TypeInfo*> TypeCatalogue::All() {
+    std::shared_lock lock(Mutex());
+    std::vector<const TypeInfo*> result;
+    result.reserve(TheTable().entries.size());
+    for (const auto& entry : TheTable().entries) result.push_back(entry.get());
+    return result;
+}
+
+bool TypeCatalogue::IsAssignableFrom(std::type_index base, std::type_index derived) {
+    std::shared_lock lock(Mutex());
+    return IsAssignableLocked(base, derived, 0);
+}
+
+std::vector<const TypeInfo*> TypeCatalogue::SubtypesOf(std::type_index base) {
+    std::shared_lock lock(Mutex());
+    std::vector<const TypeInfo*> result;
+    for (const auto& entry : TheTable().entries) {
+        if (entry->Type() != base && IsAssignableLocked(base, entry->Type(), 0)) result.push_back(entry.get());
+    }
+    return result;
+}
+
+std::shared_ptr<void> TypeCatalogue::Create(std::string_view name) {
+    const TypeInfo* info = FindByFullName(name);
+    if (!info) info = FindByName(name);
+    return info ? info->Create() : nullptr;
+}
+
+void* TypeCatalogue::Cast(void* object, std::type_index from, std::type_index to) {
+    if (!object) return nullptr;
+    std::shared_lock lock(Mutex());
+    return CastLocked(object, from, to, 0);
+}
+
+const TypeRegistrar& TypeRegistrar::Attribute(std::string_view key, std::string_view value) const {
+    std::unique_lock lock(TypeCatalogue::Mutex());
+    _info->_attributes[std::string(key)] = std::string(value);
+    return *this;
+}
+
+const TypeRegistrar& TypeRegistrar::Abstract() const {
+    std::unique_lock lock(TypeCatalogue::Mutex());
+    _info->_abstract = true;
+    _info->_sharedFactory = nullptr;
+    _info->_rawFactory = nullptr;
+    return *this;
+}
+
+const TypeRegistrar& TypeRegistrar::Extension(std::type_index key, const void* table) const {
+    std::unique_lock lock(TypeCatalogue::Mutex());
+    _info->_extensions[key] = table;
+    return *this;
+}
+
+} // namespace platform::runtime

@@ -17,11 +17,9 @@
 
 namespace platform::signals {
 
-template <class Signature>
-class OnceCallbackList;
+template <class Signature> class OnceCallbackList;
 
-template <class... Args>
-class OnceCallbackList<void(Args...)> {
+template <class... Args> class OnceCallbackList<void(Args...)> {
 public:
     using DelegateType = runtime::Delegate<void(Args...)>;
 
@@ -41,7 +39,8 @@ public:
         const unsigned clearsBefore = _clears;
         std::size_t next = 0;
         try {
-            while (next < taken->size()) (*taken)[next++](args...);
+            while (next < taken->size())
+                (*taken)[next++](args...);
         } catch (...) {
             if (clearsBefore == _clears) PutBack(*taken, next);
             throw;
@@ -52,7 +51,8 @@ private:
     using Entries = typename runtime::CallbackList<void(Args...)>::Entries;
 
     void PutBack(const Entries& taken, std::size_t firstUncalled) {
-        auto entries = std::make_shared<Entries>(taken.begin() + static_cast<std::ptrdiff_t>(firstUncalled), taken.end());
+        auto entries = std::make_shared<Entries>(taken.begin() + static_cast<std::ptrdiff_t>(firstUncalled),
+                                                 taken.end());
         if (const auto added = _list.Snapshot()) {
             for (const DelegateType& d : *added) {
                 if (std::find(entries->begin(), entries->end(), d) == entries->end()) entries->push_back(d);

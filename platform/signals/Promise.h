@@ -22,8 +22,7 @@
 namespace platform::signals {
 
 template <class... T>
-    requires(sizeof...(T) <= 1)
-class Promise {
+requires(sizeof...(T) <= 1) class Promise {
 public:
     using Callback = runtime::Delegate<void(T...)>;
 
@@ -47,7 +46,8 @@ public:
         const auto pending = _listeners.Snapshot();
         _listeners.Clear();
         if (!pending) return;
-        for (const Callback& listener : *pending) std::apply(listener, *_value);
+        for (const Callback& listener : *pending)
+            std::apply(listener, *_value);
     }
 
     Promise& Then(const Callback& listener) {
@@ -67,9 +67,7 @@ public:
     bool IsNever() const { return _never; }
     std::size_t ListenerCount() const { return _listeners.Count(); }
 
-    const auto& Value() const
-        requires(sizeof...(T) == 1)
-    {
+    const auto& Value() const requires(sizeof...(T) == 1) {
         if (!_value) throw std::logic_error("Promise is not resolved");
         return std::get<0>(*_value);
     }

@@ -1,0 +1,86 @@
+#include "core/services/HandlerList.h"
+#include "core/services/TypeNames.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using quarnis::HandlerList;
+
+struct H {
+    std::string name;
+    std::function<void()> action;
+};
+
+std::vector<std::string> Pass(HandlerList<H>& list) {
+    std::vector<std::string> calls;
+    list.ForEach([&](H& h) {
+        calls.push_back(h.name);
+        if (h.action) h.action();
+    });
+    return calls;
+}
+
+TEST(HandlerList, ChangesDuringAPassFollowTheOneRule) {
+    HandlerList<H> list;
+    H a{"A", {}}, b{"B", {}}, c{"C", {}}, d{"D", {}}, e{"E", {}};
+    for (H* h : {&a, &b, &c, &d}) list.Add(h);
+    // B removes itself, an earlier handler and a later one, and adds a new one.
+    b.action = [&] {
+        list.Remove(&b);
+        list.Remove(&a);
+        list.Remove(&c);
+        list.Add(&e);
+    };
+    EXPECT_EQ(Pass(list), (std::vector<std::string>{"A", "B", "D", "E"}));
+    EXPECT_EQ(Pass(list), (std::vector<std::string>{"D", "E"}));
+    EXPECT_EQ(list.Count(), 2u);
+}
+
+TEST(HandlerList, DuplicatesRunTwiceAndOneRemovalLeavesOne) {
+    HandlerList<H> list;
+    H a{"A", {}};
+    list.Add(&a);
+    list.Add(&a);
+    EXPECT_EQ(Pass(list).size(), 2u);
+    EXPECT_TRUE(list.Remove(&a));
+    EXPECT_EQ(Pass(list).size(), 1u);
+    EXPECT_FALSE(list.AddUnique(&a));
+    EXPECT_TRUE(list.Remove(&a));
+    EXPECT_FALSE(list.Remove(&a));
+}
+
+TEST(HandlerList, FailingHandlerLeavesTheListConsistent) {
+    HandlerList<H> list;
+    H a{"A", {}}, b{"B", {}};
+    list.Add(&a);
+    list.Add(&b);
+    a.action = [&] {
+        list.Remove(&a);
+        throw 1;
+    };
+    EXPECT_ANY_THROW(Pass(list));
+    EXPECT_EQ(Pass(list), (std::vector<std::string>{"B"}));
+}
+
+namespace names {
+struct Plain {};
+template <class T>
+struct Box {
+    struct Inner {};
+};
+} // namespace names
+
+TEST(TypeNames, DropNamespacesAtEveryLevel) {
+    EXPECT_EQ(quarnis::TypeNames::ShortName<names::Plain>(), "Plain");
+    EXPECT_EQ(quarnis::TypeNames::ShortName<names::Box<names::Plain>>(), "Box<Plain>");
+    EXPECT_EQ(quarnis::TypeNames::ShortName<names::Box<int>::Inner>(), "Inner");
+    EXPECT_EQ(quarnis::TypeNames::StripNamespaces("(anonymous namespace)::IFoo"), "IFoo");
+    EXPECT_EQ(quarnis::TypeNames::StripNamespaces("a::M<b::X, c::Y*>"), "M<X, Y*>");
+}
+
+} // namespace

@@ -291,7 +291,8 @@ TEST(Signal, OnceListenersNotReachedStayGoneWhenTheListWasClearedBeforeTheThrow)
     Rec o1{&log, "o1"}, o2{&log, "o2", true}, o3{&log, "o3"};
     Signal<> s;
     o1.also = [&] { s.RemoveAllListeners(); };
-    for (Rec* r : {&o1, &o2, &o3}) s.AddOnce(r->D0());
+    for (Rec* r : {&o1, &o2, &o3})
+        s.AddOnce(r->D0());
     EXPECT_THROW(s.Dispatch(), std::runtime_error);
     EXPECT_EQ(s.OnceListenerCount(), 0u);
     EXPECT_EQ(log, (Log{"o1", "o2"}));

@@ -1,0 +1,168 @@
+#include "engine/core/Application.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+struct State {
+    std::string productName = "Quarnis";
+    std::string companyName = "Quarnis";
+    std::string version = "0.1.0";
+    int targetFrameRate = -1;
+    bool runInBackground = false;
+    int sleepTimeout = SleepTimeout::SystemSetting;
+    std::optional<std::string> deviceId;
+    RuntimePlatform platform = RuntimePlatform::Android;
+    bool isPlaying = true;
+    bool isEditor = false;
+#ifdef NDEBUG
+    bool isDebugBuild = false;
+#else
+    bool isDebugBuild = true;
+#endif
+    std::vector<std::string> openedUrls;
+    bool quitRequested = false;
+    int quitExitCode = 0;
+    platform::runtime::CallbackList<void()> lowMemory;
+    NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    std::string copyBuffer;
+};
+
+State& Current() {
+    static State state;
+    return state;
+}
+
+// Kept apart from State: a reset leaves it alone.
+std::string& DataPathOverride() {
+    static std::string path;
+    return path;
+}
+
+[[maybe_unused]] const bool registered = [] {
+    Statics::Register("engine.Application", [] { Application::ResetForTests(); });
+    return true;
+}();
+
+std::string NewDeviceId() {
+    std::random_device device;
+    std::ostringstream text;
+    static constexpr char digits[] = "0123456789abcdef";
+    for (int i = 0; i < 8; ++i) {
+        const unsigned word = device();
+        for (int shift = 28; shift >= 0; shift -= 4) text << digits[(word >> shift) & 0xF];
+    }
+    return text.str();
+}
+
+std::string ReadDeviceId(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::string id;
+    if (in) std::getline(in, id);
+    while (!id.empty() && (id.back() == '\r' || id.back() == ' ')) id.pop_back();
+    return id;
+}
+
+} // namespace
+
+const std::string& Application::ProductName() { return Current().productName; }
+void Application::SetProductName(std::string_view name) { Current().productName = std::string(name); }
+const std::string& Application::CompanyName() { return Current().companyName; }
+void Application::SetCompanyName(std::string_view name) { Current().companyName = std::string(name); }
+const std::string& Application::Version() { return Current().version; }
+void Application::SetVersion(std::string_view version) { Current().version = std::string(version); }
+
+int Application::TargetFrameRate() { return Current().targetFrameRate; }
+void Application::SetTargetFrameRate(int fps) { Current().targetFrameRate = fps; }
+bool Application::RunInBackground() { return Current().runInBackground; }
+void Application::SetRunInBackground(bool value) { Current().runInBackground = value; }
+int Application::ScreenSleepTimeout() { return Current().sleepTimeout; }
+void Application::SetScreenSleepTimeout(int value) { Current().sleepTimeout = value; }
+
+std::string Application::PersistentDataPath() {
+    if (!DataPathOverride().empty()) return DataPathOverride();
+    std::filesystem::path base;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+        base = xdg;
+    } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        base = std::filesystem::path(home) / ".local" / "share";
+    } else {
+        base = std::filesystem::temp_directory_path();
+    }
+    return (base / Current().companyName / Current().productName).string();
+}
+
+void Application::SetPersistentDataPath(std::string_view path) {
+    DataPathOverride() = std::string(path);
+    // The identifier belongs to the folder it was read from.
+    Current().deviceId.reset();
+}
+
+const std::string& Application::DeviceUniqueIdentifier() {
+    State& state = Current();
+    if (state.deviceId) return *state.deviceId;
+    const std::filesystem::path folder = PersistentDataPath();
+    const std::filesystem::path file = folder / "device-id";
+    std::string id = ReadDeviceId(file);
+    if (id.empty()) {
+        id = NewDeviceId();
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        std::ofstream out(file, std::ios::trunc);
+        out << id << '\n';
+        out.flush();
+        // Still usable for this run; the next run makes a new one.
+        if (!out) Log::Error("Application: could not keep the device identifier in " + file.string());
+    }
+    state.deviceId = std::move(id);
+    return *state.deviceId;
+}
+
+RuntimePlatform Application::Platform() { return Current().platform; }
+void Application::SetPlatform(RuntimePlatform platform) { Current().platform = platform; }
+bool Application::IsMobilePlatform() {
+    return Current().platform == RuntimePlatform::Android || Current().platform == RuntimePlatform::IPhonePlayer;
+}
+bool Application::IsPlaying() { return Current().isPlaying; }
+void Application::SetIsPlaying(bool value) { Current().isPlaying = value; }
+bool Application::IsEditor() { return Current().isEditor; }
+void Application::SetIsEditor(bool value) { Current().isEditor = value; }
+bool Application::IsDebugBuild() { return Current().isDebugBuild; }
+void Application::SetIsDebugBuild(bool value) { Current().isDebugBuild = value; }
+
+void Application::OpenURL(std::string_view url) { Current().openedUrls.emplace_back(url); }
+const std::vector<std::string>& Application::OpenedUrls() { return Current().openedUrls; }
+
+void Application::Quit(int exitCode) {
+    Current().quitRequested = true;
+    Current().quitExitCode = exitCode;
+}
+bool Application::QuitRequested() { return Current().quitRequested; }
+int Application::QuitExitCode() { return Current().quitExitCode; }
+void Application::ClearQuitRequest() {
+    Current().quitRequested = false;
+    Current().quitExitCode = 0;
+}
+
+platform::runtime::CallbackList<void()>& Application::LowMemory() { return Current().lowMemory; }
+void Application::RaiseLowMemory() { Current().lowMemory.Invoke(); }
+
+NetworkReachability Application::InternetReachability() { return Current().reachability; }
+void Application::SetInternetReachability(NetworkReachability value) { Current().reachability = value; }
+const std::string& Application::SystemCopyBuffer() { return Current().copyBuffer; }
+void Application::SetSystemCopyBuffer(std::string_view text) { Current().copyBuffer = std::string(text); }
+
+void Application::ResetForTests() { Current() = State{}; }
+
+} // namespace engine

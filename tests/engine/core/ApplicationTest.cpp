@@ -1,0 +1,122 @@
+#include "engine/core/Application.h"
+
+#include "engine/core/Statics.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ApplicationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device device;
+        folder_ = fs::temp_directory_path() / ("application-test-" + std::to_string(device()) + std::to_string(device()));
+        Application::SetPersistentDataPath(folder_.string());
+        Statics::ResetAll();
+    }
+    void TearDown() override {
+        Statics::ResetAll();
+        Application::SetPersistentDataPath("");
+        std::error_code error;
+        fs::remove_all(folder_, error);
+    }
+    fs::path folder_;
+};
+
+TEST_F(ApplicationTest, DefaultsOfAFreshStart) {
+    EXPECT_EQ(Application::TargetFrameRate(), -1);
+    EXPECT_EQ(Application::Platform(), RuntimePlatform::Android);
+    EXPECT_TRUE(Application::IsMobilePlatform());
+    EXPECT_TRUE(Application::IsPlaying());
+    EXPECT_FALSE(Application::IsEditor());
+    EXPECT_FALSE(Application::RunInBackground());
+    EXPECT_FALSE(Application::QuitRequested());
+    EXPECT_EQ(Application::ProductName(), "Quarnis");
+    EXPECT_FALSE(Application::ProductName().empty());
+    EXPECT_EQ(Application::InternetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
+    EXPECT_TRUE(Application::OpenedUrls().empty());
+}
+
+TEST_F(ApplicationTest, SettingsAreResetWithTheStaticsButTheDataFolderStays) {
+    Application::SetTargetFrameRate(30);
+    Application::SetProductName("Other");
+    Application::SetScreenSleepTimeout(SleepTimeout::NeverSleep);
+    Application::SetPlatform(RuntimePlatform::IPhonePlayer);
+    Application::SetIsEditor(true);
+    Application::SetSystemCopyBuffer("copied");
+    Application::SetInternetReachability(NetworkReachability::NotReachable);
+    Application::OpenURL("https://example.org/a");
+    Application::OpenURL("https://example.org/b");
+    Application::Quit(3);
+    EXPECT_EQ(Application::ScreenSleepTimeout(), -1);
+    EXPECT_EQ(Application::OpenedUrls(), (std::vector<std::string>{"https://example.org/a", "https://example.org/b"}));
+    EXPECT_TRUE(Application::QuitRequested());
+    EXPECT_EQ(Application::QuitExitCode(), 3);
+    EXPECT_EQ(Application::SystemCopyBuffer(), "copied");
+
+    Statics::ResetAll();
+    EXPECT_EQ(Application::TargetFrameRate(), -1);
+    EXPECT_EQ(Application::ProductName(), "Quarnis");
+    EXPECT_EQ(Application::ScreenSleepTimeout(), SleepTimeout::SystemSetting);
+    EXPECT_EQ(Application::Platform(), RuntimePlatform::Android);
+    EXPECT_FALSE(Application::IsEditor());
+    EXPECT_EQ(Application::SystemCopyBuffer(), "");
+    EXPECT_TRUE(Application::OpenedUrls().empty());
+    EXPECT_FALSE(Application::QuitRequested());
+    EXPECT_EQ(Application::PersistentDataPath(), folder_.string());
+}
+
+TEST_F(ApplicationTest, DefaultDataFolderIsTheUsersDataFolderForTheProduct) {
+    Application::SetPersistentDataPath("");
+    Application::SetCompanyName("Maker");
+    Application::SetProductName("Game");
+    const char* previous = std::getenv("XDG_DATA_HOME");
+    const std::string saved = previous ? previous : "";
+    ::setenv("XDG_DATA_HOME", "/xdg/data", 1);
+    EXPECT_EQ(Application::PersistentDataPath(), "/xdg/data/Maker/Game");
+    ::unsetenv("XDG_DATA_HOME");
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        EXPECT_EQ(Application::PersistentDataPath(), (fs::path(home) / ".local/share/Maker/Game").string());
+    }
+    if (previous) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+}
+
+TEST_F(ApplicationTest, DeviceIdentifierIsMadeOnceAndKeptAcrossRuns) {
+    const std::string first = Application::DeviceUniqueIdentifier();
+    EXPECT_EQ(first.size(), 64u);
+    EXPECT_EQ(first.find_first_not_of("0123456789abcdef"), std::string::npos);
+    EXPECT_TRUE(fs::exists(folder_ / "device-id"));
+    Statics::ResetAll();   // a new run
+    EXPECT_EQ(Application::DeviceUniqueIdentifier(), first);
+    // Another data folder is another install, with an identifier of its own.
+    const fs::path other = folder_ / "other";
+    Application::SetPersistentDataPath(other.string());
+    const std::string second = Application::DeviceUniqueIdentifier();
+    EXPECT_NE(second, first);
+    Application::SetPersistentDataPath(folder_.string());
+    EXPECT_EQ(Application::DeviceUniqueIdentifier(), first);
+}
+
+TEST_F(ApplicationTest, LowMemoryReachesItsListeners) {
+    int calls = 0;
+    auto onLow = platform::runtime::Delegate<void()>::FromLambda([&calls] { ++calls; });
+    Application::LowMemory().Add(onLow);
+    Application::RaiseLowMemory();
+    Application::RaiseLowMemory();
+    EXPECT_EQ(calls, 2);
+    Statics::ResetAll();
+    Application::RaiseLowMemory();
+    EXPECT_EQ(calls, 2);
+}
+
+} // namespace
+} // namespace engine

@@ -1,13 +1,13 @@
 #include "engine/core/Application.h"
 
 #include "engine/core/Statics.h"
+#include "TempDataFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 namespace engine {
@@ -17,19 +17,11 @@ namespace fs = std::filesystem;
 
 class ApplicationTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::random_device device;
-        folder_ = fs::temp_directory_path() / ("application-test-" + std::to_string(device()) + std::to_string(device()));
-        Application::SetPersistentDataPath(folder_.string());
-        Statics::ResetAll();
-    }
-    void TearDown() override {
-        Statics::ResetAll();
-        Application::SetPersistentDataPath("");
-        std::error_code error;
-        fs::remove_all(folder_, error);
-    }
-    fs::path folder_;
+    void SetUp() override { Statics::ResetAll(); }
+    void TearDown() override { Statics::ResetAll(); }
+
+    engine::testing::TempDataFolder data_{"application-test"};
+    const fs::path& folder_ = data_.Path();
 };
 
 TEST_F(ApplicationTest, DefaultsOfAFreshStart) {

@@ -3,13 +3,13 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "TempDataFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
 
 namespace engine {
@@ -20,19 +20,8 @@ namespace fs = std::filesystem;
 // Every test gets a data folder of its own and a store that has not been read yet.
 class PrefsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::random_device device;
-        folder_ = fs::temp_directory_path() / ("prefs-test-" + std::to_string(device()) + std::to_string(device()));
-        fs::create_directories(folder_);
-        Application::SetPersistentDataPath(folder_.string());
-        Statics::ResetAll();
-    }
-    void TearDown() override {
-        Statics::ResetAll();
-        Application::SetPersistentDataPath("");
-        std::error_code error;
-        fs::remove_all(folder_, error);
-    }
+    void SetUp() override { Statics::ResetAll(); }
+    void TearDown() override { Statics::ResetAll(); }
     // What a new process would see: the file on disk, nothing in memory.
     static void Restart() { Statics::ResetAll(); }
     fs::path File() const { return folder_ / "prefs.json"; }
@@ -45,7 +34,8 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    fs::path folder_;
+    engine::testing::TempDataFolder data_{"prefs-test"};
+    const fs::path& folder_ = data_.Path();
 };
 
 TEST_F(PrefsTest, ValuesSavedInOneRunAreReadInTheNext) {

@@ -24,7 +24,7 @@ std::string FormatArg::Format(std::string_view format, const CultureInfo& cultur
     case Kind::Float: return FormatNumber(_float, format, culture);
     case Kind::Double: return FormatNumber(_double, format, culture);
     case Kind::Text: return std::string(_text);
-    case Kind::Object: return _thunk(_object, format);
+    case Kind::Object: return _thunk(_object, format, culture);
     }
     return {};
 }

@@ -52,7 +52,7 @@ void AppendGrouped(std::string& out, std::string_view integerDigits, const Cultu
 // Fixed-point text of a rounded buffer: integer digits (at least "0"), then `decimals` digits.
 void AppendFixed(std::string& out, const DecimalDigits& d, int decimals, bool grouped, const CultureInfo& culture) {
     std::string integer = d.IntegerDigits();
-    if (integer.empty()) integer = "0";
+    if (integer.empty()) integer.push_back('0');
     if (grouped)
         AppendGrouped(out, integer, culture);
     else
@@ -147,7 +147,7 @@ std::string FormatStandard(DecimalDigits d, Source source, const Standard& spec,
     case 'D': {
         if (!integer) ThrowBadFormat();
         std::string digits = d.IntegerDigits();
-        if (digits.empty()) digits = "0";
+        if (digits.empty()) digits.push_back('0');
         if (spec.precision > static_cast<int>(digits.size()))
             digits.insert(0, static_cast<std::size_t>(spec.precision) - digits.size(), '0');
         if (d.IsNegative() && !d.IsZero()) out += culture.NegativeSign();

@@ -35,7 +35,7 @@ std::string FormatNumber(std::uint32_t value, std::string_view format = {},
                          const CultureInfo& culture = CultureInfo::Current());
 
 // One argument of a composite text: a number, a text, a bool ("True"/"False") or any object with a
-// `ToString(std::string_view format)` or `ToString()` member. It refers to the caller's value, so it
+// `ToString(format, culture)`, `ToString(format)` or `ToString()` member. It refers to the caller's value, so it
 // lives only for the call.
 class FormatArg {
 public:
@@ -70,12 +70,14 @@ public:
 
 private:
     enum class Kind { Bool, Char, Int32, Int64, UInt32, UInt64, Float, Double, Text, Object };
-    using ThunkFn = std::string (*)(const void*, std::string_view);
+    using ThunkFn = std::string (*)(const void*, std::string_view, const CultureInfo&);
 
     template <class T>
-    static std::string Thunk(const void* object, std::string_view format) {
+    static std::string Thunk(const void* object, std::string_view format, const CultureInfo& culture) {
         const T& value = *static_cast<const T*>(object);
-        if constexpr (requires { value.ToString(format); })
+        if constexpr (requires { value.ToString(format, culture); })
+            return value.ToString(format, culture);
+        else if constexpr (requires { value.ToString(format); })
             return value.ToString(format);
         else
             return value.ToString();

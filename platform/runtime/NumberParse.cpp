@@ -145,8 +145,14 @@ bool TryParseDouble(std::string_view text, double& out, const CultureInfo& cultu
     ParsedNumber parsed;
     if (!Scan(text, culture, styles, parsed)) return ScanSymbol(text, culture, out);
     std::string plain = parsed.integerDigits.empty() ? "0" : parsed.integerDigits;
-    if (!parsed.fractionDigits.empty()) plain += "." + parsed.fractionDigits;
-    if (parsed.exponent != 0) plain += "e" + std::to_string(parsed.exponent);
+    if (!parsed.fractionDigits.empty()) {
+        plain.push_back('.');
+        plain += parsed.fractionDigits;
+    }
+    if (parsed.exponent != 0) {
+        plain.push_back('e');
+        plain += std::to_string(parsed.exponent);
+    }
     double value = 0;
     const auto [ptr, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
     if (ec == std::errc::result_out_of_range) {

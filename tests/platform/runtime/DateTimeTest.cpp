@@ -1,6 +1,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/CultureInfo.h"
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/NumberFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -187,6 +188,10 @@ TEST_F(DateTimeClock, CustomAndCultureFormats) {
     EXPECT_EQ(value.ToString("G", CultureInfo::GetCultureInfo("de-DE")), "05.03.2024 14:07:09");
     EXPECT_EQ(value.ToString("G", CultureInfo::GetCultureInfo("en-US")), "3/5/2024 2:07:09 PM");
     EXPECT_EQ(DateTime::SpecifyKind(value, DateTimeKind::Local).ToString("HH:mm zzz K", inv), "14:07 +01:00 +01:00");
+    // In composite texts a date-time takes the composite's culture and the item's format.
+    const CultureInfo german = CultureInfo::GetCultureInfo("de-DE");
+    EXPECT_EQ(platform::runtime::FormatComposite(german, "{0} / {0:yyyy}", value), "05.03.2024 14:07:09 / 2024");
+    EXPECT_EQ(platform::runtime::FormatComposite(inv, "[{0}]", TimeSpan(1, 2, 3)), "[01:02:03]");
     EXPECT_THROW(value.ToString("Q", inv), std::invalid_argument);
     EXPECT_THROW(value.ToString("ffffffff", inv), std::invalid_argument);
     EXPECT_THROW(value.ToString("'open", inv), std::invalid_argument);

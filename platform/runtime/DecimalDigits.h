@@ -2,8 +2,8 @@
 // A number as decimal digits and a scale, the working form of the number formatter: the value is
 // 0.d1d2d3... x 10^scale. Rounding works on these digits, half away from zero.
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace platform::runtime {

@@ -32,15 +32,18 @@ Guid Guid::NewGuid() {
 Guid Guid::NewGuid(SystemRandom& random) {
     Bytes bytes{};
     random.NextBytes(bytes);
-    bytes[7] = static_cast<std::uint8_t>((bytes[7] & 0x0F) | 0x40); // version 4 (high nibble of the third group)
+    bytes[7] =
+        static_cast<std::uint8_t>((bytes[7] & 0x0F) | 0x40); // version 4 (high nibble of the third group)
     bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80); // RFC 4122 variant
     return Guid(bytes);
 }
 
 std::string Guid::ToString(std::string_view format) const {
     const char f = format.empty() ? 'D' : format[0];
-    if (format.size() > 1 || (f != 'D' && f != 'd' && f != 'N' && f != 'n' && f != 'B' && f != 'b' && f != 'P' && f != 'p'))
-        throw std::invalid_argument("Format string can be only \"D\", \"d\", \"N\", \"n\", \"P\", \"p\", \"B\", \"b\", \"X\" or \"x\".");
+    if (format.size() > 1 ||
+        (f != 'D' && f != 'd' && f != 'N' && f != 'n' && f != 'B' && f != 'b' && f != 'P' && f != 'p'))
+        throw std::invalid_argument("Format string can be only \"D\", \"d\", \"N\", \"n\", \"P\", \"p\", "
+                                    "\"B\", \"b\", \"X\" or \"x\".");
     const bool dashes = f != 'N' && f != 'n';
     constexpr const char* kHex = "0123456789abcdef";
     std::string out;
@@ -59,9 +62,12 @@ std::string Guid::ToString(std::string_view format) const {
 }
 
 bool Guid::TryParse(std::string_view text, Guid& out) {
-    while (!text.empty() && TextScan::IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && TextScan::IsBlank(text.back())) text.remove_suffix(1);
-    if (text.size() == 38 && ((text.front() == '{' && text.back() == '}') || (text.front() == '(' && text.back() == ')')))
+    while (!text.empty() && TextScan::IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && TextScan::IsBlank(text.back()))
+        text.remove_suffix(1);
+    if (text.size() == 38 &&
+        ((text.front() == '{' && text.back() == '}') || (text.front() == '(' && text.back() == ')')))
         text = text.substr(1, 36);
     const bool dashes = text.size() == 36;
     if (!dashes && text.size() != 32) return false;
@@ -82,14 +88,16 @@ bool Guid::TryParse(std::string_view text, Guid& out) {
 Guid Guid::Parse(std::string_view text) {
     Guid result;
     if (!TryParse(text, result))
-        throw std::invalid_argument("Guid should contain 32 digits with 4 dashes (xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx).");
+        throw std::invalid_argument(
+            "Guid should contain 32 digits with 4 dashes (xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx).");
     return result;
 }
 
 std::size_t Guid::Hash() const {
     // FNV-1a over the bytes.
     std::uint64_t hash = 0xCBF29CE484222325ULL;
-    for (std::uint8_t b : _bytes) hash = (hash ^ b) * 0x100000001B3ULL;
+    for (std::uint8_t b : _bytes)
+        hash = (hash ^ b) * 0x100000001B3ULL;
     return static_cast<std::size_t>(hash);
 }
 

@@ -1,6 +1,6 @@
+#include "platform/runtime/DateTime.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/CultureInfo.h"
-#include "platform/runtime/DateTime.h"
 #include "platform/runtime/NumberFormat.h"
 
 #include <gtest/gtest.h>
@@ -36,10 +36,10 @@ struct DateCase {
 
 TEST(DateTime, PartsAcrossLeapYearsAndDaysOfWeek) {
     const std::vector<DateCase> cases = {
-        {1, 1, 1, DayOfWeek::Monday, 1},          {1970, 1, 1, DayOfWeek::Thursday, 1},
-        {2000, 2, 29, DayOfWeek::Tuesday, 60},    {2000, 12, 31, DayOfWeek::Sunday, 366},
-        {1900, 3, 1, DayOfWeek::Thursday, 60},    {2024, 2, 29, DayOfWeek::Thursday, 60},
-        {2023, 12, 31, DayOfWeek::Sunday, 365},   {9999, 12, 31, DayOfWeek::Friday, 365},
+        {1, 1, 1, DayOfWeek::Monday, 1},        {1970, 1, 1, DayOfWeek::Thursday, 1},
+        {2000, 2, 29, DayOfWeek::Tuesday, 60},  {2000, 12, 31, DayOfWeek::Sunday, 366},
+        {1900, 3, 1, DayOfWeek::Thursday, 60},  {2024, 2, 29, DayOfWeek::Thursday, 60},
+        {2023, 12, 31, DayOfWeek::Sunday, 365}, {9999, 12, 31, DayOfWeek::Friday, 365},
         {2100, 3, 1, DayOfWeek::Monday, 60},
     };
     for (const DateCase& c : cases) {
@@ -125,9 +125,11 @@ TEST_F(DateTimeClock, RoundTripTextOfEachKind) {
     EXPECT_EQ(utc.ToRoundTripString(), "2024-03-05T14:07:09.1234567Z");
     EXPECT_EQ(utc.ToString("o"), utc.ToRoundTripString());
     EXPECT_EQ(utc.ToLocalTime().ToRoundTripString(), "2024-03-05T15:07:09.1234567+01:00");
-    EXPECT_EQ(DateTime::SpecifyKind(utc, DateTimeKind::Unspecified).ToRoundTripString(), "2024-03-05T14:07:09.1234567");
+    EXPECT_EQ(DateTime::SpecifyKind(utc, DateTimeKind::Unspecified).ToRoundTripString(),
+              "2024-03-05T14:07:09.1234567");
     clock->SetLocalOffset(TimeSpan(-9, -30, 0));
-    EXPECT_EQ(DateTime(2024, 3, 5, DateTimeKind::Local).ToRoundTripString(), "2024-03-05T00:00:00.0000000-09:30");
+    EXPECT_EQ(DateTime(2024, 3, 5, DateTimeKind::Local).ToRoundTripString(),
+              "2024-03-05T00:00:00.0000000-09:30");
 }
 
 TEST_F(DateTimeClock, UtcTextReadsBackAsTheSameInstantInLocalKind) {
@@ -163,11 +165,26 @@ TEST_F(DateTimeClock, TextWithoutZoneStaysUnspecified) {
 }
 
 TEST_F(DateTimeClock, UnparsableTextFailsCleanly) {
-    for (const char* text : {"", "   ", "garbage", "2024", "2024-13-01", "2023-02-29", "2024-01-01T24:00:00",
-                             "2024-01-01T10:60", "2024-01-01T10:00:61", "2024-01-01T10:00:00.12345678",
-                             "2024-01-01T10:00:00.", "2024-01-01T10:00:00+15:00", "2024-01-01T10:00:00+01:60",
-                             "2024-01-01T10:00:00Zjunk", "24-01-01", "2024-1-1", "0001-01-01T00:00:00+01:00",
-                             "9999-12-31T23:59:59-01:00", "2024-01-01T", "\xff\xfe"}) {
+    for (const char* text : {"",
+                             "   ",
+                             "garbage",
+                             "2024",
+                             "2024-13-01",
+                             "2023-02-29",
+                             "2024-01-01T24:00:00",
+                             "2024-01-01T10:60",
+                             "2024-01-01T10:00:61",
+                             "2024-01-01T10:00:00.12345678",
+                             "2024-01-01T10:00:00.",
+                             "2024-01-01T10:00:00+15:00",
+                             "2024-01-01T10:00:00+01:60",
+                             "2024-01-01T10:00:00Zjunk",
+                             "24-01-01",
+                             "2024-1-1",
+                             "0001-01-01T00:00:00+01:00",
+                             "9999-12-31T23:59:59-01:00",
+                             "2024-01-01T",
+                             "\xff\xfe"}) {
         DateTime parsed = DateTime::UnixEpoch;
         EXPECT_FALSE(DateTime::TryParseRoundTrip(text, parsed)) << text;
         EXPECT_EQ(parsed, DateTime::UnixEpoch);
@@ -187,10 +204,12 @@ TEST_F(DateTimeClock, CustomAndCultureFormats) {
     EXPECT_EQ(value.ToString("G", inv), "03/05/2024 14:07:09");
     EXPECT_EQ(value.ToString("G", CultureInfo::GetCultureInfo("de-DE")), "05.03.2024 14:07:09");
     EXPECT_EQ(value.ToString("G", CultureInfo::GetCultureInfo("en-US")), "3/5/2024 2:07:09 PM");
-    EXPECT_EQ(DateTime::SpecifyKind(value, DateTimeKind::Local).ToString("HH:mm zzz K", inv), "14:07 +01:00 +01:00");
+    EXPECT_EQ(DateTime::SpecifyKind(value, DateTimeKind::Local).ToString("HH:mm zzz K", inv),
+              "14:07 +01:00 +01:00");
     // In composite texts a date-time takes the composite's culture and the item's format.
     const CultureInfo german = CultureInfo::GetCultureInfo("de-DE");
-    EXPECT_EQ(platform::runtime::FormatComposite(german, "{0} / {0:yyyy}", value), "05.03.2024 14:07:09 / 2024");
+    EXPECT_EQ(platform::runtime::FormatComposite(german, "{0} / {0:yyyy}", value),
+              "05.03.2024 14:07:09 / 2024");
     EXPECT_EQ(platform::runtime::FormatComposite(inv, "[{0}]", TimeSpan(1, 2, 3)), "[01:02:03]");
     EXPECT_THROW(value.ToString("Q", inv), std::invalid_argument);
     EXPECT_THROW(value.ToString("ffffffff", inv), std::invalid_argument);

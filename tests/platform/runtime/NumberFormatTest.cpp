@@ -16,7 +16,9 @@ using platform::runtime::FormatNumber;
 using platform::runtime::NumberStyles;
 
 // A culture with "," as decimal mark and "." between groups.
-CultureInfo CommaCulture() { return CultureInfo::GetCultureInfo("de-DE"); }
+CultureInfo CommaCulture() {
+    return CultureInfo::GetCultureInfo("de-DE");
+}
 
 struct DoubleCase {
     double value;
@@ -35,10 +37,10 @@ TEST(NumberFormat, DoublesInInvariantAndCommaCultures) {
         {0.00001, "", "1E-05", "1E-05"},
         {-2.5, "", "-2.5", "-2,5"},
         {1234.5678, "0.00", "1234.57", "1234,57"},
-        {2.675, "0.00", "2.68", "2,68"},   // the 15-digit text rounds half away from zero
+        {2.675, "0.00", "2.68", "2,68"}, // the 15-digit text rounds half away from zero
         {0.125, "0.00", "0.13", "0,13"},
         {-0.125, "0.00", "-0.13", "-0,13"},
-        {-0.001, "0.00", "0.00", "0,00"},  // no minus sign on a zero result
+        {-0.001, "0.00", "0.00", "0,00"}, // no minus sign on a zero result
         {5.0, "0.00", "5.00", "5,00"},
         {2.5, "0", "3", "3"},
         {-2.5, "0", "-3", "-3"},
@@ -71,16 +73,23 @@ TEST(NumberFormat, DoublesInInvariantAndCommaCultures) {
     for (const DoubleCase& c : cases) {
         EXPECT_EQ(FormatNumber(c.value, c.format, CultureInfo::Invariant()), c.invariant)
             << c.value << " with \"" << c.format << "\"";
-        EXPECT_EQ(FormatNumber(c.value, c.format, CommaCulture()), c.comma) << c.value << " with \"" << c.format << "\"";
+        EXPECT_EQ(FormatNumber(c.value, c.format, CommaCulture()), c.comma)
+            << c.value << " with \"" << c.format << "\"";
     }
 }
 
 TEST(NumberFormat, FloatsUseSevenSignificantDigits) {
     const std::vector<std::pair<float, const char*>> cases = {
-        {0.1f, "0.1"}, {1.0f / 3.0f, "0.3333333"}, {16777216.0f, "1.677722E+07"}, {1e7f, "1E+07"},
-        {1234567.0f, "1234567"}, {-0.5f, "-0.5"}, {3.14159265f, "3.141593"},
+        {0.1f, "0.1"},
+        {1.0f / 3.0f, "0.3333333"},
+        {16777216.0f, "1.677722E+07"},
+        {1e7f, "1E+07"},
+        {1234567.0f, "1234567"},
+        {-0.5f, "-0.5"},
+        {3.14159265f, "3.141593"},
     };
-    for (const auto& [value, expected] : cases) EXPECT_EQ(FormatNumber(value, "", CultureInfo::Invariant()), expected);
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(FormatNumber(value, "", CultureInfo::Invariant()), expected);
     // 0.285f is 0.28499999...; its seven-digit text is 0.2850000, which rounds up.
     EXPECT_EQ(FormatNumber(0.285f, "0.00", CultureInfo::Invariant()), "0.29");
     EXPECT_EQ(FormatNumber(1.5f, "F1", CultureInfo::Invariant()), "1.5");
@@ -115,7 +124,8 @@ TEST(NumberFormat, IntegersInInvariantAndCommaCultures) {
         {INT64_MAX, "N0", "9,223,372,036,854,775,807", "9.223.372.036.854.775.807"},
     };
     for (const IntegerCase& c : cases) {
-        EXPECT_EQ(FormatNumber(c.value, c.format, CultureInfo::Invariant()), c.invariant) << c.value << " " << c.format;
+        EXPECT_EQ(FormatNumber(c.value, c.format, CultureInfo::Invariant()), c.invariant)
+            << c.value << " " << c.format;
         EXPECT_EQ(FormatNumber(c.value, c.format, CommaCulture()), c.comma) << c.value << " " << c.format;
     }
     EXPECT_EQ(FormatNumber(std::int32_t{-1}, "X", CultureInfo::Invariant()), "FFFFFFFF");
@@ -160,8 +170,8 @@ TEST(CompositeFormat, BadItemsThrow) {
         FormatComposite(inv, "{0} {1}", 1);
         FAIL() << "no exception";
     } catch (const std::invalid_argument& e) {
-        EXPECT_STREQ(e.what(),
-                     "Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
+        EXPECT_STREQ(e.what(), "Index (zero based) must be greater than or equal to zero and less than the "
+                               "size of the argument list.");
     }
     for (const char* text : {"{", "}", "{0", "{x}", "{-1}", "{0:D2", "a } b", "{0,}"})
         EXPECT_THROW(FormatComposite(inv, text, 1), std::invalid_argument) << text;
@@ -190,11 +200,14 @@ TEST(NumberParse, IntegersRejectOverflowAndHonourStyles) {
     EXPECT_EQ(value, INT64_MIN);
     EXPECT_FALSE(platform::runtime::TryParseInt64("9223372036854775808", value));
     EXPECT_FALSE(platform::runtime::TryParseInt64("1,234", value));
-    EXPECT_TRUE(platform::runtime::TryParseInt64("(1,234)", value, CultureInfo::Invariant(), NumberStyles::Any));
+    EXPECT_TRUE(
+        platform::runtime::TryParseInt64("(1,234)", value, CultureInfo::Invariant(), NumberStyles::Any));
     EXPECT_EQ(value, -1234);
-    EXPECT_TRUE(platform::runtime::TryParseInt64("12.000", value, CultureInfo::Invariant(), NumberStyles::Any));
+    EXPECT_TRUE(
+        platform::runtime::TryParseInt64("12.000", value, CultureInfo::Invariant(), NumberStyles::Any));
     EXPECT_EQ(value, 12);
-    EXPECT_FALSE(platform::runtime::TryParseInt64("12.5", value, CultureInfo::Invariant(), NumberStyles::Any));
+    EXPECT_FALSE(
+        platform::runtime::TryParseInt64("12.5", value, CultureInfo::Invariant(), NumberStyles::Any));
     EXPECT_TRUE(platform::runtime::TryParseInt64("5-", value, CultureInfo::Invariant(), NumberStyles::Any));
     EXPECT_EQ(value, -5);
     for (const char* bad : {"", "+", "1.0", "0x10", "12a", " - 1 x"})

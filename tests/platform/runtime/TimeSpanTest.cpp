@@ -95,9 +95,28 @@ TEST(TimeSpan, ParsesTheOtherInvariantForms) {
 }
 
 TEST(TimeSpan, RejectsGarbageAndOutOfRangeFields) {
-    for (const char* text : {"", " ", "-", "abc", "1.02:60:00", "24:00", "00:60", "00:00:60", "1.24:00:00",
-                             "10675200", "10675199.02:48:05.4775808", "00:00:00.12345678", "1:2:3:4:5", "1.2",
-                             "1.02:03:04.", "12:", ":30", "1:02:03 x", "--1", "1e3", "123:00", "99999999999"}) {
+    for (const char* text : {"",
+                             " ",
+                             "-",
+                             "abc",
+                             "1.02:60:00",
+                             "24:00",
+                             "00:60",
+                             "00:00:60",
+                             "1.24:00:00",
+                             "10675200",
+                             "10675199.02:48:05.4775808",
+                             "00:00:00.12345678",
+                             "1:2:3:4:5",
+                             "1.2",
+                             "1.02:03:04.",
+                             "12:",
+                             ":30",
+                             "1:02:03 x",
+                             "--1",
+                             "1e3",
+                             "123:00",
+                             "99999999999"}) {
         TimeSpan parsed(42);
         EXPECT_FALSE(TimeSpan::TryParse(text, parsed)) << '"' << text << '"';
         EXPECT_EQ(parsed.Ticks(), 42) << "a failed parse leaves the output alone";

@@ -7,6 +7,7 @@
 #include "core/text/EditorSkinColorHtmlTagPreset.h"
 #include "core/text/Emoji.h"
 #include "core/text/HT.h"
+#include "engine/math/Color.h"
 
 namespace quarnis {
 namespace {
@@ -71,6 +72,7 @@ TEST(RichText, EngineColourIsWrittenAsUpperCaseRGBA) {
     EXPECT_EQ(Render(HT::Color("t", Rgba{1.5f, 0.5f, -1.0f, 0.2f})), "<color=#FF800033>t</color>");
     EXPECT_EQ(Render(HT::Color(HT::Bold("t"), Rgba{0.0f, 0.0f, 1.0f, 1.0f})),
               "<color=#0000FFFF><b>t</b></color>");
+    EXPECT_EQ(Render(HT::Color("t", engine::Color::Magenta())), "<color=#FF00FFFF>t</color>");
 }
 
 // A text node keeps its text inside what is appended to it: "a" + "c" is "ac", not "ca".

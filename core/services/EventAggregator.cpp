@@ -23,13 +23,13 @@ void EventAggregator::UnregisterHandler(std::type_index type, const void* handle
     }
 }
 
-void EventAggregator::Trigger(std::type_index eventType) {
+void EventAggregator::Trigger(const std::type_info& eventType) {
     std::shared_ptr<IEvent> evt;
-    if (auto it = _eventInstancePool.find(eventType); it != _eventInstancePool.end()) {
+    if (auto it = _eventInstancePool.find(std::type_index(eventType)); it != _eventInstancePool.end()) {
         evt = it->second;
     } else {
         evt = EventTypes::Create(eventType);
-        _eventInstancePool.emplace(eventType, evt);
+        _eventInstancePool.emplace(std::type_index(eventType), evt);
     }
     // Held here so that a handler that disposes the aggregator cannot free the event under the trigger.
     IEvent& e = *evt;

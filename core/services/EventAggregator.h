@@ -33,7 +33,7 @@ public:
 
     int GetNumberOfHandlers() const override { return _numberOfHandlers; }
     using IEventAggregator::Trigger;
-    void Trigger(std::type_index eventType) override;
+    void Trigger(const std::type_info& eventType) override;
     bool IsStoppedImmediately(const IEvent& evt) const override;
     void Dispose() override;
 

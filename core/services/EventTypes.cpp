@@ -1,6 +1,6 @@
 #include "core/services/EventTypes.h"
 
-#include "core/services/TypeNames.h"
+#include "core/text/ClassName.h"
 
 #include <mutex>
 #include <stdexcept>
@@ -29,16 +29,16 @@ void EventTypes::Add(std::type_index type, Factory factory) {
     t.factories.emplace(type, factory);
 }
 
-std::shared_ptr<IEvent> EventTypes::Create(std::type_index type) {
+std::shared_ptr<IEvent> EventTypes::Create(const std::type_info& type) {
     Factory factory = nullptr;
     {
         Table& t = TheTable();
         std::lock_guard lock(t.mutex);
-        auto it = t.factories.find(type);
+        auto it = t.factories.find(std::type_index(type));
         if (it != t.factories.end()) factory = it->second;
     }
     if (factory == nullptr) {
-        throw std::invalid_argument("No parameterless constructor defined for event type " + TypeNames::ShortName(type));
+        throw std::invalid_argument("No parameterless constructor defined for event type " + ShortClassName(type));
     }
     return factory();
 }

@@ -26,7 +26,7 @@ public:
 
     // A new default event of the type; throws std::invalid_argument when the type has no parameterless
     // constructor known here.
-    static std::shared_ptr<IEvent> Create(std::type_index type);
+    static std::shared_ptr<IEvent> Create(const std::type_info& type);
 
 private:
     static void Add(std::type_index type, Factory factory);

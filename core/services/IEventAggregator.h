@@ -47,12 +47,12 @@ public:
     virtual int GetNumberOfHandlers() const = 0;
 
     // Delivers the pooled default event of the type (created on first use).
-    virtual void Trigger(std::type_index eventType) = 0;
+    virtual void Trigger(const std::type_info& eventType) = 0;
 
     template <std::derived_from<IEvent> T>
     void Trigger() {
         EventTypes::Record<T>();
-        Trigger(std::type_index(typeid(T)));
+        Trigger(typeid(T));
     }
 
     // Delivers under the event's run-time type: only the handlers of exactly that type are called.

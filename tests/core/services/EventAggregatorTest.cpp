@@ -240,13 +240,13 @@ TEST_F(EventAggregatorTest, TriggerByTypeReusesOnePooledEvent) {
     Named<Counted> h{"h", &log, [&](Counted& e) { seen.push_back(++e.calls); }};
     aggregator.Register<Counted>(h.Handler());
     aggregator.Trigger<Counted>();
-    aggregator.Trigger(std::type_index(typeid(Counted)));
+    aggregator.Trigger(typeid(Counted));
     EXPECT_EQ(seen, (std::vector<int>{1, 2}));
 
     struct NoDefault : IEvent {
         explicit NoDefault(int) {}
     };
-    EXPECT_THROW(aggregator.Trigger(std::type_index(typeid(NoDefault))), std::invalid_argument);
+    EXPECT_THROW(aggregator.Trigger(typeid(NoDefault)), std::invalid_argument);
 }
 
 TEST_F(EventAggregatorTest, InstancesShareNothingAndDisposeEndsUnregistering) {

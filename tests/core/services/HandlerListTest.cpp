@@ -1,5 +1,4 @@
 #include "core/services/HandlerList.h"
-#include "core/services/TypeNames.h"
 
 #include <gtest/gtest.h>
 
@@ -65,22 +64,6 @@ TEST(HandlerList, FailingHandlerLeavesTheListConsistent) {
     };
     EXPECT_ANY_THROW(Pass(list));
     EXPECT_EQ(Pass(list), (std::vector<std::string>{"B"}));
-}
-
-namespace names {
-struct Plain {};
-template <class T>
-struct Box {
-    struct Inner {};
-};
-} // namespace names
-
-TEST(TypeNames, DropNamespacesAtEveryLevel) {
-    EXPECT_EQ(quarnis::TypeNames::ShortName<names::Plain>(), "Plain");
-    EXPECT_EQ(quarnis::TypeNames::ShortName<names::Box<names::Plain>>(), "Box<Plain>");
-    EXPECT_EQ(quarnis::TypeNames::ShortName<names::Box<int>::Inner>(), "Inner");
-    EXPECT_EQ(quarnis::TypeNames::StripNamespaces("(anonymous namespace)::IFoo"), "IFoo");
-    EXPECT_EQ(quarnis::TypeNames::StripNamespaces("a::M<b::X, c::Y*>"), "M<X, Y*>");
 }
 
 } // namespace

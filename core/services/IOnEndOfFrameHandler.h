@@ -1,0 +1,20 @@
+#pragma once
+// Called at the end of every frame while it is enabled and registered with the global game object.
+// The global object listens to the change event to keep its list of active handlers.
+
+#include "platform/runtime/Delegate.h"
+
+namespace quarnis {
+
+class IOnEndOfFrameHandler {
+public:
+    using ChangeCallback = platform::runtime::Delegate<void(IOnEndOfFrameHandler* sender, bool callbackEnabled)>;
+
+    virtual ~IOnEndOfFrameHandler() = default;
+    virtual void AddOnEndOfFrameCallbackChange(const ChangeCallback& listener) = 0;
+    virtual void RemoveOnEndOfFrameCallbackChange(const ChangeCallback& listener) = 0;
+    virtual bool EndOfFrameCallbackEnabled() const = 0;
+    virtual void OnEndOfFrame() = 0;
+};
+
+} // namespace quarnis

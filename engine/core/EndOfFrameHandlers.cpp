@@ -1,0 +1,80 @@
+#include "engine/core/EndOfFrameHandlers.h"
+
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Object.h"
+#include "engine/core/Statics.h"
+
+#include <deque>
+
+namespace engine {
+namespace {
+
+struct Entry {
+    EndOfFrameHandlers::Id id;
+    std::function<void()> handler;
+    ObjectId owner;
+    bool hasOwner;
+    bool removed;
+};
+
+struct State {
+    std::deque<Entry> entries; // a deque: a handler that adds one must not move itself
+    EndOfFrameHandlers::Id nextId = 0;
+    bool running = false;
+};
+
+State& S() {
+    static State* state = [] {
+        auto* s = new State();
+        Statics::Register("engine.EndOfFrameHandlers", [] {
+            S().entries.clear();
+            S().running = false;
+        });
+        return s;
+    }();
+    return *state;
+}
+
+} // namespace
+
+EndOfFrameHandlers::Id EndOfFrameHandlers::Add(std::function<void()> handler, const Object* owner) {
+    State& s = S();
+    const Id id = ++s.nextId;
+    s.entries.push_back({id, std::move(handler), owner ? owner->Id() : ObjectId{}, owner != nullptr, false});
+    return id;
+}
+
+bool EndOfFrameHandlers::Remove(Id id) {
+    for (Entry& e : S().entries) {
+        if (e.id == id && !e.removed) {
+            e.removed = true; // dropped after the pass, so a handler may remove itself
+            if (!S().running) std::erase_if(S().entries, [](const Entry& x) { return x.removed; });
+            return true;
+        }
+    }
+    return false;
+}
+
+std::size_t EndOfFrameHandlers::Count() {
+    std::size_t n = 0;
+    for (const Entry& e : S().entries) n += e.removed ? 0 : 1;
+    return n;
+}
+
+void EndOfFrameHandlers::RunAll() {
+    State& s = S();
+    if (s.running) return;
+    s.running = true;
+    const std::size_t count = s.entries.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Entry& e = s.entries[i];
+        if (e.removed || !e.handler) continue;
+        const Object* owner = Object::Find(e.owner);
+        if (e.hasOwner && !owner) continue;
+        detail::Lifecycle::Guard(owner, [&e] { e.handler(); });
+    }
+    s.running = false;
+    std::erase_if(s.entries, [](const Entry& x) { return x.removed; });
+}
+
+} // namespace engine

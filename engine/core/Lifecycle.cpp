@@ -1,0 +1,368 @@
+#include "engine/core/Lifecycle.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/ScriptBehaviour.h"
+#include "engine/core/Statics.h"
+#include "engine/core/Transform.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/scenes/Scenes.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine::detail {
+namespace {
+
+struct StartEntry {
+    int order;
+    std::uint64_t sequence;
+    ObjectId id;
+};
+
+struct State {
+    std::vector<std::unique_ptr<SceneObject>> owned; // by object slot
+    std::vector<std::unique_ptr<Object>> graveyard;  // destroyed, freed at the next safe point
+    std::vector<ObjectId> deferred;
+    std::vector<ObjectId> batch;
+    int batchDepth = 0;
+    BehaviourList enabled;
+    BehaviourList awake;
+    std::vector<StartEntry> startQueue;
+    std::vector<StartEntry> startScratch;
+    std::uint64_t sequence = 0;
+    int callbackDepth = 0;
+};
+
+State& S() {
+    static State* state = [] {
+        auto* s = new State();
+        Statics::Register("engine.Lifecycle", [] {
+            State& st = S();
+            st.deferred.clear();
+            st.batch.clear();
+            st.batchDepth = 0;
+            st.enabled.Clear();
+            st.awake.Clear();
+            st.startQueue.clear();
+            st.sequence = 0;
+        });
+        return s;
+    }();
+    return *state;
+}
+
+template <class T>
+T* FindAs(ObjectId id) {
+    return dynamic_cast<T*>(Object::Find(id));
+}
+
+void CollectSubtree(SceneObject* object, std::vector<SceneObject*>& out) {
+    out.push_back(object);
+    Transform* t = object->GetTransform();
+    for (std::size_t i = 0; i < t->ChildCount(); ++i) CollectSubtree(t->GetChild(i)->GetSceneObject(), out);
+}
+
+bool ParentActive(const SceneObject* object) {
+    const SceneObject* parent = object->ParentObject();
+    return parent == nullptr || parent->ActiveInHierarchy();
+}
+
+} // namespace
+
+Lifecycle::CallbackScope::CallbackScope() { ++S().callbackDepth; }
+Lifecycle::CallbackScope::~CallbackScope() { --S().callbackDepth; }
+
+bool Lifecycle::InCallback() { return S().callbackDepth > 0; }
+std::uint64_t Lifecycle::NextSequence() { return ++S().sequence; }
+
+void Lifecycle::Adopt(std::unique_ptr<SceneObject> object) {
+    auto& owned = S().owned;
+    const std::size_t index = object->Id().index;
+    if (owned.size() <= index) owned.resize(index + 1);
+    owned[index] = std::move(object);
+}
+
+std::size_t Lifecycle::LiveSceneObjectCount() {
+    std::size_t n = 0;
+    for (const auto& o : S().owned) n += (o && !o->IsDestroyed()) ? 1 : 0;
+    return n;
+}
+
+BehaviourList& Lifecycle::EnabledScripts() { return S().enabled; }
+BehaviourList& Lifecycle::AwakeScripts() { return S().awake; }
+
+void Lifecycle::BeginBatch() { ++S().batchDepth; }
+
+void Lifecycle::EndBatch() {
+    State& s = S();
+    if (s.batchDepth == 0 || --s.batchDepth > 0) return;
+    std::vector<ObjectId> ids = std::move(s.batch);
+    s.batch.clear();
+    std::vector<Component*> components;
+    for (ObjectId id : ids) {
+        if (auto* c = FindAs<Component>(id)) components.push_back(c);
+    }
+    WakeAndEnable(components);
+}
+
+void Lifecycle::ComponentAdded(Component* component) {
+    State& s = S();
+    if (s.batchDepth > 0) {
+        s.batch.push_back(component->Id());
+        return;
+    }
+    std::vector<Component*> one{component};
+    WakeAndEnable(one);
+}
+
+void Lifecycle::WakeAndEnable(std::vector<Component*>& components) {
+    std::stable_sort(components.begin(), components.end(),
+                     [](const Component* a, const Component* b) { return a->_order < b->_order; });
+    std::vector<ObjectId> ids;
+    ids.reserve(components.size());
+    for (Component* c : components) ids.push_back(c->Id());
+
+    for (ObjectId id : ids) {
+        Component* c = FindAs<Component>(id);
+        if (!c || c->_awake || c->_destroying || !c->_owner->_activeInHierarchy) continue;
+        c->_awake = true;
+        if (auto* script = dynamic_cast<ScriptBehaviour*>(c)) S().awake.Add(script, c->_order, c->_sequence);
+        Guard(c, [c] { c->Awake(); });
+    }
+    for (ObjectId id : ids) {
+        auto* b = FindAs<Behaviour>(id);
+        if (!b || !b->_awake || b->_destroying || !b->_enabled || b->_enabledInEffect) continue;
+        if (!b->_owner->_activeInHierarchy) continue;
+        b->_enabledInEffect = true;
+        if (auto* script = dynamic_cast<ScriptBehaviour*>(b)) {
+            S().enabled.Add(script, b->_order, b->_sequence);
+            if (!script->_started) S().startQueue.push_back({b->_order, b->_sequence, b->Id()});
+        }
+        Guard(b, [b] { b->OnEnable(); });
+    }
+}
+
+void Lifecycle::DisableInEffect(Behaviour* b) {
+    if (!b->_enabledInEffect) return;
+    b->_enabledInEffect = false;
+    if (dynamic_cast<ScriptBehaviour*>(b)) S().enabled.Remove(b->_order, b->_sequence);
+    Guard(b, [b] { b->OnDisable(); });
+}
+
+void Lifecycle::SetEnabled(Behaviour* b, bool enabled) {
+    if (b->_enabled == enabled) return;
+    b->_enabled = enabled;
+    if (b->_destroying || !b->_awake || !b->_owner->_activeInHierarchy) return;
+    if (enabled) {
+        std::vector<Component*> one{b};
+        WakeAndEnable(one);
+    } else {
+        DisableInEffect(b);
+    }
+}
+
+// Shared by deactivation and destruction: leaves the enabled state and stops the routines.
+void Lifecycle::Quiesce(Component* c) {
+    if (auto* b = dynamic_cast<Behaviour*>(c)) DisableInEffect(b);
+    if (auto* script = dynamic_cast<ScriptBehaviour*>(c)) script->StopAllRoutines();
+}
+
+void Lifecycle::SetActive(SceneObject* object, bool active) {
+    if (object->_activeSelf == active) return;
+    object->_activeSelf = active;
+    RefreshActiveState(object);
+}
+
+void Lifecycle::RefreshActiveState(SceneObject* object) {
+    const bool now = object->_activeSelf && ParentActive(object);
+    if (now == object->_activeInHierarchy) return;
+    std::vector<SceneObject*> changed;
+    if (now) {
+        // Only the part of the subtree that is active itself becomes active in the hierarchy.
+        std::vector<SceneObject*> stack{object};
+        while (!stack.empty()) {
+            SceneObject* o = stack.back();
+            stack.pop_back();
+            if (!o->_activeSelf) continue;
+            o->_activeInHierarchy = true;
+            changed.push_back(o);
+            Transform* t = o->_transform;
+            for (std::size_t i = t->ChildCount(); i-- > 0;) stack.push_back(t->GetChild(i)->GetSceneObject());
+        }
+        std::vector<Component*> components;
+        for (SceneObject* o : changed) {
+            for (auto& c : o->_components) components.push_back(c.get());
+        }
+        WakeAndEnable(components);
+        return;
+    }
+    std::vector<SceneObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (SceneObject* o : subtree) {
+        if (o->_activeInHierarchy) changed.push_back(o);
+        o->_activeInHierarchy = false;
+    }
+    std::vector<ObjectId> ids;
+    for (SceneObject* o : changed) {
+        for (auto& c : o->_components) ids.push_back(c->Id());
+    }
+    for (ObjectId id : ids) {
+        if (auto* c = FindAs<Component>(id)) Quiesce(c);
+    }
+}
+
+void Lifecycle::NotifyParentChanged(Transform* transform) {
+    Guard(transform, [transform] { transform->OnParentChanged(); });
+    std::vector<SceneObject*> subtree;
+    CollectSubtree(transform->GetSceneObject(), subtree);
+    std::vector<ObjectId> ids;
+    for (SceneObject* o : subtree) {
+        for (auto& c : o->_components) ids.push_back(c->Id());
+    }
+    for (ObjectId id : ids) {
+        Component* c = FindAs<Component>(id);
+        if (c && c->_awake && !c->_destroying) Guard(c, [c] { c->OnTransformParentChanged(); });
+    }
+}
+
+void Lifecycle::DestroyComponentNow(Component* c) {
+    if (c->_destroying || c->IsDestroyed()) return;
+    if (dynamic_cast<Transform*>(c)) {
+        Log::Error("Destroying the transform component is not permitted; destroy the scene object instead.", c);
+        return;
+    }
+    c->_destroying = true;
+    Quiesce(c);
+    if (c->_awake) Guard(c, [c] { c->OnDestroy(); });
+    if (dynamic_cast<ScriptBehaviour*>(c)) S().awake.Remove(c->_order, c->_sequence);
+    SceneObject* owner = c->_owner;
+    auto& list = owner->_components;
+    auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+    c->MarkDestroyed();
+    if (it != list.end()) {
+        S().graveyard.push_back(std::move(*it));
+        list.erase(it);
+    }
+}
+
+void Lifecycle::DestroySceneObjectNow(SceneObject* object) {
+    if (object->_destroying || object->IsDestroyed()) return;
+    std::vector<SceneObject*> all;
+    // Callbacks may add children to the dying subtree; they go too.
+    for (;;) {
+        std::vector<SceneObject*> subtree;
+        CollectSubtree(object, subtree);
+        std::vector<SceneObject*> fresh;
+        for (SceneObject* o : subtree) {
+            if (!o->_destroying) fresh.push_back(o);
+        }
+        if (fresh.empty()) break;
+        std::vector<ObjectId> ids;
+        for (SceneObject* o : fresh) {
+            o->_destroying = true;
+            all.push_back(o);
+            for (auto& c : o->_components) {
+                c->_destroying = true;
+                ids.push_back(c->Id());
+            }
+        }
+        for (ObjectId id : ids) {
+            if (auto* c = FindAs<Component>(id)) Quiesce(c);
+        }
+        for (ObjectId id : ids) {
+            auto* c = FindAs<Component>(id);
+            if (!c) continue;
+            if (c->_awake) Guard(c, [c] { c->OnDestroy(); });
+            if (dynamic_cast<ScriptBehaviour*>(c)) S().awake.Remove(c->_order, c->_sequence);
+        }
+    }
+    object->_transform->DetachFromParent();
+    State& s = S();
+    for (SceneObject* o : all) {
+        for (auto& c : o->_components) c->MarkDestroyed();
+        std::unique_ptr<SceneObject> owned = std::move(s.owned[o->Id().index]);
+        o->MarkDestroyed();
+        if (owned) s.graveyard.push_back(std::move(owned));
+    }
+}
+
+void Lifecycle::QueueDestroy(ObjectId id) { S().deferred.push_back(id); }
+
+void Lifecycle::RunDeferredDestroys() {
+    State& s = S();
+    // By index: destroys queued by OnDestroy callbacks are carried out in the same pass.
+    for (std::size_t i = 0; i < s.deferred.size(); ++i) {
+        if (Object* o = Object::Find(s.deferred[i])) Object::DestroyImmediate(o);
+    }
+    s.deferred.clear();
+}
+
+void Lifecycle::FlushIfSafe() {
+    State& s = S();
+    if (s.callbackDepth > 0) return;
+    std::vector<std::unique_ptr<Object>> dead = std::move(s.graveyard);
+    s.graveyard.clear();
+    dead.clear();
+}
+
+void Lifecycle::DestroyEverything() {
+    State& s = S();
+    s.batchDepth = 0;
+    s.batch.clear();
+    // Destroy callbacks may make new objects; they are torn down in the next round.
+    for (int round = 0; round < 16; ++round) {
+        std::vector<ObjectId> roots;
+        for (const auto& o : s.owned) {
+            if (o && !o->IsDestroyed() && !o->_destroying && o->ParentObject() == nullptr) roots.push_back(o->Id());
+        }
+        if (roots.empty()) break;
+        for (ObjectId id : roots) {
+            if (auto* o = FindAs<SceneObject>(id)) DestroySceneObjectNow(o);
+        }
+    }
+    s.deferred.clear();
+    s.startQueue.clear();
+    FlushIfSafe();
+}
+
+void Lifecycle::RunStarts() {
+    State& s = S();
+    if (s.startQueue.empty()) return;
+    std::swap(s.startScratch, s.startQueue);
+    std::stable_sort(s.startScratch.begin(), s.startScratch.end(), [](const StartEntry& a, const StartEntry& b) {
+        return a.order < b.order || (a.order == b.order && a.sequence < b.sequence);
+    });
+    for (const StartEntry& e : s.startScratch) {
+        auto* b = FindAs<ScriptBehaviour>(e.id);
+        if (!b || b->_started || !b->_enabledInEffect) continue;
+        b->_started = true;
+        Guard(b, [b] { b->Start(); });
+    }
+    s.startScratch.clear();
+}
+
+void Lifecycle::FixedUpdates() {
+    S().enabled.ForEach([](ScriptBehaviour* b) {
+        if (b->_started) Guard(b, [b] { b->FixedUpdate(); });
+    });
+}
+void Lifecycle::Updates() {
+    S().enabled.ForEach([](ScriptBehaviour* b) {
+        if (b->_started) Guard(b, [b] { b->Update(); });
+    });
+}
+void Lifecycle::LateUpdates() {
+    S().enabled.ForEach([](ScriptBehaviour* b) {
+        if (b->_started) Guard(b, [b] { b->LateUpdate(); });
+    });
+}
+void Lifecycle::Pauses(bool paused) {
+    S().awake.ForEach([paused](ScriptBehaviour* b) { Guard(b, [b, paused] { b->OnApplicationPause(paused); }); });
+}
+void Lifecycle::Quits() {
+    S().awake.ForEach([](ScriptBehaviour* b) { Guard(b, [b] { b->OnApplicationQuit(); }); });
+}
+
+} // namespace engine::detail

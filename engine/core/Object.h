@@ -1,0 +1,60 @@
+#pragma once
+// The root of everything the engine can destroy: scene objects, components, assets.
+// An object has an instance id (negative, as for objects made at run time), a name and a destroyed
+// state. Raw pointers do not learn about destruction; hold an engine::Ref<T> (Ref.h) instead.
+// Two tests are told apart: a plain null test (`p == nullptr`, `ref.IsNull()`), which a destroyed
+// object still passes as present, and the alive test (`IsAlive(p)`, `ref.IsAlive()`, `if (ref)`).
+
+#include "engine/core/HideFlags.h"
+#include "engine/core/ObjectId.h"
+
+#include <string>
+
+namespace engine {
+
+class Object {
+public:
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    int GetInstanceID() const { return _instanceId; }
+    ObjectId Id() const { return _id; }
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    HideFlags GetHideFlags() const { return _hideFlags; }
+    void SetHideFlags(HideFlags flags) { _hideFlags = flags; }
+    bool IsDestroyed() const { return _destroyed; }
+
+    // Deferred: the object goes at the end of the current frame (a scene object with its children,
+    // each component disabled and then destroyed). Null or already destroyed objects are ignored.
+    static void Destroy(Object* object);
+    // At once. The memory is kept until the engine reaches a safe point (the end of the frame, or at
+    // once when no engine callback is running), so `this` stays readable in the callback that called it.
+    static void DestroyImmediate(Object* object);
+
+    // Looks an id up in the object table: nullptr when the object is gone.
+    static Object* Find(ObjectId id);
+
+protected:
+    Object();
+    explicit Object(std::string name);
+
+    // Carries out the destruction of this kind of object; the base marks it destroyed.
+    virtual void DestroyNow();
+    // Marks destroyed and frees the slot, so every handle reads empty from now on.
+    void MarkDestroyed();
+
+private:
+    ObjectId _id;
+    int _instanceId = 0;
+    std::string _name;
+    HideFlags _hideFlags = HideFlags::None;
+    bool _destroyed = false;
+};
+
+// The alive test on a raw pointer: only valid while the pointer's memory is still held by the engine
+// (until the end of the frame of its destruction); prefer Ref::IsAlive.
+inline bool IsAlive(const Object* object) { return object != nullptr && !object->IsDestroyed(); }
+
+} // namespace engine

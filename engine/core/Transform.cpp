@@ -1,0 +1,172 @@
+#include "engine/core/Transform.h"
+
+#include "engine/core/Lifecycle.h"
+#include "engine/core/SceneObject.h"
+#include "engine/scenes/Scenes.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+
+Transform* Transform::Root() {
+    Transform* t = this;
+    while (t->_parent) t = t->_parent;
+    return t;
+}
+
+Transform* Transform::Find(const std::string& name) const {
+    for (Transform* child : _children) {
+        if (child->GetSceneObject()->Name() == name) return child;
+    }
+    return nullptr;
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t; t = t->_parent) {
+        if (t == ancestor) return true;
+    }
+    return false;
+}
+
+void Transform::DetachFromParent() {
+    if (_parent) {
+        Transform* old = _parent;
+        std::erase(old->_children, this);
+        _parent = nullptr;
+        detail::Lifecycle::Guard(old, [old] { old->OnChildrenChanged(); });
+    } else {
+        Scenes::RemoveRoot(GetSceneObject());
+    }
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    SceneObject* object = GetSceneObject();
+    if (IsDestroyed() || object->_destroying) return;
+    if (parent == _parent) return;
+    if (parent && parent->IsChildOf(this)) {
+        throw std::invalid_argument("A transform cannot be parented to itself or to one of its descendants");
+    }
+    if (parent && parent->GetSceneObject()->_destroying) return;
+    const Vector3 position = Position();
+    const Quaternion rotation = Rotation();
+    const Vector3 scale = LossyScale();
+    const Scene scene = object->_scene;
+
+    DetachFromParent();
+    _parent = parent;
+    if (parent) {
+        parent->_children.push_back(this);
+        if (parent->GetSceneObject()->_scene != scene) {
+            std::vector<SceneObject*> subtree{object};
+            for (std::size_t i = 0; i < subtree.size(); ++i) {
+                subtree[i]->_scene = parent->GetSceneObject()->_scene;
+                Transform* t = subtree[i]->_transform;
+                for (Transform* c : t->_children) subtree.push_back(c->GetSceneObject());
+            }
+        }
+        detail::Lifecycle::Guard(parent, [parent] { parent->OnChildrenChanged(); });
+    } else {
+        Scenes::AddRoot(object, scene);
+    }
+    if (worldPositionStays) {
+        const Quaternion parentRotation = parent ? parent->Rotation() : Quaternion::Identity();
+        const Vector3 parentScale = parent ? parent->LossyScale() : Vector3::One();
+        _localPosition = parent ? parent->InverseTransformPoint(position) : position;
+        _localRotation = Quaternion::Inverse(parentRotation) * rotation;
+        auto divide = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
+        _localScale = {divide(scale.x, parentScale.x), divide(scale.y, parentScale.y), divide(scale.z, parentScale.z)};
+    }
+    MarkChanged();
+    detail::Lifecycle::RefreshActiveState(object);
+    detail::Lifecycle::NotifyParentChanged(this);
+}
+
+int Transform::GetSiblingIndex() const {
+    if (_parent) {
+        auto it = std::find(_parent->_children.begin(), _parent->_children.end(), this);
+        return static_cast<int>(it - _parent->_children.begin());
+    }
+    const std::vector<SceneObject*>* roots = Scenes::Roots(GetSceneObject()->GetScene());
+    if (!roots) return 0;
+    auto it = std::find(roots->begin(), roots->end(), GetSceneObject());
+    return static_cast<int>(it - roots->begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    auto move = [index](auto& list, auto* item) {
+        auto it = std::find(list.begin(), list.end(), item);
+        if (it == list.end()) return;
+        list.erase(it);
+        const int clamped = std::clamp(index, 0, static_cast<int>(list.size()));
+        list.insert(list.begin() + clamped, item);
+    };
+    if (_parent) {
+        move(_parent->_children, this);
+        Transform* parent = _parent;
+        detail::Lifecycle::Guard(parent, [parent] { parent->OnChildrenChanged(); });
+    } else if (std::vector<SceneObject*>* roots = Scenes::Roots(GetSceneObject()->GetScene())) {
+        move(*roots, GetSceneObject());
+    }
+}
+
+void Transform::SetAsLastSibling() {
+    const std::size_t count = _parent ? _parent->_children.size() : GetSceneObject()->GetScene().RootCount();
+    SetSiblingIndex(static_cast<int>(count));
+}
+
+void Transform::MarkChanged() {
+    _hasChanged = true;
+    for (Transform* child : _children) child->MarkChanged();
+}
+
+void Transform::SetLocalPosition(Vector3 position) {
+    _localPosition = position;
+    MarkChanged();
+}
+
+void Transform::SetLocalRotation(Quaternion rotation) {
+    _localRotation = Quaternion::Normalize(rotation);
+    MarkChanged();
+}
+
+void Transform::SetLocalScale(Vector3 scale) {
+    _localScale = scale;
+    MarkChanged();
+}
+
+void Transform::SetLocalPositionAndRotation(Vector3 position, Quaternion rotation) {
+    _localPosition = position;
+    _localRotation = Quaternion::Normalize(rotation);
+    MarkChanged();
+}
+
+Vector3 Transform::Position() const {
+    return _parent ? _parent->LocalToWorldMatrix().MultiplyPoint3x4(_localPosition) : _localPosition;
+}
+
+void Transform::SetPosition(Vector3 position) {
+    SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
+}
+
+Quaternion Transform::Rotation() const { return _parent ? _parent->Rotation() * _localRotation : _localRotation; }
+
+void Transform::SetRotation(Quaternion rotation) {
+    SetLocalRotation(_parent ? Quaternion::Inverse(_parent->Rotation()) * rotation : rotation);
+}
+
+void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+Vector3 Transform::LossyScale() const {
+    return _parent ? Vector3::Scale(_parent->LossyScale(), _localScale) : _localScale;
+}
+
+Matrix4x4 Transform::LocalToWorldMatrix() const {
+    const Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
+    return _parent ? _parent->LocalToWorldMatrix() * local : local;
+}
+
+} // namespace engine

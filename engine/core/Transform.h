@@ -1,0 +1,106 @@
+#pragma once
+// Placement of a scene object in the hierarchy: parent, ordered children, local position, rotation
+// and scale, and the world values derived from them.
+//
+// Subclasses (RectTransform for UI objects) are made with SceneObject::CreateWith<TTransform>(name).
+// They may override the protected hooks below: OnParentChanged() runs after a re-parent has been
+// carried out and before the components' OnTransformParentChanged; OnChildrenChanged() runs on the
+// old and new parent when a child leaves or joins.
+// HasChanged() is set by the engine on every change of this transform or of an ancestor and is
+// cleared only by SetHasChanged(false).
+
+#include "engine/core/Component.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+class Transform : public Component {
+public:
+    Transform() = default;
+
+    Transform* Parent() const { return _parent; }
+    Transform* Root();
+    std::size_t ChildCount() const { return _children.size(); }
+    // Throws std::out_of_range for a bad index.
+    Transform* GetChild(std::size_t index) const { return _children.at(index); }
+    // Direct child with that name, or nullptr.
+    Transform* Find(const std::string& name) const;
+    bool IsChildOf(const Transform* ancestor) const;
+
+    // Keeps the world placement by default. Throws std::invalid_argument when the new parent is this
+    // transform or one of its descendants. A transform moved under a parent of another scene moves
+    // to that scene; with no parent it becomes the last root of its scene.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    // Index among the parent's children, or among the scene's roots for a root.
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+    Vector3 LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(Vector3 position);
+    Quaternion LocalRotation() const { return _localRotation; }
+    void SetLocalRotation(Quaternion rotation);
+    Vector3 LocalScale() const { return _localScale; }
+    void SetLocalScale(Vector3 scale);
+    Vector3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
+    void SetLocalEulerAngles(Vector3 euler) { SetLocalRotation(Quaternion::Euler(euler)); }
+    void SetLocalPositionAndRotation(Vector3 position, Quaternion rotation);
+
+    Vector3 Position() const;
+    void SetPosition(Vector3 position);
+    Quaternion Rotation() const;
+    void SetRotation(Quaternion rotation);
+    Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+    void SetEulerAngles(Vector3 euler) { SetRotation(Quaternion::Euler(euler)); }
+    void SetPositionAndRotation(Vector3 position, Quaternion rotation);
+    // World scale as the product of the local scales (exact without rotated, non-uniform parents).
+    Vector3 LossyScale() const;
+
+    Vector3 Right() const { return Rotation() * Vector3::Right(); }
+    Vector3 Up() const { return Rotation() * Vector3::Up(); }
+    Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
+
+    Matrix4x4 LocalToWorldMatrix() const;
+    Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+    Vector3 TransformPoint(Vector3 point) const { return LocalToWorldMatrix().MultiplyPoint3x4(point); }
+    Vector3 InverseTransformPoint(Vector3 point) const { return WorldToLocalMatrix().MultiplyPoint3x4(point); }
+    // Rotation only: neither scale nor position.
+    Vector3 TransformDirection(Vector3 direction) const { return Rotation() * direction; }
+    Vector3 InverseTransformDirection(Vector3 direction) const {
+        return Quaternion::Inverse(Rotation()) * direction;
+    }
+    // Rotation and scale, no position.
+    Vector3 TransformVector(Vector3 vector) const { return LocalToWorldMatrix().MultiplyVector(vector); }
+    Vector3 InverseTransformVector(Vector3 vector) const { return WorldToLocalMatrix().MultiplyVector(vector); }
+
+    bool HasChanged() const { return _hasChanged; }
+    void SetHasChanged(bool changed) { _hasChanged = changed; }
+
+protected:
+    virtual void OnParentChanged() {}
+    virtual void OnChildrenChanged() {}
+    // Marks this transform and its descendants changed; subclasses call it when they move themselves.
+    void MarkChanged();
+
+private:
+    friend class SceneObject;
+    friend class Scenes;
+    friend struct detail::Lifecycle;
+
+    void DetachFromParent();
+
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
+    Vector3 _localPosition = Vector3::Zero();
+    Quaternion _localRotation = Quaternion::Identity();
+    Vector3 _localScale = Vector3::One();
+    bool _hasChanged = true;
+};
+
+} // namespace engine

@@ -1,6 +1,7 @@
 #include "core/random/RandomXS.h"
 
 #include "engine/core/Log.h"
+#include "platform/runtime/Guid.h"
 
 #include <bit>
 #include <stdexcept>
@@ -25,6 +26,12 @@ void RandomXS::InitState(std::uint32_t seed) {
 
 RandomXS RandomXS::GetNewWithZeroCheck(std::int32_t seed) {
     return RandomXS(seed == 0 ? DefaultSeed : std::bit_cast<std::uint32_t>(seed));
+}
+
+RandomXS RandomXS::GetNewWithTimeSeed() {
+    // The 128 bits are folded through the identifier's hash, then its two 32-bit halves.
+    const std::uint64_t hash = platform::runtime::Guid::NewGuid().Hash();
+    return GetNewWithZeroCheck(std::bit_cast<std::int32_t>(static_cast<std::uint32_t>(hash ^ (hash >> 32))));
 }
 
 std::int32_t RandomXS::NextInt() { return static_cast<std::int32_t>(MultiplyHigh(Step(), 0x7FFFFFFFu)); }

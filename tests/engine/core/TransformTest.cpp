@@ -1,0 +1,119 @@
+#include "tests/engine/EngineTest.h"
+
+#include "engine/core/Transform.h"
+
+#include <stdexcept>
+
+namespace engine::test {
+namespace {
+
+class Transforms : public EngineTest {
+protected:
+    Transform* Make(const char* name, Vector3 position, Vector3 euler = {}, Vector3 scale = Vector3::One()) {
+        Transform* t = SceneObject::Create(name)->GetTransform();
+        t->SetLocalPosition(position);
+        t->SetLocalEulerAngles(euler);
+        t->SetLocalScale(scale);
+        return t;
+    }
+};
+
+void ExpectNear(Vector3 actual, Vector3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+struct ParentCase {
+    const char* name;
+    Vector3 parentPosition, parentEuler, parentScale;
+    Vector3 childPosition;
+    bool worldStays;
+    Vector3 localAfter, worldAfter;
+};
+
+class Reparenting : public Transforms, public ::testing::WithParamInterface<ParentCase> {};
+
+TEST_P(Reparenting, KeepsWorldOrLocalPlacement) {
+    const ParentCase& c = GetParam();
+    Transform* parent = Make("parent", c.parentPosition, c.parentEuler, c.parentScale);
+    Transform* child = Make("child", c.childPosition);
+    child->SetParent(parent, c.worldStays);
+    ExpectNear(child->LocalPosition(), c.localAfter);
+    ExpectNear(child->Position(), c.worldAfter);
+    ExpectNear(parent->InverseTransformPoint(parent->TransformPoint(c.childPosition)), c.childPosition);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Reparenting,
+    ::testing::Values(
+        ParentCase{"translated_world", {1, 2, 3}, {}, {1, 1, 1}, {4, 4, 4}, true, {3, 2, 1}, {4, 4, 4}},
+        ParentCase{"translated_local", {1, 2, 3}, {}, {1, 1, 1}, {4, 4, 4}, false, {4, 4, 4}, {5, 6, 7}},
+        ParentCase{"rotated_world", {0, 0, 0}, {0, 0, 90}, {1, 1, 1}, {0, 1, 0}, true, {1, 0, 0}, {0, 1, 0}},
+        ParentCase{"rotated_local", {0, 0, 0}, {0, 0, 90}, {1, 1, 1}, {1, 0, 0}, false, {1, 0, 0}, {0, 1, 0}},
+        ParentCase{"scaled_world", {0, 0, 0}, {}, {2, 2, 2}, {4, 2, 0}, true, {2, 1, 0}, {4, 2, 0}},
+        ParentCase{"scaled_local", {1, 0, 0}, {}, {2, 2, 2}, {1, 1, 0}, false, {1, 1, 0}, {3, 2, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Transforms, WorldStaysKeepsRotationAndScale) {
+    Transform* parent = Make("parent", {5, 0, 0}, {0, 90, 0}, {2, 2, 2});
+    Transform* child = Make("child", {1, 1, 1}, {0, 0, 45}, {4, 4, 4});
+    const Quaternion rotation = child->Rotation();
+    child->SetParent(parent, true);
+    EXPECT_TRUE(child->Rotation() == rotation);
+    ExpectNear(child->LossyScale(), {4, 4, 4});
+    ExpectNear(child->LocalScale(), {2, 2, 2});
+    ExpectNear(child->Position(), {1, 1, 1});
+}
+
+TEST_F(Transforms, WorldSettersRoundTripThroughTheParent) {
+    Transform* parent = Make("parent", {3, -1, 2}, {10, 20, 30}, {2, 1, 0.5f});
+    Transform* child = Make("child", {});
+    child->SetParent(parent, false);
+    child->SetPosition({7, 8, 9});
+    ExpectNear(child->Position(), {7, 8, 9});
+    const Quaternion target = Quaternion::Euler(40, 50, 60);
+    child->SetRotation(target);
+    EXPECT_TRUE(child->Rotation() == target);
+    ExpectNear(child->WorldToLocalMatrix().MultiplyPoint3x4(child->TransformPoint({1, 2, 3})), {1, 2, 3});
+    ExpectNear(parent->TransformDirection({1, 0, 0}), parent->Right());
+}
+
+TEST_F(Transforms, ChildrenAndSiblingOrder) {
+    Transform* parent = Make("p", {});
+    Transform* a = Make("a", {});
+    Transform* b = Make("b", {});
+    Transform* c = Make("c", {});
+    for (Transform* t : {a, b, c}) t->SetParent(parent);
+    c->SetAsFirstSibling();
+    EXPECT_EQ(parent->GetChild(0), c);
+    EXPECT_EQ(a->GetSiblingIndex(), 1);
+    a->SetAsLastSibling();
+    EXPECT_EQ(parent->GetChild(2), a);
+    EXPECT_EQ(parent->Find("b"), b);
+    EXPECT_THROW(parent->SetParent(a), std::invalid_argument);
+    EXPECT_THROW(parent->GetChild(3), std::out_of_range);
+
+    b->SetParent(nullptr);
+    EXPECT_EQ(parent->ChildCount(), 2u);
+    EXPECT_EQ(scene.GetRootObjects().back(), b->GetSceneObject());
+    b->SetAsFirstSibling();
+    EXPECT_EQ(scene.GetRootObjects().front(), b->GetSceneObject());
+}
+
+TEST_F(Transforms, HasChangedIsSetForDescendantsAndNeverCleared) {
+    Transform* parent = Make("p", {});
+    Transform* child = Make("c", {});
+    child->SetParent(parent);
+    parent->SetHasChanged(false);
+    child->SetHasChanged(false);
+    driver.Step();
+    EXPECT_FALSE(child->HasChanged());
+    parent->SetLocalPosition({1, 0, 0});
+    EXPECT_TRUE(child->HasChanged());
+    driver.Step();
+    EXPECT_TRUE(child->HasChanged());
+}
+
+} // namespace
+} // namespace engine::test

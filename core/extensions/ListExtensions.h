@@ -1,10 +1,13 @@
 #pragma once
 // The game's list operations: index checks, resizing, reuse, shuffling and cutting into grids.
 
+#include "engine/core/Random.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace quarnis::Utils {
@@ -41,6 +44,18 @@ struct ListExtensions {
         }
         if (capacity >= 1) list->reserve(static_cast<std::size_t>(capacity));
         return *list;
+    }
+
+    // In place, with the engine's global generator: n - 1 draws for n items.
+    template <class List>
+    static void Shuffle(List& list) {
+        int n = static_cast<int>(list.size());
+        while (n > 1) {
+            const int j = engine::Random::Range(0, n);
+            --n;
+            using std::swap;
+            swap(list[static_cast<std::size_t>(j)], list[static_cast<std::size_t>(n)]);
+        }
     }
 
     // Grid of width columns indexed [x][y]; rows = ceiling(count / width); cells past the end hold the

@@ -43,6 +43,8 @@ TEST(RandomXS, FactoriesAndDefaultConstructorNeverLog) {
     EXPECT_EQ(RandomXS::GetNewWithDefaultSeed().CurrentState(), RandomXS::DefaultSeed);
     EXPECT_EQ(RandomXS::GetNewWithZeroCheck(0).CurrentState(), RandomXS::DefaultSeed);
     EXPECT_EQ(RandomXS::GetNewWithZeroCheck(-1).CurrentState(), 0xFFFFFFFFu);
+    EXPECT_NE(RandomXS::GetNewWithTimeSeed().CurrentState(), 0u);
+    EXPECT_NE(RandomXS::GetNewWithTimeSeed().CurrentState(), RandomXS::GetNewWithTimeSeed().CurrentState());
     EXPECT_TRUE(log.Entries().empty());
 }
 

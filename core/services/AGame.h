@@ -1,0 +1,358 @@
+#pragma once
+// The global game object: the one long-lived component that the rest of the program reaches through
+// static operations. It owns the type-keyed service registry, hands out promises of services not yet
+// registered, drives the frame-loop handlers (every frame, pause, quit, end of frame), drains the
+// callbacks other threads queue for the main thread, owns the end-of-frame queue and announces every
+// boot with GameBootingStarted.
+//
+// Registry keys are always the type argument T, never the run-time type of the object; one object may
+// be registered under several keys and is then hooked into the frame loop once per key. Identity tests
+// compare the whole object's address, whichever interface a pointer was taken through.
+// While the quitting flag is set (from the destruction of the current global object until the next one
+// wakes) every static operation does nothing and returns none or false.
+//
+// The instance side of the registry is made of templates, which cannot be virtual; the hooks that run
+// after every registration and unregistration are virtual and receive the key and the object.
+//
+// Threads: everything runs on the main thread except CallOnMainThread, which any thread may call.
+
+#include "core/services/HandlerList.h"
+#include "core/services/IApplicationPauseHandler.h"
+#include "core/services/IApplicationQuitHandler.h"
+#include "core/services/IOnEndOfFrameHandler.h"
+#include "core/services/IUpdateHandler.h"
+#include "core/services/PromiseCaster.h"
+#include "core/services/ServiceKey.h"
+#include "core/services/ServiceRegistry.h"
+
+#include "engine/core/ScriptBehaviour.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/Waits.h"
+#include "platform/runtime/Delegate.h"
+#include "platform/signals/Promise.h"
+#include "platform/signals/Signal.h"
+
+#include <atomic>
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+namespace quarnis {
+
+class IGlobalEventAggregator;
+class GlobalEventAggregator;
+
+class AGame : public engine::ScriptBehaviour {
+public:
+    // Wakes before every other component of its scene, so no service registers before it.
+    static constexpr int kExecutionOrder = -10000;
+
+    using Callback = platform::runtime::Delegate<void()>;
+    template <class T>
+    using ServicePromise = platform::signals::Promise<T*>;
+    template <class T>
+    using ServiceCallback = platform::runtime::Delegate<void(T*)>;
+
+    ~AGame() override;
+
+    // ---- The registry facade ----
+
+    // The service under T, or none. One flag test, one indexed look-up, no allocation.
+    template <class T>
+    static T* Service() {
+        if (s_applicationIsQuitting.load(std::memory_order_relaxed)) return nullptr;
+        const AGame* game = s_instance;
+        return game != nullptr ? game->GetService<T>() : nullptr;
+    }
+
+    template <class T>
+    static bool TryGetService(T*& service) {
+        service = nullptr;
+        if (IsQuitting()) return false;
+        const AGame* game = s_instance;
+        return game != nullptr && game->TryGetGameService<T>(service);
+    }
+
+    // A null service is an std::invalid_argument error (silently ignored while quitting). The registry
+    // does not own a service given by plain pointer: components belong to their scene object, other
+    // objects to whoever registered them.
+    template <class T>
+    static void RegisterService(T* service) {
+        RegisterServiceOwned<T>(service, nullptr);
+    }
+    // The registry shares the ownership of a plain object given by shared pointer while it holds it.
+    template <class T>
+    static void RegisterService(std::shared_ptr<T> service) {
+        T* raw = service.get();
+        RegisterServiceOwned<T>(raw, std::move(service));
+    }
+    template <class T>
+    static void RegisterService(std::nullptr_t) {
+        RegisterServiceOwned<T>(nullptr, nullptr);
+    }
+
+    // Removes the registration only when this very object is the one registered under T.
+    template <class T>
+    static bool UnregisterService(const T* service) {
+        if (IsQuitting() || s_instance == nullptr) return false;
+        return s_instance->UnregisterGameService<T>(service);
+    }
+    template <class T>
+    static T* UnregisterService() {
+        if (IsQuitting() || s_instance == nullptr) return nullptr;
+        return s_instance->UnregisterGameService<T>();
+    }
+
+    template <class T>
+    static bool IsServiceRegistered() {
+        return !IsQuitting() && s_instance != nullptr && s_instance->IsGameServiceRegistered<T>();
+    }
+    template <class T>
+    static bool IsServiceRegisteredWith(const T* service) {
+        return !IsQuitting() && s_instance != nullptr && s_instance->IsGameServiceRegisteredWith<T>(service);
+    }
+
+    // Resolved already when the service is registered; otherwise one pending promise per key, shared by
+    // every caller, resolved by the next registration under T. While quitting: a promise that never resolves.
+    template <class T>
+    static std::shared_ptr<ServicePromise<T>> WhenService() {
+        if (IsQuitting() || s_instance == nullptr) return ServicePromise<T>::Never();
+        return s_instance->WhenGameService<T>();
+    }
+
+    template <class T>
+    static void AddOnServiceCallback(const ServiceCallback<T>& callback) {
+        if (IsQuitting() || s_instance == nullptr) return;
+        s_instance->AddOnGameServiceCallback<T>(callback);
+    }
+    template <class T>
+    static void RemoveOnServiceCallback(const ServiceCallback<T>& callback) {
+        if (IsQuitting() || s_instance == nullptr) return;
+        s_instance->RemoveOnGameServiceCallback<T>(callback);
+    }
+
+    static AGame* Instance() { return s_instance; }
+    static bool HasInstance();
+    static bool IsQuitting() { return s_applicationIsQuitting.load(std::memory_order_relaxed); }
+    // The boot signal, created on first read; dispatched first thing whenever a global object wakes.
+    static platform::signals::Signal<>& GameBootingStarted();
+    // The aggregator made by Initialize(), or none.
+    static IGlobalEventAggregator* GlobalEventAggregator();
+
+    // Destroys the scene objects of the component services, drops the other services, unhooks all of
+    // them and leaves pending promises pending. Not gated by the quitting flag.
+    static void ClearAllServices();
+
+    // ---- The frame-loop facade ----
+
+    static void AddUpdateHandler(IUpdateHandler* handler);
+    static void RemoveUpdateHandler(IUpdateHandler* handler);
+    static void AddApplicationPauseHandler(IApplicationPauseHandler* handler);
+    static void RemoveApplicationPauseHandler(IApplicationPauseHandler* handler);
+    static void AddApplicationQuitHandler(IApplicationQuitHandler* handler);
+    static void RemoveApplicationQuitHandler(IApplicationQuitHandler* handler);
+
+    // Any thread: the callback runs on the main thread in the next frame step of the global object.
+    static void CallOnMainThread(Callback callback);
+
+    // The end-of-frame queue: an equal callback (same method, same target) is queued once; a callback
+    // added while the queue runs is run at once. The linked object is accepted and has no effect.
+    static void AddEOFCallback(const Callback& callback, const void* linkedObject = nullptr);
+    static bool RemoveEOFCallback(const Callback& callback);
+    static bool ContainsEOFCallback(const Callback& callback, const void* linkedObject = nullptr);
+
+    // ---- Frame-loop handlers of this object ----
+
+    void RegisterUpdateHandler(IUpdateHandler* handler) { _onUpdateHandlers.Add(handler); }
+    void UnregisterUpdateHandler(IUpdateHandler* handler) { _onUpdateHandlers.Remove(handler); }
+    void RegisterApplicationPauseHandler(IApplicationPauseHandler* handler) { _onPauseHandlers.Add(handler); }
+    void UnregisterApplicationPauseHandler(IApplicationPauseHandler* handler) { _onPauseHandlers.Remove(handler); }
+    void RegisterApplicationQuitHandler(IApplicationQuitHandler* handler) { _onQuitHandlers.Add(handler); }
+    void UnregisterApplicationQuitHandler(IApplicationQuitHandler* handler) { _onQuitHandlers.Remove(handler); }
+    void RegisterEndOfFrameHandler(IOnEndOfFrameHandler* handler);
+    void UnregisterEndOfFrameHandler(IOnEndOfFrameHandler* handler);
+    void OnEndOfFrameHandleChange(IOnEndOfFrameHandler* sender, bool callbackEnabled);
+
+    // ---- The global object itself ----
+
+    virtual bool UseDontDestroyOnLoad() const = 0;
+    virtual bool IsFirstOpenInCurrentVersion() = 0;
+
+    // "[" + the run-time class name + "] ", built on first read.
+    const std::string& LogHeader();
+
+    // Whether the end-of-frame routine is running (it runs only while some handler is active).
+    bool IsEndOfFrameRoutineRunning() const { return _endOfFrameRoutineRunning; }
+
+protected:
+    AGame();
+
+    void Awake() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    // The frame step: update handlers in order, then the one-shot callbacks queued until now.
+    void Update() override;
+
+    // Creates the global event aggregator and registers it; an override calls the base first.
+    virtual void Initialize();
+
+    template <class T>
+    T* GetService() const {
+        const ServiceEntry* entry = _services.Find(ServiceKey::Slot<T>());
+        return entry != nullptr ? static_cast<T*>(entry->service) : nullptr;
+    }
+    template <class T>
+    bool TryGetGameService(T*& service) const {
+        service = GetService<T>();
+        return service != nullptr;
+    }
+    template <class T>
+    bool IsGameServiceRegistered() const {
+        return _services.Find(ServiceKey::Slot<T>()) != nullptr;
+    }
+    template <class T>
+    bool IsGameServiceRegisteredWith(const T* service) const {
+        const ServiceEntry* entry = _services.Find(ServiceKey::Slot<T>());
+        return entry != nullptr && service != nullptr && entry->identity == ServiceEntry::Identity(service);
+    }
+
+    template <class T>
+    void RegisterGameService(T* service, std::shared_ptr<void> owner = nullptr);
+    template <class T>
+    bool UnregisterGameService(const T* service);
+    template <class T>
+    T* UnregisterGameService();
+    template <class T>
+    std::shared_ptr<ServicePromise<T>> WhenGameService();
+    template <class T>
+    void AddOnGameServiceCallback(const ServiceCallback<T>& callback) {
+        WhenGameService<T>()->Then(callback);
+    }
+    template <class T>
+    void RemoveOnGameServiceCallback(const ServiceCallback<T>& callback);
+
+    // Run at the end of every registration and unregistration, with the key and the object (a pointer
+    // of the key's type).
+    virtual void OnServiceRegistered(std::type_index key, void* service) {
+        (void)key;
+        (void)service;
+    }
+    virtual void OnServiceUnregistered(std::type_index key, void* service) {
+        (void)key;
+        (void)service;
+    }
+
+    static void RegisterInstance(AGame* game);
+
+private:
+    class EOFCallbacks;
+    friend class EOFCallbacks;
+
+    template <class T>
+    static void RegisterServiceOwned(T* service, std::shared_ptr<void> owner);
+    [[noreturn]] static void ThrowNullService(const std::type_info& key);
+    static void DropEOFCallbacks();
+    static void ResetStatics();
+    static bool RegisterStatics();
+    static std::shared_ptr<EOFCallbacks>& EofCallbacks();
+    static const bool s_staticsRegistered;
+
+    template <class H, class F>
+    void RunHandlers(HandlerList<H>& handlers, F&& call);
+    void Hook(const ServiceEntry& entry);
+    void Unhook(const ServiceEntry& entry);
+    void ResolvePromise(std::size_t slot, std::type_index key, void* service);
+    IOnEndOfFrameHandler::ChangeCallback EndOfFrameChangeListener();
+    void StartEndOfFrameRoutine();
+    engine::Routine EndOfFrameRoutine();
+    void RunEndOfFrameHandlers();
+    void CallOnMainThreadInternal(Callback callback);
+
+    static inline std::atomic<bool> s_applicationIsQuitting{false};
+    // Written on the main thread under s_instanceMutex; CallOnMainThread reads it under the same lock.
+    static inline AGame* s_instance = nullptr;
+    static inline std::mutex s_instanceMutex;
+
+    HandlerList<IApplicationPauseHandler> _onPauseHandlers;
+    HandlerList<IApplicationQuitHandler> _onQuitHandlers;
+    HandlerList<IUpdateHandler> _onUpdateHandlers;
+    std::mutex _oneTimeUpdateLock;
+    std::vector<Callback> _oneTimeUpdateCallbacks;
+    std::vector<Callback> _oneTimeBatch; // reused, so that a steady frame allocates nothing
+    HandlerList<IOnEndOfFrameHandler> _onEndOfFrameActiveHandlers;
+    bool _endOfFrameRoutineRunning = false;
+    bool _condemned = false;
+    engine::RoutineHandle _endOfFrameRoutine;
+    std::string _logHeader;
+    engine::EndOfFrame _endOfFrameWait;
+    ServiceRegistry _services;
+    std::unordered_map<std::size_t, std::unique_ptr<PromiseCaster>> _promises;
+};
+
+// ---- Template definitions ----
+
+template <class T>
+void AGame::RegisterServiceOwned(T* service, std::shared_ptr<void> owner) {
+    if (IsQuitting()) return;
+    if (service == nullptr) ThrowNullService(typeid(T));
+    if (s_instance == nullptr) return;
+    s_instance->RegisterGameService<T>(service, std::move(owner));
+}
+
+template <class T>
+void AGame::RegisterGameService(T* service, std::shared_ptr<void> owner) {
+    if (service == nullptr) ThrowNullService(typeid(T));
+    const std::size_t slot = ServiceKey::Slot<T>();
+    // An object is hooked only while it holds a registration: the old holder of the key is unhooked first.
+    if (const ServiceEntry* previous = _services.FindAny(slot)) Unhook(*previous);
+    ServiceEntry replaced = _services.Set(slot, ServiceEntry::Of(service, std::move(owner)));
+    Hook(*_services.FindAny(slot));
+    ResolvePromise(slot, typeid(T), service);
+    OnServiceRegistered(typeid(T), service);
+}
+
+template <class T>
+bool AGame::UnregisterGameService(const T* service) {
+    const std::size_t slot = ServiceKey::Slot<T>();
+    const ServiceEntry* entry = _services.FindAny(slot);
+    if (entry == nullptr || service == nullptr || entry->identity != ServiceEntry::Identity(service)) return false;
+    Unhook(*entry);
+    ServiceEntry removed = _services.Remove(slot);
+    OnServiceUnregistered(typeid(T), removed.service);
+    return true;
+}
+
+template <class T>
+T* AGame::UnregisterGameService() {
+    T* service = GetService<T>();
+    if (service == nullptr) return nullptr;
+    UnregisterGameService<T>(service);
+    return service;
+}
+
+template <class T>
+std::shared_ptr<AGame::ServicePromise<T>> AGame::WhenGameService() {
+    if (T* service = Service<T>()) {
+        auto resolved = std::make_shared<ServicePromise<T>>();
+        resolved->Dispatch(service);
+        return resolved;
+    }
+    std::unique_ptr<PromiseCaster>& caster = _promises[ServiceKey::Slot<T>()];
+    if (!caster) caster = std::make_unique<PromiseCasterOf<T>>();
+    return static_cast<PromiseCasterOf<T>&>(*caster).TargetPromise();
+}
+
+template <class T>
+void AGame::RemoveOnGameServiceCallback(const ServiceCallback<T>& callback) {
+    if (IsServiceRegistered<T>()) return;
+    auto it = _promises.find(ServiceKey::Slot<T>());
+    if (it != _promises.end()) static_cast<PromiseCasterOf<T>&>(*it->second).TargetPromise()->RemoveListener(callback);
+}
+
+} // namespace quarnis

@@ -37,6 +37,17 @@ const TypeInfo* JsonReadContext::TypeNamedFirst(std::type_index declared) {
     return info;
 }
 
+platform::runtime::DateTime JsonReadContext::ReadDateTime() {
+    const std::string& text = _reader.StringValue();
+    platform::runtime::DateTime value;
+    if (!platform::runtime::DateTime::TryParseRoundTrip(text, value)) {
+        _reader.FailSerialization("Could not convert string to DateTime: " + text);
+    }
+    std::size_t end = text.find_last_not_of(" \t");
+    if (end != std::string::npos && (text[end] == 'Z' || text[end] == 'z')) return value.ToUniversalTime();
+    return value;
+}
+
 std::string JsonReadContext::ShortTypeName(std::type_index type) {
     if (const TypeInfo* info = TypeCatalogue::Find(type)) return info->Name();
     return TypeDisplayName(type);

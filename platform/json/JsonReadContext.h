@@ -13,8 +13,10 @@
 #include "platform/json/JsonTypeHooks.h"
 #include "platform/json/JsonTypeNames.h"
 #include "platform/json/JsonValueKinds.h"
+#include "platform/runtime/DateTime.h"
 #include "platform/runtime/EnumReflection.h"
 #include "platform/runtime/Members.h"
+#include "platform/runtime/TimeSpan.h"
 #include "platform/runtime/TypeCatalogue.h"
 
 #include <charconv>
@@ -53,6 +55,14 @@ public:
             } else {
                 target = _reader.ValueAsText();
             }
+        } else if constexpr (std::is_same_v<T, platform::runtime::DateTime>) {
+            target = ReadDateTime();
+        } else if constexpr (std::is_same_v<T, platform::runtime::TimeSpan>) {
+            platform::runtime::TimeSpan span;
+            if (!platform::runtime::TimeSpan::TryParse(_reader.StringValue(), span)) {
+                _reader.FailSerialization("Could not convert string to TimeSpan: " + _reader.StringValue());
+            }
+            target = span;
         } else if constexpr (IsOptional<T>::value) {
             if (_reader.TokenType() == JsonToken::Null) {
                 target.reset();
@@ -143,6 +153,9 @@ private:
             set(std::move(value));
         }
     };
+
+    // The text's kind is kept: "Z" reads as UTC, an offset as local time, no zone as unspecified.
+    platform::runtime::DateTime ReadDateTime();
 
     template <class T>
     T ReadInteger() {

@@ -2,7 +2,9 @@
 // Writes values of the supported member kinds: bool, integers, floating point, std::string, enums (as
 // their underlying integer), std::vector, std::map / std::unordered_map with string, integer or enum
 // keys (enum keys by name when the enum is reflected), std::optional, std::shared_ptr / std::unique_ptr
-// (null as JSON null, the target as its run-time type), and records that list their JsonMembers.
+// (null as JSON null, the target as its run-time type), records that list their JsonMembers, and
+// DateTime (ISO 8601 round-trip text keeping its kind: "Z" for UTC, the offset for local, none for
+// unspecified) and TimeSpan (its constant text "[-][d.]hh:mm:ss[.fffffff]").
 
 #include "platform/json/JsonException.h"
 #include "platform/json/JsonSerializerSettings.h"
@@ -10,8 +12,10 @@
 #include "platform/json/JsonTypeNames.h"
 #include "platform/json/JsonValueKinds.h"
 #include "platform/json/JsonWriter.h"
+#include "platform/runtime/DateTime.h"
 #include "platform/runtime/EnumReflection.h"
 #include "platform/runtime/Members.h"
+#include "platform/runtime/TimeSpan.h"
 
 #include <algorithm>
 #include <charconv>
@@ -60,6 +64,10 @@ public:
             WriteValue(static_cast<std::underlying_type_t<T>>(value));
         } else if constexpr (std::is_same_v<T, std::string>) {
             _writer.WriteValue(std::string_view(value));
+        } else if constexpr (std::is_same_v<T, platform::runtime::DateTime>) {
+            _writer.WriteValue(std::string_view(value.ToRoundTripString()));
+        } else if constexpr (std::is_same_v<T, platform::runtime::TimeSpan>) {
+            _writer.WriteValue(std::string_view(value.ToString()));
         } else if constexpr (IsOptional<T>::value) {
             if (value) {
                 WriteValue(*value);

@@ -1,16 +1,63 @@
 // The game's executable.
+//   --version        prints the version and exits
+//   --frames N       steps N frames of the first scene, then quits (default: 60, one simulated second)
+//   --data-dir DIR   the folder for preferences and saves
+// The run also ends when the game asks to quit.
 #include "app/BuildInfo.h"
 
+#include "engine/backends/HeadlessDriver.h"
+#include "engine/core/Application.h"
+#include "engine/scenes/Scenes.h"
+
+#include <charconv>
 #include <iostream>
+#include <string>
 #include <string_view>
 
+namespace {
+
+constexpr int kDefaultFrames = 60;
+
+bool ParseCount(std::string_view text, int& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && out >= 0;
+}
+
+int Usage(std::string_view problem) {
+    std::cerr << "quarnis: " << problem << "\nusage: quarnis [--version] [--frames N] [--data-dir DIR]\n";
+    return 2;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    int frames = kDefaultFrames;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--version") {
             std::cout << "quarnis " << app::kVersion << '\n';
             return 0;
         }
+        if (arg == "--frames" || arg == "--data-dir") {
+            if (i + 1 >= argc) return Usage(std::string(arg) + " needs a value");
+            std::string_view value = argv[++i];
+            if (arg == "--data-dir") {
+                engine::Application::SetPersistentDataPath(value);
+            } else if (!ParseCount(value, frames)) {
+                return Usage("--frames needs a whole number of frames, 0 or more");
+            }
+            continue;
+        }
+        return Usage("unknown argument " + std::string(arg));
     }
-    return 0;
+
+    engine::Application::SetIsPlaying(true);
+    engine::HeadlessDriver driver;
+    engine::Scenes::CreateScene("Main");
+    for (int frame = 0; frame < frames && !engine::Application::QuitRequested(); ++frame) driver.Step();
+    const bool asked = engine::Application::QuitRequested();
+    driver.Quit();
+    engine::Application::SetIsPlaying(false);
+    return asked ? engine::Application::QuitExitCode() : 0;
 }

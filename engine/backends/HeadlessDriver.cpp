@@ -1,5 +1,6 @@
 #include "engine/backends/HeadlessDriver.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/MainThread.h"
 
@@ -10,6 +11,8 @@ HeadlessDriver::HeadlessDriver(float frameTime) : _frameTime(frameTime) { SetMai
 void HeadlessDriver::Step(float dt) {
     if (_quit) return;
     FrameLoop::RunFrame(dt);
+    // A quit asked for during the frame is carried out once the frame is over.
+    if (Application::QuitRequested()) Quit();
 }
 
 void HeadlessDriver::Run(int frames) {

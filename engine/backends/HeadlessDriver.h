@@ -1,7 +1,8 @@
 #pragma once
 // Drives the engine without a window: each Step runs one frame of engine/core/FrameLoop.h (the frame
 // order is written down there) with a fixed or given frame time. Pause, resume and quit are injected
-// by tests and by the app; after Quit the driver runs no more frames.
+// by tests and by the app; Application::Quit() during a frame quits after that frame. After Quit the
+// driver runs no more frames.
 
 namespace engine {
 

@@ -1,5 +1,6 @@
 #include "tests/engine/EngineTest.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/ConstructionBatch.h"
 #include "engine/core/ExecutionOrder.h"
 #include "engine/core/Log.h"
@@ -229,6 +230,23 @@ TEST_F(Lifecycle, ConstructorSeesItsObject) {
     };
     SceneObject* o = SceneObject::Create("holder");
     EXPECT_EQ(o->AddComponent<Probe>()->seen, "holder");
+}
+
+} // namespace
+} // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST_F(Lifecycle, AQuitAskedForDuringAFrameTearsDownAfterIt) {
+    Recorder* a = AddRecorder(SceneObject::Create("o"), "A");
+    a->onUpdate = [] { Application::Quit(); };
+    log.clear();
+    driver.Run(5);
+    EXPECT_TRUE(driver.HasQuit());
+    EXPECT_EQ(log, (EventLog{"Start:A", "FixedUpdate:A", "Update:A", "LateUpdate:A", "Quit:A", "OnDisable:A",
+                             "OnDestroy:A"}));
+    Application::ClearQuitRequest();
 }
 
 } // namespace

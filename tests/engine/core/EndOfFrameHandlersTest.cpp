@@ -1,0 +1,55 @@
+#include "tests/engine/EngineTest.h"
+
+#include "engine/core/EndOfFrameHandlers.h"
+#include "engine/core/Log.h"
+
+#include <stdexcept>
+
+namespace engine::test {
+namespace {
+
+class EndOfFrame : public EngineTest {};
+
+TEST_F(EndOfFrame, HandlersRunAfterEndOfFrameRoutinesByTheListRule) {
+    Recorder* host = AddRecorder(SceneObject::Create("host"), "H");
+    SceneObject* owner = SceneObject::Create("owner");
+    log.clear();
+    auto waitForEnd = [](EventLog& events) -> Routine {
+        co_await engine::EndOfFrame{};
+        events.push_back("routine");
+    };
+    host->StartRoutine(waitForEnd(log));
+    EndOfFrameHandlers::Id second = 0;
+    EndOfFrameHandlers::Add([&] {
+        log.push_back("first");
+        EndOfFrameHandlers::Remove(second);
+        EndOfFrameHandlers::Add([&] { log.push_back("added"); });
+    });
+    second = EndOfFrameHandlers::Add([&] { log.push_back("second"); });
+    EndOfFrameHandlers::Add([&] { log.push_back("owned"); }, owner);
+    driver.Step();
+    EXPECT_EQ(Only("routine"), (EventLog{"routine"}));
+    EXPECT_EQ(log.back(), "owned");
+    EXPECT_TRUE(Only("second").empty());
+    EXPECT_TRUE(Only("added").empty());
+
+    Object::DestroyImmediate(owner);
+    log.clear();
+    driver.Step();
+    EXPECT_EQ(Only("first"), (EventLog{"first"}));
+    EXPECT_EQ(Only("added"), (EventLog{"added"}));
+    EXPECT_TRUE(Only("owned").empty());
+}
+
+TEST_F(EndOfFrame, AFailingHandlerIsLoggedAndTheOthersRun) {
+    LogCapture capture;
+    int ran = 0;
+    EndOfFrameHandlers::Add([] { throw std::runtime_error("handler failed"); });
+    EndOfFrameHandlers::Add([&] { ++ran; });
+    driver.Run(2);
+    EXPECT_EQ(ran, 2);
+    EXPECT_EQ(capture.Count("handler failed"), 2u);
+}
+
+} // namespace
+} // namespace engine::test

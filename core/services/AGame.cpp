@@ -81,11 +81,14 @@ platform::signals::Signal<>& AGame::GameBootingStarted() {
 IGlobalEventAggregator* AGame::GlobalEventAggregator() { return s_globalEventAggregator.get(); }
 
 void AGame::ThrowNullService(const std::type_info& key) {
-    throw std::invalid_argument("[AGame] RegisterService<" + HT::Bold(ShortClassName(key)).ToString() + "> - Service is null");
+    // Appended piecewise: GCC 12 reports a false -Wrestrict on chained literal + string concatenation.
+    std::string message = "[AGame] RegisterService<";
+    message.append(HT::Bold(ShortClassName(key)).ToString()).append("> - Service is null");
+    throw std::invalid_argument(message);
 }
 
 const std::string& AGame::LogHeader() {
-    if (_logHeader.empty()) _logHeader = "[" + ShortClassName(typeid(*this)) + "] ";
+    if (_logHeader.empty()) _logHeader.append("[").append(ShortClassName(typeid(*this))).append("] ");
     return _logHeader;
 }
 

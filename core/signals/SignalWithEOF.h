@@ -1,0 +1,38 @@
+#pragma once
+// A parameterless signal with a second list of end-of-frame listeners. A dispatch calls the ordinary
+// listeners at once (as the plain signal does, unprotected) and then asks the global object's
+// end-of-frame queue for one delivery: however often the signal is dispatched in a frame, its
+// end-of-frame listeners are called once, at the end of that frame, from the list as it is then.
+// While the application is quitting nothing is queued.
+
+#include "platform/runtime/CallbackList.h"
+#include "platform/runtime/Delegate.h"
+#include "platform/signals/Signal.h"
+
+namespace quarnis::Vanto::Core::Utils {
+
+class SignalWithEOF : public platform::signals::Signal<> {
+public:
+    using Callback = platform::runtime::Delegate<void()>;
+
+    SignalWithEOF() = default;
+    // Withdraws a delivery still queued, which would otherwise call a signal that is gone.
+    ~SignalWithEOF() override;
+
+    // Each returns false and changes nothing when the callback is already there (or, for removal, not).
+    bool AddEOFListener(const Callback& callback) { return _eofListener.AddUnique(callback); }
+    bool RemoveEOFListener(const Callback& callback) { return _eofListener.Remove(callback); }
+
+    void Dispatch() override;
+    void RemoveAllListeners() override;
+
+    platform::runtime::CallbackList<void()>& EOFListener() { return _eofListener; }
+
+private:
+    void DispatchOnEOF();
+    Callback EOFDelivery() { return Callback::Bind(this, &SignalWithEOF::DispatchOnEOF); }
+
+    platform::runtime::CallbackList<void()> _eofListener;
+};
+
+} // namespace quarnis::Vanto::Core::Utils

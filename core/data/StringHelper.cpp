@@ -1,23 +1,13 @@
 #include "core/data/StringHelper.h"
 
+#include "platform/runtime/Guid.h"
+
 #include <array>
 #include <cstdint>
-#include <random>
 #include <stdexcept>
 
 namespace quarnis::Vanto::Utils::Helpers {
 namespace {
-
-// 16 random bytes of a new unique identifier.
-std::array<std::uint8_t, 16> NewGuidBytes() {
-    static std::mt19937_64 generator{std::random_device{}()};
-    std::array<std::uint8_t, 16> bytes{};
-    for (std::size_t i = 0; i < bytes.size(); i += 8) {
-        std::uint64_t word = generator();
-        for (std::size_t j = 0; j < 8; ++j) bytes[i + j] = static_cast<std::uint8_t>(word >> (8 * j));
-    }
-    return bytes;
-}
 
 // Base64 of the bytes without "=", "+" and "/", appended to the text.
 void AppendBase64Alphanumerics(const std::array<std::uint8_t, 16>& bytes, std::string& text) {
@@ -51,7 +41,7 @@ std::string StringHelper::GetGloballyUniqueID(int length) {
     if (length > 22) throw std::out_of_range("Max Guid length is 22! Entered: " + std::to_string(length));
     if (length < 0) throw std::out_of_range("length must not be negative. Entered: " + std::to_string(length));
     std::string text;
-    while (text.size() < static_cast<std::size_t>(length)) AppendBase64Alphanumerics(NewGuidBytes(), text);
+    while (text.size() < static_cast<std::size_t>(length)) AppendBase64Alphanumerics(platform::runtime::Guid::NewGuid().ToByteArray(), text);
     text.resize(static_cast<std::size_t>(length));
     return text;
 }

@@ -96,6 +96,8 @@ public:
     friend constexpr SDouble operator/(const SDouble& a, double d) { return SDouble(a.Value() / d); }
     friend constexpr double operator/(double d, const SDouble& a) { return d / a.Value(); }
 
+    // Read from JSON as a whole value: a member missing from the text reads as 0, not as the old word.
+    static constexpr bool kJsonValueType = true;
     // Member list of the JSON form {"p1", "p2", "s"}; the names are part of the save format. Reading
     // stores the raw words as they stand, nothing is split again.
     template <class V>

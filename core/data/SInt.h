@@ -47,6 +47,8 @@ public:
     // Truncates toward zero; a zero divisor throws std::domain_error, the smallest value over -1 wraps.
     friend SInt operator/(SInt a, SInt b);
 
+    // Read from JSON as a whole value: a member missing from the text reads as 0, not as the old word.
+    static constexpr bool kJsonValueType = true;
     // Member list of the JSON form {"v": word}; the names are part of the save format.
     template <class V>
     void JsonMembers(V& v) {

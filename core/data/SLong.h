@@ -51,6 +51,8 @@ public:
     friend SLong operator%(SLong a, SLong b) { return Rem(a.Value(), b.Value()); }
     friend SLong operator%(SLong a, std::int64_t b) { return Rem(a.Value(), b); }
 
+    // Read from JSON as a whole value: a member missing from the text reads as 0, not as the old word.
+    static constexpr bool kJsonValueType = true;
     // Member list of the JSON form {"v": word}; the names are part of the save format.
     template <class V>
     void JsonMembers(V& v) {

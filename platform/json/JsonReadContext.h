@@ -2,7 +2,8 @@
 // Reads values of the member kinds JsonWriteContext writes, populating what is already there: a list
 // gets the read elements appended, a dictionary gets the read entries set by key, an existing object
 // behind a pointer is read into (unless "$type" names another type), a null pointer gets a new
-// instance, and members absent from the text keep their values. Objects are only ever created by their
+// instance, and members absent from the text keep their values. Value records (JsonValueRecord.h) are
+// the exception: they are read into a fresh default value that then replaces the old one. Objects are only ever created by their
 // declared type's constructor or by a catalogue factory for the type that "$type" names.
 
 #include "platform/json/JsonErrorContext.h"
@@ -13,6 +14,7 @@
 #include "platform/json/JsonTypeHooks.h"
 #include "platform/json/JsonTypeNames.h"
 #include "platform/json/JsonValueKinds.h"
+#include "platform/json/JsonValueRecord.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/EnumReflection.h"
 #include "platform/runtime/Members.h"
@@ -87,7 +89,15 @@ public:
                 return;
             }
             ExpectObject(typeid(T));
-            PopulateObject(target);
+            if constexpr (IsValueRecordV<T>) {
+                static_assert(std::is_default_constructible_v<T> && std::is_move_assignable_v<T>,
+                              "a JSON value record needs a default constructor and move assignment");
+                T fresh{};
+                PopulateObject(fresh);
+                target = std::move(fresh);
+            } else {
+                PopulateObject(target);
+            }
         }
     }
 

@@ -1,0 +1,11 @@
+#include "core/data/MinMaxPair.h"
+
+#include "engine/core/Random.h"
+
+namespace quarnis::Vanto::DataStructures::MinMax {
+
+float MinMaxPair::RandomValue() const {
+    return engine::Random::Range(Min, Max);
+}
+
+} // namespace quarnis::Vanto::DataStructures::MinMax

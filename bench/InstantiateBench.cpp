@@ -1,0 +1,102 @@
+// The cost of one instance of a template of 50 objects with 4 components each (fields, a reference
+// between components of the tree, wake and enable), and of a copy of a live instance.
+
+#include "bench/support/AllocationCounter.h"
+#include "engine/assets/DescribedTypeOf.h"
+#include "engine/core/ScriptBehaviour.h"
+#include "engine/core/World.h"
+#include "engine/scenes/Scenes.h"
+#include "engine/templates/Instantiate.h"
+#include "engine/templates/Template.h"
+#include "engine/templates/TemplateFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+struct Stats : engine::ScriptBehaviour {
+    int health = 0;
+    float speed = 0.0f;
+    engine::Vector3 offset;
+    template <class V>
+    void Fields(V& v) {
+        v("health", health);
+        v("speed", speed);
+        v("offset", offset);
+    }
+};
+struct Targeting : engine::ScriptBehaviour {
+    engine::Ref<Stats> stats;
+    std::string label;
+    template <class V>
+    void Fields(V& v) {
+        v("stats", stats);
+        v("label", label);
+    }
+};
+
+ENGINE_REGISTER_TYPE(Stats, "Bench.Stats", "Bench", engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(Targeting, "Bench.Targeting", "Bench", engine::ScriptBehaviour);
+
+// A root with 7 children of 7 children each: 1 + 7 + 42 = 50 objects.
+engine::Json Object(const std::string& name, const std::string& path, int depth) {
+    engine::Json components = engine::Json::array();
+    for (int i = 0; i < 2; ++i) {
+        components.push_back({{"$type", "Stats"}, {"health", 10 + i}, {"speed", 1.5}, {"offset", {{"x", 1}, {"y", 2}, {"z", 3}}}});
+        components.push_back({{"$type", "Targeting"}, {"stats", path + "#Stats[" + std::to_string(i) + "]"}, {"label", name}});
+    }
+    engine::Json children = engine::Json::array();
+    const int count = depth == 0 ? 7 : (depth == 1 ? 6 : 0);
+    for (int i = 0; i < count; ++i) {
+        std::string child = "Node" + std::to_string(i);
+        children.push_back(Object(child, path + "/" + child, depth + 1));
+    }
+    return {{"name", name}, {"transform", {{"localPosition", {{"x", 1}, {"y", 0}, {"z", 0}}}}},
+            {"components", components}, {"children", children}};
+}
+
+engine::Template& FiftyObjects() {
+    static std::unique_ptr<engine::ObjectTree> tree =
+        engine::TemplateFile::Decode({{"$type", "Template"}, {"root", Object("Root", "Root", 0)}}, "bench", false);
+    return static_cast<engine::Template&>(*tree);
+}
+
+void BM_InstantiateTemplateOf50Objects(benchmark::State& state) {
+    engine::World::Reset();
+    engine::Scenes::CreateScene("Bench");
+    engine::Template& original = FiftyObjects();
+    const long long before = bench::Allocations();
+    for (auto _ : state) {
+        engine::SceneObject* copy = engine::Instantiate(original);
+        benchmark::DoNotOptimize(copy);
+        state.PauseTiming();
+        engine::Object::DestroyImmediate(copy);
+        state.ResumeTiming();
+    }
+    state.counters["allocations/instance"] =
+        benchmark::Counter(static_cast<double>(bench::Allocations() - before), benchmark::Counter::kAvgIterations);
+    state.counters["objects"] = 50;
+    engine::World::Reset();
+}
+BENCHMARK(BM_InstantiateTemplateOf50Objects)->Unit(benchmark::kMicrosecond);
+
+void BM_InstantiateLiveObjectOf50Objects(benchmark::State& state) {
+    engine::World::Reset();
+    engine::Scenes::CreateScene("Bench");
+    engine::SceneObject* original = engine::Instantiate(FiftyObjects());
+    for (auto _ : state) {
+        engine::SceneObject* copy = engine::Instantiate(original);
+        benchmark::DoNotOptimize(copy);
+        state.PauseTiming();
+        engine::Object::DestroyImmediate(copy);
+        state.ResumeTiming();
+    }
+    engine::World::Reset();
+}
+BENCHMARK(BM_InstantiateLiveObjectOf50Objects)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,53 @@
+#pragma once
+// What the engine adds to a catalogue entry so that it can read, write and create objects of the
+// type from data: the type's field reader and writer, and how to make one (a plain record, an asset,
+// a component on a scene object, or a scene object with this transform type).
+//
+// A type registers once, beside its definition, with the catalogue line plus this table:
+//
+//     ENGINE_REGISTER_TYPE(Health, "Game.Health", "Game", engine::ScriptBehaviour);
+//
+// which is PLATFORM_REGISTER_TYPE(...) with `.Extension(typeid(engine::DescribedType), ...)`; more
+// attributes may follow it. The table is made by DescribedType::Of<T>() (DescribedTypeOf.h).
+
+#include "engine/assets/Json.h"
+#include "platform/runtime/TypeInfo.h"
+
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+namespace engine {
+
+class Asset;
+class Component;
+class FieldReader;
+class FieldWriter;
+class SceneObject;
+
+struct DescribedType {
+    std::type_index type;
+    // `object` points at a T.
+    void (*read)(void* object, const Json& json, FieldReader& reader) = nullptr;
+    void (*write)(const void* object, Json& json, FieldWriter& writer) = nullptr;
+    // A new T owned by the caller (plain records; null otherwise), freed with deleteRecord.
+    void* (*createRecord)() = nullptr;
+    void (*deleteRecord)(void*) = nullptr;
+    // Assets: a new T, not yet awake.
+    Asset* (*createAsset)() = nullptr;
+    // Components: a new T on the object (only constructed while a construction batch is open).
+    Component* (*addComponent)(SceneObject& object) = nullptr;
+    // Transform types: a new scene object whose transform is a T.
+    SceneObject* (*createSceneObject)(std::string name) = nullptr;
+
+    static const DescribedType* Find(std::type_index type);
+    static const DescribedType* Find(const platform::runtime::TypeInfo& info);
+    // By full name, else short name; null when unknown or registered without the engine's table.
+    static const DescribedType* FindByName(std::string_view name, const platform::runtime::TypeInfo** info = nullptr);
+};
+
+// The name data uses for a type: its short name, or the full name when another type has the same
+// short name.
+std::string WrittenTypeName(const platform::runtime::TypeInfo& info);
+
+} // namespace engine

@@ -1,0 +1,166 @@
+#include "engine/assets/FieldReader.h"
+
+#include "engine/assets/Resources.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+
+using platform::runtime::TypeCatalogue;
+using platform::runtime::TypeInfo;
+
+FieldReader::FieldReader(std::string file, ObjectResolver* objects) : _file(std::move(file)), _objects(objects) {}
+
+FieldReader::Scope::Scope(FieldReader& r, const Json& json)
+    : reader(r), savedObject(r._object), savedNames(std::move(r._names)) {
+    reader._object = &json;
+    reader._names.clear();
+}
+
+FieldReader::Scope::~Scope() {
+    reader._object = savedObject;
+    reader._names = std::move(savedNames);
+}
+
+void FieldReader::Fail(const std::string& problem) const {
+    throw AssetFormatError(_file, _objectPath, FieldText(), problem);
+}
+
+std::string FieldReader::FieldText() const {
+    std::string text;
+    for (const std::string& part : _fieldPath) {
+        if (!text.empty() && part.front() != '[') text += '.';
+        text += part;
+    }
+    return text;
+}
+
+std::string FieldReader::KindOf(const Json& json) {
+    switch (json.type()) {
+    case Json::value_t::null: return "null";
+    case Json::value_t::boolean: return "a bool";
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned: return "an integer";
+    case Json::value_t::number_float: return "a number";
+    case Json::value_t::string: return "a string";
+    case Json::value_t::array: return "a list";
+    case Json::value_t::object: return "an object";
+    default: return "an unreadable value";
+    }
+}
+
+const Json* FieldReader::Member(std::string_view name, const platform::runtime::Former& former) {
+    _names.push_back(name);
+    for (std::string_view old : former) _names.push_back(old);
+    auto it = _object->find(name);
+    if (it != _object->end()) return &*it;
+    for (std::string_view old : former) {
+        it = _object->find(old);
+        if (it != _object->end()) return &*it;
+    }
+    return nullptr;
+}
+
+void FieldReader::CheckUnknownMembers(const Json& json) {
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        const std::string& key = it.key();
+        if (!key.empty() && key.front() == '$') continue; // reserved for the format
+        if (std::find(_names.begin(), _names.end(), std::string_view(key)) == _names.end()) {
+            FieldScope f(*this, std::string_view(key));
+            Fail("no such field");
+        }
+    }
+}
+
+std::int64_t FieldReader::ReadInteger(const Json& json, std::int64_t min, std::uint64_t max) {
+    if (json.is_number_float()) {
+        double d = json.get<double>();
+        if (d != static_cast<double>(static_cast<std::int64_t>(d))) Fail("expected an integer, found a number");
+        return ReadInteger(Json(static_cast<std::int64_t>(d)), min, max);
+    }
+    if (json.is_number_unsigned()) {
+        std::uint64_t u = json.get<std::uint64_t>();
+        if (u > max) Fail(std::to_string(u) + " is out of range");
+        return static_cast<std::int64_t>(u);
+    }
+    if (!json.is_number_integer()) Fail("expected an integer, found " + KindOf(json));
+    std::int64_t v = json.get<std::int64_t>();
+    if (v < min || (v > 0 && static_cast<std::uint64_t>(v) > max)) Fail(std::to_string(v) + " is out of range");
+    return v;
+}
+
+std::shared_ptr<Asset> FieldReader::LoadAsset(const Json& json) {
+    if (json.is_null()) return nullptr;
+    if (json.is_object() && json.contains("$id")) {
+        // An asset made at run time, written by a live snapshot.
+        const Json& id = json["$id"];
+        auto* asset = dynamic_cast<Asset*>(Object::Find(ObjectId{id.at(0).get<std::uint32_t>(), id.at(1).get<std::uint32_t>()}));
+        return asset ? asset->shared_from_this() : nullptr;
+    }
+    if (!json.is_string()) Fail("expected an asset path, found " + KindOf(json));
+    const std::string& path = json.get_ref<const std::string&>();
+    std::shared_ptr<Asset> asset = Resources::Load(path);
+    if (!asset) Fail("no asset at '" + path + "'");
+    return asset;
+}
+
+SceneObject* FieldReader::ResolveObject(const Json& json, ReferencePath& path) {
+    if (json.is_null()) return nullptr;
+    if (json.is_object() && json.contains("$id")) {
+        // A live object outside the copied tree, written by a snapshot (never in files).
+        const Json& id = json["$id"];
+        ObjectId target{id.at(0).get<std::uint32_t>(), id.at(1).get<std::uint32_t>()};
+        return dynamic_cast<SceneObject*>(Object::Find(target));
+    }
+    if (!json.is_string()) Fail("expected a reference path, found " + KindOf(json));
+    if (!_objects) Fail("scene references are only allowed in templates and scenes");
+    try {
+        path = ReferencePath::Parse(json.get_ref<const std::string&>());
+        return _objects->Resolve(path);
+    } catch (const std::invalid_argument& e) {
+        Fail(e.what());
+    }
+}
+
+Component* FieldReader::ResolveComponent(const Json& json, const std::type_info& wanted,
+                                         Component* (*cast)(Component*), Component* (*first)(SceneObject&)) {
+    if (json.is_object() && json.contains("$id")) {
+        const Json& id = json["$id"];
+        Object* object = Object::Find(ObjectId{id.at(0).get<std::uint32_t>(), id.at(1).get<std::uint32_t>()});
+        auto* component = dynamic_cast<Component*>(object);
+        return component ? cast(component) : nullptr;
+    }
+    ReferencePath path;
+    SceneObject* object = ResolveObject(json, path);
+    if (!object) return nullptr;
+    Component* found = nullptr;
+    if (path.componentType.empty()) {
+        found = first(*object);
+        if (!found) Fail("object '" + path.ObjectText() + "' has no component of type " + wanted.name());
+        return found;
+    }
+    try {
+        found = references::FindComponent(*object, path.componentType, path.componentIndex);
+    } catch (const std::invalid_argument& e) {
+        Fail(e.what());
+    }
+    Component* typed = cast(found);
+    if (!typed) Fail("component '" + path.componentType + "' is not of the field's type");
+    return typed;
+}
+
+const DescribedType* FieldReader::PolymorphicType(const Json& json, std::type_index base) {
+    auto it = json.find("$type");
+    if (it == json.end()) return nullptr;
+    if (!it->is_string()) Fail("\"$type\" must be a type name");
+    const std::string& name = it->get_ref<const std::string&>();
+    const TypeInfo* info = nullptr;
+    const DescribedType* type = DescribedType::FindByName(name, &info);
+    if (!info) Fail("unknown type '" + name + "'");
+    if (!TypeCatalogue::IsAssignableFrom(base, info->Type())) Fail("type '" + name + "' is not of the field's type");
+    if (!type || !type->createRecord) Fail("type '" + name + "' cannot be made from data");
+    return type;
+}
+
+} // namespace engine

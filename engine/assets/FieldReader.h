@@ -1,0 +1,246 @@
+#pragma once
+// Reads a described type's fields from JSON. Every field kind of FieldKinds.h is read; members that
+// are missing keep their values; a member that is not a field (nor a former name of one) is an error,
+// as is a value of the wrong kind. Errors are AssetFormatError naming the file, the object path and
+// the field path ("waves[2].enemy"). Records get OnAfterDeserialize once their fields are read.
+//
+// Forms: numbers, bools and strings as such; enums by name (flags as "A, B") or by number; records
+// and math types as objects; lists and arrays as arrays; owned records as objects, with "$type"
+// (short or full catalogue name) when the value is of a subclass, or null; asset references as the
+// asset's path or null; scene references as a ReferencePath text or null.
+
+#include "engine/assets/AssetFormatError.h"
+#include "engine/assets/DescribedType.h"
+#include "engine/assets/FieldKinds.h"
+#include "engine/assets/Json.h"
+#include "engine/assets/ObjectReferences.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "platform/runtime/EnumReflection.h"
+#include "platform/runtime/Members.h"
+#include "platform/runtime/TypeCatalogue.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+namespace engine {
+
+class FieldReader {
+public:
+    // `objects` resolves scene references; without it they are an error.
+    explicit FieldReader(std::string file, ObjectResolver* objects = nullptr);
+
+    void SetObjectPath(std::string path) { _objectPath = std::move(path); }
+    const std::string& File() const { return _file; }
+
+    // Reads the members of `json` (an object) into `record`.
+    template <class T>
+    void ReadRecord(T& record, const Json& json) {
+        if (!json.is_object()) Fail("expected an object, found " + KindOf(json));
+        Scope scope(*this, json);
+        fields::Walk(record, *this);
+        CheckUnknownMembers(json);
+        platform::runtime::CallAfterDeserialize(record);
+    }
+    // Reads an object of a registered type through its table (`object` points at that type).
+    void ReadDescribed(const DescribedType& type, void* object, const Json& json) { type.read(object, json, *this); }
+
+    template <class T>
+    void ReadValue(T& out, const Json& json);
+
+    [[noreturn]] void Fail(const std::string& problem) const;
+
+    // While alive, errors name the field below this one ("transform.localPosition", "list[2]").
+    struct FieldScope {
+        FieldScope(FieldReader& r, std::string_view name) : reader(r) { reader._fieldPath.emplace_back(name); }
+        FieldScope(FieldReader& r, std::size_t index) : reader(r) {
+            reader._fieldPath.push_back("[" + std::to_string(index) + "]");
+        }
+        ~FieldScope() { reader._fieldPath.pop_back(); }
+        FieldReader& reader;
+    };
+
+    static std::string KindOf(const Json& json);
+
+    // The visitor of `Fields(V&)`.
+    template <class T>
+    void operator()(std::string_view name, T& field) {
+        operator()(name, field, platform::runtime::Former{});
+    }
+    template <class T>
+    void operator()(std::string_view name, T& field, const platform::runtime::Former& former) {
+        if (const Json* value = Member(name, former)) {
+            FieldScope f(*this, name);
+            ReadValue(field, *value);
+        }
+    }
+    template <class G, class S>
+    void Property(std::string_view name, G&& get, S&& set) {
+        if (const Json* value = Member(name, {})) {
+            FieldScope f(*this, name);
+            std::decay_t<decltype(get())> v = get();
+            ReadValue(v, *value);
+            set(std::move(v));
+        }
+    }
+
+private:
+    struct Scope {
+        Scope(FieldReader& r, const Json& json);
+        ~Scope();
+        FieldReader& reader;
+        const Json* savedObject;
+        std::vector<std::string_view> savedNames;
+    };
+    // The member under the name or a former name; records every name as known.
+    const Json* Member(std::string_view name, const platform::runtime::Former& former);
+    void CheckUnknownMembers(const Json& json);
+    std::string FieldText() const;
+
+    std::shared_ptr<Asset> LoadAsset(const Json& json);
+    SceneObject* ResolveObject(const Json& json, ReferencePath& path);
+    Component* ResolveComponent(const Json& json, const std::type_info& wanted, Component* (*cast)(Component*),
+                                Component* (*first)(SceneObject&));
+    // The concrete type named by "$type", checked against the declared `base`; null: the base itself.
+    const DescribedType* PolymorphicType(const Json& json, std::type_index base);
+    std::int64_t ReadInteger(const Json& json, std::int64_t min, std::uint64_t max);
+    template <class E>
+    E ReadEnum(const Json& json);
+
+    std::string _file;
+    ObjectResolver* _objects;
+    std::string _objectPath;
+    std::vector<std::string> _fieldPath;
+    const Json* _object = nullptr;
+    std::vector<std::string_view> _names;
+};
+
+template <class E>
+E FieldReader::ReadEnum(const Json& json) {
+    using U = std::underlying_type_t<E>;
+    if (json.is_number()) {
+        return static_cast<E>(ReadInteger(json, std::numeric_limits<U>::min(), std::numeric_limits<U>::max()));
+    }
+    if (!json.is_string()) Fail("expected an enum name or number, found " + KindOf(json));
+    if constexpr (platform::runtime::ReflectedEnum<E>) {
+        const std::string& text = json.get_ref<const std::string&>();
+        E value{};
+        if (platform::runtime::TryParseEnum(text, value)) return value;
+        // Flags: "A, B".
+        U bits = 0;
+        std::size_t start = 0;
+        while (start <= text.size()) {
+            std::size_t comma = text.find(',', start);
+            std::string_view part(text.data() + start, (comma == std::string::npos ? text.size() : comma) - start);
+            while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
+            while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
+            if (!platform::runtime::TryParseEnum(part, value)) Fail("unknown enum value '" + text + "'");
+            bits = static_cast<U>(bits | static_cast<U>(value));
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+        return static_cast<E>(bits);
+    } else {
+        Fail("this enum has no names; use its number");
+    }
+}
+
+template <class T>
+void FieldReader::ReadValue(T& out, const Json& json) {
+    using namespace fields;
+    if constexpr (std::is_same_v<T, bool>) {
+        if (!json.is_boolean()) Fail("expected a bool, found " + KindOf(json));
+        out = json.get<bool>();
+    } else if constexpr (std::is_integral_v<T>) {
+        out = static_cast<T>(ReadInteger(json, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (!json.is_number()) Fail("expected a number, found " + KindOf(json));
+        out = json.get<T>();
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (!json.is_string()) Fail("expected a string, found " + KindOf(json));
+        out = json.get<std::string>();
+    } else if constexpr (std::is_enum_v<T>) {
+        out = ReadEnum<T>(json);
+    } else if constexpr (IsVector<T>::value) {
+        if (!json.is_array()) Fail("expected a list, found " + KindOf(json));
+        T list;
+        list.reserve(json.size());
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            FieldScope f(*this, i);
+            typename T::value_type element{};
+            ReadValue(element, json[i]);
+            list.push_back(std::move(element));
+        }
+        out = std::move(list);
+    } else if constexpr (IsStdArray<T>::value) {
+        if (!json.is_array()) Fail("expected an array, found " + KindOf(json));
+        if (json.size() > out.size())
+            Fail("expected at most " + std::to_string(out.size()) + " elements, found " + std::to_string(json.size()));
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            FieldScope f(*this, i);
+            ReadValue(out[i], json[i]);
+        }
+    } else if constexpr (SharedAssetField<T>) {
+        using A = PointeeOf<T>;
+        std::shared_ptr<Asset> asset = LoadAsset(json);
+        out = std::dynamic_pointer_cast<A>(asset);
+        if (asset && !out) Fail("asset '" + json.get<std::string>() + "' is not of the field's type");
+    } else if constexpr (RefAssetField<T>) {
+        using A = PointeeOf<T>;
+        std::shared_ptr<Asset> asset = LoadAsset(json);
+        A* typed = dynamic_cast<A*>(asset.get());
+        if (asset && !typed) Fail("asset '" + json.get<std::string>() + "' is not of the field's type");
+        out = Ref<A>(typed);
+    } else if constexpr (SceneRefField<T>) {
+        using S = PointeeOf<T>;
+        S* target = nullptr;
+        if constexpr (std::derived_from<S, SceneObject>) {
+            ReferencePath path;
+            SceneObject* object = ResolveObject(json, path);
+            if (!path.componentType.empty()) Fail("a scene object reference names no component");
+            target = object;
+        } else {
+            target = static_cast<S*>(ResolveComponent(
+                json, typeid(S), [](Component* c) -> Component* { return dynamic_cast<S*>(c); },
+                [](SceneObject& o) -> Component* { return o.template GetComponent<S>(); }));
+        }
+        out = target;
+    } else if constexpr (OwnedRecordField<T>) {
+        using B = PointeeOf<T>;
+        static_assert(Record<B>, "an owned field points at a record");
+        if (json.is_null()) {
+            out.reset();
+            return;
+        }
+        if (!json.is_object()) Fail("expected an object, found " + KindOf(json));
+        const DescribedType* concrete = PolymorphicType(json, typeid(B));
+        if (!concrete) {
+            if constexpr (std::is_abstract_v<B> || !std::is_default_constructible_v<B>) {
+                Fail("a \"$type\" is needed: the declared type cannot be made");
+            } else {
+                T made(new B());
+                ReadRecord(*made, json);
+                out = std::move(made);
+            }
+        } else {
+            void* raw = concrete->createRecord();
+            void* base = platform::runtime::TypeCatalogue::Cast(raw, concrete->type, typeid(B));
+            T made(static_cast<B*>(base));
+            ReadDescribed(*concrete, raw, json);
+            out = std::move(made);
+        }
+    } else if constexpr (Record<T>) {
+        ReadRecord(out, json);
+    } else {
+        static_assert(sizeof(T) == 0, "this field kind cannot be read from data");
+    }
+}
+
+} // namespace engine

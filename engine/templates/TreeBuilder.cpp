@@ -1,0 +1,99 @@
+#include "engine/templates/TreeBuilder.h"
+
+#include "engine/assets/DescribedType.h"
+#include "engine/assets/FieldReader.h"
+#include "engine/assets/ObjectReferences.h"
+#include "engine/core/ConstructionBatch.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "platform/runtime/TypeCatalogue.h"
+
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+using platform::runtime::TypeCatalogue;
+
+struct BuiltComponent {
+    Component* component;
+    const TemplateComponent* data;
+};
+
+struct BuiltObject {
+    const TemplateNode* node;
+    SceneObject* object;
+    std::vector<BuiltComponent> components;
+};
+
+class Construction final : public ObjectResolver {
+public:
+    Construction(const ObjectTreeData& trees, const TreeBuilder::PlaceRoot& place)
+        : _trees(trees), _place(place), _reader(trees.file, this) {}
+
+    std::vector<SceneObject*> Run() {
+        ConstructionBatch batch;
+        try {
+            for (std::size_t i = 0; i < _trees.roots.size(); ++i) Make(_trees.roots[i], nullptr, i);
+            for (const BuiltObject& built : _objects) {
+                _reader.SetObjectPath(built.node->path);
+                for (const BuiltComponent& c : built.components) {
+                    // Errors name the field as "Type.field".
+                    FieldReader::FieldScope scope(_reader, WrittenTypeName(*TypeCatalogue::Find(c.data->type->type)));
+                    _reader.ReadDescribed(*c.data->type, dynamic_cast<void*>(c.component), c.data->fields);
+                }
+            }
+        } catch (...) {
+            for (SceneObject* root : _roots) Object::DestroyImmediate(root);
+            throw;
+        }
+        return _roots;
+    }
+
+    SceneObject* Resolve(const ReferencePath& path) override {
+        auto it = _byPath.find(path.ObjectText());
+        if (it == _byPath.end()) throw std::invalid_argument("no object '" + path.ObjectText() + "' in this file");
+        return it->second;
+    }
+
+private:
+    void Make(const TemplateNode& node, Transform* parent, std::size_t rootIndex) {
+        SceneObject* object = node.transformType ? node.transformType->createSceneObject(node.name)
+                                                 : SceneObject::Create(node.name);
+        if (!parent) _roots.push_back(object);
+        _byPath.emplace(node.path, object);
+        if (parent) object->GetTransform()->SetParent(parent, false);
+        object->SetActive(node.active);
+        object->SetLayer(node.layer);
+        object->SetTag(node.tag);
+        if (!node.transform.is_null()) {
+            const DescribedType* type = node.transformType ? node.transformType : DescribedType::Find(typeid(Transform));
+            _reader.SetObjectPath(node.path);
+            FieldReader::FieldScope scope(_reader, "transform");
+            _reader.ReadDescribed(*type, dynamic_cast<void*>(object->GetTransform()), node.transform);
+        }
+        if (!parent) _place(*object, rootIndex);
+
+        BuiltObject built{&node, object, {}};
+        for (const TemplateComponent& c : node.components) built.components.push_back({c.type->addComponent(*object), &c});
+        _objects.push_back(std::move(built));
+        for (const TemplateNode& child : node.children) Make(child, object->GetTransform(), rootIndex);
+    }
+
+    const ObjectTreeData& _trees;
+    const TreeBuilder::PlaceRoot& _place;
+    FieldReader _reader;
+    std::vector<SceneObject*> _roots;
+    std::vector<BuiltObject> _objects;
+    std::unordered_map<std::string, SceneObject*> _byPath;
+};
+
+} // namespace
+
+std::vector<SceneObject*> TreeBuilder::Build(const ObjectTreeData& trees, const PlaceRoot& place) {
+    return Construction(trees, place).Run();
+}
+
+} // namespace engine

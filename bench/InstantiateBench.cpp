@@ -63,10 +63,9 @@ engine::Template& FiftyObjects() {
     return static_cast<engine::Template&>(*tree);
 }
 
-void BM_InstantiateTemplateOf50Objects(benchmark::State& state) {
-    engine::World::Reset();
-    engine::Scenes::CreateScene("Bench");
-    engine::Template& original = FiftyObjects();
+// Times each copy; destroying it is not counted.
+template <class Original>
+void TimeCopies(benchmark::State& state, const Original& original) {
     const long long before = bench::Allocations();
     for (auto _ : state) {
         engine::SceneObject* copy = engine::Instantiate(original);
@@ -80,20 +79,19 @@ void BM_InstantiateTemplateOf50Objects(benchmark::State& state) {
     state.counters["objects"] = 50;
     engine::World::Reset();
 }
+
+void BM_InstantiateTemplateOf50Objects(benchmark::State& state) {
+    engine::World::Reset();
+    engine::Scenes::CreateScene("Bench");
+    TimeCopies(state, FiftyObjects());
+}
 BENCHMARK(BM_InstantiateTemplateOf50Objects)->Unit(benchmark::kMicrosecond);
 
 void BM_InstantiateLiveObjectOf50Objects(benchmark::State& state) {
     engine::World::Reset();
     engine::Scenes::CreateScene("Bench");
-    engine::SceneObject* original = engine::Instantiate(FiftyObjects());
-    for (auto _ : state) {
-        engine::SceneObject* copy = engine::Instantiate(original);
-        benchmark::DoNotOptimize(copy);
-        state.PauseTiming();
-        engine::Object::DestroyImmediate(copy);
-        state.ResumeTiming();
-    }
-    engine::World::Reset();
+    const engine::SceneObject* original = engine::Instantiate(FiftyObjects());
+    TimeCopies(state, original);
 }
 BENCHMARK(BM_InstantiateLiveObjectOf50Objects)->Unit(benchmark::kMicrosecond);
 

@@ -2,9 +2,11 @@
 //   --version        prints the version and exits
 //   --frames N       steps N frames of the first scene, then quits (default: 60, one simulated second)
 //   --data-dir DIR   the folder for preferences and saves
+//   --assets DIR     the game's content (default: the "assets" folder beside the executable)
 // The run also ends when the game asks to quit.
 #include "app/BuildInfo.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/backends/HeadlessDriver.h"
 #include "engine/core/Application.h"
 #include "engine/scenes/Scenes.h"
@@ -25,7 +27,7 @@ bool ParseCount(std::string_view text, int& out) {
 }
 
 int Usage(std::string_view problem) {
-    std::cerr << "quarnis: " << problem << "\nusage: quarnis [--version] [--frames N] [--data-dir DIR]\n";
+    std::cerr << "quarnis: " << problem << "\nusage: quarnis [--version] [--frames N] [--data-dir DIR] [--assets DIR]\n";
     return 2;
 }
 
@@ -39,11 +41,13 @@ int main(int argc, char** argv) {
             std::cout << "quarnis " << app::kVersion << '\n';
             return 0;
         }
-        if (arg == "--frames" || arg == "--data-dir") {
+        if (arg == "--frames" || arg == "--data-dir" || arg == "--assets") {
             if (i + 1 >= argc) return Usage(std::string(arg) + " needs a value");
             std::string_view value = argv[++i];
             if (arg == "--data-dir") {
                 engine::Application::SetPersistentDataPath(value);
+            } else if (arg == "--assets") {
+                engine::Resources::SetAssetsRoot(value);
             } else if (!ParseCount(value, frames)) {
                 return Usage("--frames needs a whole number of frames, 0 or more");
             }

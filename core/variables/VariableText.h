@@ -1,0 +1,46 @@
+#pragma once
+// The text of a variable's value: booleans "True"/"False"; integers in the general format and floats
+// with two decimals ("0.00"), both in the current culture; text as it is; vectors as "(x, y[, z])"
+// with one decimal each in the invariant culture; float ranges as "[L: lower ] [U: upper ]" with the
+// general float format of the current culture. A format string applies to numbers and range limits
+// and is ignored for the other kinds.
+
+#include "core/variables/FloatRange.h"
+
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "platform/runtime/CultureInfo.h"
+#include "platform/runtime/NumberFormat.h"
+
+#include <concepts>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quarnis::VariableText {
+
+inline std::string Of(bool value, std::string_view = {}) { return value ? "True" : "False"; }
+inline std::string Of(std::int32_t value, std::string_view format = {}) {
+    return platform::runtime::FormatNumber(value, format);
+}
+inline std::string Of(std::floating_point auto value, std::string_view format = {}) {
+    return platform::runtime::FormatNumber(value, format.empty() ? std::string_view("0.00") : format);
+}
+inline std::string Of(const std::string& value, std::string_view = {}) { return value; }
+inline std::string Of(const engine::Vector2& value, std::string_view = {}) {
+    const auto& invariant = platform::runtime::CultureInfo::Invariant();
+    return "(" + platform::runtime::FormatNumber(value.x, "F1", invariant) + ", " +
+           platform::runtime::FormatNumber(value.y, "F1", invariant) + ")";
+}
+inline std::string Of(const engine::Vector3& value, std::string_view = {}) {
+    const auto& invariant = platform::runtime::CultureInfo::Invariant();
+    return "(" + platform::runtime::FormatNumber(value.x, "F1", invariant) + ", " +
+           platform::runtime::FormatNumber(value.y, "F1", invariant) + ", " +
+           platform::runtime::FormatNumber(value.z, "F1", invariant) + ")";
+}
+inline std::string Of(const FloatRange& value, std::string_view format = {}) {
+    return "[L: " + platform::runtime::FormatNumber(value.LowerLimit, format) + " ] [U: " +
+           platform::runtime::FormatNumber(value.UpperLimit, format) + " ]";
+}
+
+} // namespace quarnis::VariableText

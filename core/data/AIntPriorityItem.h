@@ -7,8 +7,7 @@
 
 namespace quarnis {
 
-template <class T>
-class AIntPriorityItem : public IIntPriorityItem<T> {
+template <class T> class AIntPriorityItem : public IIntPriorityItem<T> {
 public:
     int ItemPriority() const override = 0;
 

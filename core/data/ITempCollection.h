@@ -3,8 +3,7 @@
 
 namespace quarnis {
 
-template <class T>
-class ITempCollection {
+template <class T> class ITempCollection {
 public:
     virtual ~ITempCollection() = default;
     virtual void Add(const T& item) = 0;

@@ -11,8 +11,7 @@
 
 namespace quarnis {
 
-template <class T>
-class TempList : public ITempCollection<T> {
+template <class T> class TempList : public ITempCollection<T> {
 public:
     struct Release {
         void operator()(TempList* list) const {

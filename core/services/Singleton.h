@@ -20,13 +20,12 @@
 #include "engine/scenes/Scenes.h"
 
 #include <mutex>
-#include <typeinfo>
 #include <string>
+#include <typeinfo>
 
 namespace quarnis {
 
-template <class T>
-class Singleton : public engine::ScriptBehaviour {
+template <class T> class Singleton : public engine::ScriptBehaviour {
 public:
     static constexpr const char* Mark = "(singleton)";
 
@@ -42,7 +41,8 @@ public:
         if (engine::SceneObject::FindObjectsOfType<T>().size() >= 2) return s.instance.Get();
         T* instance = s.instance.Get();
         if (instance == nullptr) {
-            engine::SceneObject* object = engine::SceneObject::Create(std::string(Mark) + " " + ShortClassName(typeid(T)));
+            engine::SceneObject* object =
+                engine::SceneObject::Create(std::string(Mark) + " " + ShortClassName(typeid(T)));
             instance = object->AddComponent<T>();
             s.instance = instance;
         } else {
@@ -104,7 +104,8 @@ private:
     }
 
     static void MarkName(engine::SceneObject& object) {
-        if (object.Name().find(Mark) == std::string::npos) object.SetName(std::string(Mark) + " " + object.Name());
+        if (object.Name().find(Mark) == std::string::npos)
+            object.SetName(std::string(Mark) + " " + object.Name());
     }
 };
 

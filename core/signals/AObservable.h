@@ -10,8 +10,7 @@
 
 namespace quarnis::Vanto::DataStructures::Observables {
 
-template <class T>
-class AObservable : public IObservable<T> {
+template <class T> class AObservable : public IObservable<T> {
 public:
     using typename IObservable<T>::ChangeEvent;
     using typename IObservable<T>::DisposedEvent;

@@ -16,20 +16,25 @@ namespace quarnis::Vanto::DataStructures::Observables::BaseTypes {
 
 namespace detail {
 
-template <class N>
-struct Arithmetic {
+template <class N> struct Arithmetic {
     using U = std::make_unsigned_t<std::conditional_t<std::is_integral_v<N>, N, int>>;
     static N Add(N a, N b) {
-        if constexpr (std::is_integral_v<N>) return static_cast<N>(static_cast<U>(a) + static_cast<U>(b));
-        else return a + b;
+        if constexpr (std::is_integral_v<N>)
+            return static_cast<N>(static_cast<U>(a) + static_cast<U>(b));
+        else
+            return a + b;
     }
     static N Subtract(N a, N b) {
-        if constexpr (std::is_integral_v<N>) return static_cast<N>(static_cast<U>(a) - static_cast<U>(b));
-        else return a - b;
+        if constexpr (std::is_integral_v<N>)
+            return static_cast<N>(static_cast<U>(a) - static_cast<U>(b));
+        else
+            return a - b;
     }
     static N Multiply(N a, N b) {
-        if constexpr (std::is_integral_v<N>) return static_cast<N>(static_cast<U>(a) * static_cast<U>(b));
-        else return a * b;
+        if constexpr (std::is_integral_v<N>)
+            return static_cast<N>(static_cast<U>(a) * static_cast<U>(b));
+        else
+            return a * b;
     }
     static N Divide(N a, N b) {
         if constexpr (std::is_integral_v<N>) {
@@ -43,11 +48,9 @@ struct Arithmetic {
 };
 
 // The operators of a number observable Self holding an N.
-template <class Self, class N>
-class NumberOperators {
+template <class Self, class N> class NumberOperators {
     using A = Arithmetic<N>;
-    template <class V>
-    static constexpr bool Operand = std::is_arithmetic_v<V>;
+    template <class V> static constexpr bool Operand = std::is_arithmetic_v<V>;
 
 public:
     friend Self& operator++(Self& o) { return Assign(o, A::Add(o.Value(), N(1))); }
@@ -55,25 +58,17 @@ public:
     friend Self& operator--(Self& o) { return Assign(o, A::Subtract(o.Value(), N(1))); }
     friend Self& operator--(Self& o, int) { return Assign(o, A::Subtract(o.Value(), N(1))); }
     template <class V>
-        requires Operand<V>
-    friend Self& operator+(Self& o, V v) {
-        return Assign(o, A::Add(o.Value(), static_cast<N>(v)));
-    }
+    requires Operand<V>
+    friend Self& operator+(Self& o, V v) { return Assign(o, A::Add(o.Value(), static_cast<N>(v))); }
     template <class V>
-        requires Operand<V>
-    friend Self& operator-(Self& o, V v) {
-        return Assign(o, A::Subtract(o.Value(), static_cast<N>(v)));
-    }
+    requires Operand<V>
+    friend Self& operator-(Self& o, V v) { return Assign(o, A::Subtract(o.Value(), static_cast<N>(v))); }
     template <class V>
-        requires Operand<V>
-    friend Self& operator*(Self& o, V v) {
-        return Assign(o, A::Multiply(o.Value(), static_cast<N>(v)));
-    }
+    requires Operand<V>
+    friend Self& operator*(Self& o, V v) { return Assign(o, A::Multiply(o.Value(), static_cast<N>(v))); }
     template <class V>
-        requires Operand<V>
-    friend Self& operator/(Self& o, V v) {
-        return Assign(o, A::Divide(o.Value(), static_cast<N>(v)));
-    }
+    requires Operand<V>
+    friend Self& operator/(Self& o, V v) { return Assign(o, A::Divide(o.Value(), static_cast<N>(v))); }
 
 private:
     static Self& Assign(Self& o, N value) {

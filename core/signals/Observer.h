@@ -5,8 +5,7 @@
 
 namespace quarnis::Vanto::DataStructures::Observables {
 
-template <class T>
-class Observer : public detail::ObserverCore<T, detail::NoBase> {
+template <class T> class Observer : public detail::ObserverCore<T, detail::NoBase> {
 protected:
     Observer() = default;
 };

@@ -11,8 +11,7 @@
 
 namespace quarnis::Vanto::DataStructures::Observables::detail {
 
-template <class T, class Base>
-class ObserverCore : public Base, public IObserver<T> {
+template <class T, class Base> class ObserverCore : public Base, public IObserver<T> {
 public:
     ~ObserverCore() override { StopObserving(); }
 

@@ -32,8 +32,7 @@
 namespace quarnis::Vanto::Utils::Signals {
 
 template <class... Args>
-    requires(sizeof...(Args) <= 4)
-class SafeSignal
+requires(sizeof...(Args) <= 4) class SafeSignal
     : public std::conditional_t<sizeof...(Args) == 0, BaseSafeSignal, platform::signals::ABaseSignal>,
       public platform::signals::ISignal {
     using Base = std::conditional_t<sizeof...(Args) == 0, BaseSafeSignal, platform::signals::ABaseSignal>;
@@ -96,8 +95,7 @@ private:
         return noOp;
     }
 
-    template <class A>
-    static std::any ToAny(A& value) {
+    template <class A> static std::any ToAny(A& value) {
         if constexpr (std::is_lvalue_reference_v<A>) {
             return std::any(std::ref(value));
         } else {

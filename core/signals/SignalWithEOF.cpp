@@ -4,7 +4,9 @@
 
 namespace quarnis::Vanto::Core::Utils {
 
-SignalWithEOF::~SignalWithEOF() { AGame::RemoveEOFCallback(EOFDelivery()); }
+SignalWithEOF::~SignalWithEOF() {
+    AGame::RemoveEOFCallback(EOFDelivery());
+}
 
 void SignalWithEOF::Dispatch() {
     Signal<>::Dispatch();
@@ -17,6 +19,8 @@ void SignalWithEOF::RemoveAllListeners() {
     Signal<>::RemoveAllListeners();
 }
 
-void SignalWithEOF::DispatchOnEOF() { _eofListener.Invoke(); }
+void SignalWithEOF::DispatchOnEOF() {
+    _eofListener.Invoke();
+}
 
 } // namespace quarnis::Vanto::Core::Utils

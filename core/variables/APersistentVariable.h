@@ -14,8 +14,7 @@
 
 namespace quarnis {
 
-template <class T>
-class APersistentVariable : public AVariable<T>, public IPersistentVariable {
+template <class T> class APersistentVariable : public AVariable<T>, public IPersistentVariable {
 public:
     std::string SaveID() const override { return engine::Application::ProductName() + "_" + _UniqueSaveID; }
 
@@ -35,8 +34,7 @@ public:
         AVariable<T>::ApplyInitialValue();
     }
 
-    template <class V>
-    void Fields(V& v) {
+    template <class V> void Fields(V& v) {
         AVariable<T>::Fields(v);
         v("_UniqueSaveID", _UniqueSaveID);
         v("_AutoSave", _AutoSave);

@@ -19,14 +19,18 @@
 
 namespace quarnis::VariableText {
 
-inline std::string Of(bool value, std::string_view = {}) { return value ? "True" : "False"; }
+inline std::string Of(bool value, std::string_view = {}) {
+    return value ? "True" : "False";
+}
 inline std::string Of(std::int32_t value, std::string_view format = {}) {
     return platform::runtime::FormatNumber(value, format);
 }
 inline std::string Of(std::floating_point auto value, std::string_view format = {}) {
     return platform::runtime::FormatNumber(value, format.empty() ? std::string_view("0.00") : format);
 }
-inline std::string Of(const std::string& value, std::string_view = {}) { return value; }
+inline std::string Of(const std::string& value, std::string_view = {}) {
+    return value;
+}
 inline std::string Of(const engine::Vector2& value, std::string_view = {}) {
     const auto& invariant = platform::runtime::CultureInfo::Invariant();
     return "(" + platform::runtime::FormatNumber(value.x, "F1", invariant) + ", " +
@@ -39,8 +43,8 @@ inline std::string Of(const engine::Vector3& value, std::string_view = {}) {
            platform::runtime::FormatNumber(value.z, "F1", invariant) + ")";
 }
 inline std::string Of(const FloatRange& value, std::string_view format = {}) {
-    return "[L: " + platform::runtime::FormatNumber(value.LowerLimit, format) + " ] [U: " +
-           platform::runtime::FormatNumber(value.UpperLimit, format) + " ]";
+    return "[L: " + platform::runtime::FormatNumber(value.LowerLimit, format) +
+           " ] [U: " + platform::runtime::FormatNumber(value.UpperLimit, format) + " ]";
 }
 
 } // namespace quarnis::VariableText

@@ -1,6 +1,6 @@
+#include "core/signals/Observer.h"
 #include "core/signals/BaseTypes.h"
 #include "core/signals/BoolObserver.h"
-#include "core/signals/Observer.h"
 #include "core/signals/ObserverBehaviour.h"
 
 #include "engine/core/Object.h"
@@ -22,13 +22,17 @@ using Seen = std::vector<std::pair<int, int>>;
 
 class IntObserver : public Observer<int> {
 public:
-    void OnValueChanged(const int& value, const int& previous) override { seen.emplace_back(value, previous); }
+    void OnValueChanged(const int& value, const int& previous) override {
+        seen.emplace_back(value, previous);
+    }
     Seen seen;
 };
 
 class IntObserverBehaviour : public ObserverBehaviour<int> {
 public:
-    void OnValueChanged(const int& value, const int& previous) override { seen.emplace_back(value, previous); }
+    void OnValueChanged(const int& value, const int& previous) override {
+        seen.emplace_back(value, previous);
+    }
     Seen seen;
 };
 

@@ -36,15 +36,24 @@ struct Case {
 
 TEST(LogicGates, RulesStopAsSoonAsTheAnswerIsKnown) {
     const std::vector<Case> cases{
-        {LogicGate::AND, {true, false, true}, false, 2},   {LogicGate::AND, {true, true}, true, 2},
-        {LogicGate::OR, {false, true, false}, true, 2},    {LogicGate::OR, {false, false}, false, 2},
-        {LogicGate::XOR, {true, true, false}, false, 2},   {LogicGate::XOR, {false, true, false}, true, 3},
-        {LogicGate::NAND, {true, false, true}, true, 2},   {LogicGate::NOR, {false, true, true}, false, 2},
-        {LogicGate::XNOR, {false, true, false}, false, 3}, {LogicGate::XNOR, {true, true, true}, true, 2},
-        {LogicGate::TRUE, {false, false}, true, 0},        {LogicGate::FALSE, {true}, false, 0},
-        {LogicGate::AND, {}, false, 0},                    {LogicGate::OR, {}, false, 0},
-        {LogicGate::XOR, {}, false, 0},                    {LogicGate::NAND, {}, true, 0},
-        {LogicGate::NOR, {}, true, 0},                     {LogicGate::XNOR, {}, true, 0},
+        {LogicGate::AND, {true, false, true}, false, 2},
+        {LogicGate::AND, {true, true}, true, 2},
+        {LogicGate::OR, {false, true, false}, true, 2},
+        {LogicGate::OR, {false, false}, false, 2},
+        {LogicGate::XOR, {true, true, false}, false, 2},
+        {LogicGate::XOR, {false, true, false}, true, 3},
+        {LogicGate::NAND, {true, false, true}, true, 2},
+        {LogicGate::NOR, {false, true, true}, false, 2},
+        {LogicGate::XNOR, {false, true, false}, false, 3},
+        {LogicGate::XNOR, {true, true, true}, true, 2},
+        {LogicGate::TRUE, {false, false}, true, 0},
+        {LogicGate::FALSE, {true}, false, 0},
+        {LogicGate::AND, {}, false, 0},
+        {LogicGate::OR, {}, false, 0},
+        {LogicGate::XOR, {}, false, 0},
+        {LogicGate::NAND, {}, true, 0},
+        {LogicGate::NOR, {}, true, 0},
+        {LogicGate::XNOR, {}, true, 0},
     };
     for (const Case& c : cases) {
         std::vector<std::unique_ptr<Answer>> owned;

@@ -27,16 +27,14 @@ protected:
         engine::Application::SetProductName("Quarnis");
     }
 
-    template <class T>
-    std::shared_ptr<T> Load(const std::string& path) {
+    template <class T> std::shared_ptr<T> Load(const std::string& path) {
         auto asset = engine::Resources::Load<T>("variables/" + path);
         EXPECT_NE(asset, nullptr) << path;
         return asset;
     }
 
     // Made at run time with a save id, then loaded as the asset system would after reading its fields.
-    template <class T>
-    std::shared_ptr<T> Make(const std::string& id) {
+    template <class T> std::shared_ptr<T> Make(const std::string& id) {
         auto variable = engine::Asset::CreateInstance<T>();
         variable->SetUniqueSaveID(id);
         variable->ApplyInitialValue();
@@ -60,7 +58,10 @@ TEST_F(PersistentVariablesTest, FirstRunUsesTheAuthoredValueAndWritesNothingUnti
 }
 
 TEST_F(PersistentVariablesTest, AStoredBoolReadsTrueOnlyForOne) {
-    struct Case { int stored; bool expected; };
+    struct Case {
+        int stored;
+        bool expected;
+    };
     for (const Case c : {Case{2, false}, Case{1, true}, Case{0, false}, Case{-1, false}}) {
         Prefs::SetInt("Quarnis_flag", c.stored);
         auto flag = Make<quarnis::PersistentBoolVariable>("flag");

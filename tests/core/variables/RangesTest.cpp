@@ -20,8 +20,11 @@ using quarnis::IntegerRange;
 TEST(FloatRange, Operations) {
     const FloatRange range(2, 6);
     EXPECT_FLOAT_EQ(range.GetMidPoint(), 4);
-    struct Case { float t, evaluated; };
-    for (const Case c : {Case{1.5f, 6}, Case{-1, 2}, Case{0.25f, 3}}) EXPECT_FLOAT_EQ(range.LinearEvaluateFor(c.t), c.evaluated) << c.t;
+    struct Case {
+        float t, evaluated;
+    };
+    for (const Case c : {Case{1.5f, 6}, Case{-1, 2}, Case{0.25f, 3}})
+        EXPECT_FLOAT_EQ(range.LinearEvaluateFor(c.t), c.evaluated) << c.t;
     EXPECT_FLOAT_EQ(range.GetRangeRatio(3), 0.25f);
     EXPECT_FLOAT_EQ(range.GetRangeRatio(10), 1);
     EXPECT_FLOAT_EQ(range.GetRangeRatio(-10), 0);
@@ -84,15 +87,18 @@ TEST(IntegerRange, RatiosEvaluationAndRandom) {
 }
 
 TEST(IntegerRange, VariationRangeCountsUpThenDownAndStopsAtZero) {
-    struct Case { IntegerRange range; int middle; std::vector<int> expected; };
+    struct Case {
+        IntegerRange range;
+        int middle;
+        std::vector<int> expected;
+    };
     const std::vector<Case> cases{
-        {IntegerRange(2, 3), 1, {1, 2, 3, 4, 0, 0}},
-        {IntegerRange(0, 0), 5, {5}},
-        {IntegerRange(3, 0), 1, {1, 0, 0, 0}},
-        {IntegerRange(-2, -1), 7, {7}},
+        {IntegerRange(2, 3), 1, {1, 2, 3, 4, 0, 0}}, {IntegerRange(0, 0), 5, {5}},
+        {IntegerRange(3, 0), 1, {1, 0, 0, 0}},       {IntegerRange(-2, -1), 7, {7}},
         {IntegerRange(2, 1), 5, {5, 6, 4, 3}},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.range.GetIntegerVariationRange(c.middle), c.expected) << c.middle;
+    for (const Case& c : cases)
+        EXPECT_EQ(c.range.GetIntegerVariationRange(c.middle), c.expected) << c.middle;
 }
 
 TEST(IntegerRange, JsonUsesTheShortMemberNames) {
@@ -100,7 +106,8 @@ TEST(IntegerRange, JsonUsesTheShortMemberNames) {
     const std::string text = serializer.Serialize(IntegerRange(-2, 9));
     EXPECT_EQ(text, R"({"ll":-2,"up":9})");
     EXPECT_EQ(serializer.Deserialize<IntegerRange>(text), IntegerRange(-2, 9));
-    EXPECT_EQ(serializer.Deserialize<FloatRange>(serializer.Serialize(FloatRange(0.5f, 4))), FloatRange(0.5f, 4));
+    EXPECT_EQ(serializer.Deserialize<FloatRange>(serializer.Serialize(FloatRange(0.5f, 4))),
+              FloatRange(0.5f, 4));
 }
 
 } // namespace

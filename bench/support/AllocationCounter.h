@@ -18,6 +18,10 @@ inline void ResetAllocations() { g_allocations.store(0, std::memory_order_relaxe
 
 } // namespace bench
 
+// g++ cannot see that these deletes pair with the news below and warns when it inlines them.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 // Every form is replaced, so that no allocation reaches a sanitizer's own operator and comes back
 // to ours (or the other way round) as a mismatch.
 void* operator new(std::size_t size) {
@@ -55,3 +59,5 @@ void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+
+#pragma GCC diagnostic pop

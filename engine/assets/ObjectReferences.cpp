@@ -48,7 +48,9 @@ std::string ComponentSuffix(const Component& component) {
         if (c == &component) break;
         if (Is(*c, *type)) ++index;
     }
-    return "#" + ReferencePath::SegmentText(WrittenTypeName(*type), index);
+    std::string suffix(1, '#');
+    suffix += ReferencePath::SegmentText(WrittenTypeName(*type), index);
+    return suffix;
 }
 
 } // namespace engine::references

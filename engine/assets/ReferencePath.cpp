@@ -46,7 +46,11 @@ ReferencePath ReferencePath::Parse(std::string_view text) {
 
 std::string ReferencePath::SegmentText(std::string_view name, std::size_t index) {
     std::string text(name);
-    if (index > 0) text += "[" + std::to_string(index) + "]";
+    if (index > 0) {
+        text += '[';
+        text += std::to_string(index);
+        text += ']';
+    }
     return text;
 }
 

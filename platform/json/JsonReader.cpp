@@ -207,7 +207,11 @@ std::string JsonReader::Path() const {
     std::string path;
     for (const Frame& frame : _frames) {
         if (frame.array) {
-            if (frame.index >= 0) path += "[" + std::to_string(frame.index) + "]";
+            if (frame.index >= 0) {
+                path += '[';
+                path += std::to_string(frame.index);
+                path += ']';
+            }
         } else if (frame.name) {
             if (NeedsBrackets(*frame.name)) {
                 path += "['" + *frame.name + "']";

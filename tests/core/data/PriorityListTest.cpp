@@ -164,6 +164,26 @@ TEST(PriorityItem, FloatNaNSortsBeforeEveryNumber) {
     EXPECT_EQ(zero.CompareTo(static_cast<const IComparable<>*>(&nanItem)), 1);
 }
 
+// An item that only knows the untyped ordering.
+class Untyped : public quarnis::IPriorityItem<> {
+public:
+    explicit Untyped(int rank) : rank(rank) {}
+    int CompareTo(const IComparable<>* obj) const override {
+        const auto* other = dynamic_cast<const Untyped*>(obj);
+        return other == nullptr ? -1 : rank - other->rank;
+    }
+    int rank;
+};
+
+TEST(PriorityList, ItemsWithoutATypedOrderingUseTheUntypedOne) {
+    Untyped a(3), b(1), c(2);
+    quarnis::PriorityList<const Untyped*> list{&a, &b, &c};
+    std::vector<int> ranks;
+    for (const Untyped* item : list)
+        ranks.push_back(item->rank);
+    EXPECT_EQ(ranks, (std::vector<int>{1, 2, 3}));
+}
+
 TEST(IntPriorityList, SortsItemsByTheirPriority) {
     auto a = std::make_shared<Item>(30, "a");
     auto b = std::make_shared<Item>(-4, "b");

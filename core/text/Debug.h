@@ -3,9 +3,37 @@
 // args...), DEBUG_LOG_INFO, DEBUG_LOG_WARNING[_FORMAT], DEBUG_LOG_ERROR[_FORMAT], DEBUG_LOG_EXCEPTION
 // (exception[, context]) and DEBUG_ASSERT. Each is tied to a build switch (LogSwitches.h); with it off
 // neither the call nor its arguments remain, which only a macro can promise.
+// The drawing and console operations carry no switch and stay in every build: the class Debug below.
 
 #include "core/text/LogFacade.h"
 #include "core/text/LogSwitches.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/DebugDraw.h"
+
+namespace quarnis {
+
+class Debug {
+public:
+    static void DrawLine(const engine::Vector3& start, const engine::Vector3& end,
+                         const engine::Color& color = engine::Color::White(), float duration = 0.0f,
+                         bool depthTest = true) {
+        engine::DebugDraw::DrawLine(start, end, color, duration, depthTest);
+    }
+    static void DrawRay(const engine::Vector3& start, const engine::Vector3& dir,
+                        const engine::Color& color = engine::Color::White(), float duration = 0.0f,
+                        bool depthTest = true) {
+        engine::DebugDraw::DrawRay(start, dir, color, duration, depthTest);
+    }
+    static void Break() { engine::DebugDraw::Break(); }
+    static void DebugBreak() { engine::DebugDraw::DebugBreak(); }
+    static void ClearDeveloperConsole() { engine::DebugDraw::ClearDeveloperConsole(); }
+    static bool DeveloperConsoleVisible() { return engine::DebugDraw::DeveloperConsoleVisible(); }
+    static void SetDeveloperConsoleVisible(bool visible) { engine::DebugDraw::SetDeveloperConsoleVisible(visible); }
+    static bool IsDebugBuild() { return engine::Application::IsDebugBuild(); }
+};
+
+} // namespace quarnis
 
 #define QUARNIS_DEBUG_CALL_(enabled, op, level, ...)                                                       \
     QUARNIS_LOG_WHEN_(enabled, ::quarnis::detail::LogFacade::op(::engine::LogLevel::level, __VA_ARGS__))

@@ -75,6 +75,7 @@ Lifecycle::CallbackScope::CallbackScope() { ++S().callbackDepth; }
 Lifecycle::CallbackScope::~CallbackScope() { --S().callbackDepth; }
 
 bool Lifecycle::InCallback() { return S().callbackDepth > 0; }
+bool Lifecycle::IsDestroying(const Component& component) { return component._destroying; }
 std::uint64_t Lifecycle::NextSequence() { return ++S().sequence; }
 
 void Lifecycle::Adopt(std::unique_ptr<SceneObject> object) {
@@ -109,6 +110,12 @@ void Lifecycle::EndBatch() {
 
 void Lifecycle::ComponentAdded(Component* component) {
     State& s = S();
+    // Added by a callback of its dying object: it never wakes and goes with the object, so it never
+    // joins the frame lists it would have to leave.
+    if (component->_owner->_destroying) {
+        component->_destroying = true;
+        return;
+    }
     if (s.batchDepth > 0) {
         s.batch.push_back(component->Id());
         return;

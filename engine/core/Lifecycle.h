@@ -78,6 +78,8 @@ struct Lifecycle {
     static void Quits();
     static std::size_t LiveSceneObjectCount();
     static bool InCallback();
+    // Between the start of its destruction (OnDisable, OnDestroy) and its end.
+    static bool IsDestroying(const Component& component);
 };
 
 } // namespace engine::detail

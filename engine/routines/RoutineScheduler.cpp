@@ -194,7 +194,12 @@ void Phase(Ready&& ready) {
 RoutineHandle RoutineScheduler::Start(Routine routine, ScriptBehaviour& owner) {
     if (!routine.Valid() || routine.Done()) return {};
     SceneObject* object = owner.GetSceneObject();
-    if (owner.IsDestroyed() || !object->ActiveInHierarchy()) {
+    if (owner.IsDestroyed() || detail::Lifecycle::IsDestroying(owner)) {
+        // From OnDisable or OnDestroy of a dying behaviour: the routine would outlive it.
+        Log::Error("Routine couldn't be started because the behaviour on '" + object->Name() + "' is being destroyed!", &owner);
+        return {};
+    }
+    if (!object->ActiveInHierarchy()) {
         Log::Error("Routine couldn't be started because the scene object '" + object->Name() + "' is inactive!", &owner);
         return {};
     }

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -69,7 +70,12 @@ std::optional<Value> EntryFromJson(const nlohmann::json& j) {
         if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
         return Value{static_cast<int>(n)};
     }
-    if (it.key() == "float" && it->is_number()) return Value{it->get<float>()};
+    if (it.key() == "float" && it->is_number()) {
+        // A double beyond the float range has no float value (the conversion is undefined).
+        const double d = it->get<double>();
+        if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()))) return std::nullopt;
+        return Value{static_cast<float>(d)};
+    }
     if (it.key() == "string" && it->is_string()) return Value{it->get<std::string>()};
     return std::nullopt;
 }
@@ -203,7 +209,14 @@ bool Prefs::Save() {
     std::string problem;
     // NaN and infinities have no JSON form; the library writes them as null, which reads back as a
     // skipped entry.
-    const std::string text = ToJson(store.entries).dump(2);
+    std::string text;
+    try {
+        text = ToJson(store.entries).dump(2);
+    } catch (const nlohmann::json::exception& e) {
+        // Text that is not UTF-8 has no JSON form.
+        Log::Error("Prefs: could not save the preferences to " + file.string() + " (" + e.what() + ")");
+        return false;
+    }
     if (!WriteDurably(temporary, text, problem)) {
         fs::remove(temporary, error);
         Log::Error("Prefs: could not save the preferences to " + file.string() + " (" + problem + ")");

@@ -144,6 +144,32 @@ TEST_F(PrefsTest, BadEntriesInAGoodFileAreSkippedOneByOne) {
     EXPECT_EQ(log.Entries().size(), 3u);
 }
 
+TEST_F(PrefsTest, FloatsBeyondTheFloatRangeAreSkipped) {
+    WriteFile(R"({"Fine": {"float": 1.5}, "Huge": {"float": 1e300}, "Tiny": {"float": -1e300}})");
+    LogCapture log;
+    EXPECT_EQ(Prefs::GetFloat("Fine"), 1.5f);
+    EXPECT_EQ(Prefs::GetFloat("Huge", 7.0f), 7.0f);
+    EXPECT_FALSE(Prefs::HasKey("Tiny"));
+    EXPECT_EQ(log.Entries().size(), 2u);
+}
+
+// Text that is not UTF-8 has no JSON form: the save fails as any other failed save does.
+TEST_F(PrefsTest, TextWithoutAJsonFormFailsTheSaveAndKeepsTheFile) {
+    Prefs::SetInt("A", 1);
+    ASSERT_TRUE(Prefs::Save());
+    const std::string before = ReadFile();
+    Prefs::SetString("Bytes", "\xFF\xFE");
+    LogCapture log;
+    bool saved = true;
+    EXPECT_NO_THROW(saved = Prefs::Save());
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(Prefs::SaveCount(), 1u);
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].level, LogLevel::Error);
+    EXPECT_EQ(ReadFile(), before);
+    EXPECT_EQ(Prefs::GetString("Bytes"), "\xFF\xFE"); // still in memory
+}
+
 TEST_F(PrefsTest, SaveCountsEveryWriteAndLeavesNoTemporaryFile) {
     EXPECT_EQ(Prefs::SaveCount(), 0u);
     Prefs::SetInt("A", 1);

@@ -40,11 +40,11 @@ const TypeInfo* JsonReadContext::TypeNamedFirst(std::type_index declared) {
 platform::runtime::DateTime JsonReadContext::ReadDateTime() {
     const std::string& text = _reader.StringValue();
     platform::runtime::DateTime value;
-    if (!platform::runtime::DateTime::TryParseRoundTrip(text, value)) {
+    // Read with its kind, never through this device's zone: a UTC instant at either end of the range
+    // would not survive the trip through local time.
+    if (!platform::runtime::DateTime::TryParseRoundTripKind(text, value)) {
         _reader.FailSerialization("Could not convert string to DateTime: " + text);
     }
-    std::size_t end = text.find_last_not_of(" \t");
-    if (end != std::string::npos && (text[end] == 'Z' || text[end] == 'z')) return value.ToUniversalTime();
     return value;
 }
 

@@ -218,7 +218,17 @@ DateTime DateTime::ToLocalTime() const {
     return DateTime(ClampShift(_ticks, CurrentClock()->LocalOffset().Ticks()), DateTimeKind::Local, 0);
 }
 
-bool DateTime::TryParseRoundTrip(std::string_view text, DateTime& out) {
+namespace {
+
+// The fields of an ISO 8601 text: its ticks as written, and its zone ("Z" or an offset), if any.
+struct RoundTripText {
+    std::int64_t ticks = 0;
+    bool hasZone = false;
+    bool utc = false;
+    std::int64_t offsetTicks = 0;
+};
+
+bool ScanRoundTrip(std::string_view text, RoundTripText& parsed) {
     TextScan scan(text);
     scan.SkipBlanks();
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
@@ -227,6 +237,7 @@ bool DateTime::TryParseRoundTrip(std::string_view text, DateTime& out) {
         return false;
     std::int64_t fraction = 0;
     bool hasZone = false;
+    bool utc = false;
     std::int64_t offsetTicks = 0;
     if (scan.Accept('T') || scan.Accept(' ')) {
         if (!scan.ReadFixedDigits(2, hour) || !scan.Accept(':') || !scan.ReadFixedDigits(2, minute))
@@ -246,6 +257,7 @@ bool DateTime::TryParseRoundTrip(std::string_view text, DateTime& out) {
         char sign = 0;
         if (scan.Accept('Z')) {
             hasZone = true;
+            utc = true;
         } else if (scan.AcceptAny("+-", sign)) {
             int offsetHours = 0, offsetMinutes = 0;
             if (!scan.ReadFixedDigits(2, offsetHours)) return false;
@@ -262,16 +274,42 @@ bool DateTime::TryParseRoundTrip(std::string_view text, DateTime& out) {
     }
     scan.SkipBlanks();
     if (!scan.AtEnd()) return false;
+    parsed.ticks = DateToTicks(year, month, day) + TimeToTicks(hour, minute, second) + fraction;
+    parsed.hasZone = hasZone;
+    parsed.utc = utc;
+    parsed.offsetTicks = offsetTicks;
+    return true;
+}
 
-    const std::int64_t ticks = DateToTicks(year, month, day) + TimeToTicks(hour, minute, second) + fraction;
-    if (!hasZone) {
-        out = DateTime(ticks, DateTimeKind::Unspecified, 0);
+} // namespace
+
+bool DateTime::TryParseRoundTrip(std::string_view text, DateTime& out) {
+    RoundTripText parsed;
+    if (!ScanRoundTrip(text, parsed)) return false;
+    if (!parsed.hasZone) {
+        out = DateTime(parsed.ticks, DateTimeKind::Unspecified, 0);
         return true;
     }
     std::int64_t utc = 0, local = 0;
-    if (!Shift(ticks, -offsetTicks, utc) || !Shift(utc, CurrentClock()->LocalOffset().Ticks(), local))
+    if (!Shift(parsed.ticks, -parsed.offsetTicks, utc) || !Shift(utc, CurrentClock()->LocalOffset().Ticks(), local))
         return false;
     out = DateTime(local, DateTimeKind::Local, 0);
+    return true;
+}
+
+bool DateTime::TryParseRoundTripKind(std::string_view text, DateTime& out) {
+    RoundTripText parsed;
+    if (!ScanRoundTrip(text, parsed)) return false;
+    if (!parsed.hasZone || parsed.utc) {
+        out = DateTime(parsed.ticks, parsed.utc ? DateTimeKind::Utc : DateTimeKind::Unspecified, 0);
+        return true;
+    }
+    // The instant may lie just outside the range once moved to this device's zone (the first or last
+    // hours of the calendar): it is clamped to the range, as the saved value's nearest local time.
+    std::int64_t shift = 0;
+    if (__builtin_sub_overflow(CurrentClock()->LocalOffset().Ticks(), parsed.offsetTicks, &shift))
+        shift = parsed.offsetTicks > 0 ? INT64_MIN : INT64_MAX;
+    out = DateTime(ClampShift(parsed.ticks, shift), DateTimeKind::Local, 0);
     return true;
 }
 

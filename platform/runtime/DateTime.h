@@ -113,6 +113,9 @@ public:
     // offset ±hh[:mm]. A text with a zone becomes local time (the same instant); one without stays
     // unspecified. Anything else fails, never crashes.
     static bool TryParseRoundTrip(std::string_view text, DateTime& out);
+    // The same texts read keeping their kind: "Z" is UTC (the very instant written, whatever this
+    // device's zone), an offset is local time (clamped to the range), no zone is unspecified.
+    static bool TryParseRoundTripKind(std::string_view text, DateTime& out);
     // As TryParseRoundTrip; failure throws std::invalid_argument naming the text.
     static DateTime Parse(std::string_view text);
 

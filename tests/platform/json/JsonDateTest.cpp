@@ -1,8 +1,11 @@
 #include "platform/json/JsonSerializer.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/TimeSpan.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace json_test {
 
@@ -42,6 +45,35 @@ TEST(JsonDates, DateTimesKeepTheirKindAndTimeSpansUseTheConstantText) {
     }
     EXPECT_THROW(JsonSerializer().Deserialize<Dated>(R"({"at":"yesterday"})"), JsonSerializationException);
     EXPECT_THROW(JsonSerializer().Deserialize<Dated>(R"({"span":"25:99"})"), JsonSerializationException);
+}
+
+// Dates at either end of the calendar (a "never" of MinValue, a "forever" of MaxValue) must read back
+// in any zone: on the way through local time they would leave the range.
+TEST(JsonDates, DatesAtTheEndsOfTheRangeReadBackInEveryZone) {
+    struct ClockGuard {
+        ~ClockGuard() { DateTime::SetClock(nullptr); }
+    } guard;
+    auto clock = std::make_shared<platform::runtime::ManualClock>();
+    DateTime::SetClock(clock);
+    for (int hours : {-5, 0, 3}) {
+        clock->SetLocalOffset(TimeSpan(hours, 0, 0));
+        for (DateTime at : {DateTime(0, DateTimeKind::Utc), DateTime(DateTime::MaxTicks, DateTimeKind::Utc),
+                            DateTime(0, DateTimeKind::Local), DateTime(DateTime::MaxTicks, DateTimeKind::Local)}) {
+            const std::string text = JsonSerializer().Serialize(Dated{at, TimeSpan()});
+            Dated back;
+            ASSERT_NO_THROW(back = JsonSerializer().Deserialize<Dated>(text)) << text << " at UTC" << hours;
+            EXPECT_EQ(back.at.Ticks(), at.Ticks()) << text << " at UTC" << hours;
+            EXPECT_EQ(back.at.Kind(), at.Kind()) << text;
+        }
+    }
+    // A UTC text is that instant whatever this device's zone; an offset text is clamped into the range.
+    clock->SetLocalOffset(TimeSpan(-5, 0, 0));
+    Dated early = JsonSerializer().Deserialize<Dated>(R"({"at":"0001-01-01T02:00:00.0000000Z"})");
+    EXPECT_EQ(early.at.Ticks(), 2 * TimeSpan::TicksPerHour);
+    EXPECT_EQ(early.at.Kind(), DateTimeKind::Utc);
+    Dated clamped = JsonSerializer().Deserialize<Dated>(R"({"at":"0001-01-01T01:00:00.0000000+00:00"})");
+    EXPECT_EQ(clamped.at.Ticks(), 0);
+    EXPECT_EQ(clamped.at.Kind(), DateTimeKind::Local);
 }
 
 } // namespace json_test

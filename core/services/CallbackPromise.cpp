@@ -5,6 +5,9 @@
 #include "engine/core/Statics.h"
 #include "platform/signals/Signal.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace quarnis {
 
 namespace {
@@ -78,14 +81,22 @@ void CallbackPromise::DispatchCallbacks() {
     } scope{_addedDuringDispatch, _addedDuringDispatch};
     _addedDuringDispatch = &added;
 
+    // A callback that hands itself in again while it runs is kept for the next dispatch but not run
+    // again in this one, which would otherwise never end.
+    std::vector<Action> ran;
     while (!pass.empty()) {
         for (const CallbackWithPriority& entry : pass) {
-            if (entry.Callback()) entry.Callback()();
+            if (!entry.Callback()) continue;
+            ran.push_back(entry.Callback());
+            entry.Callback()();
         }
         // Those handed in meanwhile, in their own priority order.
         const PriorityList<CallbackWithPriority> next(added);
         added.clear();
-        pass.assign(next.begin(), next.end());
+        pass.clear();
+        for (const CallbackWithPriority& entry : next) {
+            if (std::find(ran.begin(), ran.end(), entry.Callback()) == ran.end()) pass.push_back(entry);
+        }
     }
     _state = CallbackPromiseState::Fulfilled;
 }

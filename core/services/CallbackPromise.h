@@ -8,7 +8,8 @@
 // promise that lives in static state never runs the callbacks of the previous boot.
 //
 // A callback handed in while the dispatch runs is stored and also runs in that same dispatch, after
-// the ones already stored. A callback that throws ends the dispatch, which reaches the caller, and the
+// the ones already stored, unless it already ran in that dispatch (a callback that hands itself in
+// again waits for the next dispatch). A callback that throws ends the dispatch, which reaches the caller, and the
 // promise stays pending. Main thread only.
 
 #include "core/data/PriorityList.h"

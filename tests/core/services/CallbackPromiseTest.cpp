@@ -121,6 +121,21 @@ TEST_F(CallbackPromiseTest, ACallbackHandedInDuringTheDispatchRunsInItAndIsKept)
     EXPECT_EQ(promise.State(), CallbackPromiseState::Fulfilled);
 }
 
+TEST_F(CallbackPromiseTest, ACallbackThatHandsItselfInAgainDuringTheDispatchIsKeptButNotRunAgain) {
+    Promise promise;
+    int runs = 0;
+    Named again{"again", &log};
+    // Capped so that a dispatch that never ends shows as a count instead of a hang.
+    again.then = [&] {
+        if (++runs < 50) promise.OnFulfilled(again.Action(), CallbackPriority::StandardPriority);
+    };
+    promise.OnFulfilled(again.Action(), CallbackPriority::StandardPriority);
+    promise.DispatchCallbacks();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(promise.Count(), 2);
+    EXPECT_EQ(promise.State(), CallbackPromiseState::Fulfilled);
+}
+
 TEST_F(CallbackPromiseTest, EntriesCompareByPriorityThenByOrderOfMaking) {
     const CallbackWithPriority a(Promise::Action(), 5);
     const CallbackWithPriority b(Promise::Action(), CallbackPriority::LowPriority);

@@ -9,13 +9,15 @@
 #include "platform/runtime/Delegate.h"
 #include "platform/signals/Signal.h"
 
+#include <memory>
+
 namespace quarnis::Vanto::Core::Utils {
 
 class SignalWithEOF : public platform::signals::Signal<> {
 public:
     using Callback = platform::runtime::Delegate<void()>;
 
-    SignalWithEOF() = default;
+    SignalWithEOF();
     // Withdraws a delivery still queued, which would otherwise call a signal that is gone.
     ~SignalWithEOF() override;
 
@@ -30,9 +32,12 @@ public:
 
 private:
     void DispatchOnEOF();
-    Callback EOFDelivery() { return Callback::Bind(this, &SignalWithEOF::DispatchOnEOF); }
 
     platform::runtime::CallbackList<void()> _eofListener;
+    // The queue cannot withdraw a delivery while it runs its pass, so the delivery reaches the signal
+    // through this token and does nothing once the signal is gone. Built once: copies do not allocate.
+    std::shared_ptr<SignalWithEOF*> _alive;
+    Callback _eofDelivery;
 };
 
 } // namespace quarnis::Vanto::Core::Utils

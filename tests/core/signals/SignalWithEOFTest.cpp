@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -88,6 +89,21 @@ TEST_F(SignalWithEOFTest, ASignalDestroyedBeforeTheEndOfFrameIsNotCalled) {
     }
     driver.Step();
     EXPECT_TRUE(log.empty());
+}
+
+// The queue cannot withdraw a delivery while it runs, so the delivery itself must notice the signal is gone.
+TEST_F(SignalWithEOFTest, ASignalDestroyedByAnEarlierDeliveryOfTheSamePassIsNotCalled) {
+    Call second{"second", &log};
+    auto doomed = std::make_unique<SignalWithEOF>();
+    doomed->AddEOFListener(second.Callback());
+    Call first{"first", &log, [&] { doomed.reset(); }};
+    SignalWithEOF signal;
+    signal.AddEOFListener(first.Callback());
+    signal.Dispatch();
+    doomed->Dispatch();
+    driver.Step();
+    EXPECT_EQ(log, (EventLog{"first"}));
+    EXPECT_EQ(doomed, nullptr);
 }
 
 TEST_F(SignalWithEOFTest, NothingIsQueuedWhileQuitting) {

@@ -62,7 +62,12 @@ bool AsyncOperation::Tick() {
         Log::Exception(e);
     }
     _done = true;
-    _completed.Invoke(*this);
+    // A failing handler must not keep the other operations of this frame from completing.
+    try {
+        _completed.Invoke(*this);
+    } catch (...) {
+        Log::Exception(std::current_exception());
+    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 namespace engine {
@@ -76,6 +77,8 @@ void FieldReader::CheckUnknownMembers(const Json& json) {
 std::int64_t FieldReader::ReadInteger(const Json& json, std::int64_t min, std::uint64_t max) {
     if (json.is_number_float()) {
         double d = json.get<double>();
+        // Outside [-2^63, 2^63) the conversion to an integer is undefined.
+        if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0)) Fail(json.dump() + " is out of range");
         if (d != static_cast<double>(static_cast<std::int64_t>(d))) Fail("expected an integer, found a number");
         return ReadInteger(Json(static_cast<std::int64_t>(d)), min, max);
     }
@@ -90,12 +93,19 @@ std::int64_t FieldReader::ReadInteger(const Json& json, std::int64_t min, std::u
     return v;
 }
 
+Object* FieldReader::FindById(const Json& json) {
+    const Json& id = json.at("$id");
+    auto word = [](const Json& j) { return j.is_number_unsigned() && j.get<std::uint64_t>() <= UINT32_MAX; };
+    if (!id.is_array() || id.size() != 2 || !word(id[0]) || !word(id[1]))
+        Fail("\"$id\" must be a pair of object-table numbers");
+    return Object::Find(ObjectId{id[0].get<std::uint32_t>(), id[1].get<std::uint32_t>()});
+}
+
 std::shared_ptr<Asset> FieldReader::LoadAsset(const Json& json) {
     if (json.is_null()) return nullptr;
     if (json.is_object() && json.contains("$id")) {
         // An asset made at run time, written by a live snapshot.
-        const Json& id = json["$id"];
-        auto* asset = dynamic_cast<Asset*>(Object::Find(ObjectId{id.at(0).get<std::uint32_t>(), id.at(1).get<std::uint32_t>()}));
+        auto* asset = dynamic_cast<Asset*>(FindById(json));
         return asset ? asset->shared_from_this() : nullptr;
     }
     if (!json.is_string()) Fail("expected an asset path, found " + KindOf(json));
@@ -109,9 +119,7 @@ SceneObject* FieldReader::ResolveObject(const Json& json, ReferencePath& path) {
     if (json.is_null()) return nullptr;
     if (json.is_object() && json.contains("$id")) {
         // A live object outside the copied tree, written by a snapshot (never in files).
-        const Json& id = json["$id"];
-        ObjectId target{id.at(0).get<std::uint32_t>(), id.at(1).get<std::uint32_t>()};
-        return dynamic_cast<SceneObject*>(Object::Find(target));
+        return dynamic_cast<SceneObject*>(FindById(json));
     }
     if (!json.is_string()) Fail("expected a reference path, found " + KindOf(json));
     if (!_objects) Fail("scene references are only allowed in templates and scenes");
@@ -126,9 +134,7 @@ SceneObject* FieldReader::ResolveObject(const Json& json, ReferencePath& path) {
 Component* FieldReader::ResolveComponent(const Json& json, const std::type_info& wanted,
                                          Component* (*cast)(Component*), Component* (*first)(SceneObject&)) {
     if (json.is_object() && json.contains("$id")) {
-        const Json& id = json["$id"];
-        Object* object = Object::Find(ObjectId{id.at(0).get<std::uint32_t>(), id.at(1).get<std::uint32_t>()});
-        auto* component = dynamic_cast<Component*>(object);
+        auto* component = dynamic_cast<Component*>(FindById(json));
         return component ? cast(component) : nullptr;
     }
     ReferencePath path;

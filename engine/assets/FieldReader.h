@@ -20,6 +20,7 @@
 #include "platform/runtime/Members.h"
 #include "platform/runtime/TypeCatalogue.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -111,6 +112,8 @@ private:
     // The concrete type named by "$type", checked against the declared `base`; null: the base itself.
     const DescribedType* PolymorphicType(const Json& json, std::type_index base);
     std::int64_t ReadInteger(const Json& json, std::int64_t min, std::uint64_t max);
+    // The live object a snapshot's {"$id": [slot, generation]} names, or nullptr.
+    Object* FindById(const Json& json);
     template <class E>
     E ReadEnum(const Json& json);
 
@@ -162,7 +165,11 @@ void FieldReader::ReadValue(T& out, const Json& json) {
         out = static_cast<T>(ReadInteger(json, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!json.is_number()) Fail("expected a number, found " + KindOf(json));
-        out = json.get<T>();
+        const double value = json.get<double>();
+        // Beyond T's range the conversion is undefined.
+        if (!(std::fabs(value) <= static_cast<double>(std::numeric_limits<T>::max())))
+            Fail(json.dump() + " is out of range");
+        out = static_cast<T>(value);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!json.is_string()) Fail("expected a string, found " + KindOf(json));
         out = json.get<std::string>();

@@ -48,8 +48,18 @@ Json ReadFile(const std::filesystem::path& file) {
     if (!in) throw AssetFormatError(file.string(), "", "", "the file cannot be read");
     std::stringstream text;
     text << in.rdbuf();
+    // Reading trees and records recurses once per level: a deeper file would overflow the stack.
+    constexpr int kMaxDepth = 512;
+    bool tooDeep = false;
+    const Json::parser_callback_t limit = [&tooDeep](int depth, Json::parse_event_t, Json&) {
+        if (depth > kMaxDepth) tooDeep = true;
+        return !tooDeep;
+    };
     try {
-        return Json::parse(text.str());
+        Json json = Json::parse(text.str(), limit);
+        if (tooDeep)
+            throw AssetFormatError(file.string(), "", "", "nested more than " + std::to_string(kMaxDepth) + " levels deep");
+        return json;
     } catch (const Json::parse_error& e) {
         throw AssetFormatError(file.string(), "", "", std::string("malformed JSON: ") + e.what());
     }

@@ -3,6 +3,7 @@
 #include "engine/assets/FieldWriter.h"
 #include "engine/assets/InvalidCastException.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
 #include "tests/engine/assets/AssetTest.h"
 
 #include <gmock/gmock.h>
@@ -126,6 +127,20 @@ TEST_F(ResourcesTest, BackgroundRequestIsDoneAfterAFrame) {
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(request->GetAsset(), Resources::Load("defs/Next"));
     EXPECT_THROW(request->GetAsset<OtherAsset>(), InvalidCastException);
+}
+
+// A failing completion handler is logged; the other operations of that frame still complete.
+TEST_F(ResourcesTest, AThrowingCompletionHandlerDelaysNoOtherRequest) {
+    LogCapture capture;
+    auto first = Resources::LoadAsync("defs/Next");
+    auto second = Resources::LoadAsync("defs/Full");
+    first->Completed().Add(platform::runtime::Delegate<void(AsyncOperation&)>::FromLambda(
+        [](AsyncOperation&) { throw std::runtime_error("handler failed"); }));
+    driver.Step();
+    EXPECT_TRUE(first->IsDone());
+    EXPECT_TRUE(second->IsDone());
+    EXPECT_EQ(capture.Count("handler failed"), 1u);
+    EXPECT_EQ(AsyncOperation::PendingCount(), 0u);
 }
 
 TEST_F(ResourcesTest, CreatesAndCopiesAtRunTime) {

@@ -11,7 +11,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Statics.h"
+#include "engine/render/Camera.h"
 #include "engine/scenes/Scenes.h"
+#include "engine/ui/Canvas.h"
 
 #include <exception>
 #include <stdexcept>
@@ -343,6 +345,16 @@ bool AGame::ContainsEOFCallback(const Callback& callback, const void* linkedObje
     (void)linkedObject;
     if (IsQuitting() || !EofCallbacks()) return false;
     return EofCallbacks()->Contains(callback);
+}
+
+engine::Vector3 AGame::TransformPositionToUISpace(engine::Vector3 worldPosition, const engine::Camera* worldCamera,
+                                                  const engine::Canvas* canvas) {
+    if (!engine::IsAlive(worldCamera)) throw std::invalid_argument("Value cannot be null. (Parameter 'worldCamera')");
+    if (!engine::IsAlive(canvas)) throw std::invalid_argument("Value cannot be null. (Parameter 'canvas')");
+    const engine::Vector3 screen = worldCamera->WorldToScreenPoint(worldPosition);
+    const engine::Vector3 onCanvas{screen.x, screen.y, canvas->GetTransform()->LocalPosition().z};
+    const engine::Camera* uiCamera = canvas->RenderCamera();
+    return uiCamera != nullptr ? uiCamera->ScreenToWorldPoint(onCanvas) : onCanvas;
 }
 
 } // namespace quarnis

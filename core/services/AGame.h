@@ -26,6 +26,7 @@
 #include "core/services/ServiceRegistry.h"
 
 #include "engine/core/ScriptBehaviour.h"
+#include "engine/math/Vector3.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/Waits.h"
 #include "platform/runtime/Delegate.h"
@@ -41,6 +42,11 @@
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
+
+namespace engine {
+class Camera;
+class Canvas;
+} // namespace engine
 
 namespace quarnis {
 
@@ -147,6 +153,14 @@ public:
     // Destroys the scene objects of the component services, drops the other services, unhooks all of
     // them and leaves pending promises pending. Not gated by the quitting flag.
     static void ClearAllServices();
+
+    // Where `canvas` shows what `worldCamera` sees at `worldPosition`: the screen point of the world
+    // position, at the depth of the canvas transform's local z, taken back through the camera the canvas
+    // is drawn with. A canvas drawn without a camera (overlay mode, or no world camera set) is laid out
+    // in screen pixels, so the screen point itself is the answer, with that z. A null or destroyed
+    // camera or canvas is an std::invalid_argument error. Not gated by the quitting flag.
+    static engine::Vector3 TransformPositionToUISpace(engine::Vector3 worldPosition, const engine::Camera* worldCamera,
+                                                      const engine::Canvas* canvas);
 
     // ---- The frame-loop facade ----
 

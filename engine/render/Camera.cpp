@@ -1,0 +1,184 @@
+#include "engine/render/Camera.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Vector4.h"
+#include "engine/render/IRenderTarget.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Every constructed camera in creation order; a camera leaves it when its memory goes, so a world
+// reset (which frees every object) empties it without a reset of its own. Never destroyed: cameras
+// may outlive the other statics at exit.
+std::vector<Camera*>& Registry() {
+    static auto* cameras = new std::vector<Camera*>();
+    return *cameras;
+}
+
+bool Counts(const Camera* camera) {
+    return !camera->IsDestroyed() && camera->IsActiveAndEnabled();
+}
+
+} // namespace
+
+Camera::Camera() {
+    Registry().push_back(this);
+}
+
+Camera::~Camera() {
+    auto& cameras = Registry();
+    cameras.erase(std::remove(cameras.begin(), cameras.end(), this), cameras.end());
+}
+
+Camera* Camera::Main() {
+    for (Camera* camera : Registry()) {
+        if (Counts(camera) && camera->GetSceneObject()->CompareTag(kMainCameraTag)) return camera;
+    }
+    return nullptr;
+}
+
+std::vector<Camera*> Camera::AllCameras() {
+    std::vector<Camera*> out;
+    GetAllCameras(out);
+    return out;
+}
+
+void Camera::GetAllCameras(std::vector<Camera*>& out) {
+    out.clear();
+    for (Camera* camera : Registry()) {
+        if (Counts(camera)) out.push_back(camera);
+    }
+}
+
+std::size_t Camera::AllCamerasCount() {
+    return static_cast<std::size_t>(std::count_if(Registry().begin(), Registry().end(), Counts));
+}
+
+void Camera::SetFieldOfView(float degrees) {
+    _fieldOfView = Mathf::Clamp(degrees, 1e-5f, 179.0f);
+}
+
+float Camera::Aspect() const {
+    if (_aspectSet) return _aspect;
+    const Rect pixels = PixelRect();
+    return pixels.height > 0.0f ? pixels.width / pixels.height : 1.0f;
+}
+
+void Camera::SetAspect(float aspect) {
+    _aspect = aspect;
+    _aspectSet = true;
+}
+
+Rect Camera::PixelRect() const {
+    float width = static_cast<float>(Screen::Width());
+    float height = static_cast<float>(Screen::Height());
+    if (const auto* target = dynamic_cast<const IRenderTarget*>(_targetTexture.Get())) {
+        width = static_cast<float>(target->Width());
+        height = static_cast<float>(target->Height());
+    }
+    const float x0 = Mathf::Clamp01(_viewportRect.XMin());
+    const float x1 = Mathf::Clamp01(_viewportRect.XMax());
+    const float y0 = Mathf::Clamp01(_viewportRect.YMin());
+    const float y1 = Mathf::Clamp01(_viewportRect.YMax());
+    return Rect::MinMaxRect(x0 * width, y0 * height, x1 * width, y1 * height);
+}
+
+int Camera::PixelWidth() const {
+    return Mathf::RoundToInt(PixelRect().width);
+}
+int Camera::PixelHeight() const {
+    return Mathf::RoundToInt(PixelRect().height);
+}
+
+float Camera::HalfHeightAt(float depth) const {
+    return _orthographic ? _orthographicSize : depth * std::tan(_fieldOfView * Mathf::Deg2Rad / 2.0f);
+}
+
+Matrix4x4 Camera::ProjectionMatrix() const {
+    const float aspect = Aspect();
+    const float n = _nearClipPlane;
+    const float f = _farClipPlane;
+    const float depth = f - n;
+    Matrix4x4 p;
+    if (_orthographic) {
+        p(0, 0) = 1.0f / (_orthographicSize * aspect);
+        p(1, 1) = 1.0f / _orthographicSize;
+        p(2, 2) = -2.0f / depth;
+        p(2, 3) = -(f + n) / depth;
+        p(3, 3) = 1.0f;
+    } else {
+        const float cot = 1.0f / std::tan(_fieldOfView * Mathf::Deg2Rad / 2.0f);
+        p(0, 0) = cot / aspect;
+        p(1, 1) = cot;
+        p(2, 2) = -(f + n) / depth;
+        p(2, 3) = -2.0f * f * n / depth;
+        p(3, 2) = -1.0f;
+    }
+    return p;
+}
+
+Matrix4x4 Camera::WorldToCameraMatrix() const {
+    const Transform* t = GetTransform();
+    return Matrix4x4::Scale({1.0f, 1.0f, -1.0f}) * Matrix4x4::Rotate(Quaternion::Inverse(t->Rotation())) *
+           Matrix4x4::Translate(-t->Position());
+}
+
+Matrix4x4 Camera::CameraToWorldMatrix() const {
+    const Transform* t = GetTransform();
+    return Matrix4x4::Translate(t->Position()) * Matrix4x4::Rotate(t->Rotation()) *
+           Matrix4x4::Scale({1.0f, 1.0f, -1.0f});
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 position) const {
+    const Vector3 view = WorldToCameraMatrix().MultiplyPoint3x4(position);
+    const Vector4 clip = ProjectionMatrix() * Vector4{view.x, view.y, view.z, 1.0f};
+    if (clip.w == 0.0f) return {0.5f, 0.5f, -view.z};
+    return {(clip.x / clip.w + 1.0f) / 2.0f, (clip.y / clip.w + 1.0f) / 2.0f, -view.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 position) const {
+    const float depth = position.z;
+    const float halfHeight = HalfHeightAt(depth);
+    const Vector3 view{(2.0f * position.x - 1.0f) * halfHeight * Aspect(),
+                       (2.0f * position.y - 1.0f) * halfHeight, -depth};
+    return CameraToWorldMatrix().MultiplyPoint3x4(view);
+}
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 position) const {
+    const Rect pixels = PixelRect();
+    return {pixels.x + position.x * pixels.width, pixels.y + position.y * pixels.height, position.z};
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 position) const {
+    const Rect pixels = PixelRect();
+    // A viewport cut down to nothing has no inside: every point is at its corner.
+    const float x = pixels.width > 0.0f ? (position.x - pixels.x) / pixels.width : 0.0f;
+    const float y = pixels.height > 0.0f ? (position.y - pixels.y) / pixels.height : 0.0f;
+    return {x, y, position.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 position) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(position));
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 position) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(position));
+}
+
+Ray Camera::ViewportPointToRay(Vector3 position) const {
+    const Vector3 nearPoint = ViewportToWorldPoint({position.x, position.y, _nearClipPlane});
+    const Vector3 further = ViewportToWorldPoint({position.x, position.y, _nearClipPlane + 1.0f});
+    return {nearPoint, further - nearPoint};
+}
+
+Ray Camera::ScreenPointToRay(Vector3 position) const {
+    return ViewportPointToRay(ScreenToViewportPoint(position));
+}
+
+} // namespace engine

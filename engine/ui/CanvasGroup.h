@@ -1,0 +1,41 @@
+#pragma once
+// Alpha and input switches shared by a UI object and everything below it. A group with
+// IgnoreParentGroups set starts a new chain: the groups above it no longer count.
+
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+
+class SceneObject;
+
+class CanvasGroup : public Behaviour {
+public:
+    CanvasGroup() = default;
+
+    // Kept within [0, 1].
+    float Alpha() const { return _alpha; }
+    void SetAlpha(float alpha);
+    bool Interactable() const { return _interactable; }
+    void SetInteractable(bool interactable) { _interactable = interactable; }
+    bool BlocksRaycasts() const { return _blocksRaycasts; }
+    void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
+    bool IgnoreParentGroups() const { return _ignoreParentGroups; }
+    void SetIgnoreParentGroups(bool ignore) { _ignoreParentGroups = ignore; }
+
+    // The combined state of the enabled groups on an object and its ancestors, up to and including the
+    // first that ignores its parents: alphas multiply, the switches hold only when every group allows.
+    struct Effect {
+        float alpha = 1.0f;
+        bool interactable = true;
+        bool blocksRaycasts = true;
+    };
+    static Effect EffectOn(const SceneObject* object);
+
+private:
+    float _alpha = 1.0f;
+    bool _interactable = true;
+    bool _blocksRaycasts = true;
+    bool _ignoreParentGroups = false;
+};
+
+} // namespace engine

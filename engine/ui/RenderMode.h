@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+// How a canvas is drawn: over everything in screen pixels, in front of a camera at a distance, or as
+// an object in the world.
+enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
+
+} // namespace engine

@@ -1,0 +1,188 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/engine/EngineTest.h"
+#include "tests/engine/math/MathTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace engine::test {
+namespace {
+
+using engine::testing::Near;
+
+class CanvasTest : public EngineTest {
+protected:
+    static SceneObject* NewUiObject(const std::string& name, SceneObject* parent = nullptr) {
+        SceneObject* object = SceneObject::CreateWith<RectTransform>(name);
+        if (parent) object->GetTransform()->SetParent(parent->GetTransform(), false);
+        return object;
+    }
+    static Canvas* NewCanvas(const std::string& name, SceneObject* parent = nullptr) {
+        return NewUiObject(name, parent)->AddComponent<Canvas>();
+    }
+    static Camera* NewCamera(Vector3 position, Vector3 euler = {}) {
+        SceneObject* object = SceneObject::Create("camera");
+        object->GetTransform()->SetPositionAndRotation(position, Quaternion::Euler(euler));
+        return object->AddComponent<Camera>();
+    }
+    // A child stretched over the whole canvas.
+    static RectTransform* Fill(Canvas* canvas) {
+        auto* fill =
+            static_cast<RectTransform*>(NewUiObject("fill", canvas->GetSceneObject())->GetTransform());
+        fill->SetAnchorMin({0, 0});
+        fill->SetAnchorMax({1, 1});
+        fill->SetSizeDelta({0, 0});
+        fill->SetAnchoredPosition({0, 0});
+        return fill;
+    }
+};
+
+TEST_F(CanvasTest, TheRootIsTheOutermostEnabledCanvasAbove) {
+    Canvas* outer = NewCanvas("outer");
+    SceneObject* plain = NewUiObject("plain", outer->GetSceneObject());
+    Canvas* middle = NewCanvas("middle", plain);
+    Canvas* inner = NewCanvas("inner", middle->GetSceneObject());
+
+    EXPECT_EQ(inner->RootCanvas(), outer);
+    EXPECT_EQ(middle->RootCanvas(), outer);
+    EXPECT_TRUE(outer->IsRootCanvas());
+    EXPECT_FALSE(inner->IsRootCanvas());
+
+    outer->SetEnabled(false);
+    EXPECT_EQ(inner->RootCanvas(), middle);
+    middle->SetEnabled(false);
+    inner->SetEnabled(false);
+    // None enabled: a canvas is its own root.
+    EXPECT_EQ(inner->RootCanvas(), inner);
+}
+
+TEST_F(CanvasTest, TheWorldCameraReadsEmptyOnceTheCameraIsDestroyed) {
+    Camera* camera = NewCamera({0, 0, -10});
+    Canvas* canvas = NewCanvas("canvas");
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(camera);
+    EXPECT_EQ(canvas->WorldCamera(), camera);
+    EXPECT_EQ(canvas->RenderCamera(), camera);
+
+    Object::Destroy(camera->GetSceneObject());
+    EXPECT_EQ(canvas->WorldCamera(), camera); // deferred to the end of the frame
+    driver.Step();
+    EXPECT_EQ(canvas->WorldCamera(), nullptr);
+    EXPECT_EQ(canvas->RenderCamera(), nullptr);
+    EXPECT_EQ(canvas->PixelRect(), Rect(0, 0, 1080, 1920));
+}
+
+TEST_F(CanvasTest, AnOverlayCanvasHasNoRenderCameraEvenWithOneSet) {
+    Camera* camera = NewCamera({});
+    camera->SetViewportRect({0, 0, 0.5f, 0.5f});
+    Canvas* canvas = NewCanvas("canvas");
+    canvas->SetWorldCamera(camera);
+    EXPECT_EQ(canvas->WorldCamera(), camera);
+    EXPECT_EQ(canvas->RenderCamera(), nullptr);
+    EXPECT_EQ(canvas->PixelRect(), Rect(0, 0, 1080, 1920));
+
+    canvas->SetRenderMode(RenderMode::WorldSpace);
+    EXPECT_EQ(canvas->RenderCamera(), camera);
+    EXPECT_EQ(canvas->PixelRect(), Rect(0, 0, 540, 960));
+}
+
+TEST_F(CanvasTest, AnOverlayRootCoversTheScreenInPixels) {
+    Canvas* canvas = NewCanvas("canvas");
+    canvas->SetScaleFactor(2);
+    auto* rect = canvas->GetRectTransform();
+    EXPECT_TRUE(Near(rect->Position(), {540, 960, 0}));
+    EXPECT_TRUE(Near(rect->LocalScale(), {2, 2, 2}));
+    EXPECT_EQ(rect->SizeDelta(), Vector2(540, 960));
+
+    const auto corners = Fill(canvas)->GetWorldCorners();
+    EXPECT_TRUE(Near(corners[0], {0, 0, 0}, 1e-3f));
+    EXPECT_TRUE(Near(corners[2], {1080, 1920, 0}, 1e-3f));
+
+    // A nested canvas is placed by its parent, not by the screen.
+    Canvas* nested = NewCanvas("nested", canvas->GetSceneObject());
+    nested->GetRectTransform()->SetAnchoredPosition({10, 20});
+    nested->SetScaleFactor(3);
+    EXPECT_EQ(nested->GetRectTransform()->AnchoredPosition(), Vector2(10, 20));
+    EXPECT_TRUE(Near(nested->GetRectTransform()->LocalScale(), {1, 1, 1}));
+
+    EXPECT_THROW(canvas->SetScaleFactor(0), std::invalid_argument);
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 2);
+}
+
+TEST_F(CanvasTest, ACameraRootFillsTheCameraViewAtThePlaneDistance) {
+    for (bool orthographic : {true, false}) {
+        Camera* camera = NewCamera({1, 2, -3}, {10, 20, 0});
+        camera->SetOrthographic(orthographic);
+        camera->SetViewportRect({0, 0.5f, 1, 0.5f});
+        Canvas* canvas = NewCanvas("canvas");
+        canvas->SetPlaneDistance(12);
+        canvas->SetWorldCamera(camera);
+        canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+        EXPECT_EQ(canvas->PixelRect(), Rect(0, 960, 1080, 960));
+
+        const auto corners = Fill(canvas)->GetWorldCorners();
+        EXPECT_TRUE(Near(camera->WorldToScreenPoint(corners[0]), {0, 960, 12}, 1e-2f)) << orthographic;
+        EXPECT_TRUE(Near(camera->WorldToScreenPoint(corners[2]), {1080, 1920, 12}, 1e-2f)) << orthographic;
+
+        // A moved camera is followed when the canvases are updated.
+        camera->GetTransform()->SetPosition({5, 5, 5});
+        Canvas::ForceUpdateCanvases();
+        const auto moved = canvas->GetTransform()->GetChild(0);
+        const auto movedCorners = static_cast<RectTransform*>(moved)->GetWorldCorners();
+        EXPECT_TRUE(Near(camera->WorldToScreenPoint(movedCorners[0]), {0, 960, 12}, 1e-2f)) << orthographic;
+        EXPECT_TRUE(Near(camera->WorldToScreenPoint(movedCorners[2]), {1080, 1920, 12}, 1e-2f))
+            << orthographic;
+    }
+}
+
+TEST_F(CanvasTest, AWorldSpaceCanvasStaysWhereItIsPut) {
+    Canvas* canvas = NewCanvas("canvas");
+    canvas->SetRenderMode(RenderMode::WorldSpace);
+    auto* rect = canvas->GetRectTransform();
+    rect->SetPosition({3, 4, 5});
+    rect->SetLocalScale({0.01f, 0.01f, 0.01f});
+    Canvas::ForceUpdateCanvases();
+    EXPECT_TRUE(Near(rect->Position(), {3, 4, 5}));
+    EXPECT_TRUE(Near(rect->LocalScale(), {0.01f, 0.01f, 0.01f}));
+}
+
+TEST_F(CanvasTest, CanvasGroupsCombineUpToTheOneThatIgnoresItsParents) {
+    SceneObject* top = NewUiObject("top");
+    SceneObject* middle = NewUiObject("middle", top);
+    SceneObject* leaf = NewUiObject("leaf", middle);
+    auto* topGroup = top->AddComponent<CanvasGroup>();
+    auto* middleGroup = middle->AddComponent<CanvasGroup>();
+    topGroup->SetAlpha(0.5f);
+    topGroup->SetInteractable(false);
+    middleGroup->SetAlpha(0.5f);
+    middleGroup->SetBlocksRaycasts(false);
+
+    CanvasGroup::Effect effect = CanvasGroup::EffectOn(leaf);
+    EXPECT_FLOAT_EQ(effect.alpha, 0.25f);
+    EXPECT_FALSE(effect.interactable);
+    EXPECT_FALSE(effect.blocksRaycasts);
+
+    middleGroup->SetIgnoreParentGroups(true);
+    effect = CanvasGroup::EffectOn(leaf);
+    EXPECT_FLOAT_EQ(effect.alpha, 0.5f);
+    EXPECT_TRUE(effect.interactable);
+
+    middleGroup->SetEnabled(false);
+    effect = CanvasGroup::EffectOn(leaf);
+    EXPECT_FLOAT_EQ(effect.alpha, 0.5f);
+    EXPECT_FALSE(effect.interactable);
+    EXPECT_TRUE(effect.blocksRaycasts);
+
+    topGroup->SetAlpha(2.0f);
+    EXPECT_FLOAT_EQ(topGroup->Alpha(), 1.0f);
+}
+
+} // namespace
+} // namespace engine::test

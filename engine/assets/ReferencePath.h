@@ -3,7 +3,8 @@
 // the object's names from a root, "/"-separated, each optionally followed by "[n]" for the n-th
 // sibling of that name (from 0); then optionally "#Type" or "#Type[n]" for the n-th component that is
 // a Type (short or full catalogue name) on that object. "Root/Body/Gun[1]#Weapon".
-// Without "#" a component field takes the first component of its own type.
+// Without "#" a component field takes the first component of its own type. A name's own "/", "[",
+// "]", "#" and "\" are written after a "\" ("Canvas \[UI\]"), so any name can be named.
 
 #include <cstddef>
 #include <string>

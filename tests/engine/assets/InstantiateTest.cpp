@@ -134,3 +134,35 @@ TEST_F(InstantiateTest, NullOriginalsAreRefused) {
 
 } // namespace
 } // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST_F(InstantiateTest, ALiveCopyKeepsAComponentReferenceOutsideTheTree) {
+    SceneObject* outsider = SceneObject::Create("Outsider");
+    auto* outsideHealth = outsider->AddComponent<Health>();
+    SceneObject* original = Instantiate(Load("templates/ParentChild"));
+    original->GetComponentInChildren<Link>()->target = outsideHealth;
+    SceneObject* copy = Instantiate(original);
+    EXPECT_EQ(copy->GetComponentInChildren<Link>()->target.Get(), outsideHealth);
+}
+
+// Names are free text: the reference paths of a live copy must not read them as path syntax.
+TEST_F(InstantiateTest, ALiveCopyOfObjectsWithPathCharactersInTheirNames) {
+    for (const char* name : {"Slot[0]", "Gun#2", "Canvas [UI]", "a/b", "x]"}) {
+        SCOPED_TRACE(name);
+        SceneObject* original = Instantiate(Load("templates/ParentChild"));
+        auto* link = original->GetComponentInChildren<Link>();
+        link->GetSceneObject()->SetName(name);
+        original->SetName(name);
+        SceneObject* copy = nullptr;
+        EXPECT_NO_THROW(copy = Instantiate(original));
+        if (!copy) continue;
+        auto* copied = copy->GetComponentInChildren<Link>();
+        EXPECT_EQ(copied->target.Get(), copy->GetComponent<Health>());
+        EXPECT_EQ(copied->object.Get(), copied->GetSceneObject());
+    }
+}
+
+} // namespace
+} // namespace engine::test

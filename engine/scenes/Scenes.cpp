@@ -182,9 +182,12 @@ void Scenes::UnloadNow(Scene scene) {
     State& s = S();
     SceneData* d = Data(scene.Handle());
     if (!d || d == &s.keptAcrossLoads) return;
-    // Copy: each destroy edits the root list.
-    std::vector<SceneObject*> roots = d->roots;
-    for (SceneObject* root : roots) Object::DestroyImmediate(root);
+    // Copy: each destroy edits the root list. Destroy callbacks may make new objects in this scene;
+    // they go in the next round rather than outlive it.
+    for (int round = 0; round < 16 && !d->roots.empty(); ++round) {
+        std::vector<SceneObject*> roots = d->roots;
+        for (SceneObject* root : roots) Object::DestroyImmediate(root);
+    }
     std::erase_if(s.loaded, [&](const auto& p) { return p->handle == scene.Handle(); });
     if (s.active == scene.Handle()) s.active = s.loaded.empty() ? 0 : s.loaded.front()->handle;
 }

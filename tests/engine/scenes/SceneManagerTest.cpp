@@ -162,3 +162,37 @@ TEST_F(SceneManagerTest, ABuilderThatThrowsLeavesNothingBehind) {
 
 } // namespace
 } // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+// An object made by a destroy callback while its scene unloads goes with that scene, not into limbo.
+TEST_F(SceneManagerTest, ObjectsMadeWhileTheirSceneUnloadsGoWithIt) {
+    Scene level = SceneManager::LoadScene("Level", LoadSceneMode::Additive);
+    Scenes::SetActiveScene(level);
+    Recorder* r = AddRecorder(SceneObject::Create("Dying"), "D");
+    Ref<SceneObject> spawned;
+    r->onDestroy = [&spawned] { spawned = SceneObject::Create("Spawned"); };
+    Scenes::UnloadNow(level);
+    EXPECT_FALSE(level.IsValid());
+    EXPECT_FALSE(spawned.IsNull());
+    EXPECT_FALSE(spawned.IsAlive());
+    for (SceneObject* root : Scenes::AllRootObjects()) EXPECT_NE(root->Name(), "Spawned");
+}
+
+// Loading a scene from a component of the scene it replaces.
+TEST_F(SceneManagerTest, ASingleLoadFromInsideTheReplacedScene) {
+    Recorder* r = AddRecorder(SceneObject::Create("Loader"), "L");
+    Scene loaded;
+    r->onUpdate = [&loaded, r] {
+        r->onUpdate = nullptr;
+        loaded = SceneManager::LoadScene("Level");
+    };
+    driver.Run(3);
+    EXPECT_TRUE(loaded.IsValid());
+    EXPECT_EQ(Scenes::SceneCount(), 1u);
+    EXPECT_EQ(World::SceneObjectCount(), loaded.RootCount());
+}
+
+} // namespace
+} // namespace engine::test

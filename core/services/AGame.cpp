@@ -181,8 +181,26 @@ void AGame::ClearAllServices() {
 
 // ---- Frame loop ----
 
+void AGame::DropDestroyedComponentServices() {
+    // Service bases unregister themselves when destroyed, but a plain component registered by hand does
+    // not: its entry (and the raw handler pointers it hooked) goes as an unregistration would, without
+    // calling into the dead object. Such entries are rare, so restarting the walk after each is fine.
+    for (bool dropped = true; dropped;) {
+        dropped = false;
+        for (std::size_t slot : _services.Order()) {
+            const ServiceEntry* entry = _services.FindAny(slot);
+            if (entry == nullptr || !entry->isComponent || entry->component.IsAlive()) continue;
+            Unhook(*entry);
+            ServiceEntry removed = _services.Remove(slot);
+            dropped = true;
+            break;
+        }
+    }
+}
+
 template <class H, class F>
 void AGame::RunHandlers(HandlerList<H>& handlers, F&& call) {
+    DropDestroyedComponentServices();
     // One failing handler must not starve the others (the saving manager among them): log, go on.
     handlers.ForEach([this, &call](H& handler) {
         try {

@@ -281,6 +281,9 @@ private:
     void RunHandlers(HandlerList<H>& handlers, F&& call);
     void Hook(const ServiceEntry& entry);
     void Unhook(const ServiceEntry& entry);
+    // Drops the registrations of component services destroyed without unregistering, before a handler pass
+    // could call into them.
+    void DropDestroyedComponentServices();
     void ResolvePromise(std::size_t slot, std::type_index key, void* service);
     IOnEndOfFrameHandler::ChangeCallback EndOfFrameChangeListener();
     void StartEndOfFrameRoutine();

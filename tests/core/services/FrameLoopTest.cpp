@@ -1,6 +1,7 @@
 #include "tests/core/services/GameTest.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ScriptBehaviour.h"
 #include "engine/core/MainThread.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,34 @@ TEST_F(FrameLoop, HandlerRemovedByAnotherBeforeItsTurnIsSkippedAndNoOtherIs) {
     };
     driver.Step();
     EXPECT_EQ(log, (EventLog{"Update:a", "Update:c"}));
+}
+
+// A plain component registered by hand does not unregister itself; once destroyed, no handler pass may
+// call into it, and the registry reads it as gone.
+class HandRegistered : public engine::ScriptBehaviour, public IFoo, public IUpdateHandler, public IApplicationPauseHandler {
+public:
+    std::string Name() const override { return "hand"; }
+    EventLog* log = nullptr;
+    void HandleUpdate() override { log->push_back("Update:hand"); }
+    void HandleApplicationPause(bool) override { log->push_back("Pause:hand"); }
+};
+
+TEST_F(FrameLoop, AComponentServiceDestroyedWithoutUnregisteringIsNeverCalledAgain) {
+    auto* hand = engine::SceneObject::Create("Hand")->AddComponent<HandRegistered>();
+    hand->log = &log;
+    AGame::RegisterService<IFoo>(hand);
+    Foo* other = NewFoo("other");
+    AGame::AddUpdateHandler(other);
+    driver.Step();
+    EXPECT_EQ(log, (EventLog{"Update:hand", "Update:other"}));
+
+    engine::Object::Destroy(hand->GetSceneObject());
+    driver.Step(); // destroyed (and freed) at the end of this frame
+    log.clear();
+    driver.Step();
+    driver.Pause();
+    EXPECT_EQ(log, (EventLog{"Update:other"}));
+    EXPECT_EQ(AGame::Service<IFoo>(), nullptr);
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include <typeinfo>
+
 namespace engine {
 namespace {
 
@@ -61,10 +63,22 @@ SceneObject* Instantiate(const SceneObject* original, Vector3 position, Quaterni
     return Copy(TreeSnapshot::Of(Live(original)), parent, false, Pose{position, rotation});
 }
 
+// The copy's component is the one of the same type at the same rank among that type's components, not
+// the one at the same position: a component of the copy may destroy itself while waking and shift
+// every position after it.
 Component* detail::CorrespondingComponent(const Component& original, const SceneObject& copy) {
     const SceneObject& from = *original.GetSceneObject();
+    const std::type_info& type = typeid(original);
+    std::size_t rank = 0;
     for (std::size_t i = 0; i < from.ComponentCount(); ++i) {
-        if (from.GetComponentAt(i) == &original) return copy.GetComponentAt(i);
+        const Component* c = from.GetComponentAt(i);
+        if (c == &original) break;
+        if (IsAlive(c) && typeid(*c) == type) ++rank;
+    }
+    for (std::size_t i = 0; i < copy.ComponentCount(); ++i) {
+        Component* c = copy.GetComponentAt(i);
+        if (!IsAlive(c) || typeid(*c) != type) continue;
+        if (rank-- == 0) return c;
     }
     return nullptr;
 }

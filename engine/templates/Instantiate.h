@@ -38,12 +38,13 @@ namespace detail {
 Component* CorrespondingComponent(const Component& original, const SceneObject& copy);
 }
 
-// The copy of the component's object; returns the copy's component at the same place.
+// The copy of the component's object; returns the copy's corresponding component, or null when the
+// copy no longer has one (it destroyed itself while waking).
 template <class T>
     requires std::derived_from<T, Component>
 T* Instantiate(const T* original, Transform* parent = nullptr, bool worldPositionStays = false) {
     SceneObject* copy = Instantiate(original ? original->GetSceneObject() : nullptr, parent, worldPositionStays);
-    return static_cast<T*>(detail::CorrespondingComponent(*original, *copy));
+    return dynamic_cast<T*>(detail::CorrespondingComponent(*original, *copy));
 }
 
 } // namespace engine

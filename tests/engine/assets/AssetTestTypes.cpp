@@ -14,6 +14,7 @@ ENGINE_REGISTER_TYPE(CoinReward, "Tests.CoinReward", "Tests", Reward);
 ENGINE_REGISTER_TYPE(Definition, "Tests.Definition", "Tests", Asset);
 ENGINE_REGISTER_TYPE(OtherAsset, "Tests.OtherAsset", "Tests", Asset);
 ENGINE_REGISTER_TYPE(Health, "Tests.Health", "Tests", ScriptBehaviour);
+ENGINE_REGISTER_TYPE(VanishOnWake, "Tests.VanishOnWake", "Tests", ScriptBehaviour);
 ENGINE_REGISTER_TYPE(Link, "Tests.Link", "Tests", ScriptBehaviour);
 
 } // namespace engine::test

@@ -128,6 +128,19 @@ protected:
     void OnEnable() override { HookLog().push_back("OnEnable:Health:" + GetSceneObject()->Name()); }
 };
 
+// Destroys itself at once when it wakes while armed, so the copy it lands in has one component fewer.
+class VanishOnWake : public ScriptBehaviour {
+public:
+    static inline bool armed = false;
+    template <class V>
+    void Fields(V&) {}
+
+protected:
+    void Awake() override {
+        if (armed) Object::DestroyImmediate(this);
+    }
+};
+
 class Link : public ScriptBehaviour {
 public:
     Link() { HookLog().push_back("ctor:Link"); }

@@ -56,6 +56,20 @@ TEST_F(InstantiateTest, ALiveCopyRemapsInsideAndKeepsOutsideReferences) {
     EXPECT_EQ(copiedHealth->GetSceneObject()->Name(), "Outsider(Clone)");
 }
 
+TEST_F(InstantiateTest, ACopiedComponentIsFoundEvenWhenAnEarlierOneVanishesOnWake) {
+    SceneObject* original = SceneObject::Create("Original");
+    original->AddComponent<VanishOnWake>();
+    auto* health = original->AddComponent<Health>();
+    health->max = 7;
+    VanishOnWake::armed = true;
+    Health* copied = Instantiate(health);
+    VanishOnWake::armed = false;
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NE(copied, health);
+    EXPECT_EQ(copied->max, 7);
+    EXPECT_EQ(copied->GetSceneObject()->GetComponent<Health>(), copied);
+}
+
 TEST_F(InstantiateTest, CopiesNamePlacementLayerAndTag) {
     auto parentChild = Load("templates/ParentChild");
     SceneObject* holder = SceneObject::Create("Holder");

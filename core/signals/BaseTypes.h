@@ -50,7 +50,11 @@ template <class N> struct Arithmetic {
 // The operators of a number observable Self holding an N.
 template <class Self, class N> class NumberOperators {
     using A = Arithmetic<N>;
-    template <class V> static constexpr bool Operand = std::is_arithmetic_v<V>;
+    // An integer observable takes integer operands only: a float operand would be truncated (0.5 to 0)
+    // or, beyond the int range or NaN, converted with undefined behaviour. `oint * 0.5` is then the
+    // plain product of the value and leaves the observable alone.
+    template <class V>
+    static constexpr bool Operand = std::is_arithmetic_v<V> && (!std::is_integral_v<N> || std::is_integral_v<V>);
 
 public:
     friend Self& operator++(Self& o) { return Assign(o, A::Add(o.Value(), N(1))); }

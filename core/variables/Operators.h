@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 #include <type_traits>
 
 namespace quarnis {
@@ -38,9 +39,10 @@ public:
     std::int32_t Multiply(std::int32_t a, std::int32_t b) const override {
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
     }
-    // Truncates toward zero. Nothing divides by zero through here; the one overflowing quotient wraps
-    // instead of being undefined.
+    // Truncates toward zero. A zero divisor throws std::domain_error instead of trapping; the one
+    // overflowing quotient wraps instead of being undefined.
     std::int32_t Divide(std::int32_t a, std::int32_t b) const override {
+        if (b == 0) throw std::domain_error("Attempted to divide by zero.");
         if (b == -1) return Subtract(0, a);
         return a / b;
     }

@@ -80,6 +80,25 @@ TEST(Observable, SharedObjectsCompareByIdentityThenByValue) {
     EXPECT_EQ(changes.seen.size(), 1u);
 }
 
+// A float operand is no integer operator's: it reads the value as a plain number and changes nothing,
+// instead of truncating the operand (0.5 to 0) or converting an out-of-range one with undefined
+// behaviour.
+TEST(Observable, IntegerObservableWithAFloatOperandIsPlainArithmetic) {
+    Changes<std::int32_t> changes;
+    OInt value(4, changes.Callback());
+    EXPECT_EQ(value * 0.5, 2.0);
+    EXPECT_EQ(value + 0.25f, 4.25f);
+    EXPECT_EQ(value * 1e10, 4e10);
+    const double notANumber = value + std::nan("");
+    EXPECT_TRUE(std::isnan(notANumber));
+    EXPECT_EQ(value.Value(), 4);
+    EXPECT_TRUE(changes.seen.empty());
+
+    OLong big(std::int64_t{1} << 40);
+    EXPECT_EQ(big / 4.0, static_cast<double>(std::int64_t{1} << 38));
+    EXPECT_EQ(big.Value(), std::int64_t{1} << 40);
+}
+
 TEST(Observable, IntegerOperatorsWrapAndChangeTheLeftOperandInPlace) {
     Changes<std::int32_t> changes;
     OInt value(std::numeric_limits<std::int32_t>::max(), changes.Callback());

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 using quarnis::Operator;
 
@@ -20,6 +21,12 @@ TEST(Operator, IntegerArithmeticWrapsAndTruncates) {
     EXPECT_EQ(Operator::CompareTo<int>(2, 5), -1);
     EXPECT_EQ(Operator::CompareTo<int>(5, 2), 1);
     EXPECT_EQ(Operator::CompareTo<int>(5, 5), 0);
+}
+
+// An integer zero divisor is a reported error, not a trap that ends the process.
+TEST(Operator, IntegerDivisionByZeroThrows) {
+    EXPECT_THROW(Operator::Divide<int>(1, 0), std::domain_error);
+    EXPECT_THROW(Operator::Divide<int>(std::numeric_limits<int>::min(), 0), std::domain_error);
 }
 
 TEST(Operator, FloatingDivisionFollowsIeee) {

@@ -5,6 +5,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/Template.h"
+#include "tests/engine/TempPath.h"
 #include "tests/engine/assets/AssetTest.h"
 
 #include <gmock/gmock.h>
@@ -12,7 +13,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
+#include <string>
+#include <system_error>
 
 namespace engine::test {
 namespace {
@@ -23,9 +25,7 @@ namespace fs = std::filesystem;
 class BadDataTest : public AssetTest {
 protected:
     BadDataTest() {
-        std::random_device device;
-        _root = fs::temp_directory_path() / ("bad-data-" + std::to_string(device()) + std::to_string(device()));
-        fs::create_directories(_root);
+        _root = engine::testing::MakeUniqueTempFolder("bad-data");
         Resources::SetAssetsRoot(_root);
     }
     ~BadDataTest() override {

@@ -3,10 +3,9 @@
 // application's data path, and removed again with everything in it.
 
 #include "engine/core/Application.h"
+#include "tests/engine/TempPath.h"
 
 #include <filesystem>
-#include <random>
-#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -15,10 +14,7 @@ namespace engine::testing {
 class TempDataFolder {
 public:
     explicit TempDataFolder(std::string_view prefix) {
-        std::random_device device;
-        _path = std::filesystem::temp_directory_path() /
-                (std::string(prefix) + "-" + std::to_string(device()) + std::to_string(device()));
-        std::filesystem::create_directories(_path);
+        _path = MakeUniqueTempFolder(prefix);
         Application::SetPersistentDataPath(_path.string());
     }
     ~TempDataFolder() {

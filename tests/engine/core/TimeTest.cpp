@@ -2,7 +2,9 @@
 
 #include "engine/core/Time.h"
 
+#include <ostream>
 #include <stdexcept>
+#include <vector>
 
 namespace engine::test {
 namespace {
@@ -14,11 +16,16 @@ struct FixedCase {
     std::vector<int> stepsPerFrame;
 };
 
+// Readable, stable test names instead of the raw bytes (and heap addresses) of the case.
+void PrintTo(const FixedCase& c, std::ostream* out) {
+    *out << "dt " << c.dt << " steps";
+    for (int steps : c.stepsPerFrame) *out << ' ' << steps;
+}
+
 class FixedSteps : public EngineTest, public ::testing::WithParamInterface<FixedCase> {};
 
 TEST_P(FixedSteps, AsManyAsElapsedTimeAsks) {
-    Recorder* r = AddRecorder(SceneObject::Create("o"), "R");
-    (void)r;
+    AddRecorder(SceneObject::Create("o"), "R");
     std::vector<int> counts;
     for (std::size_t frame = 0; frame < GetParam().stepsPerFrame.size(); ++frame) {
         log.clear();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 
+#include <ostream>
 #include <stdexcept>
 
 namespace engine::test {
@@ -31,6 +32,8 @@ struct ParentCase {
     bool worldStays;
     Vector3 localAfter, worldAfter;
 };
+
+void PrintTo(const ParentCase& c, std::ostream* out) { *out << c.name; }
 
 class Reparenting : public Transforms, public ::testing::WithParamInterface<ParentCase> {};
 

@@ -6,6 +6,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineScheduler.h"
 
+#include <ostream>
 #include <stdexcept>
 
 namespace engine::test {
@@ -53,6 +54,11 @@ struct TimedCase {
     float seconds;
     long long resumeFrame; // -1: not within 10 frames
 };
+
+// Readable, stable test names instead of the raw bytes (padding included) of the case.
+void PrintTo(const TimedCase& c, std::ostream* out) {
+    *out << (c.real ? "real " : "scaled ") << c.seconds << " s at scale " << c.timeScale;
+}
 
 class TimedWaits : public Routines, public ::testing::WithParamInterface<TimedCase> {};
 

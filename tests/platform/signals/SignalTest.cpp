@@ -102,7 +102,8 @@ TEST(Signal, AddRefusesACallbackAlreadyInThatList) {
 }
 
 TEST(Signal, PlainFunctionsCanListen) {
-    static int calls = 0;
+    static int calls;
+    calls = 0; // a static survives into a repeated run of this test
     struct F {
         static void Add(int v) { calls += v; }
     };

@@ -118,11 +118,9 @@ TEST_F(Registry, WaitersShareOnePromiseResolvedBeforeTheRegistrationHook) {
 
     Foo* foo = NewFoo("a");
     bool resolvedAtHook = false;
-    std::string seenKey;
     observing->onRegistered = [&](std::type_index key, void* service) {
         if (key != typeid(IFoo)) return;
         resolvedAtHook = first->IsResolved() && first->Value() == foo;
-        seenKey = key.name();
         EXPECT_EQ(static_cast<IFoo*>(service), foo);
     };
     std::type_index unregisteredKey = typeid(void);

@@ -152,33 +152,39 @@ TEST_F(CallbackPromiseTest, EntriesCompareByPriorityThenByOrderOfMaking) {
     EXPECT_EQ(b.Priority(), 500);
 }
 
-using CallbackPromiseBootTest = GameTest;
+// A promise fulfilled in one boot is pending and empty in the next: the old callback is gone, a new one
+// waits for the next dispatch.
+class CallbackPromiseBootTest : public GameTest {
+protected:
+    void ExpectClearedBy(const std::function<void()>& reboot) {
+        Promise promise;
+        Named old{"old", &log}, fresh{"fresh", &log};
+        promise.OnFulfilled(old.Action(), 0);
+        promise.DispatchCallbacks();
+        ASSERT_EQ(log, (EventLog{"old"}));
+
+        reboot();
+        EXPECT_EQ(promise.State(), CallbackPromiseState::Pending);
+        EXPECT_EQ(promise.Count(), 0);
+        promise.OnFulfilled(fresh.Action(), 0);
+        EXPECT_EQ(log, (EventLog{"old"}));
+        promise.DispatchCallbacks();
+        EXPECT_EQ(log, (EventLog{"old", "fresh"}));
+    }
+};
 
 TEST_F(CallbackPromiseBootTest, ARebootClearsThePromiseOfThePreviousBoot) {
-    Promise promise;
-    Named old{"old", &log}, fresh{"fresh", &log};
-    promise.OnFulfilled(old.Action(), 0);
-    promise.DispatchCallbacks();
-    ASSERT_EQ(log, (EventLog{"old"}));
-
-    engine::Object::DestroyImmediate(game->GetSceneObject());
-    NewGame<DefaultGame>("Rebooted");
-    EXPECT_EQ(promise.State(), CallbackPromiseState::Pending);
-    EXPECT_EQ(promise.Count(), 0);
-    promise.OnFulfilled(fresh.Action(), 0);
-    EXPECT_EQ(log, (EventLog{"old"}));
-    promise.DispatchCallbacks();
-    EXPECT_EQ(log, (EventLog{"old", "fresh"}));
+    ExpectClearedBy([this] {
+        engine::Object::DestroyImmediate(game->GetSceneObject());
+        NewGame<DefaultGame>("Rebooted");
+    });
 }
 
 TEST_F(CallbackPromiseBootTest, AResetWorldClearsThePromiseToo) {
-    Promise promise;
-    Named old{"old", &log};
-    promise.OnFulfilled(old.Action(), 0);
-    engine::World::Reset();
-    NewGame<DefaultGame>("Fresh");
-    promise.DispatchCallbacks();
-    EXPECT_TRUE(log.empty());
+    ExpectClearedBy([this] {
+        engine::World::Reset();
+        NewGame<DefaultGame>("Fresh");
+    });
 }
 
 } // namespace

@@ -68,11 +68,14 @@ TEST_F(Waits, WaitForEventDroppedBeforeTheEventUnregistersItself) {
     auto* holder = engine::SceneObject::Create("Waiter");
     auto* waiter = holder->AddComponent<Waiter>();
     waiter->StartRoutine(waiter->ForEvent());
+    ASSERT_EQ(global->GetNumberOfHandlers(), before + 1);
     engine::Object::DestroyImmediate(holder);
     driver.Step();
     EXPECT_EQ(global->GetNumberOfHandlers(), before);
+    // Nothing is left to call into the destroyed waiter (the sanitizers see any such call).
     Ping ping;
-    global->Trigger(ping);
+    EXPECT_NO_THROW(global->Trigger(ping));
+    EXPECT_EQ(global->GetNumberOfHandlers(), before);
 }
 
 } // namespace

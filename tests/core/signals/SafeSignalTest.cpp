@@ -226,11 +226,22 @@ TEST_F(SafeSignalTest, ReadingListenerLeavesTheSharedNoOpInAnEmptyList) {
     EXPECT_TRUE(signal.ListenerEvent().Empty());
 }
 
-TEST_F(SafeSignalTest, DispatchWithoutListenersDoesNothing) {
+TEST_F(SafeSignalTest, DispatchWithoutListenersLeavesNothingBehind) {
     SafeSignal<int, int, int, int> signal;
     EXPECT_NO_THROW(signal.Dispatch(1, 2, 3, 4));
+    SafeSignal<int> typed;
+    EXPECT_NO_THROW(typed.Dispatch(1));
     SafeSignal<> plain;
     EXPECT_NO_THROW(plain.Dispatch());
+
+    // Listeners added afterwards see only the dispatches made after them, once each.
+    Listener a{"a", log}, b{"b", log};
+    plain.AddListener(a.Plain());
+    typed.AddOnce(b.Int());
+    plain.Dispatch();
+    typed.Dispatch(7);
+    typed.Dispatch(8);
+    EXPECT_EQ(log, (Log{"a", "b:7"}));
 }
 
 } // namespace

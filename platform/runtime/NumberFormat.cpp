@@ -104,17 +104,17 @@ void AppendGeneral(std::string& out, const DecimalDigits& d, int precision, bool
     AppendFixed(out, d, d.FractionCount(), false, culture);
 }
 
-std::string FormatStandard(DecimalDigits d, Source source, const Standard& spec, const CultureInfo& culture) {
+std::string FormatStandard(DecimalDigits d, Source source, const Standard& standard, const CultureInfo& culture) {
     std::string out;
     const bool integer = source == Source::Integer;
-    switch (spec.letter) {
+    switch (standard.letter) {
     case 'G': {
         const int defaultPrecision = source == Source::Double ? 15 : source == Source::Float ? 7 : 0;
-        int precision = spec.precision > 0 ? spec.precision : defaultPrecision;
+        int precision = standard.precision > 0 ? standard.precision : defaultPrecision;
         if (precision == 0) precision = d.Scale() > 0 ? d.Scale() : 1; // integers: every digit
         d.RoundToSignificant(precision);
         if (d.IsNegative() && !d.IsZero()) out += culture.NegativeSign();
-        AppendGeneral(out, d, precision, spec.lower, culture);
+        AppendGeneral(out, d, precision, standard.lower, culture);
         return out;
     }
     case 'R': {
@@ -123,19 +123,19 @@ std::string FormatStandard(DecimalDigits d, Source source, const Standard& spec,
         const int threshold = source == Source::Float    ? 7
                               : source == Source::Double ? 15
                                                          : std::max(d.Scale(), 1);
-        AppendGeneral(out, d, threshold, spec.lower, culture);
+        AppendGeneral(out, d, threshold, standard.lower, culture);
         return out;
     }
     case 'F':
     case 'N': {
-        const int decimals = spec.precision >= 0 ? spec.precision : 2;
+        const int decimals = standard.precision >= 0 ? standard.precision : 2;
         d.RoundAtDecimals(decimals);
         if (d.IsNegative() && !d.IsZero()) out += culture.NegativeSign();
-        AppendFixed(out, d, decimals, spec.letter == 'N', culture);
+        AppendFixed(out, d, decimals, standard.letter == 'N', culture);
         return out;
     }
     case 'P': {
-        const int decimals = spec.precision >= 0 ? spec.precision : 2;
+        const int decimals = standard.precision >= 0 ? standard.precision : 2;
         d.MultiplyByPowerOfTen(2);
         d.RoundAtDecimals(decimals);
         if (d.IsNegative() && !d.IsZero()) out += culture.NegativeSign();
@@ -145,18 +145,18 @@ std::string FormatStandard(DecimalDigits d, Source source, const Standard& spec,
         return out;
     }
     case 'E': {
-        const int decimals = spec.precision >= 0 ? spec.precision : 6;
+        const int decimals = standard.precision >= 0 ? standard.precision : 6;
         d.RoundToSignificant(decimals + 1);
         if (d.IsNegative() && !d.IsZero()) out += culture.NegativeSign();
-        AppendScientific(out, d, decimals, false, spec.lower, 3, culture);
+        AppendScientific(out, d, decimals, false, standard.lower, 3, culture);
         return out;
     }
     case 'D': {
         if (!integer) ThrowBadFormat();
         std::string digits = d.IntegerDigits();
         if (digits.empty()) digits.push_back('0');
-        if (spec.precision > static_cast<int>(digits.size()))
-            digits.insert(0, static_cast<std::size_t>(spec.precision) - digits.size(), '0');
+        if (standard.precision > static_cast<int>(digits.size()))
+            digits.insert(0, static_cast<std::size_t>(standard.precision) - digits.size(), '0');
         if (d.IsNegative() && !d.IsZero()) out += culture.NegativeSign();
         out += digits;
         return out;
@@ -174,29 +174,29 @@ std::string FormatBuffer(const DecimalDigits& d, Source source, std::string_view
     if (d.IsInfinity())
         return d.IsNegative() ? culture.NegativeInfinitySymbol() : culture.PositiveInfinitySymbol();
     if (format.empty()) format = "G";
-    Standard spec;
-    if (ParseStandard(format, spec)) return FormatStandard(d, source, spec, culture);
+    Standard standard;
+    if (ParseStandard(format, standard)) return FormatStandard(d, source, standard, culture);
     return FormatCustom(d, format, culture);
 }
 
-std::string FormatHex(std::uint64_t bits, int widthBytes, const Standard& spec) {
+std::string FormatHex(std::uint64_t bits, int widthBytes, const Standard& standard) {
     if (widthBytes < 8) bits &= (std::uint64_t{1} << (widthBytes * 8)) - 1;
     char buffer[17];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, bits, 16);
     (void)ec;
     std::string digits(buffer, end);
-    if (!spec.lower)
+    if (!standard.lower)
         for (char& c : digits)
             c = static_cast<char>(c >= 'a' && c <= 'f' ? c - 'a' + 'A' : c);
-    if (spec.precision > static_cast<int>(digits.size()))
-        digits.insert(0, static_cast<std::size_t>(spec.precision) - digits.size(), '0');
+    if (standard.precision > static_cast<int>(digits.size()))
+        digits.insert(0, static_cast<std::size_t>(standard.precision) - digits.size(), '0');
     return digits;
 }
 
 std::string FormatInteger(bool negative, std::uint64_t magnitude, std::uint64_t bits, int widthBytes,
                           std::string_view format, const CultureInfo& culture) {
-    Standard spec;
-    if (ParseStandard(format, spec) && spec.letter == 'X') return FormatHex(bits, widthBytes, spec);
+    Standard standard;
+    if (ParseStandard(format, standard) && standard.letter == 'X') return FormatHex(bits, widthBytes, standard);
     return FormatBuffer(DecimalDigits::FromInteger(negative, magnitude), Source::Integer, format, culture);
 }
 
@@ -391,11 +391,11 @@ namespace {
 // Digits of a floating value as the format needs them: shortest for "R", the asked precision for a
 // longer "G", else the type's general precision.
 template <class T> DecimalDigits FloatingDigits(T value, std::string_view format, int typePrecision) {
-    Standard spec;
-    if (ParseStandard(format, spec)) {
-        if (spec.letter == 'R') return DecimalDigits::FromShortest(value);
-        if (spec.letter == 'G' && spec.precision > typePrecision)
-            return DecimalDigits::FromDouble(value, spec.precision);
+    Standard standard;
+    if (ParseStandard(format, standard)) {
+        if (standard.letter == 'R') return DecimalDigits::FromShortest(value);
+        if (standard.letter == 'G' && standard.precision > typePrecision)
+            return DecimalDigits::FromDouble(value, standard.precision);
     }
     return DecimalDigits::FromDouble(value, typePrecision);
 }

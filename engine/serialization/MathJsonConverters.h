@@ -5,15 +5,7 @@
 // their values; unknown members are skipped.
 
 #include "engine/math/Bounds.h"
-#include "engine/math/Color.h"
-#include "engine/math/Color32.h"
-#include "engine/math/Quaternion.h"
-#include "engine/math/Rect.h"
-#include "engine/math/Vector2.h"
-#include "engine/math/Vector2Int.h"
-#include "engine/math/Vector3.h"
-#include "engine/math/Vector3Int.h"
-#include "engine/math/Vector4.h"
+#include "engine/serialization/MathComponents.h"
 #include "platform/json/JsonConverter.h"
 #include "platform/json/JsonConverterCollection.h"
 
@@ -30,7 +22,7 @@ template <class T, class C, std::size_t N>
 class ComponentsJsonConverter : public platform::json::JsonConverterOf<T> {
 public:
     using Components = std::array<std::pair<const char*, C T::*>, N>;
-    explicit ComponentsJsonConverter(Components components) : _components(components) {}
+    ComponentsJsonConverter() : _components(MathComponents<T>::table.members) {}
 
     void WriteComponents(platform::json::JsonWriter& writer, const T& value) const {
         writer.WriteStartObject();
@@ -77,50 +69,20 @@ private:
     Components _components;
 };
 
-class Vector2JsonConverter : public ComponentsJsonConverter<Vector2, float, 2> {
-public:
-    Vector2JsonConverter() : ComponentsJsonConverter({{{"x", &Vector2::x}, {"y", &Vector2::y}}}) {}
-};
-class Vector3JsonConverter : public ComponentsJsonConverter<Vector3, float, 3> {
-public:
-    Vector3JsonConverter() : ComponentsJsonConverter({{{"x", &Vector3::x}, {"y", &Vector3::y}, {"z", &Vector3::z}}}) {}
-};
-class Vector4JsonConverter : public ComponentsJsonConverter<Vector4, float, 4> {
-public:
-    Vector4JsonConverter()
-        : ComponentsJsonConverter({{{"x", &Vector4::x}, {"y", &Vector4::y}, {"z", &Vector4::z}, {"w", &Vector4::w}}}) {}
-};
-class Vector2IntJsonConverter : public ComponentsJsonConverter<Vector2Int, int, 2> {
-public:
-    Vector2IntJsonConverter() : ComponentsJsonConverter({{{"x", &Vector2Int::x}, {"y", &Vector2Int::y}}}) {}
-};
-class Vector3IntJsonConverter : public ComponentsJsonConverter<Vector3Int, int, 3> {
-public:
-    Vector3IntJsonConverter()
-        : ComponentsJsonConverter({{{"x", &Vector3Int::x}, {"y", &Vector3Int::y}, {"z", &Vector3Int::z}}}) {}
-};
-class QuaternionJsonConverter : public ComponentsJsonConverter<Quaternion, float, 4> {
-public:
-    QuaternionJsonConverter()
-        : ComponentsJsonConverter(
-              {{{"x", &Quaternion::x}, {"y", &Quaternion::y}, {"z", &Quaternion::z}, {"w", &Quaternion::w}}}) {}
-};
-class ColorJsonConverter : public ComponentsJsonConverter<Color, float, 4> {
-public:
-    ColorJsonConverter()
-        : ComponentsJsonConverter({{{"r", &Color::r}, {"g", &Color::g}, {"b", &Color::b}, {"a", &Color::a}}}) {}
-};
-class Color32JsonConverter : public ComponentsJsonConverter<Color32, std::uint8_t, 4> {
-public:
-    Color32JsonConverter()
-        : ComponentsJsonConverter({{{"r", &Color32::r}, {"g", &Color32::g}, {"b", &Color32::b}, {"a", &Color32::a}}}) {}
-};
-class RectJsonConverter : public ComponentsJsonConverter<Rect, float, 4> {
-public:
-    RectJsonConverter()
-        : ComponentsJsonConverter(
-              {{{"x", &Rect::x}, {"y", &Rect::y}, {"width", &Rect::width}, {"height", &Rect::height}}}) {}
-};
+template <class T>
+using MathJsonConverter = ComponentsJsonConverter<T, typename decltype(MathComponents<T>::table)::Component,
+                                                  decltype(MathComponents<T>::table)::Count>;
+
+// Distinct classes, so that add-if-absent-by-class tells them apart.
+class Vector2JsonConverter : public MathJsonConverter<Vector2> {};
+class Vector3JsonConverter : public MathJsonConverter<Vector3> {};
+class Vector4JsonConverter : public MathJsonConverter<Vector4> {};
+class Vector2IntJsonConverter : public MathJsonConverter<Vector2Int> {};
+class Vector3IntJsonConverter : public MathJsonConverter<Vector3Int> {};
+class QuaternionJsonConverter : public MathJsonConverter<Quaternion> {};
+class ColorJsonConverter : public MathJsonConverter<Color> {};
+class Color32JsonConverter : public MathJsonConverter<Color32> {};
+class RectJsonConverter : public MathJsonConverter<Rect> {};
 
 class BoundsJsonConverter : public platform::json::JsonConverterOf<Bounds> {
 protected:

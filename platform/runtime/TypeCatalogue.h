@@ -113,7 +113,7 @@ public:
     }
 
     const TypeRegistrar& Attribute(std::string_view key, std::string_view value) const;
-    // Marks a type abstract that C++ can construct (an abstract base of the original without pure
+    // Marks a type abstract that C++ can construct (an abstract base without pure
     // virtual members); it loses its factory.
     const TypeRegistrar& Abstract() const;
     const TypeRegistrar& Extension(std::type_index key, const void* table) const;

@@ -16,7 +16,7 @@ struct INamed {
     virtual ~INamed() = default;
     virtual std::string Label() const = 0;
 };
-// Abstract base of the original: constructible in C++, registered as abstract.
+// An abstract base without pure virtual members: constructible in C++, registered as abstract.
 struct AShape : IShape {
     double Area() const override { return 0; }
 };

@@ -51,10 +51,10 @@ ADataStorage::~ADataStorage() = default;
 
 void ADataStorage::Dispose() {
     if (_disposed) return;
-    Dispose(true);
+    DisposeStorage(true);
 }
 
-void ADataStorage::Dispose(bool) {
+void ADataStorage::DisposeStorage(bool) {
     _disposed = true;
 }
 
@@ -115,10 +115,10 @@ std::optional<std::string> ADataStorage::PreloadStringValue(std::string_view pro
     FileText file = ReadFile();
     _saveFileExists = file.exists;
     if (!file.exists || !file.readable) return std::nullopt;
-    return PreloadStringValue(file.text, propertyName);
+    return PreloadStringValueIn(file.text, propertyName);
 }
 
-std::optional<std::string> ADataStorage::PreloadStringValue(std::string_view, std::string_view) {
+std::optional<std::string> ADataStorage::PreloadStringValueIn(std::string_view, std::string_view) {
     return std::nullopt;
 }
 

@@ -78,16 +78,17 @@ protected:
     // hold a path separator (std::invalid_argument).
     ADataStorage(std::string uniqueSaveID, std::string_view keyWord, std::string extension);
 
-    // Disposing is false only when the storage is destroyed without having been disposed.
-    virtual void Dispose(bool disposing);
+    // The disposal steps of each level, each calling its base last; disposing is false only for a
+    // storage destroyed without having been disposed.
+    virtual void DisposeStorage(bool disposing);
     virtual void OnLoaded() = 0;
     // Reads the text into the save object (empty text reads nothing); false asks Load for the defaults.
     virtual bool ParseData(std::string_view data, bool overrideExisting) = 0;
     // Encrypts when locked, then replaces the file with the text.
     virtual void SaveData(std::string_view data);
     // The first string value of the property in the text; the base knows no format and gives none.
-    virtual std::optional<std::string> PreloadStringValue(std::string_view data,
-                                                          std::string_view propertyName);
+    virtual std::optional<std::string> PreloadStringValueIn(std::string_view data,
+                                                            std::string_view propertyName);
 
     // For ParseData: the text could not be read whole. Load then keeps a copy of the file and logs why.
     void ReportBrokenText(std::string reason) { _brokenText = std::move(reason); }

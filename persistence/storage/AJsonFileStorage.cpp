@@ -75,14 +75,14 @@ void AJsonFileStorage::Initialize(bool autoLoad) {
     _saveObject->OnInitialized();
 }
 
-void AJsonFileStorage::Dispose(bool disposing) {
+void AJsonFileStorage::DisposeStorage(bool disposing) {
     if (IsDisposed()) return;
     WaitForWorker();
     if (disposing && _saveObject) OnSaveObjectDisposed(_saveObject.get());
     _serializer.reset();
     _customDictionary.reset();
     _saveObject.reset();
-    ADataStorage::Dispose(disposing);
+    ADataStorage::DisposeStorage(disposing);
 }
 
 void AJsonFileStorage::OnSaveObjectCreated(ASaveObject* saveObject) {
@@ -188,8 +188,8 @@ bool AJsonFileStorage::ParseData(std::string_view data, bool overrideExisting) {
     return true;
 }
 
-std::optional<std::string> AJsonFileStorage::PreloadStringValue(std::string_view data,
-                                                                std::string_view propertyName) {
+std::optional<std::string> AJsonFileStorage::PreloadStringValueIn(std::string_view data,
+                                                                  std::string_view propertyName) {
     return JsonFileStorageUtils::PreloadStringValue(data, propertyName);
 }
 

@@ -95,11 +95,10 @@ protected:
 
     // Always true; a text that cannot be read whole is reported to Load (ReportBrokenText).
     bool ParseData(std::string_view data, bool overrideExisting) override;
-    using ADataStorage::PreloadStringValue;
-    std::optional<std::string> PreloadStringValue(std::string_view data,
-                                                  std::string_view propertyName) override;
+    std::optional<std::string> PreloadStringValueIn(std::string_view data,
+                                                    std::string_view propertyName) override;
     void OnLoaded() override;
-    void Dispose(bool disposing) override;
+    void DisposeStorage(bool disposing) override;
 
     // Attach and detach the storage's save listeners.
     virtual void OnSaveObjectCreated(ASaveObject* saveObject);

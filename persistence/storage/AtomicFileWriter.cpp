@@ -130,7 +130,10 @@ void AtomicFileWriter::Replace(const std::string& path, std::string_view bytes) 
 }
 
 bool AtomicFileWriter::CreateNew(const std::string& path, std::string_view bytes) {
-    if (Exists(path)) return false;
+    if (Exists(path)) {
+        RemoveQuietly(TemporaryPath(path)); // what a write interrupted after taking the name left
+        return false;
+    }
     const Steps steps(path);
     const std::string temporary = TemporaryPath(path);
     WriteTemporary(temporary, bytes, steps);

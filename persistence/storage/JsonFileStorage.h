@@ -49,7 +49,7 @@ public:
     }
     ~JsonFileStorage() override {
         // Here, while the typed parts exist: disposal waits for a worker that may still call them.
-        if (!IsDisposed()) AJsonFileStorage::Dispose(true);
+        if (!IsDisposed()) AJsonFileStorage::DisposeStorage(true);
     }
 
     // The save object; replaced only by a parse that does not override (ParseData with false).

@@ -48,7 +48,7 @@ public:
         : JsonFileStorageDirty(std::move(uniqueSaveID), keyWord, autoLoad, serverSync, std::move(extension),
                                std::move(serializer), nullptr) {}
     ~JsonFileStorageDirty() override {
-        if (!this->IsDisposed()) JsonFileStorageDirty::Dispose(true);
+        if (!this->IsDisposed()) JsonFileStorageDirty::DisposeStorage(true);
     }
 
     // ---- IDataStorageDirty ----
@@ -84,10 +84,10 @@ protected:
         Base::SaveData(data);
         DirtyObject()->ClearDirty();
     }
-    void Dispose(bool disposing) override {
+    void DisposeStorage(bool disposing) override {
         if (this->IsDisposed()) return;
         if (disposing) SavingManager::RemoveDataStorage(this);
-        Base::Dispose(disposing);
+        Base::DisposeStorage(disposing);
     }
 
 private:

@@ -46,16 +46,13 @@ void Finish(ADataStorage* storage, const LoadingUtility::FinishedCallback& callb
     LoadingUtility::ProceedWithQueue();
 }
 
+// Continues the load's operation, still counted, so that no queued action can start in between.
 void SaveDefaults(ADataStorage* storage, const LoadingUtility::FinishedCallback& callback) {
-    auto save = [storage, callback] {
-        Count(+1);
-        auto saved = [storage, callback](ISavableObject*) {
-            Count(-1);
-            Finish(storage, callback);
-        };
-        Started(storage->SaveAsync(ISavableObject::Callback::FromLambda(std::move(saved))));
+    auto saved = [storage, callback](ISavableObject*) {
+        Count(-1);
+        Finish(storage, callback);
     };
-    LoadingUtility::StartOrEnqueueAction(LoadingUtility::Action::FromLambda(std::move(save)));
+    if (!storage->SaveAsync(ISavableObject::Callback::FromLambda(std::move(saved)))) Started(false);
 }
 
 } // namespace
@@ -65,8 +62,8 @@ void LoadingUtility::Load(ADataStorage* storage, const FinishedCallback& callbac
     auto load = [storage, callbackOnFinished] {
         Count(+1);
         auto loaded = [storage, callbackOnFinished](ISavableObject*) {
-            Count(-1);
             if (storage->SaveFileExists()) {
+                Count(-1);
                 Finish(storage, callbackOnFinished);
             } else {
                 SaveDefaults(storage, callbackOnFinished);

@@ -1,8 +1,9 @@
 #pragma once
 // Runs asynchronous storage loads one after another: a load starts at once when nothing runs, else it
 // waits in a first-in first-out queue. When a loaded storage had no file, its defaults are written to a
-// new file by an asynchronous save before the callback runs. Completion steps run on the storages'
-// worker threads; the counter and the queue are guarded by one lock.
+// new file by an asynchronous save before the callback runs; the save continues the load's operation,
+// so no queued action starts in between. Completion steps run on the storages' worker threads; the
+// counter and the queue are guarded by one lock.
 
 #include "platform/runtime/Delegate.h"
 

@@ -17,12 +17,15 @@ namespace quarnis {
 namespace {
 
 std::shared_ptr<SavingManager>& Slot() {
-    static std::shared_ptr<SavingManager>* slot = [] {
-        engine::Statics::Register("quarnis.SavingManager", [] { SavingManager::ForgetInstance(); });
-        return new std::shared_ptr<SavingManager>();
-    }();
-    return *slot;
+    static std::shared_ptr<SavingManager> slot;
+    return slot;
 }
+
+// A reset world forgets the manager as a boot does.
+const bool s_statics = [] {
+    engine::Statics::Register("quarnis.SavingManager", [] { SavingManager::ForgetInstance(); });
+    return true;
+}();
 
 void OnGameBooting() {
     SavingManager::ForgetInstance();

@@ -57,19 +57,28 @@ State Build() {
     return state;
 }
 
+State& TheState() {
+    static State state;
+    return state;
+}
+
+// A reset world starts with the serializer and the switches of a fresh process.
+const bool s_statics = [] {
+    engine::Statics::Register("quarnis.SharedJsonSerializer", [] {
+        std::lock_guard lock(SharedJsonSerializer::Lock());
+        TheState() = State{};
+        s_ignoreMissingTypeInBinder.store(true);
+        s_warnAboutMissingMember.store(false);
+    });
+    return true;
+}();
+
 // Call with the lock held.
 State& Current() {
-    static State* state = [] {
-        engine::Statics::Register("quarnis.SharedJsonSerializer", [] {
-            std::lock_guard lock(SharedJsonSerializer::Lock());
-            *state = State{};
-            s_ignoreMissingTypeInBinder.store(true);
-            s_warnAboutMissingMember.store(false);
-        });
-        return new State();
-    }();
-    if (!state->serializer) *state = Build();
-    return *state;
+    (void)s_statics;
+    State& state = TheState();
+    if (!state.serializer) state = Build();
+    return state;
 }
 
 State& Locked() {

@@ -1,0 +1,8 @@
+# Fuzz targets of the save storages, built and run bounded by the clang fuzz configuration when it
+# offers quarnis_fuzz: the container reader and the save-object reader.
+if(COMMAND quarnis_fuzz)
+  quarnis_fuzz(storage_container_fuzz SOURCE tests/fuzz/StorageContainerFuzzTarget.cpp
+               DEPS quarnis_persistence CORPUS tests/fixtures/fuzz/storage_container)
+  quarnis_fuzz(save_object_fuzz SOURCE tests/fuzz/SaveObjectFuzzTarget.cpp
+               DEPS quarnis_persistence CORPUS tests/fixtures/fuzz/save_object)
+endif()

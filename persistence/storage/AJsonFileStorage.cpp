@@ -215,7 +215,7 @@ bool AJsonFileStorage::StartWorker(bool save, const Callback& callback) {
     std::thread finished;
     {
         std::lock_guard lock(_workerMutex);
-        if (_asyncRunning || _workerClosed || IsDisposed()) return false;
+        if (_asyncRunning || _workerClosed) return false; // closed by disposal, before it marks disposed
         _asyncRunning = true;
         finished = std::move(_worker);
         _worker = std::thread([this, save, callback] {

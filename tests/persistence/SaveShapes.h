@@ -2,8 +2,11 @@
 // Save objects for the storage tests and the save-object fuzz target: one member of every shape the
 // game's saves use (numbers, texts, enums, lists, dictionaries, optional values, scrambled numbers,
 // date and time wrappers, math types, asset references, records, base-typed members holding subclasses).
+// Header-only, so that a fuzz target is one source file; the types register with the catalogue once.
 
 #include "persistence/storage/AJsonSaveObjectDirty.h"
+
+#include "core/data/JsonTypeNameAttribute.h"
 
 #include "core/data/Fixed64.h"
 #include "core/data/SDouble.h"
@@ -15,6 +18,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "platform/json/JsonTypeRegistration.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/TimeSpan.h"
 
@@ -24,6 +28,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 namespace quarnis::test {
@@ -153,5 +158,58 @@ public:
         v("_definitions", definitions);
     }
 };
+
+inline void ShapesSave::WriteDefaults() {
+    integer = 0;
+    big = 0;
+    real = 0;
+    single = 0;
+    flag = false;
+    text.clear();
+    difficulty = Difficulty::Normal;
+    numbers.clear();
+    versions.clear();
+    rewards.clear();
+    bestReward.reset();
+    counts.clear();
+    byLevel.clear();
+    slots.clear();
+    slotList.clear();
+    optionalLevel.reset();
+    gems = {};
+    coins = {};
+    energy = {};
+    lastLogin = {};
+    played = {};
+    exact = {};
+    stamp = {};
+    span = {};
+    position = {};
+    tint = {};
+    definition.reset();
+    definitions.clear();
+}
+
+// Registers the types above with the catalogue, once per program.
+inline bool RegisterSaveShapes() {
+    static const bool registered = [] {
+        using platform::runtime::TypeRegistrar;
+        using Vanto::Serialization::JsonTypeNameAttribute;
+        const std::type_index hooks = typeid(platform::json::JsonTypeHooks);
+        TypeRegistrar::Of<TestDefinition, engine::Asset>("Tests.Persistence.TestDefinition", "Tests");
+        TypeRegistrar::Of<Reward>("Tests.Persistence.Reward", "Tests")
+            .Attribute(JsonTypeNameAttribute::Key, "Rew")
+            .Extension(hooks, &platform::json::JsonTypeHooksFor<Reward>::Table);
+        TypeRegistrar::Of<GemReward, Reward>("Tests.Persistence.GemReward", "Tests")
+            .Attribute(JsonTypeNameAttribute::Key, "GemRew")
+            .Extension(hooks, &platform::json::JsonTypeHooksFor<GemReward>::Table);
+        TypeRegistrar::Of<CoinReward, Reward>("Tests.Persistence.CoinReward", "Tests")
+            .Attribute(JsonTypeNameAttribute::Key, "CoinRew")
+            .Extension(hooks, &platform::json::JsonTypeHooksFor<CoinReward>::Table);
+        return true;
+    }();
+    return registered;
+}
+inline const bool saveShapesRegistered = RegisterSaveShapes();
 
 } // namespace quarnis::test

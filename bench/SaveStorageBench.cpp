@@ -100,7 +100,8 @@ BENCHMARK(BytesToWrite)->Name("Save/BytesToWrite")->Unit(benchmark::kMicrosecond
 void Serialize(benchmark::State& state) {
     Storage& storage = *TheWorld().storage;
     bench::ResetAllocations();
-    for (auto _ : state) benchmark::DoNotOptimize(storage.ExternalSaveData(true));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(storage.ExternalSaveData(true));
     CountAllocations(state, bench::Allocations());
 }
 BENCHMARK(Serialize)->Name("Save/SerializeOnly")->Unit(benchmark::kMicrosecond);

@@ -108,6 +108,14 @@ void WriteTemporary(const std::string& temporary, std::string_view bytes, const 
     steps.Reached(AtomicWriteStep::Closed);
 }
 
+// Gives the temporary file the target's name; removes it and throws when that fails.
+void Rename(const std::string& temporary, const std::string& path, const char* what) {
+    if (::rename(temporary.c_str(), path.c_str()) == 0) return;
+    const int error = errno;
+    RemoveQuietly(temporary);
+    Fail(error, what, path);
+}
+
 bool Exists(const std::string& path) {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0;
@@ -119,11 +127,7 @@ void AtomicFileWriter::Replace(const std::string& path, std::string_view bytes) 
     const Steps steps(path);
     const std::string temporary = TemporaryPath(path);
     WriteTemporary(temporary, bytes, steps);
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        RemoveQuietly(temporary);
-        Fail(error, "Could not replace", path);
-    }
+    Rename(temporary, path, "Could not replace");
     steps.Reached(AtomicWriteStep::Published);
     SyncFolder(path);
     steps.Reached(AtomicWriteStep::FolderSynced);
@@ -152,11 +156,7 @@ bool AtomicFileWriter::CreateNew(const std::string& path, std::string_view bytes
             RemoveQuietly(temporary);
             return false;
         }
-        if (::rename(temporary.c_str(), path.c_str()) != 0) {
-            const int renameError = errno;
-            RemoveQuietly(temporary);
-            Fail(renameError, "Could not create", path);
-        }
+        Rename(temporary, path, "Could not create");
         steps.Reached(AtomicWriteStep::Published);
     }
     SyncFolder(path);

@@ -24,7 +24,7 @@ protected:
         Set("USERPROFILE", "");
         Set("XDG_DATA_HOME", "");
         Set("XDG_CONFIG_HOME", "");
-        Application::SetProductName("Quest: Part/2");
+        Application::SetProductName("Quest: Run/2");
         Application::SetCompanyName("Maker");
     }
     ~StandardPathsTest() override {
@@ -61,23 +61,23 @@ TEST_F(StandardPathsTest, AndroidAndUnlistedPlatformsUseThePersistentDataPath) {
 TEST_F(StandardPathsTest, DesktopPlayersUseTheirFoldersAndCreateThem) {
     const std::string h = home.string();
     Application::SetPlatform(RuntimePlatform::LinuxPlayer);
-    EXPECT_EQ(StandardPaths::SaveDataDirectory(), h + "/.local/share/Quest: Part_2");
-    EXPECT_EQ(StandardPaths::ConfigDirectory(), h + "/.config/Quest: Part_2");
+    EXPECT_EQ(StandardPaths::SaveDataDirectory(), h + "/.local/share/Quest: Run_2");
+    EXPECT_EQ(StandardPaths::ConfigDirectory(), h + "/.config/Quest: Run_2");
     Set("XDG_DATA_HOME", (folder / "xdg").string());
-    EXPECT_EQ(StandardPaths::SaveDataDirectory(), (folder / "xdg").string() + "/Quest: Part_2");
-    EXPECT_TRUE(std::filesystem::is_directory(folder / "xdg" / "Quest: Part_2"));
+    EXPECT_EQ(StandardPaths::SaveDataDirectory(), (folder / "xdg").string() + "/Quest: Run_2");
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "xdg" / "Quest: Run_2"));
 
     Application::SetPlatform(RuntimePlatform::OSXPlayer);
     StandardPaths::SetIncludeCompanyName(true);
     EXPECT_EQ(StandardPaths::SaveDataDirectory(),
-              h + "/Library/Application Support/Maker/Quest: Part_2/Saves");
-    EXPECT_EQ(StandardPaths::LogDirectory(), h + "/Library/Logs/Maker/Quest: Part_2");
+              h + "/Library/Application Support/Maker/Quest: Run_2/Saves");
+    EXPECT_EQ(StandardPaths::LogDirectory(), h + "/Library/Logs/Maker/Quest: Run_2");
 
     Application::SetPlatform(RuntimePlatform::WindowsEditor);
     StandardPaths::SetIncludeCompanyName(false);
-    EXPECT_EQ(StandardPaths::SaveDataDirectory(), h + "/Documents/My Games/Quest_ Part_2/Saves");
-    EXPECT_EQ(StandardPaths::ConfigDirectory(), h + "/Documents/My Games/Quest_ Part_2/Config");
-    EXPECT_TRUE(std::filesystem::is_directory(home / "Documents" / "My Games" / "Quest_ Part_2" / "Config"));
+    EXPECT_EQ(StandardPaths::SaveDataDirectory(), h + "/Documents/My Games/Quest_ Run_2/Saves");
+    EXPECT_EQ(StandardPaths::ConfigDirectory(), h + "/Documents/My Games/Quest_ Run_2/Config");
+    EXPECT_TRUE(std::filesystem::is_directory(home / "Documents" / "My Games" / "Quest_ Run_2" / "Config"));
 }
 
 TEST_F(StandardPathsTest, AppendDirectoryLeavesThePathForAnEmptyName) {

@@ -6,6 +6,7 @@
 // A callback added while the queue runs is run at once, inside the running pass, unless an equal one
 // already ran in this pass: that one waits for the next end of frame, so that a callback that queues
 // itself again (a signal dispatched again from its own end-of-frame delivery) cannot recurse forever.
+// A callback whose target is gone is not run, nor found by Contains or Remove; the pass drops it.
 
 #include "core/services/AEndOfFrameHandler.h"
 #include "core/services/AGame.h"
@@ -17,7 +18,8 @@
 
 namespace quarnis {
 
-class AGame::EOFCallbacks final : public AEndOfFrameHandler, public std::enable_shared_from_this<EOFCallbacks> {
+class AGame::EOFCallbacks final : public AEndOfFrameHandler,
+                                  public std::enable_shared_from_this<EOFCallbacks> {
 public:
     explicit EOFCallbacks(AGame* owner) : _owner(owner) {}
 

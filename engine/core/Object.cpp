@@ -45,12 +45,21 @@ ObjectId Take(Object* object) {
     return {index, t.slots[index].generation};
 }
 
+bool IsIdAlive(std::uint64_t key) {
+    return Object::Find(ObjectId{static_cast<std::uint32_t>(key), static_cast<std::uint32_t>(key >> 32)}) !=
+           nullptr;
+}
+
 } // namespace
 
 Object::Object() : _id(Take(this)), _instanceId(--T().nextInstanceId) {}
-Object::Object(std::string name) : Object() { _name = std::move(name); }
+Object::Object(std::string name) : Object() {
+    _name = std::move(name);
+}
 
-Object::~Object() { MarkDestroyed(); }
+Object::~Object() {
+    MarkDestroyed();
+}
 
 void Object::MarkDestroyed() {
     if (_destroyed) return;
@@ -72,7 +81,13 @@ Object* Object::Find(ObjectId id) {
     return slot.generation == id.generation ? slot.object : nullptr;
 }
 
-void Object::DestroyNow() { MarkDestroyed(); }
+platform::runtime::LivenessToken Object::GetLivenessToken() const {
+    return {&IsIdAlive, (std::uint64_t{_id.generation} << 32) | _id.index};
+}
+
+void Object::DestroyNow() {
+    MarkDestroyed();
+}
 
 void Object::Destroy(Object* object) {
     if (!IsAlive(object)) return;

@@ -49,8 +49,8 @@ public:
     Delegate() = default;
 
     // A free or static function; compares by the function.
-    Delegate(
-        R (*fn)(Args...)) { // NOLINT(google-explicit-constructor): reads like the original's method groups
+    // NOLINTNEXTLINE(google-explicit-constructor): implicit, so that a function name reads as a delegate
+    Delegate(R (*fn)(Args...)) {
         if (fn == nullptr) return;
         _kind = Kind::Free;
         _target = nullptr;

@@ -1,8 +1,10 @@
 #pragma once
 // Whether the object a callback acts for still exists. This library cannot know how the objects of
 // the layers above it die, so a type opts in by deriving from LivenessSource and handing out a token:
-// a probe function and a key that the probe looks up. A token never touches the object itself, so it
-// can be tested safely after the object has been freed.
+// the address of a generation counter that the source keeps readable for the rest of the process and
+// moves on when the object dies, and the value it had while the object lived. A token never touches
+// the object itself, so it can be tested safely after the object has been freed, and testing it is one
+// load and one compare.
 
 #include <cstdint>
 #include <type_traits>
@@ -11,19 +13,18 @@ namespace platform::runtime {
 
 class LivenessToken {
 public:
-    using Probe = bool (*)(std::uint64_t key);
-
     // Always alive: the token of a target that does not opt in.
     LivenessToken() = default;
-    LivenessToken(Probe probe, std::uint64_t key) : _probe(probe), _key(key) {}
+    LivenessToken(const std::uint32_t* generation, std::uint32_t whileAlive)
+        : _generation(generation), _whileAlive(whileAlive) {}
 
-    bool IsAlive() const { return _probe == nullptr || _probe(_key); }
+    bool IsAlive() const { return _generation == nullptr || *_generation == _whileAlive; }
     // Whether the target opted in (only such a token can ever read dead).
-    bool IsTracked() const { return _probe != nullptr; }
+    bool IsTracked() const { return _generation != nullptr; }
 
 private:
-    Probe _probe = nullptr;
-    std::uint64_t _key = 0;
+    const std::uint32_t* _generation = nullptr;
+    std::uint32_t _whileAlive = 0;
 };
 
 class LivenessSource {

@@ -6,8 +6,9 @@
 #include "platform/runtime/Delegate.h"
 #include "platform/runtime/LivenessToken.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <set>
+#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,18 +25,21 @@ public:
 
 class Mortal : public ICall, public platform::runtime::LivenessSource {
 public:
-    Mortal(Log* log, std::string name) : _log(log), _name(std::move(name)) { Reborn(); }
+    Mortal(Log* log, std::string name) : _log(log), _name(std::move(name)), _slot(NewSlot()) {}
     ~Mortal() override { Kill(); }
     Mortal(const Mortal&) = delete;
     Mortal& operator=(const Mortal&) = delete;
 
-    platform::runtime::LivenessToken GetLivenessToken() const override { return {&IsLive, _key}; }
+    platform::runtime::LivenessToken GetLivenessToken() const override {
+        return {&Generations()[_slot], _generation};
+    }
 
-    void Kill() { Lives().erase(_key); }
+    void Kill() {
+        if (Generations()[_slot] == _generation) ++Generations()[_slot];
+    }
     void Reborn() {
         Kill();
-        _key = ++LastKey();
-        Lives().insert(_key);
+        _generation = Generations()[_slot];
     }
 
     const std::string& Name() const { return _name; }
@@ -51,19 +55,20 @@ public:
     }
 
 private:
-    static std::set<std::uint64_t>& Lives() {
-        static std::set<std::uint64_t> lives;
-        return lives;
+    // Never freed and never moved, as a source must keep its counters.
+    static std::deque<std::uint32_t>& Generations() {
+        static auto* generations = new std::deque<std::uint32_t>();
+        return *generations;
     }
-    static std::uint64_t& LastKey() {
-        static std::uint64_t last = 0;
-        return last;
+    static std::size_t NewSlot() {
+        Generations().push_back(0);
+        return Generations().size() - 1;
     }
-    static bool IsLive(std::uint64_t key) { return Lives().count(key) != 0; }
 
     Log* _log;
     std::string _name;
-    std::uint64_t _key = 0;
+    std::size_t _slot;
+    std::uint32_t _generation = 0;
 };
 
 } // namespace liveness_test

@@ -7,7 +7,9 @@
 #include "platform/runtime/Delegate.h"
 
 #include <functional>
+#include <memory>
 #include <ostream>
+#include <vector>
 
 namespace engine::test {
 namespace {
@@ -121,6 +123,21 @@ TEST_F(LivenessTokenOfAnObject, StaysDeadWhenANewObjectTakesTheSlot) {
     ASSERT_EQ(second->Id().index, firstId.index); // the freed slot, one generation on
     EXPECT_FALSE(token.IsAlive());
     EXPECT_TRUE(second->GetLivenessToken().IsAlive());
+}
+
+// Tokens read the object table: growing it must not move what they read (the sanitizers tell).
+TEST_F(LivenessTokenOfAnObject, StaysReadableWhileTheTableGrows) {
+    struct Bare : Object {};
+    auto first = std::make_unique<Bare>();
+    const platform::runtime::LivenessToken token = first->GetLivenessToken();
+    std::vector<std::unique_ptr<Bare>> more;
+    // Free slots are taken first; go on until the table has grown well past the first object's slot.
+    while (more.size() < 100000 && (more.empty() || more.back()->Id().index < first->Id().index + 4096))
+        more.push_back(std::make_unique<Bare>());
+    ASSERT_GE(more.back()->Id().index, first->Id().index + 4096);
+    EXPECT_TRUE(token.IsAlive());
+    first.reset();
+    EXPECT_FALSE(token.IsAlive());
 }
 
 } // namespace

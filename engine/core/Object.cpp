@@ -70,7 +70,8 @@ ObjectId Take(Object* object) {
 
 } // namespace
 
-Object::Object() : _id(Take(this)), _instanceId(--T().nextInstanceId) {}
+Object::Object()
+    : _id(Take(this)), _slotGeneration(&T().slots[_id.index].generation), _instanceId(--T().nextInstanceId) {}
 Object::Object(std::string name) : Object() {
     _name = std::move(name);
 }
@@ -100,7 +101,7 @@ Object* Object::Find(ObjectId id) {
 }
 
 platform::runtime::LivenessToken Object::GetLivenessToken() const {
-    return {&T().slots[_id.index].generation, _id.generation};
+    return {_slotGeneration, _id.generation};
 }
 
 void Object::DestroyNow() {

@@ -4,13 +4,14 @@
 // state. Raw pointers do not learn about destruction; hold an engine::Ref<T> (Ref.h) instead.
 // Two tests are told apart: a plain null test (`p == nullptr`, `ref.IsNull()`), which a destroyed
 // object still passes as present, and the alive test (`IsAlive(p)`, `ref.IsAlive()`, `if (ref)`).
-// Every object is a liveness source: a callback bound to one carries its id, and the lists that hold
+// Every object is a liveness source: a callback bound to one carries its token, and the lists that hold
 // the callback skip and drop it once the object is destroyed.
 
 #include "engine/core/HideFlags.h"
 #include "engine/core/ObjectId.h"
 #include "platform/runtime/LivenessToken.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -53,6 +54,9 @@ protected:
 
 private:
     ObjectId _id;
+    // The generation counter of the object's slot, kept so that a liveness token can be taken on any
+    // thread without reading the table.
+    const std::uint32_t* _slotGeneration;
     int _instanceId = 0;
     std::string _name;
     HideFlags _hideFlags = HideFlags::None;

@@ -30,6 +30,18 @@ void PixelBuffer::Fill(Color color) {
     std::fill(_texels.begin(), _texels.end(), _format.Quantise(color));
 }
 
+void PixelBuffer::FillBlock(int x, int y, int width, int height, Color color) {
+    const int x0 = std::max(x, 0);
+    const int y0 = std::max(y, 0);
+    const int x1 = static_cast<int>(std::min<long long>(static_cast<long long>(x) + width, _width));
+    const int y1 = static_cast<int>(std::min<long long>(static_cast<long long>(y) + height, _height));
+    const Color stored = _format.Quantise(color);
+    for (int row = y0; row < y1; ++row) {
+        for (int column = x0; column < x1; ++column)
+            _texels[Index(column, row)] = stored;
+    }
+}
+
 bool PixelBuffer::Contains(int x, int y, int width, int height) const {
     if (x < 0 || y < 0 || width < 0 || height < 0) return false;
     // In 64 bits, so that a huge block cannot wrap round into range.

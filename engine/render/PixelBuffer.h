@@ -29,6 +29,8 @@ public:
     Color Get(int x, int y) const { return _texels[Index(x, y)]; }
     void Set(int x, int y, Color color) { _texels[Index(x, y)] = _format.Quantise(color); }
     void Fill(Color color);
+    // The part of the block that lies inside.
+    void FillBlock(int x, int y, int width, int height, Color color);
     const std::vector<Color>& Texels() const { return _texels; }
 
     // Whether the block lies inside (a block of no size: when its corner lies inside or on the edge).

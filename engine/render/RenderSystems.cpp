@@ -1,16 +1,27 @@
-// The engine's render systems join the frame once, when the program starts (FramePhases.h): the render
-// record is built at the render step.
+#include "engine/render/RenderSystems.h"
+
 #include "engine/core/FramePhases.h"
 #include "engine/render/RenderRecord.h"
+#include "engine/render/TrailRenderer.h"
 
 namespace engine {
 namespace {
 
+void AdvanceSystems(void*) {
+    RenderSystems::Advance();
+}
 void RecordFrame(void*) {
     RenderRecord::RecordFrame();
 }
 
-const FramePhases::Id g_recordFrame = FramePhases::Add(FramePhase::Render, RecordFrame);
+// Joined once when the program starts; handlers outlive world resets (FramePhases.h).
+const FramePhases::Id g_advance = FramePhases::Add(FramePhase::AfterLateUpdate, AdvanceSystems);
+const FramePhases::Id g_record = FramePhases::Add(FramePhase::Render, RecordFrame);
 
 } // namespace
+
+void RenderSystems::Advance() {
+    TrailRenderer::AdvanceAll();
+}
+
 } // namespace engine

@@ -4,8 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-
-#include <algorithm>
+#include "engine/render/InstanceList.h"
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystems.h"
 
 #include "engine/core/FramePhases.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderRecord.h"
 #include "engine/render/TrailRenderer.h"
 
@@ -21,6 +22,7 @@ const FramePhases::Id g_record = FramePhases::Add(FramePhase::Render, RecordFram
 } // namespace
 
 void RenderSystems::Advance() {
+    ParticleSystem::AdvanceAll();
     TrailRenderer::AdvanceAll();
 }
 

@@ -10,8 +10,8 @@
 //   5. Update;
 //   6. routines waiting for the next frame, for seconds, for a predicate or a custom wait, then the
 //      AfterFrameRoutines phase;
-//   7. LateUpdate, then the AfterLateUpdate phase: animators, clip players, particle systems and trails
-//      advance there, in that order (engine/render/RenderSystems.cpp);
+//   7. LateUpdate, then the AfterLateUpdate phase, where animators and particle systems advance
+//      (the render systems' own order is in engine/render/RenderSystems.h);
 //   8. rendering: the Render phase (the render record of engine/render/RenderRecord.h is built there),
 //      then the backend's own drawing (none in the headless one);
 //   9. routines waiting for the end of the frame, then end-of-frame handlers;

@@ -122,8 +122,9 @@ void RenderRecord::RecordFrame() {
     State& s = S();
     FrameRecord& record = s.records[s.building];
     record._frame = Time::FrameCount();
-    Builder::Gather(record, s.drawn);
     Camera::GetAllCameras(s.cameras);
+    // Without a camera nothing is drawn, so nothing is gathered.
+    if (!s.cameras.empty()) Builder::Gather(record, s.drawn);
     // By depth, keeping creation order among equal depths; there are few cameras.
     for (std::size_t i = 1; i < s.cameras.size(); ++i) {
         for (std::size_t j = i; j > 0 && s.cameras[j]->Depth() < s.cameras[j - 1]->Depth(); --j)

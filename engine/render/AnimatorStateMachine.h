@@ -17,13 +17,10 @@ struct AnimatorState {
     // Seconds of one run at speed 1; above 0.
     float length = 1.0f;
     float speed = 1.0f;
-    std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours;
+    StateMachineBehaviours behaviours;
 
     template <class T, class... Args> T& AddBehaviour(Args&&... args) {
-        auto made = std::make_unique<T>(std::forward<Args>(args)...);
-        T& ref = *made;
-        behaviours.push_back(std::move(made));
-        return ref;
+        return engine::AddBehaviour<T>(behaviours, std::forward<Args>(args)...);
     }
 
     template <class V> void Fields(V& v) {
@@ -40,7 +37,7 @@ struct AnimatorStateMachine {
     std::string defaultState;
     std::vector<AnimatorState> states;
     std::vector<AnimatorStateMachine> stateMachines;
-    std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours;
+    StateMachineBehaviours behaviours;
 
     // The references stay valid until the next state or machine is added to this machine.
     AnimatorState& AddState(std::string stateName, float stateLength = 1.0f, float stateSpeed = 1.0f) {
@@ -56,10 +53,7 @@ struct AnimatorStateMachine {
         return machine;
     }
     template <class T, class... Args> T& AddBehaviour(Args&&... args) {
-        auto made = std::make_unique<T>(std::forward<Args>(args)...);
-        T& ref = *made;
-        behaviours.push_back(std::move(made));
-        return ref;
+        return engine::AddBehaviour<T>(behaviours, std::forward<Args>(args)...);
     }
 
     template <class V> void Fields(V& v) {

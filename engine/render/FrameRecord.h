@@ -82,16 +82,8 @@ struct CameraRecord {
 };
 
 // A material property's value when a blit was made.
-struct RecordedValue {
-    int id = 0;
-    MaterialPropertyKind kind = MaterialPropertyKind::Float;
-    float floatValue = 0.0f;
-    int intValue = 0;
-    Color color;
-    Vector4 vector;
+struct RecordedValue : MaterialValue {
     ObjectId texture;
-    Vector2 offset;
-    Vector2 scale;
 };
 
 struct BlitRecord {

@@ -16,16 +16,20 @@ class Texture;
 enum class MaterialPropertyKind { Float = 0, Int = 1, Color = 2, Vector = 3, Texture = 4 };
 PLATFORM_REFLECT_ENUM(MaterialPropertyKind, Float, Int, Color, Vector, Texture);
 
-struct MaterialProperty {
+// The value of a property, without its texture: what a material holds and what a blit records.
+struct MaterialValue {
     int id = 0;
     MaterialPropertyKind kind = MaterialPropertyKind::Float;
     float floatValue = 0.0f;
     int intValue = 0;
     Color color;
     Vector4 vector;
-    std::shared_ptr<Texture> texture;
     Vector2 offset{0.0f, 0.0f};
     Vector2 scale{1.0f, 1.0f};
+};
+
+struct MaterialProperty : MaterialValue {
+    std::shared_ptr<Texture> texture;
     // Every write, also one that changed nothing.
     int writes = 0;
 };

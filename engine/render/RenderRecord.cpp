@@ -159,15 +159,8 @@ void RenderRecord::RecordBlit(const Texture* source, const RenderTexture* target
         blit.material = material->Id();
         for (const MaterialProperty& p : material->Properties()) {
             RecordedValue value;
-            value.id = p.id;
-            value.kind = p.kind;
-            value.floatValue = p.floatValue;
-            value.intValue = p.intValue;
-            value.color = p.color;
-            value.vector = p.vector;
+            static_cast<MaterialValue&>(value) = p;
             if (p.texture) value.texture = p.texture->Id();
-            value.offset = p.offset;
-            value.scale = p.scale;
             record._values.push_back(value);
         }
         material->GetEnabledKeywords(record._keywords);

@@ -11,6 +11,10 @@
 // A subclass registers with ENGINE_REGISTER_TYPE (base engine::StateMachineBehaviour), so that data can
 // name it and animators can make their instances.
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace engine {
 
 class Animator;
@@ -32,5 +36,15 @@ public:
 };
 
 inline StateMachineBehaviour::~StateMachineBehaviour() = default;
+
+using StateMachineBehaviours = std::vector<std::unique_ptr<StateMachineBehaviour>>;
+
+// Attaches a new T to a state's or a machine's list and gives it back for setting its fields.
+template <class T, class... Args> T& AddBehaviour(StateMachineBehaviours& list, Args&&... args) {
+    auto made = std::make_unique<T>(std::forward<Args>(args)...);
+    T& added = *made;
+    list.push_back(std::move(made));
+    return added;
+}
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "tests/engine/assets/AssetTest.h"
+#include "tests/engine/render/ExpectRefused.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -259,13 +260,8 @@ TEST_F(AnimatorTest, ControllersLoadFromDataWithTheirBehaviours) {
     ASSERT_NE(animator->GetBehaviour<StepRecorder>(), nullptr);
     EXPECT_EQ(animator->GetBehaviour<StepRecorder>()->tag, "door");
 
-    try {
-        Resources::Load("render/BadController");
-        FAIL() << "no error";
-    } catch (const AssetFormatError& e) {
-        EXPECT_EQ(e.Field(), "layers[0].stateMachine.states[1].name");
-        EXPECT_THAT(e.what(), HasSubstr("state 'Idle' is given twice"));
-    }
+    ExpectRefused("render/BadController", "layers[0].stateMachine.states[1].name",
+                  "state 'Idle' is given twice");
 }
 
 } // namespace

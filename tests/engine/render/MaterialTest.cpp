@@ -5,6 +5,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "tests/engine/assets/AssetTest.h"
+#include "tests/engine/render/ExpectRefused.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -133,13 +134,7 @@ TEST_F(MaterialTest, MaterialsLoadFromDataAndCopyAsAssets) {
 }
 
 TEST_F(MaterialTest, BadMaterialDataIsRefusedNamingTheField) {
-    try {
-        Resources::Load("render/BadMaterial");
-        FAIL() << "no error";
-    } catch (const AssetFormatError& e) {
-        EXPECT_EQ(e.Field(), "colors[0].name");
-        EXPECT_THAT(e.what(), HasSubstr("property '_Color' is given twice"));
-    }
+    ExpectRefused("render/BadMaterial", "colors[0].name", "property '_Color' is given twice");
     EXPECT_EQ(Resources::CachedCount(), 0u);
 }
 

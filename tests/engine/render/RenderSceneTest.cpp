@@ -11,7 +11,9 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/templates/Instantiate.h"
+#include "engine/templates/Template.h"
 #include "tests/engine/assets/AssetTest.h"
+#include "tests/engine/render/ExpectRefused.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -124,6 +126,12 @@ TEST_F(RenderSceneTest, TheLoadedSceneIsRecordedFrameByFrame) {
                                             hero->GetComponent<SpriteRenderer>()->Id()}));
 }
 
+TEST_F(RenderSceneTest, AParticleSystemFromDataGetsItsRendererWhenItWakes) {
+    SceneObject* smoke = Instantiate(Resources::Load<Template>("render/Smoke"));
+    EXPECT_EQ(smoke->GetComponents<ParticleSystemRenderer>().size(), 1u);
+    EXPECT_TRUE(smoke->GetComponent<ParticleSystem>()->IsPlaying());
+}
+
 TEST_F(RenderSceneTest, BadRenderDataFailsWithoutLeavingAnything) {
     const std::size_t before = World::SceneObjectCount();
     try {
@@ -135,13 +143,7 @@ TEST_F(RenderSceneTest, BadRenderDataFailsWithoutLeavingAnything) {
         EXPECT_THAT(e.what(), HasSubstr("cannot be below 0"));
     }
     EXPECT_EQ(World::SceneObjectCount(), before);
-    try {
-        Resources::Load("render/BadSprite");
-        FAIL() << "no error";
-    } catch (const AssetFormatError& e) {
-        EXPECT_EQ(e.Field(), "rect");
-        EXPECT_THAT(e.what(), HasSubstr("is not inside the texture"));
-    }
+    ExpectRefused("render/BadSprite", "rect", "is not inside the texture");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "tests/engine/assets/AssetTest.h"
+#include "tests/engine/render/ExpectRefused.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -193,15 +194,7 @@ TEST_F(TextureTest, BadTextureDataIsRefusedNamingTheField) {
         {"render/BadRenderTextureDepth", "depthBufferBits", "not 0, 16, 24 or 32"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.path);
-        try {
-            Resources::Load(c.path);
-            FAIL() << "no error";
-        } catch (const AssetFormatError& e) {
-            EXPECT_THAT(e.File(), HasSubstr(std::string(c.path) + ".json"));
-            EXPECT_EQ(e.Field(), c.field);
-            EXPECT_THAT(e.what(), HasSubstr(c.problem));
-        }
+        ExpectRefused(c.path, c.field, c.problem);
         EXPECT_EQ(Resources::CachedCount(), 0u);
     }
 }

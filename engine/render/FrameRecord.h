@@ -17,9 +17,7 @@
 #include "engine/math/LayerMask.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
-#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/math/Vector4.h"
 #include "engine/render/CameraClearFlags.h"
 #include "engine/render/MaterialProperty.h"
 

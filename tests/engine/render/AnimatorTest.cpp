@@ -50,6 +50,18 @@ public:
     void OnStateMachineEnter(Animator& animator, int) override { animator.SetInteger("Pose", 2); }
 };
 
+// Swaps its animator's controller from inside a step, which frees every behaviour of the old one.
+class Swapper : public StateMachineBehaviour {
+public:
+    static inline std::shared_ptr<AnimatorController> next;
+    void OnStateEnter(Animator& animator, const AnimatorStateInfo&, int) override {
+        animator.SetController(next);
+        tag = "swapped"; // this instance must still be alive here
+    }
+    std::string tag;
+};
+
+ENGINE_REGISTER_TYPE(Swapper, "Tests.Swapper", "Tests", StateMachineBehaviour);
 ENGINE_REGISTER_TYPE(StepRecorder, "Tests.StepRecorder", "Tests", StateMachineBehaviour);
 ENGINE_REGISTER_TYPE(PickPose, "Tests.PickPose", "Tests", StateMachineBehaviour);
 
@@ -245,6 +257,21 @@ TEST_F(AnimatorTest, AControllerThatCannotBeUsedIsRefused) {
     auto* bare = SceneObject::Create("Bare")->AddComponent<Animator>();
     bare->Play("Idle");
     EXPECT_TRUE(capture.Contains("no controller"));
+}
+
+TEST_F(AnimatorTest, ABehaviourThatSwapsTheControllerEndsTheStepSafely) {
+    auto first = AnimatorController::Create("First");
+    AnimatorState& start = first->AddLayer("Base").stateMachine.AddState("Start");
+    start.AddBehaviour<Swapper>();
+    start.AddBehaviour<StepRecorder>().tag = "after";
+    Swapper::next = MakeController();
+    Animator* animator = NewAnimator("Hero", first);
+    animator->Update(0.1f);
+    EXPECT_EQ(animator->Controller(), Swapper::next);
+    EXPECT_TRUE(StepLog().empty()); // the old controller's later behaviours are not called
+    animator->Update(0.1f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    Swapper::next.reset();
 }
 
 TEST_F(AnimatorTest, ControllersLoadFromDataWithTheirBehaviours) {

@@ -30,6 +30,20 @@ public:
         bool blocksRaycasts = true;
     };
     static Effect EffectOn(const SceneObject* object);
+    // The groups of one object applied to the effect of its parent (that of the groups above it); true
+    // when one of them ignores its parents, so that the effect of the object's own groups is all there is.
+    static bool Apply(const SceneObject& object, Effect& effect);
+
+    template <class V>
+    void Fields(V& v) {
+        v.Property(
+            "enabled", [this] { return Enabled(); }, [this](bool enabled) { SetEnabled(enabled); });
+        v.Property(
+            "alpha", [this] { return _alpha; }, [this](float alpha) { SetAlpha(alpha); });
+        v("interactable", _interactable);
+        v("blocksRaycasts", _blocksRaycasts);
+        v("ignoreParentGroups", _ignoreParentGroups);
+    }
 
 private:
     float _alpha = 1.0f;

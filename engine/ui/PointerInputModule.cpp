@@ -160,9 +160,12 @@ void PointerInputModule::EnterAndExit(PointerEventData& data, SceneObject* enter
         std::erase(data.Hovered(), Ref<SceneObject>(o));
     }
     data.SetPointerEnter(entered);
+    // The entered objects go in front, innermost first, so the list reads from the hit object outwards.
+    std::size_t at = 0;
     for (SceneObject* o = entered; o != nullptr && o != common; o = o->ParentObject()) {
         ExecuteEvents::Execute(o, data, &ExecuteEvents::PointerEnter);
-        data.Hovered().push_back(o);
+        std::vector<Ref<SceneObject>>& list = data.Hovered();
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(at++, list.size())), Ref<SceneObject>(o));
     }
 }
 

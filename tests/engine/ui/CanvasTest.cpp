@@ -34,8 +34,7 @@ protected:
     }
     // A child stretched over the whole canvas.
     static RectTransform* Fill(Canvas* canvas) {
-        auto* fill =
-            static_cast<RectTransform*>(NewUiObject("fill", canvas->GetSceneObject())->GetTransform());
+        auto* fill = static_cast<RectTransform*>(NewUiObject("fill", canvas->GetSceneObject())->GetTransform());
         fill->SetAnchorMin({0, 0});
         fill->SetAnchorMax({1, 1});
         fill->SetSizeDelta({0, 0});
@@ -137,8 +136,7 @@ TEST_F(CanvasTest, ACameraRootFillsTheCameraViewAtThePlaneDistance) {
         const auto moved = canvas->GetTransform()->GetChild(0);
         const auto movedCorners = static_cast<RectTransform*>(moved)->GetWorldCorners();
         EXPECT_TRUE(Near(camera->WorldToScreenPoint(movedCorners[0]), {0, 960, 12}, 1e-2f)) << orthographic;
-        EXPECT_TRUE(Near(camera->WorldToScreenPoint(movedCorners[2]), {1080, 1920, 12}, 1e-2f))
-            << orthographic;
+        EXPECT_TRUE(Near(camera->WorldToScreenPoint(movedCorners[2]), {1080, 1920, 12}, 1e-2f)) << orthographic;
     }
 }
 

@@ -115,20 +115,38 @@ float Evaluate(Ease ease, float time, float duration, float overshoot, float per
     case Ease::InSine: r = -std::cos(t / d * kHalfPi) + 1.0; break;
     case Ease::OutSine: r = std::sin(t / d * kHalfPi); break;
     case Ease::InOutSine: r = -0.5 * (std::cos(kPi * t / d) - 1.0); break;
-    case Ease::InQuad: t /= d; r = t * t; break;
-    case Ease::OutQuad: t /= d; r = -t * (t - 2.0); break;
+    case Ease::InQuad:
+        t /= d;
+        r = t * t;
+        break;
+    case Ease::OutQuad:
+        t /= d;
+        r = -t * (t - 2.0);
+        break;
     case Ease::InOutQuad:
         t /= d * 0.5;
         r = t < 1.0 ? 0.5 * t * t : -0.5 * ((t - 1.0) * (t - 3.0) - 1.0);
         break;
-    case Ease::InCubic: t /= d; r = t * t * t; break;
-    case Ease::OutCubic: t = t / d - 1.0; r = t * t * t + 1.0; break;
+    case Ease::InCubic:
+        t /= d;
+        r = t * t * t;
+        break;
+    case Ease::OutCubic:
+        t = t / d - 1.0;
+        r = t * t * t + 1.0;
+        break;
     case Ease::InOutCubic:
         t /= d * 0.5;
         r = t < 1.0 ? 0.5 * t * t * t : 0.5 * ((t - 2.0) * (t - 2.0) * (t - 2.0) + 2.0);
         break;
-    case Ease::InQuart: t /= d; r = t * t * t * t; break;
-    case Ease::OutQuart: t = t / d - 1.0; r = -(t * t * t * t - 1.0); break;
+    case Ease::InQuart:
+        t /= d;
+        r = t * t * t * t;
+        break;
+    case Ease::OutQuart:
+        t = t / d - 1.0;
+        r = -(t * t * t * t - 1.0);
+        break;
     case Ease::InOutQuart:
         t /= d * 0.5;
         if (t < 1.0) {
@@ -138,8 +156,14 @@ float Evaluate(Ease ease, float time, float duration, float overshoot, float per
             r = -0.5 * (t * t * t * t - 2.0);
         }
         break;
-    case Ease::InQuint: t /= d; r = t * t * t * t * t; break;
-    case Ease::OutQuint: t = t / d - 1.0; r = t * t * t * t * t + 1.0; break;
+    case Ease::InQuint:
+        t /= d;
+        r = t * t * t * t * t;
+        break;
+    case Ease::OutQuint:
+        t = t / d - 1.0;
+        r = t * t * t * t * t + 1.0;
+        break;
     case Ease::InOutQuint:
         t /= d * 0.5;
         if (t < 1.0) {
@@ -162,8 +186,14 @@ float Evaluate(Ease ease, float time, float duration, float overshoot, float per
             r = 0.5 * (-std::pow(2.0, -10.0 * (t - 1.0)) + 2.0);
         }
         break;
-    case Ease::InCirc: t /= d; r = -(Root(1.0 - t * t) - 1.0); break;
-    case Ease::OutCirc: t = t / d - 1.0; r = Root(1.0 - t * t); break;
+    case Ease::InCirc:
+        t /= d;
+        r = -(Root(1.0 - t * t) - 1.0);
+        break;
+    case Ease::OutCirc:
+        t = t / d - 1.0;
+        r = Root(1.0 - t * t);
+        break;
     case Ease::InOutCirc:
         t /= d * 0.5;
         if (t < 1.0) {
@@ -176,8 +206,14 @@ float Evaluate(Ease ease, float time, float duration, float overshoot, float per
     case Ease::InElastic: r = InElastic(t, d, s, period); break;
     case Ease::OutElastic: r = OutElastic(t, d, s, period); break;
     case Ease::InOutElastic: r = InOutElastic(t, d, s, period); break;
-    case Ease::InBack: t /= d; r = t * t * ((s + 1.0) * t - s); break;
-    case Ease::OutBack: t = t / d - 1.0; r = t * t * ((s + 1.0) * t + s) + 1.0; break;
+    case Ease::InBack:
+        t /= d;
+        r = t * t * ((s + 1.0) * t - s);
+        break;
+    case Ease::OutBack:
+        t = t / d - 1.0;
+        r = t * t * ((s + 1.0) * t + s) + 1.0;
+        break;
     case Ease::InOutBack: {
         const double s2 = s * 1.525;
         t /= d * 0.5;

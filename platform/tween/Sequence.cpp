@@ -32,8 +32,7 @@ Record* Buildable(Record* seq) {
 }
 
 void Shift(Record& seq, double by) {
-    for (SequenceItem& item : seq.items)
-        item.at += by;
+    for (SequenceItem& item : seq.items) item.at += by;
 }
 
 // Keeps the timeline sorted by time, then by the order added (at the front for a prepend).

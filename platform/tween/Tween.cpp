@@ -161,8 +161,12 @@ Tween& Tween::OnRewind(TweenCallback callback) {
     return *this;
 }
 
-void Tween::Play() { Run(FindTopLevel(), [](Record& r) { Control::Play(r); }); }
-void Tween::Pause() { Run(FindTopLevel(), [](Record& r) { Control::Pause(r); }); }
+void Tween::Play() {
+    Run(FindTopLevel(), [](Record& r) { Control::Play(r); });
+}
+void Tween::Pause() {
+    Run(FindTopLevel(), [](Record& r) { Control::Pause(r); });
+}
 void Tween::Restart(bool includeDelay) {
     Run(FindTopLevel(), [includeDelay](Record& r) { Control::Restart(r, includeDelay); });
 }
@@ -176,7 +180,9 @@ void Tween::PlayBackwards(float delay) {
     RequireSeconds(delay, "delay");
     Run(FindTopLevel(), [delay](Record& r) { Control::PlayBackwards(r, delay); });
 }
-void Tween::PlayForward() { Run(FindTopLevel(), [](Record& r) { Control::PlayForward(r); }); }
+void Tween::PlayForward() {
+    Run(FindTopLevel(), [](Record& r) { Control::PlayForward(r); });
+}
 void Tween::Complete(bool withCallbacks) {
     Run(FindTopLevel(), [withCallbacks](Record& r) { Control::Complete(r, withCallbacks); });
 }

@@ -8,9 +8,13 @@
 namespace platform::tween::detail {
 namespace {
 
-void NormalPass(void*) { Registry::RunPass(UpdateKind::Normal, engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime()); }
+void NormalPass(void*) {
+    Registry::RunPass(UpdateKind::Normal, engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime());
+}
 
-void LatePass(void*) { Registry::RunPass(UpdateKind::Late, engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime()); }
+void LatePass(void*) {
+    Registry::RunPass(UpdateKind::Late, engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime());
+}
 
 // A fixed step covers a fixed length of scaled time; a tween independent of the time scale moves by the
 // real time that stands for (there are no fixed steps at time scale 0).

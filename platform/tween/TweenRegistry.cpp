@@ -76,14 +76,12 @@ void Flush() {
     while (!s.pendingFree.empty() || s.unlistPending) {
         std::swap(s.freeing, s.pendingFree);
         if (!s.unlistPending && s.freeing.size() <= 4) {
-            for (const Record* r : s.freeing)
-                EraseFromList(r);
+            for (const Record* r : s.freeing) EraseFromList(r);
         } else {
             std::erase_if(s.list, Stale);
         }
         s.unlistPending = false;
-        for (Record* r : s.freeing)
-            Free(*r);
+        for (Record* r : s.freeing) Free(*r);
         s.freeing.clear();
     }
     --s.depth;
@@ -168,8 +166,7 @@ void Registry::Failed(Record& top) {
 
 std::size_t Registry::ActiveCount() {
     std::size_t n = 0;
-    for (const Record* r : S().list)
-        n += Stale(r) ? 0 : 1;
+    for (const Record* r : S().list) n += Stale(r) ? 0 : 1;
     return n;
 }
 

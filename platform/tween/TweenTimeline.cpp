@@ -220,8 +220,8 @@ void MoveSequence(Record& seq, double from, double to, bool callbacks, double pa
         return;
     }
     const bool forward = b.loop > a.loop;
-    Drive(seq, Local(seq, a.loop, a.inLoop), Local(seq, a.loop, forward ? d : 0.0), forward && from <= 0.0,
-          callbacks, childPasses(a.loop));
+    Drive(seq, Local(seq, a.loop, a.inLoop), Local(seq, a.loop, forward ? d : 0.0), forward && from <= 0.0, callbacks,
+          childPasses(a.loop));
     if (!seq.alive) return;
     if (seq.loopType != LoopType::Yoyo) {
         PlaceChildren(seq, !forward, seq.loopType == LoopType::Restart, childPasses(b.loop));

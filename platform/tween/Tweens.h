@@ -11,9 +11,9 @@
 // top-level sequence it is part of) is killed without its callbacks, and the others go on; callbacks
 // may make, complete and kill tweens, their own included.
 
+#include "platform/tween/RotateMode.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/ShakeRandomnessMode.h"
-#include "platform/tween/RotateMode.h"
 #include "platform/tween/Tween.h"
 
 #include "engine/math/Color.h"
@@ -37,8 +37,8 @@ namespace platform::tween {
 
 template <class T>
 concept TweenValue = std::same_as<T, float> || std::same_as<T, int> || std::same_as<T, engine::Vector2> ||
-                     std::same_as<T, engine::Vector3> || std::same_as<T, engine::Vector4> ||
-                     std::same_as<T, engine::Color> || std::same_as<T, engine::Quaternion>;
+    std::same_as<T, engine::Vector3> || std::same_as<T, engine::Vector4> || std::same_as<T, engine::Color> ||
+    std::same_as<T, engine::Quaternion>;
 
 // Which top-level tweens a control applies to: those of a target, or those with an id.
 struct TweenSelection {
@@ -69,8 +69,8 @@ public:
     static Tween To(Getter<T> getter, Setter<T> setter, T end, float duration);
 
     // A rotation to Euler angles (degrees) by a rotate mode.
-    static Tween Rotate(Getter<engine::Quaternion> getter, Setter<engine::Quaternion> setter,
-                        engine::Vector3 endEuler, float duration, RotateMode mode = RotateMode::Fast);
+    static Tween Rotate(Getter<engine::Quaternion> getter, Setter<engine::Quaternion> setter, engine::Vector3 endEuler,
+                        float duration, RotateMode mode = RotateMode::Fast);
     // A punch toward `punch` and back (PunchShape.h); ends on the exact start value.
     static Tween Punch(Getter<engine::Vector3> getter, Setter<engine::Vector3> setter, engine::Vector3 punch,
                        float duration, int vibrato = 10, float elasticity = 1.0f);

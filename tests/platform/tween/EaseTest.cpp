@@ -26,15 +26,24 @@ struct Point {
 // The standard easing equations, evaluated independently (default overshoot/amplitude 1.70158, period 0).
 TEST(EaseTest, MatchesTheStandardEquations) {
     const Point table[] = {
-        {Ease::InOutSine, 0.1f, 0.024471741852423234},   {Ease::InOutSine, 0.25f, 0.1464466094067262},
-        {Ease::InOutSine, 0.6f, 0.6545084971874737},     {Ease::InOutSine, 0.9f, 0.9755282581475768},
-        {Ease::OutBack, 0.1f, 0.4088279800000001},       {Ease::OutBack, 0.5f, 1.0876975},
-        {Ease::OutBack, 0.6f, 1.09935168},               {Ease::OutBack, 0.9f, 1.01431422},
-        {Ease::OutBounce, 0.1f, 0.075625},               {Ease::OutBounce, 0.4f, 0.91},
-        {Ease::OutBounce, 0.5f, 0.765625},               {Ease::OutBounce, 0.75f, 0.97265625},
-        {Ease::OutBounce, 0.9f, 0.988125},               {Ease::InOutElastic, 0.1f, -0.0023089106779349768},
-        {Ease::InOutElastic, 0.25f, 0.02579666971713344}, {Ease::InOutElastic, 0.4f, -0.05860307434922899},
-        {Ease::InOutElastic, 0.6f, 1.176320080847248},   {Ease::InOutElastic, 0.9f, 0.9970127761280536},
+        {Ease::InOutSine, 0.1f, 0.024471741852423234},
+        {Ease::InOutSine, 0.25f, 0.1464466094067262},
+        {Ease::InOutSine, 0.6f, 0.6545084971874737},
+        {Ease::InOutSine, 0.9f, 0.9755282581475768},
+        {Ease::OutBack, 0.1f, 0.4088279800000001},
+        {Ease::OutBack, 0.5f, 1.0876975},
+        {Ease::OutBack, 0.6f, 1.09935168},
+        {Ease::OutBack, 0.9f, 1.01431422},
+        {Ease::OutBounce, 0.1f, 0.075625},
+        {Ease::OutBounce, 0.4f, 0.91},
+        {Ease::OutBounce, 0.5f, 0.765625},
+        {Ease::OutBounce, 0.75f, 0.97265625},
+        {Ease::OutBounce, 0.9f, 0.988125},
+        {Ease::InOutElastic, 0.1f, -0.0023089106779349768},
+        {Ease::InOutElastic, 0.25f, 0.02579666971713344},
+        {Ease::InOutElastic, 0.4f, -0.05860307434922899},
+        {Ease::InOutElastic, 0.6f, 1.176320080847248},
+        {Ease::InOutElastic, 0.9f, 0.9970127761280536},
     };
     for (const Point& p : table) {
         SCOPED_TRACE(testing::Message() << "ease " << static_cast<int>(p.ease) << " at " << p.fraction);

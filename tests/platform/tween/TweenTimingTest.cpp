@@ -1,7 +1,7 @@
 #include "TweenTest.h"
 
-#include "engine/core/Time.h"
 #include "engine/core/ScriptBehaviour.h"
+#include "engine/core/Time.h"
 
 namespace platform::tween::test {
 namespace {
@@ -160,7 +160,9 @@ TEST_F(TweenTest, LateTweensRunAfterLateUpdate) {
 
 TEST_F(TweenTest, BadSettingsAreRefused) {
     EXPECT_THROW(FloatTo(1.0f, -1.0f), std::invalid_argument);
-    EXPECT_THROW(Tweens::To<float>({}, [](float) {}, 1.0f, 1.0f), std::invalid_argument);
+    EXPECT_THROW(Tweens::To<float>(
+                     {}, [](float) {}, 1.0f, 1.0f),
+                 std::invalid_argument);
     Tween t = FloatTo(1.0f, 1.0f);
     EXPECT_THROW(t.SetDelay(-0.1f), std::invalid_argument);
     EXPECT_THROW(t.SetTimeScale(std::numeric_limits<float>::quiet_NaN()), std::invalid_argument);

@@ -84,6 +84,7 @@ void RemoveAndAdd(void* context) {
 }
 
 TEST_F(FramePhasesTest, ChangesDuringAPassTakeEffectAsWrittenDown) {
+    const std::size_t engineHandlers = FramePhases::Count(FramePhase::Render);
     Changer changer{&log, 0, {&log, "joined"}, {}};
     Tap victim{&log, "victim"};
     auto a = FramePhases::Join(FramePhase::Render, RemoveAndAdd, &changer);
@@ -95,7 +96,7 @@ TEST_F(FramePhasesTest, ChangesDuringAPassTakeEffectAsWrittenDown) {
     log.clear();
     driver.Step();
     EXPECT_THAT(log, ElementsAre("changer", "joined"));
-    EXPECT_EQ(FramePhases::Count(FramePhase::Render), 2u);
+    EXPECT_EQ(FramePhases::Count(FramePhase::Render), engineHandlers + 2);
 }
 
 void Throw(void*) {

@@ -27,11 +27,19 @@ void RequireAccessors(const G& getter, const S& setter) {
     if (!getter || !setter) throw std::invalid_argument("A tween needs a getter and a setter");
 }
 
-Record& NewTweener(float duration, Ease ease) {
+// A new tweener with its value slot, after the accessors and the duration have been checked.
+template <class Slot, class G, class S>
+Slot& NewTweener(G& getter, S& setter, float duration, Ease ease, Record*& record) {
+    RequireAccessors(getter, setter);
+    RequireDuration(duration);
     Record& r = Registry::Create(Record::Kind::Tweener);
     r.duration = duration;
     r.ease = ease;
-    return r;
+    auto& slot = r.value.emplace<Slot>();
+    slot.getter = std::move(getter);
+    slot.setter = std::move(setter);
+    record = &r;
+    return slot;
 }
 
 bool Selected(const Record& r, const TweenSelection& s) {
@@ -55,14 +63,9 @@ int ForSelected(const TweenSelection& selection, F&& control) {
 
 template <TweenValue T>
 Tween Tweens::To(Getter<T> getter, Setter<T> setter, T end, float duration) {
-    RequireAccessors(getter, setter);
-    RequireDuration(duration);
-    Record& r = NewTweener(duration, kDefaultEase);
-    auto& slot = r.value.emplace<detail::ValueSlotOf<T>>();
-    slot.getter = std::move(getter);
-    slot.setter = std::move(setter);
-    slot.end = end;
-    return Tween(r);
+    Record* r = nullptr;
+    NewTweener<detail::ValueSlotOf<T>>(getter, setter, duration, kDefaultEase, r).end = end;
+    return Tween(*r);
 }
 
 template Tween Tweens::To<float>(Getter<float>, Setter<float>, float, float);
@@ -76,42 +79,30 @@ template Tween Tweens::To<engine::Quaternion>(Getter<engine::Quaternion>, Setter
 
 Tween Tweens::Rotate(Getter<engine::Quaternion> getter, Setter<engine::Quaternion> setter, engine::Vector3 endEuler,
                      float duration, RotateMode mode) {
-    RequireAccessors(getter, setter);
-    RequireDuration(duration);
-    Record& r = NewTweener(duration, kDefaultEase);
-    auto& slot = r.value.emplace<detail::RotationSlot>();
-    slot.getter = std::move(getter);
-    slot.setter = std::move(setter);
+    Record* r = nullptr;
+    auto& slot = NewTweener<detail::RotationSlot>(getter, setter, duration, kDefaultEase, r);
     slot.endEuler = endEuler;
     slot.mode = mode;
-    return Tween(r);
+    return Tween(*r);
 }
 
 Tween Tweens::Punch(Getter<engine::Vector3> getter, Setter<engine::Vector3> setter, engine::Vector3 punch,
                     float duration, int vibrato, float elasticity) {
-    RequireAccessors(getter, setter);
-    RequireDuration(duration);
-    Record& r = NewTweener(duration, Ease::Linear);
-    auto& slot = r.value.emplace<detail::GeneratorSlot>();
-    slot.getter = std::move(getter);
-    slot.setter = std::move(setter);
+    Record* r = nullptr;
+    auto& slot = NewTweener<detail::GeneratorSlot>(getter, setter, duration, Ease::Linear, r);
     slot.punch = punch;
     slot.halfSwings = detail::PunchShape::HalfSwings(vibrato, duration);
     slot.elasticity = elasticity;
-    return Tween(r);
+    return Tween(*r);
 }
 
 Tween Tweens::Shake(Getter<engine::Vector3> getter, Setter<engine::Vector3> setter, float duration,
                     engine::Vector3 strength, int vibrato, float randomness, bool fadeOut, ShakeRandomnessMode mode) {
-    RequireAccessors(getter, setter);
-    RequireDuration(duration);
-    Record& r = NewTweener(duration, Ease::Linear);
-    auto& slot = r.value.emplace<detail::GeneratorSlot>();
-    slot.getter = std::move(getter);
-    slot.setter = std::move(setter);
+    Record* r = nullptr;
+    auto& slot = NewTweener<detail::GeneratorSlot>(getter, setter, duration, Ease::Linear, r);
     slot.isShake = true;
     slot.shake = {strength, vibrato, duration, randomness, fadeOut, mode, detail::ShakeShape::DrawSeed()};
-    return Tween(r);
+    return Tween(*r);
 }
 
 Sequence Tweens::NewSequence() {

@@ -1,6 +1,9 @@
 #include "platform/runtime/TypeCatalogue.h"
 
+#include <mutex>
+#include <shared_mutex>
 #include <unordered_map>
+#include <utility>
 
 namespace platform::runtime {
 
@@ -14,6 +17,11 @@ struct Table {
 Table& TheTable() {
     static Table table;
     return table;
+}
+
+std::shared_mutex& Mutex() {
+    static std::shared_mutex mutex;
+    return mutex;
 }
 
 const TypeInfo* FindLocked(std::type_index type) {
@@ -43,11 +51,6 @@ void* CastLocked(void* object, std::type_index from, std::type_index to, int dep
 }
 
 } // namespace
-
-std::shared_mutex& TypeCatalogue::Mutex() {
-    static std::shared_mutex mutex;
-    return mutex;
-}
 
 TypeInfo& TypeCatalogue::Register(std::type_index type) {
     std::unique_lock lock(Mutex());
@@ -115,14 +118,32 @@ void* TypeCatalogue::Cast(void* object, std::type_index from, std::type_index to
     return CastLocked(object, from, to, 0);
 }
 
+TypeRegistrar TypeRegistrar::Register(Description type) {
+    TypeRegistrar registrar(TypeCatalogue::Register(type.type));
+    std::unique_lock lock(Mutex());
+    TypeInfo& info = *registrar._info;
+    info._fullName = std::string(type.fullName);
+    std::string_view::size_type dot = type.fullName.find_last_of(".+");
+    info._name = std::string(dot == std::string_view::npos ? type.fullName : type.fullName.substr(dot + 1));
+    info._moduleName = std::string(type.moduleName);
+    info._bases = std::move(type.bases);
+    info._abstract = type.abstract;
+    if (type.sharedFactory) {
+        info._sharedFactory = type.sharedFactory;
+        info._rawFactory = type.rawFactory;
+        info._deleter = type.deleter;
+    }
+    return registrar;
+}
+
 const TypeRegistrar& TypeRegistrar::Attribute(std::string_view key, std::string_view value) const {
-    std::unique_lock lock(TypeCatalogue::Mutex());
+    std::unique_lock lock(Mutex());
     _info->_attributes[std::string(key)] = std::string(value);
     return *this;
 }
 
 const TypeRegistrar& TypeRegistrar::Abstract() const {
-    std::unique_lock lock(TypeCatalogue::Mutex());
+    std::unique_lock lock(Mutex());
     _info->_abstract = true;
     _info->_sharedFactory = nullptr;
     _info->_rawFactory = nullptr;
@@ -130,7 +151,7 @@ const TypeRegistrar& TypeRegistrar::Abstract() const {
 }
 
 const TypeRegistrar& TypeRegistrar::Extension(std::type_index key, const void* table) const {
-    std::unique_lock lock(TypeCatalogue::Mutex());
+    std::unique_lock lock(Mutex());
     _info->_extensions[key] = table;
     return *this;
 }

@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Statics.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/ui/Canvas.h"
@@ -131,6 +132,45 @@ void AGame::OnDestroy() {
 }
 
 // ---- Registry ----
+
+void* detail::ServiceFacade::Find(std::size_t slot) {
+    if (AGame::IsQuitting()) return nullptr;
+    const AGame* game = AGame::s_instance;
+    if (game == nullptr) return nullptr;
+    const ServiceEntry* entry = game->_services.Find(slot);
+    return entry != nullptr ? entry->service : nullptr;
+}
+
+void detail::ServiceFacade::Register(std::size_t slot, const std::type_info& key, ServiceEntry entry) {
+    if (AGame::IsQuitting()) return;
+    if (entry.service == nullptr) AGame::ThrowNullService(key);
+    if (AGame::s_instance == nullptr) return;
+    AGame::s_instance->RegisterEntry(slot, key, std::move(entry));
+}
+
+bool detail::ServiceFacade::Unregister(std::size_t slot, const std::type_info& key, const void* identity) {
+    if (AGame::IsQuitting() || AGame::s_instance == nullptr) return false;
+    return AGame::s_instance->UnregisterEntry(slot, key, identity);
+}
+
+void AGame::RegisterEntry(std::size_t slot, std::type_index key, ServiceEntry entry) {
+    // An object is hooked only while it holds a registration: the old holder of the key is unhooked first.
+    if (const ServiceEntry* previous = _services.FindAny(slot)) Unhook(*previous);
+    void* service = entry.service;
+    ServiceEntry replaced = _services.Set(slot, std::move(entry));
+    Hook(*_services.FindAny(slot));
+    ResolvePromise(slot, key, service);
+    OnServiceRegistered(key, service);
+}
+
+bool AGame::UnregisterEntry(std::size_t slot, std::type_index key, const void* identity) {
+    const ServiceEntry* entry = _services.FindAny(slot);
+    if (entry == nullptr || identity == nullptr || entry->identity != identity) return false;
+    Unhook(*entry);
+    ServiceEntry removed = _services.Remove(slot);
+    OnServiceUnregistered(key, removed.service);
+    return true;
+}
 
 void AGame::Hook(const ServiceEntry& entry) {
     const ServiceHooks& h = entry.hooks;

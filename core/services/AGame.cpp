@@ -43,8 +43,8 @@ const bool AGame::s_staticsRegistered = AGame::RegisterStatics();
 void AGame::ResetStatics() {
     {
         std::lock_guard lock(s_instanceMutex);
-        s_instance = nullptr;
-        s_applicationIsQuitting.store(false);
+        SetInstance(nullptr);
+        SetQuitting(false);
     }
     EofCallbacks().reset();
     s_globalEventAggregator.reset();
@@ -60,15 +60,22 @@ AGame::~AGame() {
     // Normally done by the destroy step; kept here so no thread can reach a freed global object.
     std::lock_guard lock(s_instanceMutex);
     if (s_instance == this) {
-        s_instance = nullptr;
-        s_applicationIsQuitting.store(true);
+        SetInstance(nullptr);
+        SetQuitting(true);
     }
 }
 
 void AGame::RegisterInstance(AGame* game) {
     std::lock_guard lock(s_instanceMutex);
-    s_instance = game;
+    SetInstance(game);
 }
+
+void AGame::SetInstance(AGame* game) {
+    s_instance = game;
+    detail::ServiceFacade::s_registry = game != nullptr ? &game->_services : nullptr;
+}
+
+void AGame::SetQuitting(bool quitting) { detail::ServiceFacade::s_quitting.store(quitting); }
 
 bool AGame::HasInstance() { return engine::Application::IsPlaying() && !IsQuitting() && s_instance != nullptr; }
 
@@ -101,7 +108,7 @@ void AGame::Awake() {
     // Condemned by an older global object's wake in the same batch: it must not take over.
     if (_condemned) return;
     GameBootingStarted().Dispatch();
-    s_applicationIsQuitting.store(false);
+    SetQuitting(false);
     // Only a global object constructed after this one and before this wake can be current here. This
     // one stays and becomes current, so that the other's destruction cannot switch the facade off.
     if (s_instance != nullptr && s_instance != this) {
@@ -123,8 +130,8 @@ void AGame::OnDestroy() {
     {
         std::lock_guard lock(s_instanceMutex);
         if (s_instance == this) {
-            s_applicationIsQuitting.store(true);
-            s_instance = nullptr;
+            SetQuitting(true);
+            SetInstance(nullptr);
         }
     }
     // No hook is undone and no unregistration hook runs; the handler lists go with the object.
@@ -132,14 +139,6 @@ void AGame::OnDestroy() {
 }
 
 // ---- Registry ----
-
-void* detail::ServiceFacade::Find(std::size_t slot) {
-    if (AGame::IsQuitting()) return nullptr;
-    const AGame* game = AGame::s_instance;
-    if (game == nullptr) return nullptr;
-    const ServiceEntry* entry = game->_services.Find(slot);
-    return entry != nullptr ? entry->service : nullptr;
-}
 
 void detail::ServiceFacade::Register(std::size_t slot, const std::type_info& key, ServiceEntry entry) {
     if (AGame::IsQuitting()) return;

@@ -34,7 +34,6 @@
 #include "platform/signals/Promise.h"
 #include "platform/signals/Signal.h"
 
-#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <mutex>
@@ -129,7 +128,7 @@ public:
 
     static AGame* Instance() { return s_instance; }
     static bool HasInstance();
-    static bool IsQuitting() { return s_applicationIsQuitting.load(std::memory_order_relaxed); }
+    static bool IsQuitting() { return detail::ServiceFacade::IsQuitting(); }
     // The boot signal, created on first read; dispatched first thing whenever a global object wakes.
     static platform::signals::Signal<>& GameBootingStarted();
     // The aggregator made by Initialize(), or none.
@@ -253,6 +252,9 @@ protected:
     }
 
     static void RegisterInstance(AGame* game);
+    // The current object (under s_instanceMutex) and the registry that the look-ups of Services.h read.
+    static void SetInstance(AGame* game);
+    static void SetQuitting(bool quitting);
 
 private:
     class EOFCallbacks;
@@ -284,8 +286,8 @@ private:
     void RunEndOfFrameHandlers();
     void CallOnMainThreadInternal(Callback callback);
 
-    static inline std::atomic<bool> s_applicationIsQuitting{false};
-    // Written on the main thread under s_instanceMutex; CallOnMainThread reads it under the same lock.
+    // Written on the main thread under s_instanceMutex (SetInstance); CallOnMainThread reads it under
+    // the same lock.
     static inline AGame* s_instance = nullptr;
     static inline std::mutex s_instanceMutex;
 

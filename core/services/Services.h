@@ -8,6 +8,7 @@
 #include "core/services/ServiceKey.h"
 #include "core/services/ServiceRegistry.h"
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <typeinfo>
@@ -15,16 +16,28 @@
 
 namespace quarnis {
 
+class AGame;
+
 namespace detail {
 
-// The current global object's registry, reached from templates without its header (AGame.cpp).
-struct ServiceFacade {
-    // The live service under the slot, as a pointer of its key's type; null while quitting.
-    static void* Find(std::size_t slot);
+// The current global object's registry, reached from templates without its header. Its state is kept
+// by the global game object (AGame.cpp), which is the only writer.
+class ServiceFacade {
+public:
+    static bool IsQuitting() { return s_quitting.load(std::memory_order_relaxed); }
+    // The current global object's table; null while quitting or without one.
+    static const ServiceRegistry* Current() { return IsQuitting() ? nullptr : s_registry; }
+
     // A null service is an error (but not while quitting).
     static void Register(std::size_t slot, const std::type_info& key, ServiceEntry entry);
     // Only when `identity` is that of the object registered under the slot.
     static bool Unregister(std::size_t slot, const std::type_info& key, const void* identity);
+
+private:
+    friend class quarnis::AGame;
+    // Set from the destruction of the current global object until the next one wakes.
+    static inline std::atomic<bool> s_quitting{false};
+    static inline const ServiceRegistry* s_registry = nullptr;
 };
 
 } // namespace detail
@@ -32,7 +45,9 @@ struct ServiceFacade {
 // The service under T, or none. One flag test, one indexed look-up, no allocation.
 template <class T>
 T* Service() {
-    return static_cast<T*>(detail::ServiceFacade::Find(ServiceKey::Slot<T>()));
+    const ServiceRegistry* registry = detail::ServiceFacade::Current();
+    const ServiceEntry* entry = registry != nullptr ? registry->Find(ServiceKey::Slot<T>()) : nullptr;
+    return entry != nullptr ? static_cast<T*>(entry->service) : nullptr;
 }
 
 template <class T>

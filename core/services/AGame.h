@@ -252,15 +252,15 @@ protected:
     }
 
     static void RegisterInstance(AGame* game);
-    // The current object (under s_instanceMutex) and the registry that the look-ups of Services.h read.
-    static void SetInstance(AGame* game);
-    static void SetQuitting(bool quitting);
 
 private:
     class EOFCallbacks;
     friend class EOFCallbacks;
-    friend struct detail::ServiceFacade;
+    friend class detail::ServiceFacade;
 
+    // The current object (under s_instanceMutex) and the registry that the look-ups of Services.h read.
+    static void SetInstance(AGame* game);
+    static void SetQuitting(bool quitting);
     [[noreturn]] static void ThrowNullService(const std::type_info& key);
     static void DropEOFCallbacks();
     static void ResetStatics();

@@ -1,5 +1,7 @@
 #include "platform/json/JsonWriter.h"
 
+#include "platform/runtime/Utf8.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -7,8 +9,7 @@ namespace platform::json {
 
 namespace {
 
-template <class F>
-void AppendFloating(std::string& out, F value) {
+template <class F> void AppendFloating(std::string& out, F value) {
     if (std::isnan(value)) {
         out += "\"NaN\"";
         return;
@@ -56,10 +57,18 @@ void JsonWriter::Close(char bracket) {
     _out += bracket;
 }
 
-void JsonWriter::WriteStartObject() { Open('{'); }
-void JsonWriter::WriteEndObject() { Close('}'); }
-void JsonWriter::WriteStartArray() { Open('['); }
-void JsonWriter::WriteEndArray() { Close(']'); }
+void JsonWriter::WriteStartObject() {
+    Open('{');
+}
+void JsonWriter::WriteEndObject() {
+    Close('}');
+}
+void JsonWriter::WriteStartArray() {
+    Open('[');
+}
+void JsonWriter::WriteEndArray() {
+    Close(']');
+}
 
 void JsonWriter::WritePropertyName(std::string_view name) {
     BeforeValue();
@@ -112,36 +121,6 @@ void JsonWriter::WriteRawValue(std::string_view json) {
     _out += json;
 }
 
-namespace {
-
-// The length of the well-formed UTF-8 sequence that starts at text[i], or 0 when there is none there.
-std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
-    const auto byte = [&text](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF; // the allowed range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;  // no overlong forms
-        if (lead == 0xED) high = 0x9F; // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F; // nothing above U+10FFFF
-    } else {
-        return 0;
-    }
-    if (i + length > text.size()) return 0;
-    if (byte(i + 1) < low || byte(i + 1) > high) return 0;
-    for (std::size_t k = 2; k < length; ++k)
-        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
-    return length;
-}
-
-} // namespace
-
 // Text that is not well-formed UTF-8 (a name cut in the middle of a character, say) would make the
 // whole file unreadable; each byte that starts no valid sequence is written as U+FFFD instead.
 void JsonWriter::WriteString(std::string_view text) {
@@ -151,7 +130,7 @@ void JsonWriter::WriteString(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80) {
-            const std::size_t length = Utf8SequenceLength(text, i);
+            const std::size_t length = platform::runtime::Utf8::SequenceLength(text, i);
             if (length > 0) {
                 i += length - 1;
                 continue;
@@ -165,13 +144,27 @@ void JsonWriter::WriteString(std::string_view text) {
         _out.append(text.data() + runStart, i - runStart);
         runStart = i + 1;
         switch (c) {
-        case '"': _out += "\\\""; break;
-        case '\\': _out += "\\\\"; break;
-        case '\n': _out += "\\n"; break;
-        case '\r': _out += "\\r"; break;
-        case '\t': _out += "\\t"; break;
-        case '\b': _out += "\\b"; break;
-        case '\f': _out += "\\f"; break;
+        case '"':
+            _out += "\\\"";
+            break;
+        case '\\':
+            _out += "\\\\";
+            break;
+        case '\n':
+            _out += "\\n";
+            break;
+        case '\r':
+            _out += "\\r";
+            break;
+        case '\t':
+            _out += "\\t";
+            break;
+        case '\b':
+            _out += "\\b";
+            break;
+        case '\f':
+            _out += "\\f";
+            break;
         default:
             _out += "\\u00";
             _out += hex[c >> 4];

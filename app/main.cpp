@@ -1,4 +1,5 @@
 // The game's executable.
+//   --help           prints the usage and exits
 //   --version        prints the version and exits
 //   --frames N       steps N frames of the first scene, then quits (default: 60, one simulated second)
 //   --data-dir DIR   the folder for preferences and saves
@@ -26,8 +27,16 @@ bool ParseCount(std::string_view text, int& out) {
     return ec == std::errc() && ptr == end && out >= 0;
 }
 
+constexpr std::string_view kUsage = "usage: quarnis [--help] [--version] [--frames N] [--data-dir DIR] [--assets DIR]\n";
+constexpr std::string_view kOptions =
+    "  --help           print this help and exit\n"
+    "  --version        print the version and exit\n"
+    "  --frames N       step N frames, then quit (default 60, one simulated second)\n"
+    "  --data-dir DIR   the folder for preferences and saves\n"
+    "  --assets DIR     the game's content (default: the assets folder beside the executable)\n";
+
 int Usage(std::string_view problem) {
-    std::cerr << "quarnis: " << problem << "\nusage: quarnis [--version] [--frames N] [--data-dir DIR] [--assets DIR]\n";
+    std::cerr << "quarnis: " << problem << '\n' << kUsage;
     return 2;
 }
 
@@ -37,6 +46,10 @@ int main(int argc, char** argv) {
     int frames = kDefaultFrames;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage << kOptions;
+            return 0;
+        }
         if (arg == "--version") {
             std::cout << "quarnis " << app::kVersion << '\n';
             return 0;

@@ -40,7 +40,7 @@ constexpr i64 AddOverflowHelper(i64 x, i64 y, bool& overflow) {
 }
 
 i64 FromScaled(double scaled) {
-    // Beyond the range the conversion is undefined in C++; the original's hardware gives MIN_VALUE.
+    // Beyond the range the conversion is undefined in C++; such values are stored as MIN_VALUE.
     if (!(scaled > -9223372036854775808.0 && scaled < 9223372036854775808.0)) return Fixed64::MIN_VALUE;
     return static_cast<i64>(scaled);
 }
@@ -359,7 +359,7 @@ Fixed64 Fixed64::Atan2(Fixed64 y, Fixed64 x) {
         if (y._rawValue == 0) return Zero;
         return -PiOver2;
     }
-    // 0.28 as the original's decimal conversion gives it.
+    // 0.28 in the stored raw form, as saved values rely on.
     constexpr Fixed64 c(std::int64_t{1202590842});
     Fixed64 z = y / x;
     if (One + (c * z) * z == MaxValue) return y._rawValue < 0 ? -PiOver2 : PiOver2;

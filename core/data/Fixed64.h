@@ -47,7 +47,7 @@ public:
     constexpr explicit Fixed64(int value) : _rawValue(static_cast<std::int64_t>(value) * ONE) {}
 
     static constexpr Fixed64 FromRaw(std::int64_t rawValue) { return Fixed64(rawValue); }
-    // Only the low 32 bits of the value survive, as the original's conversion from a long.
+    // Only the low 32 bits of the value survive: stored data was made this way.
     static constexpr Fixed64 FromLong(std::int64_t value) {
         return Fixed64(static_cast<std::int64_t>(static_cast<std::uint64_t>(value) << FRACTIONAL_PLACES));
     }

@@ -6,7 +6,7 @@
 // occurrence wins) and raises a collision flag, and they stay in the list as they are.
 //
 // Copying a dictionary (the copy constructor, GetCopy) gives a second object over the same storage,
-// as the original's reference semantics do: a change through either is seen through both.
+// as the callers expect of a shared table: a change through either is seen through both.
 
 #include "core/data/SerializableKeyTraits.h"
 

@@ -50,6 +50,10 @@ class Canvas;
 
 namespace quarnis {
 
+namespace Vanto::Core::Versions {
+class GameVersion;
+} // namespace Vanto::Core::Versions
+
 class IGlobalEventAggregator;
 class GlobalEventAggregator;
 
@@ -200,6 +204,15 @@ public:
     // "[" + the run-time class name + "] ", built on first read.
     const std::string& LogHeader();
 
+    // The app's version asset, set in the global object's data.
+    const std::shared_ptr<Vanto::Core::Versions::GameVersion>& GameVersion() const { return _GameVersion; }
+    void SetGameVersion(std::shared_ptr<Vanto::Core::Versions::GameVersion> value) { _GameVersion = std::move(value); }
+
+    template <class V>
+    void Fields(V& v) {
+        v("_GameVersion", _GameVersion);
+    }
+
     // Whether the end-of-frame routine is running (it runs only while some handler is active).
     bool IsEndOfFrameRoutineRunning() const { return _endOfFrameRoutineRunning; }
 
@@ -265,6 +278,7 @@ protected:
     static void RegisterInstance(AGame* game);
 
 private:
+    std::shared_ptr<Vanto::Core::Versions::GameVersion> _GameVersion;
     class EOFCallbacks;
     friend class EOFCallbacks;
 

@@ -48,10 +48,10 @@ void AGame::EOFCallbacks::OnEndOfFrame() {
     // A callback may boot a new global object, which drops this queue; it stays alive until the pass ends.
     const std::shared_ptr<EOFCallbacks> self = shared_from_this();
     _invokingCallbacks = true;
-    _ranThisPass = _eofActions;
     for (std::size_t i = 0; i < _eofActions.size(); ++i) {
         const Callback action = _eofActions[i];
         if (!action) continue;
+        if (!Holds(_ranThisPass, action)) _ranThisPass.push_back(action);
         // One failing callback must not drop the others, nor leave the queue marked as running.
         try {
             action();

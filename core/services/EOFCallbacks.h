@@ -3,8 +3,9 @@
 // It is an end-of-frame handler of the global object that it was first attached to: enabled while it
 // holds callbacks, disabled (out of the active list) once it has run them.
 //
-// A callback added while the queue runs is run at once, inside the running pass, unless an equal one
-// already ran in this pass: that one waits for the next end of frame, so that a callback that queues
+// A callback added while the queue runs is run at once, inside the running pass, also when an equal one
+// still waits in the queue for its turn (which then comes as well). Only a callback that has already run,
+// or is running, in this pass waits for the next end of frame instead, so that a callback that queues
 // itself again (a signal dispatched again from its own end-of-frame delivery) cannot recurse forever.
 
 #include "core/services/AEndOfFrameHandler.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A weak, generational handle to an engine object (scene object, component, asset). It never owns
 // its target and reads as empty once the target is destroyed: Get() gives nullptr and `ref == nullptr`
-// is true, as with the original engine's destroyed-object test. IsNull() is the plain null test, true
+// is true, which is the game code's destroyed-object test. IsNull() is the plain null test, true
 // only for a handle that never pointed at anything.
 
 #include "engine/core/Object.h"

@@ -1,5 +1,5 @@
 #pragma once
-// A handle to a scene, a value as the original engine's scene is: a default Scene is invalid, and a
+// A handle to a scene, held by value: a default Scene is invalid, and a
 // handle to an unloaded scene turns invalid. The scene's data (name, path, ordered roots) lives in
 // Scenes (Scenes.h), which creates, lists and unloads them.
 

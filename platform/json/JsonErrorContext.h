@@ -20,7 +20,7 @@ struct JsonErrorContext {
 struct JsonErrorEventArgs {
     const void* CurrentObject;
     std::type_index CurrentObjectType;
-    // The current object is a list (std::vector), the original's generic list interface.
+    // The current object is a list (std::vector), so a failing element can be dropped.
     bool CurrentObjectIsList;
     JsonErrorContext& ErrorContext;
 };

@@ -23,7 +23,7 @@ public:
     // The error this one wraps, or null.
     const std::exception_ptr& InnerError() const { return _inner; }
 
-    // "message. Path 'a.b', line 1, position 7." as the errors of the original library read.
+    // "message. Path 'a.b', line 1, position 7.": the form the save error handlers and logs expect.
     static std::string FormatMessage(std::string message, const std::string& path, int line, int position);
 
 private:

@@ -29,7 +29,7 @@ public:
 
     // The current token's value; each throws JsonSerializationException (with path and position) when the
     // token cannot be read as the asked kind. Numbers are also read from numeric strings (invariant
-    // culture), as the original library does.
+    // culture), so numbers stored as text still read.
     const std::string& StringValue() const; // String or PropertyName
     std::int64_t Int64Value() const;
     std::uint64_t UInt64Value() const;

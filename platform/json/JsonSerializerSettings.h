@@ -1,5 +1,5 @@
 #pragma once
-// The settings of a JsonSerializer. The defaults are the original library's: no type names, missing
+// The settings of a JsonSerializer. The defaults: no type names, missing
 // members ignored, compact output, a reading depth limit of 64, the default binder, no converters and
 // no error handler.
 

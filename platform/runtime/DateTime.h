@@ -1,6 +1,6 @@
 #pragma once
 // A date and time of day in 100-nanosecond ticks since 0001-01-01 00:00:00, with a kind (UTC, local or
-// unspecified), in the .NET manner: comparison looks at ticks only; local time is UTC plus the offset
+// unspecified): comparison looks at ticks only; local time is UTC plus the offset
 // of the injectable device clock (see Clock.h).
 
 #include "platform/runtime/TimeSpan.h"

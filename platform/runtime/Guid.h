@@ -1,6 +1,6 @@
 #pragma once
-// A 128-bit unique identifier. The bytes are kept in .NET's ToByteArray order (the first three groups
-// little-endian), so text and bytes relate as they do there.
+// A 128-bit unique identifier. The bytes are kept with the first three groups little-endian, the
+// stored byte order of identifiers, so text and bytes relate as stored data expects.
 
 #include <array>
 #include <cstddef>

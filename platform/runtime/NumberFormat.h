@@ -1,10 +1,10 @@
 #pragma once
-// Culture-aware number text in the .NET manner: standard formats ("G", "F1", "N0", "D2", "P1", "E",
+// Culture-aware number text: standard formats ("G", "F1", "N0", "D2", "P1", "E",
 // "X", "R") and custom digit patterns ("0", "0.00", "0.##########", "#,##0", "0%"), composite texts
 // ("{0}", "{1:D2}", "{0,5}") and number parsing with NumberStyles.
 //
-// Rounding: a double is first taken to 15 significant digits and a float to 7 (as the .NET general and
-// custom formats do), then "F", "N", "P", "E" and the custom patterns round that decimal text half away
+// Rounding: a double is first taken to 15 significant digits and a float to 7 (as the general and
+// custom formats ask), then "F", "N", "P", "E" and the custom patterns round that decimal text half away
 // from zero, so 2.675 with "F2" gives "2.68" and 0.125 gives "0.13". A result that rounds to zero is
 // written without a minus sign.
 
@@ -113,7 +113,7 @@ template <class... Args> std::string FormatComposite(std::string_view text, cons
     return FormatComposite(CultureInfo::Current(), text, args...);
 }
 
-// What a number text may contain, as .NET's NumberStyles.
+// What a number text may contain.
 enum class NumberStyles : unsigned {
     None = 0,
     AllowLeadingWhite = 1,
@@ -137,7 +137,7 @@ constexpr bool HasStyle(NumberStyles styles, NumberStyles flag) {
 }
 
 // Parse with the culture's separators (invariant by default). A double out of range reads as an
-// infinity (as .NET does); an integer out of range, or any text the styles do not allow, fails.
+// infinity; an integer out of range, or any text the styles do not allow, fails.
 bool TryParseDouble(std::string_view text, double& out, const CultureInfo& culture = CultureInfo::Invariant(),
                     NumberStyles styles = NumberStyles::Float | NumberStyles::AllowThousands);
 bool TryParseInt64(std::string_view text, std::int64_t& out,

@@ -1,4 +1,4 @@
-// Number parsing with a culture's separators and .NET's NumberStyles.
+// Number parsing with a culture's separators and the allowed NumberStyles.
 #include "platform/runtime/NumberFormat.h"
 
 #include "platform/runtime/TextScan.h"
@@ -120,7 +120,7 @@ bool Scan(std::string_view text, const CultureInfo& culture, NumberStyles styles
     return i == n;
 }
 
-// Infinity and NaN symbols, matched without regard to case as .NET does.
+// Infinity and NaN symbols, matched without regard to case.
 bool ScanSymbol(std::string_view text, const CultureInfo& culture, double& out) {
     std::size_t begin = 0, end = text.size();
     while (begin < end && IsBlank(text[begin]))

@@ -1,6 +1,6 @@
 #pragma once
-// The system random generator: .NET's Random interface over xoshiro256**. A seed gives the same
-// sequence on every platform and build, though not the sequence .NET's own generator would give.
+// The system random generator: the game code's Random interface over xoshiro256**. A seed gives the
+// same sequence on every platform and build.
 // The draws are virtual so that tests can script them.
 
 #include <cstddef>

@@ -1,5 +1,8 @@
 #include "platform/runtime/TypeCatalogue.h"
 
+#include <cstdlib>
+#include <cxxabi.h>
+#include <stdexcept>
 #include <unordered_map>
 
 namespace platform::runtime {
@@ -42,6 +45,22 @@ void* CastLocked(void* object, std::type_index from, std::type_index to, int dep
     return nullptr;
 }
 
+// Attributes whose value names a type in stored data: one type per value.
+constexpr std::string_view kUniqueAttributes[] = {"JsonTypeName"};
+
+std::string CppName(std::type_index type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     std::free);
+    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+}
+
+std::string Describe(std::type_index type, std::string_view fullName) {
+    std::string cpp = CppName(type);
+    if (fullName.empty() || fullName == cpp) return cpp;
+    return std::string(fullName) + " (" + cpp + ")";
+}
+
 } // namespace
 
 std::shared_mutex& TypeCatalogue::Mutex() {
@@ -49,9 +68,16 @@ std::shared_mutex& TypeCatalogue::Mutex() {
     return mutex;
 }
 
-TypeInfo& TypeCatalogue::Register(std::type_index type) {
+TypeInfo& TypeCatalogue::Register(std::type_index type, std::string_view fullName) {
     std::unique_lock lock(Mutex());
     Table& table = TheTable();
+    for (const auto& entry : table.entries) {
+        if (entry->Type() != type && !fullName.empty() && entry->FullName() == fullName) {
+            throw std::logic_error("Type catalogue: the full name \"" + std::string(fullName) +
+                                   "\" is already registered for " + Describe(entry->Type(), entry->FullName()) +
+                                   "; refused for " + CppName(type));
+        }
+    }
     auto it = table.byType.find(type);
     if (it != table.byType.end()) return *it->second;
     table.entries.push_back(std::make_unique<TypeInfo>(type));
@@ -115,8 +141,24 @@ void* TypeCatalogue::Cast(void* object, std::type_index from, std::type_index to
     return CastLocked(object, from, to, 0);
 }
 
+void TypeCatalogue::CheckUniqueAttributeLocked(const TypeInfo& info, std::string_view key, std::string_view value) {
+    bool unique = false;
+    for (std::string_view k : kUniqueAttributes) unique = unique || k == key;
+    if (!unique) return;
+    for (const auto& entry : TheTable().entries) {
+        if (entry.get() == &info) continue;
+        auto it = entry->_attributes.find(key);
+        if (it != entry->_attributes.end() && it->second == value) {
+            throw std::logic_error("Type catalogue: the " + std::string(key) + " \"" + std::string(value) +
+                                   "\" is already registered for " + Describe(entry->Type(), entry->FullName()) +
+                                   "; refused for " + Describe(info.Type(), info.FullName()));
+        }
+    }
+}
+
 const TypeRegistrar& TypeRegistrar::Attribute(std::string_view key, std::string_view value) const {
     std::unique_lock lock(TypeCatalogue::Mutex());
+    TypeCatalogue::CheckUniqueAttributeLocked(*_info, key, value);
     _info->_attributes[std::string(key)] = std::string(value);
     return *this;
 }

@@ -10,7 +10,10 @@
 //         .Attribute("JsonTypeName", "UDateTime");
 //
 // The base list names every direct base class and interface the catalogue should know; assignability
-// follows these links transitively. Registering the same type again replaces the earlier entry's data.
+// follows these links transitively. Registering the same type again replaces the earlier entry's data;
+// a full name or a JSON type name ("JsonTypeName" attribute) that another type already holds is refused
+// with std::logic_error naming both types, so a clash fails at start-up instead of one type silently
+// taking the other's stored data.
 // The table is a function-local static, so registrations from static initialisers in any order are safe.
 
 #include "platform/runtime/TypeInfo.h"
@@ -79,7 +82,10 @@ public:
 
 private:
     friend class TypeRegistrar;
-    static TypeInfo& Register(std::type_index type);
+    // Refuses `fullName` when a type other than `type` holds it; then the entry to fill (made on first use).
+    static TypeInfo& Register(std::type_index type, std::string_view fullName);
+    // Throws when another type holds `value` under an attribute that names a type in stored data.
+    static void CheckUniqueAttributeLocked(const TypeInfo& info, std::string_view key, std::string_view value);
     static std::shared_mutex& Mutex();
 };
 
@@ -89,7 +95,7 @@ public:
     template <class T, class... Bases>
     static TypeRegistrar Of(std::string_view fullName, std::string_view moduleName) {
         static_assert((std::is_base_of_v<Bases, T> && ...), "every listed base must be a base of the type");
-        TypeRegistrar registrar(TypeCatalogue::Register(typeid(T)));
+        TypeRegistrar registrar(TypeCatalogue::Register(typeid(T), fullName));
         std::unique_lock lock(TypeCatalogue::Mutex());
         TypeInfo& info = *registrar._info;
         info._fullName = std::string(fullName);
@@ -107,7 +113,7 @@ public:
     }
 
     const TypeRegistrar& Attribute(std::string_view key, std::string_view value) const;
-    // Marks a type abstract that C++ can construct (an abstract base of the original without pure
+    // Marks a type abstract that C++ can construct (an abstract base without pure
     // virtual members); it loses its factory.
     const TypeRegistrar& Abstract() const;
     const TypeRegistrar& Extension(std::type_index key, const void* table) const;

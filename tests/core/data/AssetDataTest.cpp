@@ -2,6 +2,7 @@
 #include "core/data/RefreshableDefinitionsList.h"
 #include "core/data/SerializableDictionary.h"
 #include "core/data/SerializableInterfaceField.h"
+#include "core/services/DefaultGame.h"
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/DescribedTypeOf.h"
@@ -9,6 +10,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/scenes/Scenes.h"
+#include "engine/templates/Instantiate.h"
+#include "engine/templates/Template.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +70,18 @@ TEST_F(AssetData, GameVersionReadsItsOlderFieldNameAndForwards) {
     EXPECT_TRUE(version->Equals(&version->GetVersion()));
     version->SetBuild(9);
     EXPECT_EQ(version->GetVersion().Build(), 9);
+}
+
+TEST_F(AssetData, GlobalObjectTemplateSetsTheGameVersion) {
+    engine::SceneObject* object = engine::Instantiate(engine::Resources::Load<engine::Template>("GameObject"));
+    ASSERT_NE(object, nullptr);
+    auto* game = object->GetComponent<quarnis::DefaultGame>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(game->GameVersion(), nullptr);
+    EXPECT_EQ(game->GameVersion(), engine::Resources::Load<GameVersion>("OldGameVersion"));
+    EXPECT_EQ(game->GameVersion()->GetCode(), 1002003);
+    game->SetGameVersion(nullptr);
+    EXPECT_EQ(game->GameVersion(), nullptr);
 }
 
 TEST_F(AssetData, DictionaryLoadsFromOlderNamesAndRebuildsAfterLoading) {

@@ -90,6 +90,36 @@ TEST_F(EndOfFrame, CallbackAddedWhileTheQueueRunsRunsAtOnceAndRemovalThenFails) 
     EXPECT_FALSE(removed);
 }
 
+TEST_F(EndOfFrame, QueuedCallbackAddedByAnEarlierOneRunsAtOnceThenInItsTurnAndNotInTheNextFrame) {
+    Step later{"later", &log, {}};
+    Step first{"first", &log, [&] { AGame::AddEOFCallback(later.Callback()); }};
+    AGame::AddEOFCallback(first.Callback());
+    AGame::AddEOFCallback(later.Callback());
+    driver.Step();
+    EXPECT_EQ(log, (EventLog{"first", "later", "later"}));
+    log.clear();
+    driver.Step();
+    EXPECT_TRUE(log.empty()) << log.front();
+    EXPECT_FALSE(AGame::ContainsEOFCallback(later.Callback()));
+}
+
+TEST_F(EndOfFrame, CallbackAddingItselfWhileRunningWaitsForTheNextFrame) {
+    int runs = 0;
+    Step self{"self", &log, {}};
+    self.then = [&] {
+        if (++runs < 3) AGame::AddEOFCallback(self.Callback());
+    };
+    AGame::AddEOFCallback(self.Callback());
+    driver.Step();
+    EXPECT_EQ(runs, 1);
+    driver.Step();
+    EXPECT_EQ(runs, 2);
+    driver.Step();
+    EXPECT_EQ(runs, 3);
+    driver.Step();
+    EXPECT_EQ(runs, 3);
+}
+
 TEST_F(EndOfFrame, SignalDispatchedAgainFromItsOwnDeliveryWaitsForTheNextFrame) {
     platform::signals::Signal<> signal;
     int dispatches = 0;

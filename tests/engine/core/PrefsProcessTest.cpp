@@ -1,10 +1,10 @@
 // The preferences file against other processes: one killed in the middle of its saves, and two saving
-// into one folder at once. Both run the test program prefs_writer (tests/prefs_writer/).
+// into one folder at once. Both run the test program prefs_writer (tests/programs/PrefsWriter.cpp).
 #include "TempDataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Statics.h"
-#include "tests/prefs_writer/PrefsWriterProtocol.h"
+#include "tests/programs/PrefsWriterProtocol.h"
 
 #include <gtest/gtest.h>
 

@@ -29,7 +29,7 @@ TEST(JsonReaderErrors, MalformedTextReportsPathAndPosition) {
         try {
             JsonSerializer().Deserialize<std::vector<ItemReward>>(c.text);
             JsonSerializer().Deserialize<ItemReward>(c.text);
-            // Trailing text after a complete root value is not read (as the original's serializer).
+            // Trailing text after a complete root value is not read.
             EXPECT_EQ(std::string(c.text), "{\"item\":\"a\"}}");
         } catch (const JsonReaderException& e) {
             EXPECT_EQ(e.Path(), c.path) << c.text << " -> " << e.what();

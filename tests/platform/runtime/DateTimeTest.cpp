@@ -86,7 +86,7 @@ TEST(DateTime, ArithmeticKeepsKindAndStaysInRange) {
     EXPECT_EQ(start.AddSeconds(0.0005) - start, TimeSpan::FromMilliseconds(1));
     EXPECT_EQ(start - TimeSpan::FromDays(31), DateTime(2023, 12, 31, 23, 0, 0));
     EXPECT_EQ(DateTime(2024, 3, 1) - DateTime(2024, 2, 1), TimeSpan::FromDays(29));
-    // Comparison ignores the kind, as .NET does.
+    // Comparison ignores the kind.
     EXPECT_EQ(DateTime(2024, 1, 1, DateTimeKind::Utc), DateTime(2024, 1, 1, DateTimeKind::Local));
     EXPECT_LT(DateTime(2024, 1, 1), DateTime(2024, 1, 2));
     EXPECT_THROW(DateTime::MaxValue.AddTicks(1), std::out_of_range);

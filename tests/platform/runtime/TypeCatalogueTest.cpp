@@ -16,7 +16,7 @@ struct INamed {
     virtual ~INamed() = default;
     virtual std::string Label() const = 0;
 };
-// Abstract base of the original: constructible in C++, registered as abstract.
+// An abstract base without pure virtual members: constructible in C++, registered as abstract.
 struct AShape : IShape {
     double Area() const override { return 0; }
 };
@@ -123,6 +123,45 @@ TEST(TypeCatalogue, AttributesAreInheritedOnRequest) {
     EXPECT_FALSE(TypeCatalogue::Find<SmallSquare>()->TryGetAttribute("JsonTypeName", name));
     EXPECT_TRUE(TypeCatalogue::Find<SmallSquare>()->TryGetAttribute("JsonTypeName", name, true));
     EXPECT_EQ(name, "Sq");
+}
+
+} // namespace catalogue_test
+
+namespace catalogue_test {
+
+struct Impostor {};
+struct SecondSquare {};
+
+TEST(TypeCatalogue, RefusesAFullNameOrJsonTypeNameThatAnotherTypeHolds) {
+    try {
+        platform::runtime::TypeRegistrar::Of<Impostor>("Test.Shapes.Square", "TestModule");
+        FAIL() << "a second type under a taken full name was accepted";
+    } catch (const std::logic_error& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("Test.Shapes.Square"), std::string::npos) << message;
+        EXPECT_NE(message.find("catalogue_test::Square"), std::string::npos) << message;
+        EXPECT_NE(message.find("catalogue_test::Impostor"), std::string::npos) << message;
+    }
+    EXPECT_EQ(TypeCatalogue::FindByFullName("Test.Shapes.Square")->Type(), typeid(Square));
+    EXPECT_EQ(TypeCatalogue::Find<Impostor>(), nullptr);
+
+    const auto registrar = platform::runtime::TypeRegistrar::Of<SecondSquare>("Test.Shapes.SecondSquare", "TestModule");
+    try {
+        registrar.Attribute("JsonTypeName", "Sq");
+        FAIL() << "a second type under a taken JSON type name was accepted";
+    } catch (const std::logic_error& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("\"Sq\""), std::string::npos) << message;
+        EXPECT_NE(message.find("Test.Shapes.Square"), std::string::npos) << message;
+        EXPECT_NE(message.find("Test.Shapes.SecondSquare"), std::string::npos) << message;
+    }
+    std::string name;
+    EXPECT_FALSE(TypeCatalogue::Find<SecondSquare>()->TryGetAttribute("JsonTypeName", name));
+    // The same type may restate its own name, and other attributes may repeat freely.
+    using SquareRegistration = platform::runtime::TypeRegistrar;
+    EXPECT_NO_THROW((SquareRegistration::Of<Square, AShape, INamed>("Test.Shapes.Square", "TestModule")
+                         .Attribute("JsonTypeName", "Sq")));
+    EXPECT_NO_THROW(registrar.Attribute("Category", "Shapes"));
 }
 
 } // namespace catalogue_test

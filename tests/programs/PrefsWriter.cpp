@@ -8,7 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
-#include "tests/prefs_writer/PrefsWriterProtocol.h"
+#include "tests/programs/PrefsWriterProtocol.h"
 
 #include <nlohmann/json.hpp>
 

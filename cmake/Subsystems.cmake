@@ -1,0 +1,20 @@
+# The system's subsystems in building order, each with the earlier subsystems it builds on. Each becomes
+# the static library quarnis_<name> (an empty interface library while its folder has no sources) and
+# links the engine, every platform library and the libraries of the subsystems it uses. `quarnis`
+# gathers them all for the app. scripts/check-includes holds the same order as include rules.
+quarnis_subsystem(core)
+quarnis_subsystem(persistence USES core)
+quarnis_subsystem(view        USES core persistence)
+quarnis_subsystem(economy     USES core persistence view)
+quarnis_subsystem(combat      USES core persistence view economy)
+quarnis_subsystem(runs        USES core persistence view economy combat)
+quarnis_subsystem(equipment   USES core persistence view economy combat runs)
+quarnis_subsystem(services    USES core persistence view economy)
+quarnis_subsystem(meta        USES core persistence view economy combat runs equipment services)
+quarnis_subsystem(menus       USES core persistence view economy combat runs equipment services meta)
+quarnis_subsystem(visuals     USES core view)
+
+get_property(subsystem_libraries GLOBAL PROPERTY QUARNIS_SUBSYSTEM_LIBRARIES)
+quarnis_wrap_deps(subsystem_links ${subsystem_libraries})
+add_library(quarnis INTERFACE)
+target_link_libraries(quarnis INTERFACE ${subsystem_links})

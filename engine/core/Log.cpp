@@ -11,16 +11,11 @@ namespace {
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-    case LogLevel::Info:
-        return "info";
-    case LogLevel::Log:
-        return "log";
-    case LogLevel::Warning:
-        return "warning";
-    case LogLevel::Error:
-        return "error";
-    case LogLevel::Exception:
-        return "exception";
+    case LogLevel::Info: return "info";
+    case LogLevel::Log: return "log";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+    case LogLevel::Exception: return "exception";
     }
     return "log";
 }
@@ -75,8 +70,7 @@ void Log::Write(LogLevel level, std::string_view message, const Object* context)
     struct Finish {
         Delivery& delivery;
         ~Finish() {
-            for (const LogEntry& left : delivery.nested)
-                DefaultSink(left);
+            for (const LogEntry& left : delivery.nested) DefaultSink(left);
             delivery.nested.clear();
             delivery.running = false;
         }
@@ -89,21 +83,11 @@ void Log::Write(LogLevel level, std::string_view message, const Object* context)
     }
 }
 
-void Log::Info(std::string_view message, const Object* context) {
-    Write(LogLevel::Info, message, context);
-}
-void Log::Message(std::string_view message, const Object* context) {
-    Write(LogLevel::Log, message, context);
-}
-void Log::Warning(std::string_view message, const Object* context) {
-    Write(LogLevel::Warning, message, context);
-}
-void Log::Error(std::string_view message, const Object* context) {
-    Write(LogLevel::Error, message, context);
-}
-void Log::Exception(const std::exception& e, const Object* context) {
-    Write(LogLevel::Exception, e.what(), context);
-}
+void Log::Info(std::string_view message, const Object* context) { Write(LogLevel::Info, message, context); }
+void Log::Message(std::string_view message, const Object* context) { Write(LogLevel::Log, message, context); }
+void Log::Warning(std::string_view message, const Object* context) { Write(LogLevel::Warning, message, context); }
+void Log::Error(std::string_view message, const Object* context) { Write(LogLevel::Error, message, context); }
+void Log::Exception(const std::exception& e, const Object* context) { Write(LogLevel::Exception, e.what(), context); }
 
 void Log::Exception(std::exception_ptr e, const Object* context) {
     try {
@@ -127,9 +111,7 @@ LogCapture::LogCapture() {
     _previous = Log::SetSink([this](const LogEntry& e) { _entries.push_back(e); });
 }
 
-LogCapture::~LogCapture() {
-    Log::SetSink(std::move(_previous));
-}
+LogCapture::~LogCapture() { Log::SetSink(std::move(_previous)); }
 
 std::size_t LogCapture::Count(std::string_view message) const {
     std::size_t n = 0;

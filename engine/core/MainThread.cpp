@@ -15,14 +15,8 @@ std::atomic<std::thread::id>& Id() {
 
 } // namespace
 
-bool IsMainThread() {
-    return std::this_thread::get_id() == Id().load(std::memory_order_acquire);
-}
-std::thread::id MainThreadId() {
-    return Id().load(std::memory_order_acquire);
-}
-void SetMainThread() {
-    Id().store(std::this_thread::get_id(), std::memory_order_release);
-}
+bool IsMainThread() { return std::this_thread::get_id() == Id().load(std::memory_order_acquire); }
+std::thread::id MainThreadId() { return Id().load(std::memory_order_acquire); }
+void SetMainThread() { Id().store(std::this_thread::get_id(), std::memory_order_release); }
 
 } // namespace engine

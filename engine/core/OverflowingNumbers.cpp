@@ -7,12 +7,8 @@
 namespace engine {
 namespace {
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool IsNumberChar(char c) {
-    return IsDigit(c) || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsNumberChar(char c) { return IsDigit(c) || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'; }
 
 // Whether a number the reader cannot hold is too large rather than too small (which reads as 0): the
 // sign of the power of ten of its first significant digit decides, as the two never meet.
@@ -78,8 +74,7 @@ std::vector<OverflowingNumbers::Found> OverflowingNumbers::Replace(std::string& 
             i += 4;
         } else if (c == '-' || IsDigit(c)) {
             std::size_t end = i;
-            while (end < n && IsNumberChar(text[end]))
-                ++end;
+            while (end < n && IsNumberChar(text[end])) ++end;
             const std::string_view token(text.data() + i, end - i);
             if (Overflows(token)) {
                 out.append(text, copied, i - copied);

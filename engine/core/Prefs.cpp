@@ -83,7 +83,8 @@ void RemoveStaleTemporaries(const fs::path& file) {
 }
 
 // Calls f with the key as stored: text that is not well-formed UTF-8 is stored repaired.
-template <class F> decltype(auto) WithKey(std::string_view key, F&& f) {
+template <class F>
+decltype(auto) WithKey(std::string_view key, F&& f) {
     if (Utf8::IsWellFormed(key)) return f(key);
     const std::string repaired = Utf8::Repaired(key);
     return f(std::string_view(repaired));
@@ -139,15 +140,14 @@ void SetAsideDamaged(Store& store, const std::string& path, const std::string& w
         std::error_code error;
         if (fs::symlink_status(aside, error).type() != fs::file_type::not_found) continue;
         if (PrefsFiles::Current().Rename(path, aside, problem)) {
-            Log::Error("Prefs: the preferences file " + path + " is damaged (" + why + "); set aside as " +
-                       aside + ", starting with an empty store");
+            Log::Error("Prefs: the preferences file " + path + " is damaged (" + why + "); set aside as " + aside +
+                       ", starting with an empty store");
             return;
         }
         break;
     }
     store.blocked = "the damaged preferences file " + path + " could not be set aside (" + problem + ")";
-    Log::Error("Prefs: " + store.blocked + " (it is damaged: " + why +
-               "); it is left as it was and not saved over");
+    Log::Error("Prefs: " + store.blocked + " (it is damaged: " + why + "); it is left as it was and not saved over");
 }
 
 void Load(Store& store, const std::string& path) {
@@ -158,14 +158,12 @@ void Load(Store& store, const std::string& path) {
     std::string text;
     std::string problem;
     switch (PrefsFiles::Current().Read(path, text, problem)) {
-    case PrefsFiles::ReadResult::Missing:
-        return;
+    case PrefsFiles::ReadResult::Missing: return;
     case PrefsFiles::ReadResult::Failed:
         store.blocked = "the preferences file " + path + " could not be read (" + problem + ")";
         Log::Error("Prefs: " + store.blocked + "; it is left as it was and not saved over");
         return;
-    case PrefsFiles::ReadResult::Read:
-        break;
+    case PrefsFiles::ReadResult::Read: break;
     }
     // A number beyond the double range is one bad entry, not a damaged file.
     OverflowingNumbers::Replace(text);
@@ -197,7 +195,8 @@ Store& Loaded() {
     return store;
 }
 
-template <class T> T Get(std::string_view key, T defaultValue) {
+template <class T>
+T Get(std::string_view key, T defaultValue) {
     const Store& store = Loaded();
     return WithKey(key, [&](std::string_view k) {
         const auto it = store.entries.find(k);
@@ -256,22 +255,12 @@ bool SaveFailed(const std::string& file, const std::string& problem) {
 
 } // namespace
 
-std::string Prefs::FilePath() {
-    return (fs::path(Application::PersistentDataPath()) / FileName).string();
-}
+std::string Prefs::FilePath() { return (fs::path(Application::PersistentDataPath()) / FileName).string(); }
 
-int Prefs::GetInt(std::string_view key, int defaultValue) {
-    return Get<int>(key, defaultValue);
-}
-void Prefs::SetInt(std::string_view key, int value) {
-    Set(key, value);
-}
-float Prefs::GetFloat(std::string_view key, float defaultValue) {
-    return Get<float>(key, defaultValue);
-}
-void Prefs::SetFloat(std::string_view key, float value) {
-    Set(key, value);
-}
+int Prefs::GetInt(std::string_view key, int defaultValue) { return Get<int>(key, defaultValue); }
+void Prefs::SetInt(std::string_view key, int value) { Set(key, value); }
+float Prefs::GetFloat(std::string_view key, float defaultValue) { return Get<float>(key, defaultValue); }
+void Prefs::SetFloat(std::string_view key, float value) { Set(key, value); }
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
     return Get<std::string>(key, std::string(defaultValue));
 }
@@ -292,9 +281,7 @@ void Prefs::DeleteKey(std::string_view key) {
     });
 }
 
-void Prefs::DeleteAll() {
-    Loaded().entries.clear();
-}
+void Prefs::DeleteAll() { Loaded().entries.clear(); }
 
 bool Prefs::Save() {
     Store& store = Loaded();
@@ -305,8 +292,7 @@ bool Prefs::Save() {
     // NaN and infinities have no JSON form; the library writes them as null, which reads back as a
     // skipped entry. Text is well-formed already; the replacing writer keeps a save from ever failing
     // on it.
-    const std::string text =
-        ToJson(store.entries).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    const std::string text = ToJson(store.entries).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
     const std::string temporary = TemporaryPath(file);
     std::string problem;
     if (!WriteDurably(temporary, text, problem)) {
@@ -321,16 +307,10 @@ bool Prefs::Save() {
     return true;
 }
 
-std::string Prefs::ReadProblem() {
-    return Loaded().blocked;
-}
+std::string Prefs::ReadProblem() { return Loaded().blocked; }
 
-std::size_t Prefs::SaveCount() {
-    return Current().saveCount;
-}
+std::size_t Prefs::SaveCount() { return Current().saveCount; }
 
-void Prefs::ResetCache() {
-    Current() = Store{};
-}
+void Prefs::ResetCache() { Current() = Store{}; }
 
 } // namespace engine

@@ -9,7 +9,8 @@ namespace platform::json {
 
 namespace {
 
-template <class F> void AppendFloating(std::string& out, F value) {
+template <class F>
+void AppendFloating(std::string& out, F value) {
     if (std::isnan(value)) {
         out += "\"NaN\"";
         return;
@@ -57,18 +58,10 @@ void JsonWriter::Close(char bracket) {
     _out += bracket;
 }
 
-void JsonWriter::WriteStartObject() {
-    Open('{');
-}
-void JsonWriter::WriteEndObject() {
-    Close('}');
-}
-void JsonWriter::WriteStartArray() {
-    Open('[');
-}
-void JsonWriter::WriteEndArray() {
-    Close(']');
-}
+void JsonWriter::WriteStartObject() { Open('{'); }
+void JsonWriter::WriteEndObject() { Close('}'); }
+void JsonWriter::WriteStartArray() { Open('['); }
+void JsonWriter::WriteEndArray() { Close(']'); }
 
 void JsonWriter::WritePropertyName(std::string_view name) {
     BeforeValue();
@@ -144,27 +137,13 @@ void JsonWriter::WriteString(std::string_view text) {
         _out.append(text.data() + runStart, i - runStart);
         runStart = i + 1;
         switch (c) {
-        case '"':
-            _out += "\\\"";
-            break;
-        case '\\':
-            _out += "\\\\";
-            break;
-        case '\n':
-            _out += "\\n";
-            break;
-        case '\r':
-            _out += "\\r";
-            break;
-        case '\t':
-            _out += "\\t";
-            break;
-        case '\b':
-            _out += "\\b";
-            break;
-        case '\f':
-            _out += "\\f";
-            break;
+        case '"': _out += "\\\""; break;
+        case '\\': _out += "\\\\"; break;
+        case '\n': _out += "\\n"; break;
+        case '\r': _out += "\\r"; break;
+        case '\t': _out += "\\t"; break;
+        case '\b': _out += "\\b"; break;
+        case '\f': _out += "\\f"; break;
         default:
             _out += "\\u00";
             _out += hex[c >> 4];

@@ -89,25 +89,19 @@ TEST(LogTest, ManyThreadsLogWhileTheSinkChanges) {
     constexpr int kMessages = 2000;
     // Sinks run one at a time, under the log's lock: plain counters suffice.
     int counts[3] = {0, 0, 0};
-    const auto counting = [&counts](int which) {
-        return [&counts, which](const LogEntry&) { ++counts[which]; };
-    };
+    const auto counting = [&counts](int which) { return [&counts, which](const LogEntry&) { ++counts[which]; }; };
     Log::Sink previous = Log::SetSink(counting(0));
     std::atomic<bool> go{false};
     std::vector<std::thread> loggers;
     for (int t = 0; t < kThreads; ++t) {
         loggers.emplace_back([&go] {
-            while (!go.load())
-                std::this_thread::yield();
-            for (int i = 0; i < kMessages; ++i)
-                Log::Message("from a worker");
+            while (!go.load()) std::this_thread::yield();
+            for (int i = 0; i < kMessages; ++i) Log::Message("from a worker");
         });
     }
     go = true;
-    for (int swap = 0; swap < 500; ++swap)
-        Log::SetSink(counting(1 + swap % 2));
-    for (std::thread& t : loggers)
-        t.join();
+    for (int swap = 0; swap < 500; ++swap) Log::SetSink(counting(1 + swap % 2));
+    for (std::thread& t : loggers) t.join();
     Log::SetSink(std::move(previous));
     EXPECT_EQ(counts[0] + counts[1] + counts[2], kThreads * kMessages);
 }

@@ -31,8 +31,7 @@ TEST(MainThreadTest, WorkersAskWhileDriversAreMade) {
         EXPECT_TRUE(IsMainThread());
     }
     stop = true;
-    for (std::thread& t : workers)
-        t.join();
+    for (std::thread& t : workers) t.join();
     EXPECT_EQ(claimedMain.load(), 0);
     EXPECT_EQ(MainThreadId(), std::this_thread::get_id());
 }

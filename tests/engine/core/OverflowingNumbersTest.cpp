@@ -35,8 +35,7 @@ TEST(OverflowingNumbersTest, OnlyNumbersBeyondTheDoubleRangeBecomeNull) {
         const std::vector<OverflowingNumbers::Found> found = OverflowingNumbers::Replace(text);
         EXPECT_EQ(text, c.rewritten);
         std::vector<std::size_t> indices;
-        for (const auto& f : found)
-            indices.push_back(f.nullIndex);
+        for (const auto& f : found) indices.push_back(f.nullIndex);
         EXPECT_EQ(indices, c.nullIndices);
     }
 }

@@ -49,8 +49,7 @@ protected:
         std::string program = kWriter;
         argv.push_back(program.data());
         std::vector<std::string> copies = args;
-        for (std::string& a : copies)
-            argv.push_back(a.data());
+        for (std::string& a : copies) argv.push_back(a.data());
         argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -106,8 +105,7 @@ TEST_F(PrefsProcessTest, AWriterKilledMidSaveLeavesTheOldOrTheNewFile) {
     EXPECT_FALSE(fs::exists(data_.Path() / "prefs.json.damaged"));
     // The last load removed what the killed saves left: only the file remains.
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(data_.Path()))
-        names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(data_.Path())) names.push_back(entry.path().filename().string());
     EXPECT_EQ(names, (std::vector<std::string>{"prefs.json"}));
 }
 

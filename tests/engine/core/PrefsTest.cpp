@@ -42,8 +42,7 @@ protected:
     // The names in the data folder, sorted.
     std::vector<std::string> FileNames() const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_))
-            names.push_back(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -215,19 +214,17 @@ TEST_F(PrefsTest, TextThatIsNotUtf8IsSavedRepairedAndLaterChangesAreSaved) {
 // the double range would make the whole file unreadable to the JSON reader.
 TEST_F(PrefsTest, NumbersBeyondEveryRangeAreSkippedEntriesAndTheRestLoads) {
     const std::string digits400(400, '9');
-    WriteFile(
-        R"({"Good": {"int": 3}, "TwoTo63": {"int": 9223372036854775808}, )"
-        R"("Max64": {"int": 18446744073709551615}, "Big": {"float": 1e400}, "Small": {"float": -1e400}, )"
-        R"("IntBig": {"int": 1e400}, "Long": {"int": )" +
-        digits400 + R"(}, "Tiny": {"float": 1e-400}, "Last": {"string": "kept"}})");
+    WriteFile(R"({"Good": {"int": 3}, "TwoTo63": {"int": 9223372036854775808}, )"
+              R"("Max64": {"int": 18446744073709551615}, "Big": {"float": 1e400}, "Small": {"float": -1e400}, )"
+              R"("IntBig": {"int": 1e400}, "Long": {"int": )" +
+              digits400 + R"(}, "Tiny": {"float": 1e-400}, "Last": {"string": "kept"}})");
     LogCapture log;
     EXPECT_EQ(Prefs::GetInt("Good"), 3);
     EXPECT_EQ(Prefs::GetString("Last"), "kept");
     EXPECT_EQ(Prefs::GetFloat("Tiny", 7.0f), 0.0f); // too small reads as zero
     for (const char* key : {"TwoTo63", "Max64", "Big", "Small", "IntBig", "Long"}) {
         EXPECT_FALSE(Prefs::HasKey(key)) << key;
-        EXPECT_EQ(log.Count("Prefs: skipped the unreadable entry \"" + std::string(key) + "\" in " +
-                            File().string()),
+        EXPECT_EQ(log.Count("Prefs: skipped the unreadable entry \"" + std::string(key) + "\" in " + File().string()),
                   1u)
             << key;
     }
@@ -388,8 +385,7 @@ TEST_F(PrefsTest, TemporaryFilesOfProcessesThatAreGoneAreRemovedAtLoad) {
     const std::string own = "prefs.json.tmp." + std::to_string(::getpid()) + ".7";
     const std::string live = "prefs.json.tmp.1.3"; // process 1 always runs
     const std::string other = "prefs.json.tmp.notanid";
-    for (const std::string& name : {dead, own, live, other})
-        std::ofstream(folder_ / name) << "{";
+    for (const std::string& name : {dead, own, live, other}) std::ofstream(folder_ / name) << "{";
     EXPECT_FALSE(Prefs::HasKey("A"));
     EXPECT_EQ(FileNames(), (std::vector<std::string>{live, other}));
 }

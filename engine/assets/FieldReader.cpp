@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 
@@ -26,6 +27,16 @@ FieldReader::Scope::~Scope() {
 
 void FieldReader::Fail(const std::string& problem) const {
     throw AssetFormatError(_file, _objectPath, FieldText(), problem);
+}
+
+void FieldReader::FailOutOfRange(const Json& json) const {
+    // A number beyond the double range is read as an infinity, which has no text of its own.
+    const bool beyondDouble = json.is_number_float() && !std::isfinite(json.get<double>());
+    Fail((beyondDouble ? std::string("a number beyond the range of a double") : json.dump()) + " is out of range");
+}
+
+void FieldReader::FailAssetType(const Asset& asset) const {
+    Fail("asset '" + (asset.Path().empty() ? asset.Name() : asset.Path()) + "' is not of the field's type");
 }
 
 std::string FieldReader::FieldText() const {
@@ -78,7 +89,7 @@ std::int64_t FieldReader::ReadInteger(const Json& json, std::int64_t min, std::u
     if (json.is_number_float()) {
         double d = json.get<double>();
         // Outside [-2^63, 2^63) the conversion to an integer is undefined.
-        if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0)) Fail(json.dump() + " is out of range");
+        if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0)) FailOutOfRange(json);
         if (d != static_cast<double>(static_cast<std::int64_t>(d))) Fail("expected an integer, found a number");
         return ReadInteger(Json(static_cast<std::int64_t>(d)), min, max);
     }
@@ -110,7 +121,12 @@ std::shared_ptr<Asset> FieldReader::LoadAsset(const Json& json) {
     }
     if (!json.is_string()) Fail("expected an asset path, found " + KindOf(json));
     const std::string& path = json.get_ref<const std::string&>();
-    std::shared_ptr<Asset> asset = Resources::Load(path);
+    std::shared_ptr<Asset> asset;
+    try {
+        asset = Resources::Load(path);
+    } catch (const std::invalid_argument& e) {
+        Fail(e.what()); // a path that leaves the assets root
+    }
     if (!asset) Fail("no asset at '" + path + "'");
     return asset;
 }
@@ -131,8 +147,8 @@ SceneObject* FieldReader::ResolveObject(const Json& json, ReferencePath& path) {
     }
 }
 
-Component* FieldReader::ResolveComponent(const Json& json, const std::type_info& wanted,
-                                         Component* (*cast)(Component*), Component* (*first)(SceneObject&)) {
+Component* FieldReader::ResolveComponent(const Json& json, const std::type_info& wanted, Component* (*cast)(Component*),
+                                         Component* (*first)(SceneObject&)) {
     if (json.is_object() && json.contains("$id")) {
         auto* component = dynamic_cast<Component*>(FindById(json));
         return component ? cast(component) : nullptr;

@@ -57,6 +57,8 @@ public:
     void ReadValue(T& out, const Json& json);
 
     [[noreturn]] void Fail(const std::string& problem) const;
+    // A number that the field's type cannot hold.
+    [[noreturn]] void FailOutOfRange(const Json& json) const;
 
     // While alive, errors name the field below this one ("transform.localPosition", "list[2]").
     struct FieldScope {
@@ -106,6 +108,7 @@ private:
     std::string FieldText() const;
 
     std::shared_ptr<Asset> LoadAsset(const Json& json);
+    [[noreturn]] void FailAssetType(const Asset& asset) const;
     SceneObject* ResolveObject(const Json& json, ReferencePath& path);
     Component* ResolveComponent(const Json& json, const std::type_info& wanted, Component* (*cast)(Component*),
                                 Component* (*first)(SceneObject&));
@@ -167,8 +170,7 @@ void FieldReader::ReadValue(T& out, const Json& json) {
         if (!json.is_number()) Fail("expected a number, found " + KindOf(json));
         const double value = json.get<double>();
         // Beyond T's range the conversion is undefined.
-        if (!(std::fabs(value) <= static_cast<double>(std::numeric_limits<T>::max())))
-            Fail(json.dump() + " is out of range");
+        if (!(std::fabs(value) <= static_cast<double>(std::numeric_limits<T>::max()))) FailOutOfRange(json);
         out = static_cast<T>(value);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!json.is_string()) Fail("expected a string, found " + KindOf(json));
@@ -198,12 +200,12 @@ void FieldReader::ReadValue(T& out, const Json& json) {
         using A = PointeeOf<T>;
         std::shared_ptr<Asset> asset = LoadAsset(json);
         out = std::dynamic_pointer_cast<A>(asset);
-        if (asset && !out) Fail("asset '" + json.get<std::string>() + "' is not of the field's type");
+        if (asset && !out) FailAssetType(*asset);
     } else if constexpr (RefAssetField<T>) {
         using A = PointeeOf<T>;
         std::shared_ptr<Asset> asset = LoadAsset(json);
         A* typed = dynamic_cast<A*>(asset.get());
-        if (asset && !typed) Fail("asset '" + json.get<std::string>() + "' is not of the field's type");
+        if (asset && !typed) FailAssetType(*asset);
         out = Ref<A>(typed);
     } else if constexpr (SceneRefField<T>) {
         using S = PointeeOf<T>;

@@ -73,6 +73,20 @@ std::string NameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Whether the path is in its normal form already: no empty, "." or ".." segment and no NUL, so that a
+// load of a cached asset by its own path builds no string.
+bool IsNormal(std::string_view path) {
+    if (path.empty() || path.find('\0') != std::string_view::npos) return false;
+    for (std::size_t start = 0; start <= path.size();) {
+        std::size_t slash = path.find('/', start);
+        if (slash == std::string_view::npos) slash = path.size();
+        const std::string_view part = path.substr(start, slash - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = slash + 1;
+    }
+    return true;
+}
+
 // "a/./b//c/../d" -> "a/b/d"; a leading "/" is the root itself.
 std::string NormalisedPath(std::string_view path) {
     if (path.find('\0') != std::string_view::npos)
@@ -256,7 +270,9 @@ bool Resources::HasFile(const std::string& path) {
 
 std::shared_ptr<Asset> Resources::Load(const std::string& path) {
     State& s = S();
-    const std::string key = NormalisedPath(path);
+    const bool normal = IsNormal(path);
+    const std::string normalised = normal ? std::string() : NormalisedPath(path);
+    const std::string& key = normal ? path : normalised;
     if (key.empty()) return nullptr;
     if (auto it = s.cache.find(key); it != s.cache.end()) {
         if (!it->second->IsDestroyed()) return it->second;

@@ -45,16 +45,24 @@ TEST_F(BadDataTest, AnIdOfTheWrongShapeIsAFormatError) {
     }
 }
 
+// A number beyond the double range is well-formed JSON that the JSON reader refuses whole: it used
+// to escape as the reader's own exception, without the file's name.
 TEST_F(BadDataTest, NumbersBeyondTheFieldsRangeAreFormatErrors) {
     struct Case {
         const char* json;
         const char* field;
+        const char* problem;
     };
+    const char* beyondDouble = "a number beyond the range of a double is out of range";
     const Case cases[] = {
-        {R"({"$type": "Definition", "number": 1e300})", "number"},
-        {R"({"$type": "Definition", "number": -1e19})", "number"},
-        {R"({"$type": "Definition", "ratio": 1e300})", "ratio"},
-        {R"({"$type": "Definition", "kind": 1e30})", "kind"},
+        {R"({"$type": "Definition", "number": 1e300})", "number", "1e+300 is out of range"},
+        {R"({"$type": "Definition", "number": -1e19})", "number", "out of range"},
+        {R"({"$type": "Definition", "ratio": 1e300})", "ratio", "out of range"},
+        {R"({"$type": "Definition", "kind": 1e30})", "kind", "out of range"},
+        {R"({"$type": "Definition", "ratio": 1e400})", "ratio", beyondDouble},
+        {R"({"$type": "Definition", "number": -1e400})", "number", beyondDouble},
+        {R"({"$type": "Definition", "waves": [{"count": 1}, {"count": 2e999}]})", "waves[1].count", beyondDouble},
+        {R"({"$type": "Definition", "title": "1e400", "offset": {"x": 1, "y": 1e400}})", "offset.y", beyondDouble},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
@@ -63,9 +71,11 @@ TEST_F(BadDataTest, NumbersBeyondTheFieldsRangeAreFormatErrors) {
             Resources::Load("defs/Range");
             FAIL() << "no error";
         } catch (const AssetFormatError& e) {
+            EXPECT_THAT(e.File(), HasSubstr("defs/Range.json"));
             EXPECT_EQ(e.Field(), c.field);
-            EXPECT_THAT(e.what(), HasSubstr("out of range"));
+            EXPECT_THAT(e.what(), HasSubstr(c.problem));
         }
+        EXPECT_EQ(Resources::CachedCount(), 0u);
     }
 }
 
@@ -94,34 +104,6 @@ TEST_F(BadDataTest, DeepNestingIsRefused) {
     Write("scenes/Sane", text);
     SceneManager::LoadScene("Sane", LoadSceneMode::Additive);
     EXPECT_EQ(World::SceneObjectCount(), 200u);
-}
-
-// A number beyond the double range is well-formed JSON that the JSON reader refuses whole: it used
-// to escape as the reader's own exception, without the file's name.
-TEST_F(BadDataTest, ANumberBeyondTheDoubleRangeIsAFormatErrorAtItsField) {
-    struct Case {
-        const char* json;
-        const char* field;
-    };
-    const Case cases[] = {
-        {R"({"$type": "Definition", "ratio": 1e400})", "ratio"},
-        {R"({"$type": "Definition", "number": -1e400})", "number"},
-        {R"({"$type": "Definition", "waves": [{"count": 1}, {"count": 2e999}]})", "waves[1].count"},
-        {R"({"$type": "Definition", "title": "1e400", "offset": {"x": 1, "y": 1e400}})", "offset.y"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.json);
-        Write("defs/Huge", c.json);
-        try {
-            Resources::Load("defs/Huge");
-            FAIL() << "no error";
-        } catch (const AssetFormatError& e) {
-            EXPECT_THAT(e.File(), HasSubstr("defs/Huge.json"));
-            EXPECT_EQ(e.Field(), c.field);
-            EXPECT_THAT(e.what(), HasSubstr("beyond the range of a double"));
-        }
-        EXPECT_EQ(Resources::CachedCount(), 0u);
-    }
 }
 
 TEST_F(BadDataTest, ANumberBeyondTheDoubleRangeInATemplateOrSceneNamesTheObject) {

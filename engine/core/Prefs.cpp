@@ -31,7 +31,8 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using platform::runtime::Utf8;
+using platform::runtime::IsWellFormedUtf8;
+using platform::runtime::RepairedUtf8;
 
 using Value = std::variant<int, float, std::string>;
 
@@ -85,8 +86,8 @@ void RemoveStaleTemporaries(const fs::path& file) {
 // Calls f with the key as stored: text that is not well-formed UTF-8 is stored repaired.
 template <class F>
 decltype(auto) WithKey(std::string_view key, F&& f) {
-    if (Utf8::IsWellFormed(key)) return f(key);
-    const std::string repaired = Utf8::Repaired(key);
+    if (IsWellFormedUtf8(key)) return f(key);
+    const std::string repaired = RepairedUtf8(key);
     return f(std::string_view(repaired));
 }
 
@@ -265,7 +266,7 @@ std::string Prefs::GetString(std::string_view key, std::string_view defaultValue
     return Get<std::string>(key, std::string(defaultValue));
 }
 void Prefs::SetString(std::string_view key, std::string_view value) {
-    Set(key, Utf8::IsWellFormed(value) ? std::string(value) : Utf8::Repaired(value));
+    Set(key, IsWellFormedUtf8(value) ? std::string(value) : RepairedUtf8(value));
 }
 
 bool Prefs::HasKey(std::string_view key) {

@@ -123,7 +123,7 @@ void JsonWriter::WriteString(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80) {
-            const std::size_t length = platform::runtime::Utf8::SequenceLength(text, i);
+            const std::size_t length = platform::runtime::Utf8SequenceLength(text, i);
             if (length > 0) {
                 i += length - 1;
                 continue;

@@ -25,9 +25,9 @@ TEST(Utf8Test, EachByteThatStartsNoSequenceBecomesOneReplacementCharacter) {
         {std::string("nul\0ok", 6), std::string("nul\0ok", 6)},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Utf8::Repaired(c.text), c.repaired) << c.text;
-        EXPECT_EQ(Utf8::IsWellFormed(c.text), c.text == c.repaired) << c.text;
-        EXPECT_TRUE(Utf8::IsWellFormed(Utf8::Repaired(c.text))) << c.text;
+        EXPECT_EQ(RepairedUtf8(c.text), c.repaired) << c.text;
+        EXPECT_EQ(IsWellFormedUtf8(c.text), c.text == c.repaired) << c.text;
+        EXPECT_TRUE(IsWellFormedUtf8(RepairedUtf8(c.text))) << c.text;
     }
 }
 

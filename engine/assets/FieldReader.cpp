@@ -31,6 +31,18 @@ void FieldReader::Fail(const std::string& problem) const {
     throw AssetFormatError(_file, _objectPath, FieldText(), problem);
 }
 
+void FieldReader::FailOutOfRange(JsonNode node) const {
+    const Json& json = TreeOf(node);
+    // A number beyond the double range is read as an infinity, which has no text of its own.
+    const bool beyondDouble = json.is_number_float() && !std::isfinite(json.get<double>());
+    Fail((beyondDouble ? std::string("a number beyond the range of a double") : json.dump()) + " is out of range");
+}
+
+void FieldReader::FailAssetType(const Asset& asset) const {
+    // An asset made at run time has no path; its name is what there is to show.
+    Fail("asset '" + (asset.Path().empty() ? asset.Name() : asset.Path()) + "' is not of the field's type");
+}
+
 std::string FieldReader::FieldText() const {
     std::string text;
     for (const std::string& part : _fieldPath) {
@@ -90,7 +102,7 @@ std::int64_t FieldReader::ReadInteger(JsonNode node, std::int64_t min, std::uint
     if (json.is_number_float()) {
         double d = json.get<double>();
         // Outside [-2^63, 2^63) the conversion to an integer is undefined.
-        if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0)) Fail(json.dump() + " is out of range");
+        if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0)) FailOutOfRange(json);
         if (d != static_cast<double>(static_cast<std::int64_t>(d))) Fail("expected an integer, found a number");
         v = static_cast<std::int64_t>(d);
     } else if (json.is_number_unsigned()) {
@@ -109,7 +121,7 @@ double FieldReader::ReadNumber(JsonNode node, double limit) {
     const Json& json = TreeOf(node);
     if (!json.is_number()) Fail("expected a number, found " + KindOf(json));
     const double value = json.get<double>();
-    if (!(std::fabs(value) <= limit)) Fail(json.dump() + " is out of range");
+    if (!(std::fabs(value) <= limit)) FailOutOfRange(node);
     return value;
 }
 
@@ -140,11 +152,6 @@ void FieldReader::ExpectObject(JsonNode json) {
     if (!TreeOf(json).is_object()) Fail("expected an object, found " + KindOf(json));
 }
 
-void FieldReader::FailAssetType(const Asset& asset) {
-    // An asset made at run time has no path; its name is what there is to show.
-    Fail("asset '" + (asset.Path().empty() ? asset.Name() : asset.Path()) + "' is not of the field's type");
-}
-
 Object* FieldReader::FindById(JsonNode node) {
     const Json& json = TreeOf(node);
     const Json& id = json.at("$id");
@@ -164,7 +171,12 @@ std::shared_ptr<Asset> FieldReader::LoadAsset(JsonNode node) {
     }
     if (!json.is_string()) Fail("expected an asset path, found " + KindOf(json));
     const std::string& path = json.get_ref<const std::string&>();
-    std::shared_ptr<Asset> asset = Resources::Load(path);
+    std::shared_ptr<Asset> asset;
+    try {
+        asset = Resources::Load(path);
+    } catch (const std::invalid_argument& e) {
+        Fail(e.what()); // a path that leaves the assets root
+    }
     if (!asset) Fail("no asset at '" + path + "'");
     return asset;
 }

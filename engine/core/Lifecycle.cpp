@@ -27,6 +27,7 @@ struct State {
     std::vector<ObjectId> deferred;
     std::vector<ObjectId> batch;
     int batchDepth = 0;
+    int outOfSceneDepth = 0;
     BehaviourList enabled;
     BehaviourList awake;
     std::vector<StartEntry> startQueue;
@@ -43,6 +44,7 @@ State& S() {
             st.deferred.clear();
             st.batch.clear();
             st.batchDepth = 0;
+            st.outOfSceneDepth = 0;
             st.enabled.Clear();
             st.awake.Clear();
             st.startQueue.clear();
@@ -64,9 +66,10 @@ void CollectSubtree(SceneObject* object, std::vector<SceneObject*>& out) {
     for (std::size_t i = 0; i < t->ChildCount(); ++i) CollectSubtree(t->GetChild(i)->GetSceneObject(), out);
 }
 
+// A root in no scene (a template's prototype) is never active in the hierarchy.
 bool ParentActive(const SceneObject* object) {
     const SceneObject* parent = object->ParentObject();
-    return parent == nullptr || parent->ActiveInHierarchy();
+    return parent == nullptr ? object->GetScene().Handle() != 0 : parent->ActiveInHierarchy();
 }
 
 } // namespace
@@ -95,6 +98,10 @@ BehaviourList& Lifecycle::EnabledScripts() { return S().enabled; }
 BehaviourList& Lifecycle::AwakeScripts() { return S().awake; }
 
 void Lifecycle::BeginBatch() { ++S().batchDepth; }
+
+Lifecycle::OutOfSceneScope::OutOfSceneScope() { ++S().outOfSceneDepth; }
+Lifecycle::OutOfSceneScope::~OutOfSceneScope() { --S().outOfSceneDepth; }
+bool Lifecycle::CreatingOutOfScene() { return S().outOfSceneDepth > 0; }
 
 void Lifecycle::EndBatch() {
     State& s = S();

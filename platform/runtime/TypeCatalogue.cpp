@@ -12,6 +12,7 @@ namespace {
 struct Table {
     std::vector<std::unique_ptr<TypeInfo>> entries; // registration order; entries never move
     std::unordered_map<std::type_index, TypeInfo*> byType;
+    std::vector<std::unique_ptr<ModuleInfo>> modules; // in the order first named
 };
 
 Table& TheTable() {
@@ -115,6 +116,39 @@ std::vector<const TypeInfo*> TypeCatalogue::All() {
     return result;
 }
 
+ModuleInfo& TypeCatalogue::ModuleLocked(std::string_view name) {
+    Table& table = TheTable();
+    for (const auto& module : table.modules) {
+        if (module->Name() == name) return *module;
+    }
+    table.modules.push_back(std::make_unique<ModuleInfo>(name));
+    return *table.modules.back();
+}
+
+const ModuleInfo* TypeCatalogue::FindModule(std::string_view name) {
+    std::shared_lock lock(Mutex());
+    for (const auto& module : TheTable().modules) {
+        if (module->Name() == name) return module.get();
+    }
+    return nullptr;
+}
+
+std::vector<const ModuleInfo*> TypeCatalogue::Modules() {
+    std::shared_lock lock(Mutex());
+    std::vector<const ModuleInfo*> result;
+    for (const auto& module : TheTable().modules) result.push_back(module.get());
+    return result;
+}
+
+std::vector<const TypeInfo*> TypeCatalogue::TypesOf(const ModuleInfo& module) {
+    std::shared_lock lock(Mutex());
+    std::vector<const TypeInfo*> result;
+    for (const auto& entry : TheTable().entries) {
+        if (entry->ModuleName() == module.Name()) result.push_back(entry.get());
+    }
+    return result;
+}
+
 bool TypeCatalogue::IsAssignableFrom(std::type_index base, std::type_index derived) {
     std::shared_lock lock(Mutex());
     return IsAssignableLocked(base, derived, 0);
@@ -174,6 +208,45 @@ const TypeRegistrar& TypeRegistrar::Abstract() const {
 const TypeRegistrar& TypeRegistrar::Extension(std::type_index key, const void* table) const {
     std::unique_lock lock(TypeCatalogue::Mutex());
     _info->_extensions[key] = table;
+    return *this;
+}
+
+const TypeRegistrar& TypeRegistrar::Internal() const {
+    std::unique_lock lock(TypeCatalogue::Mutex());
+    _info->_exported = false;
+    return *this;
+}
+
+const TypeRegistrar& TypeRegistrar::GenericInstance(std::string_view definitionName,
+                                                    std::initializer_list<std::type_index> arguments) const {
+    std::unique_lock lock(TypeCatalogue::Mutex());
+    _info->_generic = true;
+    _info->_genericDefinition = std::string(definitionName);
+    _info->_genericArguments.assign(arguments.begin(), arguments.end());
+    return *this;
+}
+
+ModuleRegistrar::ModuleRegistrar(std::string_view name) {
+    std::unique_lock lock(TypeCatalogue::Mutex());
+    _info = &TypeCatalogue::ModuleLocked(name);
+}
+
+const ModuleRegistrar& ModuleRegistrar::References(std::string_view moduleName) const {
+    std::unique_lock lock(TypeCatalogue::Mutex());
+    TypeCatalogue::ModuleLocked(moduleName);
+    _info->_references.emplace_back(moduleName);
+    return *this;
+}
+
+const ModuleRegistrar& ModuleRegistrar::DisplayName(std::string_view displayName) const {
+    std::unique_lock lock(TypeCatalogue::Mutex());
+    _info->_displayName = std::string(displayName);
+    return *this;
+}
+
+const ModuleRegistrar& ModuleRegistrar::Generated() const {
+    std::unique_lock lock(TypeCatalogue::Mutex());
+    _info->_generated = true;
     return *this;
 }
 

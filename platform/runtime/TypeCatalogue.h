@@ -15,9 +15,16 @@
 // with std::logic_error naming both types, so a clash fails at start-up instead of one type silently
 // taking the other's stored data.
 // The table is a function-local static, so registrations from static initialisers in any order are safe.
+//
+// Types belong to modules (ModuleInfo.h), listed in the order they were first named. A module's
+// references and display name are registered with one line beside the code of that module:
+//
+//     PLATFORM_REGISTER_MODULE("Game").References("Vanto").References("Engine");
 
+#include "platform/runtime/ModuleInfo.h"
 #include "platform/runtime/TypeInfo.h"
 
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
@@ -42,6 +49,12 @@ public:
     static const TypeInfo* FindByName(std::string_view shortName);
     // Every registered entry, in registration order.
     static std::vector<const TypeInfo*> All();
+
+    static const ModuleInfo* FindModule(std::string_view name);
+    // Every module, in the order it was first named.
+    static std::vector<const ModuleInfo*> Modules();
+    // The module's types, in registration order.
+    static std::vector<const TypeInfo*> TypesOf(const ModuleInfo& module);
 
     // True when `derived` is `base` or reaches it through registered base links.
     static bool IsAssignableFrom(std::type_index base, std::type_index derived);
@@ -82,6 +95,9 @@ public:
 
 private:
     friend class TypeRegistrar;
+    friend class ModuleRegistrar;
+    // The module entry under the name, made on first use; the caller holds the lock.
+    static ModuleInfo& ModuleLocked(std::string_view name);
     // Refuses `fullName` when a type other than `type` holds it; then the entry to fill (made on first use).
     static TypeInfo& Register(std::type_index type, std::string_view fullName);
     // Throws when another type holds `value` under an attribute that names a type in stored data.
@@ -102,6 +118,7 @@ public:
         std::string_view::size_type dot = fullName.find_last_of(".+");
         info._name = std::string(dot == std::string_view::npos ? fullName : fullName.substr(dot + 1));
         info._moduleName = std::string(moduleName);
+        TypeCatalogue::ModuleLocked(moduleName);
         info._bases = {TypeInfo::BaseLink{typeid(Bases), &UpcastTo<T, Bases>}...};
         info._abstract = std::is_abstract_v<T>;
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
@@ -117,6 +134,11 @@ public:
     // virtual members); it loses its factory.
     const TypeRegistrar& Abstract() const;
     const TypeRegistrar& Extension(std::type_index key, const void* table) const;
+    // Visible only inside its module.
+    const TypeRegistrar& Internal() const;
+    // An instance of a generic definition ("List`1") with these type arguments.
+    const TypeRegistrar& GenericInstance(std::string_view definitionName,
+                                         std::initializer_list<std::type_index> arguments) const;
     const TypeInfo& Info() const { return *_info; }
 
 private:
@@ -128,6 +150,18 @@ private:
     TypeInfo* _info;
 };
 
+// Names a module and adds its references and flags.
+class ModuleRegistrar {
+public:
+    explicit ModuleRegistrar(std::string_view name);
+    const ModuleRegistrar& References(std::string_view moduleName) const;
+    const ModuleRegistrar& DisplayName(std::string_view displayName) const;
+    const ModuleRegistrar& Generated() const;
+
+private:
+    ModuleInfo* _info;
+};
+
 } // namespace platform::runtime
 
 #define PLATFORM_RUNTIME_CAT_(a, b) a##b
@@ -137,3 +171,7 @@ private:
     [[maybe_unused]] static const ::platform::runtime::TypeRegistrar PLATFORM_RUNTIME_CAT(                    \
         platformTypeRegistration_, __COUNTER__) =                                                             \
         ::platform::runtime::TypeRegistrar::Of<Type __VA_OPT__(, ) __VA_ARGS__>(FullName, ModuleName)
+// PLATFORM_REGISTER_MODULE("Name") [.References("Other")...];
+#define PLATFORM_REGISTER_MODULE(Name)                                                                                 \
+    [[maybe_unused]] static const ::platform::runtime::ModuleRegistrar PLATFORM_RUNTIME_CAT(                           \
+        platformModuleRegistration_, __COUNTER__) = ::platform::runtime::ModuleRegistrar(Name)

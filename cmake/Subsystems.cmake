@@ -19,3 +19,6 @@ get_property(subsystem_libraries GLOBAL PROPERTY QUARNIS_SUBSYSTEM_LIBRARIES)
 quarnis_wrap_deps(subsystem_links ${subsystem_libraries})
 add_library(quarnis INTERFACE)
 target_link_libraries(quarnis INTERFACE ${subsystem_links})
+
+# Libraries a subsystem keeps to its .cpp files.
+target_link_libraries(quarnis_persistence PRIVATE OpenSSL::Crypto)

@@ -69,7 +69,9 @@ void AGame::RegisterInstance(AGame* game) {
     s_instance = game;
 }
 
-bool AGame::HasInstance() { return engine::Application::IsPlaying() && !IsQuitting() && s_instance != nullptr; }
+bool AGame::HasInstance() {
+    return engine::Application::IsPlaying() && !IsQuitting() && s_instance != nullptr;
+}
 
 platform::signals::Signal<>& AGame::GameBootingStarted() {
     if (!s_gameBootingStarted) {
@@ -80,7 +82,9 @@ platform::signals::Signal<>& AGame::GameBootingStarted() {
     return *s_gameBootingStarted;
 }
 
-IGlobalEventAggregator* AGame::GlobalEventAggregator() { return s_globalEventAggregator.get(); }
+IGlobalEventAggregator* AGame::GlobalEventAggregator() {
+    return s_globalEventAggregator.get();
+}
 
 void AGame::ThrowNullService(const std::type_info& key) {
     // Appended piecewise: GCC 12 reports a false -Wrestrict on chained literal + string concatenation.
@@ -172,7 +176,8 @@ void AGame::ClearAllServices() {
         const ServiceEntry* entry = game->_services.FindAny(slot);
         if (entry->isComponent) components.push_back(entry->component);
     }
-    for (std::size_t slot : game->_services.Order()) game->Unhook(*game->_services.FindAny(slot));
+    for (std::size_t slot : game->_services.Order())
+        game->Unhook(*game->_services.FindAny(slot));
     for (const engine::Ref<engine::Component>& component : components) {
         if (engine::Component* alive = component.Get()) engine::Object::Destroy(alive->GetSceneObject());
     }
@@ -198,8 +203,7 @@ void AGame::DropDestroyedComponentServices() {
     }
 }
 
-template <class H, class F>
-void AGame::RunHandlers(HandlerList<H>& handlers, F&& call) {
+template <class H, class F> void AGame::RunHandlers(HandlerList<H>& handlers, F&& call) {
     DropDestroyedComponentServices();
     // One failing handler must not starve the others (the saving manager among them): log, go on.
     handlers.ForEach([this, &call](H& handler) {
@@ -218,9 +222,10 @@ void AGame::Update() {
         if (_oneTimeUpdateCallbacks.empty()) return;
         _oneTimeBatch.swap(_oneTimeUpdateCallbacks);
     }
-    // Callbacks queued while these run land in the emptied list and run in the next frame.
+    // Callbacks queued while these run land in the emptied list and run in the next frame; one whose
+    // target was destroyed since it was queued is dropped.
     for (const Callback& callback : _oneTimeBatch) {
-        if (!callback) continue;
+        if (!callback || !callback.IsTargetAlive()) continue;
         // A failing callback must not drop the ones queued after it (queued SDK results).
         try {
             callback();
@@ -232,7 +237,8 @@ void AGame::Update() {
 }
 
 void AGame::OnApplicationPause(bool paused) {
-    RunHandlers(_onPauseHandlers, [paused](IApplicationPauseHandler& handler) { handler.HandleApplicationPause(paused); });
+    RunHandlers(_onPauseHandlers,
+                [paused](IApplicationPauseHandler& handler) { handler.HandleApplicationPause(paused); });
 }
 
 void AGame::OnApplicationQuit() {
@@ -280,7 +286,8 @@ IOnEndOfFrameHandler::ChangeCallback AGame::EndOfFrameChangeListener() {
     auto forward = [self](IOnEndOfFrameHandler* sender, bool enabled) {
         if (AGame* game = self.Get()) game->OnEndOfFrameHandleChange(sender, enabled);
     };
-    return IOnEndOfFrameHandler::ChangeCallback::FromLambda(platform::runtime::DelegateIdentity{this, &tag}, std::move(forward));
+    return IOnEndOfFrameHandler::ChangeCallback::FromLambda(platform::runtime::DelegateIdentity{this, &tag},
+                                                            std::move(forward));
 }
 
 void AGame::RegisterEndOfFrameHandler(IOnEndOfFrameHandler* handler) {
@@ -365,9 +372,11 @@ bool AGame::ContainsEOFCallback(const Callback& callback, const void* linkedObje
     return EofCallbacks()->Contains(callback);
 }
 
-engine::Vector3 AGame::TransformPositionToUISpace(engine::Vector3 worldPosition, const engine::Camera* worldCamera,
+engine::Vector3 AGame::TransformPositionToUISpace(engine::Vector3 worldPosition,
+                                                  const engine::Camera* worldCamera,
                                                   const engine::Canvas* canvas) {
-    if (!engine::IsAlive(worldCamera)) throw std::invalid_argument("Value cannot be null. (Parameter 'worldCamera')");
+    if (!engine::IsAlive(worldCamera))
+        throw std::invalid_argument("Value cannot be null. (Parameter 'worldCamera')");
     if (!engine::IsAlive(canvas)) throw std::invalid_argument("Value cannot be null. (Parameter 'canvas')");
     const engine::Vector3 screen = worldCamera->WorldToScreenPoint(worldPosition);
     const engine::Vector3 onCanvas{screen.x, screen.y, canvas->GetTransform()->LocalPosition().z};

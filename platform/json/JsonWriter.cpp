@@ -1,5 +1,7 @@
 #include "platform/json/JsonWriter.h"
 
+#include "platform/runtime/Utf8.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -112,36 +114,6 @@ void JsonWriter::WriteRawValue(std::string_view json) {
     _out += json;
 }
 
-namespace {
-
-// The length of the well-formed UTF-8 sequence that starts at text[i], or 0 when there is none there.
-std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
-    const auto byte = [&text](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF; // the allowed range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;  // no overlong forms
-        if (lead == 0xED) high = 0x9F; // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F; // nothing above U+10FFFF
-    } else {
-        return 0;
-    }
-    if (i + length > text.size()) return 0;
-    if (byte(i + 1) < low || byte(i + 1) > high) return 0;
-    for (std::size_t k = 2; k < length; ++k)
-        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
-    return length;
-}
-
-} // namespace
-
 // Text that is not well-formed UTF-8 (a name cut in the middle of a character, say) would make the
 // whole file unreadable; each byte that starts no valid sequence is written as U+FFFD instead.
 void JsonWriter::WriteString(std::string_view text) {
@@ -151,7 +123,7 @@ void JsonWriter::WriteString(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80) {
-            const std::size_t length = Utf8SequenceLength(text, i);
+            const std::size_t length = platform::runtime::Utf8SequenceLength(text, i);
             if (length > 0) {
                 i += length - 1;
                 continue;

@@ -1,0 +1,41 @@
+#pragma once
+// Crash-safe writing of whole files. The bytes go to a temporary file beside the target (the target's
+// path with ".tmp" appended), are flushed to the disk, and the temporary file then takes the target's
+// place in one step, so that a reader finds the old file or the new one and never a part of either. A
+// temporary file left by a crash is overwritten by the next write and never read.
+//
+// The step hook is the seam through which tests stop a write after any step, as a crash would: an
+// exception from the hook leaves the files as they are at that point. Real failures (disk full, no
+// permission) remove the temporary file and throw std::system_error naming the file.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace quarnis {
+
+enum class AtomicWriteStep {
+    TemporaryOpened, // the temporary file exists, empty
+    Written,         // it holds every byte
+    Flushed,         // they are on the disk
+    Closed,
+    Published,    // it has the target's name
+    FolderSynced, // the new name is on the disk
+};
+
+class AtomicFileWriter {
+public:
+    using StepHook = std::function<void(AtomicWriteStep step, const std::string& targetPath)>;
+
+    // Writes the bytes as the file at `path`, replacing the file there.
+    static void Replace(const std::string& path, std::string_view bytes);
+    // Writes the bytes as a new file at `path`; false, and nothing changed, when a file is already there.
+    static bool CreateNew(const std::string& path, std::string_view bytes);
+
+    static std::string TemporaryPath(const std::string& path) { return path + ".tmp"; }
+
+    // Installs the hook called after each step of every write; returns the previous one.
+    static StepHook SetStepHook(StepHook hook);
+};
+
+} // namespace quarnis

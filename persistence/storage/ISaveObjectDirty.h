@@ -1,0 +1,22 @@
+#pragma once
+// A save object that tells its listeners when its dirty flag changes, with the flag it had before.
+
+#include "persistence/storage/DirtyFlag.h"
+
+#include "platform/runtime/Delegate.h"
+
+namespace quarnis {
+
+class ASaveObjectDirty;
+
+class ISaveObjectDirty {
+public:
+    using DirtyFlagChangeListener =
+        platform::runtime::Delegate<void(ASaveObjectDirty* saveObject, DirtyFlag previous)>;
+
+    virtual ~ISaveObjectDirty() = default;
+    virtual void AddDirtyFlagChangeListener(const DirtyFlagChangeListener& listener) = 0;
+    virtual void RemoveDirtyFlagChangeListener(const DirtyFlagChangeListener& listener) = 0;
+};
+
+} // namespace quarnis

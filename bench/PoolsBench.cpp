@@ -6,6 +6,7 @@
 #include "core/extensions/SceneObjectExtensions.h"
 #include "core/pools/PooledObjects.h"
 #include "engine/assets/DescribedTypeOf.h"
+#include "engine/backends/HeadlessDriver.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/ScriptBehaviour.h"
 #include "engine/core/World.h"
@@ -17,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -37,6 +39,16 @@ ENGINE_REGISTER_TYPE(Marker, "Bench.Marker", "Bench", engine::ScriptBehaviour);
 
 constexpr int kWarmUp = 8;
 
+// Every copy handed out once and a frame run, so that each has started as it would in play.
+template <class TakeOut, class Back>
+void WarmUp(TakeOut&& takeOut, Back&& back) {
+    std::vector<decltype(takeOut())> out;
+    for (int i = 0; i < kWarmUp; ++i) out.push_back(takeOut());
+    engine::HeadlessDriver driver;
+    driver.Step();
+    for (auto* o : out) back(o);
+}
+
 void Count(benchmark::State& state, long long before) {
     state.counters["allocations/iteration"] =
         benchmark::Counter(static_cast<double>(bench::Allocations() - before), benchmark::Counter::kAvgIterations);
@@ -56,7 +68,7 @@ void BM_PooledObjectsTakeOutRecycle(benchmark::State& state) {
     engine::SceneObject* shot = NewShot();
     quarnis::PooledObjects pool;
     pool.Initialize("shots", shot, 16, true, nullptr);
-    for (int i = 0; i < kWarmUp; ++i) pool.Recycle(pool.TakeOut(engine::Vector3(1, 2, 3)));
+    WarmUp([&] { return pool.TakeOut(engine::Vector3(1, 2, 3)); }, [&](engine::SceneObject* o) { pool.Recycle(o); });
     const long long before = bench::Allocations();
     for (auto _ : state) {
         engine::SceneObject* taken = pool.TakeOut(engine::Vector3(1, 2, 3));
@@ -76,7 +88,11 @@ void BM_SpawnDespawn(benchmark::State& state) {
     settings->preloadAmount = 16;
     pool.CreateTemplatePool(std::move(settings));
     const auto rotation = engine::Quaternion::Identity();
-    for (int i = 0; i < kWarmUp; ++i) pool.Despawn(pool.Spawn(shot->GetTransform(), {1, 2, 3}, rotation));
+    WarmUp(
+        [&] {
+            return pool.Spawn(shot->GetTransform(), {1, 2, 3}, rotation);
+        },
+        [&](engine::Transform* t) { pool.Despawn(t); });
     const long long before = bench::Allocations();
     for (auto _ : state) {
         engine::Transform* spawned = pool.Spawn(shot->GetTransform(), {1, 2, 3}, rotation);

@@ -7,9 +7,6 @@
 #include "platform/runtime/TypeCatalogue.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <cxxabi.h>
-#include <memory>
 #include <stdexcept>
 #include <typeindex>
 
@@ -25,10 +22,7 @@ bool IsExcluded(const Transform* child, const std::vector<Transform*>* excluded)
 std::string QualifiedName(const engine::Component& component) {
     const std::type_index type(typeid(component));
     if (const auto* info = platform::runtime::TypeCatalogue::Find(type)) return info->FullName();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
-    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+    return platform::runtime::TypeCatalogue::DemangledName(type);
 }
 
 } // namespace

@@ -3,9 +3,6 @@
 #include "platform/runtime/TypeCatalogue.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <cxxabi.h>
-#include <memory>
 #include <utility>
 
 namespace quarnis {
@@ -26,10 +23,7 @@ const std::pair<std::type_index, const char*> kBuiltIn[] = {
 
 // The demangled name without the namespaces of the outermost name ("a::b::Box<c::D>" -> "Box<c::D>").
 std::string ShortCppName(std::type_index type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
-    const std::string name = status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+    const std::string name = TypeCatalogue::DemangledName(type);
     std::size_t start = 0;
     int depth = 0;
     for (std::size_t i = 0; i < name.size(); ++i) {

@@ -49,12 +49,7 @@ void* CastLocked(void* object, std::type_index from, std::type_index to, int dep
 // Attributes whose value names a type in stored data: one type per value.
 constexpr std::string_view kUniqueAttributes[] = {"JsonTypeName"};
 
-std::string CppName(std::type_index type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
-    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
-}
+std::string CppName(std::type_index type) { return TypeCatalogue::DemangledName(type); }
 
 std::string Describe(std::type_index type, std::string_view fullName) {
     std::string cpp = CppName(type);
@@ -116,21 +111,31 @@ std::vector<const TypeInfo*> TypeCatalogue::All() {
     return result;
 }
 
-ModuleInfo& TypeCatalogue::ModuleLocked(std::string_view name) {
-    Table& table = TheTable();
-    for (const auto& module : table.modules) {
-        if (module->Name() == name) return *module;
-    }
-    table.modules.push_back(std::make_unique<ModuleInfo>(name));
-    return *table.modules.back();
+std::string TypeCatalogue::DemangledName(std::type_index type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     std::free);
+    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
 }
 
-const ModuleInfo* TypeCatalogue::FindModule(std::string_view name) {
-    std::shared_lock lock(Mutex());
+namespace {
+ModuleInfo* FindModuleLocked(std::string_view name) {
     for (const auto& module : TheTable().modules) {
         if (module->Name() == name) return module.get();
     }
     return nullptr;
+}
+} // namespace
+
+ModuleInfo& TypeCatalogue::ModuleLocked(std::string_view name) {
+    if (ModuleInfo* found = FindModuleLocked(name)) return *found;
+    TheTable().modules.push_back(std::make_unique<ModuleInfo>(name));
+    return *TheTable().modules.back();
+}
+
+const ModuleInfo* TypeCatalogue::FindModule(std::string_view name) {
+    std::shared_lock lock(Mutex());
+    return FindModuleLocked(name);
 }
 
 std::vector<const ModuleInfo*> TypeCatalogue::Modules() {

@@ -87,6 +87,9 @@ public:
     // registered links; null when `to` is not reachable.
     static void* Cast(void* object, std::type_index from, std::type_index to);
 
+    // The qualified C++ name of a type ("quarnis::Unit"), demangled when the platform can.
+    static std::string DemangledName(std::type_index type);
+
     // The run-time (most-derived) type of an object; for non-polymorphic types the static type.
     template <class T>
     static std::type_index RuntimeType(const T& object) {

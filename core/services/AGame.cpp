@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Statics.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/ui/Canvas.h"
@@ -42,8 +43,8 @@ const bool AGame::s_staticsRegistered = AGame::RegisterStatics();
 void AGame::ResetStatics() {
     {
         std::lock_guard lock(s_instanceMutex);
-        s_instance = nullptr;
-        s_applicationIsQuitting.store(false);
+        SetInstance(nullptr);
+        SetQuitting(false);
     }
     EofCallbacks().reset();
     s_globalEventAggregator.reset();
@@ -59,19 +60,24 @@ AGame::~AGame() {
     // Normally done by the destroy step; kept here so no thread can reach a freed global object.
     std::lock_guard lock(s_instanceMutex);
     if (s_instance == this) {
-        s_instance = nullptr;
-        s_applicationIsQuitting.store(true);
+        SetInstance(nullptr);
+        SetQuitting(true);
     }
 }
 
 void AGame::RegisterInstance(AGame* game) {
     std::lock_guard lock(s_instanceMutex);
-    s_instance = game;
+    SetInstance(game);
 }
 
-bool AGame::HasInstance() {
-    return engine::Application::IsPlaying() && !IsQuitting() && s_instance != nullptr;
+void AGame::SetInstance(AGame* game) {
+    s_instance = game;
+    detail::ServiceFacade::s_registry = game != nullptr ? &game->_services : nullptr;
 }
+
+void AGame::SetQuitting(bool quitting) { detail::ServiceFacade::s_quitting.store(quitting); }
+
+bool AGame::HasInstance() { return engine::Application::IsPlaying() && !IsQuitting() && s_instance != nullptr; }
 
 platform::signals::Signal<>& AGame::GameBootingStarted() {
     if (!s_gameBootingStarted) {
@@ -104,7 +110,7 @@ void AGame::Awake() {
     // Condemned by an older global object's wake in the same batch: it must not take over.
     if (_condemned) return;
     GameBootingStarted().Dispatch();
-    s_applicationIsQuitting.store(false);
+    SetQuitting(false);
     // Only a global object constructed after this one and before this wake can be current here. This
     // one stays and becomes current, so that the other's destruction cannot switch the facade off.
     if (s_instance != nullptr && s_instance != this) {
@@ -126,8 +132,8 @@ void AGame::OnDestroy() {
     {
         std::lock_guard lock(s_instanceMutex);
         if (s_instance == this) {
-            s_applicationIsQuitting.store(true);
-            s_instance = nullptr;
+            SetQuitting(true);
+            SetInstance(nullptr);
         }
     }
     // No hook is undone and no unregistration hook runs; the handler lists go with the object.
@@ -135,6 +141,37 @@ void AGame::OnDestroy() {
 }
 
 // ---- Registry ----
+
+void detail::ServiceFacade::Register(std::size_t slot, const std::type_info& key, ServiceEntry entry) {
+    if (AGame::IsQuitting()) return;
+    if (entry.service == nullptr) AGame::ThrowNullService(key);
+    if (AGame::s_instance == nullptr) return;
+    AGame::s_instance->RegisterEntry(slot, key, std::move(entry));
+}
+
+bool detail::ServiceFacade::Unregister(std::size_t slot, const std::type_info& key, const void* identity) {
+    if (AGame::IsQuitting() || AGame::s_instance == nullptr) return false;
+    return AGame::s_instance->UnregisterEntry(slot, key, identity);
+}
+
+void AGame::RegisterEntry(std::size_t slot, std::type_index key, ServiceEntry entry) {
+    // An object is hooked only while it holds a registration: the old holder of the key is unhooked first.
+    if (const ServiceEntry* previous = _services.FindAny(slot)) Unhook(*previous);
+    void* service = entry.service;
+    ServiceEntry replaced = _services.Set(slot, std::move(entry));
+    Hook(*_services.FindAny(slot));
+    ResolvePromise(slot, key, service);
+    OnServiceRegistered(key, service);
+}
+
+bool AGame::UnregisterEntry(std::size_t slot, std::type_index key, const void* identity) {
+    const ServiceEntry* entry = _services.FindAny(slot);
+    if (entry == nullptr || identity == nullptr || entry->identity != identity) return false;
+    Unhook(*entry);
+    ServiceEntry removed = _services.Remove(slot);
+    OnServiceUnregistered(key, removed.service);
+    return true;
+}
 
 void AGame::Hook(const ServiceEntry& entry) {
     const ServiceHooks& h = entry.hooks;

@@ -10,7 +10,7 @@
 // which is PLATFORM_REGISTER_TYPE(...) with `.Extension(typeid(engine::DescribedType), ...)`; more
 // attributes may follow it. The table is made by DescribedType::Of<T>() (DescribedTypeOf.h).
 
-#include "engine/assets/Json.h"
+#include "engine/assets/JsonNode.h"
 #include "platform/runtime/TypeInfo.h"
 
 #include <string>
@@ -20,6 +20,7 @@
 namespace engine {
 
 class Asset;
+class AssetReferences;
 class Component;
 class FieldReader;
 class FieldWriter;
@@ -28,8 +29,10 @@ class SceneObject;
 struct DescribedType {
     std::type_index type;
     // `object` points at a T.
-    void (*read)(void* object, const Json& json, FieldReader& reader) = nullptr;
-    void (*write)(const void* object, Json& json, FieldWriter& writer) = nullptr;
+    void (*read)(void* object, JsonNode json, FieldReader& reader) = nullptr;
+    void (*write)(const void* object, JsonSlot json, FieldWriter& writer) = nullptr;
+    // Reports (and, when asked, empties) the asset references in the object's fields (AssetReferences.h).
+    void (*references)(void* object, AssetReferences& references) = nullptr;
     // A new T owned by the caller (plain records; null otherwise), freed with deleteRecord.
     void* (*createRecord)() = nullptr;
     void (*deleteRecord)(void*) = nullptr;

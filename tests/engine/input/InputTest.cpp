@@ -119,18 +119,39 @@ TEST_F(InputTest, BadInjectionsAreRefusedAndChangeNothing) {
     driver.Step();
 
     const std::vector<std::pair<std::string, std::function<void()>>> refused = {
-        {"NaN mouse x", [&] { Input::InjectMouseMove({nan, 0}); }},
-        {"infinite mouse y", [&] { Input::InjectMouseMove({0, inf}); }},
-        {"NaN touch", [&] { Input::InjectTouch(0, TouchPhase::Moved, {nan, nan}); }},
-        {"NaN new finger", [&] { Input::InjectTouch(5, TouchPhase::Began, {0, nan}); }},
+        {"NaN mouse x",
+         [&] {
+             Input::InjectMouseMove({nan, 0});
+         }},
+        {"infinite mouse y",
+         [&] {
+             Input::InjectMouseMove({0, inf});
+         }},
+        {"NaN touch",
+         [&] {
+             Input::InjectTouch(0, TouchPhase::Moved, {nan, nan});
+         }},
+        {"NaN new finger",
+         [&] {
+             Input::InjectTouch(5, TouchPhase::Began, {0, nan});
+         }},
         {"mouse button 3", [] { Input::InjectMouseButton(3, true); }},
         {"release of a button that is up", [] { Input::InjectMouseButton(1, false); }},
         {"second press of a key", [] { Input::InjectKey(KeyCode::Space, true); }},
         {"release of a key that is up", [] { Input::InjectKey(KeyCode::Escape, false); }},
         {"not a key", [] { Input::InjectKey(static_cast<KeyCode>(1234), true); }},
-        {"finger already down", [] { Input::InjectTouch(0, TouchPhase::Began, {2, 2}); }},
-        {"move of a finger that is up", [] { Input::InjectTouch(9, TouchPhase::Moved, {2, 2}); }},
-        {"stationary", [] { Input::InjectTouch(0, TouchPhase::Stationary, {2, 2}); }},
+        {"finger already down",
+         [] {
+             Input::InjectTouch(0, TouchPhase::Began, {2, 2});
+         }},
+        {"move of a finger that is up",
+         [] {
+             Input::InjectTouch(9, TouchPhase::Moved, {2, 2});
+         }},
+        {"stationary",
+         [] {
+             Input::InjectTouch(0, TouchPhase::Stationary, {2, 2});
+         }},
     };
     for (const auto& [name, inject] : refused) {
         SCOPED_TRACE(name);

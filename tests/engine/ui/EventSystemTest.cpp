@@ -7,9 +7,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/RectMask2D.h"
+#include "tests/engine/UiTestSupport.h"
 #include "tests/engine/ui/UiTest.h"
 #include "tests/engine/ui/UiTestTypes.h"
-#include "tests/support/UiTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

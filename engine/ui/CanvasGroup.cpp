@@ -10,24 +10,32 @@ ENGINE_REGISTER_TYPE(CanvasGroup, "Engine.UI.CanvasGroup", "Engine", Behaviour);
 
 void CanvasGroup::SetAlpha(float alpha) { _alpha = Mathf::Clamp01(alpha); }
 
+bool CanvasGroup::AddTo(Effect& own) const {
+    if (!Enabled()) return false;
+    own.alpha *= _alpha;
+    own.interactable = own.interactable && _interactable;
+    own.blocksRaycasts = own.blocksRaycasts && _blocksRaycasts;
+    return _ignoreParentGroups;
+}
+
+void CanvasGroup::Merge(Effect& effect, const Effect& own, bool ignoresParents) {
+    if (ignoresParents) {
+        effect = own;
+        return;
+    }
+    effect.alpha *= own.alpha;
+    effect.interactable = effect.interactable && own.interactable;
+    effect.blocksRaycasts = effect.blocksRaycasts && own.blocksRaycasts;
+}
+
 bool CanvasGroup::Apply(const SceneObject& object, Effect& effect) {
     Effect own;
     bool ignoresParents = false;
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-        const auto* group = dynamic_cast<const CanvasGroup*>(object.GetComponentAt(i));
-        if (!group || !group->Enabled()) continue;
-        own.alpha *= group->_alpha;
-        own.interactable = own.interactable && group->_interactable;
-        own.blocksRaycasts = own.blocksRaycasts && group->_blocksRaycasts;
-        ignoresParents = ignoresParents || group->_ignoreParentGroups;
+        if (const auto* group = dynamic_cast<const CanvasGroup*>(object.GetComponentAt(i)))
+            ignoresParents = group->AddTo(own) || ignoresParents;
     }
-    if (ignoresParents) {
-        effect = own;
-    } else {
-        effect.alpha *= own.alpha;
-        effect.interactable = effect.interactable && own.interactable;
-        effect.blocksRaycasts = effect.blocksRaycasts && own.blocksRaycasts;
-    }
+    Merge(effect, own, ignoresParents);
     return ignoresParents;
 }
 

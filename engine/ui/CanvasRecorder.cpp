@@ -27,14 +27,6 @@ bool Touches(const Rect& a, const Rect& b) {
     return a.XMax() >= b.XMin() && a.XMin() <= b.XMax() && a.YMax() >= b.YMin() && a.YMin() <= b.YMax();
 }
 
-const Outline* OutlineOn(const SceneObject& object) {
-    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-        const auto* outline = dynamic_cast<const Outline*>(object.GetComponentAt(i));
-        if (outline && outline->Enabled()) return outline;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 void CanvasRecorder::Record(FrameRecord& record, const std::vector<Camera*>& cameras) {
@@ -51,24 +43,25 @@ void CanvasRecorder::Record(FrameRecord& record, const std::vector<Camera*>& cam
         c.firstGraphic = static_cast<std::uint32_t>(record._graphics.size());
         const Camera* camera = d.camera;
         CanvasTree::Walk(*d.canvas, camera, [&](const Graphic& graphic, const CanvasTree::State& state) {
-            const RectTransform* rect = graphic.GetRectTransform();
-            if (!rect) return;
+            if (!state.rect) return;
             GraphicRecord g;
             g.graphic = graphic.Id();
-            g.corners = RectTransformUtility::ScreenCorners(*rect, graphic.DrawingRect(), camera);
+            g.corners =
+                RectTransformUtility::ScreenCorners(state.toWorld, graphic.DrawingRect(state.localRect), camera);
             if (state.clipped) {
                 if (!Touches(RectTransformUtility::Bounds(g.corners), state.clip)) return;
                 g.clipped = true;
                 g.clipRect = state.clip;
             }
-            const Vector2 origin = RectTransformUtility::WorldToScreenPoint(camera, rect->Position());
+            const Vector2 origin =
+                RectTransformUtility::WorldToScreenPoint(camera, state.toWorld.MultiplyPoint3x4(Vector3::Zero()));
             const Vector2 unit =
-                RectTransformUtility::WorldToScreenPoint(camera, rect->TransformPoint(Vector3::Right()));
+                RectTransformUtility::WorldToScreenPoint(camera, state.toWorld.MultiplyPoint3x4(Vector3::Right()));
             g.unitScale = (unit - origin).Magnitude();
             g.color = graphic.GetColor();
             g.color.a *= state.groups.alpha;
             g.material = graphic.MaterialForRendering()->Id();
-            if (const Outline* outline = OutlineOn(*graphic.GetSceneObject())) {
+            if (const Outline* outline = state.outline) {
                 g.outline = true;
                 g.outlineEffectColor = outline->EffectColor();
                 g.outlineEffectDistance = outline->EffectDistance();

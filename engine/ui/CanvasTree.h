@@ -3,15 +3,20 @@
 // of an object in order, skipping inactive objects (with what is below them). On the way down it
 // carries what the objects above a graphic do to it: the nearest enabled canvas, the canvas groups'
 // alpha and raycast blocking (CanvasGroup.h), and the clip rect of the enabled rect masks (RectMask2D.h)
-// in screen pixels. Allocates nothing.
+// in screen pixels; and of the graphic's own object its local-to-world matrix (built down the walk,
+// the same product Transform::LocalToWorldMatrix makes), rect transform and rect, and enabled outline
+// effect.
+// Allocates nothing.
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -29,6 +34,11 @@ public:
         CanvasGroup::Effect groups;
         bool clipped = false;
         Rect clip;
+        Matrix4x4 toWorld = Matrix4x4::Identity();
+        // Null on a plain transform; its rect (GetRect, zero without a rect transform).
+        const RectTransform* rect = nullptr;
+        Rect localRect;
+        const Outline* outline = nullptr;
     };
 
     // Calls visit(graphic, state) for every active, enabled graphic under the root canvas, nested
@@ -36,9 +46,13 @@ public:
     template <class Visit>
     static void Walk(Canvas& root, const Camera* camera, Visit&& visit) {
         State state;
-        // The groups above the root count too.
-        if (const SceneObject* parent = root.GetSceneObject()->ParentObject())
+        // What is above the root counts too.
+        if (const SceneObject* parent = root.GetSceneObject()->ParentObject()) {
             state.groups = CanvasGroup::EffectOn(parent);
+            state.toWorld = parent->GetTransform()->LocalToWorldMatrix();
+            if (const auto* rect = dynamic_cast<const RectTransform*>(parent->GetTransform()))
+                state.localRect = rect->GetRect();
+        }
         WalkObject(*root.GetSceneObject(), camera, state, visit);
     }
 
@@ -54,27 +68,52 @@ private:
     template <class Visit>
     static void WalkObject(const SceneObject& object, const Camera* camera, State state, Visit& visit) {
         if (!object.ActiveInHierarchy()) return;
-        CanvasGroup::Apply(object, state.groups);
+        const Transform* transform = object.GetTransform();
+        state.toWorld = state.toWorld *
+                        Matrix4x4::TRS(transform->LocalPosition(), transform->LocalRotation(), transform->LocalScale());
+        state.rect = dynamic_cast<const RectTransform*>(transform);
+        state.localRect = state.rect ? state.rect->GetRectIn(state.localRect) : Rect{};
+        state.outline = nullptr;
+        CanvasGroup::Effect own;
+        bool ignoresParents = false;
+        Graphic* graphic = nullptr;
+        bool severalGraphics = false;
+        // One cast per component in the common case; the transform, always first, is passed over.
         const std::size_t count = object.ComponentCount();
-        for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t i = 1; i < count; ++i) {
             Component* c = object.GetComponentAt(i);
-            if (auto* canvas = dynamic_cast<Canvas*>(c); canvas && canvas->Enabled()) state.canvas = canvas;
-            if (auto* mask = dynamic_cast<RectMask2D*>(c); mask && mask->IsActiveAndEnabled()) {
-                if (const auto* rect = dynamic_cast<const RectTransform*>(object.GetTransform())) {
-                    const Rect screen = RectTransformUtility::Bounds(
-                        RectTransformUtility::ScreenCorners(*rect, rect->GetRect(), camera));
-                    state.clip = state.clipped ? Intersect(state.clip, screen) : screen;
-                    state.clipped = true;
-                }
+            if (auto* g = dynamic_cast<Graphic*>(c)) {
+                severalGraphics = severalGraphics || graphic != nullptr;
+                graphic = graphic ? graphic : g;
+            } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+                ignoresParents = group->AddTo(own) || ignoresParents;
+            } else if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+                if (canvas->Enabled()) state.canvas = canvas;
+            } else if (auto* mask = dynamic_cast<RectMask2D*>(c)) {
+                if (mask->IsActiveAndEnabled() && state.rect) Clip(state, camera);
+            } else if (auto* outline = dynamic_cast<Outline*>(c)) {
+                if (outline->Enabled() && !state.outline) state.outline = outline;
             }
         }
-        for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-            auto* graphic = dynamic_cast<Graphic*>(object.GetComponentAt(i));
-            if (graphic && graphic->IsActiveAndEnabled()) visit(*graphic, static_cast<const State&>(state));
+        CanvasGroup::Merge(state.groups, own, ignoresParents);
+        const State& seen = state;
+        if (severalGraphics) {
+            for (std::size_t i = 1; i < object.ComponentCount(); ++i) {
+                auto* g = dynamic_cast<Graphic*>(object.GetComponentAt(i));
+                if (g && g->IsActiveAndEnabled()) visit(*g, seen);
+            }
+        } else if (graphic && graphic->IsActiveAndEnabled()) {
+            visit(*graphic, seen);
         }
-        const Transform* transform = object.GetTransform();
         for (std::size_t i = 0; i < transform->ChildCount(); ++i)
             WalkObject(*transform->GetChild(i)->GetSceneObject(), camera, state, visit);
+    }
+
+    static void Clip(State& state, const Camera* camera) {
+        const Rect screen =
+            RectTransformUtility::Bounds(RectTransformUtility::ScreenCorners(state.toWorld, state.localRect, camera));
+        state.clip = state.clipped ? Intersect(state.clip, screen) : screen;
+        state.clipped = true;
     }
 };
 

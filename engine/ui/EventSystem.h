@@ -2,7 +2,8 @@
 // The one current event system: each frame, in the BeforeUpdate phase (engine/core/FrameLoop.h), it
 // turns the latched input (engine/input/Input.h) into pointer events for the UI (PointerInputModule.h).
 // The current one is the first of the active, enabled event systems in the order they were enabled;
-// without one no pointer events are sent.
+// without one no pointer events are sent. It lays the root canvases out first (Canvas.h), so that a
+// resize or a camera moved between frames reaches the hits.
 //
 // Hits come topmost first: higher sorting order of the root canvas, then later in draw order (the
 // root canvases' order of Canvas.h, then the graphics' order within their root canvas). Only the

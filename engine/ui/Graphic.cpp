@@ -44,11 +44,6 @@ RectTransform* Graphic::GetRectTransform() const { return dynamic_cast<RectTrans
 
 Canvas* Graphic::GetCanvas() const { return Canvas::NearestOf(GetSceneObject()); }
 
-Rect Graphic::DrawingRect() const {
-    const RectTransform* rect = GetRectTransform();
-    return rect ? rect->GetRect() : Rect{};
-}
-
 bool Graphic::BuildRecord(GraphicRecord&, std::string&) const { return false; }
 
 } // namespace engine

@@ -40,8 +40,9 @@ public:
     // The nearest enabled canvas on its object or above it, or null.
     Canvas* GetCanvas() const;
 
-    // The rectangle it draws in, in its local space: its rect unless a subclass draws a part of it.
-    virtual Rect DrawingRect() const;
+    // The rectangle it draws in, in its local space, given its rect: the rect unless a subclass draws
+    // a part of it.
+    virtual Rect DrawingRect(const Rect& rect) const { return rect; }
     // Fills the kind and the parts of a record that are its own (the common parts are set) and appends
     // its text, if any, to `text`. False: it draws nothing this frame.
     virtual bool BuildRecord(GraphicRecord& record, std::string& text) const;

@@ -51,11 +51,11 @@ void GraphicRaycaster::Raycast(Vector2 point, std::vector<RaycastResult>& result
         const int order = depth++;
         if (state.canvas != canvas || !graphic.RaycastTarget() || !state.groups.blocksRaycasts) return;
         if (state.clipped && !state.clip.Contains(point)) return;
-        const RectTransform* rect = graphic.GetRectTransform();
         Vector3 world;
-        if (!rect || !RectTransformUtility::ScreenPointToWorldPointInRectangle(*rect, point, camera, world)) return;
-        const Vector3 local = rect->InverseTransformPoint(world);
-        if (!rect->GetRect().Contains({local.x, local.y})) return;
+        if (!state.rect || !RectTransformUtility::ScreenPointToWorldPointOnPlane(state.toWorld, point, camera, world))
+            return;
+        const Vector3 local = state.toWorld.Inverse().MultiplyPoint3x4(world);
+        if (!state.localRect.Contains({local.x, local.y})) return;
         RaycastResult hit;
         hit.object = graphic.GetSceneObject();
         hit.module = const_cast<GraphicRaycaster*>(this);

@@ -21,8 +21,8 @@ void Image::SetFillOrigin(int origin) {
     _fillOrigin = origin;
 }
 
-Rect Image::DrawingRect() const {
-    Rect r = Graphic::DrawingRect();
+Rect Image::DrawingRect(const Rect& rect) const {
+    Rect r = rect;
     const bool keepsShape = _type == ImageType::Simple || _type == ImageType::Filled;
     if (!_preserveAspect || !keepsShape || !_sprite || r.width <= 0.0f || r.height <= 0.0f) return r;
     const Rect spriteRect = _sprite->GetRect();

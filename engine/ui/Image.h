@@ -36,7 +36,7 @@ public:
     bool PreserveAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool preserve) { _preserveAspect = preserve; }
 
-    Rect DrawingRect() const override;
+    Rect DrawingRect(const Rect& rect) const override;
     bool BuildRecord(GraphicRecord& record, std::string& text) const override;
 
     template <class V>

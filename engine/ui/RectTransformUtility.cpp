@@ -7,8 +7,8 @@
 
 namespace engine {
 
-bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
-                                                              const Camera* camera, Vector3& worldPoint) {
+bool RectTransformUtility::ScreenPointToWorldPointOnPlane(const Matrix4x4& toWorld, Vector2 screenPoint,
+                                                          const Camera* camera, Vector3& worldPoint) {
     Vector3 origin{screenPoint.x, screenPoint.y, 0.0f};
     Vector3 direction = Vector3::Forward();
     if (camera) {
@@ -16,21 +16,30 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
         origin = ray.origin;
         direction = ray.direction;
     }
-    const Vector3 normal = rect.Rotation() * Vector3::Back();
+    // The plane is spanned by the local x and y axes, whatever the scale.
+    const Vector3 normal =
+        Vector3::Cross(toWorld.MultiplyVector(Vector3::Right()), toWorld.MultiplyVector(Vector3::Up())).Normalized();
     const float facing = Vector3::Dot(direction, normal);
     if (std::fabs(facing) < 1e-6f) return false;
-    const float distance = Vector3::Dot(rect.Position() - origin, normal) / facing;
+    const Vector3 onPlane = toWorld.MultiplyPoint3x4(Vector3::Zero());
+    const float distance = Vector3::Dot(onPlane - origin, normal) / facing;
     // Over everything the line runs both ways; a camera sees only what is in front of it.
     if (camera && distance < 0.0f) return false;
     worldPoint = origin + direction * distance;
     return true;
 }
 
+bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
+                                                              const Camera* camera, Vector3& worldPoint) {
+    return ScreenPointToWorldPointOnPlane(rect.LocalToWorldMatrix(), screenPoint, camera, worldPoint);
+}
+
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
                                                               const Camera* camera, Vector2& localPoint) {
+    const Matrix4x4 toWorld = rect.LocalToWorldMatrix();
     Vector3 world;
-    if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return false;
-    const Vector3 local = rect.InverseTransformPoint(world);
+    if (!ScreenPointToWorldPointOnPlane(toWorld, screenPoint, camera, world)) return false;
+    const Vector3 local = toWorld.Inverse().MultiplyPoint3x4(world);
     localPoint = {local.x, local.y};
     return true;
 }
@@ -49,7 +58,11 @@ Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, Vector3 w
 
 std::array<Vector2, 4> RectTransformUtility::ScreenCorners(const RectTransform& rect, const Rect& local,
                                                            const Camera* camera) {
-    const Matrix4x4 toWorld = rect.LocalToWorldMatrix();
+    return ScreenCorners(rect.LocalToWorldMatrix(), local, camera);
+}
+
+std::array<Vector2, 4> RectTransformUtility::ScreenCorners(const Matrix4x4& toWorld, const Rect& local,
+                                                           const Camera* camera) {
     const std::array<Vector3, 4> corners{
         Vector3{local.XMin(), local.YMin(), 0.0f}, Vector3{local.XMin(), local.YMax(), 0.0f},
         Vector3{local.XMax(), local.YMax(), 0.0f}, Vector3{local.XMax(), local.YMin(), 0.0f}};

@@ -371,6 +371,24 @@ TEST_F(EventSystemTest, ACameraCanvasIsHitThroughItsCameraInsideItsViewport) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(EventSystemTest, TheMouseClicksWithItsLeftButtonOnly) {
+    MakeButton();
+    Input::InjectMouseMove({200, 150});
+    for (int mouseButton : {1, 2, 0}) {
+        Input::InjectMouseButton(mouseButton, true);
+        Input::InjectMouseButton(mouseButton, false);
+        driver.Step();
+    }
+    EXPECT_EQ(counter->count, 1);
+    // Pressed over the button, released off it.
+    Input::InjectMouseButton(0, true);
+    driver.Step();
+    Input::InjectMouseMove({900, 900});
+    Input::InjectMouseButton(0, false);
+    driver.Step();
+    EXPECT_EQ(counter->count, 1);
+}
+
 TEST_F(EventSystemTest, WithoutAnEventSystemNoPointerEventIsSent) {
     MakeButton();
     events->SetEnabled(false);

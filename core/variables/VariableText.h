@@ -14,6 +14,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -31,16 +32,21 @@ inline std::string Of(std::floating_point auto value, std::string_view format = 
 inline std::string Of(const std::string& value, std::string_view = {}) {
     return value;
 }
-inline std::string Of(const engine::Vector2& value, std::string_view = {}) {
+// "(x, y, ...)" with one decimal, built piece by piece: g++ 12 reports a false overlap in a chained `+`
+// when optimising.
+inline std::string Components(std::initializer_list<float> values) {
     const auto& invariant = platform::runtime::CultureInfo::Invariant();
-    return "(" + platform::runtime::FormatNumber(value.x, "F1", invariant) + ", " +
-           platform::runtime::FormatNumber(value.y, "F1", invariant) + ")";
+    std::string text(1, '(');
+    for (float v : values) {
+        if (text.size() > 1) text += ", ";
+        text += platform::runtime::FormatNumber(v, "F1", invariant);
+    }
+    text += ')';
+    return text;
 }
+inline std::string Of(const engine::Vector2& value, std::string_view = {}) { return Components({value.x, value.y}); }
 inline std::string Of(const engine::Vector3& value, std::string_view = {}) {
-    const auto& invariant = platform::runtime::CultureInfo::Invariant();
-    return "(" + platform::runtime::FormatNumber(value.x, "F1", invariant) + ", " +
-           platform::runtime::FormatNumber(value.y, "F1", invariant) + ", " +
-           platform::runtime::FormatNumber(value.z, "F1", invariant) + ")";
+    return Components({value.x, value.y, value.z});
 }
 inline std::string Of(const FloatRange& value, std::string_view format = {}) {
     return "[L: " + platform::runtime::FormatNumber(value.LowerLimit, format) +

@@ -64,7 +64,11 @@ public:
     struct FieldScope {
         FieldScope(FieldReader& r, std::string_view name) : reader(r) { reader._fieldPath.emplace_back(name); }
         FieldScope(FieldReader& r, std::size_t index) : reader(r) {
-            reader._fieldPath.push_back("[" + std::to_string(index) + "]");
+            // Built piece by piece: g++ 12 reports a false overlap in `"[" + string` when optimising.
+            std::string part(1, '[');
+            part += std::to_string(index);
+            part += ']';
+            reader._fieldPath.push_back(std::move(part));
         }
         ~FieldScope() { reader._fieldPath.pop_back(); }
         FieldReader& reader;

@@ -148,9 +148,15 @@ void Animator::Warn(const std::string& problem) const {
 }
 
 std::string Animator::Described(int hash, std::string_view name) const {
-    if (!name.empty()) return "'" + std::string(name) + "'";
+    auto quoted = [](std::string_view text) {
+        std::string q(1, '\'');
+        q += text;
+        q += '\'';
+        return q;
+    };
+    if (!name.empty()) return quoted(name);
     for (const Value& v : _values) {
-        if (v.hash == hash) return "'" + v.parameter.name + "'";
+        if (v.hash == hash) return quoted(v.parameter.name);
     }
     return "with hash " + std::to_string(hash);
 }
@@ -243,8 +249,15 @@ void Animator::Play(int stateHash, int layer, float normalizedTime) {
 }
 
 void Animator::PlayState(int hash, std::string_view name, int layer, float normalizedTime) {
-    const std::string what =
-        name.empty() ? "with hash " + std::to_string(hash) : "'" + std::string(name) + "'";
+    std::string what;
+    if (name.empty()) {
+        what = "with hash ";
+        what += std::to_string(hash);
+    } else {
+        what = '\'';
+        what += name;
+        what += '\'';
+    }
     if (!_controller) {
         Warn("no controller to play state " + what + " in");
         return;

@@ -18,7 +18,16 @@ std::string Text(const Rect& r) {
         if (s.back() == '.') s.pop_back();
         return s;
     };
-    return "(" + n(r.x) + ", " + n(r.y) + ", " + n(r.width) + ", " + n(r.height) + ")";
+    std::string text(1, '(');
+    text += n(r.x);
+    text += ", ";
+    text += n(r.y);
+    text += ", ";
+    text += n(r.width);
+    text += ", ";
+    text += n(r.height);
+    text += ')';
+    return text;
 }
 
 } // namespace

@@ -1,0 +1,15 @@
+#include "persistence/startup/AGameLoader.h"
+
+#include "engine/core/Application.h"
+
+namespace quarnis {
+
+void AGameLoader::Start() { ScriptBehaviour::StartRoutine(StartRoutine()); }
+
+engine::Routine AGameLoader::StartRoutine() {
+    engine::Application::SetRunInBackground(true);
+    engine::Application::SetScreenSleepTimeout(engine::SleepTimeout::NeverSleep);
+    co_return;
+}
+
+} // namespace quarnis

@@ -2,6 +2,7 @@
 #include "persistence/savedata/OfferDataSO.h"
 #include "persistence/savedata/SaveData.h"
 #include "persistence/savedata/SaveDataLoader.h"
+#include "persistence/savedata/WaitForSaveData.h"
 #include "persistence/storage/AJsonFileStorage.h"
 
 #include "tests/persistence/savedata/SaveDataTest.h"
@@ -223,6 +224,16 @@ TEST_F(SaveDataTest, ASlotWhoseSaveObjectIsNotLinkedLeavesAnExistingFileAlone) {
     driver.Pause();
     EXPECT_EQ(ReadBytes("worldprogress.dat"), "not ours to read");
     EXPECT_TRUE(SaveData::StorageAt(Slot::WorldProgress).IsPlaceholder());
+}
+
+TEST_F(SaveDataTest, WaitForSaveDataHoldsUntilTheLoadHasCompleted) {
+    WaitForSaveData wait;
+    EXPECT_TRUE(wait.KeepWaiting());
+    StartLoader();
+    driver.Run(10);
+    EXPECT_TRUE(wait.KeepWaiting());
+    driver.Step();
+    EXPECT_FALSE(wait.KeepWaiting());
 }
 
 } // namespace

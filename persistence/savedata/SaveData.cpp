@@ -22,6 +22,7 @@
 #include "platform/signals/Signal.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -71,8 +72,11 @@ std::array<SaveData::StorageFactory, SaveData::kStorageCount>& Factories() {
 struct State {
     std::array<std::unique_ptr<IRegistryStorage>, SaveData::kStorageCount> storages;
     std::optional<std::array<SaveData::DataStorageItem, SaveData::kStorageCount>> items;
-    // Save objects of retired storages, kept alive for whoever still holds one.
+    // Retired storages (disposed) and their save objects, kept alive for whoever still holds one.
+    std::vector<std::unique_ptr<IRegistryStorage>> retiredStorages;
     std::vector<std::shared_ptr<ASaveObject>> retired;
+    // Counts the retirements, so that a load running across one stops.
+    std::uint64_t generation = 0;
     float progress = 0.0f;
     bool loadStarted = false;
     bool loadCompleted = false;
@@ -99,6 +103,7 @@ const bool s_statics = [] {
     engine::Statics::Register("quarnis.SaveData", [] {
         SaveData::ForgetStorages();
         Current().retired.clear();
+        Current().retiredStorages.clear();
     });
     return true;
 }();
@@ -163,7 +168,8 @@ bool SaveData::IsLoaded() {
 engine::Routine SaveData::Load() {
     State& state = Current();
     state.loadStarted = true;
-    const auto& items = DataStorages();
+    const std::uint64_t generation = state.generation;
+    const std::array<DataStorageItem, kStorageCount> items = DataStorages();
     float totalWeight = 0.0f;
     for (const DataStorageItem& item : items) totalWeight += item.LoadWeight;
     state.progress = 0.0f;
@@ -177,6 +183,7 @@ engine::Routine SaveData::Load() {
             engine::Log::Error("[SaveData] Loading '" + item.Storage->SaveID() + "' failed: " + e.what());
         }
         co_await engine::NextFrame{};
+        if (state.generation != generation) co_return; // a boot retired these storages
     }
     state.progress = 1.0f;
     state.loadCompleted = true;
@@ -233,8 +240,9 @@ void SaveData::ForgetStorages() {
         if (!storage) continue;
         if (std::shared_ptr<ASaveObject> object = storage->SharedSaveObject()) state.retired.push_back(object);
         storage->Storage().Dispose();
-        storage.reset();
+        state.retiredStorages.push_back(std::move(storage));
     }
+    ++state.generation;
     state.items.reset();
     state.progress = 0.0f;
     state.loadStarted = false;

@@ -40,6 +40,7 @@ public:
     }
 
     bool Save() override {
+        if (this->IsDisposed()) return false;
         if (!_loaded || (_placeholder && _fileExistedAtLoad)) {
             engine::Log::Warning("[SaveData] '" + this->SaveID() +
                                  (_loaded ? "' is kept as found: its save object is not part of this program"

@@ -125,6 +125,16 @@ TEST_F(SaveDataTest, ABootRetiresTheStoragesWithoutWritingAndStartsTheLoadStateO
     EXPECT_NE(SaveData::AppData()->PlayerName(), "Stale");
 }
 
+TEST_F(SaveDataTest, ALoadRunningAcrossABootStopsAndTheNextLoadCompletes) {
+    StartLoader();
+    driver.Run(3);
+    engine::SceneObject::Create("Game2")->AddComponent<DefaultGame>();
+    driver.Run(12);
+    EXPECT_FALSE(SaveData::IsLoaded()) << "the stopped load never reports the fresh storages loaded";
+    LoadAll();
+    EXPECT_TRUE(SaveData::IsLoaded());
+}
+
 struct RestoreCase {
     const char* name;
     UserDataRecords records;

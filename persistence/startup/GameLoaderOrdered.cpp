@@ -85,6 +85,8 @@ engine::Routine GameLoaderOrdered::OnLoadStarting() { co_return; }
 engine::Routine GameLoaderOrdered::OnLoadEnding() { co_return; }
 
 engine::Routine GameLoaderOrdered::LoadRoutine() {
+    // Held for the whole load, so that a definition replaced meanwhile stays alive until it ends.
+    const std::shared_ptr<LoadOrderDefinition> definition = _LoadOrder;
     _currentLoadWeight = 0.0f;
     _loadCompleted = false;
     _tmpRoutineLoadWeights.clear();
@@ -93,15 +95,15 @@ engine::Routine GameLoaderOrdered::LoadRoutine() {
     _currentLoadWeight += _LoadStartLoadWeight;
     co_await engine::NextFrame{};
 
-    const engine::Scene managers = engine::Scenes::CreateScene(_LoadOrder ? _LoadOrder->ManagersSceneName : "");
+    const engine::Scene managers = engine::Scenes::CreateScene(definition ? definition->ManagersSceneName : "");
     engine::Scenes::SetActiveScene(managers);
     if (AGame* game = AGame::Instance()) {
         engine::Scenes::MoveObjectToScene(game->GetSceneObject(), managers);
         game->GetTransform()->SetAsFirstSibling();
     }
 
-    if (_LoadOrder) {
-        for (const LoadOrderSection& section : _LoadOrder->LoadSections) {
+    if (definition) {
+        for (LoadOrderSection& section : definition->LoadSections) {
             engine::Routine run = SectionRoutine(section);
             co_await std::move(run);
             co_await engine::NextFrame{};
@@ -121,15 +123,15 @@ engine::Routine GameLoaderOrdered::LoadRoutine() {
     if (_UnloadSelf) engine::SceneManager::UnloadSceneAsync(GetSceneObject()->GetScene());
 }
 
-engine::Routine GameLoaderOrdered::SectionRoutine(const LoadOrderSection& section) {
+engine::Routine GameLoaderOrdered::SectionRoutine(LoadOrderSection& section) {
     if (section.Disabled()) co_return;
     if (section.RequireAllAsyncServicesLoaded) {
         while (!_tmpRoutineLoadWeights.empty()) co_await engine::NextFrame{};
     } else if (!section.RequiredAsyncServices.empty()) {
         while (AnyRunningOf(section.RequiredAsyncServices)) co_await engine::NextFrame{};
     }
-    // The list is the definition's own; items keep the weight entries they add.
-    for (LoadOrderItem& item : const_cast<LoadOrderSection&>(section).LoadList) {
+    // Items keep the weight entries they add.
+    for (LoadOrderItem& item : section.LoadList) {
         engine::Routine run = ItemRoutine(item);
         co_await std::move(run);
     }

@@ -67,7 +67,7 @@ private:
 
     float ComputeTotalLoadWeight() const;
     engine::Routine LoadRoutine();
-    engine::Routine SectionRoutine(const LoadOrderSection& section);
+    engine::Routine SectionRoutine(LoadOrderSection& section);
     engine::Routine ItemRoutine(LoadOrderItem& item);
     engine::Routine AsyncWatcher(engine::Ref<engine::Component> component, float weight, LoadReportItem* report);
     // Publishes the progress of a running part: its report and its share.

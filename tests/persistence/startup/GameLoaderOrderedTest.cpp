@@ -232,5 +232,14 @@ TEST_F(LoaderTest, ARoutineThatThrowsOrDestroysItsObjectHasEndedAndLoadingGoesOn
     EXPECT_FLOAT_EQ(published.back(), 1.0f);
 }
 
+TEST_F(LoaderTest, ADefinitionReplacedWhileLoadingIsWorkedThroughToItsEnd) {
+    AddSection({"SlowSync", "Sync"});
+    driver.Run(3);
+    definition.reset();
+    loader->SetLoadOrder(nullptr); // the last owner lets go while an item runs
+    EXPECT_GT(RunUntilLoaded(), 0);
+    EXPECT_NE(FrameOf("end:sync"), -1);
+}
+
 } // namespace
 } // namespace quarnis::test

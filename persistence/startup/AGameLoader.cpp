@@ -1,8 +1,11 @@
 #include "persistence/startup/AGameLoader.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/SceneObject.h"
 
 namespace quarnis {
+
+AGameLoader* AGameLoader::FindFirst() { return engine::SceneObject::FindObjectOfType<AGameLoader>(); }
 
 void AGameLoader::Start() { ScriptBehaviour::StartRoutine(StartRoutine()); }
 

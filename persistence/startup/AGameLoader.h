@@ -23,6 +23,9 @@ public:
 
     virtual const std::deque<LoadReportItem>& CurrentLoadReports() const = 0;
 
+    // The first loader in the loaded scenes (the displays follow it when none is set), or none.
+    static AGameLoader* FindFirst();
+
     void Start() override;
 
     template <class V>

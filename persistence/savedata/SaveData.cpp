@@ -197,7 +197,7 @@ void SaveData::LoadDataStorage(AJsonFileStorage& storage) {
 
 void SaveData::DoWhenLoaded(const Action& callback, int priority) {
     if (Current().loadCompleted) {
-        if (callback) callback();
+        if (callback && callback.IsTargetAlive()) callback();
         return;
     }
     LoadedPromise().OnFulfilled(callback, priority);

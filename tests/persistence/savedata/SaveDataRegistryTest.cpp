@@ -80,6 +80,24 @@ TEST_F(SaveDataTest, CallbacksQueuedBeforeTheLoadRunByPriorityAndOnesGivenAfterI
     EXPECT_EQ(order, (std::vector<std::string>{"early", "late", "after"}));
 }
 
+class CallCounter : public engine::ScriptBehaviour {
+public:
+    void Hit() { ++hits; }
+    static inline int hits = 0;
+};
+
+TEST_F(SaveDataTest, ACallbackOfADestroyedObjectIsNotRunAfterTheLoad) {
+    LoadAll();
+    CallCounter::hits = 0;
+    auto* counter = engine::SceneObject::Create("Counter")->AddComponent<CallCounter>();
+    const auto hit = SaveData::Action::Bind(counter, &CallCounter::Hit);
+    SaveData::DoWhenLoaded(hit);
+    EXPECT_EQ(CallCounter::hits, 1);
+    engine::Object::DestroyImmediate(counter->GetSceneObject());
+    SaveData::DoWhenLoaded(hit);
+    EXPECT_EQ(CallCounter::hits, 1);
+}
+
 TEST_F(SaveDataTest, AStorageIsNeverWrittenBeforeItsFirstLoad) {
     engine::LogCapture capture;
     AppDataSO* appData = SaveData::AppData();

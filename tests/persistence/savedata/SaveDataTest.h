@@ -1,0 +1,34 @@
+#pragma once
+// The clean slate of the save data tests: a storage test world with a global game object, and a
+// loader component whose loading routine runs the whole load.
+
+#include "persistence/savedata/SaveDataLoader.h"
+
+#include "tests/persistence/StorageTest.h"
+
+#include "core/services/DefaultGame.h"
+
+#include "engine/core/SceneObject.h"
+
+namespace quarnis::test {
+
+class SaveDataTest : public StorageTest {
+protected:
+    SaveDataTest() { game = engine::SceneObject::Create("Game")->AddComponent<DefaultGame>(); }
+
+    // Starts the save-data loader's routine; the first storage loads at once.
+    SaveDataLoader* StartLoader() {
+        auto* loader = engine::SceneObject::Create("SaveDataLoader")->AddComponent<SaveDataLoader>();
+        loader->StartRoutine(loader->LoadingRoutine());
+        return loader;
+    }
+    // Runs the whole load to its end.
+    void LoadAll() {
+        StartLoader();
+        driver.Run(11);
+    }
+
+    DefaultGame* game = nullptr;
+};
+
+} // namespace quarnis::test

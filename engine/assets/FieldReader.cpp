@@ -2,6 +2,7 @@
 
 #include "engine/assets/Json.h"
 #include "engine/assets/Resources.h"
+#include "engine/templates/Template.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,35 @@ namespace engine {
 
 using platform::runtime::TypeCatalogue;
 using platform::runtime::TypeInfo;
+
+namespace {
+
+// {"$template": "<asset path>", "$path": "<reference path from its root>"}: an object of another
+// template's prototype; `path` takes the reference's component part.
+SceneObject* TemplateObject(FieldReader& reader, const Json& json, ReferencePath& path) {
+    const Json& asset = json.at("$template");
+    if (!asset.is_string()) reader.Fail("\"$template\" must be a template's asset path");
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        if (it.key() != "$template" && it.key() != "$path")
+            reader.Fail("no such member of a template reference: " + it.key());
+    }
+    const std::string& assetPath = asset.get_ref<const std::string&>();
+    std::shared_ptr<Template> source = std::dynamic_pointer_cast<Template>(Resources::Load(assetPath));
+    if (!source) reader.Fail("no template at '" + assetPath + "'");
+    if (auto inner = json.find("$path"); inner != json.end()) {
+        if (!inner->is_string()) reader.Fail("\"$path\" must be a reference path");
+        try {
+            path = ReferencePath::Parse(inner->get_ref<const std::string&>());
+        } catch (const std::invalid_argument& e) {
+            reader.Fail(e.what());
+        }
+    }
+    SceneObject* object = source->FindInPrototype(path);
+    if (!object) reader.Fail("template '" + assetPath + "' has no object '" + path.ObjectText() + "'");
+    return object;
+}
+
+} // namespace
 
 FieldReader::FieldReader(std::string file, ObjectResolver* objects) : _file(std::move(file)), _objects(objects) {}
 
@@ -188,6 +218,7 @@ SceneObject* FieldReader::ResolveObject(JsonNode node, ReferencePath& path) {
         // A live object outside the copied tree, written by a snapshot (never in files).
         return dynamic_cast<SceneObject*>(FindById(json));
     }
+    if (json.is_object() && json.contains("$template")) return TemplateObject(*this, json, path);
     if (!json.is_string()) Fail("expected a reference path, found " + KindOf(json));
     if (!_objects) Fail("scene references are only allowed in templates and scenes");
     try {

@@ -1,6 +1,6 @@
 // The cost of the tween library's hot paths: a steady frame advancing 5,000 running float tweens
 // (time per tween, heap allocations per frame), and making and killing a tween once the pool is warm
-// (allocations per tween made).
+// (allocations per tween made), plain, curve-eased and as a canvas-group fade.
 #include "bench/support/AllocationCounter.h"
 
 #include "platform/tween/CanvasGroupTweens.h"
@@ -9,6 +9,7 @@
 #include "engine/backends/HeadlessDriver.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/render/AnimationCurve.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -64,6 +65,23 @@ void BM_MakeAndKillAFloatTween(benchmark::State& state) {
     engine::World::Reset();
 }
 
+// The curve is copied into the tween; a reused slot keeps the memory of the curve it held before.
+void BM_MakeAndKillACurveEasedTween(benchmark::State& state) {
+    engine::World::Reset();
+    float value = 0.0f;
+    const engine::AnimationCurve curve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    FloatTween(&value).SetEase(curve).Kill();
+    bench::ResetAllocations();
+    long long made = 0;
+    for (auto _ : state) {
+        Tween t = FloatTween(&value).SetEase(curve);
+        t.Kill();
+        ++made;
+    }
+    state.counters["allocations_per_tween"] = static_cast<double>(bench::Allocations()) / static_cast<double>(made);
+    engine::World::Reset();
+}
+
 void BM_MakeAndKillACanvasGroupFade(benchmark::State& state) {
     engine::World::Reset();
     engine::Scenes::CreateScene("Bench");
@@ -82,6 +100,7 @@ void BM_MakeAndKillACanvasGroupFade(benchmark::State& state) {
 
 BENCHMARK(BM_SteadyFrameOf5000FloatTweens)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MakeAndKillAFloatTween);
+BENCHMARK(BM_MakeAndKillACurveEasedTween);
 BENCHMARK(BM_MakeAndKillACanvasGroupFade);
 
 } // namespace

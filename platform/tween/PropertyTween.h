@@ -7,6 +7,7 @@
 #include "platform/tween/Tweens.h"
 
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 
 #include <stdexcept>
 
@@ -25,6 +26,26 @@ Tween PropertyTween(Obj* object, Get get, Set set, T end, float duration, bool s
     return Tweens::To<T>([ref, get] { return get(*ref); }, [ref, set](T v) { set(*ref, v); }, end, duration)
         .SetTarget(object)
         .SetSnapping(snapping);
+}
+
+// The colour of an object with GetColor() and SetColor(Color).
+template <class Obj>
+Tween ColorProperty(Obj* object, engine::Color end, float duration) {
+    return PropertyTween<engine::Color>(
+        object, [](Obj& o) { return o.GetColor(); }, [](Obj& o, engine::Color c) { o.SetColor(c); }, end, duration);
+}
+
+// The alpha alone of such a colour; red, green and blue stay as they are.
+template <class Obj>
+Tween FadeProperty(Obj* object, float endAlpha, float duration) {
+    return PropertyTween<float>(
+        object, [](Obj& o) { return o.GetColor().a; },
+        [](Obj& o, float a) {
+            engine::Color c = o.GetColor();
+            c.a = a;
+            o.SetColor(c);
+        },
+        endAlpha, duration);
 }
 
 template <class Obj, class Get, class Set>

@@ -19,20 +19,11 @@ using engine::Vector2;
 } // namespace
 
 Tween RendererTweens::Color(SpriteRenderer* renderer, engine::Color end, float duration) {
-    return PropertyTween<engine::Color>(
-        renderer, [](SpriteRenderer& r) { return r.GetColor(); },
-        [](SpriteRenderer& r, engine::Color c) { r.SetColor(c); }, end, duration);
+    return detail::ColorProperty(renderer, end, duration);
 }
 
 Tween RendererTweens::Fade(SpriteRenderer* renderer, float endAlpha, float duration) {
-    return PropertyTween<float>(
-        renderer, [](SpriteRenderer& r) { return r.GetColor().a; },
-        [](SpriteRenderer& r, float a) {
-            engine::Color c = r.GetColor();
-            c.a = a;
-            r.SetColor(c);
-        },
-        endAlpha, duration);
+    return detail::FadeProperty(renderer, endAlpha, duration);
 }
 
 Tween RendererTweens::Color(LineRenderer* line, engine::Color startA, engine::Color startB, engine::Color endA,

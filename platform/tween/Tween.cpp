@@ -5,6 +5,8 @@
 #include "platform/tween/TweenRegistry.h"
 #include "platform/tween/TweenTimeline.h"
 
+#include "engine/render/AnimationCurve.h"
+
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -68,13 +70,26 @@ Tween& Tween::SetEase(Ease ease, float amplitudeOrOvershoot, float period) {
         r->overshoot = amplitudeOrOvershoot;
         r->period = period;
         r->customEase = nullptr;
+        r->curveEase = false;
     }
     return *this;
 }
 
 Tween& Tween::SetEase(EaseFunction ease) {
     if (!ease) return SetEase(kDefaultEase);
-    if (Record* r = Find()) r->customEase = std::move(ease);
+    if (Record* r = Find()) {
+        r->customEase = std::move(ease);
+        r->curveEase = false;
+    }
+    return *this;
+}
+
+Tween& Tween::SetEase(const engine::AnimationCurve& curve) {
+    if (Record* r = Find()) {
+        r->curve = curve; // reuses the memory of a curve held before
+        r->curveEase = true;
+        r->customEase = nullptr;
+    }
     return *this;
 }
 

@@ -17,8 +17,9 @@
 #include <string>
 
 namespace engine {
+class AnimationCurve;
 class Object;
-}
+} // namespace engine
 
 namespace platform::tween {
 
@@ -47,6 +48,12 @@ public:
     // An elastic ease's amplitude and period, or a flash ease's count and power.
     Tween& SetEase(Ease ease, float amplitudeOrOvershoot, float period);
     Tween& SetEase(EaseFunction ease);
+    // Eases by a copy of the curve, read at elapsed / duration (0 to 1 over one loop): its value is the
+    // eased fraction, so the straight line from (0, 0) to (1, 1) is Linear. Where the curve's keys end
+    // before 1 (or start after 0) its own wrap modes say what it gives, as anywhere else it is read;
+    // the default, Clamp, holds the value of its last (first) key. A curve without keys gives 0: the
+    // value stays at its start.
+    Tween& SetEase(const engine::AnimationCurve& curve);
     // Loops below 0 are endless (-1); 0 counts as 1.
     Tween& SetLoops(int loops, LoopType loopType = LoopType::Restart);
     Tween& SetTimeScale(float scale);

@@ -16,6 +16,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
+#include "engine/render/AnimationCurve.h"
 
 #include <cstdint>
 #include <functional>
@@ -105,6 +106,9 @@ struct Record {
     float overshoot = kDefaultOvershoot;
     float period = 0.0f;
     EaseFunction customEase;
+    // Eases by `curve` when set; the curve is kept (for its memory) when the record is reused.
+    bool curveEase = false;
+    engine::AnimationCurve curve;
 
     Callback onStart, onUpdate, onStepComplete, onComplete, onKill, onRewind;
 

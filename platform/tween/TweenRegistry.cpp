@@ -57,6 +57,7 @@ void Free(Record& r) {
     items.clear();
     std::string id = std::move(r.stringId);
     id.clear();
+    engine::AnimationCurve curve = std::move(r.curve);
     const std::uint32_t slot = r.slot;
     std::uint32_t generation = r.generation + 1;
     if (generation == 0) generation = 1;
@@ -65,6 +66,7 @@ void Free(Record& r) {
     r.generation = generation;
     r.items = std::move(items);
     r.stringId = std::move(id);
+    r.curve = std::move(curve);
     S().freeSlots.push_back(slot);
 }
 

@@ -48,6 +48,7 @@ double NetLoops(const Record& r) {
 
 double EaseAt(const Record& r, double t, double d) {
     if (d <= 0.0) return 1.0;
+    if (r.curveEase) return r.curve.Evaluate(static_cast<float>(t / d));
     if (r.customEase) return r.customEase(static_cast<float>(t), static_cast<float>(d));
     return Evaluate(r.ease, static_cast<float>(t), static_cast<float>(d), r.overshoot, r.period);
 }
@@ -194,7 +195,7 @@ void Drive(Record& seq, double s0, double s1, bool includeStart, bool callbacks,
 double Local(const Record& seq, double loop, double inLoop) {
     const double d = seq.duration;
     double t = seq.loopType == LoopType::Yoyo && Odd(loop) ? d - inLoop : inLoop;
-    if (seq.customEase || seq.ease != Ease::Linear) t = EaseAt(seq, t, d) * d;
+    if (seq.curveEase || seq.customEase || seq.ease != Ease::Linear) t = EaseAt(seq, t, d) * d;
     return t;
 }
 

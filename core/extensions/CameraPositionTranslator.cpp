@@ -1,6 +1,7 @@
 #include "core/extensions/CameraPositionTranslator.h"
 
 #include "engine/assets/DescribedTypeOf.h"
+#include "engine/core/SceneObject.h"
 
 #include <stdexcept>
 

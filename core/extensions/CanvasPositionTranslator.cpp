@@ -1,6 +1,7 @@
 #include "core/extensions/CanvasPositionTranslator.h"
 
 #include "engine/assets/DescribedTypeOf.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 
 #include <stdexcept>

@@ -27,23 +27,26 @@ engine::Transform* Require(engine::Transform* transform) {
     return transform;
 }
 
-// The helper lives as long as the tween: the getter, setter and completion step share it.
+// The helper lives as long as the tween: its setter owns it. The getter and the completion step live
+// in the same tween and refer to it by plain pointer, which the callables keep without allocating.
 template <class Helper>
 Tween PunchOf(std::shared_ptr<Helper> helper, engine::Transform* transform, float duration, int vibrato,
               float elasticity) {
-    return Tweens::Punch([helper] { return helper->GetParam(); }, [helper](engine::Vector3 v) { helper->SetParam(v); },
+    Helper* raw = helper.get();
+    return Tweens::Punch([raw] { return raw->GetParam(); }, [helper](engine::Vector3 v) { helper->SetParam(v); },
                          kUnitX, duration, vibrato, elasticity)
         .SetTarget(transform);
 }
 
-Tween ReturningToZero(Tween tween, std::shared_ptr<ABlendableTweenPositionHelper> helper) {
+Tween ReturningToZero(Tween tween, ABlendableTweenPositionHelper* helper) {
     return tween.OnComplete([helper] { helper->SetParam(engine::Vector3::Zero()); });
 }
 
 Tween Follow(std::shared_ptr<MoveToTransformHelper> helper, engine::Transform* transform, float duration) {
     helper->Destination(); // the first destination read, kept should the target go before the first step
-    return Tweens::To<float>([helper] { return helper->GetCurrentPos(); },
-                             [helper](float v) { helper->SetCurrentPos(v); }, 1.0f, duration)
+    MoveToTransformHelper* raw = helper.get();
+    return Tweens::To<float>([raw] { return raw->GetCurrentPos(); }, [helper](float v) { helper->SetCurrentPos(v); },
+                             1.0f, duration)
         .SetTarget(transform);
 }
 
@@ -52,13 +55,13 @@ Tween Follow(std::shared_ptr<MoveToTransformHelper> helper, engine::Transform* t
 Tween MotionExtensions::BlendablePunchPosition(engine::Transform* transform, engine::Vector3 punch, float duration,
                                                int vibrato, float elasticity) {
     auto helper = std::make_shared<BlendableTweenWorldPositionHelper>(Require(transform), punch);
-    return ReturningToZero(PunchOf(helper, transform, duration, vibrato, elasticity), helper);
+    return ReturningToZero(PunchOf(helper, transform, duration, vibrato, elasticity), helper.get());
 }
 
 Tween MotionExtensions::BlendablePunchLocalPosition(engine::Transform* transform, engine::Vector3 punch, float duration,
                                                     int vibrato, float elasticity) {
     auto helper = std::make_shared<BlendableTweenLocalPositionHelper>(Require(transform), punch);
-    return ReturningToZero(PunchOf(helper, transform, duration, vibrato, elasticity), helper);
+    return ReturningToZero(PunchOf(helper, transform, duration, vibrato, elasticity), helper.get());
 }
 
 Tween MotionExtensions::BlendablePunchScale(engine::Transform* transform, engine::Vector3 punch, float duration,
@@ -71,11 +74,12 @@ Tween MotionExtensions::BlendableShakeLocalPosition(engine::Transform* transform
                                                     engine::Vector3 strength, int vibrato, float randomness,
                                                     bool fadeOut) {
     auto helper = std::make_shared<BlendableTweenLocalPositionHelper>(Require(transform), strength);
+    BlendableTweenLocalPositionHelper* raw = helper.get();
     Tween shake =
-        Tweens::Shake([helper] { return helper->GetParam(); }, [helper](engine::Vector3 v) { helper->SetParam(v); },
-                      duration, kUnitX, vibrato, randomness, fadeOut, platform::tween::ShakeRandomnessMode::Full)
+        Tweens::Shake([raw] { return raw->GetParam(); }, [helper](engine::Vector3 v) { helper->SetParam(v); }, duration,
+                      kUnitX, vibrato, randomness, fadeOut, platform::tween::ShakeRandomnessMode::Full)
             .SetTarget(transform);
-    return ReturningToZero(shake, helper);
+    return ReturningToZero(shake, raw);
 }
 
 Tween MotionExtensions::MoveTo(engine::Transform* transform, engine::Transform* target, float duration) {

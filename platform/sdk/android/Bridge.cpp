@@ -9,8 +9,10 @@
 
 #include <deque>
 #include <exception>
+#include <iterator>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 namespace platform::sdk::android {
 namespace {
@@ -35,7 +37,7 @@ State& S() {
 }
 
 // Runs the runnables taken while the lock was held, without it: a runnable may post and record.
-std::size_t Run(std::deque<Posted> due) {
+std::size_t Run(std::vector<Posted> due) {
     for (Posted& posted : due) {
         try {
             posted.runnable();
@@ -46,9 +48,10 @@ std::size_t Run(std::deque<Posted> due) {
     return due.size();
 }
 
-// The UI thread's turn in each frame: what was posted before this frame began.
+// The UI thread's turn in each frame: what was posted before this frame began. A frame with nothing
+// due allocates nothing.
 void RunDue(void*) {
-    std::deque<Posted> due;
+    std::vector<Posted> due;
     {
         State& s = S();
         const std::lock_guard lock(s.mutex);
@@ -134,11 +137,12 @@ std::size_t Bridge::PendingOnUiThread() {
 }
 
 std::size_t Bridge::RunUiThread() {
-    std::deque<Posted> due;
+    std::vector<Posted> due;
     {
         State& s = S();
         const std::lock_guard lock(s.mutex);
-        due.swap(s.uiThread);
+        due.assign(std::make_move_iterator(s.uiThread.begin()), std::make_move_iterator(s.uiThread.end()));
+        s.uiThread.clear();
     }
     return Run(std::move(due));
 }

@@ -7,6 +7,7 @@
 #include "engine/core/ScriptBehaviour.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/Button.h"
 
 #include <string>
 
@@ -18,6 +19,7 @@ public:
     engine::Ref<engine::SceneObject> ButtonTemplate;
     engine::Ref<engine::Transform> ButtonSpawnTransform;
     engine::Vector2 ButtonOffset;
+    engine::Ref<engine::Button> Button;
     std::string CheatsID;
 
     template <class V>
@@ -26,6 +28,7 @@ public:
         v("ButtonTemplate", ButtonTemplate);
         v("ButtonSpawnTransform", ButtonSpawnTransform);
         v("ButtonOffset", ButtonOffset);
+        v("Button", Button);
         v("CheatsID", CheatsID);
     }
 };

@@ -1,3 +1,4 @@
+#include "core/platform/CheatsInitializer.h"
 #include "core/platform/ColorStylePreset.h"
 #include "core/platform/DiagnosticsUseFakeTokenSetting.h"
 #include "core/platform/EnhancedAsset.h"
@@ -11,6 +12,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/math/Color.h"
 #include "engine/render/Sprite.h"
+#include "engine/templates/Instantiate.h"
+#include "engine/templates/Template.h"
+#include "engine/ui/Button.h"
 #include "platform/runtime/Delegate.h"
 #include "tests/engine/EngineTest.h"
 
@@ -129,6 +133,19 @@ TEST_F(DevelopmentHelpersTest, TheBuildSettingsLoadWithTheirDefaults) {
     EXPECT_EQ(plist->StringEntries()[0]._Value, "Ads");
     EXPECT_TRUE(plist->LinkEngineFramework());
     EXPECT_TRUE(plist->LinkEngineFrameworkAsOptional());
+}
+
+TEST_F(DevelopmentHelpersTest, TheCheatMenuEntryKeepsItsDesignerData) {
+    engine::SceneObject* cheats = engine::Instantiate(engine::Resources::Load<engine::Template>("Cheats"));
+    const auto* entry = cheats->GetComponent<quarnis::CheatsInitializer>();
+    ASSERT_NE(entry, nullptr);
+    engine::SceneObject* spawn = cheats->GetTransform()->GetChild(0)->GetSceneObject();
+    EXPECT_FALSE(entry->InstantiateButton);
+    EXPECT_EQ(entry->ButtonTemplate.Get(), spawn);
+    EXPECT_EQ(entry->ButtonSpawnTransform.Get(), spawn->GetTransform());
+    EXPECT_EQ(entry->ButtonOffset, (engine::Vector2{4, -8}));
+    EXPECT_EQ(entry->Button.Get(), spawn->GetComponent<engine::Button>());
+    EXPECT_EQ(entry->CheatsID, "economy");
 }
 
 } // namespace

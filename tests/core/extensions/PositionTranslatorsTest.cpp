@@ -5,12 +5,11 @@
 #include "engine/core/ConstructionBatch.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
-#include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "tests/engine/EngineTest.h"
 #include "tests/engine/math/MathTestSupport.h"
+#include "tests/engine/ui/CameraCanvasObjects.h"
 
 #include <gtest/gtest.h>
 
@@ -27,21 +26,10 @@ using engine::RenderMode;
 using engine::Vector3;
 using engine::testing::Near;
 
-class PositionTranslatorsTest : public engine::test::EngineTest {
-protected:
-    static Camera* NewCamera(const std::string& name, Vector3 position, Vector3 euler = {}) {
-        engine::SceneObject* object = engine::SceneObject::Create(name);
-        object->GetTransform()->SetPositionAndRotation(position, engine::Quaternion::Euler(euler));
-        return object->AddComponent<Camera>();
-    }
-    static Canvas* NewCanvas(RenderMode mode, Camera* camera = nullptr, float planeDistance = 10) {
-        auto* canvas = engine::SceneObject::CreateWith<engine::RectTransform>("canvas")->AddComponent<Canvas>();
-        canvas->SetPlaneDistance(planeDistance);
-        canvas->SetWorldCamera(camera);
-        canvas->SetRenderMode(mode);
-        return canvas;
-    }
-};
+using engine::test::NewCamera;
+using engine::test::NewCanvas;
+
+class PositionTranslatorsTest : public engine::test::EngineTest {};
 
 using Conversion = std::function<Vector3(const IPositionTranslator&, Vector3)>;
 struct Operation {
@@ -61,7 +49,7 @@ const Operation kOperations[] = {
 };
 
 TEST_F(PositionTranslatorsTest, ACameraTranslatorConvertsAsItsCameraDoes) {
-    Camera* camera = NewCamera("camera", {1, 2, -10}, {10, 20, 0});
+    Camera* camera = NewCamera({1, 2, -10}, {10, 20, 0});
     auto* translator = camera->GetSceneObject()->AddComponent<CameraPositionTranslator>();
     ASSERT_EQ(translator->GetCamera(), camera) << "takes the camera on its own object";
     for (const Operation& op : kOperations) {
@@ -72,8 +60,8 @@ TEST_F(PositionTranslatorsTest, ACameraTranslatorConvertsAsItsCameraDoes) {
 }
 
 TEST_F(PositionTranslatorsTest, AnAssignedCameraIsKeptOverTheOneOnItsObject) {
-    Camera* own = NewCamera("own", {});
-    Camera* other = NewCamera("other", {0, 0, -5});
+    Camera* own = NewCamera({});
+    Camera* other = NewCamera({0, 0, -5});
     CameraPositionTranslator* translator = nullptr;
     {
         engine::ConstructionBatch batch;
@@ -88,7 +76,7 @@ TEST_F(PositionTranslatorsTest, ACameraTranslatorWithoutACameraThrowsALogicError
     EXPECT_TRUE(translator->CameraNotAssigned());
     for (const Operation& op : kOperations) EXPECT_THROW(op.translate(*translator, {}), std::logic_error) << op.name;
 
-    Camera* camera = NewCamera("camera", {});
+    Camera* camera = NewCamera({});
     auto* orphaned = camera->GetSceneObject()->AddComponent<CameraPositionTranslator>();
     EXPECT_FALSE(orphaned->CameraNotAssigned());
     engine::Object::DestroyImmediate(camera);
@@ -106,7 +94,7 @@ TEST_F(PositionTranslatorsTest, ACanvasDrawnWithoutACameraGivesZeroFromEveryConv
 }
 
 TEST_F(PositionTranslatorsTest, ACanvasTranslatorConvertsThroughTheCanvasCamera) {
-    Camera* camera = NewCamera("ui camera", {0, 0, -20});
+    Camera* camera = NewCamera({0, 0, -20});
     Canvas* canvas = NewCanvas(RenderMode::ScreenSpaceCamera, camera, 10);
     auto* translator = canvas->GetSceneObject()->AddComponent<CanvasPositionTranslator>();
     const Vector3 world{3, -2, 4};
@@ -116,7 +104,7 @@ TEST_F(PositionTranslatorsTest, ACanvasTranslatorConvertsThroughTheCanvasCamera)
 
 TEST_F(PositionTranslatorsTest, ConversionsIntoTheWorldTakeTheCanvasPlaneAsDepthWhenClamping) {
     // The canvas's local z is taken as a depth from the camera, whatever z was passed.
-    Camera* camera = NewCamera("ui camera", {5, 3, 0});
+    Camera* camera = NewCamera({5, 3, 0});
     Canvas* canvas = NewCanvas(RenderMode::ScreenSpaceCamera, camera, 10);
     auto* translator = canvas->GetSceneObject()->AddComponent<CanvasPositionTranslator>();
     const float canvasZ = canvas->GetTransform()->LocalPosition().z;

@@ -1,12 +1,11 @@
 #include "core/services/AGame.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "tests/engine/EngineTest.h"
 #include "tests/engine/math/MathTestSupport.h"
+#include "tests/engine/ui/CameraCanvasObjects.h"
 
 #include <gtest/gtest.h>
 
@@ -22,22 +21,10 @@ using engine::RenderMode;
 using engine::Vector3;
 using engine::testing::Near;
 
-class TransformPositionToUISpaceTest : public engine::test::EngineTest {
-protected:
-    static Camera* NewCamera(Vector3 position, Vector3 euler = {}) {
-        engine::SceneObject* object = engine::SceneObject::Create("camera");
-        object->GetTransform()->SetPositionAndRotation(position, engine::Quaternion::Euler(euler));
-        return object->AddComponent<Camera>();
-    }
-    static Canvas* NewCanvas(RenderMode mode, Camera* camera = nullptr, float planeDistance = 100) {
-        auto* canvas =
-            engine::SceneObject::CreateWith<engine::RectTransform>("canvas")->AddComponent<Canvas>();
-        canvas->SetPlaneDistance(planeDistance);
-        canvas->SetWorldCamera(camera);
-        canvas->SetRenderMode(mode);
-        return canvas;
-    }
-};
+using engine::test::NewCamera;
+using engine::test::NewCanvas;
+
+class TransformPositionToUISpaceTest : public engine::test::EngineTest {};
 
 TEST_F(TransformPositionToUISpaceTest, AWorldPointLandsWhereTheUiCameraShowsItsScreenPoint) {
     // A perspective game camera, and an orthographic UI camera elsewhere whose canvas sits 10 in front.
@@ -55,8 +42,7 @@ TEST_F(TransformPositionToUISpaceTest, AWorldPointLandsWhereTheUiCameraShowsItsS
         EXPECT_NEAR(canvas->GetTransform()->InverseTransformPoint(ui).z, 0.0f, 1e-3f);
     }
     // The game camera's centre of view is the UI camera's centre of view.
-    const Vector3 ahead =
-        worldCamera->GetTransform()->Position() + worldCamera->GetTransform()->Forward() * 8.0f;
+    const Vector3 ahead = worldCamera->GetTransform()->Position() + worldCamera->GetTransform()->Forward() * 8.0f;
     EXPECT_TRUE(Near(AGame::TransformPositionToUISpace(ahead, worldCamera, canvas), {100, 0, 10}, 1e-3f));
 }
 
@@ -93,8 +79,7 @@ TEST_F(TransformPositionToUISpaceTest, ACanvasDrawnWithoutACameraGetsTheScreenPo
         Canvas* canvas = NewCanvas(c.mode, c.camera);
         canvas->GetTransform()->SetLocalPosition(
             {canvas->GetTransform()->LocalPosition().x, canvas->GetTransform()->LocalPosition().y, 3});
-        EXPECT_TRUE(Near(AGame::TransformPositionToUISpace(world, worldCamera, canvas),
-                         {screen.x, screen.y, 3}, 1e-3f))
+        EXPECT_TRUE(Near(AGame::TransformPositionToUISpace(world, worldCamera, canvas), {screen.x, screen.y, 3}, 1e-3f))
             << c.name;
     }
 }

@@ -1,0 +1,19 @@
+#include "platform/sdk/android/Activity.h"
+
+#include "platform/sdk/android/Bridge.h"
+
+#include <utility>
+
+namespace platform::sdk::android {
+
+void Activity::RunOnUiThread(std::function<void()> runnable) {
+    Bridge::Record(kClassName, "runOnUiThread");
+    Bridge::PostToUiThread(std::move(runnable));
+}
+
+void Activity::StartActivity(const Intent& intent) {
+    Bridge::Record(kClassName, "startActivity", {intent.ToString()});
+    _started.push_back(intent);
+}
+
+} // namespace platform::sdk::android

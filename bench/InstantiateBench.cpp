@@ -3,6 +3,7 @@
 
 #include "bench/support/AllocationCounter.h"
 #include "engine/assets/DescribedTypeOf.h"
+#include "engine/assets/Json.h"
 #include "engine/core/ScriptBehaviour.h"
 #include "engine/core/World.h"
 #include "engine/scenes/Scenes.h"
@@ -58,8 +59,8 @@ engine::Json Object(const std::string& name, const std::string& path, int depth)
 }
 
 engine::Template& FiftyObjects() {
-    static std::unique_ptr<engine::ObjectTree> tree =
-        engine::TemplateFile::Decode({{"$type", "Template"}, {"root", Object("Root", "Root", 0)}}, "bench", false);
+    static const engine::Json file = {{"$type", "Template"}, {"root", Object("Root", "Root", 0)}};
+    static std::unique_ptr<engine::ObjectTree> tree = engine::TemplateFile::Decode(file, "bench", false);
     return static_cast<engine::Template&>(*tree);
 }
 

@@ -1,6 +1,11 @@
-// A steady dispatch of a signal to a few member-bound listeners must not allocate.
+// A steady dispatch of a signal to a few member-bound listeners must not allocate, whether the
+// listeners are plain objects or engine components (whose liveness each dispatch tests).
 
 #include "bench/support/AllocationCounter.h"
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/scenes/Scenes.h"
 #include "platform/runtime/Delegate.h"
 #include "platform/signals/Signal.h"
 
@@ -15,12 +20,16 @@ struct Listener {
     void OnValue(int v) { sum += v; }
 };
 
-void BM_SignalIntDispatchToFourListeners(benchmark::State& state) {
-    std::array<Listener, 4> listeners;
+class ListenerComponent : public engine::Component {
+public:
+    long long sum = 0;
+    void OnValue(int v) { sum += v; }
+};
+
+template <class L> void MeasureDispatch(benchmark::State& state, const std::array<L*, 4>& listeners) {
     platform::signals::Signal<int> signal;
-    for (Listener& l : listeners) {
-        signal.AddListener(platform::runtime::Delegate<void(int)>::Bind(&l, &Listener::OnValue));
-    }
+    for (L* l : listeners)
+        signal.AddListener(platform::runtime::Delegate<void(int)>::Bind(l, &L::OnValue));
     int value = 0;
     const long long before = bench::Allocations();
     for (auto _ : state) {
@@ -28,13 +37,30 @@ void BM_SignalIntDispatchToFourListeners(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     const long long allocations = bench::Allocations() - before;
-    benchmark::DoNotOptimize(listeners[3].sum);
+    benchmark::DoNotOptimize(listeners[3]->sum);
     state.counters["allocs_per_dispatch"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
-    if (listeners[0].sum == 0) state.SkipWithError("the listeners were not called");
+    if (listeners[0]->sum == 0) state.SkipWithError("the listeners were not called");
     if (allocations != 0) state.SkipWithError("a dispatch with unchanged listeners allocated");
 }
+
+void BM_SignalIntDispatchToFourListeners(benchmark::State& state) {
+    std::array<Listener, 4> listeners;
+    MeasureDispatch<Listener>(state, {&listeners[0], &listeners[1], &listeners[2], &listeners[3]});
+}
 BENCHMARK(BM_SignalIntDispatchToFourListeners);
+
+void BM_SignalIntDispatchToFourComponents(benchmark::State& state) {
+    engine::World::Reset();
+    engine::Scenes::CreateScene("Bench");
+    engine::SceneObject* object = engine::SceneObject::Create("listeners");
+    std::array<ListenerComponent*, 4> listeners{};
+    for (ListenerComponent*& l : listeners)
+        l = object->AddComponent<ListenerComponent>();
+    MeasureDispatch<ListenerComponent>(state, listeners);
+    engine::World::Reset();
+}
+BENCHMARK(BM_SignalIntDispatchToFourComponents);
 
 } // namespace
 

@@ -18,6 +18,18 @@ function(quarnis_wrap_deps out)
   set(${out} "${result}" PARENT_SCOPE)
 endfunction()
 
+# Most of what a translation unit compiles is the standard library (<memory> alone is some 50,000 lines),
+# so each target precompiles the standard headers the project uses everywhere, and the test executables
+# GoogleTest as well. The release preset builds without them, which keeps every file's own includes honest.
+option(QUARNIS_PCH "Precompile the common standard headers per target" ON)
+set(QUARNIS_STD_PCH <algorithm> <cstdint> <functional> <map> <memory> <optional> <stdexcept> <string>
+    <string_view> <typeindex> <unordered_map> <utility> <vector>)
+function(quarnis_precompile name)
+  if(QUARNIS_PCH)
+    target_precompile_headers(${name} PRIVATE ${QUARNIS_STD_PCH} ${ARGN})
+  endif()
+endfunction()
+
 # quarnis_library(<name> DIRS <dir>... [DEPS <target>...])
 # A static library from every .cpp under the given folders (relative to the repository root);
 # headers are included from the root ("engine/core/Object.h").
@@ -31,6 +43,7 @@ function(quarnis_library name)
   quarnis_wrap_deps(deps ${ARG_DEPS})
   if(sources)
     add_library(${name} STATIC ${sources})
+    quarnis_precompile(${name})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${deps})
     set_property(GLOBAL APPEND PROPERTY QUARNIS_OWN_LIBRARIES ${name})
@@ -86,6 +99,7 @@ function(quarnis_test name)
   endif()
   file(GLOB helpers CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/support/*.cpp")
   add_executable(${name} ${sources} ${helpers})
+  quarnis_precompile(${name} <gtest/gtest.h>)
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
   quarnis_wrap_deps(deps ${ARG_DEPS})
   target_link_libraries(${name} PRIVATE ${deps} GTest::gtest GTest::gmock GTest::gtest_main)

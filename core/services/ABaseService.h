@@ -6,8 +6,8 @@
 // RegisterService<Self>() (and UnregisterService() likewise); calls to the generic forms from such an
 // override are qualified with the base class, since the override hides them.
 
-#include "core/services/AGame.h"
 #include "core/services/IService.h"
+#include "core/services/Services.h"
 
 #include "engine/core/ScriptBehaviour.h"
 
@@ -34,12 +34,12 @@ protected:
     // Registers this component under TS when it is a TS; otherwise nothing.
     template <class TS>
     void RegisterService() {
-        if (auto* self = dynamic_cast<TS*>(this)) AGame::RegisterService<TS>(self);
+        if (auto* self = dynamic_cast<TS*>(this)) quarnis::RegisterService<TS>(self);
     }
     // Removes the registration under TS only while this component is the one registered there.
     template <class TS>
     void UnregisterService() {
-        if (auto* self = dynamic_cast<TS*>(this)) AGame::UnregisterService<TS>(self);
+        if (auto* self = dynamic_cast<TS*>(this)) quarnis::UnregisterService<TS>(self);
     }
 };
 

@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Statics.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/ui/Canvas.h"
@@ -42,8 +43,8 @@ const bool AGame::s_staticsRegistered = AGame::RegisterStatics();
 void AGame::ResetStatics() {
     {
         std::lock_guard lock(s_instanceMutex);
-        s_instance = nullptr;
-        s_applicationIsQuitting.store(false);
+        SetInstance(nullptr);
+        SetQuitting(false);
     }
     EofCallbacks().reset();
     s_globalEventAggregator.reset();
@@ -59,15 +60,22 @@ AGame::~AGame() {
     // Normally done by the destroy step; kept here so no thread can reach a freed global object.
     std::lock_guard lock(s_instanceMutex);
     if (s_instance == this) {
-        s_instance = nullptr;
-        s_applicationIsQuitting.store(true);
+        SetInstance(nullptr);
+        SetQuitting(true);
     }
 }
 
 void AGame::RegisterInstance(AGame* game) {
     std::lock_guard lock(s_instanceMutex);
-    s_instance = game;
+    SetInstance(game);
 }
+
+void AGame::SetInstance(AGame* game) {
+    s_instance = game;
+    detail::ServiceFacade::s_registry = game != nullptr ? &game->_services : nullptr;
+}
+
+void AGame::SetQuitting(bool quitting) { detail::ServiceFacade::s_quitting.store(quitting); }
 
 bool AGame::HasInstance() { return engine::Application::IsPlaying() && !IsQuitting() && s_instance != nullptr; }
 
@@ -80,7 +88,9 @@ platform::signals::Signal<>& AGame::GameBootingStarted() {
     return *s_gameBootingStarted;
 }
 
-IGlobalEventAggregator* AGame::GlobalEventAggregator() { return s_globalEventAggregator.get(); }
+IGlobalEventAggregator* AGame::GlobalEventAggregator() {
+    return s_globalEventAggregator.get();
+}
 
 void AGame::ThrowNullService(const std::type_info& key) {
     // Appended piecewise: GCC 12 reports a false -Wrestrict on chained literal + string concatenation.
@@ -100,7 +110,7 @@ void AGame::Awake() {
     // Condemned by an older global object's wake in the same batch: it must not take over.
     if (_condemned) return;
     GameBootingStarted().Dispatch();
-    s_applicationIsQuitting.store(false);
+    SetQuitting(false);
     // Only a global object constructed after this one and before this wake can be current here. This
     // one stays and becomes current, so that the other's destruction cannot switch the facade off.
     if (s_instance != nullptr && s_instance != this) {
@@ -122,8 +132,8 @@ void AGame::OnDestroy() {
     {
         std::lock_guard lock(s_instanceMutex);
         if (s_instance == this) {
-            s_applicationIsQuitting.store(true);
-            s_instance = nullptr;
+            SetQuitting(true);
+            SetInstance(nullptr);
         }
     }
     // No hook is undone and no unregistration hook runs; the handler lists go with the object.
@@ -131,6 +141,37 @@ void AGame::OnDestroy() {
 }
 
 // ---- Registry ----
+
+void detail::ServiceFacade::Register(std::size_t slot, const std::type_info& key, ServiceEntry entry) {
+    if (AGame::IsQuitting()) return;
+    if (entry.service == nullptr) AGame::ThrowNullService(key);
+    if (AGame::s_instance == nullptr) return;
+    AGame::s_instance->RegisterEntry(slot, key, std::move(entry));
+}
+
+bool detail::ServiceFacade::Unregister(std::size_t slot, const std::type_info& key, const void* identity) {
+    if (AGame::IsQuitting() || AGame::s_instance == nullptr) return false;
+    return AGame::s_instance->UnregisterEntry(slot, key, identity);
+}
+
+void AGame::RegisterEntry(std::size_t slot, std::type_index key, ServiceEntry entry) {
+    // An object is hooked only while it holds a registration: the old holder of the key is unhooked first.
+    if (const ServiceEntry* previous = _services.FindAny(slot)) Unhook(*previous);
+    void* service = entry.service;
+    ServiceEntry replaced = _services.Set(slot, std::move(entry));
+    Hook(*_services.FindAny(slot));
+    ResolvePromise(slot, key, service);
+    OnServiceRegistered(key, service);
+}
+
+bool AGame::UnregisterEntry(std::size_t slot, std::type_index key, const void* identity) {
+    const ServiceEntry* entry = _services.FindAny(slot);
+    if (entry == nullptr || identity == nullptr || entry->identity != identity) return false;
+    Unhook(*entry);
+    ServiceEntry removed = _services.Remove(slot);
+    OnServiceUnregistered(key, removed.service);
+    return true;
+}
 
 void AGame::Hook(const ServiceEntry& entry) {
     const ServiceHooks& h = entry.hooks;
@@ -172,7 +213,8 @@ void AGame::ClearAllServices() {
         const ServiceEntry* entry = game->_services.FindAny(slot);
         if (entry->isComponent) components.push_back(entry->component);
     }
-    for (std::size_t slot : game->_services.Order()) game->Unhook(*game->_services.FindAny(slot));
+    for (std::size_t slot : game->_services.Order())
+        game->Unhook(*game->_services.FindAny(slot));
     for (const engine::Ref<engine::Component>& component : components) {
         if (engine::Component* alive = component.Get()) engine::Object::Destroy(alive->GetSceneObject());
     }
@@ -198,8 +240,7 @@ void AGame::DropDestroyedComponentServices() {
     }
 }
 
-template <class H, class F>
-void AGame::RunHandlers(HandlerList<H>& handlers, F&& call) {
+template <class H, class F> void AGame::RunHandlers(HandlerList<H>& handlers, F&& call) {
     DropDestroyedComponentServices();
     // One failing handler must not starve the others (the saving manager among them): log, go on.
     handlers.ForEach([this, &call](H& handler) {
@@ -218,9 +259,10 @@ void AGame::Update() {
         if (_oneTimeUpdateCallbacks.empty()) return;
         _oneTimeBatch.swap(_oneTimeUpdateCallbacks);
     }
-    // Callbacks queued while these run land in the emptied list and run in the next frame.
+    // Callbacks queued while these run land in the emptied list and run in the next frame; one whose
+    // target was destroyed since it was queued is dropped.
     for (const Callback& callback : _oneTimeBatch) {
-        if (!callback) continue;
+        if (!callback || !callback.IsTargetAlive()) continue;
         // A failing callback must not drop the ones queued after it (queued SDK results).
         try {
             callback();
@@ -232,7 +274,8 @@ void AGame::Update() {
 }
 
 void AGame::OnApplicationPause(bool paused) {
-    RunHandlers(_onPauseHandlers, [paused](IApplicationPauseHandler& handler) { handler.HandleApplicationPause(paused); });
+    RunHandlers(_onPauseHandlers,
+                [paused](IApplicationPauseHandler& handler) { handler.HandleApplicationPause(paused); });
 }
 
 void AGame::OnApplicationQuit() {
@@ -280,7 +323,8 @@ IOnEndOfFrameHandler::ChangeCallback AGame::EndOfFrameChangeListener() {
     auto forward = [self](IOnEndOfFrameHandler* sender, bool enabled) {
         if (AGame* game = self.Get()) game->OnEndOfFrameHandleChange(sender, enabled);
     };
-    return IOnEndOfFrameHandler::ChangeCallback::FromLambda(platform::runtime::DelegateIdentity{this, &tag}, std::move(forward));
+    return IOnEndOfFrameHandler::ChangeCallback::FromLambda(platform::runtime::DelegateIdentity{this, &tag},
+                                                            std::move(forward));
 }
 
 void AGame::RegisterEndOfFrameHandler(IOnEndOfFrameHandler* handler) {
@@ -365,9 +409,11 @@ bool AGame::ContainsEOFCallback(const Callback& callback, const void* linkedObje
     return EofCallbacks()->Contains(callback);
 }
 
-engine::Vector3 AGame::TransformPositionToUISpace(engine::Vector3 worldPosition, const engine::Camera* worldCamera,
+engine::Vector3 AGame::TransformPositionToUISpace(engine::Vector3 worldPosition,
+                                                  const engine::Camera* worldCamera,
                                                   const engine::Canvas* canvas) {
-    if (!engine::IsAlive(worldCamera)) throw std::invalid_argument("Value cannot be null. (Parameter 'worldCamera')");
+    if (!engine::IsAlive(worldCamera))
+        throw std::invalid_argument("Value cannot be null. (Parameter 'worldCamera')");
     if (!engine::IsAlive(canvas)) throw std::invalid_argument("Value cannot be null. (Parameter 'canvas')");
     const engine::Vector3 screen = worldCamera->WorldToScreenPoint(worldPosition);
     const engine::Vector3 onCanvas{screen.x, screen.y, canvas->GetTransform()->LocalPosition().z};

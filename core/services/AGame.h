@@ -12,7 +12,8 @@
 // wakes) every static operation does nothing and returns none or false.
 //
 // The instance side of the registry is made of templates, which cannot be virtual; the hooks that run
-// after every registration and unregistration are virtual and receive the key and the object.
+// after every registration and unregistration are virtual and receive the key and the object. Code that
+// only finds or registers services uses Services.h, where the static registry operations live.
 //
 // Threads: everything runs on the main thread except CallOnMainThread, which any thread may call.
 
@@ -24,16 +25,15 @@
 #include "core/services/PromiseCaster.h"
 #include "core/services/ServiceKey.h"
 #include "core/services/ServiceRegistry.h"
+#include "core/services/Services.h"
 
 #include "engine/core/ScriptBehaviour.h"
-#include "engine/math/Vector3.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/Waits.h"
 #include "platform/runtime/Delegate.h"
 #include "platform/signals/Promise.h"
 #include "platform/signals/Signal.h"
 
-#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <mutex>
@@ -46,6 +46,7 @@
 namespace engine {
 class Camera;
 class Canvas;
+struct Vector3;
 } // namespace engine
 
 namespace quarnis {
@@ -72,55 +73,38 @@ public:
 
     // ---- The registry facade ----
 
-    // The service under T, or none. One flag test, one indexed look-up, no allocation.
+    // The registry operations of Services.h (see there).
     template <class T>
     static T* Service() {
-        if (s_applicationIsQuitting.load(std::memory_order_relaxed)) return nullptr;
-        const AGame* game = s_instance;
-        return game != nullptr ? game->GetService<T>() : nullptr;
+        return quarnis::Service<T>();
     }
-
     template <class T>
     static bool TryGetService(T*& service) {
-        service = nullptr;
-        if (IsQuitting()) return false;
-        const AGame* game = s_instance;
-        return game != nullptr && game->TryGetGameService<T>(service);
+        return quarnis::TryGetService<T>(service);
     }
-
-    // A null service is an std::invalid_argument error (silently ignored while quitting). The registry
-    // does not own a service given by plain pointer: components belong to their scene object, other
-    // objects to whoever registered them.
     template <class T>
     static void RegisterService(T* service) {
-        RegisterServiceOwned<T>(service, nullptr);
+        quarnis::RegisterService<T>(service);
     }
-    // The registry shares the ownership of a plain object given by shared pointer while it holds it.
     template <class T>
     static void RegisterService(std::shared_ptr<T> service) {
-        T* raw = service.get();
-        RegisterServiceOwned<T>(raw, std::move(service));
+        quarnis::RegisterService<T>(std::move(service));
     }
     template <class T>
     static void RegisterService(std::nullptr_t) {
-        RegisterServiceOwned<T>(nullptr, nullptr);
+        quarnis::RegisterService<T>(nullptr);
     }
-
-    // Removes the registration only when this very object is the one registered under T.
     template <class T>
     static bool UnregisterService(const T* service) {
-        if (IsQuitting() || s_instance == nullptr) return false;
-        return s_instance->UnregisterGameService<T>(service);
+        return quarnis::UnregisterService<T>(service);
     }
     template <class T>
     static T* UnregisterService() {
-        if (IsQuitting() || s_instance == nullptr) return nullptr;
-        return s_instance->UnregisterGameService<T>();
+        return quarnis::UnregisterService<T>();
     }
-
     template <class T>
     static bool IsServiceRegistered() {
-        return !IsQuitting() && s_instance != nullptr && s_instance->IsGameServiceRegistered<T>();
+        return quarnis::IsServiceRegistered<T>();
     }
     template <class T>
     static bool IsServiceRegisteredWith(const T* service) {
@@ -148,7 +132,7 @@ public:
 
     static AGame* Instance() { return s_instance; }
     static bool HasInstance();
-    static bool IsQuitting() { return s_applicationIsQuitting.load(std::memory_order_relaxed); }
+    static bool IsQuitting() { return detail::ServiceFacade::IsQuitting(); }
     // The boot signal, created on first read; dispatched first thing whenever a global object wakes.
     static platform::signals::Signal<>& GameBootingStarted();
     // The aggregator made by Initialize(), or none.
@@ -250,9 +234,14 @@ protected:
     }
 
     template <class T>
-    void RegisterGameService(T* service, std::shared_ptr<void> owner = nullptr);
+    void RegisterGameService(T* service, std::shared_ptr<void> owner = nullptr) {
+        if (service == nullptr) ThrowNullService(typeid(T));
+        RegisterEntry(ServiceKey::Slot<T>(), typeid(T), ServiceEntry::Of(service, std::move(owner)));
+    }
     template <class T>
-    bool UnregisterGameService(const T* service);
+    bool UnregisterGameService(const T* service) {
+        return UnregisterEntry(ServiceKey::Slot<T>(), typeid(T), ServiceEntry::Identity(service));
+    }
     template <class T>
     T* UnregisterGameService();
     template <class T>
@@ -281,9 +270,11 @@ private:
     std::shared_ptr<Vanto::Core::Versions::GameVersion> _GameVersion;
     class EOFCallbacks;
     friend class EOFCallbacks;
+    friend class detail::ServiceFacade;
 
-    template <class T>
-    static void RegisterServiceOwned(T* service, std::shared_ptr<void> owner);
+    // The current object (under s_instanceMutex) and the registry that the look-ups of Services.h read.
+    static void SetInstance(AGame* game);
+    static void SetQuitting(bool quitting);
     [[noreturn]] static void ThrowNullService(const std::type_info& key);
     static void DropEOFCallbacks();
     static void ResetStatics();
@@ -293,6 +284,10 @@ private:
 
     template <class H, class F>
     void RunHandlers(HandlerList<H>& handlers, F&& call);
+    // The registration steps that do not depend on the key's type: unhook the old holder of the slot,
+    // set, hook, resolve the slot's promise, tell the hook.
+    void RegisterEntry(std::size_t slot, std::type_index key, ServiceEntry entry);
+    bool UnregisterEntry(std::size_t slot, std::type_index key, const void* identity);
     void Hook(const ServiceEntry& entry);
     void Unhook(const ServiceEntry& entry);
     // Drops the registrations of component services destroyed without unregistering, before a handler pass
@@ -305,8 +300,8 @@ private:
     void RunEndOfFrameHandlers();
     void CallOnMainThreadInternal(Callback callback);
 
-    static inline std::atomic<bool> s_applicationIsQuitting{false};
-    // Written on the main thread under s_instanceMutex; CallOnMainThread reads it under the same lock.
+    // Written on the main thread under s_instanceMutex (SetInstance); CallOnMainThread reads it under
+    // the same lock.
     static inline AGame* s_instance = nullptr;
     static inline std::mutex s_instanceMutex;
 
@@ -327,37 +322,6 @@ private:
 };
 
 // ---- Template definitions ----
-
-template <class T>
-void AGame::RegisterServiceOwned(T* service, std::shared_ptr<void> owner) {
-    if (IsQuitting()) return;
-    if (service == nullptr) ThrowNullService(typeid(T));
-    if (s_instance == nullptr) return;
-    s_instance->RegisterGameService<T>(service, std::move(owner));
-}
-
-template <class T>
-void AGame::RegisterGameService(T* service, std::shared_ptr<void> owner) {
-    if (service == nullptr) ThrowNullService(typeid(T));
-    const std::size_t slot = ServiceKey::Slot<T>();
-    // An object is hooked only while it holds a registration: the old holder of the key is unhooked first.
-    if (const ServiceEntry* previous = _services.FindAny(slot)) Unhook(*previous);
-    ServiceEntry replaced = _services.Set(slot, ServiceEntry::Of(service, std::move(owner)));
-    Hook(*_services.FindAny(slot));
-    ResolvePromise(slot, typeid(T), service);
-    OnServiceRegistered(typeid(T), service);
-}
-
-template <class T>
-bool AGame::UnregisterGameService(const T* service) {
-    const std::size_t slot = ServiceKey::Slot<T>();
-    const ServiceEntry* entry = _services.FindAny(slot);
-    if (entry == nullptr || service == nullptr || entry->identity != ServiceEntry::Identity(service)) return false;
-    Unhook(*entry);
-    ServiceEntry removed = _services.Remove(slot);
-    OnServiceUnregistered(typeid(T), removed.service);
-    return true;
-}
 
 template <class T>
 T* AGame::UnregisterGameService() {

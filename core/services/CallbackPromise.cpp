@@ -62,7 +62,7 @@ void CallbackPromise::OnFulfilled(const Action& callback, CallbackPriority prior
 void CallbackPromise::OnFulfilled(const Action& callback, int priority) {
     CatchUpWithBoot();
     if (_state == CallbackPromiseState::Fulfilled) {
-        if (callback) callback();
+        if (callback && callback.IsTargetAlive()) callback();
         return;
     }
     const CallbackWithPriority entry(callback, priority);
@@ -70,8 +70,15 @@ void CallbackPromise::OnFulfilled(const Action& callback, int priority) {
     if (_addedDuringDispatch != nullptr) _addedDuringDispatch->push_back(entry);
 }
 
+void CallbackPromise::DropDeadCallbacks() {
+    for (int i = _callbacks.Count(); i-- > 0;) {
+        if (!_callbacks[static_cast<std::size_t>(i)].Callback().IsTargetAlive()) _callbacks.RemoveAt(i);
+    }
+}
+
 void CallbackPromise::DispatchCallbacks() {
     CatchUpWithBoot();
+    DropDeadCallbacks();
     std::vector<CallbackWithPriority> pass(_callbacks.begin(), _callbacks.end());
     std::vector<CallbackWithPriority> added;
     struct Scope {
@@ -86,7 +93,7 @@ void CallbackPromise::DispatchCallbacks() {
     std::vector<Action> ran;
     while (!pass.empty()) {
         for (const CallbackWithPriority& entry : pass) {
-            if (!entry.Callback()) continue;
+            if (!entry.Callback() || !entry.Callback().IsTargetAlive()) continue;
             ran.push_back(entry.Callback());
             entry.Callback()();
         }

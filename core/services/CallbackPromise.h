@@ -9,8 +9,9 @@
 //
 // A callback handed in while the dispatch runs is stored and also runs in that same dispatch, after
 // the ones already stored, unless it already ran in that dispatch (a callback that hands itself in
-// again waits for the next dispatch). A callback that throws ends the dispatch, which reaches the caller, and the
-// promise stays pending. Main thread only.
+// again waits for the next dispatch). A callback that throws ends the dispatch, which reaches the caller, and
+// the promise stays pending. A callback whose target is gone never runs: a dispatch drops it from the list
+// first, and one destroyed during the dispatch is skipped there and dropped by the next. Main thread only.
 
 #include "core/data/PriorityList.h"
 #include "core/services/CallbackPriority.h"
@@ -45,6 +46,7 @@ private:
     // Clears the promise once after every boot since it was last used.
     void CatchUpWithBoot();
     bool IsFromEarlierBoot() const;
+    void DropDeadCallbacks();
 
     CallbackPromiseState _state = CallbackPromiseState::Pending;
     PriorityList<CallbackWithPriority> _callbacks;

@@ -9,12 +9,13 @@
 namespace quarnis {
 
 bool AGame::EOFCallbacks::Holds(const std::vector<Callback>& list, const Callback& action) {
-    return std::find(list.begin(), list.end(), action) != list.end();
+    return std::any_of(list.begin(), list.end(),
+                       [&action](const Callback& c) { return c == action && c.IsTargetAlive(); });
 }
 
 void AGame::EOFCallbacks::Add(const Callback& action) {
     if (_invokingCallbacks) {
-        if (!action) return;
+        if (!action || !action.IsTargetAlive()) return;
         if (Holds(_ranThisPass, action)) {
             if (!Holds(_nextPass, action)) _nextPass.push_back(action);
             return;
@@ -30,14 +31,17 @@ void AGame::EOFCallbacks::Add(const Callback& action) {
 
 bool AGame::EOFCallbacks::Remove(const Callback& action) {
     if (_invokingCallbacks) return false;
-    auto it = std::find(_eofActions.begin(), _eofActions.end(), action);
+    auto it = std::find_if(_eofActions.begin(), _eofActions.end(),
+                           [&action](const Callback& c) { return c == action && c.IsTargetAlive(); });
     if (it == _eofActions.end()) return false;
     _eofActions.erase(it);
     CheckForEmptyLists();
     return true;
 }
 
-bool AGame::EOFCallbacks::Contains(const Callback& action) const { return Holds(_eofActions, action); }
+bool AGame::EOFCallbacks::Contains(const Callback& action) const {
+    return Holds(_eofActions, action);
+}
 
 void AGame::EOFCallbacks::CheckForEmptyLists() {
     if (_eofActions.empty()) SetEndOfFrameCallbackEnabled(false);
@@ -50,7 +54,7 @@ void AGame::EOFCallbacks::OnEndOfFrame() {
     _invokingCallbacks = true;
     for (std::size_t i = 0; i < _eofActions.size(); ++i) {
         const Callback action = _eofActions[i];
-        if (!action) continue;
+        if (!action || !action.IsTargetAlive()) continue;
         if (!Holds(_ranThisPass, action)) _ranThisPass.push_back(action);
         // One failing callback must not drop the others, nor leave the queue marked as running.
         try {

@@ -7,6 +7,7 @@
 // still waits in the queue for its turn (which then comes as well). Only a callback that has already run,
 // or is running, in this pass waits for the next end of frame instead, so that a callback that queues
 // itself again (a signal dispatched again from its own end-of-frame delivery) cannot recurse forever.
+// A callback whose target is gone is not run, nor found by Contains or Remove; the pass drops it.
 
 #include "core/services/AEndOfFrameHandler.h"
 #include "core/services/AGame.h"
@@ -18,7 +19,8 @@
 
 namespace quarnis {
 
-class AGame::EOFCallbacks final : public AEndOfFrameHandler, public std::enable_shared_from_this<EOFCallbacks> {
+class AGame::EOFCallbacks final : public AEndOfFrameHandler,
+                                  public std::enable_shared_from_this<EOFCallbacks> {
 public:
     explicit EOFCallbacks(AGame* owner) : _owner(owner) {}
 

@@ -6,6 +6,8 @@
 // trigger. While any run of the group is going on (also a run nested in a handler), removal only marks a
 // registration disposed, and the outermost run removes the marked ones when it ends, also when a handler
 // fails; so no run calls a removed handler or loses its place.
+// A registration whose handler's target is gone is not called, nor found by Remove; the run that meets
+// it takes it out and tells the aggregator, as for a consumed once-registration.
 
 #include "core/services/EventHandler.h"
 #include "core/services/IEvent.h"
@@ -21,7 +23,8 @@ namespace quarnis {
 class IEventTriggerContext {
 public:
     virtual bool IsStoppedImmediately(const IEvent& evt) const = 0;
-    // A once-registration was consumed by its call.
+    // A registration left the group by itself: a once-registration consumed by its call, or one whose
+    // handler's target is gone.
     virtual void OnHandlerConsumed() = 0;
 
 protected:
@@ -40,8 +43,7 @@ public:
     virtual bool Empty() const = 0;
 };
 
-template <class T>
-class EventHandlers final : public IEventHandlers {
+template <class T> class EventHandlers final : public IEventHandlers {
 public:
     struct HandlerSettings {
         bool Disposed = false;
@@ -58,7 +60,8 @@ public:
     bool Remove(const void* handler) override {
         const auto& h = *static_cast<const EventHandler<T>*>(handler);
         for (std::size_t i = 0; i < _items.size(); ++i) {
-            if (_items[i].Disposed || !(_items[i].Handler == h)) continue;
+            if (_items[i].Disposed || !(_items[i].Handler == h) || !_items[i].Handler.IsTargetAlive())
+                continue;
             if (_triggering > 0) {
                 _items[i].Disposed = true;
             } else {
@@ -73,6 +76,11 @@ public:
         RunScope scope(*this);
         for (std::size_t i = _items.size(); i-- > 0;) {
             if (_items[i].Disposed) continue;
+            if (!_items[i].Handler.IsTargetAlive()) {
+                _items[i].Disposed = true;
+                context.OnHandlerConsumed();
+                continue;
+            }
             // Copied: the handler may append to the list and move it.
             const EventHandler<T> handler = _items[i].Handler;
             const bool once = _items[i].InvokeOnce;
@@ -101,7 +109,8 @@ private:
         ~RunScope() {
             if (--_group._triggering > 0) return;
             for (std::size_t i = _group._items.size(); i-- > 0;) {
-                if (_group._items[i].Disposed) _group._items.erase(_group._items.begin() + static_cast<std::ptrdiff_t>(i));
+                if (_group._items[i].Disposed)
+                    _group._items.erase(_group._items.begin() + static_cast<std::ptrdiff_t>(i));
             }
         }
         RunScope(const RunScope&) = delete;

@@ -2,7 +2,11 @@
 // Called at the end of every frame while it is enabled and registered with the global game object.
 // The global object listens to the change event to keep its list of active handlers.
 
-#include "platform/runtime/Delegate.h"
+// Only named here: implementers include platform/runtime/Delegate.h.
+namespace platform::runtime {
+template <class Signature>
+class Delegate;
+} // namespace platform::runtime
 
 namespace quarnis {
 

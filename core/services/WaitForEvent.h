@@ -3,11 +3,11 @@
 // (the one registered as IGlobalEventAggregator when the wait was made). Its handler lives in a shared
 // state, so the wait may be moved into a routine; a wait dropped before the event unregisters itself.
 
-#include "core/services/AGame.h"
 #include "core/services/EventHandler.h"
 #include "core/services/HandlerPriority.h"
 #include "core/services/IEvent.h"
 #include "core/services/IGlobalEventAggregator.h"
+#include "core/services/Services.h"
 
 #include "engine/routines/Waits.h"
 
@@ -21,7 +21,7 @@ template <std::derived_from<IEvent> T>
 class WaitForEvent final : public engine::CustomWait {
 public:
     WaitForEvent() : _state(std::make_shared<State>()) {
-        _state->aggregator = AGame::Service<IGlobalEventAggregator>();
+        _state->aggregator = Service<IGlobalEventAggregator>();
         if (_state->aggregator != nullptr) _state->aggregator->template Register<T>(_state->Handler(), HandlerPriority::Normal);
     }
     WaitForEvent(WaitForEvent&&) noexcept = default;
@@ -54,7 +54,7 @@ private:
         // (and so living) global aggregator.
         void Unregister() {
             if (aggregator == nullptr) return;
-            IGlobalEventAggregator* registered = AGame::Service<IGlobalEventAggregator>();
+            IGlobalEventAggregator* registered = Service<IGlobalEventAggregator>();
             if (registered == aggregator) registered->template Unregister<T>(Handler());
             aggregator = nullptr;
         }

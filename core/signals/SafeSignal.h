@@ -103,17 +103,15 @@ private:
         }
     }
 
-    // Calls the entries the list holds now, each on its own.
-    static void InvokeSafe(const Listeners& listeners, Args... args) {
-        const auto entries = listeners.Snapshot();
-        if (!entries) return;
-        for (const Callback& callback : *entries) {
+    // Calls the entries the list holds now, each on its own; those whose target is gone are dropped.
+    static void InvokeSafe(Listeners& listeners, Args... args) {
+        listeners.InvokeEach([&](const Callback& callback) {
             try {
                 callback(args...);
             } catch (...) {
                 if constexpr (sizeof...(Args) == 0) BaseSafeSignal::LogException(std::current_exception());
             }
-        }
+        });
     }
 
     Listeners _listener;

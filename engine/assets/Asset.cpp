@@ -3,6 +3,7 @@
 #include "engine/assets/DescribedType.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/FieldWriter.h"
+#include "engine/assets/Json.h"
 #include "engine/core/Lifecycle.h"
 #include "platform/runtime/TypeCatalogue.h"
 

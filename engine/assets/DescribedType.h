@@ -10,7 +10,7 @@
 // which is PLATFORM_REGISTER_TYPE(...) with `.Extension(typeid(engine::DescribedType), ...)`; more
 // attributes may follow it. The table is made by DescribedType::Of<T>() (DescribedTypeOf.h).
 
-#include "engine/assets/Json.h"
+#include "engine/assets/JsonNode.h"
 #include "platform/runtime/TypeInfo.h"
 
 #include <string>
@@ -28,8 +28,8 @@ class SceneObject;
 struct DescribedType {
     std::type_index type;
     // `object` points at a T.
-    void (*read)(void* object, const Json& json, FieldReader& reader) = nullptr;
-    void (*write)(const void* object, Json& json, FieldWriter& writer) = nullptr;
+    void (*read)(void* object, JsonNode json, FieldReader& reader) = nullptr;
+    void (*write)(const void* object, JsonSlot json, FieldWriter& writer) = nullptr;
     // A new T owned by the caller (plain records; null otherwise), freed with deleteRecord.
     void* (*createRecord)() = nullptr;
     void (*deleteRecord)(void*) = nullptr;

@@ -19,8 +19,10 @@ template <class T>
 const DescribedType* DescribedTypeOf() {
     static const DescribedType table = [] {
         DescribedType t{typeid(T)};
-        t.read = [](void* o, const Json& j, FieldReader& r) { r.ReadRecord(*static_cast<T*>(o), j); };
-        t.write = [](const void* o, Json& j, FieldWriter& w) { w.WriteRecord(*static_cast<const T*>(o), j); };
+        t.read = [](void* o, JsonNode j, FieldReader& r) { r.ReadRecord(*static_cast<T*>(o), j); };
+        t.write = [](const void* o, JsonSlot j, FieldWriter& w) {
+            w.WriteRecord(*static_cast<const T*>(o), j);
+        };
         if constexpr (std::derived_from<T, Transform>) {
             t.createSceneObject = [](std::string name) { return SceneObject::CreateWith<T>(std::move(name)); };
         } else if constexpr (std::derived_from<T, Component>) {

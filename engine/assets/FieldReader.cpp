@@ -1,8 +1,10 @@
 #include "engine/assets/FieldReader.h"
 
+#include "engine/assets/Json.h"
 #include "engine/assets/Resources.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 
@@ -13,9 +15,10 @@ using platform::runtime::TypeInfo;
 
 FieldReader::FieldReader(std::string file, ObjectResolver* objects) : _file(std::move(file)), _objects(objects) {}
 
-FieldReader::Scope::Scope(FieldReader& r, const Json& json)
-    : reader(r), savedObject(r._object), savedNames(std::move(r._names)) {
-    reader._object = &json;
+FieldReader::Scope::Scope(FieldReader& r, JsonNode json) : reader(r), savedObject(r._object) {
+    reader.ExpectObject(json);
+    savedNames = std::move(reader._names);
+    reader._object = json;
     reader._names.clear();
 }
 
@@ -37,7 +40,8 @@ std::string FieldReader::FieldText() const {
     return text;
 }
 
-std::string FieldReader::KindOf(const Json& json) {
+std::string FieldReader::KindOf(JsonNode node) {
+    const Json& json = TreeOf(node);
     switch (json.type()) {
     case Json::value_t::null: return "null";
     case Json::value_t::boolean: return "a bool";
@@ -51,19 +55,19 @@ std::string FieldReader::KindOf(const Json& json) {
     }
 }
 
-const Json* FieldReader::Member(std::string_view name, const platform::runtime::Former& former) {
+bool FieldReader::Member(std::string_view name, const platform::runtime::Former& former, JsonNode& value) {
     _names.push_back(name);
     for (std::string_view old : former) _names.push_back(old);
-    auto it = _object->find(name);
-    if (it != _object->end()) return &*it;
-    for (std::string_view old : former) {
-        it = _object->find(old);
-        if (it != _object->end()) return &*it;
-    }
-    return nullptr;
+    const Json& object = TreeOf(_object);
+    auto it = object.find(name);
+    for (auto old = former.begin(); it == object.end() && old != former.end(); ++old) it = object.find(*old);
+    if (it == object.end()) return false;
+    value = *it;
+    return true;
 }
 
-void FieldReader::CheckUnknownMembers(const Json& json) {
+void FieldReader::CheckUnknownMembers(JsonNode node) {
+    const Json& json = TreeOf(node);
     for (auto it = json.begin(); it != json.end(); ++it) {
         const std::string& key = it.key();
         if (!key.empty() && key.front() == '$') continue; // reserved for the format
@@ -74,26 +78,75 @@ void FieldReader::CheckUnknownMembers(const Json& json) {
     }
 }
 
-std::int64_t FieldReader::ReadInteger(const Json& json, std::int64_t min, std::uint64_t max) {
+bool FieldReader::ReadBool(JsonNode node) {
+    const Json& json = TreeOf(node);
+    if (!json.is_boolean()) Fail("expected a bool, found " + KindOf(json));
+    return json.get<bool>();
+}
+
+std::int64_t FieldReader::ReadInteger(JsonNode node, std::int64_t min, std::uint64_t max) {
+    const Json& json = TreeOf(node);
+    std::int64_t v = 0;
     if (json.is_number_float()) {
         double d = json.get<double>();
         // Outside [-2^63, 2^63) the conversion to an integer is undefined.
         if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0)) Fail(json.dump() + " is out of range");
         if (d != static_cast<double>(static_cast<std::int64_t>(d))) Fail("expected an integer, found a number");
-        return ReadInteger(Json(static_cast<std::int64_t>(d)), min, max);
-    }
-    if (json.is_number_unsigned()) {
+        v = static_cast<std::int64_t>(d);
+    } else if (json.is_number_unsigned()) {
         std::uint64_t u = json.get<std::uint64_t>();
         if (u > max) Fail(std::to_string(u) + " is out of range");
         return static_cast<std::int64_t>(u);
+    } else {
+        if (!json.is_number_integer()) Fail("expected an integer, found " + KindOf(json));
+        v = json.get<std::int64_t>();
     }
-    if (!json.is_number_integer()) Fail("expected an integer, found " + KindOf(json));
-    std::int64_t v = json.get<std::int64_t>();
     if (v < min || (v > 0 && static_cast<std::uint64_t>(v) > max)) Fail(std::to_string(v) + " is out of range");
     return v;
 }
 
-Object* FieldReader::FindById(const Json& json) {
+double FieldReader::ReadNumber(JsonNode node, double limit) {
+    const Json& json = TreeOf(node);
+    if (!json.is_number()) Fail("expected a number, found " + KindOf(json));
+    const double value = json.get<double>();
+    if (!(std::fabs(value) <= limit)) Fail(json.dump() + " is out of range");
+    return value;
+}
+
+const std::string& FieldReader::ReadString(JsonNode node) {
+    const Json& json = TreeOf(node);
+    if (!json.is_string()) Fail("expected a string, found " + KindOf(json));
+    return json.get_ref<const std::string&>();
+}
+
+const std::string* FieldReader::EnumText(JsonNode node) {
+    const Json& json = TreeOf(node);
+    if (json.is_number()) return nullptr;
+    if (!json.is_string()) Fail("expected an enum name or number, found " + KindOf(json));
+    return &json.get_ref<const std::string&>();
+}
+
+std::size_t FieldReader::ListSize(JsonNode node, const char* kind) {
+    const Json& json = TreeOf(node);
+    if (!json.is_array()) Fail(std::string("expected ") + kind + ", found " + KindOf(json));
+    return json.size();
+}
+
+JsonNode FieldReader::Element(JsonNode list, std::size_t index) { return TreeOf(list)[index]; }
+
+bool FieldReader::IsNull(JsonNode json) { return TreeOf(json).is_null(); }
+
+void FieldReader::ExpectObject(JsonNode json) {
+    if (!TreeOf(json).is_object()) Fail("expected an object, found " + KindOf(json));
+}
+
+void FieldReader::FailAssetType(const Asset& asset) {
+    // An asset made at run time has no path; its name is what there is to show.
+    Fail("asset '" + (asset.Path().empty() ? asset.Name() : asset.Path()) + "' is not of the field's type");
+}
+
+Object* FieldReader::FindById(JsonNode node) {
+    const Json& json = TreeOf(node);
     const Json& id = json.at("$id");
     auto word = [](const Json& j) { return j.is_number_unsigned() && j.get<std::uint64_t>() <= UINT32_MAX; };
     if (!id.is_array() || id.size() != 2 || !word(id[0]) || !word(id[1]))
@@ -101,7 +154,8 @@ Object* FieldReader::FindById(const Json& json) {
     return Object::Find(ObjectId{id[0].get<std::uint32_t>(), id[1].get<std::uint32_t>()});
 }
 
-std::shared_ptr<Asset> FieldReader::LoadAsset(const Json& json) {
+std::shared_ptr<Asset> FieldReader::LoadAsset(JsonNode node) {
+    const Json& json = TreeOf(node);
     if (json.is_null()) return nullptr;
     if (json.is_object() && json.contains("$id")) {
         // An asset made at run time, written by a live snapshot.
@@ -115,7 +169,8 @@ std::shared_ptr<Asset> FieldReader::LoadAsset(const Json& json) {
     return asset;
 }
 
-SceneObject* FieldReader::ResolveObject(const Json& json, ReferencePath& path) {
+SceneObject* FieldReader::ResolveObject(JsonNode node, ReferencePath& path) {
+    const Json& json = TreeOf(node);
     if (json.is_null()) return nullptr;
     if (json.is_object() && json.contains("$id")) {
         // A live object outside the copied tree, written by a snapshot (never in files).
@@ -131,8 +186,9 @@ SceneObject* FieldReader::ResolveObject(const Json& json, ReferencePath& path) {
     }
 }
 
-Component* FieldReader::ResolveComponent(const Json& json, const std::type_info& wanted,
+Component* FieldReader::ResolveComponent(JsonNode node, const std::type_info& wanted,
                                          Component* (*cast)(Component*), Component* (*first)(SceneObject&)) {
+    const Json& json = TreeOf(node);
     if (json.is_object() && json.contains("$id")) {
         auto* component = dynamic_cast<Component*>(FindById(json));
         return component ? cast(component) : nullptr;
@@ -156,7 +212,8 @@ Component* FieldReader::ResolveComponent(const Json& json, const std::type_info&
     return typed;
 }
 
-const DescribedType* FieldReader::PolymorphicType(const Json& json, std::type_index base) {
+const DescribedType* FieldReader::PolymorphicType(JsonNode node, std::type_index base) {
+    const Json& json = TreeOf(node);
     auto it = json.find("$type");
     if (it == json.end()) return nullptr;
     if (!it->is_string()) Fail("\"$type\" must be a type name");

@@ -12,7 +12,7 @@
 #include "engine/assets/AssetFormatError.h"
 #include "engine/assets/DescribedType.h"
 #include "engine/assets/FieldKinds.h"
-#include "engine/assets/Json.h"
+#include "engine/assets/JsonNode.h"
 #include "engine/assets/ObjectReferences.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -20,7 +20,6 @@
 #include "platform/runtime/Members.h"
 #include "platform/runtime/TypeCatalogue.h"
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -43,18 +42,19 @@ public:
 
     // Reads the members of `json` (an object) into `record`.
     template <class T>
-    void ReadRecord(T& record, const Json& json) {
-        if (!json.is_object()) Fail("expected an object, found " + KindOf(json));
+    void ReadRecord(T& record, JsonNode json) {
         Scope scope(*this, json);
         fields::Walk(record, *this);
         CheckUnknownMembers(json);
         platform::runtime::CallAfterDeserialize(record);
     }
     // Reads an object of a registered type through its table (`object` points at that type).
-    void ReadDescribed(const DescribedType& type, void* object, const Json& json) { type.read(object, json, *this); }
+    void ReadDescribed(const DescribedType& type, void* object, JsonNode json) {
+        type.read(object, json, *this);
+    }
 
     template <class T>
-    void ReadValue(T& out, const Json& json);
+    void ReadValue(T& out, JsonNode json);
 
     [[noreturn]] void Fail(const std::string& problem) const;
 
@@ -68,7 +68,7 @@ public:
         FieldReader& reader;
     };
 
-    static std::string KindOf(const Json& json);
+    static std::string KindOf(JsonNode json);
 
     // The visitor of `Fields(V&)`.
     template <class T>
@@ -77,63 +77,80 @@ public:
     }
     template <class T>
     void operator()(std::string_view name, T& field, const platform::runtime::Former& former) {
-        if (const Json* value = Member(name, former)) {
+        JsonNode value;
+        if (Member(name, former, value)) {
             FieldScope f(*this, name);
-            ReadValue(field, *value);
+            ReadValue(field, value);
         }
     }
     template <class G, class S>
     void Property(std::string_view name, G&& get, S&& set) {
-        if (const Json* value = Member(name, {})) {
+        JsonNode value;
+        if (Member(name, {}, value)) {
             FieldScope f(*this, name);
             std::decay_t<decltype(get())> v = get();
-            ReadValue(v, *value);
+            ReadValue(v, value);
             set(std::move(v));
         }
     }
 
 private:
+    // The record being read: `json`, which must be an object.
     struct Scope {
-        Scope(FieldReader& r, const Json& json);
+        Scope(FieldReader& r, JsonNode json);
         ~Scope();
         FieldReader& reader;
-        const Json* savedObject;
+        JsonNode savedObject;
         std::vector<std::string_view> savedNames;
     };
     // The member under the name or a former name; records every name as known.
-    const Json* Member(std::string_view name, const platform::runtime::Former& former);
-    void CheckUnknownMembers(const Json& json);
+    bool Member(std::string_view name, const platform::runtime::Former& former, JsonNode& value);
+    void CheckUnknownMembers(JsonNode json);
     std::string FieldText() const;
 
-    std::shared_ptr<Asset> LoadAsset(const Json& json);
-    SceneObject* ResolveObject(const Json& json, ReferencePath& path);
-    Component* ResolveComponent(const Json& json, const std::type_info& wanted, Component* (*cast)(Component*),
+    // One reader per kind of value; each fails on a value of another kind.
+    bool ReadBool(JsonNode json);
+    std::int64_t ReadInteger(JsonNode json, std::int64_t min, std::uint64_t max);
+    // A number no larger in size than `limit`.
+    double ReadNumber(JsonNode json, double limit);
+    const std::string& ReadString(JsonNode json);
+    // The text of an enum given by name; null when given by number.
+    const std::string* EnumText(JsonNode json);
+    // The element count of a list (`kind` "a list") or an array ("an array").
+    std::size_t ListSize(JsonNode json, const char* kind);
+    static JsonNode Element(JsonNode list, std::size_t index);
+    static bool IsNull(JsonNode json);
+    void ExpectObject(JsonNode json);
+
+    std::shared_ptr<Asset> LoadAsset(JsonNode json);
+    [[noreturn]] void FailAssetType(const Asset& asset);
+    SceneObject* ResolveObject(JsonNode json, ReferencePath& path);
+    Component* ResolveComponent(JsonNode json, const std::type_info& wanted, Component* (*cast)(Component*),
                                 Component* (*first)(SceneObject&));
     // The concrete type named by "$type", checked against the declared `base`; null: the base itself.
-    const DescribedType* PolymorphicType(const Json& json, std::type_index base);
-    std::int64_t ReadInteger(const Json& json, std::int64_t min, std::uint64_t max);
+    const DescribedType* PolymorphicType(JsonNode json, std::type_index base);
     // The live object a snapshot's {"$id": [slot, generation]} names, or nullptr.
-    Object* FindById(const Json& json);
+    Object* FindById(JsonNode json);
     template <class E>
-    E ReadEnum(const Json& json);
+    E ReadEnum(JsonNode json);
 
     std::string _file;
     ObjectResolver* _objects;
     std::string _objectPath;
     std::vector<std::string> _fieldPath;
-    const Json* _object = nullptr;
+    JsonNode _object;
     std::vector<std::string_view> _names;
 };
 
 template <class E>
-E FieldReader::ReadEnum(const Json& json) {
+E FieldReader::ReadEnum(JsonNode json) {
     using U = std::underlying_type_t<E>;
-    if (json.is_number()) {
+    const std::string* name = EnumText(json);
+    if (!name) {
         return static_cast<E>(ReadInteger(json, std::numeric_limits<U>::min(), std::numeric_limits<U>::max()));
     }
-    if (!json.is_string()) Fail("expected an enum name or number, found " + KindOf(json));
     if constexpr (platform::runtime::ReflectedEnum<E>) {
-        const std::string& text = json.get_ref<const std::string&>();
+        const std::string& text = *name;
         E value{};
         if (platform::runtime::TryParseEnum(text, value)) return value;
         // Flags: "A, B".
@@ -156,54 +173,49 @@ E FieldReader::ReadEnum(const Json& json) {
 }
 
 template <class T>
-void FieldReader::ReadValue(T& out, const Json& json) {
+void FieldReader::ReadValue(T& out, JsonNode json) {
     using namespace fields;
     if constexpr (std::is_same_v<T, bool>) {
-        if (!json.is_boolean()) Fail("expected a bool, found " + KindOf(json));
-        out = json.get<bool>();
+        out = ReadBool(json);
     } else if constexpr (std::is_integral_v<T>) {
         out = static_cast<T>(ReadInteger(json, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (!json.is_number()) Fail("expected a number, found " + KindOf(json));
-        const double value = json.get<double>();
         // Beyond T's range the conversion is undefined.
-        if (!(std::fabs(value) <= static_cast<double>(std::numeric_limits<T>::max())))
-            Fail(json.dump() + " is out of range");
-        out = static_cast<T>(value);
+        out = static_cast<T>(ReadNumber(json, static_cast<double>(std::numeric_limits<T>::max())));
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!json.is_string()) Fail("expected a string, found " + KindOf(json));
-        out = json.get<std::string>();
+        out = ReadString(json);
     } else if constexpr (std::is_enum_v<T>) {
         out = ReadEnum<T>(json);
     } else if constexpr (IsVector<T>::value) {
-        if (!json.is_array()) Fail("expected a list, found " + KindOf(json));
+        const std::size_t count = ListSize(json, "a list");
         T list;
-        list.reserve(json.size());
-        for (std::size_t i = 0; i < json.size(); ++i) {
+        list.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
             FieldScope f(*this, i);
             typename T::value_type element{};
-            ReadValue(element, json[i]);
+            ReadValue(element, Element(json, i));
             list.push_back(std::move(element));
         }
         out = std::move(list);
     } else if constexpr (IsStdArray<T>::value) {
-        if (!json.is_array()) Fail("expected an array, found " + KindOf(json));
-        if (json.size() > out.size())
-            Fail("expected at most " + std::to_string(out.size()) + " elements, found " + std::to_string(json.size()));
-        for (std::size_t i = 0; i < json.size(); ++i) {
+        const std::size_t count = ListSize(json, "an array");
+        if (count > out.size())
+            Fail("expected at most " + std::to_string(out.size()) + " elements, found " +
+                 std::to_string(count));
+        for (std::size_t i = 0; i < count; ++i) {
             FieldScope f(*this, i);
-            ReadValue(out[i], json[i]);
+            ReadValue(out[i], Element(json, i));
         }
     } else if constexpr (SharedAssetField<T>) {
         using A = PointeeOf<T>;
         std::shared_ptr<Asset> asset = LoadAsset(json);
         out = std::dynamic_pointer_cast<A>(asset);
-        if (asset && !out) Fail("asset '" + json.get<std::string>() + "' is not of the field's type");
+        if (asset && !out) FailAssetType(*asset);
     } else if constexpr (RefAssetField<T>) {
         using A = PointeeOf<T>;
         std::shared_ptr<Asset> asset = LoadAsset(json);
         A* typed = dynamic_cast<A*>(asset.get());
-        if (asset && !typed) Fail("asset '" + json.get<std::string>() + "' is not of the field's type");
+        if (asset && !typed) FailAssetType(*asset);
         out = Ref<A>(typed);
     } else if constexpr (SceneRefField<T>) {
         using S = PointeeOf<T>;
@@ -222,11 +234,11 @@ void FieldReader::ReadValue(T& out, const Json& json) {
     } else if constexpr (OwnedRecordField<T>) {
         using B = PointeeOf<T>;
         static_assert(Record<B>, "an owned field points at a record");
-        if (json.is_null()) {
+        if (IsNull(json)) {
             out.reset();
             return;
         }
-        if (!json.is_object()) Fail("expected an object, found " + KindOf(json));
+        ExpectObject(json);
         const DescribedType* concrete = PolymorphicType(json, typeid(B));
         if (!concrete) {
             if constexpr (std::is_abstract_v<B> || !std::is_default_constructible_v<B>) {

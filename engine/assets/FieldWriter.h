@@ -6,13 +6,14 @@
 
 #include "engine/assets/DescribedType.h"
 #include "engine/assets/FieldKinds.h"
-#include "engine/assets/Json.h"
+#include "engine/assets/JsonNode.h"
 #include "engine/assets/ObjectReferences.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "platform/runtime/EnumReflection.h"
 #include "platform/runtime/Members.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -24,66 +25,92 @@ class FieldWriter {
 public:
     explicit FieldWriter(const ObjectNamer* namer = nullptr) : _namer(namer) {}
 
+    // Makes `out` an object holding the record's fields.
     template <class T>
-    void WriteRecord(const T& record, Json& out) {
+    void WriteRecord(const T& record, JsonSlot out) {
         T& r = const_cast<T&>(record); // the visitor hook takes T&; writing only reads the fields
         platform::runtime::CallBeforeSerialize(r);
-        Json* saved = _object;
-        out = Json::object();
-        _object = &out;
+        const JsonSlot saved = _object;
+        _object = BeginObject(out);
         fields::Walk(r, *this);
         _object = saved;
     }
-    void WriteDescribed(const DescribedType& type, const void* object, Json& out) { type.write(object, out, *this); }
+    void WriteDescribed(const DescribedType& type, const void* object, JsonSlot out) {
+        type.write(object, out, *this);
+    }
+    // The object's fields after a "$type" naming its type (`object` points at that type).
+    void WriteTyped(const DescribedType& type, const void* object, JsonSlot out);
 
+    // Sets `out` to the value.
     template <class T>
-    Json WriteValue(const T& value);
+    void WriteValue(const T& value, JsonSlot out);
 
     template <class T>
     void operator()(std::string_view name, T& field, const platform::runtime::Former& = {}) {
-        (*_object)[std::string(name)] = WriteValue(field);
+        WriteValue(field, Member(name));
     }
     template <class G, class S>
     void Property(std::string_view name, G&& get, S&&) {
-        (*_object)[std::string(name)] = WriteValue(get());
+        WriteValue(get(), Member(name));
     }
 
 private:
-    Json ObjectText(const SceneObject* object, const Component* component, bool firstOfType);
-    static Json IdOf(const Object& object);
-    Json AssetText(const Asset* asset);
-    // The "$type" to write for an owned record whose run-time type differs from the declared one.
-    static const DescribedType* Concrete(std::type_index runtime, std::type_index declared, std::string& name);
+    // The writers of plain values; each sets `out`.
+    static void WriteNull(JsonSlot out);
+    static void WriteBool(bool value, JsonSlot out);
+    static void WriteInteger(std::int64_t value, JsonSlot out);
+    static void WriteUnsigned(std::uint64_t value, JsonSlot out);
+    static void WriteNumber(double value, JsonSlot out);
+    static void WriteString(std::string_view value, JsonSlot out);
+    // Sets `out` to an empty object or list; BeginObject returns it.
+    static JsonSlot BeginObject(JsonSlot out);
+    static void BeginList(JsonSlot out);
+    // A new null element at the end of the list, valid until the next one is added.
+    static JsonSlot AddElement(JsonSlot list);
+    // The member of the record being written, null when new.
+    JsonSlot Member(std::string_view name);
+
+    void ObjectText(const SceneObject* object, const Component* component, bool firstOfType, JsonSlot out);
+    static void AssetText(const Asset* asset, JsonSlot out);
+    // The table of an owned record's run-time type when it differs from the declared one; null when equal.
+    static const DescribedType* Concrete(std::type_index runtime, std::type_index declared);
 
     const ObjectNamer* _namer;
-    Json* _object = nullptr;
+    JsonSlot _object;
 };
 
 template <class T>
-Json FieldWriter::WriteValue(const T& value) {
+void FieldWriter::WriteValue(const T& value, JsonSlot out) {
     using namespace fields;
-    if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
-        return Json(value);
+    if constexpr (std::is_same_v<T, bool>) {
+        WriteBool(value, out);
+    } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+        WriteInteger(value, out);
+    } else if constexpr (std::is_integral_v<T>) {
+        WriteUnsigned(value, out);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        WriteNumber(static_cast<double>(value), out);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        WriteString(value, out);
     } else if constexpr (std::is_enum_v<T>) {
         if constexpr (platform::runtime::ReflectedEnum<T>) {
             std::string_view name = platform::runtime::EnumName(value);
-            if (!name.empty()) return Json(std::string(name));
+            if (!name.empty()) return WriteString(name, out);
         }
-        return Json(static_cast<std::underlying_type_t<T>>(value));
+        WriteValue(static_cast<std::underlying_type_t<T>>(value), out);
     } else if constexpr (IsVector<T>::value || IsStdArray<T>::value) {
-        Json list = Json::array();
+        BeginList(out);
         for (const auto& element : value) {
             if constexpr (std::is_same_v<T, std::vector<bool>>) {
-                list.push_back(Json(static_cast<bool>(element)));
+                WriteBool(static_cast<bool>(element), AddElement(out));
             } else {
-                list.push_back(WriteValue(element));
+                WriteValue(element, AddElement(out));
             }
         }
-        return list;
     } else if constexpr (SharedAssetField<T>) {
-        return AssetText(value.get());
+        AssetText(value.get(), out);
     } else if constexpr (RefAssetField<T>) {
-        return AssetText(value.Get());
+        AssetText(value.Get(), out);
     } else if constexpr (SceneRefField<T>) {
         using S = PointeeOf<T>;
         const S* target = nullptr;
@@ -92,38 +119,27 @@ Json FieldWriter::WriteValue(const T& value) {
         } else {
             target = IsAlive(value) ? value : nullptr;
         }
-        if (!target) return Json();
+        if (!target) return WriteNull(out);
         if constexpr (std::derived_from<S, SceneObject>) {
-            return ObjectText(target, nullptr, true);
+            ObjectText(target, nullptr, true, out);
         } else {
             const SceneObject* owner = target->GetSceneObject();
-            return ObjectText(owner, target, owner->template GetComponent<S>() == target);
+            ObjectText(owner, target, owner->template GetComponent<S>() == target, out);
         }
     } else if constexpr (OwnedRecordField<T>) {
         using B = PointeeOf<T>;
-        if (!value) return Json();
-        Json out;
-        std::string name;
-        if (const DescribedType* concrete = Concrete(std::type_index(typeid(*value)), typeid(B), name)) {
-            const void* object = [&] {
-                if constexpr (std::is_polymorphic_v<B>) {
-                    return dynamic_cast<const void*>(value.get());
-                } else {
-                    return static_cast<const void*>(value.get());
-                }
-            }();
-            WriteDescribed(*concrete, object, out);
-            Json typed = Json::object();
-            typed["$type"] = name;
-            typed.update(out);
-            return typed;
+        if (!value) return WriteNull(out);
+        if (const DescribedType* concrete = Concrete(std::type_index(typeid(*value)), typeid(B))) {
+            if constexpr (std::is_polymorphic_v<B>) {
+                WriteTyped(*concrete, dynamic_cast<const void*>(value.get()), out);
+            } else {
+                WriteTyped(*concrete, static_cast<const void*>(value.get()), out);
+            }
+        } else {
+            WriteRecord(*value, out);
         }
-        WriteRecord(*value, out);
-        return out;
     } else if constexpr (Record<T>) {
-        Json out;
         WriteRecord(value, out);
-        return out;
     } else {
         static_assert(sizeof(T) == 0, "this field kind cannot be written as data");
     }

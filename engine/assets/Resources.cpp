@@ -3,6 +3,7 @@
 #include "engine/assets/AssetFormatError.h"
 #include "engine/assets/DescribedType.h"
 #include "engine/assets/FieldReader.h"
+#include "engine/assets/Json.h"
 #include "engine/core/Statics.h"
 #include "engine/templates/TemplateFile.h"
 #include "platform/runtime/TypeCatalogue.h"

@@ -1,6 +1,7 @@
 #include "engine/core/FrameLoop.h"
 
 #include "engine/core/EndOfFrameHandlers.h"
+#include "engine/core/FramePhases.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/LoadHooks.h"
 #include "engine/core/Time.h"
@@ -23,12 +24,16 @@ void FrameLoop::RunFrame(float dt, const std::function<void()>& render) {
         Lifecycle::RunStarts();
         while (detail::TimeControl::BeginFixedStep()) {
             Lifecycle::FixedUpdates();
+            FramePhases::Run(FramePhase::AfterFixedStep);
             RoutineScheduler::ResumeAfterFixedStep();
         }
         detail::TimeControl::EndFixedSteps();
         Lifecycle::Updates();
         RoutineScheduler::ResumeFrameWaits();
+        FramePhases::Run(FramePhase::AfterFrameRoutines);
         Lifecycle::LateUpdates();
+        FramePhases::Run(FramePhase::AfterLateUpdate);
+        FramePhases::Run(FramePhase::Render);
         if (render) Lifecycle::Guard(nullptr, render);
         RoutineScheduler::ResumeEndOfFrame();
         EndOfFrameHandlers::RunAll();
@@ -48,6 +53,8 @@ void FrameLoop::DeliverQuitAndTearDown() {
     detail::Lifecycle::DestroyEverything();
 }
 
-bool FrameLoop::InFrame() { return g_inFrame; }
+bool FrameLoop::InFrame() {
+    return g_inFrame;
+}
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/Statics.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -14,10 +15,33 @@ struct Slot {
     std::uint32_t generation = 1;
 };
 
+// Slots in fixed pages that never move, so that a liveness token can read a slot's generation directly
+// however far the table grows; a look-up costs one load more than a plain array.
+class Slots {
+public:
+    Slot& operator[](std::uint32_t index) { return _pages[index >> kPageBits][index & (kPageSize - 1)]; }
+    const Slot& operator[](std::uint32_t index) const {
+        return _pages[index >> kPageBits][index & (kPageSize - 1)];
+    }
+    std::uint32_t Size() const { return _size; }
+    std::uint32_t Append() {
+        if (_size % kPageSize == 0) _pages.push_back(std::make_unique<Slot[]>(kPageSize));
+        return _size++;
+    }
+
+private:
+    static constexpr std::uint32_t kPageBits = 10;
+    static constexpr std::uint32_t kPageSize = 1u << kPageBits;
+
+    std::vector<std::unique_ptr<Slot[]>> _pages;
+    std::uint32_t _size = 0;
+};
+
 // The object table. Never reset: generations must keep growing so that handles from before a
-// World::Reset stay stale.
+// World::Reset stay stale. Never freed either, so that liveness tokens stay readable to the end.
 struct Table {
-    std::vector<Slot> slots{Slot{}}; // slot 0 is never used, so a zero id is always null
+    Table() { slots.Append(); } // slot 0 is never used, so a zero id is always null
+    Slots slots;
     std::vector<std::uint32_t> free;
     int nextInstanceId = 0;
 };
@@ -38,8 +62,7 @@ ObjectId Take(Object* object) {
         index = t.free.back();
         t.free.pop_back();
     } else {
-        index = static_cast<std::uint32_t>(t.slots.size());
-        t.slots.push_back({});
+        index = t.slots.Append();
     }
     t.slots[index].object = object;
     return {index, t.slots[index].generation};
@@ -47,10 +70,15 @@ ObjectId Take(Object* object) {
 
 } // namespace
 
-Object::Object() : _id(Take(this)), _instanceId(--T().nextInstanceId) {}
-Object::Object(std::string name) : Object() { _name = std::move(name); }
+Object::Object()
+    : _id(Take(this)), _slotGeneration(&T().slots[_id.index].generation), _instanceId(--T().nextInstanceId) {}
+Object::Object(std::string name) : Object() {
+    _name = std::move(name);
+}
 
-Object::~Object() { MarkDestroyed(); }
+Object::~Object() {
+    MarkDestroyed();
+}
 
 void Object::MarkDestroyed() {
     if (_destroyed) return;
@@ -67,12 +95,18 @@ void Object::MarkDestroyed() {
 Object* Object::Find(ObjectId id) {
     if (!id) return nullptr;
     const Table& t = T();
-    if (id.index >= t.slots.size()) return nullptr;
+    if (id.index >= t.slots.Size()) return nullptr;
     const Slot& slot = t.slots[id.index];
     return slot.generation == id.generation ? slot.object : nullptr;
 }
 
-void Object::DestroyNow() { MarkDestroyed(); }
+platform::runtime::LivenessToken Object::GetLivenessToken() const {
+    return {_slotGeneration, _id.generation};
+}
+
+void Object::DestroyNow() {
+    MarkDestroyed();
+}
 
 void Object::Destroy(Object* object) {
     if (!IsAlive(object)) return;

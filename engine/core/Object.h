@@ -4,17 +4,21 @@
 // state. Raw pointers do not learn about destruction; hold an engine::Ref<T> (Ref.h) instead.
 // Two tests are told apart: a plain null test (`p == nullptr`, `ref.IsNull()`), which a destroyed
 // object still passes as present, and the alive test (`IsAlive(p)`, `ref.IsAlive()`, `if (ref)`).
+// Every object is a liveness source: a callback bound to one carries its token, and the lists that hold
+// the callback skip and drop it once the object is destroyed.
 
 #include "engine/core/HideFlags.h"
 #include "engine/core/ObjectId.h"
+#include "platform/runtime/LivenessToken.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
 
-class Object {
+class Object : public platform::runtime::LivenessSource {
 public:
-    virtual ~Object();
+    ~Object() override;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
@@ -36,6 +40,9 @@ public:
     // Looks an id up in the object table: nullptr when the object is gone.
     static Object* Find(ObjectId id);
 
+    // Reads dead from the moment the object is destroyed (before its memory is freed).
+    platform::runtime::LivenessToken GetLivenessToken() const final;
+
 protected:
     Object();
     explicit Object(std::string name);
@@ -47,6 +54,9 @@ protected:
 
 private:
     ObjectId _id;
+    // The generation counter of the object's slot, kept so that a liveness token can be taken on any
+    // thread without reading the table.
+    const std::uint32_t* _slotGeneration;
     int _instanceId = 0;
     std::string _name;
     HideFlags _hideFlags = HideFlags::None;
@@ -55,6 +65,8 @@ private:
 
 // The alive test on a raw pointer: only valid while the pointer's memory is still held by the engine
 // (until the end of the frame of its destruction); prefer Ref::IsAlive.
-inline bool IsAlive(const Object* object) { return object != nullptr && !object->IsDestroyed(); }
+inline bool IsAlive(const Object* object) {
+    return object != nullptr && !object->IsDestroyed();
+}
 
 } // namespace engine

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <typeindex> // declares std::hash without the rest of <functional>
 
 namespace engine {
 
@@ -22,6 +22,7 @@ struct ObjectId {
 template <>
 struct std::hash<engine::ObjectId> {
     std::size_t operator()(engine::ObjectId id) const noexcept {
-        return std::hash<std::uint64_t>{}((std::uint64_t(id.generation) << 32) | id.index);
+        // The 64-bit pair itself, as the standard hash of an integer is on this platform.
+        return static_cast<std::size_t>((std::uint64_t(id.generation) << 32) | id.index);
     }
 };

@@ -9,8 +9,8 @@
 
 #include <concepts>
 #include <cstddef>
-#include <functional>
 #include <stdexcept>
+#include <typeindex> // declares std::hash without the rest of <functional>
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include "engine/math/Vector4.h"
 
 #include <cstddef>
-#include <functional>
+#include <typeindex> // declares std::hash without the rest of <functional>
 
 namespace engine {
 

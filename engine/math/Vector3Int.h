@@ -7,7 +7,7 @@
 
 #include <cmath>
 #include <cstddef>
-#include <functional>
+#include <typeindex> // declares std::hash without the rest of <functional>
 
 namespace engine {
 

@@ -1,16 +1,21 @@
 #include "engine/render/Camera.h"
 
+#include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector4.h"
 #include "engine/render/IRenderTarget.h"
+#include "engine/render/RenderRecord.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
+
+ENGINE_REGISTER_TYPE(Camera, "Engine.Camera", "Engine", Behaviour);
+
 namespace {
 
 // Every constructed camera in creation order; a camera leaves it when its memory goes, so a world
@@ -87,6 +92,21 @@ Rect Camera::PixelRect() const {
     const float y0 = Mathf::Clamp01(_viewportRect.YMin());
     const float y1 = Mathf::Clamp01(_viewportRect.YMax());
     return Rect::MinMaxRect(x0 * width, y0 * height, x1 * width, y1 * height);
+}
+
+void Camera::SetPixelRect(const Rect& pixels) {
+    float width = static_cast<float>(Screen::Width());
+    float height = static_cast<float>(Screen::Height());
+    if (const auto* target = dynamic_cast<const IRenderTarget*>(_targetTexture.Get())) {
+        width = static_cast<float>(target->Width());
+        height = static_cast<float>(target->Height());
+    }
+    _viewportRect = {pixels.x / width, pixels.y / height, pixels.width / width, pixels.height / height};
+}
+
+void Camera::Render() {
+    ++_renderCount;
+    RenderRecord::RecordRender(*this);
 }
 
 int Camera::PixelWidth() const {

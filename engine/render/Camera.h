@@ -1,6 +1,9 @@
 #pragma once
 // A camera model: the properties the game sets and reads, its matrices and the conversions between
-// world, viewport and screen space. Nothing is drawn; Render() only counts.
+// world, viewport and screen space. Nothing is drawn: each frame's render step records what every
+// enabled camera would draw, and Render() records a hand render (engine/render/FrameRecord.h). A
+// camera that renders into a render texture clears it to its background colour first (unless its
+// clear flags keep the colour).
 //
 // Conventions: the camera looks along its transform's +z with +y up. Camera space is the transform's
 // local space without scale and with z flipped (the camera looks down camera-space -z), so the
@@ -11,11 +14,14 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/math/LayerMask.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/CameraClearFlags.h"
 #include "engine/render/Ray.h"
+#include "engine/render/RenderTexture.h"
 
 #include <cstddef>
 #include <string>
@@ -37,6 +43,13 @@ public:
     // The same into a list the caller keeps (cleared first), so that a frame need not allocate.
     static void GetAllCameras(std::vector<Camera*>& out);
     static std::size_t AllCamerasCount();
+
+    static constexpr Color kDefaultBackground{49.0f / 255.0f, 77.0f / 255.0f, 121.0f / 255.0f, 0.0f};
+
+    CameraClearFlags ClearFlags() const { return _clearFlags; }
+    void SetClearFlags(CameraClearFlags flags) { _clearFlags = flags; }
+    Color BackgroundColor() const { return _backgroundColor; }
+    void SetBackgroundColor(Color color) { _backgroundColor = color; }
 
     // Cameras with a lower depth render first.
     float Depth() const { return _depth; }
@@ -69,6 +82,8 @@ public:
     // The viewport rect in pixels of the target texture, or of the screen without one; the part outside
     // 0..1 is cut off.
     engine::Rect PixelRect() const;
+    // Sets the viewport rect that gives this pixel rect on the current target.
+    void SetPixelRect(const engine::Rect& pixels);
     int PixelWidth() const;
     int PixelHeight() const;
 
@@ -76,8 +91,9 @@ public:
     Object* TargetTexture() const { return _targetTexture.Get(); }
     void SetTargetTexture(Object* texture) { _targetTexture = texture; }
 
-    // Renders once by hand. Headless: counted only.
-    void Render() { ++_renderCount; }
+    // Renders once by hand, also when disabled: recorded as a command of the render record with the
+    // mask and target it has now, and counted.
+    void Render();
     int RenderCount() const { return _renderCount; }
 
     Matrix4x4 ProjectionMatrix() const;
@@ -95,10 +111,32 @@ public:
     Ray ScreenPointToRay(Vector3 position) const;
     Ray ViewportPointToRay(Vector3 position) const;
 
+    template <class V> void Fields(V& v) {
+        v.Property(
+            "enabled", [this] { return Enabled(); }, [this](bool enabled) { SetEnabled(enabled); });
+        v("clearFlags", _clearFlags);
+        v("backgroundColor", _backgroundColor);
+        v("cullingMask", _cullingMask);
+        v("depth", _depth);
+        v("orthographic", _orthographic);
+        v("orthographicSize", _orthographicSize);
+        v.Property(
+            "fieldOfView", [this] { return _fieldOfView; }, [this](float fov) { SetFieldOfView(fov); });
+        v("nearClipPlane", _nearClipPlane);
+        v("farClipPlane", _farClipPlane);
+        v("rect", _viewportRect);
+        v.Property(
+            "targetTexture",
+            [this] { return Ref<RenderTexture>(dynamic_cast<RenderTexture*>(TargetTexture())); },
+            [this](Ref<RenderTexture> texture) { SetTargetTexture(texture.Get()); });
+    }
+
 private:
     // Half the height of the view at a depth, in world units.
     float HalfHeightAt(float depth) const;
 
+    CameraClearFlags _clearFlags = CameraClearFlags::Skybox;
+    Color _backgroundColor = kDefaultBackground;
     float _depth = 0.0f;
     LayerMask _cullingMask{-1};
     bool _orthographic = false;

@@ -4,8 +4,8 @@
 // Scenes (Scenes.h), which creates, lists and unloads them.
 
 #include <cstddef>
-#include <functional>
 #include <string>
+#include <typeindex> // declares std::hash without the rest of <functional>
 #include <vector>
 
 namespace engine {
@@ -38,5 +38,5 @@ private:
 
 template <>
 struct std::hash<engine::Scene> {
-    std::size_t operator()(engine::Scene s) const noexcept { return std::hash<int>{}(s.Handle()); }
+    std::size_t operator()(engine::Scene s) const noexcept { return static_cast<std::size_t>(s.Handle()); }
 };

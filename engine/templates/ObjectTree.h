@@ -4,7 +4,7 @@
 // references in them are only resolved against the built objects.
 
 #include "engine/assets/Asset.h"
-#include "engine/assets/Json.h"
+#include "engine/assets/JsonValue.h"
 
 #include <string>
 #include <vector>
@@ -15,7 +15,7 @@ struct DescribedType;
 
 struct TemplateComponent {
     const DescribedType* type = nullptr;
-    Json fields;
+    JsonValue fields;
 };
 
 struct TemplateNode {
@@ -26,7 +26,7 @@ struct TemplateNode {
     int layer = 0;
     std::string tag = "Untagged";
     const DescribedType* transformType = nullptr; // null: a plain Transform
-    Json transform;
+    JsonValue transform;
     std::vector<TemplateComponent> components;
     std::vector<TemplateNode> children;
 };

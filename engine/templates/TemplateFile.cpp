@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetFormatError.h"
 #include "engine/assets/DescribedType.h"
+#include "engine/assets/Json.h"
 #include "engine/assets/ReferencePath.h"
 #include "engine/core/Transform.h"
 #include "engine/scenes/SceneContent.h"
@@ -61,7 +62,7 @@ public:
         }
         if (auto it = json.find("transform"); it != json.end()) {
             if (!it->is_object()) Fail(path, "transform", "expected an object");
-            node.transform = *it;
+            TreeOf(node.transform) = *it;
             if (auto type = it->find("$type"); type != it->end()) {
                 node.transformType = TypeOf(*type, path, "transform.$type", typeid(Transform));
                 if (!node.transformType->createSceneObject)
@@ -77,7 +78,7 @@ public:
                 TemplateComponent component;
                 component.type = TypeOf(c["$type"], path, field + ".$type", typeid(Component));
                 if (!component.type->addComponent) Fail(path, field + ".$type", "this component cannot be added");
-                component.fields = c;
+                TreeOf(component.fields) = c;
                 node.components.push_back(std::move(component));
             }
         }
@@ -106,9 +107,26 @@ private:
     const std::string& _file;
 };
 
+Json EncodeNode(const TemplateNode& node) {
+    Json json = Json::object();
+    json["name"] = node.name;
+    json["active"] = node.active;
+    json["layer"] = node.layer;
+    json["tag"] = node.tag;
+    json["transform"] = TreeOf(node.transform);
+    Json components = Json::array();
+    for (const TemplateComponent& c : node.components) components.push_back(TreeOf(c.fields));
+    json["components"] = std::move(components);
+    Json children = Json::array();
+    for (const TemplateNode& child : node.children) children.push_back(EncodeNode(child));
+    json["children"] = std::move(children);
+    return json;
+}
+
 } // namespace
 
-ObjectTreeData TemplateFile::DecodeTrees(const Json& roots, const std::string& file) {
+ObjectTreeData TemplateFile::DecodeTrees(JsonNode rootList, const std::string& file) {
+    const Json& roots = TreeOf(rootList);
     ObjectTreeData data;
     data.file = file;
     Decoder decoder(file);
@@ -118,7 +136,8 @@ ObjectTreeData TemplateFile::DecodeTrees(const Json& roots, const std::string& f
     return data;
 }
 
-std::unique_ptr<ObjectTree> TemplateFile::Decode(const Json& json, const std::string& file, bool scene) {
+std::unique_ptr<ObjectTree> TemplateFile::Decode(JsonNode node, const std::string& file, bool scene) {
+    const Json& json = TreeOf(node);
     if (scene) {
         auto roots = json.find("roots");
         if (roots == json.end() || !roots->is_array()) throw AssetFormatError(file, "", "roots", "a scene needs a list of roots");
@@ -135,20 +154,10 @@ std::unique_ptr<ObjectTree> TemplateFile::Decode(const Json& json, const std::st
     return std::make_unique<Template>(DecodeTrees(Json::array({*root}), file));
 }
 
-Json TemplateFile::Encode(const TemplateNode& node) {
-    Json json = Json::object();
-    json["name"] = node.name;
-    json["active"] = node.active;
-    json["layer"] = node.layer;
-    json["tag"] = node.tag;
-    json["transform"] = node.transform;
-    Json components = Json::array();
-    for (const TemplateComponent& c : node.components) components.push_back(c.fields);
-    json["components"] = std::move(components);
-    Json children = Json::array();
-    for (const TemplateNode& child : node.children) children.push_back(Encode(child));
-    json["children"] = std::move(children);
-    return json;
+JsonValue TemplateFile::Encode(const TemplateNode& node) {
+    JsonValue encoded;
+    TreeOf(encoded) = EncodeNode(node);
+    return encoded;
 }
 
 } // namespace engine

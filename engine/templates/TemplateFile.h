@@ -14,7 +14,8 @@
 // Field values are as FieldReader.h reads them. A reference to an object or component of the same
 // file is a ReferencePath from a root ("Enemy/Gun#Weapon"); a reference to an asset is its path.
 
-#include "engine/assets/Json.h"
+#include "engine/assets/JsonNode.h"
+#include "engine/assets/JsonValue.h"
 #include "engine/templates/ObjectTree.h"
 
 #include <memory>
@@ -29,10 +30,10 @@ public:
 
     // A Template, or with `scene` a SceneContent; throws AssetFormatError for bad structure or unknown
     // types (field values are checked when an instance is built).
-    static std::unique_ptr<ObjectTree> Decode(const Json& json, const std::string& file, bool scene);
-    static ObjectTreeData DecodeTrees(const Json& roots, const std::string& file);
+    static std::unique_ptr<ObjectTree> Decode(JsonNode json, const std::string& file, bool scene);
+    static ObjectTreeData DecodeTrees(JsonNode roots, const std::string& file);
     // The JSON of one object tree (the inverse of decoding an OBJECT).
-    static Json Encode(const TemplateNode& node);
+    static JsonValue Encode(const TemplateNode& node);
 };
 
 } // namespace engine

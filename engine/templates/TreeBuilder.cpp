@@ -2,6 +2,7 @@
 
 #include "engine/assets/DescribedType.h"
 #include "engine/assets/FieldReader.h"
+#include "engine/assets/Json.h"
 #include "engine/assets/ObjectReferences.h"
 #include "engine/core/ConstructionBatch.h"
 #include "engine/core/SceneObject.h"
@@ -68,7 +69,7 @@ private:
         object->SetActive(node.active);
         object->SetLayer(node.layer);
         object->SetTag(node.tag);
-        if (!node.transform.is_null()) {
+        if (!TreeOf(node.transform).is_null()) {
             const DescribedType* type = node.transformType ? node.transformType : DescribedType::Find(typeid(Transform));
             _reader.SetObjectPath(node.path);
             FieldReader::FieldScope scope(_reader, "transform");

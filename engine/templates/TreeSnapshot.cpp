@@ -2,6 +2,7 @@
 
 #include "engine/assets/DescribedType.h"
 #include "engine/assets/FieldWriter.h"
+#include "engine/assets/Json.h"
 #include "engine/assets/ObjectReferences.h"
 #include "engine/assets/ReferencePath.h"
 #include "engine/core/SceneObject.h"
@@ -38,10 +39,10 @@ public:
         node.tag = object.Tag();
         const Transform& transform = *object.GetTransform();
         node.transformType = Described(transform);
-        node.transform = Fields(*node.transformType, transform);
+        _writer.WriteTyped(*node.transformType, dynamic_cast<const void*>(&transform), node.transform.Slot());
         if (typeid(transform) == typeid(Transform)) {
             node.transformType = nullptr;
-            node.transform.erase("$type");
+            TreeOf(node.transform).erase("$type");
         }
         for (std::size_t i = 1; i < object.ComponentCount(); ++i) {
             const Component& c = *object.GetComponentAt(i);
@@ -49,7 +50,7 @@ public:
             component.type = Described(c);
             if (!component.type->addComponent)
                 throw std::invalid_argument("component type '" + TypeName(c) + "' cannot be added from data");
-            component.fields = Fields(*component.type, c);
+            _writer.WriteTyped(*component.type, dynamic_cast<const void*>(&c), component.fields.Slot());
             node.components.push_back(std::move(component));
         }
         for (std::size_t i = 0; i < transform.ChildCount(); ++i)
@@ -78,15 +79,6 @@ private:
         if (!type) throw std::invalid_argument("component type '" + TypeName(c) + "' is not registered for data");
         return type;
     }
-    Json Fields(const DescribedType& type, const Component& c) {
-        Json fields;
-        _writer.WriteDescribed(type, dynamic_cast<const void*>(&c), fields);
-        Json typed = Json::object();
-        typed["$type"] = WrittenTypeName(*TypeCatalogue::Find(type.type));
-        typed.update(fields);
-        return typed;
-    }
-
     FieldWriter _writer;
     std::unordered_map<const SceneObject*, std::string> _paths;
 };

@@ -5,7 +5,11 @@
 //  - the list is never changed in place: every change builds a new list, so an invocation that is
 //    running keeps calling the entries it started with (adds and removes during it take effect next time);
 //  - Invoke calls the entries in order of addition; an exception ends the invocation and reaches the caller.
-// An empty list holds no storage. Invoking takes a reference to the current list and allocates nothing.
+//  - an entry whose target is gone (Delegate::IsTargetAlive) is never called, nor found by Contains or
+//    Remove; the next invocation drops it before it calls anything, and so does every change. Until
+//    then it is counted.
+// An empty list holds no storage. Invoking takes a reference to the current list and allocates nothing
+// unless it has an entry to drop.
 
 #include "platform/runtime/Delegate.h"
 
@@ -16,18 +20,16 @@
 
 namespace platform::runtime {
 
-template <class Signature>
-class CallbackList;
+template <class Signature> class CallbackList;
 
-template <class... Args>
-class CallbackList<void(Args...)> {
+template <class... Args> class CallbackList<void(Args...)> {
 public:
     using DelegateType = Delegate<void(Args...)>;
     using Entries = std::vector<DelegateType>;
 
     void Add(const DelegateType& d) {
         if (!d) return;
-        auto next = _entries ? std::make_shared<Entries>(*_entries) : std::make_shared<Entries>();
+        auto next = LiveCopy();
         next->push_back(d);
         _entries = std::move(next);
     }
@@ -41,33 +43,63 @@ public:
 
     bool Remove(const DelegateType& d) {
         if (!_entries) return false;
-        auto it = std::find(_entries->rbegin(), _entries->rend(), d);
-        if (it == _entries->rend()) return false;
-        auto next = std::make_shared<Entries>(*_entries);
-        next->erase(next->begin() + (std::distance(it, _entries->rend()) - 1));
-        if (next->empty()) {
-            _entries.reset();
-        } else {
-            _entries = std::move(next);
+        const Entries& now = *_entries;
+        const std::size_t none = now.size();
+        std::size_t victim = none;
+        bool metDead = false;
+        for (std::size_t i = now.size(); i-- > 0;) {
+            if (!now[i].IsTargetAlive()) {
+                metDead = true;
+            } else if (victim == none && now[i] == d) {
+                victim = i;
+            }
         }
-        return true;
+        if (victim == none && !metDead) return false;
+        auto next = std::make_shared<Entries>();
+        next->reserve(now.size());
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            if (i != victim && now[i].IsTargetAlive()) next->push_back(now[i]);
+        }
+        Assign(std::move(next));
+        return victim != none;
     }
 
     bool Contains(const DelegateType& d) const {
-        return _entries && std::find(_entries->begin(), _entries->end(), d) != _entries->end();
+        return _entries && std::any_of(_entries->begin(), _entries->end(),
+                                       [&d](const DelegateType& e) { return e == d && e.IsTargetAlive(); });
     }
 
     void Clear() { _entries.reset(); }
     bool Empty() const { return !_entries; }
     std::size_t Count() const { return _entries ? _entries->size() : 0; }
 
-    // The current entries; a snapshot that later changes to the list do not touch.
+    // The current entries; a snapshot that later changes to the list do not touch. It may hold entries
+    // whose target is gone: test IsTargetAlive before calling one.
     std::shared_ptr<const Entries> Snapshot() const { return _entries; }
 
-    void Invoke(Args... args) const {
-        std::shared_ptr<const Entries> snapshot = _entries;
+    void Invoke(Args... args) {
+        InvokeEach([&](const DelegateType& d) { d(args...); });
+    }
+
+    // Hands each entry of the current list whose target is alive to call(entry). The dead entries are
+    // dropped first, while the list is surely still there (a listener may destroy the list's owner);
+    // each entry is tested again just before its turn, since an earlier listener may have destroyed its
+    // target, and one that died so is dropped by the next invocation.
+    template <class Call> void InvokeEach(Call&& call) {
+        DropDead();
+        const std::shared_ptr<const Entries> snapshot = _entries;
         if (!snapshot) return;
-        for (const DelegateType& d : *snapshot) d(args...);
+        for (const DelegateType& d : *snapshot) {
+            if (d.IsTargetAlive()) call(d);
+        }
+    }
+
+    // Drops the entries whose target is gone; allocates only when there is one.
+    void DropDead() {
+        if (!_entries || std::all_of(_entries->begin(), _entries->end(),
+                                     [](const DelegateType& e) { return e.IsTargetAlive(); }))
+            return;
+        Assign(LiveCopy());
     }
 
     // Replaces the whole list (e.g. with another list's snapshot).
@@ -76,6 +108,17 @@ public:
     }
 
 private:
+    // A new list of the current entries less the dead ones.
+    std::shared_ptr<Entries> LiveCopy() const {
+        auto next = std::make_shared<Entries>();
+        if (!_entries) return next;
+        next->reserve(_entries->size() + 1);
+        for (const DelegateType& e : *_entries) {
+            if (e.IsTargetAlive()) next->push_back(e);
+        }
+        return next;
+    }
+
     std::shared_ptr<const Entries> _entries;
 };
 

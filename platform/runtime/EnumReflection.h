@@ -9,7 +9,6 @@
 // Values: A, C, B (sorted by underlying value; equal values keep their listed order, and a value's
 // name is its first listed name).
 
-#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 #include <string>
@@ -25,20 +24,17 @@ class EnumInfo {
 public:
     // `names` is the stringised list "A, B, C" matching `values` one for one.
     EnumInfo(std::string_view names, std::initializer_list<E> values) {
-        std::vector<std::pair<E, std::string>> entries;
         std::size_t start = 0;
         for (E value : values) {
             std::size_t comma = names.find(',', start);
             std::string_view name = names.substr(start, comma == std::string_view::npos ? names.size() - start
                                                                                         : comma - start);
-            entries.emplace_back(value, std::string(Trim(name)));
             start = comma == std::string_view::npos ? names.size() : comma + 1;
-        }
-        std::stable_sort(entries.begin(), entries.end(),
-                         [](const auto& a, const auto& b) { return Underlying(a.first) < Underlying(b.first); });
-        for (auto& [value, name] : entries) {
-            _values.push_back(value);
-            _names.push_back(std::move(name));
+            // Kept sorted as they come: a value goes after every listed value not greater than it.
+            std::size_t at = _values.size();
+            while (at > 0 && Underlying(value) < Underlying(_values[at - 1])) --at;
+            _values.insert(_values.begin() + static_cast<std::ptrdiff_t>(at), value);
+            _names.insert(_names.begin() + static_cast<std::ptrdiff_t>(at), std::string(Trim(name)));
         }
     }
 

@@ -2,8 +2,11 @@
 
 #include <cstdlib>
 #include <cxxabi.h>
+#include <mutex>
+#include <shared_mutex>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 namespace platform::runtime {
 
@@ -17,6 +20,11 @@ struct Table {
 Table& TheTable() {
     static Table table;
     return table;
+}
+
+std::shared_mutex& Mutex() {
+    static std::shared_mutex mutex;
+    return mutex;
 }
 
 const TypeInfo* FindLocked(std::type_index type) {
@@ -62,11 +70,6 @@ std::string Describe(std::type_index type, std::string_view fullName) {
 }
 
 } // namespace
-
-std::shared_mutex& TypeCatalogue::Mutex() {
-    static std::shared_mutex mutex;
-    return mutex;
-}
 
 TypeInfo& TypeCatalogue::Register(std::type_index type, std::string_view fullName) {
     std::unique_lock lock(Mutex());
@@ -156,15 +159,33 @@ void TypeCatalogue::CheckUniqueAttributeLocked(const TypeInfo& info, std::string
     }
 }
 
+TypeRegistrar TypeRegistrar::Register(Description type) {
+    TypeRegistrar registrar(TypeCatalogue::Register(type.type, type.fullName));
+    std::unique_lock lock(Mutex());
+    TypeInfo& info = *registrar._info;
+    info._fullName = std::string(type.fullName);
+    std::string_view::size_type dot = type.fullName.find_last_of(".+");
+    info._name = std::string(dot == std::string_view::npos ? type.fullName : type.fullName.substr(dot + 1));
+    info._moduleName = std::string(type.moduleName);
+    info._bases = std::move(type.bases);
+    info._abstract = type.abstract;
+    if (type.sharedFactory) {
+        info._sharedFactory = type.sharedFactory;
+        info._rawFactory = type.rawFactory;
+        info._deleter = type.deleter;
+    }
+    return registrar;
+}
+
 const TypeRegistrar& TypeRegistrar::Attribute(std::string_view key, std::string_view value) const {
-    std::unique_lock lock(TypeCatalogue::Mutex());
+    std::unique_lock lock(Mutex());
     TypeCatalogue::CheckUniqueAttributeLocked(*_info, key, value);
     _info->_attributes[std::string(key)] = std::string(value);
     return *this;
 }
 
 const TypeRegistrar& TypeRegistrar::Abstract() const {
-    std::unique_lock lock(TypeCatalogue::Mutex());
+    std::unique_lock lock(Mutex());
     _info->_abstract = true;
     _info->_sharedFactory = nullptr;
     _info->_rawFactory = nullptr;
@@ -172,7 +193,7 @@ const TypeRegistrar& TypeRegistrar::Abstract() const {
 }
 
 const TypeRegistrar& TypeRegistrar::Extension(std::type_index key, const void* table) const {
-    std::unique_lock lock(TypeCatalogue::Mutex());
+    std::unique_lock lock(Mutex());
     _info->_extensions[key] = table;
     return *this;
 }

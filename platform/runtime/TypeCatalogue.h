@@ -19,13 +19,12 @@
 #include "platform/runtime/TypeInfo.h"
 
 #include <memory>
-#include <mutex>
-#include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace platform::runtime {
@@ -86,7 +85,6 @@ private:
     static TypeInfo& Register(std::type_index type, std::string_view fullName);
     // Throws when another type holds `value` under an attribute that names a type in stored data.
     static void CheckUniqueAttributeLocked(const TypeInfo& info, std::string_view key, std::string_view value);
-    static std::shared_mutex& Mutex();
 };
 
 // Builds a catalogue entry; the returned handle adds attributes and flags to it.
@@ -95,21 +93,17 @@ public:
     template <class T, class... Bases>
     static TypeRegistrar Of(std::string_view fullName, std::string_view moduleName) {
         static_assert((std::is_base_of_v<Bases, T> && ...), "every listed base must be a base of the type");
-        TypeRegistrar registrar(TypeCatalogue::Register(typeid(T), fullName));
-        std::unique_lock lock(TypeCatalogue::Mutex());
-        TypeInfo& info = *registrar._info;
-        info._fullName = std::string(fullName);
-        std::string_view::size_type dot = fullName.find_last_of(".+");
-        info._name = std::string(dot == std::string_view::npos ? fullName : fullName.substr(dot + 1));
-        info._moduleName = std::string(moduleName);
-        info._bases = {TypeInfo::BaseLink{typeid(Bases), &UpcastTo<T, Bases>}...};
-        info._abstract = std::is_abstract_v<T>;
+        Description type{typeid(T),
+                         fullName,
+                         moduleName,
+                         {TypeInfo::BaseLink{typeid(Bases), &UpcastTo<T, Bases>}...},
+                         std::is_abstract_v<T>};
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
-            info._sharedFactory = [] { return std::shared_ptr<void>(std::make_shared<T>()); };
-            info._rawFactory = []() -> void* { return new T(); };
-            info._deleter = [](void* p) { delete static_cast<T*>(p); };
+            type.sharedFactory = [] { return std::shared_ptr<void>(std::make_shared<T>()); };
+            type.rawFactory = []() -> void* { return new T(); };
+            type.deleter = [](void* p) { delete static_cast<T*>(p); };
         }
-        return registrar;
+        return Register(std::move(type));
     }
 
     const TypeRegistrar& Attribute(std::string_view key, std::string_view value) const;
@@ -120,6 +114,18 @@ public:
     const TypeInfo& Info() const { return *_info; }
 
 private:
+    // What Of() learns of a type; the factories are null for types that cannot be made.
+    struct Description {
+        std::type_index type;
+        std::string_view fullName;
+        std::string_view moduleName;
+        std::vector<TypeInfo::BaseLink> bases;
+        bool abstract = false;
+        TypeInfo::SharedFactoryFn sharedFactory = nullptr;
+        TypeInfo::RawFactoryFn rawFactory = nullptr;
+        TypeInfo::DeleterFn deleter = nullptr;
+    };
+    static TypeRegistrar Register(Description type);
     explicit TypeRegistrar(TypeInfo& info) : _info(&info) {}
     template <class T, class B>
     static void* UpcastTo(void* p) {

@@ -5,7 +5,8 @@
 //  - each runs at most once, even when it throws;
 //  - a once listener added while they run (even one re-adding itself) is kept for the next dispatch;
 //  - when an entry throws, the entries after it, which were not called, go back to the front of the
-//    list and run next time (unless the list was cleared meanwhile); the exception reaches the caller.
+//    list and run next time (unless the list was cleared meanwhile); the exception reaches the caller;
+//  - an entry whose target is gone is not called, and goes with the others.
 // Invoking with nothing added or thrown allocates nothing.
 
 #include "platform/runtime/CallbackList.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 namespace platform::signals {
 
@@ -39,8 +41,10 @@ public:
         const unsigned clearsBefore = _clears;
         std::size_t next = 0;
         try {
-            while (next < taken->size())
-                (*taken)[next++](args...);
+            while (next < taken->size()) {
+                const DelegateType& callback = (*taken)[next++];
+                if (callback.IsTargetAlive()) callback(args...);
+            }
         } catch (...) {
             if (clearsBefore == _clears) PutBack(*taken, next);
             throw;
@@ -53,9 +57,11 @@ private:
     void PutBack(const Entries& taken, std::size_t firstUncalled) {
         auto entries = std::make_shared<Entries>(taken.begin() + static_cast<std::ptrdiff_t>(firstUncalled),
                                                  taken.end());
+        std::erase_if(*entries, [](const DelegateType& d) { return !d.IsTargetAlive(); });
         if (const auto added = _list.Snapshot()) {
             for (const DelegateType& d : *added) {
-                if (std::find(entries->begin(), entries->end(), d) == entries->end()) entries->push_back(d);
+                if (d.IsTargetAlive() && std::find(entries->begin(), entries->end(), d) == entries->end())
+                    entries->push_back(d);
             }
         }
         _list.Assign(std::move(entries));

@@ -8,6 +8,7 @@
 //  - Then on a pending promise keeps one of several equal listeners.
 //  - An exception from a listener ends the sequence and reaches the caller of Dispatch; the promise
 //    stays resolved and the listeners after the thrower are not called.
+//  - A listener whose target is gone is not called (nor kept by Then).
 // Never() is a shared promise that never resolves: Then keeps nothing and Dispatch does nothing.
 
 #include "platform/runtime/CallbackList.h"
@@ -46,12 +47,13 @@ public:
         const auto pending = _listeners.Snapshot();
         _listeners.Clear();
         if (!pending) return;
-        for (const Callback& listener : *pending)
-            std::apply(listener, *_value);
+        for (const Callback& listener : *pending) {
+            if (listener.IsTargetAlive()) std::apply(listener, *_value);
+        }
     }
 
     Promise& Then(const Callback& listener) {
-        if (_never || !listener) return *this;
+        if (_never || !listener || !listener.IsTargetAlive()) return *this;
         if (_value) {
             std::apply(listener, *_value);
         } else {

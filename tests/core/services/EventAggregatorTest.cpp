@@ -1,5 +1,6 @@
 #include "core/services/EventAggregator.h"
 #include "core/services/GlobalEventAggregator.h"
+#include "tests/platform/runtime/Mortal.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +28,7 @@ struct Tick : IValueEvent {
 using Log = std::vector<std::string>;
 
 // A named handler that records its calls and may run an extra action; its identity is its address.
-template <class T>
-struct Named {
+template <class T> struct Named {
     std::string name;
     Log* log;
     std::function<void(T&)> action;
@@ -112,8 +112,14 @@ TEST_F(EventAggregatorTest, OnceRegistrationIsConsumedAloneAndDuplicatesNeedOneU
 
 TEST_F(EventAggregatorTest, ValueEventsAreCopiedPerHandlerAndClassEventsShared) {
     std::vector<int> seen;
-    Named<Tick> t1{"t1", &log, [&](Tick& e) { seen.push_back(e.value); e.value += 10; }};
-    Named<Tick> t2{"t2", &log, [&](Tick& e) { seen.push_back(e.value); e.value += 10; }};
+    Named<Tick> t1{"t1", &log, [&](Tick& e) {
+                       seen.push_back(e.value);
+                       e.value += 10;
+                   }};
+    Named<Tick> t2{"t2", &log, [&](Tick& e) {
+                       seen.push_back(e.value);
+                       e.value += 10;
+                   }};
     aggregator.Register<Tick>(t1.Handler());
     aggregator.Register<Tick>(t2.Handler());
     Tick tick;
@@ -192,8 +198,10 @@ TEST_F(EventAggregatorTest, StopsEndTheirOwnTriggerOnly) {
         bool stop = true;
         hc.action = [&](Ping& e) {
             if (!stop) return;
-            if (tc.immediately) agg.StopPropagationImmediately(e);
-            else agg.StopPropagation(e);
+            if (tc.immediately)
+                agg.StopPropagationImmediately(e);
+            else
+                agg.StopPropagation(e);
         };
         // High group runs High, C, B (newest first); the Normal group holds N.
         agg.Register<Ping>(hb.Handler(), HandlerPriority::High);
@@ -264,6 +272,28 @@ TEST_F(EventAggregatorTest, InstancesShareNothingAndDisposeEndsUnregistering) {
     log.clear();
     aggregator.Trigger(evt);
     EXPECT_TRUE(log.empty());
+}
+
+// A handler whose object is gone (liveness as engine objects give it) is neither called nor taken for
+// a new object at its address; the trigger that meets it drops it from the count.
+TEST_F(EventAggregatorTest, AHandlerWhoseObjectIsGoneIsDroppedAndNotMistakenForANewOne) {
+    struct Listener : liveness_test::Mortal {
+        using Mortal::Mortal;
+        void On(Ping&) { Call(); }
+        EventHandler<Ping> Handler() { return EventHandler<Ping>::Bind(this, &Listener::On); }
+    };
+    liveness_test::Log calls;
+    Listener m(&calls, "m");
+    aggregator.Register<Ping>(m.Handler());
+    m.Kill();
+    m.Reborn();
+    aggregator.Register<Ping>(m.Handler());
+    aggregator.Unregister<Ping>(m.Handler()); // the live registration, not the dead one
+    EXPECT_EQ(aggregator.GetNumberOfHandlers(), 1);
+    Ping evt;
+    aggregator.Trigger(evt);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(aggregator.GetNumberOfHandlers(), 0);
 }
 
 } // namespace

@@ -63,6 +63,24 @@ TEST_F(BadDataTest, AnIdOfTheWrongShapeIsAFormatError) {
     }
 }
 
+// An asset field holding the id of a live asset of another type: an error naming the field and the
+// asset, as for a path to the wrong type.
+TEST_F(BadDataTest, AnIdOfAnAssetOfAnotherTypeIsAFormatError) {
+    std::shared_ptr<Asset> other = Asset::CreateInstance("OtherAsset");
+    other->SetName("Stray");
+    const ObjectId id = other->Id();
+    Write("defs/ById", R"({"$type": "Definition", "next": {"$id": [)" + std::to_string(id.index) + ", " +
+                           std::to_string(id.generation) + "]}}");
+    try {
+        Resources::Load("defs/ById");
+        FAIL() << "no error";
+    } catch (const AssetFormatError& e) {
+        EXPECT_EQ(e.Field(), "next");
+        EXPECT_THAT(e.what(), HasSubstr("asset 'Stray' is not of the field's type"));
+    }
+    EXPECT_EQ(Resources::CachedCount(), 0u);
+}
+
 TEST_F(BadDataTest, NumbersBeyondTheFieldsRangeAreFormatErrors) {
     struct Case {
         const char* json;

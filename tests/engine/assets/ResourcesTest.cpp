@@ -1,8 +1,9 @@
+#include "engine/assets/Resources.h"
 #include "engine/assets/AssetFormatError.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/FieldWriter.h"
 #include "engine/assets/InvalidCastException.h"
-#include "engine/assets/Resources.h"
+#include "engine/assets/Json.h"
 #include "engine/core/Log.h"
 #include "tests/engine/assets/AssetTest.h"
 

@@ -1,0 +1,114 @@
+// The cost of the render systems in a steady frame: 20 particle systems of 500 live particles and 200
+// animators advance after LateUpdate, and one camera records every particle at the render step.
+// Reports the time per particle and per animator per frame and the heap allocations of one steady frame.
+#include "bench/support/AllocationCounter.h"
+
+#include "engine/assets/DescribedTypeOf.h"
+#include "engine/backends/HeadlessDriver.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderRecord.h"
+#include "engine/scenes/Scenes.h"
+
+#include <benchmark/benchmark.h>
+
+namespace bench {
+
+// A behaviour with work in every step, as game behaviours have.
+class Counting : public engine::StateMachineBehaviour {
+public:
+    long long steps = 0;
+    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& info, int) override {
+        ++steps;
+        animator.SetFloat(kBlend, info.normalizedTime);
+    }
+    static constexpr int kBlend = engine::Animator::StringToHash("Blend");
+};
+
+ENGINE_REGISTER_TYPE(Counting, "Bench.Counting", "Bench", engine::StateMachineBehaviour);
+
+} // namespace bench
+
+namespace {
+
+constexpr int kSystems = 20;
+constexpr int kParticles = 500;
+constexpr int kAnimators = 200;
+
+std::shared_ptr<engine::AnimatorController> MakeController() {
+    auto controller = engine::AnimatorController::Create("Bench");
+    controller->AddParameter("Blend", engine::AnimatorControllerParameterType::Float);
+    controller->AddParameter("Hit", engine::AnimatorControllerParameterType::Trigger);
+    engine::AnimatorStateMachine& base = controller->AddLayer("Base").stateMachine;
+    base.AddState("Idle", 2.0f).AddBehaviour<bench::Counting>();
+    base.AddStateMachine("Combat").AddState("Attack", 0.5f).AddBehaviour<bench::Counting>();
+    return controller;
+}
+
+void BuildWorld(bool particles, bool animators) {
+    engine::World::Reset();
+    engine::Scenes::CreateScene("Bench");
+    engine::SceneObject::Create("Camera")->AddComponent<engine::Camera>();
+    if (particles) {
+        for (int i = 0; i < kSystems; ++i) {
+            auto* system = engine::SceneObject::Create("Sparks")->AddComponent<engine::ParticleSystem>();
+            system->Main().maxParticles = kParticles;
+            system->Main().startLifetime = engine::MinMaxCurve(1.0f, 2.0f);
+            system->Main().startSpeed = 1.0f;
+            system->Emission().rateOverTime = 2000.0f; // keeps it full: every death is replaced
+            system->SetRandomSeed(static_cast<std::uint32_t>(i));
+            system->Play();
+        }
+    }
+    if (animators) {
+        auto controller = MakeController();
+        for (int i = 0; i < kAnimators; ++i)
+            engine::SceneObject::Create("Hero")->AddComponent<engine::Animator>()->SetController(controller);
+    }
+}
+
+void SteadyFrame(benchmark::State& state, bool particles, bool animators) {
+    BuildWorld(particles, animators);
+    engine::HeadlessDriver driver(0.02f);
+    driver.Run(150); // every system full, dying and re-emitting; both records have grown
+    bench::ResetAllocations();
+    driver.Step();
+    const long long allocations = bench::Allocations();
+    for (auto _ : state)
+        driver.Step();
+    state.counters["allocations_per_frame"] = static_cast<double>(allocations);
+    if (particles) {
+        state.counters["ns_per_particle"] =
+            benchmark::Counter(static_cast<double>(state.iterations()) * kSystems * kParticles,
+                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        state.counters["recorded_draws"] = static_cast<double>(
+            engine::RenderRecord::Last().DrawsOf(engine::RenderRecord::Last().Cameras()[0]).size());
+    }
+    if (animators) {
+        state.counters["ns_per_animator"] =
+            benchmark::Counter(static_cast<double>(state.iterations()) * kAnimators,
+                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    }
+    engine::World::Reset();
+}
+
+void BM_ParticlesAndRecord(benchmark::State& state) {
+    SteadyFrame(state, true, false);
+}
+void BM_Animators(benchmark::State& state) {
+    SteadyFrame(state, false, true);
+}
+void BM_WholeFrame(benchmark::State& state) {
+    SteadyFrame(state, true, true);
+}
+
+BENCHMARK(BM_ParticlesAndRecord)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Animators)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,21 @@
+#pragma once
+// The named points of a frame where code above the core joins it (engine/core/FramePhases.h); where
+// each sits in the frame is written down in engine/core/FrameLoop.h.
+
+namespace engine {
+
+enum class FramePhase {
+    // Inside each fixed step: after FixedUpdate, before the routines waiting for the fixed step.
+    AfterFixedStep = 0,
+    // After the routines waiting for the next frame, seconds, a predicate or a custom wait; before
+    // LateUpdate.
+    AfterFrameRoutines = 1,
+    // After LateUpdate: animators, clip players, particles and trails advance here.
+    AfterLateUpdate = 2,
+    // The render step: the render record is built here, then the backend draws.
+    Render = 3,
+};
+
+inline constexpr int kFramePhaseCount = 4;
+
+} // namespace engine

@@ -1,0 +1,196 @@
+#pragma once
+// Plays an animator controller: typed parameters set and read by name or by a stable hash of the name
+// (StringToHash), and per layer a current state whose normalised time advances by the elapsed time
+// times the animator's speed and the state's speed, over the state's length. Advances after LateUpdate
+// (scaled time, or unscaled with UnscaledTime) or, with AnimatePhysics, after each fixed step; by hand
+// with Update(dt).
+//
+// Play asks for a state by name, full path ("Layer.Machine.State") or hash; the change takes effect at
+// the next update, which then runs the behaviours' steps (StateMachineBehaviour.h) in this order:
+// OnStateExit of the old state (its own behaviours, then its machines' from the inner one out),
+// OnStateMachineExit of the machines left (inner first), OnStateMachineEnter of the machines entered
+// (outer first), OnStateEnter of the new state (machines' behaviours outer first, then its own). Each
+// update then calls OnStateUpdate in the enter order. A layer starts in its default state at its first
+// update. Disabling keeps the states; Rebind starts over.
+//
+// An unknown parameter, state or layer, or a parameter of another type, gives a warning naming it and
+// changes nothing.
+
+#include "engine/core/Behaviour.h"
+#include "engine/render/AnimatorController.h"
+#include "engine/render/AnimatorStateInfo.h"
+#include "platform/runtime/EnumReflection.h"
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class RenderSystems;
+
+enum class AnimatorUpdateMode { Normal = 0, AnimatePhysics = 1, UnscaledTime = 2 };
+PLATFORM_REFLECT_ENUM(AnimatorUpdateMode, Normal, AnimatePhysics, UnscaledTime);
+
+class Animator : public Behaviour {
+public:
+    // Play's default: a state playing already goes on where it is; another one starts at 0.
+    static constexpr float kKeepTime = -std::numeric_limits<float>::infinity();
+
+    // The stable 32-bit hash of a name (FNV-1a over its bytes), the same in every process.
+    static constexpr int StringToHash(std::string_view name) {
+        std::uint32_t hash = 2166136261u;
+        for (char c : name) {
+            hash ^= static_cast<std::uint8_t>(c);
+            hash *= 16777619u;
+        }
+        return static_cast<int>(hash);
+    }
+
+    Animator();
+    ~Animator() override;
+
+    const std::shared_ptr<AnimatorController>& Controller() const { return _controller; }
+    // Binds at once: the parameters take their defaults, every layer goes back to its default state
+    // (entered at the next update), and the animator makes its own instance of every behaviour, whose
+    // Awake runs. Throws std::invalid_argument for a controller with a problem (AnimatorController::
+    // Problem) or a behaviour whose type is not registered; the animator then keeps what it had.
+    void SetController(std::shared_ptr<AnimatorController> controller);
+
+    float Speed() const { return _speed; }
+    void SetSpeed(float speed) { _speed = speed; }
+    AnimatorUpdateMode UpdateMode() const { return _updateMode; }
+    void SetUpdateMode(AnimatorUpdateMode mode) { _updateMode = mode; }
+
+    int ParameterCount() const { return static_cast<int>(_values.size()); }
+    // Throws std::out_of_range outside 0..ParameterCount() - 1.
+    const AnimatorControllerParameter& GetParameter(int index) const;
+
+    void SetFloat(std::string_view name, float value);
+    void SetFloat(int hash, float value);
+    float GetFloat(std::string_view name) const;
+    float GetFloat(int hash) const;
+    void SetInteger(std::string_view name, int value);
+    void SetInteger(int hash, int value);
+    int GetInteger(std::string_view name) const;
+    int GetInteger(int hash) const;
+    void SetBool(std::string_view name, bool value);
+    void SetBool(int hash, bool value);
+    // Also reads whether a trigger is set.
+    bool GetBool(std::string_view name) const;
+    bool GetBool(int hash) const;
+    // A trigger stays set until reset.
+    void SetTrigger(std::string_view name);
+    void SetTrigger(int hash);
+    void ResetTrigger(std::string_view name);
+    void ResetTrigger(int hash);
+
+    int LayerCount() const { return static_cast<int>(_layers.size()); }
+    // -1 for an unknown name.
+    int GetLayerIndex(std::string_view name) const;
+
+    // Layer -1 takes the first layer that has the state. A normalised time of NaN counts as 0.
+    void Play(std::string_view state, int layer = -1, float normalizedTime = kKeepTime);
+    void Play(int stateHash, int layer = -1, float normalizedTime = kKeepTime);
+    bool HasState(int layer, int stateHash) const;
+    // All zero before the layer's first update; a warning and zero for an unknown layer.
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+
+    // Advances by dt seconds (times the animator's speed) now. Ignored inside its own steps.
+    void Update(float deltaTime);
+    // Parameters back to their defaults, every layer back to its default state at the next update.
+    void Rebind();
+
+    // This animator's instances of the controller's behaviours.
+    template <class T> T* GetBehaviour() const {
+        for (const auto& b : _behaviours) {
+            if (auto* t = dynamic_cast<T*>(b.get())) return t;
+        }
+        return nullptr;
+    }
+    template <class T> std::vector<T*> GetBehaviours() const {
+        std::vector<T*> out;
+        for (const auto& b : _behaviours) {
+            if (auto* t = dynamic_cast<T*>(b.get())) out.push_back(t);
+        }
+        return out;
+    }
+
+    template <class V> void Fields(V& v) {
+        v.Property(
+            "enabled", [this] { return Enabled(); }, [this](bool enabled) { SetEnabled(enabled); });
+        v.Property(
+            "controller", [this] { return _controller; },
+            [this](std::shared_ptr<AnimatorController> c) { SetController(std::move(c)); });
+        v("speed", _speed);
+        v("updateMode", _updateMode);
+    }
+
+private:
+    friend class RenderSystems;
+
+    struct Range {
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+    };
+    struct Value {
+        AnimatorControllerParameter parameter;
+        int hash = 0;
+        float floatValue = 0.0f;
+        int intValue = 0;
+        bool boolValue = false;
+    };
+    struct Machine {
+        int pathHash = 0;
+        int parent = -1;
+        Range behaviours;
+    };
+    struct State {
+        int shortHash = 0;
+        int fullHash = 0;
+        int layer = 0;
+        int machine = 0;
+        float length = 1.0f;
+        float speed = 1.0f;
+        Range behaviours;
+    };
+    struct Layer {
+        std::string name;
+        int defaultState = -1;
+        int current = -1;
+        double time = 0.0;
+        int pending = -1;
+        double pendingTime = 0.0;
+    };
+    struct Tables;
+
+    static void AdvanceAll(bool physics);
+    void Step(float dt);
+    void SwitchTo(int layer, int state, double normalizedTime);
+    AnimatorStateInfo InfoOf(const Layer& layer) const;
+    bool InMachineChain(int machine, int state) const;
+    template <class F> void ForBehaviours(Range range, F&& call);
+
+    Value* FindValue(int hash, std::string_view name, AnimatorControllerParameterType type, bool write) const;
+    void Warn(const std::string& problem) const;
+    std::string Described(int hash, std::string_view name) const;
+    void PlayState(int hash, std::string_view name, int layer, float normalizedTime);
+
+    std::shared_ptr<AnimatorController> _controller;
+    float _speed = 1.0f;
+    AnimatorUpdateMode _updateMode = AnimatorUpdateMode::Normal;
+    std::vector<Value> _values;
+    std::vector<Machine> _machines;
+    std::vector<State> _states;
+    std::vector<Layer> _layers;
+    std::vector<std::unique_ptr<StateMachineBehaviour>> _behaviours;
+    // Instances replaced while a step runs live until it ends.
+    std::vector<std::unique_ptr<StateMachineBehaviour>> _retired;
+    std::uint64_t _generation = 0;
+    bool _stepping = false;
+};
+
+} // namespace engine

@@ -1,0 +1,146 @@
+#pragma once
+// What a renderer would draw: the record of one render step, and of the renders and blits code asked
+// for by hand since the step before. A backend draws from it alone; tests assert on it.
+//
+//   Cameras()   every enabled camera of the render step, in depth order (then creation order), each
+//               with the draws of the renderers on layers in its culling mask, in sorting order
+//               (sorting layer, then order in layer, then creation order);
+//   Commands()  the hand renders (Camera::Render) and blits (Graphics::Blit) in the order they were
+//               made, each with what it had at that moment: a hand render its mask, target and draws,
+//               a blit its textures, material, pass and the material's values and keywords.
+//
+// Objects are named by id (Object::Find gives them back while they live). The lists are flat and
+// reused from frame to frame, so that recording a steady frame allocates nothing.
+
+#include "engine/core/ObjectId.h"
+#include "engine/math/Color.h"
+#include "engine/math/LayerMask.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/CameraClearFlags.h"
+#include "engine/render/MaterialProperty.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class DrawKind { Sprite, Line, Trail, Particles };
+
+// A point of a line or trail (its width), or a particle (its size), in world space.
+struct DrawPoint {
+    Vector3 position;
+    Color color;
+    float width = 0.0f;
+};
+
+struct DrawRecord {
+    DrawKind kind = DrawKind::Sprite;
+    ObjectId renderer;
+    int layer = 0;
+    int sortingLayerId = 0;
+    int sortingLayerValue = 0;
+    int sortingOrder = 0;
+    // The material drawn with (none when the renderer has none), and the texture of the sprite.
+    ObjectId material;
+    ObjectId texture;
+    // Sprites: the renderer's colour, the quad's world corners (bottom left, top left, top right,
+    // bottom right, as the sprite reads before flipping) and its rect in texture pixels.
+    Color color;
+    std::array<Vector3, 4> corners{};
+    Rect textureRect;
+    bool flipX = false;
+    bool flipY = false;
+    // Lines: whether the last point joins the first.
+    bool loop = false;
+    std::uint32_t firstPoint = 0;
+    std::uint32_t pointCount = 0;
+    // Creation order of the renderer, the last sorting key.
+    std::uint32_t sequence = 0;
+};
+
+struct CameraRecord {
+    ObjectId camera;
+    float depth = 0.0f;
+    Rect pixelRect;
+    LayerMask cullingMask;
+    // None for the screen.
+    ObjectId target;
+    CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+    Color backgroundColor;
+    bool orthographic = false;
+    Matrix4x4 worldToCamera;
+    Matrix4x4 projection;
+    std::uint32_t firstDraw = 0;
+    std::uint32_t drawCount = 0;
+};
+
+// A material property's value when a blit was made.
+struct RecordedValue : MaterialValue {
+    ObjectId texture;
+};
+
+struct BlitRecord {
+    ObjectId source;
+    // None for the screen.
+    ObjectId target;
+    ObjectId material;
+    // -1: every pass.
+    int pass = -1;
+    std::uint32_t firstValue = 0;
+    std::uint32_t valueCount = 0;
+    // The material's enabled keywords, then the global ones, as keyword ids.
+    std::uint32_t firstKeyword = 0;
+    std::uint32_t keywordCount = 0;
+    std::uint32_t firstGlobalKeyword = 0;
+    std::uint32_t globalKeywordCount = 0;
+};
+
+struct RenderCommand {
+    enum class Kind { Render, Blit };
+    Kind kind = Kind::Render;
+    // Into HandRenders() or Blits().
+    std::uint32_t index = 0;
+};
+
+class FrameRecord {
+public:
+    // Time::FrameCount() of the render step; 0 for the commands of no step yet.
+    long long Frame() const { return _frame; }
+
+    std::span<const CameraRecord> Cameras() const { return _cameras; }
+    std::span<const RenderCommand> Commands() const { return _commands; }
+    std::span<const CameraRecord> HandRenders() const { return _handRenders; }
+    std::span<const BlitRecord> Blits() const { return _blits; }
+
+    std::span<const DrawRecord> DrawsOf(const CameraRecord& camera) const;
+    std::span<const DrawPoint> PointsOf(const DrawRecord& draw) const;
+    std::span<const RecordedValue> ValuesOf(const BlitRecord& blit) const;
+    std::span<const int> KeywordsOf(const BlitRecord& blit) const;
+    std::span<const int> GlobalKeywordsOf(const BlitRecord& blit) const;
+    // The blit's value of a property, or null when its material held none.
+    const RecordedValue* FindValue(const BlitRecord& blit, std::string_view property) const;
+    // The frame render of a camera, or null.
+    const CameraRecord* FindCamera(ObjectId camera) const;
+
+    void Clear();
+
+private:
+    friend class RenderRecord;
+
+    long long _frame = 0;
+    std::vector<CameraRecord> _cameras;
+    std::vector<CameraRecord> _handRenders;
+    std::vector<BlitRecord> _blits;
+    std::vector<RenderCommand> _commands;
+    std::vector<DrawRecord> _draws;
+    std::vector<DrawPoint> _points;
+    std::vector<RecordedValue> _values;
+    std::vector<int> _keywords;
+};
+
+} // namespace engine

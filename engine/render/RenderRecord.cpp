@@ -1,0 +1,178 @@
+#include "engine/render/RenderRecord.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Statics.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace engine {
+namespace {
+
+struct State {
+    FrameRecord records[2];
+    // The record being filled; the other one is Last().
+    int building = 0;
+    std::vector<DrawRecord> drawn;
+    std::vector<Camera*> cameras;
+};
+
+State& S() {
+    static State* state = [] {
+        auto* s = new State();
+        Statics::Register("engine.RenderRecord", [] {
+            S().records[0].Clear();
+            S().records[1].Clear();
+            S().drawn.clear();
+            S().cameras.clear();
+        });
+        return s;
+    }();
+    return *state;
+}
+
+std::uint32_t Count(std::size_t from, std::size_t to) {
+    return static_cast<std::uint32_t>(to - from);
+}
+
+// Clears the part of the camera's target texture it draws into.
+void ClearTarget(const Camera& camera) {
+    auto* target = dynamic_cast<RenderTexture*>(camera.TargetTexture());
+    if (!target || !ClearsColor(camera.ClearFlags())) return;
+    const Rect pixels = camera.PixelRect();
+    const int x0 = Mathf::RoundToInt(pixels.XMin());
+    const int y0 = Mathf::RoundToInt(pixels.YMin());
+    const int x1 = Mathf::RoundToInt(pixels.XMax());
+    const int y1 = Mathf::RoundToInt(pixels.YMax());
+    detail::TexelAccess::Of(*target).FillBlock(x0, y0, x1 - x0, y1 - y0, camera.BackgroundColor());
+}
+
+} // namespace
+
+class RenderRecord::Builder {
+public:
+    // Every active and enabled renderer's draw, in sorting order; points go into the record.
+    static void Gather(FrameRecord& record, std::vector<DrawRecord>& out) {
+        out.clear();
+        for (Renderer* renderer : Renderer::All()) {
+            if (renderer->IsDestroyed() || !renderer->IsActiveAndEnabled()) continue;
+            const Material* material = renderer->SharedMaterial().get();
+            if (material && material->IsDestroyed()) continue;
+            DrawRecord draw;
+            draw.renderer = renderer->Id();
+            draw.layer = renderer->GetSceneObject()->Layer();
+            draw.sortingLayerId = renderer->SortingLayerID();
+            draw.sortingLayerValue = SortingLayer::GetLayerValueFromID(draw.sortingLayerId);
+            draw.sortingOrder = renderer->SortingOrder();
+            draw.material = material ? material->Id() : ObjectId{};
+            draw.sequence = renderer->_sequence;
+            const std::size_t mark = record._points.size();
+            if (!renderer->BuildDraw(draw, record._points)) {
+                record._points.resize(mark);
+                continue;
+            }
+            draw.firstPoint = static_cast<std::uint32_t>(mark);
+            draw.pointCount = Count(mark, record._points.size());
+            out.push_back(draw);
+        }
+        std::sort(out.begin(), out.end(), [](const DrawRecord& a, const DrawRecord& b) {
+            return std::tie(a.sortingLayerValue, a.sortingOrder, a.sequence) <
+                   std::tie(b.sortingLayerValue, b.sortingOrder, b.sequence);
+        });
+    }
+
+    static void Render(FrameRecord& record, const Camera& camera, const std::vector<DrawRecord>& drawn,
+                       std::vector<CameraRecord>& into) {
+        CameraRecord c;
+        c.camera = camera.Id();
+        c.depth = camera.Depth();
+        c.pixelRect = camera.PixelRect();
+        c.cullingMask = camera.CullingMask();
+        if (const Object* target = camera.TargetTexture()) c.target = target->Id();
+        c.clearFlags = camera.ClearFlags();
+        c.backgroundColor = camera.BackgroundColor();
+        c.orthographic = camera.Orthographic();
+        c.worldToCamera = camera.WorldToCameraMatrix();
+        c.projection = camera.ProjectionMatrix();
+        c.firstDraw = static_cast<std::uint32_t>(record._draws.size());
+        for (const DrawRecord& draw : drawn) {
+            if (c.cullingMask.Contains(draw.layer)) record._draws.push_back(draw);
+        }
+        c.drawCount = Count(c.firstDraw, record._draws.size());
+        ClearTarget(camera);
+        into.push_back(c);
+    }
+};
+
+const FrameRecord& RenderRecord::Last() {
+    return S().records[1 - S().building];
+}
+const FrameRecord& RenderRecord::Pending() {
+    return S().records[S().building];
+}
+
+void RenderRecord::RecordFrame() {
+    State& s = S();
+    FrameRecord& record = s.records[s.building];
+    record._frame = Time::FrameCount();
+    Camera::GetAllCameras(s.cameras);
+    // Without a camera nothing is drawn, so nothing is gathered.
+    if (!s.cameras.empty()) Builder::Gather(record, s.drawn);
+    // By depth, keeping creation order among equal depths; there are few cameras.
+    for (std::size_t i = 1; i < s.cameras.size(); ++i) {
+        for (std::size_t j = i; j > 0 && s.cameras[j]->Depth() < s.cameras[j - 1]->Depth(); --j)
+            std::swap(s.cameras[j], s.cameras[j - 1]);
+    }
+    for (const Camera* camera : s.cameras)
+        Builder::Render(record, *camera, s.drawn, record._cameras);
+    s.building = 1 - s.building;
+    s.records[s.building].Clear();
+}
+
+void RenderRecord::RecordRender(Camera& camera) {
+    State& s = S();
+    FrameRecord& record = s.records[s.building];
+    Builder::Gather(record, s.drawn);
+    record._commands.push_back(
+        {RenderCommand::Kind::Render, static_cast<std::uint32_t>(record._handRenders.size())});
+    Builder::Render(record, camera, s.drawn, record._handRenders);
+}
+
+void RenderRecord::RecordBlit(const Texture* source, const RenderTexture* target, const Material* material,
+                              int pass) {
+    State& s = S();
+    FrameRecord& record = s.records[s.building];
+    BlitRecord blit;
+    if (source) blit.source = source->Id();
+    if (target) blit.target = target->Id();
+    blit.pass = pass;
+    blit.firstValue = static_cast<std::uint32_t>(record._values.size());
+    blit.firstKeyword = static_cast<std::uint32_t>(record._keywords.size());
+    if (material) {
+        blit.material = material->Id();
+        for (const MaterialProperty& p : material->Properties()) {
+            RecordedValue value;
+            static_cast<MaterialValue&>(value) = p;
+            if (p.texture) value.texture = p.texture->Id();
+            record._values.push_back(value);
+        }
+        material->GetEnabledKeywords(record._keywords);
+    }
+    blit.valueCount = Count(blit.firstValue, record._values.size());
+    blit.keywordCount = Count(blit.firstKeyword, record._keywords.size());
+    blit.firstGlobalKeyword = static_cast<std::uint32_t>(record._keywords.size());
+    const std::vector<int>& global = Shader::EnabledGlobalKeywords();
+    record._keywords.insert(record._keywords.end(), global.begin(), global.end());
+    blit.globalKeywordCount = Count(blit.firstGlobalKeyword, record._keywords.size());
+    record._commands.push_back({RenderCommand::Kind::Blit, static_cast<std::uint32_t>(record._blits.size())});
+    record._blits.push_back(blit);
+}
+
+} // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// The render record (FrameRecord.h): built at every render step of the frame loop, and filled with
+// the hand renders and blits code asks for between steps. Two records take turns, so their lists
+// keep their room and a steady frame allocates nothing.
+
+#include "engine/render/FrameRecord.h"
+
+namespace engine {
+
+class Camera;
+class Material;
+class RenderTexture;
+class Texture;
+
+class RenderRecord {
+public:
+    // The record of the last render step, with the commands made before it (since the step before).
+    static const FrameRecord& Last();
+    // The commands made since the last render step; they go into the next step's record.
+    static const FrameRecord& Pending();
+
+    // The render step: every enabled camera in depth order renders (those with a target texture clear
+    // it), and the record becomes Last(). Called by the frame loop's Render phase.
+    static void RecordFrame();
+    // A hand render of one camera (Camera::Render).
+    static void RecordRender(Camera& camera);
+    // A blit (Graphics::Blit), after its pixels were copied.
+    static void RecordBlit(const Texture* source, const RenderTexture* target, const Material* material,
+                           int pass);
+
+private:
+    class Builder;
+};
+
+} // namespace engine

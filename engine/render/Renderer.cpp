@@ -1,0 +1,79 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/assets/DescribedTypeOf.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/InstanceList.h"
+
+namespace engine {
+
+PLATFORM_REGISTER_TYPE(Renderer, "Engine.Renderer", "Engine", Behaviour);
+
+namespace {
+
+// Every constructed renderer in creation order; a renderer leaves it when its memory goes.
+std::vector<Renderer*>& Registry() {
+    static auto* renderers = new std::vector<Renderer*>();
+    return *renderers;
+}
+
+std::uint32_t g_sequence = 0;
+
+} // namespace
+
+Renderer::Renderer() : _sequence(++g_sequence) {
+    Registry().push_back(this);
+}
+
+Renderer::~Renderer() {
+    auto& renderers = Registry();
+    renderers.erase(std::remove(renderers.begin(), renderers.end(), this), renderers.end());
+}
+
+const std::vector<Renderer*>& Renderer::All() {
+    return Registry();
+}
+
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    _sharedMaterial = std::move(material);
+    _instanced = false;
+}
+
+const std::shared_ptr<Material>& Renderer::GetMaterial() {
+    if (!_instanced) {
+        std::shared_ptr<Material> copy = _sharedMaterial && !_sharedMaterial->IsDestroyed()
+                                             ? Material::Create(*_sharedMaterial)
+                                             : Material::Create(Shader::Fallback());
+        copy->SetName((_sharedMaterial ? _sharedMaterial->Name() : copy->Name()) + " (Instance)");
+        _sharedMaterial = std::move(copy);
+        _instanced = true;
+    }
+    return _sharedMaterial;
+}
+
+void Renderer::SetSortingLayerID(int id) {
+    if (!SortingLayer::IsValid(id)) {
+        Log::Warning("Renderer on '" + GetSceneObject()->Name() + "': " + std::to_string(id) +
+                         " is not a sorting layer id",
+                     this);
+        return;
+    }
+    _sortingLayerId = id;
+}
+
+void Renderer::SetSortingLayerName(const std::string& name) {
+    const int id = SortingLayer::NameToID(name);
+    if (id < 0) {
+        Log::Warning("Renderer on '" + GetSceneObject()->Name() + "': '" + name + "' is not a sorting layer",
+                     this);
+        return;
+    }
+    _sortingLayerId = id;
+}
+
+Bounds Renderer::GetBounds() const {
+    return Bounds(GetTransform()->Position(), Vector3::Zero());
+}
+
+} // namespace engine

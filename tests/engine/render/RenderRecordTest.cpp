@@ -1,0 +1,235 @@
+#include "engine/render/RenderRecord.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "tests/engine/EngineTest.h"
+#include "tests/engine/math/MathTestSupport.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace engine::test {
+namespace {
+
+using engine::testing::Near;
+using ::testing::ElementsAre;
+
+class RenderRecordTest : public EngineTest {
+protected:
+    std::shared_ptr<Texture2D> atlas = Texture2D::Create(64, 32);
+
+    Camera* NewCamera(const std::string& name, LayerMask mask = LayerMask(-1)) {
+        Camera* camera = SceneObject::Create(name)->AddComponent<Camera>();
+        camera->SetCullingMask(mask);
+        return camera;
+    }
+    SpriteRenderer* NewSprite(const std::string& name, int layer = 0) {
+        SceneObject* object = SceneObject::Create(name);
+        object->SetLayer(layer);
+        auto* renderer = object->AddComponent<SpriteRenderer>();
+        renderer->SetSprite(Sprite::Create(atlas, {0, 0, 32, 32}));
+        return renderer;
+    }
+    std::vector<ObjectId> DrawnBy(const Camera* camera) const {
+        const FrameRecord& frame = RenderRecord::Last();
+        std::vector<ObjectId> out;
+        if (const CameraRecord* c = frame.FindCamera(camera->Id())) {
+            for (const DrawRecord& d : frame.DrawsOf(*c))
+                out.push_back(d.renderer);
+        }
+        return out;
+    }
+};
+
+TEST_F(RenderRecordTest, ACameraListsOnlyTheRenderersOnLayersInItsMask) {
+    Camera* world = NewCamera("World", ~(1 << 5));
+    Camera* ui = NewCamera("UI", 1 << 5);
+    SpriteRenderer* ground = NewSprite("Ground", 0);
+    SpriteRenderer* button = NewSprite("Button", 5);
+    driver.Step();
+    EXPECT_THAT(DrawnBy(world), ElementsAre(ground->Id()));
+    EXPECT_THAT(DrawnBy(ui), ElementsAre(button->Id()));
+}
+
+TEST_F(RenderRecordTest, DrawsComeInSortingOrder) {
+    const int front = SortingLayer::Add("Front");
+    const int back = SortingLayer::Add("Back"); // added later: drawn above Front
+    Camera* camera = NewCamera("Main");
+    SpriteRenderer* a = NewSprite("A");
+    SpriteRenderer* b = NewSprite("B");
+    SpriteRenderer* c = NewSprite("C");
+    SpriteRenderer* d = NewSprite("D");
+    SpriteRenderer* e = NewSprite("E");
+    a->SetSortingLayerID(back);
+    b->SetSortingLayerName("Front");
+    b->SetSortingOrder(2);
+    c->SetSortingLayerID(front);
+    c->SetSortingOrder(-1);
+    d->SetSortingOrder(10); // Default, below both
+    // Same layer and order as d: creation order decides.
+    e->SetSortingOrder(10);
+    driver.Step();
+    EXPECT_THAT(DrawnBy(camera), ElementsAre(d->Id(), e->Id(), c->Id(), b->Id(), a->Id()));
+    const DrawRecord& first = RenderRecord::Last().DrawsOf(RenderRecord::Last().Cameras()[0])[4];
+    EXPECT_EQ(first.sortingLayerId, back);
+    EXPECT_EQ(first.sortingLayerValue, 2);
+
+    LogCapture capture;
+    a->SetSortingLayerName("Nowhere");
+    a->SetSortingLayerID(99);
+    EXPECT_EQ(a->SortingLayerID(), back);
+    EXPECT_EQ(capture.Entries().size(), 2u);
+}
+
+TEST_F(RenderRecordTest, ASpriteDrawsItsQuadWithRectColourAndFlip) {
+    Camera* camera = NewCamera("Main");
+    auto* renderer = SceneObject::Create("Hero")->AddComponent<SpriteRenderer>();
+    // 32 x 16 pixels at 16 pixels per unit: 2 x 1 units, pivot at the bottom centre.
+    renderer->SetSprite(Sprite::Create(atlas, {32, 16, 32, 16}, {0.5f, 0.0f}, 16));
+    renderer->SetColor({1, 0.5f, 0.5f, 0.25f});
+    renderer->GetTransform()->SetPosition({10, 0, 0});
+    renderer->GetTransform()->SetLocalScale({2, 2, 1});
+    driver.Step();
+    const FrameRecord& frame = RenderRecord::Last();
+    const DrawRecord& draw = frame.DrawsOf(*frame.FindCamera(camera->Id()))[0];
+    EXPECT_EQ(draw.kind, DrawKind::Sprite);
+    EXPECT_EQ(draw.texture, atlas->Id());
+    EXPECT_EQ(draw.textureRect, Rect(32, 16, 32, 16));
+    EXPECT_EQ(draw.color, Color(1, 0.5f, 0.5f, 0.25f));
+    EXPECT_TRUE(Near(draw.corners[0], {8, 0, 0}));
+    EXPECT_TRUE(Near(draw.corners[1], {8, 2, 0}));
+    EXPECT_TRUE(Near(draw.corners[2], {12, 2, 0}));
+    EXPECT_TRUE(Near(draw.corners[3], {12, 0, 0}));
+    EXPECT_TRUE(Near(renderer->GetBounds().Size(), {4, 2, 0}));
+
+    renderer->SetFlipY(true);
+    driver.Step();
+    const DrawRecord& flipped = RenderRecord::Last().DrawsOf(RenderRecord::Last().Cameras()[0])[0];
+    EXPECT_TRUE(flipped.flipY);
+    EXPECT_TRUE(Near(flipped.corners[0], {8, -2, 0}));
+    EXPECT_TRUE(Near(flipped.corners[2], {12, 0, 0}));
+}
+
+TEST_F(RenderRecordTest, WhatCannotBeDrawnIsLeftOut) {
+    Camera* camera = NewCamera("Main");
+    SpriteRenderer* disabled = NewSprite("Disabled");
+    disabled->SetEnabled(false);
+    NewSprite("Inactive")->GetSceneObject()->SetActive(false);
+    NewSprite("NoSprite")->SetSprite(nullptr);
+    SpriteRenderer* goneMaterial = NewSprite("GoneMaterial");
+    goneMaterial->SetSharedMaterial(Material::Create(Shader::Fallback()));
+    Object::DestroyImmediate(goneMaterial->SharedMaterial().get());
+    auto goneTexture = Texture2D::Create(8, 8);
+    NewSprite("GoneTexture")->SetSprite(Sprite::Create(goneTexture, {0, 0, 8, 8}));
+    Object::DestroyImmediate(goneTexture.get());
+    SpriteRenderer* drawn = NewSprite("Drawn");
+    driver.Step();
+    EXPECT_THAT(DrawnBy(camera), ElementsAre(drawn->Id()));
+}
+
+TEST_F(RenderRecordTest, TheInstanceMaterialIsMadeOnFirstRequest) {
+    auto shared = Material::Create(Shader::Register("Sprites/Default"));
+    SpriteRenderer* a = NewSprite("A");
+    SpriteRenderer* b = NewSprite("B");
+    a->SetSharedMaterial(shared);
+    b->SetSharedMaterial(shared);
+    EXPECT_FALSE(a->HasInstanceMaterial());
+    const std::shared_ptr<Material> own = a->GetMaterial();
+    EXPECT_NE(own, shared);
+    EXPECT_EQ(a->GetMaterial(), own);
+    EXPECT_EQ(a->SharedMaterial(), own);
+    EXPECT_EQ(own->Name(), "Sprites/Default (Instance)");
+    own->SetColor(Color::Red());
+    EXPECT_EQ(shared->GetColor(), Color::Clear());
+    EXPECT_EQ(b->SharedMaterial(), shared);
+    NewCamera("Main");
+    driver.Step();
+    EXPECT_EQ(RenderRecord::Last().DrawsOf(RenderRecord::Last().Cameras()[0])[0].material, own->Id());
+    a->SetSharedMaterial(shared);
+    EXPECT_FALSE(a->HasInstanceMaterial());
+    EXPECT_NE(a->GetMaterial(), own);
+}
+
+TEST_F(RenderRecordTest, ALineRecordsItsPointsWithColoursAndWidths) {
+    Camera* camera = NewCamera("Main");
+    auto* line = SceneObject::Create("Beam")->AddComponent<LineRenderer>();
+    line->GetTransform()->SetPosition({0, 10, 0});
+    line->SetPositions({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
+    line->SetStartColor(Color::Red());
+    line->SetEndColor(Color::Blue());
+    line->SetStartWidth(1.0f);
+    line->SetEndWidth(0.0f);
+    line->SetWidthMultiplier(2.0f);
+    line->SetUseWorldSpace(false);
+    line->SetLoop(true);
+    driver.Step();
+    const FrameRecord& frame = RenderRecord::Last();
+    const DrawRecord& draw = frame.DrawsOf(*frame.FindCamera(camera->Id()))[0];
+    EXPECT_EQ(draw.kind, DrawKind::Line);
+    EXPECT_TRUE(draw.loop);
+    const auto points = frame.PointsOf(draw);
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_TRUE(Near(points[2].position, {2, 10, 0}));
+    EXPECT_EQ(points[1].color, Color(0.5f, 0, 0.5f, 1));
+    EXPECT_FLOAT_EQ(points[0].width, 2.0f);
+    EXPECT_FLOAT_EQ(points[1].width, 1.0f);
+
+    EXPECT_THROW(line->SetPosition(3, {}), std::out_of_range);
+    EXPECT_THROW(line->SetPositionCount(-1), std::invalid_argument);
+    line->SetPositionCount(0);
+    driver.Step();
+    EXPECT_TRUE(RenderRecord::Last().DrawsOf(RenderRecord::Last().Cameras()[0]).empty());
+}
+
+TEST_F(RenderRecordTest, ATrailFollowsItsObjectAndForgetsOldPoints) {
+    NewCamera("Main");
+    auto* trail = SceneObject::Create("Comet")->AddComponent<TrailRenderer>();
+    trail->SetTime(0.1f);
+    trail->SetStartWidth(1.0f);
+    trail->SetEndWidth(0.0f);
+    for (int i = 0; i < 3; ++i) {
+        trail->GetTransform()->SetPosition({static_cast<float>(i), 0, 0});
+        driver.Step();
+    }
+    driver.Step(); // it stands still: no new point
+    EXPECT_EQ(trail->PositionCount(), 3);
+    EXPECT_TRUE(Near(trail->GetPosition(0), {0, 0, 0}));
+    const FrameRecord& frame = RenderRecord::Last();
+    const auto points = frame.PointsOf(frame.DrawsOf(frame.Cameras()[0])[0]);
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_TRUE(Near(points[0].position, {2, 0, 0})); // newest first
+    EXPECT_GT(points[0].width, points[2].width);
+
+    trail->SetEmitting(false);
+    driver.Run(5); // 0.1 s: every point has aged out
+    EXPECT_EQ(trail->PositionCount(), 0);
+    trail->SetEmitting(true);
+    driver.Step();
+    EXPECT_EQ(trail->PositionCount(), 1);
+    trail->Clear();
+    EXPECT_EQ(trail->PositionCount(), 0);
+
+    // With autodestruct, a trail that had points goes with its object once none are left.
+    Ref<SceneObject> comet = trail->GetSceneObject();
+    trail->SetAutodestruct(true);
+    trail->SetEmitting(false);
+    driver.Step();
+    EXPECT_FALSE(comet.IsAlive());
+}
+
+TEST_F(RenderRecordTest, SpritesRefuseRectsOutsideTheirTexture) {
+    EXPECT_THROW(Sprite::Create(atlas, {40, 0, 32, 32}), std::invalid_argument);
+    EXPECT_THROW(Sprite::Create(atlas, {0, 0, 0, 32}), std::invalid_argument);
+    EXPECT_THROW(Sprite::Create(nullptr, {0, 0, 1, 1}), std::invalid_argument);
+    EXPECT_THROW(Sprite::Create(atlas, {0, 0, 8, 8}, {0.5f, 0.5f}, 0.0f), std::invalid_argument);
+    EXPECT_THROW(Sprite::Create(atlas, {0, 0, 8, 8}, {0.5f, 0.5f}, 100, {5, 0, 5, 0}), std::invalid_argument);
+    auto sliced = Sprite::Create(atlas, {0, 0, 32, 32}, {0, 1}, 32, {4, 4, 4, 4});
+    EXPECT_EQ(sliced->Border(), Vector4(4, 4, 4, 4));
+    EXPECT_EQ(sliced->Pivot(), Vector2(0, 32));
+    EXPECT_TRUE(Near(sliced->GetBounds().center, {0.5f, -0.5f, 0}));
+}
+
+} // namespace
+} // namespace engine::test

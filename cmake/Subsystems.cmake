@@ -13,6 +13,7 @@ quarnis_subsystem(services    USES core persistence view economy)
 quarnis_subsystem(meta        USES core persistence view economy combat runs equipment services)
 quarnis_subsystem(menus       USES core persistence view economy combat runs equipment services meta)
 quarnis_subsystem(visuals     USES core view)
+target_link_libraries(quarnis_core PRIVATE ZLIB::ZLIB)
 
 get_property(subsystem_libraries GLOBAL PROPERTY QUARNIS_SUBSYSTEM_LIBRARIES)
 quarnis_wrap_deps(subsystem_links ${subsystem_libraries})

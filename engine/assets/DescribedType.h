@@ -20,6 +20,7 @@
 namespace engine {
 
 class Asset;
+class AssetReferences;
 class Component;
 class FieldReader;
 class FieldWriter;
@@ -30,6 +31,8 @@ struct DescribedType {
     // `object` points at a T.
     void (*read)(void* object, JsonNode json, FieldReader& reader) = nullptr;
     void (*write)(const void* object, JsonSlot json, FieldWriter& writer) = nullptr;
+    // Reports (and, when asked, empties) the asset references in the object's fields (AssetReferences.h).
+    void (*references)(void* object, AssetReferences& references) = nullptr;
     // A new T owned by the caller (plain records; null otherwise), freed with deleteRecord.
     void* (*createRecord)() = nullptr;
     void (*deleteRecord)(void*) = nullptr;

@@ -2,6 +2,7 @@
 // DescribedType::Of<T>(): the engine's table for a registered type, and the registration macro.
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/AssetReferences.h"
 #include "engine/assets/DescribedType.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/FieldWriter.h"
@@ -23,6 +24,10 @@ const DescribedType* DescribedTypeOf() {
         t.write = [](const void* o, JsonSlot j, FieldWriter& w) {
             w.WriteRecord(*static_cast<const T*>(o), j);
         };
+        t.references = [](void* o, AssetReferences& r) {
+            AssetReferenceWalker walker(r);
+            fields::Walk(*static_cast<T*>(o), walker);
+        };
         if constexpr (std::derived_from<T, Transform>) {
             t.createSceneObject = [](std::string name) { return SceneObject::CreateWith<T>(std::move(name)); };
         } else if constexpr (std::derived_from<T, Component>) {
@@ -43,6 +48,6 @@ const DescribedType* DescribedTypeOf() {
 } // namespace engine
 
 // ENGINE_REGISTER_TYPE(Type, "Full.Name", "Module", Bases...) [.Attribute(key, value)...];
-#define ENGINE_REGISTER_TYPE(Type, FullName, ModuleName, ...)                                                 \
-    PLATFORM_REGISTER_TYPE(Type, FullName, ModuleName __VA_OPT__(, ) __VA_ARGS__)                              \
+#define ENGINE_REGISTER_TYPE(Type, FullName, ModuleName, ...)                                                          \
+    PLATFORM_REGISTER_TYPE(Type, FullName, ModuleName __VA_OPT__(, ) __VA_ARGS__)                                      \
         .Extension(typeid(::engine::DescribedType), ::engine::DescribedTypeOf<Type>())

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Json.h"
 #include "engine/assets/Resources.h"
+#include "engine/templates/Template.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,35 @@ namespace engine {
 
 using platform::runtime::TypeCatalogue;
 using platform::runtime::TypeInfo;
+
+namespace {
+
+// {"$template": "<asset path>", "$path": "<reference path from its root>"}: an object of another
+// template's prototype; `path` takes the reference's component part.
+SceneObject* TemplateObject(FieldReader& reader, const Json& json, ReferencePath& path) {
+    const Json& asset = json.at("$template");
+    if (!asset.is_string()) reader.Fail("\"$template\" must be a template's asset path");
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        if (it.key() != "$template" && it.key() != "$path")
+            reader.Fail("no such member of a template reference: " + it.key());
+    }
+    const std::string& assetPath = asset.get_ref<const std::string&>();
+    std::shared_ptr<Template> source = std::dynamic_pointer_cast<Template>(Resources::Load(assetPath));
+    if (!source) reader.Fail("no template at '" + assetPath + "'");
+    if (auto inner = json.find("$path"); inner != json.end()) {
+        if (!inner->is_string()) reader.Fail("\"$path\" must be a reference path");
+        try {
+            path = ReferencePath::Parse(inner->get_ref<const std::string&>());
+        } catch (const std::invalid_argument& e) {
+            reader.Fail(e.what());
+        }
+    }
+    SceneObject* object = source->FindInPrototype(path);
+    if (!object) reader.Fail("template '" + assetPath + "' has no object '" + path.ObjectText() + "'");
+    return object;
+}
+
+} // namespace
 
 FieldReader::FieldReader(std::string file, ObjectResolver* objects) : _file(std::move(file)), _objects(objects) {}
 
@@ -29,6 +59,18 @@ FieldReader::Scope::~Scope() {
 
 void FieldReader::Fail(const std::string& problem) const {
     throw AssetFormatError(_file, _objectPath, FieldText(), problem);
+}
+
+void FieldReader::FailOutOfRange(JsonNode node) const {
+    const Json& json = TreeOf(node);
+    // A number beyond the double range is read as an infinity, which has no text of its own.
+    const bool beyondDouble = json.is_number_float() && !std::isfinite(json.get<double>());
+    Fail((beyondDouble ? std::string("a number beyond the range of a double") : json.dump()) + " is out of range");
+}
+
+void FieldReader::FailAssetType(const Asset& asset) const {
+    // An asset made at run time has no path; its name is what there is to show.
+    Fail("asset '" + (asset.Path().empty() ? asset.Name() : asset.Path()) + "' is not of the field's type");
 }
 
 std::string FieldReader::FieldText() const {
@@ -90,7 +132,7 @@ std::int64_t FieldReader::ReadInteger(JsonNode node, std::int64_t min, std::uint
     if (json.is_number_float()) {
         double d = json.get<double>();
         // Outside [-2^63, 2^63) the conversion to an integer is undefined.
-        if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0)) Fail(json.dump() + " is out of range");
+        if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0)) FailOutOfRange(json);
         if (d != static_cast<double>(static_cast<std::int64_t>(d))) Fail("expected an integer, found a number");
         v = static_cast<std::int64_t>(d);
     } else if (json.is_number_unsigned()) {
@@ -109,7 +151,7 @@ double FieldReader::ReadNumber(JsonNode node, double limit) {
     const Json& json = TreeOf(node);
     if (!json.is_number()) Fail("expected a number, found " + KindOf(json));
     const double value = json.get<double>();
-    if (!(std::fabs(value) <= limit)) Fail(json.dump() + " is out of range");
+    if (!(std::fabs(value) <= limit)) FailOutOfRange(node);
     return value;
 }
 
@@ -140,11 +182,6 @@ void FieldReader::ExpectObject(JsonNode json) {
     if (!TreeOf(json).is_object()) Fail("expected an object, found " + KindOf(json));
 }
 
-void FieldReader::FailAssetType(const Asset& asset) {
-    // An asset made at run time has no path; its name is what there is to show.
-    Fail("asset '" + (asset.Path().empty() ? asset.Name() : asset.Path()) + "' is not of the field's type");
-}
-
 Object* FieldReader::FindById(JsonNode node) {
     const Json& json = TreeOf(node);
     const Json& id = json.at("$id");
@@ -164,7 +201,12 @@ std::shared_ptr<Asset> FieldReader::LoadAsset(JsonNode node) {
     }
     if (!json.is_string()) Fail("expected an asset path, found " + KindOf(json));
     const std::string& path = json.get_ref<const std::string&>();
-    std::shared_ptr<Asset> asset = Resources::Load(path);
+    std::shared_ptr<Asset> asset;
+    try {
+        asset = Resources::Load(path);
+    } catch (const std::invalid_argument& e) {
+        Fail(e.what()); // a path that leaves the assets root
+    }
     if (!asset) Fail("no asset at '" + path + "'");
     return asset;
 }
@@ -176,6 +218,7 @@ SceneObject* FieldReader::ResolveObject(JsonNode node, ReferencePath& path) {
         // A live object outside the copied tree, written by a snapshot (never in files).
         return dynamic_cast<SceneObject*>(FindById(json));
     }
+    if (json.is_object() && json.contains("$template")) return TemplateObject(*this, json, path);
     if (!json.is_string()) Fail("expected a reference path, found " + KindOf(json));
     if (!_objects) Fail("scene references are only allowed in templates and scenes");
     try {

@@ -57,6 +57,8 @@ public:
     void ReadValue(T& out, JsonNode json);
 
     [[noreturn]] void Fail(const std::string& problem) const;
+    // A number that the field's type cannot hold.
+    [[noreturn]] void FailOutOfRange(JsonNode json) const;
 
     // While alive, errors name the field below this one ("transform.localPosition", "list[2]").
     struct FieldScope {
@@ -123,7 +125,7 @@ private:
     void ExpectObject(JsonNode json);
 
     std::shared_ptr<Asset> LoadAsset(JsonNode json);
-    [[noreturn]] void FailAssetType(const Asset& asset);
+    [[noreturn]] void FailAssetType(const Asset& asset) const;
     SceneObject* ResolveObject(JsonNode json, ReferencePath& path);
     Component* ResolveComponent(JsonNode json, const std::type_info& wanted, Component* (*cast)(Component*),
                                 Component* (*first)(SceneObject&));

@@ -1,19 +1,26 @@
 #include "engine/assets/Resources.h"
 
 #include "engine/assets/AssetFormatError.h"
+#include "engine/assets/AssetReferences.h"
 #include "engine/assets/DescribedType.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/Json.h"
+#include "engine/core/OverflowingNumbers.h"
 #include "engine/core/Statics.h"
 #include "engine/templates/TemplateFile.h"
 #include "platform/runtime/TypeCatalogue.h"
 
+#include <deque>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string_view>
 #include <system_error>
 #include <typeindex>
+#include <unordered_map>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -24,16 +31,39 @@ std::filesystem::path DefaultRoot() {
     return (ec ? std::filesystem::current_path() : exe.parent_path()) / "assets";
 }
 
+// A data asset made by a load whose fields are still to be read.
+struct PendingRead {
+    std::shared_ptr<Asset> asset;
+    const DescribedType* type;
+    Json json;
+    std::string file;
+};
+
+// The outermost Load in progress: the assets it made, in the order it reached them, and the data
+// assets waiting for their fields. Loads asked for while fields are read (the references) only make
+// and queue their asset.
+struct LoadSession {
+    std::vector<std::shared_ptr<Asset>> made;
+    std::deque<PendingRead> reads;
+};
+
 struct State {
     std::filesystem::path root = DefaultRoot();
     std::map<std::string, std::shared_ptr<Asset>, std::less<>> cache;
+    LoadSession* session = nullptr;
 };
+
+std::size_t Collect(State& s);
 
 State& S() {
     static State* state = [] {
         auto* s = new State();
-        // The root is a launch parameter and stays; the cache goes.
-        Statics::Register("engine.Resources", [] { S().cache.clear(); });
+        // The root is a launch parameter and stays; the cache goes, cycles of assets included.
+        Statics::Register("engine.Resources", [] {
+            Collect(S());
+            S().cache.clear();
+            S().session = nullptr;
+        });
         return s;
     }();
     return *state;
@@ -44,26 +74,168 @@ std::string NameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Whether the path is in its normal form already: no empty, "." or ".." segment and no NUL, so that a
+// load of a cached asset by its own path builds no string.
+bool IsNormal(std::string_view path) {
+    if (path.empty() || path.find('\0') != std::string_view::npos) return false;
+    for (std::size_t start = 0; start <= path.size();) {
+        std::size_t slash = path.find('/', start);
+        if (slash == std::string_view::npos) slash = path.size();
+        const std::string_view part = path.substr(start, slash - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = slash + 1;
+    }
+    return true;
+}
+
+// "a/./b//c/../d" -> "a/b/d"; a leading "/" is the root itself.
+std::string NormalisedPath(std::string_view path) {
+    if (path.find('\0') != std::string_view::npos)
+        throw std::invalid_argument("Resources: the asset path holds a NUL character");
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0; start <= path.size();) {
+        std::size_t slash = path.find('/', start);
+        if (slash == std::string_view::npos) slash = path.size();
+        const std::string_view part = path.substr(start, slash - start);
+        if (part == "..") {
+            if (parts.empty())
+                throw std::invalid_argument("Resources: the asset path '" + std::string(path) +
+                                            "' leads outside the assets root");
+            parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        start = slash + 1;
+    }
+    std::string normal;
+    for (std::string_view part : parts) {
+        if (!normal.empty()) normal += '/';
+        normal += part;
+    }
+    return normal;
+}
+
 Json ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw AssetFormatError(file.string(), "", "", "the file cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    std::string text = buffer.str();
+    // The JSON reader refuses a whole file for one number beyond the double range; such a number
+    // reads as an infinity instead, which the field it lands in reports.
+    const std::vector<OverflowingNumbers::Found> overflows = OverflowingNumbers::Replace(text);
+    std::size_t nulls = 0;
+    std::size_t nextOverflow = 0;
     // Reading trees and records recurses once per level: a deeper file would overflow the stack.
     constexpr int kMaxDepth = 512;
     bool tooDeep = false;
-    const Json::parser_callback_t limit = [&tooDeep](int depth, Json::parse_event_t, Json&) {
+    const Json::parser_callback_t callback = [&](int depth, Json::parse_event_t event, Json& parsed) {
         if (depth > kMaxDepth) tooDeep = true;
+        if (event == Json::parse_event_t::value && parsed.is_null()) {
+            if (nextOverflow < overflows.size() && overflows[nextOverflow].nullIndex == nulls) {
+                const double infinity = std::numeric_limits<double>::infinity();
+                parsed = overflows[nextOverflow++].negative ? -infinity : infinity;
+            }
+            ++nulls;
+        }
         return !tooDeep;
     };
     try {
-        Json json = Json::parse(text.str(), limit);
+        Json json = Json::parse(text, callback);
         if (tooDeep)
-            throw AssetFormatError(file.string(), "", "", "nested more than " + std::to_string(kMaxDepth) + " levels deep");
+            throw AssetFormatError(file.string(), "", "",
+                                   "nested more than " + std::to_string(kMaxDepth) + " levels deep");
         return json;
     } catch (const Json::parse_error& e) {
         throw AssetFormatError(file.string(), "", "", std::string("malformed JSON: ") + e.what());
+    } catch (const Json::exception& e) {
+        throw AssetFormatError(file.string(), "", "", std::string("unreadable JSON: ") + e.what());
     }
+}
+
+// Empties the asset references of an asset, so that assets holding each other can be freed.
+class Clearing final : public AssetReferences {
+public:
+    Clearing() : AssetReferences(true) {}
+    void Reached(const Asset&) override {}
+};
+
+// A failed load leaves nothing it made: not in the cache, not in the fields of the other assets it
+// made, which may hold each other. None of them was woken.
+void Abandon(State& s, LoadSession& session) {
+    session.reads.clear();
+    for (const std::shared_ptr<Asset>& asset : session.made) {
+        auto it = s.cache.find(asset->Path());
+        if (it != s.cache.end() && it->second == asset) s.cache.erase(it);
+    }
+    Clearing clearing;
+    for (const std::shared_ptr<Asset>& asset : session.made) AssetReferences::Walk(*asset, clearing);
+    session.made.clear();
+}
+
+// The assets reachable from outside the cache: those held by more than the cache and the cached
+// assets' fields, and every asset they reach. The rest are destroyed, their hooks seeing their fields
+// whole, then emptied and dropped, so that cycles are freed and no chain frees itself recursively.
+std::size_t Collect(State& s) {
+    struct Node {
+        std::map<std::string, std::shared_ptr<Asset>, std::less<>>::iterator entry;
+        long heldByCache = 1;
+        std::vector<std::size_t> reaches;
+        bool reached = false;
+    };
+    std::vector<Node> nodes;
+    std::unordered_map<const Asset*, std::size_t> index;
+    nodes.reserve(s.cache.size());
+    for (auto it = s.cache.begin(); it != s.cache.end(); ++it) {
+        index.emplace(it->second.get(), nodes.size());
+        nodes.push_back(Node{it, 1, {}, false});
+    }
+    class Counting final : public AssetReferences {
+    public:
+        Counting(std::vector<Node>& nodes, const std::unordered_map<const Asset*, std::size_t>& index)
+            : AssetReferences(false), _nodes(nodes), _index(index) {}
+        std::size_t from = 0;
+        void Reached(const Asset& asset) override {
+            const auto it = _index.find(&asset);
+            if (it == _index.end()) return;
+            ++_nodes[it->second].heldByCache;
+            _nodes[from].reaches.push_back(it->second);
+        }
+
+    private:
+        std::vector<Node>& _nodes;
+        const std::unordered_map<const Asset*, std::size_t>& _index;
+    } counting(nodes, index);
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        counting.from = i;
+        AssetReferences::Walk(*nodes[i].entry->second, counting);
+    }
+    std::vector<std::size_t> stack;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (nodes[i].entry->second.use_count() > nodes[i].heldByCache) {
+            nodes[i].reached = true;
+            stack.push_back(i);
+        }
+    }
+    while (!stack.empty()) {
+        const std::size_t i = stack.back();
+        stack.pop_back();
+        for (std::size_t next : nodes[i].reaches) {
+            if (nodes[next].reached) continue;
+            nodes[next].reached = true;
+            stack.push_back(next);
+        }
+    }
+    std::vector<std::shared_ptr<Asset>> unused;
+    for (Node& node : nodes) {
+        if (node.reached) continue;
+        unused.push_back(std::move(node.entry->second));
+        s.cache.erase(node.entry);
+    }
+    for (const std::shared_ptr<Asset>& asset : unused) Object::DestroyImmediate(asset.get());
+    Clearing clearing;
+    for (const std::shared_ptr<Asset>& asset : unused) AssetReferences::Walk(*asset, clearing);
+    return unused.size();
 }
 
 } // namespace
@@ -86,44 +258,79 @@ bool Resources::ConfigureFromCommandLine(int argc, const char* const* argv) {
     return false;
 }
 
+bool Resources::HasFile(const std::string& path) {
+    std::string key;
+    try {
+        key = NormalisedPath(path);
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+    std::error_code ec;
+    return !key.empty() && std::filesystem::is_regular_file(S().root / (key + ".json"), ec);
+}
+
 std::shared_ptr<Asset> Resources::Load(const std::string& path) {
     State& s = S();
-    if (auto it = s.cache.find(path); it != s.cache.end()) {
+    const bool normal = IsNormal(path);
+    const std::string normalised = normal ? std::string() : NormalisedPath(path);
+    const std::string& key = normal ? path : normalised;
+    if (key.empty()) return nullptr;
+    if (auto it = s.cache.find(key); it != s.cache.end()) {
         if (!it->second->IsDestroyed()) return it->second;
         s.cache.erase(it);
     }
-    const std::filesystem::path file = s.root / (path + ".json");
+    const std::filesystem::path file = s.root / (key + ".json");
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
-    const Json json = ReadFile(file);
-    const std::string fileText = file.string();
-    if (!json.is_object()) throw AssetFormatError(fileText, "", "", "an asset file holds one JSON object");
-    auto type = json.find("$type");
-    if (type == json.end() || !type->is_string())
-        throw AssetFormatError(fileText, "", "$type", "the asset's type name is missing");
-    const std::string& typeName = type->get_ref<const std::string&>();
 
-    std::shared_ptr<Asset> asset;
-    if (typeName == TemplateFile::kTemplateType || typeName == TemplateFile::kSceneType) {
-        asset = Asset::Own(TemplateFile::Decode(json, fileText, typeName == TemplateFile::kSceneType).release(),
-                           NameOf(path), path);
-        s.cache[path] = asset;
-    } else {
-        // A data asset: made, cached (so that references back to it resolve), read, then woken.
-        const DescribedType* described = DescribedType::FindByName(typeName);
-        if (!described || !described->createAsset)
-            throw AssetFormatError(fileText, "", "$type", "'" + typeName + "' is not a registered asset type");
-        asset = Asset::Own(described->createAsset(), NameOf(path), path);
-        s.cache[path] = asset;
-        try {
-            FieldReader reader(fileText);
-            reader.ReadDescribed(*described, dynamic_cast<void*>(asset.get()), json);
-        } catch (...) {
-            s.cache.erase(path);
-            throw;
+    // Makes the asset and caches it (so that references back to it resolve); a data asset's fields are
+    // queued for reading.
+    const auto make = [&s, &key, &file](LoadSession& session) {
+        Json json = ReadFile(file);
+        const std::string fileText = file.string();
+        if (!json.is_object()) throw AssetFormatError(fileText, "", "", "an asset file holds one JSON object");
+        auto type = json.find("$type");
+        if (type == json.end() || !type->is_string())
+            throw AssetFormatError(fileText, "", "$type", "the asset's type name is missing");
+        const std::string& typeName = type->get_ref<const std::string&>();
+        std::shared_ptr<Asset> asset;
+        if (typeName == TemplateFile::kTemplateType || typeName == TemplateFile::kSceneType) {
+            std::unique_ptr<ObjectTree> tree =
+                TemplateFile::Decode(json, fileText, typeName == TemplateFile::kSceneType);
+            asset = Asset::Own(tree.release(), NameOf(key), key);
+        } else {
+            const DescribedType* described = DescribedType::FindByName(typeName);
+            if (!described || !described->createAsset)
+                throw AssetFormatError(fileText, "", "$type", "'" + typeName + "' is not a registered asset type");
+            asset = Asset::Own(described->createAsset(), NameOf(key), key);
+            session.reads.push_back(PendingRead{asset, described, std::move(json), fileText});
         }
+        session.made.push_back(asset);
+        s.cache[key] = asset;
+        return asset;
+    };
+    if (s.session) return make(*s.session);
+
+    LoadSession session;
+    s.session = &session;
+    std::shared_ptr<Asset> asset;
+    try {
+        asset = make(session);
+        // One asset's fields at a time: the references they name are made and queued meanwhile.
+        while (!session.reads.empty()) {
+            PendingRead read = std::move(session.reads.front());
+            session.reads.pop_front();
+            FieldReader reader(read.file);
+            reader.ReadDescribed(*read.type, dynamic_cast<void*>(read.asset.get()), read.json);
+        }
+    } catch (...) {
+        s.session = nullptr;
+        Abandon(s, session);
+        throw;
     }
-    Asset::Wake(*asset);
+    s.session = nullptr;
+    // An asset's references are awake before it is: for a chain, the last link wakes first.
+    for (auto it = session.made.rbegin(); it != session.made.rend(); ++it) Asset::Wake(**it);
     return asset;
 }
 
@@ -133,25 +340,7 @@ std::shared_ptr<ResourceRequest> Resources::LoadAsync(const std::string& path) {
     return request;
 }
 
-std::size_t Resources::UnloadUnusedAssets() {
-    std::size_t count = 0;
-    // Unloading one asset can release others it referenced: repeat until nothing changes.
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (auto it = S().cache.begin(); it != S().cache.end();) {
-            if (it->second.use_count() == 1) {
-                std::shared_ptr<Asset> last = std::move(it->second);
-                it = S().cache.erase(it);
-                last.reset();
-                ++count;
-                changed = true;
-            } else {
-                ++it;
-            }
-        }
-    }
-    return count;
-}
+std::size_t Resources::UnloadUnusedAssets() { return Collect(S()); }
 
 void Resources::UnloadAsset(const std::shared_ptr<Asset>& asset) {
     if (!asset) return;
@@ -166,8 +355,8 @@ void Resources::ThrowInvalidCast(const std::string& path, const Asset& asset, co
         const platform::runtime::TypeInfo* info = platform::runtime::TypeCatalogue::Find(std::type_index(type));
         return info ? info->FullName() : std::string(type.name());
     };
-    throw InvalidCastException("Specified cast is not valid: the resource '" + path + "' is a " +
-                               name(typeid(asset)) + ", not a " + name(wanted));
+    throw InvalidCastException("Specified cast is not valid: the resource '" + path + "' is a " + name(typeid(asset)) +
+                               ", not a " + name(wanted));
 }
 
 } // namespace engine

@@ -3,6 +3,14 @@
 // path gives the same asset until it is unloaded. The root is the folder "assets" beside the
 // executable unless set (the app passes "--assets <dir>" through ConfigureFromCommandLine).
 //
+// Paths are normalised once ("a/./b//c/../d" is "a/b/d"), so one file is one cache entry and
+// Asset::Path() is the normal form; a path that leads outside the root is refused.
+//
+// A load reads the assets its file refers to one after another, not one inside the other, so a chain
+// of references of any length loads; the assets it reaches wake after all are read, the last reached
+// first. A load that fails leaves nothing it made behind: not in the cache, not held by the other
+// assets it made.
+//
 // An asset file is one JSON object whose "$type" names its type:
 //   {"$type": "Quarnis.LevelTypeSO", "Type": "Short", ...}   a data asset (its fields, FieldReader.h)
 //   {"$type": "Template", "root": {object}}                   an object template (TemplateFile.h)
@@ -30,8 +38,11 @@ public:
     // Takes "--assets <dir>" or "--assets=<dir>"; false (and the default root) when absent.
     static bool ConfigureFromCommandLine(int argc, const char* const* argv);
 
-    // The asset at the path; null when there is no such file. Bad data throws AssetFormatError.
+    // The asset at the path; null when there is no such file. Bad data throws AssetFormatError, a path
+    // that leads outside the root std::invalid_argument.
     static std::shared_ptr<Asset> Load(const std::string& path);
+    // Whether there is a file for the path inside the root.
+    static bool HasFile(const std::string& path);
     // The same as a T; an asset of another type throws InvalidCastException.
     template <class T>
     static std::shared_ptr<T> Load(const std::string& path) {
@@ -44,13 +55,16 @@ public:
     // Loads at the end of the frame; the request is done then, holding the asset (or its error).
     static std::shared_ptr<ResourceRequest> LoadAsync(const std::string& path);
 
-    // Drops the cached assets nobody else holds (each is destroyed); returns how many.
+    // Destroys and drops the cached assets that nothing outside the cache can reach (no scene object,
+    // other asset or code holds them, directly or through assets that are held), cycles of assets that
+    // refer to each other included; returns how many.
     static std::size_t UnloadUnusedAssets();
     // Drops one asset from the cache and destroys it.
     static void UnloadAsset(const std::shared_ptr<Asset>& asset);
     static std::size_t CachedCount();
 
-    [[noreturn]] static void ThrowInvalidCast(const std::string& path, const Asset& asset, const std::type_info& wanted);
+    [[noreturn]] static void ThrowInvalidCast(const std::string& path, const Asset& asset,
+                                              const std::type_info& wanted);
 };
 
 class ResourceRequest : public AsyncOperation {

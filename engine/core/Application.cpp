@@ -32,6 +32,7 @@ struct State {
     bool isDebugBuild = true;
 #endif
     std::vector<std::string> openedUrls;
+    std::vector<std::string> shownInFileBrowser;
     bool quitRequested = false;
     int quitExitCode = 0;
     platform::runtime::CallbackList<void()> lowMemory;
@@ -143,6 +144,9 @@ void Application::SetIsDebugBuild(bool value) { Current().isDebugBuild = value; 
 
 void Application::OpenURL(std::string_view url) { Current().openedUrls.emplace_back(url); }
 const std::vector<std::string>& Application::OpenedUrls() { return Current().openedUrls; }
+
+void Application::ShowInFileBrowser(std::string_view path) { Current().shownInFileBrowser.emplace_back(path); }
+const std::vector<std::string>& Application::ShownInFileBrowser() { return Current().shownInFileBrowser; }
 
 void Application::Quit(int exitCode) {
     Current().quitRequested = true;

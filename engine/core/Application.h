@@ -58,6 +58,10 @@ public:
     // Recorded in order; nothing is opened.
     static void OpenURL(std::string_view url);
     static const std::vector<std::string>& OpenedUrls();
+    // Requests to show a file or folder in the desktop's file browser, recorded in order; nothing is
+    // started.
+    static void ShowInFileBrowser(std::string_view path);
+    static const std::vector<std::string>& ShownInFileBrowser();
 
     // A request the frame driver reads; it does not stop anything by itself.
     static void Quit(int exitCode = 0);

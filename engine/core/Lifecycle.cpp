@@ -27,6 +27,7 @@ struct State {
     std::vector<ObjectId> deferred;
     std::vector<ObjectId> batch;
     int batchDepth = 0;
+    int outOfSceneDepth = 0;
     BehaviourList enabled;
     BehaviourList awake;
     std::vector<StartEntry> startQueue;
@@ -43,6 +44,7 @@ State& S() {
             st.deferred.clear();
             st.batch.clear();
             st.batchDepth = 0;
+            st.outOfSceneDepth = 0;
             st.enabled.Clear();
             st.awake.Clear();
             st.startQueue.clear();
@@ -58,15 +60,48 @@ T* FindAs(ObjectId id) {
     return dynamic_cast<T*>(Object::Find(id));
 }
 
+// A list borrowed for one pass and given back with its capacity, so that steady activation changes
+// allocate nothing. Callbacks inside a pass may begin another (activating something else): each pass
+// borrows lists of its own.
+template <class T>
+class Scratch {
+public:
+    Scratch() : _list(Take()) {}
+    ~Scratch() {
+        _list.clear();
+        Free().push_back(std::move(_list));
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    std::vector<T>& operator*() { return _list; }
+    std::vector<T>* operator->() { return &_list; }
+
+private:
+    static std::vector<std::vector<T>>& Free() {
+        static auto* free = new std::vector<std::vector<T>>();
+        return *free;
+    }
+    static std::vector<T> Take() {
+        auto& free = Free();
+        if (free.empty()) return {};
+        std::vector<T> list = std::move(free.back());
+        free.pop_back();
+        return list;
+    }
+
+    std::vector<T> _list;
+};
+
 void CollectSubtree(SceneObject* object, std::vector<SceneObject*>& out) {
     out.push_back(object);
     Transform* t = object->GetTransform();
     for (std::size_t i = 0; i < t->ChildCount(); ++i) CollectSubtree(t->GetChild(i)->GetSceneObject(), out);
 }
 
+// A root in no scene (a template's prototype) is never active in the hierarchy.
 bool ParentActive(const SceneObject* object) {
     const SceneObject* parent = object->ParentObject();
-    return parent == nullptr || parent->ActiveInHierarchy();
+    return parent == nullptr ? object->GetScene().Handle() != 0 : parent->ActiveInHierarchy();
 }
 
 } // namespace
@@ -96,6 +131,10 @@ BehaviourList& Lifecycle::AwakeScripts() { return S().awake; }
 
 void Lifecycle::BeginBatch() { ++S().batchDepth; }
 
+Lifecycle::OutOfSceneScope::OutOfSceneScope() { ++S().outOfSceneDepth; }
+Lifecycle::OutOfSceneScope::~OutOfSceneScope() { --S().outOfSceneDepth; }
+bool Lifecycle::CreatingOutOfScene() { return S().outOfSceneDepth > 0; }
+
 void Lifecycle::EndBatch() {
     State& s = S();
     if (s.batchDepth == 0 || --s.batchDepth > 0) return;
@@ -120,15 +159,26 @@ void Lifecycle::ComponentAdded(Component* component) {
         s.batch.push_back(component->Id());
         return;
     }
-    std::vector<Component*> one{component};
-    WakeAndEnable(one);
+    Scratch<Component*> one;
+    one->push_back(component);
+    WakeAndEnable(*one);
 }
 
 void Lifecycle::WakeAndEnable(std::vector<Component*>& components) {
-    std::stable_sort(components.begin(), components.end(),
-                     [](const Component* a, const Component* b) { return a->_order < b->_order; });
-    std::vector<ObjectId> ids;
-    ids.reserve(components.size());
+    auto before = [](const Component* a, const Component* b) { return a->_order < b->_order; };
+    // A few components (one object's): a stable insertion sort, which needs no buffer.
+    if (components.size() > 32) {
+        std::stable_sort(components.begin(), components.end(), before);
+    } else {
+        for (std::size_t i = 1; i < components.size(); ++i) {
+            Component* c = components[i];
+            std::size_t j = i;
+            for (; j > 0 && before(c, components[j - 1]); --j) components[j] = components[j - 1];
+            components[j] = c;
+        }
+    }
+    Scratch<ObjectId> scratch;
+    std::vector<ObjectId>& ids = *scratch;
     for (Component* c : components) ids.push_back(c->Id());
 
     for (ObjectId id : ids) {
@@ -163,8 +213,9 @@ void Lifecycle::SetEnabled(Behaviour* b, bool enabled) {
     b->_enabled = enabled;
     if (b->_destroying || !b->_awake || !b->_owner->_activeInHierarchy) return;
     if (enabled) {
-        std::vector<Component*> one{b};
-        WakeAndEnable(one);
+        Scratch<Component*> one;
+        one->push_back(b);
+        WakeAndEnable(*one);
     } else {
         DisableInEffect(b);
     }
@@ -185,50 +236,51 @@ void Lifecycle::SetActive(SceneObject* object, bool active) {
 void Lifecycle::RefreshActiveState(SceneObject* object) {
     const bool now = object->_activeSelf && ParentActive(object);
     if (now == object->_activeInHierarchy) return;
-    std::vector<SceneObject*> changed;
+    Scratch<SceneObject*> changed;
     if (now) {
         // Only the part of the subtree that is active itself becomes active in the hierarchy.
-        std::vector<SceneObject*> stack{object};
-        while (!stack.empty()) {
-            SceneObject* o = stack.back();
-            stack.pop_back();
+        Scratch<SceneObject*> stack;
+        stack->push_back(object);
+        while (!stack->empty()) {
+            SceneObject* o = stack->back();
+            stack->pop_back();
             if (!o->_activeSelf) continue;
             o->_activeInHierarchy = true;
-            changed.push_back(o);
+            changed->push_back(o);
             Transform* t = o->_transform;
-            for (std::size_t i = t->ChildCount(); i-- > 0;) stack.push_back(t->GetChild(i)->GetSceneObject());
+            for (std::size_t i = t->ChildCount(); i-- > 0;) stack->push_back(t->GetChild(i)->GetSceneObject());
         }
-        std::vector<Component*> components;
-        for (SceneObject* o : changed) {
-            for (auto& c : o->_components) components.push_back(c.get());
+        Scratch<Component*> components;
+        for (SceneObject* o : *changed) {
+            for (auto& c : o->_components) components->push_back(c.get());
         }
-        WakeAndEnable(components);
+        WakeAndEnable(*components);
         return;
     }
-    std::vector<SceneObject*> subtree;
-    CollectSubtree(object, subtree);
-    for (SceneObject* o : subtree) {
-        if (o->_activeInHierarchy) changed.push_back(o);
+    Scratch<SceneObject*> subtree;
+    CollectSubtree(object, *subtree);
+    for (SceneObject* o : *subtree) {
+        if (o->_activeInHierarchy) changed->push_back(o);
         o->_activeInHierarchy = false;
     }
-    std::vector<ObjectId> ids;
-    for (SceneObject* o : changed) {
-        for (auto& c : o->_components) ids.push_back(c->Id());
+    Scratch<ObjectId> ids;
+    for (SceneObject* o : *changed) {
+        for (auto& c : o->_components) ids->push_back(c->Id());
     }
-    for (ObjectId id : ids) {
+    for (ObjectId id : *ids) {
         if (auto* c = FindAs<Component>(id)) Quiesce(c);
     }
 }
 
 void Lifecycle::NotifyParentChanged(Transform* transform) {
     Guard(transform, [transform] { transform->OnParentChanged(); });
-    std::vector<SceneObject*> subtree;
-    CollectSubtree(transform->GetSceneObject(), subtree);
-    std::vector<ObjectId> ids;
-    for (SceneObject* o : subtree) {
-        for (auto& c : o->_components) ids.push_back(c->Id());
+    Scratch<SceneObject*> subtree;
+    CollectSubtree(transform->GetSceneObject(), *subtree);
+    Scratch<ObjectId> ids;
+    for (SceneObject* o : *subtree) {
+        for (auto& c : o->_components) ids->push_back(c->Id());
     }
-    for (ObjectId id : ids) {
+    for (ObjectId id : *ids) {
         Component* c = FindAs<Component>(id);
         if (c && c->_awake && !c->_destroying) Guard(c, [c] { c->OnTransformParentChanged(); });
     }

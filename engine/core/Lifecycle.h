@@ -46,6 +46,13 @@ struct Lifecycle {
     static void ComponentAdded(Component* component);
     static void BeginBatch();
     static void EndBatch();
+    // While one is open, new scene objects belong to no scene and stay inactive in the hierarchy for
+    // good, whatever their own flag: the objects of a template's prototype.
+    struct OutOfSceneScope {
+        OutOfSceneScope();
+        ~OutOfSceneScope();
+    };
+    static bool CreatingOutOfScene();
     // Wakes those not awake on objects active in the hierarchy (in execution order), then enables the
     // enabled behaviours among them.
     static void WakeAndEnable(std::vector<Component*>& components);

@@ -1,6 +1,9 @@
 #include "engine/core/Log.h"
 
+#include <cstddef>
 #include <cstdio>
+#include <deque>
+#include <memory>
 #include <mutex>
 
 namespace engine {
@@ -21,23 +24,63 @@ void DefaultSink(const LogEntry& entry) {
     std::fprintf(stderr, "[%s] %s\n", LevelName(entry.level), entry.message.c_str());
 }
 
-// Messages can come from worker threads (storages saving in the background).
-std::mutex& SinkMutex() {
-    static std::mutex m;
-    return m;
+// Messages can come from worker threads (storages saving in the background). Recursive, so that a
+// sink may replace the sink; each call holds its own share of the sink it runs, so replacing it
+// frees nothing that runs.
+struct Shared {
+    std::recursive_mutex mutex;
+    std::shared_ptr<const Log::Sink> sink = std::make_shared<const Log::Sink>(DefaultSink);
+};
+
+Shared& State() {
+    static Shared* state = new Shared(); // never destroyed: threads may log while the process exits
+    return *state;
 }
 
-Log::Sink& CurrentSink() {
-    static Log::Sink sink = DefaultSink;
-    return sink;
+// What a sink logs while it runs on this thread waits here for its turn.
+struct Delivery {
+    bool running = false;
+    std::deque<LogEntry> nested;
+};
+thread_local Delivery t_delivery;
+
+constexpr std::size_t kMostNested = 100;
+
+void Deliver(const LogEntry& entry, std::size_t position) {
+    if (position > kMostNested) {
+        DefaultSink(entry);
+        return;
+    }
+    const std::shared_ptr<const Log::Sink> sink = State().sink;
+    (*sink)(entry);
 }
 
 } // namespace
 
 void Log::Write(LogLevel level, std::string_view message, const Object* context) {
-    LogEntry entry{level, std::string(message), context};
-    std::lock_guard lock(SinkMutex());
-    CurrentSink()(entry);
+    Delivery& delivery = t_delivery;
+    if (delivery.running) {
+        delivery.nested.push_back(LogEntry{level, std::string(message), context});
+        return;
+    }
+    const LogEntry entry{level, std::string(message), context};
+    std::lock_guard lock(State().mutex);
+    delivery.running = true;
+    // A sink that throws ends the chain: what it logged is still written, to standard error.
+    struct Finish {
+        Delivery& delivery;
+        ~Finish() {
+            for (const LogEntry& left : delivery.nested) DefaultSink(left);
+            delivery.nested.clear();
+            delivery.running = false;
+        }
+    } finish{delivery};
+    Deliver(entry, 0);
+    for (std::size_t position = 1; !delivery.nested.empty(); ++position) {
+        const LogEntry next = std::move(delivery.nested.front());
+        delivery.nested.pop_front();
+        Deliver(next, position);
+    }
 }
 
 void Log::Info(std::string_view message, const Object* context) { Write(LogLevel::Info, message, context); }
@@ -57,9 +100,10 @@ void Log::Exception(std::exception_ptr e, const Object* context) {
 }
 
 Log::Sink Log::SetSink(Sink sink) {
-    std::lock_guard lock(SinkMutex());
-    Sink previous = std::move(CurrentSink());
-    CurrentSink() = sink ? std::move(sink) : Sink(DefaultSink);
+    auto next = std::make_shared<const Sink>(sink ? std::move(sink) : Sink(DefaultSink));
+    std::lock_guard lock(State().mutex);
+    Sink previous = *State().sink;
+    State().sink = std::move(next);
     return previous;
 }
 

@@ -1,6 +1,11 @@
 #pragma once
 // The engine's message log. Every message goes to the installed sink (standard error by default);
 // tests install a capturing sink to read exact texts.
+//
+// Any thread may log; the sink is called by one thread at a time, and once SetSink returns no thread
+// is still inside the previous sink. A sink may log and may replace the sink: a message it logs is
+// delivered after the current one, to the sink installed by then. A sink that keeps logging about
+// what it logged has its messages beyond the hundredth of one chain written to standard error instead.
 
 #include <exception>
 #include <functional>

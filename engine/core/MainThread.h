@@ -1,5 +1,6 @@
 #pragma once
 // The engine's main thread: the thread that loaded the program, or the one that made the frame driver.
+// Any thread may ask while the driver is being made.
 
 #include <thread>
 

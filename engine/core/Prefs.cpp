@@ -2,24 +2,27 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/OverflowingNumbers.h"
+#include "engine/core/PrefsFiles.h"
 #include "engine/core/Statics.h"
+#include "platform/runtime/Utf8.h"
 
 #include <nlohmann/json.hpp>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <system_error>
 #include <variant>
 
@@ -28,13 +31,17 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using platform::runtime::IsWellFormedUtf8;
+using platform::runtime::RepairedUtf8;
 
 using Value = std::variant<int, float, std::string>;
 
 struct Store {
-    std::optional<std::string> loadedFrom;   // the file the entries came from; empty until first use
+    std::optional<std::string> loadedFrom; // the file the entries came from; empty until first use
     std::map<std::string, Value, std::less<>> entries;
     std::size_t saveCount = 0;
+    // Why saves may not write the file; empty when they may.
+    std::string blocked;
 };
 
 Store& Current() {
@@ -46,6 +53,43 @@ Store& Current() {
     Statics::Register("engine.Prefs", [] { Prefs::ResetCache(); });
     return true;
 }();
+
+// Temporary files are "prefs.json.tmp.<process id>.<count>", one per save, so that two processes
+// saving into one folder never write into each other's file.
+constexpr std::string_view kTemporaryInfix = ".tmp.";
+
+std::string TemporaryPath(const std::string& file) {
+    static std::uint64_t count = 0;
+    return file + std::string(kTemporaryInfix) + std::to_string(::getpid()) + "." + std::to_string(++count);
+}
+
+// Removes the temporary files left by saves of processes that no longer run (killed mid-save), and
+// by this process. Another live process's file may be in the middle of its save and is left alone.
+void RemoveStaleTemporaries(const fs::path& file) {
+    const std::string prefix = file.filename().string() + std::string(kTemporaryInfix);
+    std::error_code error;
+    fs::directory_iterator it(file.parent_path(), error);
+    if (error) return;
+    for (const fs::directory_entry& entry : it) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        const char* first = name.data() + prefix.size();
+        const char* last = name.data() + name.size();
+        long pid = 0;
+        const std::from_chars_result read = std::from_chars(first, last, pid);
+        if (read.ec != std::errc() || read.ptr == last || *read.ptr != '.' || pid <= 0) continue;
+        const bool stale = pid == ::getpid() || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+        if (stale) fs::remove(entry.path(), error);
+    }
+}
+
+// Calls f with the key as stored: text that is not well-formed UTF-8 is stored repaired.
+template <class F>
+decltype(auto) WithKey(std::string_view key, F&& f) {
+    if (IsWellFormedUtf8(key)) return f(key);
+    const std::string repaired = RepairedUtf8(key);
+    return f(std::string_view(repaired));
+}
 
 // Each entry is {"int": n}, {"float": f} or {"string": s}, so the type survives the round trip.
 nlohmann::json ToJson(const std::map<std::string, Value, std::less<>>& entries) {
@@ -65,9 +109,16 @@ nlohmann::json ToJson(const std::map<std::string, Value, std::less<>>& entries) 
 std::optional<Value> EntryFromJson(const nlohmann::json& j) {
     if (!j.is_object() || j.size() != 1) return std::nullopt;
     const auto it = j.begin();
+    if (it.key() == "int" && it->is_number_unsigned()) {
+        // At or above 2^63 the signed read would wrap.
+        const auto n = it->get<std::uint64_t>();
+        if (n > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) return std::nullopt;
+        return Value{static_cast<int>(n)};
+    }
     if (it.key() == "int" && it->is_number_integer()) {
         const auto n = it->get<std::int64_t>();
-        if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+        if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max())
+            return std::nullopt;
         return Value{static_cast<int>(n)};
     }
     if (it.key() == "float" && it->is_number()) {
@@ -80,35 +131,52 @@ std::optional<Value> EntryFromJson(const nlohmann::json& j) {
     return std::nullopt;
 }
 
-void SetAsideDamaged(const fs::path& file) {
-    std::error_code error;
-    fs::rename(file, fs::path(file.string() + ".damaged"), error);
+// Moves a damaged file to the first free "<file>.damaged", "<file>.damaged.2", ... so that no
+// set-aside copy replaces another. Otherwise the store refuses to save over it.
+void SetAsideDamaged(Store& store, const std::string& path, const std::string& why) {
+    constexpr int kMostCopies = 1000;
+    std::string problem = "every name for a set-aside copy is taken";
+    for (int n = 1; n <= kMostCopies; ++n) {
+        const std::string aside = path + ".damaged" + (n == 1 ? std::string() : "." + std::to_string(n));
+        std::error_code error;
+        if (fs::symlink_status(aside, error).type() != fs::file_type::not_found) continue;
+        if (PrefsFiles::Current().Rename(path, aside, problem)) {
+            Log::Error("Prefs: the preferences file " + path + " is damaged (" + why + "); set aside as " + aside +
+                       ", starting with an empty store");
+            return;
+        }
+        break;
+    }
+    store.blocked = "the damaged preferences file " + path + " could not be set aside (" + problem + ")";
+    Log::Error("Prefs: " + store.blocked + " (it is damaged: " + why + "); it is left as it was and not saved over");
 }
 
 void Load(Store& store, const std::string& path) {
     store.entries.clear();
+    store.blocked.clear();
     store.loadedFrom = path;
-    std::error_code error;
-    if (!fs::exists(path, error)) return;
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in && !in.eof()) {
-        Log::Error("Prefs: could not read the preferences file " + path + "; starting with an empty store");
+    RemoveStaleTemporaries(path);
+    std::string text;
+    std::string problem;
+    switch (PrefsFiles::Current().Read(path, text, problem)) {
+    case PrefsFiles::ReadResult::Missing: return;
+    case PrefsFiles::ReadResult::Failed:
+        store.blocked = "the preferences file " + path + " could not be read (" + problem + ")";
+        Log::Error("Prefs: " + store.blocked + "; it is left as it was and not saved over");
         return;
+    case PrefsFiles::ReadResult::Read: break;
     }
+    // A number beyond the double range is one bad entry, not a damaged file.
+    OverflowingNumbers::Replace(text);
     nlohmann::json root;
     try {
-        root = nlohmann::json::parse(text.str());
+        root = nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
-        Log::Error("Prefs: the preferences file " + path + " is damaged (" + e.what() +
-                   "); starting with an empty store");
-        SetAsideDamaged(path);
+        SetAsideDamaged(store, path, e.what());
         return;
     }
     if (!root.is_object()) {
-        Log::Error("Prefs: the preferences file " + path + " holds no object; starting with an empty store");
-        SetAsideDamaged(path);
+        SetAsideDamaged(store, path, "it holds no object");
         return;
     }
     for (const auto& [key, entry] : root.items()) {
@@ -131,25 +199,29 @@ Store& Loaded() {
 template <class T>
 T Get(std::string_view key, T defaultValue) {
     const Store& store = Loaded();
-    const auto it = store.entries.find(key);
-    if (it == store.entries.end()) return defaultValue;
-    if (const T* value = std::get_if<T>(&it->second)) return *value;
-    return defaultValue;
+    return WithKey(key, [&](std::string_view k) {
+        const auto it = store.entries.find(k);
+        if (it == store.entries.end()) return defaultValue;
+        if (const T* value = std::get_if<T>(&it->second)) return *value;
+        return defaultValue;
+    });
 }
 
 void Set(std::string_view key, Value value) {
     Store& store = Loaded();
-    const auto it = store.entries.find(key);
-    if (it != store.entries.end()) {
-        it->second = std::move(value);
-    } else {
-        store.entries.emplace(std::string(key), std::move(value));
-    }
+    WithKey(key, [&](std::string_view k) {
+        const auto it = store.entries.find(k);
+        if (it != store.entries.end()) {
+            it->second = std::move(value);
+        } else {
+            store.entries.emplace(std::string(k), std::move(value));
+        }
+    });
 }
 
-// Writes the whole text to a file and forces it to the disk before returning.
-bool WriteDurably(const fs::path& file, const std::string& text, std::string& problem) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+// Writes the whole text to a new file and forces it to the disk before returning.
+bool WriteDurably(const std::string& file, const std::string& text, std::string& problem) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         problem = std::strerror(errno);
         return false;
@@ -177,6 +249,11 @@ bool WriteDurably(const fs::path& file, const std::string& text, std::string& pr
     return true;
 }
 
+bool SaveFailed(const std::string& file, const std::string& problem) {
+    Log::Error("Prefs: could not save the preferences to " + file + " (" + problem + ")");
+    return false;
+}
+
 } // namespace
 
 std::string Prefs::FilePath() { return (fs::path(Application::PersistentDataPath()) / FileName).string(); }
@@ -188,50 +265,50 @@ void Prefs::SetFloat(std::string_view key, float value) { Set(key, value); }
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
     return Get<std::string>(key, std::string(defaultValue));
 }
-void Prefs::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+void Prefs::SetString(std::string_view key, std::string_view value) {
+    Set(key, IsWellFormedUtf8(value) ? std::string(value) : RepairedUtf8(value));
+}
 
-bool Prefs::HasKey(std::string_view key) { return Loaded().entries.contains(key); }
+bool Prefs::HasKey(std::string_view key) {
+    const Store& store = Loaded();
+    return WithKey(key, [&](std::string_view k) { return store.entries.contains(k); });
+}
 
 void Prefs::DeleteKey(std::string_view key) {
     Store& store = Loaded();
-    const auto it = store.entries.find(key);
-    if (it != store.entries.end()) store.entries.erase(it);
+    WithKey(key, [&](std::string_view k) {
+        const auto it = store.entries.find(k);
+        if (it != store.entries.end()) store.entries.erase(it);
+    });
 }
 
 void Prefs::DeleteAll() { Loaded().entries.clear(); }
 
 bool Prefs::Save() {
     Store& store = Loaded();
-    const fs::path file = FilePath();
-    const fs::path temporary = fs::path(file.string() + ".tmp");
+    const std::string file = FilePath();
+    if (!store.blocked.empty()) return SaveFailed(file, store.blocked);
     std::error_code error;
-    fs::create_directories(file.parent_path(), error);
-    std::string problem;
+    fs::create_directories(fs::path(file).parent_path(), error);
     // NaN and infinities have no JSON form; the library writes them as null, which reads back as a
-    // skipped entry.
-    std::string text;
-    try {
-        text = ToJson(store.entries).dump(2);
-    } catch (const nlohmann::json::exception& e) {
-        // Text that is not UTF-8 has no JSON form.
-        Log::Error("Prefs: could not save the preferences to " + file.string() + " (" + e.what() + ")");
-        return false;
-    }
+    // skipped entry. Text is well-formed already; the replacing writer keeps a save from ever failing
+    // on it.
+    const std::string text = ToJson(store.entries).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    const std::string temporary = TemporaryPath(file);
+    std::string problem;
     if (!WriteDurably(temporary, text, problem)) {
         fs::remove(temporary, error);
-        Log::Error("Prefs: could not save the preferences to " + file.string() + " (" + problem + ")");
-        return false;
+        return SaveFailed(file, problem);
     }
-    fs::rename(temporary, file, error);
-    if (error) {
-        problem = error.message();
+    if (!PrefsFiles::Current().Rename(temporary, file, problem)) {
         fs::remove(temporary, error);
-        Log::Error("Prefs: could not save the preferences to " + file.string() + " (" + problem + ")");
-        return false;
+        return SaveFailed(file, problem);
     }
     ++store.saveCount;
     return true;
 }
+
+std::string Prefs::ReadProblem() { return Loaded().blocked; }
 
 std::size_t Prefs::SaveCount() { return Current().saveCount; }
 

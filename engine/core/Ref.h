@@ -14,10 +14,10 @@
 
 namespace engine {
 
+// T may be incomplete where a Ref<T> is only declared (a record that names a type whose header
+// includes the record).
 template <class T>
 class Ref {
-    static_assert(std::derived_from<T, Object>, "Ref<T> needs an engine object type");
-
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
@@ -27,7 +27,10 @@ public:
     Ref(const Ref<U>& other) : _id(other.Id()) {}
 
     // The target, or nullptr when it has been destroyed.
-    T* Get() const { return static_cast<T*>(Object::Find(_id)); }
+        T* Get() const {
+            static_assert(std::derived_from<T, Object>, "Ref<T> needs an engine object type");
+            return static_cast<T*>(Object::Find(_id));
+        }
     // The target; throws when it has been destroyed, as touching a destroyed object does.
     T* operator->() const {
         T* target = Get();

@@ -23,7 +23,11 @@ SceneObject* SceneObject::Create(std::string name) { return CreateWith<Transform
 void SceneObject::AttachTransform(std::unique_ptr<Component> transform) {
     _transform = static_cast<Transform*>(transform.get());
     _components.push_back(std::move(transform));
-    Scenes::AddRoot(this, Scenes::ActiveScene());
+    if (detail::Lifecycle::CreatingOutOfScene()) {
+        _activeInHierarchy = false;
+    } else {
+        Scenes::AddRoot(this, Scenes::ActiveScene());
+    }
     detail::Lifecycle::ComponentAdded(_transform);
 }
 

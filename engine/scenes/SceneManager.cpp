@@ -1,5 +1,6 @@
 #include "engine/scenes/SceneManager.h"
 
+#include "engine/assets/AssetFormatError.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/ConstructionBatch.h"
 #include "engine/core/LoadHooks.h"
@@ -8,13 +9,15 @@
 #include "engine/core/Statics.h"
 #include "engine/scenes/SceneContent.h"
 #include "engine/scenes/Scenes.h"
+#include "engine/templates/TemplateFile.h"
 #include "engine/templates/TreeBuilder.h"
+#include "platform/runtime/TypeCatalogue.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <typeindex>
 #include <vector>
 
 namespace engine {
@@ -38,10 +41,7 @@ State& S() {
 
 std::string ContentPath(const std::string& name) { return "scenes/" + name; }
 
-bool HasFile(const std::string& name) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(Resources::AssetsRoot() / (ContentPath(name) + ".json"), ec);
-}
+bool HasFile(const std::string& name) { return Resources::HasFile(ContentPath(name)); }
 
 // Makes the scene's objects (constructed, not awake: the caller's batch is open).
 void Fill(Scene scene, const std::string& name) {
@@ -58,9 +58,19 @@ void Fill(Scene scene, const std::string& name) {
         Scenes::SetActiveScene(previous);
         return;
     }
-    std::shared_ptr<SceneContent> content = Resources::Load<SceneContent>(ContentPath(name));
-    if (!content) throw std::invalid_argument("Scene '" + name + "' couldn't be loaded: no builder and no scene file");
-    TreeBuilder::Build(content->Data(), [scene](SceneObject& root, std::size_t) { Scenes::MoveObjectToScene(&root, scene); });
+    const std::shared_ptr<Asset> asset = Resources::Load(ContentPath(name));
+    if (!asset) throw std::invalid_argument("Scene '" + name + "' couldn't be loaded: no builder and no scene file");
+    // A template or a data asset in the scene's place is bad data, not a wrong request.
+    const std::shared_ptr<SceneContent> content = std::dynamic_pointer_cast<SceneContent>(asset);
+    if (!content) {
+        const platform::runtime::TypeInfo* type =
+            platform::runtime::TypeCatalogue::Find(std::type_index(typeid(*asset)));
+        throw AssetFormatError((Resources::AssetsRoot() / (asset->Path() + ".json")).string(), "", "$type",
+                               "a scene file holds a scene (\"" + std::string(TemplateFile::kSceneType) +
+                                   "\"), not a " + (type ? type->FullName() : std::string(typeid(*asset).name())));
+    }
+    TreeBuilder::Build(content->Data(),
+                       [scene](SceneObject& root, std::size_t) { Scenes::MoveObjectToScene(&root, scene); });
 }
 
 Scene Load(const std::string& name, LoadSceneMode mode) {
@@ -91,7 +101,9 @@ Scene Load(const std::string& name, LoadSceneMode mode) {
 
 } // namespace
 
-void SceneManager::RegisterBuilder(const std::string& name, Builder builder) { S().builders[name] = std::move(builder); }
+void SceneManager::RegisterBuilder(const std::string& name, Builder builder) {
+    S().builders[name] = std::move(builder);
+}
 
 bool SceneManager::CanLoad(const std::string& name) { return S().builders.contains(name) || HasFile(name); }
 

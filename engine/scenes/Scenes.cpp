@@ -140,6 +140,8 @@ std::vector<SceneObject*>* Scenes::Roots(Scene scene) {
 }
 
 void Scenes::AddRoot(SceneObject* object, Scene scene) {
+    // No scene at all: a root of a template's prototype stays out of every scene.
+    if (scene.Handle() == 0 && object->_scene.Handle() == 0) return;
     SceneData* d = Data(scene.Handle());
     if (!d) throw std::invalid_argument("The scene is not valid");
     d->roots.push_back(object);

@@ -37,14 +37,22 @@ const SceneObject& Live(const SceneObject* original) {
     return *original;
 }
 
+// A template's prototype, once built, is what its copies copy, changes made at run time included.
+SceneObject* CopyTemplate(const Template& original, Transform* parent, bool worldPositionStays,
+                          std::optional<Pose> world) {
+    if (const SceneObject* prototype = original.BuiltPrototype())
+        return Copy(TreeSnapshot::Of(*prototype), parent, worldPositionStays, world);
+    return Copy(original.Data(), parent, worldPositionStays, world);
+}
+
 } // namespace
 
 SceneObject* Instantiate(const Template& original, Transform* parent, bool worldPositionStays) {
-    return Copy(original.Data(), parent, worldPositionStays, std::nullopt);
+    return CopyTemplate(original, parent, worldPositionStays, std::nullopt);
 }
 
 SceneObject* Instantiate(const Template& original, Vector3 position, Quaternion rotation, Transform* parent) {
-    return Copy(original.Data(), parent, false, Pose{position, rotation});
+    return CopyTemplate(original, parent, false, Pose{position, rotation});
 }
 
 SceneObject* Instantiate(const std::shared_ptr<Template>& original, Transform* parent, bool worldPositionStays) {

@@ -13,6 +13,11 @@
 //
 // Field values are as FieldReader.h reads them. A reference to an object or component of the same
 // file is a ReferencePath from a root ("Enemy/Gun#Weapon"); a reference to an asset is its path.
+// A reference to an object or component of another template's prototype (Template.h) names the
+// template's asset path and, optionally, a ReferencePath from its root (without it: the root, or its
+// first component of the field's type); data assets may hold these too:
+//
+//   {"$template": "Projectiles/Arrow"}      {"$template": "Units/Archer", "$path": "Archer/Bow#RangedWeapon"}
 
 #include "engine/assets/JsonNode.h"
 #include "engine/assets/JsonValue.h"

@@ -5,10 +5,12 @@
 #include "engine/assets/Json.h"
 #include "engine/assets/ObjectReferences.h"
 #include "engine/core/ConstructionBatch.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "platform/runtime/TypeCatalogue.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -31,8 +33,8 @@ struct BuiltObject {
 
 class Construction final : public ObjectResolver {
 public:
-    Construction(const ObjectTreeData& trees, const TreeBuilder::PlaceRoot& place)
-        : _trees(trees), _place(place), _reader(trees.file, this) {}
+    Construction(const ObjectTreeData& trees, const TreeBuilder::PlaceRoot& place, bool outOfScene)
+        : _trees(trees), _place(place), _reader(trees.file, this), _outOfScene(outOfScene) {}
 
     std::vector<SceneObject*> Run() {
         ConstructionBatch batch;
@@ -60,9 +62,14 @@ public:
     }
 
 private:
+    SceneObject* Create(const TemplateNode& node) const {
+        std::optional<detail::Lifecycle::OutOfSceneScope> outOfScene;
+        if (_outOfScene) outOfScene.emplace();
+        return node.transformType ? node.transformType->createSceneObject(node.name) : SceneObject::Create(node.name);
+    }
+
     void Make(const TemplateNode& node, Transform* parent, std::size_t rootIndex) {
-        SceneObject* object = node.transformType ? node.transformType->createSceneObject(node.name)
-                                                 : SceneObject::Create(node.name);
+        SceneObject* object = Create(node);
         if (!parent) _roots.push_back(object);
         _byPath.emplace(node.path, object);
         if (parent) object->GetTransform()->SetParent(parent, false);
@@ -89,12 +96,13 @@ private:
     std::vector<SceneObject*> _roots;
     std::vector<BuiltObject> _objects;
     std::unordered_map<std::string, SceneObject*> _byPath;
+    bool _outOfScene;
 };
 
 } // namespace
 
-std::vector<SceneObject*> TreeBuilder::Build(const ObjectTreeData& trees, const PlaceRoot& place) {
-    return Construction(trees, place).Run();
+std::vector<SceneObject*> TreeBuilder::Build(const ObjectTreeData& trees, const PlaceRoot& place, bool outOfScene) {
+    return Construction(trees, place, outOfScene).Run();
 }
 
 } // namespace engine

@@ -15,6 +15,7 @@ namespace {
 struct Table {
     std::vector<std::unique_ptr<TypeInfo>> entries; // registration order; entries never move
     std::unordered_map<std::type_index, TypeInfo*> byType;
+    std::vector<std::unique_ptr<ModuleInfo>> modules; // in the order first named
 };
 
 Table& TheTable() {
@@ -56,12 +57,7 @@ void* CastLocked(void* object, std::type_index from, std::type_index to, int dep
 // Attributes whose value names a type in stored data: one type per value.
 constexpr std::string_view kUniqueAttributes[] = {"JsonTypeName"};
 
-std::string CppName(std::type_index type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
-    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
-}
+std::string CppName(std::type_index type) { return TypeCatalogue::DemangledName(type); }
 
 std::string Describe(std::type_index type, std::string_view fullName) {
     std::string cpp = CppName(type);
@@ -118,6 +114,49 @@ std::vector<const TypeInfo*> TypeCatalogue::All() {
     return result;
 }
 
+std::string TypeCatalogue::DemangledName(std::type_index type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     std::free);
+    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+}
+
+namespace {
+ModuleInfo* FindModuleLocked(std::string_view name) {
+    for (const auto& module : TheTable().modules) {
+        if (module->Name() == name) return module.get();
+    }
+    return nullptr;
+}
+} // namespace
+
+ModuleInfo& TypeCatalogue::ModuleLocked(std::string_view name) {
+    if (ModuleInfo* found = FindModuleLocked(name)) return *found;
+    TheTable().modules.push_back(std::make_unique<ModuleInfo>(name));
+    return *TheTable().modules.back();
+}
+
+const ModuleInfo* TypeCatalogue::FindModule(std::string_view name) {
+    std::shared_lock lock(Mutex());
+    return FindModuleLocked(name);
+}
+
+std::vector<const ModuleInfo*> TypeCatalogue::Modules() {
+    std::shared_lock lock(Mutex());
+    std::vector<const ModuleInfo*> result;
+    for (const auto& module : TheTable().modules) result.push_back(module.get());
+    return result;
+}
+
+std::vector<const TypeInfo*> TypeCatalogue::TypesOf(const ModuleInfo& module) {
+    std::shared_lock lock(Mutex());
+    std::vector<const TypeInfo*> result;
+    for (const auto& entry : TheTable().entries) {
+        if (entry->ModuleName() == module.Name()) result.push_back(entry.get());
+    }
+    return result;
+}
+
 bool TypeCatalogue::IsAssignableFrom(std::type_index base, std::type_index derived) {
     std::shared_lock lock(Mutex());
     return IsAssignableLocked(base, derived, 0);
@@ -167,6 +206,7 @@ TypeRegistrar TypeRegistrar::Register(Description type) {
     std::string_view::size_type dot = type.fullName.find_last_of(".+");
     info._name = std::string(dot == std::string_view::npos ? type.fullName : type.fullName.substr(dot + 1));
     info._moduleName = std::string(type.moduleName);
+    TypeCatalogue::ModuleLocked(type.moduleName);
     info._bases = std::move(type.bases);
     info._abstract = type.abstract;
     if (type.sharedFactory) {
@@ -195,6 +235,45 @@ const TypeRegistrar& TypeRegistrar::Abstract() const {
 const TypeRegistrar& TypeRegistrar::Extension(std::type_index key, const void* table) const {
     std::unique_lock lock(Mutex());
     _info->_extensions[key] = table;
+    return *this;
+}
+
+const TypeRegistrar& TypeRegistrar::Internal() const {
+    std::unique_lock lock(Mutex());
+    _info->_exported = false;
+    return *this;
+}
+
+const TypeRegistrar& TypeRegistrar::GenericInstance(std::string_view definitionName,
+                                                    std::initializer_list<std::type_index> arguments) const {
+    std::unique_lock lock(Mutex());
+    _info->_generic = true;
+    _info->_genericDefinition = std::string(definitionName);
+    _info->_genericArguments.assign(arguments.begin(), arguments.end());
+    return *this;
+}
+
+ModuleRegistrar::ModuleRegistrar(std::string_view name) {
+    std::unique_lock lock(Mutex());
+    _info = &TypeCatalogue::ModuleLocked(name);
+}
+
+const ModuleRegistrar& ModuleRegistrar::References(std::string_view moduleName) const {
+    std::unique_lock lock(Mutex());
+    TypeCatalogue::ModuleLocked(moduleName);
+    _info->_references.emplace_back(moduleName);
+    return *this;
+}
+
+const ModuleRegistrar& ModuleRegistrar::DisplayName(std::string_view displayName) const {
+    std::unique_lock lock(Mutex());
+    _info->_displayName = std::string(displayName);
+    return *this;
+}
+
+const ModuleRegistrar& ModuleRegistrar::Generated() const {
+    std::unique_lock lock(Mutex());
+    _info->_generated = true;
     return *this;
 }
 

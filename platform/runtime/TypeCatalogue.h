@@ -15,9 +15,16 @@
 // with std::logic_error naming both types, so a clash fails at start-up instead of one type silently
 // taking the other's stored data.
 // The table is a function-local static, so registrations from static initialisers in any order are safe.
+//
+// Types belong to modules (ModuleInfo.h), listed in the order they were first named. A module's
+// references and display name are registered with one line beside the code of that module:
+//
+//     PLATFORM_REGISTER_MODULE("Game").References("Vanto").References("Engine");
 
+#include "platform/runtime/ModuleInfo.h"
 #include "platform/runtime/TypeInfo.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +48,12 @@ public:
     static const TypeInfo* FindByName(std::string_view shortName);
     // Every registered entry, in registration order.
     static std::vector<const TypeInfo*> All();
+
+    static const ModuleInfo* FindModule(std::string_view name);
+    // Every module, in the order it was first named.
+    static std::vector<const ModuleInfo*> Modules();
+    // The module's types, in registration order.
+    static std::vector<const TypeInfo*> TypesOf(const ModuleInfo& module);
 
     // True when `derived` is `base` or reaches it through registered base links.
     static bool IsAssignableFrom(std::type_index base, std::type_index derived);
@@ -73,6 +86,9 @@ public:
     // registered links; null when `to` is not reachable.
     static void* Cast(void* object, std::type_index from, std::type_index to);
 
+    // The qualified C++ name of a type ("quarnis::Unit"), demangled when the platform can.
+    static std::string DemangledName(std::type_index type);
+
     // The run-time (most-derived) type of an object; for non-polymorphic types the static type.
     template <class T>
     static std::type_index RuntimeType(const T& object) {
@@ -81,6 +97,9 @@ public:
 
 private:
     friend class TypeRegistrar;
+    friend class ModuleRegistrar;
+    // The module entry under the name, made on first use; the caller holds the lock.
+    static ModuleInfo& ModuleLocked(std::string_view name);
     // Refuses `fullName` when a type other than `type` holds it; then the entry to fill (made on first use).
     static TypeInfo& Register(std::type_index type, std::string_view fullName);
     // Throws when another type holds `value` under an attribute that names a type in stored data.
@@ -111,6 +130,11 @@ public:
     // virtual members); it loses its factory.
     const TypeRegistrar& Abstract() const;
     const TypeRegistrar& Extension(std::type_index key, const void* table) const;
+    // Visible only inside its module.
+    const TypeRegistrar& Internal() const;
+    // An instance of a generic definition ("List`1") with these type arguments.
+    const TypeRegistrar& GenericInstance(std::string_view definitionName,
+                                         std::initializer_list<std::type_index> arguments) const;
     const TypeInfo& Info() const { return *_info; }
 
 private:
@@ -134,6 +158,18 @@ private:
     TypeInfo* _info;
 };
 
+// Names a module and adds its references and flags.
+class ModuleRegistrar {
+public:
+    explicit ModuleRegistrar(std::string_view name);
+    const ModuleRegistrar& References(std::string_view moduleName) const;
+    const ModuleRegistrar& DisplayName(std::string_view displayName) const;
+    const ModuleRegistrar& Generated() const;
+
+private:
+    ModuleInfo* _info;
+};
+
 } // namespace platform::runtime
 
 #define PLATFORM_RUNTIME_CAT_(a, b) a##b
@@ -143,3 +179,7 @@ private:
     [[maybe_unused]] static const ::platform::runtime::TypeRegistrar PLATFORM_RUNTIME_CAT(                    \
         platformTypeRegistration_, __COUNTER__) =                                                             \
         ::platform::runtime::TypeRegistrar::Of<Type __VA_OPT__(, ) __VA_ARGS__>(FullName, ModuleName)
+// PLATFORM_REGISTER_MODULE("Name") [.References("Other")...];
+#define PLATFORM_REGISTER_MODULE(Name)                                                                                 \
+    [[maybe_unused]] static const ::platform::runtime::ModuleRegistrar PLATFORM_RUNTIME_CAT(                           \
+        platformModuleRegistration_, __COUNTER__) = ::platform::runtime::ModuleRegistrar(Name)

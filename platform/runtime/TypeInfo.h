@@ -38,6 +38,13 @@ public:
     const std::vector<BaseLink>& Bases() const { return _bases; }
     bool IsAbstract() const { return _abstract; }
     bool CanCreate() const { return _sharedFactory != nullptr; }
+    // Visible outside its module (true unless registered as internal).
+    bool IsExported() const { return _exported; }
+    // An instance of a generic definition, such as a class template instance.
+    bool IsGeneric() const { return _generic; }
+    // For a generic instance: the definition's name ("List`1") and the type arguments, in order.
+    const std::string& GenericDefinitionName() const { return _genericDefinition; }
+    const std::vector<std::type_index>& GenericArguments() const { return _genericArguments; }
 
     // Attributes are text values under a text key (e.g. "JsonTypeName" -> "UDateTime").
     const std::map<std::string, std::string, std::less<>>& Attributes() const { return _attributes; }
@@ -65,6 +72,10 @@ private:
     std::string _moduleName;
     std::vector<BaseLink> _bases;
     bool _abstract = false;
+    bool _exported = true;
+    bool _generic = false;
+    std::string _genericDefinition;
+    std::vector<std::type_index> _genericArguments;
     std::map<std::string, std::string, std::less<>> _attributes;
     SharedFactoryFn _sharedFactory = nullptr;
     RawFactoryFn _rawFactory = nullptr;

@@ -2,6 +2,7 @@
 // Well-formed UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF), checked byte by byte.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace platform::runtime {
@@ -42,5 +43,9 @@ inline bool IsWellFormedUtf8(std::string_view text) {
     }
     return true;
 }
+
+// The text with U+FFFD in place of each byte that starts no well-formed sequence, so that it has a
+// JSON form (text cut in the middle of a character, bytes from another program).
+std::string RepairedUtf8(std::string_view text);
 
 } // namespace platform::runtime

@@ -56,6 +56,11 @@ struct CoinReward : Reward {
 
 class Definition : public Asset {
 public:
+    // Instances not yet freed, to show that unloading frees memory, not only destroys.
+    static inline int live = 0;
+    Definition() { ++live; }
+    ~Definition() override { --live; }
+
     int number = 0;
     float ratio = 0.0f;
     bool flag = false;

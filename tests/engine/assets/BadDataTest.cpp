@@ -1,45 +1,27 @@
 // Files written to fail: each gives the one clear error (or a clean result), never a crash or a
 // half-built tree.
 #include "engine/assets/AssetFormatError.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/scenes/Scenes.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/Template.h"
-#include "tests/engine/TempPath.h"
-#include "tests/engine/assets/AssetTest.h"
+#include "tests/engine/assets/TempAssetTest.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <memory>
+#include <stdexcept>
 #include <string>
-#include <system_error>
 
 namespace engine::test {
 namespace {
 
 using ::testing::HasSubstr;
-namespace fs = std::filesystem;
 
-class BadDataTest : public AssetTest {
-protected:
-    BadDataTest() {
-        _root = engine::testing::MakeUniqueTempFolder("bad-data");
-        Resources::SetAssetsRoot(_root);
-    }
-    ~BadDataTest() override {
-        std::error_code error;
-        fs::remove_all(_root, error);
-    }
-    void Write(const std::string& path, const std::string& text) {
-        fs::path file = _root / (path + ".json");
-        fs::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
-    }
-
-    fs::path _root;
-};
+class BadDataTest : public TempAssetTest {};
 
 std::string TemplateWithLink(const std::string& target) {
     return R"({"$type": "Template", "root": {"name": "Parent", "components": [{"$type": "Health"}],
@@ -81,16 +63,24 @@ TEST_F(BadDataTest, AnIdOfAnAssetOfAnotherTypeIsAFormatError) {
     EXPECT_EQ(Resources::CachedCount(), 0u);
 }
 
+// A number beyond the double range is well-formed JSON that the JSON reader refuses whole: it used
+// to escape as the reader's own exception, without the file's name.
 TEST_F(BadDataTest, NumbersBeyondTheFieldsRangeAreFormatErrors) {
     struct Case {
         const char* json;
         const char* field;
+        const char* problem;
     };
+    const char* beyondDouble = "a number beyond the range of a double is out of range";
     const Case cases[] = {
-        {R"({"$type": "Definition", "number": 1e300})", "number"},
-        {R"({"$type": "Definition", "number": -1e19})", "number"},
-        {R"({"$type": "Definition", "ratio": 1e300})", "ratio"},
-        {R"({"$type": "Definition", "kind": 1e30})", "kind"},
+        {R"({"$type": "Definition", "number": 1e300})", "number", "1e+300 is out of range"},
+        {R"({"$type": "Definition", "number": -1e19})", "number", "out of range"},
+        {R"({"$type": "Definition", "ratio": 1e300})", "ratio", "out of range"},
+        {R"({"$type": "Definition", "kind": 1e30})", "kind", "out of range"},
+        {R"({"$type": "Definition", "ratio": 1e400})", "ratio", beyondDouble},
+        {R"({"$type": "Definition", "number": -1e400})", "number", beyondDouble},
+        {R"({"$type": "Definition", "waves": [{"count": 1}, {"count": 2e999}]})", "waves[1].count", beyondDouble},
+        {R"({"$type": "Definition", "title": "1e400", "offset": {"x": 1, "y": 1e400}})", "offset.y", beyondDouble},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
@@ -99,9 +89,11 @@ TEST_F(BadDataTest, NumbersBeyondTheFieldsRangeAreFormatErrors) {
             Resources::Load("defs/Range");
             FAIL() << "no error";
         } catch (const AssetFormatError& e) {
+            EXPECT_THAT(e.File(), HasSubstr("defs/Range.json"));
             EXPECT_EQ(e.Field(), c.field);
-            EXPECT_THAT(e.what(), HasSubstr("out of range"));
+            EXPECT_THAT(e.what(), HasSubstr(c.problem));
         }
+        EXPECT_EQ(Resources::CachedCount(), 0u);
     }
 }
 
@@ -130,6 +122,99 @@ TEST_F(BadDataTest, DeepNestingIsRefused) {
     Write("scenes/Sane", text);
     SceneManager::LoadScene("Sane", LoadSceneMode::Additive);
     EXPECT_EQ(World::SceneObjectCount(), 200u);
+}
+
+TEST_F(BadDataTest, ANumberBeyondTheDoubleRangeInATemplateOrSceneNamesTheObject) {
+    const std::string objects = R"({"name": "Root", "children": [{"name": "Boss",
+                                    "components": [{"$type": "Health", "max": 1e400}]}]})";
+    Write("templates/Huge", R"({"$type": "Template", "root": )" + objects + "}");
+    Write("scenes/Huge", R"({"$type": "Scene", "roots": [)" + objects + "]}");
+    try {
+        Instantiate(Resources::Load<Template>("templates/Huge"));
+        FAIL() << "no error";
+    } catch (const AssetFormatError& e) {
+        EXPECT_THAT(e.File(), HasSubstr("templates/Huge.json"));
+        EXPECT_EQ(e.ObjectPath(), "Root/Boss");
+        EXPECT_EQ(e.Field(), "Health.max");
+    }
+    const std::size_t scenes = Scenes::SceneCount();
+    try {
+        SceneManager::LoadScene("Huge", LoadSceneMode::Additive);
+        FAIL() << "no error";
+    } catch (const AssetFormatError& e) {
+        EXPECT_THAT(e.File(), HasSubstr("scenes/Huge.json"));
+        EXPECT_EQ(e.ObjectPath(), "Root/Boss");
+    }
+    EXPECT_EQ(Scenes::SceneCount(), scenes);
+    EXPECT_EQ(World::SceneObjectCount(), 0u);
+}
+
+TEST_F(BadDataTest, AFailedBackgroundLoadLogsTheFileAndTheField) {
+    Write("defs/Huge", R"({"$type": "Definition", "ratio": 1e400})");
+    LogCapture log;
+    auto request = Resources::LoadAsync("defs/Huge");
+    driver.Step();
+    ASSERT_TRUE(request->IsDone());
+    EXPECT_EQ(request->GetAsset(), nullptr);
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_THAT(log.Entries()[0].message, HasSubstr("defs/Huge.json"));
+    EXPECT_THAT(log.Entries()[0].message, HasSubstr("field 'ratio'"));
+    EXPECT_EQ(request->Error(), log.Entries()[0].message);
+}
+
+// A scene file of another kind used to fail as a wrong cast, as if the code had asked for the wrong type.
+TEST_F(BadDataTest, ASceneFileThatHoldsATemplateOrADataAssetIsAFormatError) {
+    Write("scenes/IsTemplate", R"({"$type": "Template", "root": {"name": "Root"}})");
+    Write("scenes/IsData", R"({"$type": "Definition", "number": 1})");
+    for (const char* name : {"IsTemplate", "IsData"}) {
+        SCOPED_TRACE(name);
+        const std::size_t scenes = Scenes::SceneCount();
+        try {
+            SceneManager::LoadScene(name, LoadSceneMode::Additive);
+            FAIL() << "no error";
+        } catch (const AssetFormatError& e) {
+            EXPECT_THAT(e.File(), HasSubstr(std::string("scenes/") + name + ".json"));
+            EXPECT_EQ(e.Field(), "$type");
+            EXPECT_THAT(e.what(), HasSubstr("not a"));
+        }
+        EXPECT_EQ(Scenes::SceneCount(), scenes);
+        EXPECT_EQ(World::SceneObjectCount(), 0u);
+    }
+}
+
+// One file is one cache entry whatever the spelling, and no spelling reaches outside the root.
+TEST_F(BadDataTest, PathsAreNormalisedAndKeptInsideTheRoot) {
+    Write("secret", R"({"$type": "Definition", "number": 13})");
+    Write("inner/defs/Next", R"({"$type": "Definition", "number": 7})");
+    Write("inner/defs/Leaks", R"({"$type": "Definition", "next": "../secret"})");
+    Resources::SetAssetsRoot(_root / "inner");
+    const std::shared_ptr<Asset> next = Resources::Load("defs/Next");
+    ASSERT_TRUE(next);
+    for (const char* spelling : {"defs/../defs/Next", "./defs//Next", "/defs/Next", "defs/./Next"}) {
+        EXPECT_EQ(Resources::Load(spelling), next) << spelling;
+    }
+    EXPECT_EQ(Resources::CachedCount(), 1u);
+    EXPECT_EQ(next->Path(), "defs/Next");
+    const std::string refused[] = {"../secret", "defs/../../secret", "..", std::string("defs/Next\0x", 11)};
+    for (const std::string& outside : refused) {
+        SCOPED_TRACE(outside);
+        EXPECT_THROW(Resources::Load(outside), std::invalid_argument);
+    }
+    try {
+        Resources::Load("defs/../../secret");
+    } catch (const std::invalid_argument& e) {
+        EXPECT_THAT(e.what(), HasSubstr("'defs/../../secret' leads outside the assets root"));
+    }
+    EXPECT_FALSE(SceneManager::CanLoad("../../secret"));
+    try {
+        Resources::Load("defs/Leaks");
+        FAIL() << "no error";
+    } catch (const AssetFormatError& e) {
+        EXPECT_THAT(e.File(), HasSubstr("defs/Leaks.json"));
+        EXPECT_EQ(e.Field(), "next");
+        EXPECT_THAT(e.what(), HasSubstr("outside the assets root"));
+    }
+    EXPECT_EQ(Resources::CachedCount(), 1u);
 }
 
 } // namespace

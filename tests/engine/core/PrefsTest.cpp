@@ -1,16 +1,21 @@
 #include "engine/core/Prefs.h"
 
+#include "TempDataFolder.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/PrefsFiles.h"
 #include "engine/core/Statics.h"
-#include "TempDataFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -33,6 +38,33 @@ protected:
         std::ifstream in(File(), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
+
+    // The names in the data folder, sorted.
+    std::vector<std::string> FileNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    // File operations that fail on demand, installed while alive.
+    struct FailingFiles : PrefsFiles {
+        FailingFiles() : previous(PrefsFiles::Install(this)) {}
+        ~FailingFiles() override { PrefsFiles::Install(previous); }
+        ReadResult Read(const std::string& path, std::string& text, std::string& problem) override {
+            if (!failRead) return PrefsFiles::Read(path, text, problem);
+            problem = "Input/output error";
+            return ReadResult::Failed;
+        }
+        bool Rename(const std::string& from, const std::string& to, std::string& problem) override {
+            if (!failRename) return PrefsFiles::Rename(from, to, problem);
+            problem = "Read-only file system";
+            return false;
+        }
+        PrefsFiles* previous;
+        bool failRead = false;
+        bool failRename = false;
+    };
 
     engine::testing::TempDataFolder data_{"prefs-test"};
     const fs::path& folder_ = data_.Path();
@@ -68,7 +100,12 @@ TEST_F(PrefsTest, MissingKeysAndOtherTypesGiveTheDefault) {
     Prefs::SetString("Name", "x");
     ASSERT_TRUE(Prefs::Save());
     Restart();
-    struct Case { const char* key; int asInt; float asFloat; std::string asString; };
+    struct Case {
+        const char* key;
+        int asInt;
+        float asFloat;
+        std::string asString;
+    };
     const Case cases[] = {
         {"Count", 7, -1.0f, "d"},
         {"Ratio", -1, 2.5f, "d"},
@@ -153,21 +190,47 @@ TEST_F(PrefsTest, FloatsBeyondTheFloatRangeAreSkipped) {
     EXPECT_EQ(log.Entries().size(), 2u);
 }
 
-// Text that is not UTF-8 has no JSON form: the save fails as any other failed save does.
-TEST_F(PrefsTest, TextWithoutAJsonFormFailsTheSaveAndKeepsTheFile) {
+// One bad string must not stop every later save: it is kept with U+FFFD for each bad byte.
+TEST_F(PrefsTest, TextThatIsNotUtf8IsSavedRepairedAndLaterChangesAreSaved) {
     Prefs::SetInt("A", 1);
     ASSERT_TRUE(Prefs::Save());
-    const std::string before = ReadFile();
-    Prefs::SetString("Bytes", "\xFF\xFE");
+    Prefs::SetString("Bytes", "ok\xFF\xFEok\xC3");
+    Prefs::SetInt("Key\xE2\x82", 5);
     LogCapture log;
-    bool saved = true;
-    EXPECT_NO_THROW(saved = Prefs::Save());
-    EXPECT_FALSE(saved);
-    EXPECT_EQ(Prefs::SaveCount(), 1u);
-    ASSERT_EQ(log.Entries().size(), 1u);
-    EXPECT_EQ(log.Entries()[0].level, LogLevel::Error);
-    EXPECT_EQ(ReadFile(), before);
-    EXPECT_EQ(Prefs::GetString("Bytes"), "\xFF\xFE"); // still in memory
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::SetInt("A", 2);
+    ASSERT_TRUE(Prefs::Save());
+    EXPECT_TRUE(log.Entries().empty());
+    const std::string repaired = "ok\xEF\xBF\xBD\xEF\xBF\xBDok\xEF\xBF\xBD";
+    EXPECT_EQ(Prefs::GetString("Bytes"), repaired); // memory holds what the file holds
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("A"), 2);
+    EXPECT_EQ(Prefs::GetString("Bytes"), repaired);
+    EXPECT_EQ(Prefs::GetInt("Key\xEF\xBF\xBD\xEF\xBF\xBD"), 5);
+    EXPECT_EQ(Prefs::GetInt("Key\xE2\x82"), 5); // the same key, spelt as it was set
+}
+
+// Whole numbers from another program: at or above 2^63 they would wrap to negatives, and one beyond
+// the double range would make the whole file unreadable to the JSON reader.
+TEST_F(PrefsTest, NumbersBeyondEveryRangeAreSkippedEntriesAndTheRestLoads) {
+    const std::string digits400(400, '9');
+    WriteFile(R"({"Good": {"int": 3}, "TwoTo63": {"int": 9223372036854775808}, )"
+              R"("Max64": {"int": 18446744073709551615}, "Big": {"float": 1e400}, "Small": {"float": -1e400}, )"
+              R"("IntBig": {"int": 1e400}, "Long": {"int": )" +
+              digits400 + R"(}, "Tiny": {"float": 1e-400}, "Last": {"string": "kept"}})");
+    LogCapture log;
+    EXPECT_EQ(Prefs::GetInt("Good"), 3);
+    EXPECT_EQ(Prefs::GetString("Last"), "kept");
+    EXPECT_EQ(Prefs::GetFloat("Tiny", 7.0f), 0.0f); // too small reads as zero
+    for (const char* key : {"TwoTo63", "Max64", "Big", "Small", "IntBig", "Long"}) {
+        EXPECT_FALSE(Prefs::HasKey(key)) << key;
+        EXPECT_EQ(log.Count("Prefs: skipped the unreadable entry \"" + std::string(key) + "\" in " + File().string()),
+                  1u)
+            << key;
+    }
+    EXPECT_EQ(log.Entries().size(), 6u);
+    EXPECT_TRUE(Prefs::ReadProblem().empty());
+    EXPECT_FALSE(fs::exists(folder_ / "prefs.json.damaged"));
 }
 
 TEST_F(PrefsTest, SaveCountsEveryWriteAndLeavesNoTemporaryFile) {
@@ -203,20 +266,128 @@ TEST_F(PrefsTest, AFailedSaveIsReportedAndNotCounted) {
     EXPECT_EQ(Prefs::SaveCount(), 0u);
     ASSERT_EQ(log.Entries().size(), 1u);
     EXPECT_EQ(log.Entries()[0].level, LogLevel::Error);
-    EXPECT_EQ(Prefs::GetInt("A"), 1);   // still in memory
+    EXPECT_EQ(Prefs::GetInt("A"), 1); // still in memory
 }
 
 TEST_F(PrefsTest, ASavedFileWithOldContentsSurvivesAFailedWrite) {
     Prefs::SetInt("A", 1);
     ASSERT_TRUE(Prefs::Save());
     const std::string before = ReadFile();
-    // A directory squatting on the temporary name makes the write fail before the rename.
-    fs::create_directory(folder_ / "prefs.json.tmp");
+    FailingFiles files;
+    files.failRename = true;
     Prefs::SetInt("A", 2);
     LogCapture log;
     EXPECT_FALSE(Prefs::Save());
     EXPECT_EQ(ReadFile(), before);
-    fs::remove(folder_ / "prefs.json.tmp");
+    EXPECT_EQ(FileNames(), (std::vector<std::string>{"prefs.json"})); // its temporary file is gone
+}
+
+// The file exists but cannot be read: loading it as empty and saving would lose every entry.
+TEST_F(PrefsTest, AFileThatCannotBeReadIsNeverSavedOver) {
+    Prefs::SetInt("Kept", 9);
+    ASSERT_TRUE(Prefs::Save());
+    const std::string before = ReadFile();
+    Restart();
+    FailingFiles files;
+    files.failRead = true;
+    LogCapture log;
+    EXPECT_FALSE(Prefs::HasKey("Kept"));
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].level, LogLevel::Error);
+    EXPECT_TRUE(log.Contains(File().string()));
+    EXPECT_TRUE(log.Contains("Input/output error"));
+    EXPECT_NE(Prefs::ReadProblem().find("could not be read"), std::string::npos);
+    Prefs::SetInt("New", 1);
+    log.Clear();
+    EXPECT_FALSE(Prefs::Save());
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_TRUE(log.Contains("could not be read"));
+    EXPECT_EQ(Prefs::SaveCount(), 0u);
+    EXPECT_EQ(ReadFile(), before);
+    // Once it reads again, nothing was lost.
+    files.failRead = false;
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("Kept"), 9);
+    EXPECT_TRUE(Prefs::Save());
+}
+
+// A real read failure that holds for root too: a folder where the file should be.
+TEST_F(PrefsTest, AFolderInPlaceOfTheFileIsNeitherReadNorReplaced) {
+    fs::create_directory(File());
+    { std::ofstream(File() / "inside") << "x"; }
+    LogCapture log;
+    Prefs::SetInt("A", 1);
+    EXPECT_FALSE(Prefs::ReadProblem().empty());
+    EXPECT_FALSE(Prefs::Save());
+    EXPECT_TRUE(fs::is_directory(File()));
+    EXPECT_TRUE(fs::exists(File() / "inside"));
+    EXPECT_EQ(log.Entries().size(), 2u); // the load and the refused save
+}
+
+TEST_F(PrefsTest, AFileWithoutReadPermissionIsNeverSavedOver) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file; the seam test covers this case";
+    Prefs::SetInt("Kept", 9);
+    ASSERT_TRUE(Prefs::Save());
+    const std::string before = ReadFile();
+    fs::permissions(File(), fs::perms::none);
+    Restart();
+    LogCapture log;
+    EXPECT_FALSE(Prefs::HasKey("Kept"));
+    EXPECT_TRUE(log.Contains("Permission denied"));
+    EXPECT_FALSE(Prefs::Save());
+    fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ReadFile(), before);
+}
+
+TEST_F(PrefsTest, ADamagedFileThatCannotBeSetAsideIsNeverSavedOver) {
+    WriteFile("{\"A\": {\"int\": 1}, damaged");
+    FailingFiles files;
+    files.failRename = true;
+    LogCapture log;
+    Prefs::SetInt("B", 2);
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_TRUE(log.Contains("could not be set aside"));
+    EXPECT_TRUE(log.Contains(File().string()));
+    EXPECT_FALSE(Prefs::ReadProblem().empty());
+    EXPECT_FALSE(Prefs::Save());
+    EXPECT_FALSE(Prefs::Save());
+    EXPECT_EQ(ReadFile(), "{\"A\": {\"int\": 1}, damaged");
+    // With the rename working again, the next run sets it aside and saves.
+    files.failRename = false;
+    Restart();
+    Prefs::SetInt("B", 2);
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_TRUE(fs::exists(folder_ / "prefs.json.damaged"));
+}
+
+TEST_F(PrefsTest, SetAsideCopiesAreNumberedAndNeverReplaceEachOther) {
+    const std::string damaged[] = {"first damaged", "second damaged", "third damaged"};
+    for (const std::string& text : damaged) {
+        WriteFile(text);
+        Restart();
+        LogCapture log;
+        EXPECT_FALSE(Prefs::HasKey("A"));
+        EXPECT_TRUE(Prefs::Save());
+    }
+    const auto read = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    };
+    EXPECT_EQ(read(folder_ / "prefs.json.damaged"), damaged[0]);
+    EXPECT_EQ(read(folder_ / "prefs.json.damaged.2"), damaged[1]);
+    EXPECT_EQ(read(folder_ / "prefs.json.damaged.3"), damaged[2]);
+}
+
+// A killed save leaves its temporary file: the next load removes it, but never the file of a save
+// that may be running in another process.
+TEST_F(PrefsTest, TemporaryFilesOfProcessesThatAreGoneAreRemovedAtLoad) {
+    const std::string dead = "prefs.json.tmp.999999999.1"; // beyond any process id the system gives
+    const std::string own = "prefs.json.tmp." + std::to_string(::getpid()) + ".7";
+    const std::string live = "prefs.json.tmp.1.3"; // process 1 always runs
+    const std::string other = "prefs.json.tmp.notanid";
+    for (const std::string& name : {dead, own, live, other}) std::ofstream(folder_ / name) << "{";
+    EXPECT_FALSE(Prefs::HasKey("A"));
+    EXPECT_EQ(FileNames(), (std::vector<std::string>{live, other}));
 }
 
 } // namespace

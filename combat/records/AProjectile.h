@@ -1,0 +1,26 @@
+#pragma once
+// The projectile component of a projectile template; here, the effects it plays on a hit.
+
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/ScriptBehaviour.h"
+
+namespace quarnis {
+
+class AProjectile : public engine::ScriptBehaviour {
+public:
+    // Effect templates played on hitting a unit and a wall; either may be empty.
+    engine::Ref<engine::SceneObject> hitParticles;
+    engine::Ref<engine::SceneObject> wallHitParticle;
+
+    template <class V>
+    void Fields(V& v) {
+        v("hitParticles", hitParticles);
+        v("wallHitParticle", wallHitParticle);
+    }
+
+protected:
+    AProjectile() = default;
+};
+
+} // namespace quarnis

@@ -1,0 +1,58 @@
+#pragma once
+// A named spawn pool: a component holding one template pool per template, whose copies live under its
+// object. Spawning hands out a waiting copy (or a new one) at a position and rotation; despawning
+// takes a copy back, inactive. Made and found through SpawnPools.
+
+#include "platform/spawnpool/TemplatePool.h"
+
+#include "engine/core/ScriptBehaviour.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform::spawnpool {
+
+class SpawnPool : public engine::ScriptBehaviour {
+public:
+    explicit SpawnPool(std::string poolName) : _poolName(std::move(poolName)) {}
+
+    const std::string& PoolName() const { return _poolName; }
+    // Where the copies live: this component's transform.
+    engine::Transform* Group() const { return GetTransform(); }
+
+    // Adds the pool and makes its preload amount of waiting copies. A template that already has a
+    // pool here keeps it (a warning is logged) and that one is returned. A null template throws
+    // std::invalid_argument.
+    TemplatePool& CreateTemplatePool(std::unique_ptr<TemplatePool> pool);
+    TemplatePool* GetTemplatePool(const engine::Transform* templateTransform) const;
+    const std::vector<std::unique_ptr<TemplatePool>>& TemplatePools() const { return _pools; }
+
+    // A copy of the template at the world position and rotation, active and told it was spawned. A
+    // template without a pool gets one with the default settings. A null or destroyed template throws
+    // std::invalid_argument.
+    engine::Transform* Spawn(engine::Transform* templateTransform, engine::Vector3 position,
+                             engine::Quaternion rotation);
+    // Takes a spawned copy back at once: told, then deactivated. False when this pool did not hand it
+    // out (or it is already back).
+    bool Despawn(engine::Transform* instance);
+    bool IsSpawned(const engine::Transform* instance) const;
+
+protected:
+    void OnDestroy() override { DestroyCopies(); }
+
+private:
+    friend class SpawnPools;
+    // Destroys every copy, handed out or waiting, and drops the template pools.
+    void DestroyCopies();
+    engine::Transform* NewCopy(TemplatePool& pool, engine::Vector3 position, engine::Quaternion rotation);
+    void Notify(engine::SceneObject& object, bool spawned);
+
+    std::string _poolName;
+    std::vector<std::unique_ptr<TemplatePool>> _pools;
+};
+
+} // namespace platform::spawnpool

@@ -1,0 +1,45 @@
+#pragma once
+// The copies of one template inside a spawn pool: those handed out and those waiting, inactive, to be
+// handed out again. The settings are read when the pool is added to its spawn pool (the preload
+// amount: that many waiting copies made at once) or kept for culling.
+
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace platform::spawnpool {
+
+class SpawnPool;
+
+class TemplatePool {
+public:
+    explicit TemplatePool(engine::Transform* templateTransform) : _template(templateTransform) {}
+
+    // Waiting copies made when the pool is added.
+    int preloadAmount = 1;
+    // Whether waiting copies above cullAbove are destroyed, cullDelay seconds apart; recorded for now.
+    bool cullDespawned = false;
+    int cullAbove = 50;
+    int cullDelay = 60;
+
+    // Null once the template is gone.
+    engine::Transform* Template() const { return _template.Get(); }
+    SpawnPool* Owner() const { return _owner; }
+    std::size_t SpawnedCount() const { return _spawned.size(); }
+    std::size_t DespawnedCount() const { return _despawned.size(); }
+    std::size_t TotalCount() const { return _spawned.size() + _despawned.size(); }
+    bool IsSpawned(const engine::Transform* instance) const;
+
+private:
+    friend class SpawnPool;
+
+    engine::Ref<engine::Transform> _template;
+    SpawnPool* _owner = nullptr;
+    // Destroyed copies read as empty and are dropped when met.
+    std::vector<engine::Ref<engine::Transform>> _spawned;
+    std::vector<engine::Ref<engine::Transform>> _despawned;
+};
+
+} // namespace platform::spawnpool

@@ -1,0 +1,22 @@
+#pragma once
+// The catalogue and data registrations of the run records, so that templates and scenes can hold
+// them (a unit-count pair reads its unit's type). Included by exactly one source file of each program
+// that reads them from data.
+
+#include "runs/records/GameLevelManager.h"
+#include "runs/records/LootManager.h"
+#include "runs/records/LootVisual.h"
+#include "runs/records/UnitCountPair.h"
+
+#include "combat/records/Unit.h"
+
+#include "engine/assets/DescribedTypeOf.h"
+
+namespace quarnis {
+
+ENGINE_REGISTER_TYPE(UnitCountPair, "Quarnis.UnitCountPair", "Quarnis");
+ENGINE_REGISTER_TYPE(LootVisual, "Quarnis.LootVisual", "Quarnis", engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(LootManager, "Quarnis.LootManager", "Quarnis", engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(GameLevelManager, "Quarnis.GameLevelManager", "Quarnis", engine::ScriptBehaviour);
+
+} // namespace quarnis

@@ -1,0 +1,14 @@
+// The records the pool preparation reads, registered for this test program (it does not link the
+// libraries that register them for the game), and the test projectile.
+#include "tests/core/pools/PoolTestTypes.h"
+
+#include "combat/records/CombatRecordTypes.h"
+#include "runs/records/RunsRecordTypes.h"
+
+#include "engine/assets/DescribedTypeOf.h"
+
+namespace quarnis::test {
+
+ENGINE_REGISTER_TYPE(TestProjectile, "Tests.Pools.TestProjectile", "Tests", AProjectile);
+
+} // namespace quarnis::test

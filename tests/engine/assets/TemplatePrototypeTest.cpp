@@ -1,0 +1,122 @@
+#include "engine/assets/AssetFormatError.h"
+#include "engine/core/World.h"
+#include "engine/templates/Instantiate.h"
+#include "engine/templates/Template.h"
+#include "tests/engine/assets/AssetTest.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace engine::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+class TemplatePrototypeTest : public AssetTest {
+protected:
+    std::shared_ptr<Template> Load(const std::string& path) { return Resources::Load<Template>(path); }
+    static bool Logged(const std::string& entry) {
+        return std::find(HookLog().begin(), HookLog().end(), entry) != HookLog().end();
+    }
+};
+
+TEST_F(TemplatePrototypeTest, IsBuiltOnceWithItsFieldsReadAndNeverWakesOrJoinsAScene) {
+    auto parentChild = Load("templates/ParentChild");
+    EXPECT_EQ(parentChild->BuiltPrototype(), nullptr);
+    const std::size_t roots = scene.RootCount();
+
+    SceneObject* prototype = parentChild->Prototype();
+    ASSERT_NE(prototype, nullptr);
+    EXPECT_EQ(parentChild->Prototype(), prototype);
+    EXPECT_EQ(prototype->Name(), "Parent");
+    EXPECT_EQ(prototype->GetComponent<Health>()->max, 30);
+    auto* link = prototype->GetComponentInChildren<Link>(true);
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->target.Get(), prototype->GetComponent<Health>());
+
+    EXPECT_TRUE(Logged("ctor:Health"));
+    EXPECT_FALSE(Logged("Awake:Health:Parent"));
+    EXPECT_FALSE(Logged("OnEnable:Health:Parent"));
+    EXPECT_TRUE(prototype->ActiveSelf());
+    EXPECT_FALSE(prototype->ActiveInHierarchy());
+    EXPECT_FALSE(prototype->GetScene().IsValid());
+    EXPECT_EQ(scene.RootCount(), roots);
+    EXPECT_EQ(SceneObject::FindObjectOfType<Health>(true), nullptr);
+
+    // Neither activation nor a new component wakes anything of it.
+    prototype->SetActive(false);
+    prototype->SetActive(true);
+    prototype->AddComponent<Health>();
+    link->GetSceneObject()->GetTransform()->SetParent(nullptr);
+    EXPECT_FALSE(Logged("Awake:Health:Parent"));
+    EXPECT_FALSE(link->GetSceneObject()->ActiveInHierarchy());
+    EXPECT_FALSE(link->GetSceneObject()->GetScene().IsValid());
+    driver.Run(2);
+    EXPECT_FALSE(link->Started());
+}
+
+TEST_F(TemplatePrototypeTest, CopiesCarryTheChangesMadeToThePrototypeAndItsActiveFlag) {
+    auto parentChild = Load("templates/ParentChild");
+    parentChild->Prototype()->GetComponent<Health>()->max = 99;
+
+    SceneObject* copy = Instantiate(parentChild);
+    EXPECT_EQ(copy->Name(), "Parent(Clone)");
+    EXPECT_EQ(copy->GetComponent<Health>()->max, 99);
+    EXPECT_EQ(copy->GetComponentInChildren<Link>()->target.Get(), copy->GetComponent<Health>());
+    EXPECT_EQ(copy->GetScene(), scene);
+    EXPECT_TRUE(Logged("Awake:Health:Parent(Clone)"));
+
+    auto inactive = Load("templates/Inactive");
+    EXPECT_FALSE(inactive->Prototype()->ActiveSelf());
+    SceneObject* sleeper = Instantiate(inactive);
+    EXPECT_FALSE(sleeper->ActiveSelf());
+    EXPECT_EQ(sleeper->GetComponent<Health>()->max, 1);
+}
+
+TEST_F(TemplatePrototypeTest, GoesWhenItsTemplateIsUnloaded) {
+    Ref<SceneObject> prototype = Load("templates/ParentChild")->Prototype();
+    ASSERT_TRUE(prototype.IsAlive());
+    Resources::UnloadUnusedAssets();
+    EXPECT_FALSE(prototype.IsAlive());
+    EXPECT_EQ(World::SceneObjectCount(), 0u);
+
+    auto inactive = Load("templates/Inactive");
+    Ref<SceneObject> other = inactive->Prototype();
+    Resources::UnloadAsset(inactive);
+    EXPECT_FALSE(other.IsAlive());
+}
+
+TEST_F(TemplatePrototypeTest, AReferenceNamesAnObjectOrComponentOfAnotherTemplatesPrototype) {
+    SceneObject* archer = Instantiate(Load("templates/Archer"));
+    SceneObject* prototype = Load("templates/ParentChild")->BuiltPrototype();
+    ASSERT_NE(prototype, nullptr);
+    auto* link = archer->GetComponent<Link>();
+    EXPECT_EQ(link->target.Get(), prototype->GetComponent<Health>());
+    EXPECT_EQ(link->object.Get(), prototype->GetTransform()->GetChild(0)->GetSceneObject());
+}
+
+TEST_F(TemplatePrototypeTest, ATemplateMayReferToItsOwnPrototype) {
+    SceneObject* prototype = Load("templates/Looped")->Prototype();
+    EXPECT_EQ(prototype->GetComponent<Link>()->object.Get(), prototype);
+}
+
+TEST_F(TemplatePrototypeTest, ABadTemplateReferenceFailsNamingTheFileAndLeavesNothing) {
+    auto bad = Load("templates/BadTemplateReference");
+    const std::size_t objects = World::SceneObjectCount();
+    try {
+        Instantiate(bad);
+        FAIL() << "expected an AssetFormatError";
+    } catch (const AssetFormatError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("BadTemplateReference"));
+        EXPECT_THAT(e.what(), HasSubstr("has no object 'Parent/Nobody'"));
+    }
+    EXPECT_THROW(bad->Prototype(), AssetFormatError);
+    EXPECT_EQ(bad->BuiltPrototype(), nullptr);
+    // The referenced template's prototype was built and stays; nothing of the failed copies does.
+    EXPECT_EQ(World::SceneObjectCount(), objects + 2);
+}
+
+} // namespace
+} // namespace engine::test

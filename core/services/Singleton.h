@@ -92,7 +92,11 @@ private:
     static State& S() {
         static State state;
         static const bool registered = [] {
-            engine::Statics::Register(std::string("quarnis.Singleton<") + typeid(T).name() + ">", [] {
+            // Built piece by piece: g++ 12 at -O1 and above reports a false overlap in a chained `+`.
+            std::string key = "quarnis.Singleton<";
+            key += typeid(T).name();
+            key += '>';
+            engine::Statics::Register(key, [] {
                 state.instance = nullptr;
                 state.applicationIsQuitting = false;
                 state.temporaryDestroy = false;

@@ -20,6 +20,7 @@ void FrameLoop::RunFrame(float dt, const std::function<void()>& render) {
     {
         Lifecycle::CallbackScope scope; // destroyed objects stay in memory until the frame ends
         detail::TimeControl::BeginFrame(dt);
+        FramePhases::Run(FramePhase::FrameStart);
         LoadHooks::RunPending();
         Lifecycle::RunStarts();
         while (detail::TimeControl::BeginFixedStep()) {
@@ -28,6 +29,7 @@ void FrameLoop::RunFrame(float dt, const std::function<void()>& render) {
             RoutineScheduler::ResumeAfterFixedStep();
         }
         detail::TimeControl::EndFixedSteps();
+        FramePhases::Run(FramePhase::BeforeUpdate);
         Lifecycle::Updates();
         RoutineScheduler::ResumeFrameWaits();
         FramePhases::Run(FramePhase::AfterFrameRoutines);
@@ -53,8 +55,6 @@ void FrameLoop::DeliverQuitAndTearDown() {
     detail::Lifecycle::DestroyEverything();
 }
 
-bool FrameLoop::InFrame() {
-    return g_inFrame;
-}
+bool FrameLoop::InFrame() { return g_inFrame; }
 
 } // namespace engine

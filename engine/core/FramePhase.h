@@ -5,6 +5,10 @@
 namespace engine {
 
 enum class FramePhase {
+    // Right after the clocks advance, before the load hooks and Start: input is latched here.
+    FrameStart = 4,
+    // After the fixed steps, just before Update: the UI event system sends its pointer events here.
+    BeforeUpdate = 5,
     // Inside each fixed step: after FixedUpdate, before the routines waiting for the fixed step.
     AfterFixedStep = 0,
     // After the routines waiting for the next frame, seconds, a predicate or a custom wait; before
@@ -16,6 +20,6 @@ enum class FramePhase {
     Render = 3,
 };
 
-inline constexpr int kFramePhaseCount = 4;
+inline constexpr int kFramePhaseCount = 6;
 
 } // namespace engine

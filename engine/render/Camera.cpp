@@ -26,15 +26,11 @@ std::vector<Camera*>& Registry() {
     return *cameras;
 }
 
-bool Counts(const Camera* camera) {
-    return !camera->IsDestroyed() && camera->IsActiveAndEnabled();
-}
+bool Counts(const Camera* camera) { return !camera->IsDestroyed() && camera->IsActiveAndEnabled(); }
 
 } // namespace
 
-Camera::Camera() {
-    Registry().push_back(this);
-}
+Camera::Camera() { Registry().push_back(this); }
 
 Camera::~Camera() {
     auto& cameras = Registry();
@@ -61,13 +57,19 @@ void Camera::GetAllCameras(std::vector<Camera*>& out) {
     }
 }
 
+void Camera::GetAllCamerasInDepthOrder(std::vector<Camera*>& out) {
+    GetAllCameras(out);
+    // Insertion keeps creation order among equal depths; there are few cameras.
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        for (std::size_t j = i; j > 0 && out[j]->Depth() < out[j - 1]->Depth(); --j) std::swap(out[j], out[j - 1]);
+    }
+}
+
 std::size_t Camera::AllCamerasCount() {
     return static_cast<std::size_t>(std::count_if(Registry().begin(), Registry().end(), Counts));
 }
 
-void Camera::SetFieldOfView(float degrees) {
-    _fieldOfView = Mathf::Clamp(degrees, 1e-5f, 179.0f);
-}
+void Camera::SetFieldOfView(float degrees) { _fieldOfView = Mathf::Clamp(degrees, 1e-5f, 179.0f); }
 
 float Camera::Aspect() const {
     if (_aspectSet) return _aspect;
@@ -109,12 +111,8 @@ void Camera::Render() {
     RenderRecord::RecordRender(*this);
 }
 
-int Camera::PixelWidth() const {
-    return Mathf::RoundToInt(PixelRect().width);
-}
-int Camera::PixelHeight() const {
-    return Mathf::RoundToInt(PixelRect().height);
-}
+int Camera::PixelWidth() const { return Mathf::RoundToInt(PixelRect().width); }
+int Camera::PixelHeight() const { return Mathf::RoundToInt(PixelRect().height); }
 
 float Camera::HalfHeightAt(float depth) const {
     return _orthographic ? _orthographicSize : depth * std::tan(_fieldOfView * Mathf::Deg2Rad / 2.0f);
@@ -165,8 +163,8 @@ Vector3 Camera::WorldToViewportPoint(Vector3 position) const {
 Vector3 Camera::ViewportToWorldPoint(Vector3 position) const {
     const float depth = position.z;
     const float halfHeight = HalfHeightAt(depth);
-    const Vector3 view{(2.0f * position.x - 1.0f) * halfHeight * Aspect(),
-                       (2.0f * position.y - 1.0f) * halfHeight, -depth};
+    const Vector3 view{(2.0f * position.x - 1.0f) * halfHeight * Aspect(), (2.0f * position.y - 1.0f) * halfHeight,
+                       -depth};
     return CameraToWorldMatrix().MultiplyPoint3x4(view);
 }
 
@@ -197,8 +195,6 @@ Ray Camera::ViewportPointToRay(Vector3 position) const {
     return {nearPoint, further - nearPoint};
 }
 
-Ray Camera::ScreenPointToRay(Vector3 position) const {
-    return ViewportPointToRay(ScreenToViewportPoint(position));
-}
+Ray Camera::ScreenPointToRay(Vector3 position) const { return ViewportPointToRay(ScreenToViewportPoint(position)); }
 
 } // namespace engine

@@ -42,6 +42,8 @@ public:
     static std::vector<Camera*> AllCameras();
     // The same into a list the caller keeps (cleared first), so that a frame need not allocate.
     static void GetAllCameras(std::vector<Camera*>& out);
+    // The same by depth, then creation order: the order they render in.
+    static void GetAllCamerasInDepthOrder(std::vector<Camera*>& out);
     static std::size_t AllCamerasCount();
 
     static constexpr Color kDefaultBackground{49.0f / 255.0f, 77.0f / 255.0f, 121.0f / 255.0f, 0.0f};
@@ -111,7 +113,8 @@ public:
     Ray ScreenPointToRay(Vector3 position) const;
     Ray ViewportPointToRay(Vector3 position) const;
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         v.Property(
             "enabled", [this] { return Enabled(); }, [this](bool enabled) { SetEnabled(enabled); });
         v("clearFlags", _clearFlags);
@@ -126,8 +129,7 @@ public:
         v("farClipPlane", _farClipPlane);
         v("rect", _viewportRect);
         v.Property(
-            "targetTexture",
-            [this] { return Ref<RenderTexture>(dynamic_cast<RenderTexture*>(TargetTexture())); },
+            "targetTexture", [this] { return Ref<RenderTexture>(dynamic_cast<RenderTexture*>(TargetTexture())); },
             [this](Ref<RenderTexture> texture) { SetTargetTexture(texture.Get()); });
     }
 

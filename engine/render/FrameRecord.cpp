@@ -12,6 +12,21 @@ std::span<const DrawPoint> FrameRecord::PointsOf(const DrawRecord& draw) const {
     return std::span<const DrawPoint>(_points).subspan(draw.firstPoint, draw.pointCount);
 }
 
+std::span<const GraphicRecord> FrameRecord::GraphicsOf(const CanvasRecord& canvas) const {
+    return std::span<const GraphicRecord>(_graphics).subspan(canvas.firstGraphic, canvas.graphicCount);
+}
+
+std::string_view FrameRecord::TextOf(const GraphicRecord& graphic) const {
+    return std::string_view(_text).substr(graphic.textOffset, graphic.textLength);
+}
+
+const GraphicRecord* FrameRecord::FindGraphic(ObjectId graphic) const {
+    for (const GraphicRecord& g : _graphics) {
+        if (g.graphic == graphic) return &g;
+    }
+    return nullptr;
+}
+
 std::span<const RecordedValue> FrameRecord::ValuesOf(const BlitRecord& blit) const {
     return std::span<const RecordedValue>(_values).subspan(blit.firstValue, blit.valueCount);
 }
@@ -49,6 +64,9 @@ void FrameRecord::Clear() {
     _points.clear();
     _values.clear();
     _keywords.clear();
+    _canvases.clear();
+    _graphics.clear();
+    _text.clear();
 }
 
 } // namespace engine

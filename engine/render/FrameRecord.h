@@ -5,6 +5,9 @@
 //   Cameras()   every enabled camera of the render step, in depth order (then creation order), each
 //               with the draws of the renderers on layers in its culling mask, in sorting order
 //               (sorting layer, then order in layer, then creation order);
+//   Canvases()  the root canvases in draw order: the canvases drawn with a camera after that camera's
+//               render, cameras in the order above, then the canvases drawn over everything; each with
+//               its graphics in hierarchy order (engine/ui/CanvasRecorder.h has the rules);
 //   Commands()  the hand renders (Camera::Render) and blits (Graphics::Blit) in the order they were
 //               made, each with what it had at that moment: a hand render its mask, target and draws,
 //               a blit its textures, material, pass and the material's values and keywords.
@@ -20,10 +23,13 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/CameraClearFlags.h"
 #include "engine/render/MaterialProperty.h"
+#include "engine/ui/CanvasRecord.h"
+#include "engine/ui/GraphicRecord.h"
 
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -113,12 +119,17 @@ public:
     long long Frame() const { return _frame; }
 
     std::span<const CameraRecord> Cameras() const { return _cameras; }
+    std::span<const CanvasRecord> Canvases() const { return _canvases; }
     std::span<const RenderCommand> Commands() const { return _commands; }
     std::span<const CameraRecord> HandRenders() const { return _handRenders; }
     std::span<const BlitRecord> Blits() const { return _blits; }
 
     std::span<const DrawRecord> DrawsOf(const CameraRecord& camera) const;
     std::span<const DrawPoint> PointsOf(const DrawRecord& draw) const;
+    std::span<const GraphicRecord> GraphicsOf(const CanvasRecord& canvas) const;
+    std::string_view TextOf(const GraphicRecord& graphic) const;
+    // The record of a graphic in any canvas, or null when it was not drawn.
+    const GraphicRecord* FindGraphic(ObjectId graphic) const;
     std::span<const RecordedValue> ValuesOf(const BlitRecord& blit) const;
     std::span<const int> KeywordsOf(const BlitRecord& blit) const;
     std::span<const int> GlobalKeywordsOf(const BlitRecord& blit) const;
@@ -131,6 +142,7 @@ public:
 
 private:
     friend class RenderRecord;
+    friend class CanvasRecorder;
 
     long long _frame = 0;
     std::vector<CameraRecord> _cameras;
@@ -141,6 +153,9 @@ private:
     std::vector<DrawPoint> _points;
     std::vector<RecordedValue> _values;
     std::vector<int> _keywords;
+    std::vector<CanvasRecord> _canvases;
+    std::vector<GraphicRecord> _graphics;
+    std::string _text;
 };
 
 } // namespace engine

@@ -24,6 +24,8 @@ struct State {
     std::vector<Camera*> cameras;
 };
 
+RenderRecord::CanvasRecorderFn g_canvasRecorder = nullptr;
+
 State& S() {
     static State* state = [] {
         auto* s = new State();
@@ -38,9 +40,7 @@ State& S() {
     return *state;
 }
 
-std::uint32_t Count(std::size_t from, std::size_t to) {
-    return static_cast<std::uint32_t>(to - from);
-}
+std::uint32_t Count(std::size_t from, std::size_t to) { return static_cast<std::uint32_t>(to - from); }
 
 // Clears the part of the camera's target texture it draws into.
 void ClearTarget(const Camera& camera) {
@@ -111,42 +111,33 @@ public:
     }
 };
 
-const FrameRecord& RenderRecord::Last() {
-    return S().records[1 - S().building];
-}
-const FrameRecord& RenderRecord::Pending() {
-    return S().records[S().building];
-}
+const FrameRecord& RenderRecord::Last() { return S().records[1 - S().building]; }
+const FrameRecord& RenderRecord::Pending() { return S().records[S().building]; }
 
 void RenderRecord::RecordFrame() {
     State& s = S();
     FrameRecord& record = s.records[s.building];
     record._frame = Time::FrameCount();
-    Camera::GetAllCameras(s.cameras);
+    Camera::GetAllCamerasInDepthOrder(s.cameras);
     // Without a camera nothing is drawn, so nothing is gathered.
     if (!s.cameras.empty()) Builder::Gather(record, s.drawn);
-    // By depth, keeping creation order among equal depths; there are few cameras.
-    for (std::size_t i = 1; i < s.cameras.size(); ++i) {
-        for (std::size_t j = i; j > 0 && s.cameras[j]->Depth() < s.cameras[j - 1]->Depth(); --j)
-            std::swap(s.cameras[j], s.cameras[j - 1]);
-    }
-    for (const Camera* camera : s.cameras)
-        Builder::Render(record, *camera, s.drawn, record._cameras);
+    for (const Camera* camera : s.cameras) Builder::Render(record, *camera, s.drawn, record._cameras);
+    if (g_canvasRecorder) g_canvasRecorder(record, s.cameras);
     s.building = 1 - s.building;
     s.records[s.building].Clear();
 }
+
+void RenderRecord::SetCanvasRecorder(CanvasRecorderFn recorder) { g_canvasRecorder = recorder; }
 
 void RenderRecord::RecordRender(Camera& camera) {
     State& s = S();
     FrameRecord& record = s.records[s.building];
     Builder::Gather(record, s.drawn);
-    record._commands.push_back(
-        {RenderCommand::Kind::Render, static_cast<std::uint32_t>(record._handRenders.size())});
+    record._commands.push_back({RenderCommand::Kind::Render, static_cast<std::uint32_t>(record._handRenders.size())});
     Builder::Render(record, camera, s.drawn, record._handRenders);
 }
 
-void RenderRecord::RecordBlit(const Texture* source, const RenderTexture* target, const Material* material,
-                              int pass) {
+void RenderRecord::RecordBlit(const Texture* source, const RenderTexture* target, const Material* material, int pass) {
     State& s = S();
     FrameRecord& record = s.records[s.building];
     BlitRecord blit;

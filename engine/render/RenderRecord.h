@@ -5,6 +5,8 @@
 
 #include "engine/render/FrameRecord.h"
 
+#include <vector>
+
 namespace engine {
 
 class Camera;
@@ -20,13 +22,16 @@ public:
     static const FrameRecord& Pending();
 
     // The render step: every enabled camera in depth order renders (those with a target texture clear
-    // it), and the record becomes Last(). Called by the frame loop's Render phase.
+    // it), the canvases are recorded, and the record becomes Last(). Called by the frame loop's Render phase.
     static void RecordFrame();
+    // Adds the canvases to the record being built, given the cameras that rendered in depth order; set
+    // once by the UI (engine/ui/CanvasRecorder.h).
+    using CanvasRecorderFn = void (*)(FrameRecord& record, const std::vector<Camera*>& cameras);
+    static void SetCanvasRecorder(CanvasRecorderFn recorder);
     // A hand render of one camera (Camera::Render).
     static void RecordRender(Camera& camera);
     // A blit (Graphics::Blit), after its pixels were copied.
-    static void RecordBlit(const Texture* source, const RenderTexture* target, const Material* material,
-                           int pass);
+    static void RecordBlit(const Texture* source, const RenderTexture* target, const Material* material, int pass);
 
 private:
     class Builder;

@@ -1,18 +1,51 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/assets/DescribedTypeOf.h"
+#include "engine/core/FramePhases.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/InstanceList.h"
 
 #include <stdexcept>
 
 namespace engine {
 
-void Canvas::ForceUpdateCanvases() {
-    for (Canvas* canvas : SceneObject::FindObjectsOfType<Canvas>()) {
-        if (canvas->IsActiveAndEnabled()) canvas->UpdateLayout();
+ENGINE_REGISTER_TYPE(Canvas, "Engine.UI.Canvas", "Engine", Behaviour);
+
+namespace {
+
+void UpdateCanvases(void*) { Canvas::UpdateRootCanvases(); }
+
+// Last in its phase: after the animators and anything else that moves things after LateUpdate.
+constexpr int kLayoutOrder = 1000;
+// Joined once when the program starts; handlers outlive world resets (FramePhases.h).
+const FramePhases::Id g_layout = FramePhases::Add(FramePhase::AfterLateUpdate, UpdateCanvases, nullptr, kLayoutOrder);
+
+bool SameBits(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
+// Inserts by key, after the entries of the same key: a stable insertion sort, with no allocation.
+template <class Key>
+void InsertSorted(std::vector<Canvas::Drawn>& out, std::size_t from, Canvas::Drawn entry, Key key) {
+    out.push_back(entry);
+    for (std::size_t i = out.size() - 1; i > from && key(out[i - 1]) > key(out[i]); --i) std::swap(out[i], out[i - 1]);
+}
+
+} // namespace
+
+Canvas::Canvas() { InstanceList<Canvas>::Join(this); }
+
+Canvas::~Canvas() { InstanceList<Canvas>::Leave(this); }
+
+void Canvas::ForceUpdateCanvases() { UpdateRootCanvases(); }
+
+void Canvas::UpdateRootCanvases() {
+    const std::vector<Canvas*>& all = InstanceList<Canvas>::All();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        Canvas* canvas = all[i];
+        if (!canvas->IsDestroyed() && canvas->IsActiveAndEnabled()) canvas->UpdateLayout();
     }
 }
 
@@ -30,6 +63,17 @@ Camera* Canvas::RenderCamera() const {
     return _renderMode == engine::RenderMode::ScreenSpaceOverlay ? nullptr : WorldCamera();
 }
 
+bool Canvas::DrawnAsOverlay() const {
+    return _renderMode == engine::RenderMode::ScreenSpaceOverlay ||
+           (_renderMode == engine::RenderMode::ScreenSpaceCamera && WorldCamera() == nullptr);
+}
+
+Camera* Canvas::EventCamera() const {
+    if (DrawnAsOverlay()) return nullptr;
+    if (Camera* camera = WorldCamera()) return camera;
+    return Camera::Main();
+}
+
 void Canvas::SetScaleFactor(float factor) {
     if (!(factor > 0.0f)) throw std::invalid_argument("The canvas scale factor must be positive");
     _scaleFactor = factor;
@@ -41,11 +85,22 @@ void Canvas::SetPlaneDistance(float distance) {
     UpdateLayout();
 }
 
+Canvas* Canvas::NearestOf(const SceneObject* object) {
+    for (const SceneObject* o = object; o != nullptr; o = o->ParentObject()) {
+        for (std::size_t i = 0; i < o->ComponentCount(); ++i) {
+            auto* canvas = dynamic_cast<Canvas*>(o->GetComponentAt(i));
+            if (canvas && canvas->Enabled()) return canvas;
+        }
+    }
+    return nullptr;
+}
+
 Canvas* Canvas::RootCanvas() const {
     Canvas* root = const_cast<Canvas*>(this);
     for (const SceneObject* o = GetSceneObject(); o != nullptr; o = o->ParentObject()) {
-        for (Canvas* canvas : o->GetComponents<Canvas>()) {
-            if (canvas->Enabled()) {
+        for (std::size_t i = 0; i < o->ComponentCount(); ++i) {
+            auto* canvas = dynamic_cast<Canvas*>(o->GetComponentAt(i));
+            if (canvas && canvas->Enabled()) {
                 root = canvas;
                 break;
             }
@@ -59,8 +114,25 @@ Rect Canvas::PixelRect() const {
     return {0.0f, 0.0f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
 }
 
-RectTransform* Canvas::GetRectTransform() const {
-    return dynamic_cast<RectTransform*>(GetTransform());
+RectTransform* Canvas::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+
+void Canvas::GetDrawnRootCanvases(const std::vector<Camera*>& cameras, std::vector<Drawn>& out) {
+    out.clear();
+    const std::vector<Canvas*>& all = InstanceList<Canvas>::All();
+    auto drawn = [](const Canvas* c) { return !c->IsDestroyed() && c->IsActiveAndEnabled() && c->IsRootCanvas(); };
+    auto order = [](const Drawn& d) { return d.canvas->_sortingOrder; };
+    for (Camera* camera : cameras) {
+        const std::size_t from = out.size();
+        for (Canvas* canvas : all) {
+            if (!drawn(canvas) || canvas->DrawnAsOverlay() || canvas->EventCamera() != camera) continue;
+            if (!camera->CullingMask().Contains(canvas->GetSceneObject()->Layer())) continue;
+            InsertSorted(out, from, {canvas, camera}, order);
+        }
+    }
+    const std::size_t from = out.size();
+    for (Canvas* canvas : all) {
+        if (drawn(canvas) && canvas->DrawnAsOverlay()) InsertSorted(out, from, {canvas, nullptr}, order);
+    }
 }
 
 void Canvas::UpdateLayout() {
@@ -68,20 +140,26 @@ void Canvas::UpdateLayout() {
     if (rect == nullptr || !IsActiveAndEnabled() || _renderMode == engine::RenderMode::WorldSpace) return;
     if (!IsRootCanvas()) return;
     const Rect pixels = PixelRect();
-    rect->SetSizeDelta(Vector2{pixels.width, pixels.height} / _scaleFactor);
+    // Only what changed is written, so a steady frame costs a comparison.
+    const Vector2 size = Vector2{pixels.width, pixels.height} / _scaleFactor;
+    if (rect->SizeDelta() != size) rect->SetSizeDelta(size);
+    Vector3 position;
+    Quaternion rotation = Quaternion::Identity();
+    float scale = _scaleFactor;
     if (const Camera* camera = RenderCamera()) {
-        const Vector3 centre = camera->ViewportToWorldPoint({0.5f, 0.5f, _planeDistance});
-        const float worldHeight =
-            Vector3::Distance(camera->ViewportToWorldPoint({0.5f, 1.0f, _planeDistance}),
-                              camera->ViewportToWorldPoint({0.5f, 0.0f, _planeDistance}));
-        const float scale = pixels.height > 0.0f ? worldHeight * _scaleFactor / pixels.height : 1.0f;
-        rect->SetPositionAndRotation(centre, camera->GetTransform()->Rotation());
-        rect->SetLocalScale({scale, scale, scale});
-        return;
+        position = camera->ViewportToWorldPoint({0.5f, 0.5f, _planeDistance});
+        const float worldHeight = Vector3::Distance(camera->ViewportToWorldPoint({0.5f, 1.0f, _planeDistance}),
+                                                    camera->ViewportToWorldPoint({0.5f, 0.0f, _planeDistance}));
+        scale = pixels.height > 0.0f ? worldHeight * _scaleFactor / pixels.height : 1.0f;
+        rotation = camera->GetTransform()->Rotation();
+    } else {
+        position = {pixels.x + pixels.width / 2.0f, pixels.y + pixels.height / 2.0f, 0.0f};
     }
-    rect->SetPositionAndRotation({pixels.x + pixels.width / 2.0f, pixels.y + pixels.height / 2.0f, 0.0f},
-                                 Quaternion::Identity());
-    rect->SetLocalScale({_scaleFactor, _scaleFactor, _scaleFactor});
+    const Quaternion current = rect->Rotation();
+    if (!SameBits(rect->Position(), position) || current.x != rotation.x || current.y != rotation.y ||
+        current.z != rotation.z || current.w != rotation.w)
+        rect->SetPositionAndRotation(position, rotation);
+    if (!SameBits(rect->LocalScale(), {scale, scale, scale})) rect->SetLocalScale({scale, scale, scale});
 }
 
 } // namespace engine

@@ -5,22 +5,31 @@
 // mode (and in camera mode without a camera, which is drawn as an overlay) it covers the screen in
 // pixels (centre of the screen, scale = scale factor, size = screen / scale factor); in camera mode it
 // faces the camera at the plane distance, scaled so it fills the camera's view. It is placed when
-// enabled, when one of these settings or its parent changes, and by ForceUpdateCanvases() (call it after
-// moving the camera or resizing the screen). World-space and nested canvases are left where they are.
-// On a plain Transform nothing is driven.
+// enabled, when one of these settings or its parent changes, every frame after LateUpdate (so a screen
+// resize or a camera moved during the frame reaches it before it is drawn), and by ForceUpdateCanvases().
+// World-space and nested canvases are left where they are. On a plain Transform nothing is driven.
+//
+// Draw order of the root canvases (the render record's, and the event system's "later in draw
+// order"): the canvases drawn with a camera, cameras by depth (then creation order), each camera's
+// canvases by sorting order, then creation order; then the canvases drawn over everything, by sorting
+// order, then creation order. A camera draws a canvas only when its culling mask holds the canvas's layer.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DataCheck.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RenderMode.h"
+
+#include <vector>
 
 namespace engine {
 
 class Canvas : public Behaviour {
 public:
-    Canvas() = default;
+    Canvas();
+    ~Canvas() override;
 
     // Places every enabled root canvas again.
     static void ForceUpdateCanvases();
@@ -33,6 +42,12 @@ public:
     void SetWorldCamera(Camera* camera);
     // The camera this canvas is drawn through: none in overlay mode, else the world camera (may be none).
     Camera* RenderCamera() const;
+    // The camera that turns screen points into this canvas's space and draws it: none when it is drawn
+    // over everything (overlay mode, or camera mode without a camera); the world camera otherwise, and
+    // for a world-space canvas without one the main camera (none when there is no main camera either).
+    Camera* EventCamera() const;
+    // Whether it is drawn over everything, in screen pixels.
+    bool DrawnAsOverlay() const;
 
     // UI units per screen pixel are 1 / scale factor. Throws std::invalid_argument unless positive.
     float ScaleFactor() const { return _scaleFactor; }
@@ -51,6 +66,34 @@ public:
 
     // The transform as a RectTransform, or nullptr on a plain Transform.
     engine::RectTransform* GetRectTransform() const;
+
+    // The nearest enabled canvas on the object or above it, or null.
+    static Canvas* NearestOf(const SceneObject* object);
+
+    // A root canvas that is drawn, and the camera it is drawn with (null over everything).
+    struct Drawn {
+        Canvas* canvas;
+        Camera* camera;
+    };
+    // The active, enabled root canvases that are drawn, in draw order, given the cameras that render
+    // in depth order. Clears `out` first; allocates nothing once it has room.
+    static void GetDrawnRootCanvases(const std::vector<Camera*>& cameras, std::vector<Drawn>& out);
+
+    // The AfterLateUpdate work: every active, enabled root canvas is placed. Allocates nothing when
+    // nothing moved.
+    static void UpdateRootCanvases();
+
+    template <class V>
+    void Fields(V& v) {
+        v.Property(
+            "enabled", [this] { return Enabled(); }, [this](bool enabled) { SetEnabled(enabled); });
+        v("renderMode", _renderMode);
+        v("worldCamera", _worldCamera);
+        v("scaleFactor", _scaleFactor);
+        if (!(_scaleFactor > 0.0f)) RefuseData(v, "scaleFactor", "the scale factor must be positive");
+        v("planeDistance", _planeDistance);
+        v("sortingOrder", _sortingOrder);
+    }
 
 protected:
     void OnEnable() override { UpdateLayout(); }

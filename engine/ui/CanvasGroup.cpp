@@ -1,25 +1,53 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
 
-void CanvasGroup::SetAlpha(float alpha) {
-    _alpha = Mathf::Clamp01(alpha);
+ENGINE_REGISTER_TYPE(CanvasGroup, "Engine.UI.CanvasGroup", "Engine", Behaviour);
+
+void CanvasGroup::SetAlpha(float alpha) { _alpha = Mathf::Clamp01(alpha); }
+
+bool CanvasGroup::AddTo(Effect& own) const {
+    if (!Enabled()) return false;
+    own.alpha *= _alpha;
+    own.interactable = own.interactable && _interactable;
+    own.blocksRaycasts = own.blocksRaycasts && _blocksRaycasts;
+    return _ignoreParentGroups;
+}
+
+void CanvasGroup::Merge(Effect& effect, const Effect& own, bool ignoresParents) {
+    if (ignoresParents) {
+        effect = own;
+        return;
+    }
+    effect.alpha *= own.alpha;
+    effect.interactable = effect.interactable && own.interactable;
+    effect.blocksRaycasts = effect.blocksRaycasts && own.blocksRaycasts;
+}
+
+bool CanvasGroup::Apply(const SceneObject& object, Effect& effect) {
+    Effect own;
+    bool ignoresParents = false;
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        if (const auto* group = dynamic_cast<const CanvasGroup*>(object.GetComponentAt(i)))
+            ignoresParents = group->AddTo(own) || ignoresParents;
+    }
+    Merge(effect, own, ignoresParents);
+    return ignoresParents;
 }
 
 CanvasGroup::Effect CanvasGroup::EffectOn(const SceneObject* object) {
+    // Upwards, each object's groups multiply into what is below; the first that ignores its parents ends it.
     Effect effect;
     for (const SceneObject* o = object; o != nullptr; o = o->ParentObject()) {
-        bool stop = false;
-        for (const CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
-            if (!group->Enabled()) continue;
-            effect.alpha *= group->_alpha;
-            effect.interactable = effect.interactable && group->_interactable;
-            effect.blocksRaycasts = effect.blocksRaycasts && group->_blocksRaycasts;
-            stop = stop || group->_ignoreParentGroups;
-        }
+        Effect own;
+        const bool stop = Apply(*o, own);
+        effect.alpha *= own.alpha;
+        effect.interactable = effect.interactable && own.interactable;
+        effect.blocksRaycasts = effect.blocksRaycasts && own.blocksRaycasts;
         if (stop) break;
     }
     return effect;

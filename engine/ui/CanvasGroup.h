@@ -30,6 +30,24 @@ public:
         bool blocksRaycasts = true;
     };
     static Effect EffectOn(const SceneObject* object);
+    // The groups of one object applied to the effect of its parent (that of the groups above it); true
+    // when one of them ignores its parents, so that the effect of the object's own groups is all there is.
+    static bool Apply(const SceneObject& object, Effect& effect);
+    // The same in two steps, for a walk that meets the groups among other components: each enabled group
+    // of the object adds itself to `own` (true when it ignores its parents), then Merge applies `own`.
+    bool AddTo(Effect& own) const;
+    static void Merge(Effect& effect, const Effect& own, bool ignoresParents);
+
+    template <class V>
+    void Fields(V& v) {
+        v.Property(
+            "enabled", [this] { return Enabled(); }, [this](bool enabled) { SetEnabled(enabled); });
+        v.Property(
+            "alpha", [this] { return _alpha; }, [this](float alpha) { SetAlpha(alpha); });
+        v("interactable", _interactable);
+        v("blocksRaycasts", _blocksRaycasts);
+        v("ignoreParentGroups", _ignoreParentGroups);
+    }
 
 private:
     float _alpha = 1.0f;

@@ -30,8 +30,9 @@ Vector2 RectTransform::AnchorReference(const Rect& parentRect) const {
     return lo + Vector2::Scale(hi - lo, _pivot);
 }
 
-Rect RectTransform::GetRect() const {
-    const Rect parent = ParentRect();
+Rect RectTransform::GetRect() const { return GetRectIn(ParentRect()); }
+
+Rect RectTransform::GetRectIn(const Rect& parent) const {
     const Vector2 size = Vector2::Scale(_anchorMax - _anchorMin, parent.Size()) + _sizeDelta;
     return {-Vector2::Scale(_pivot, size), size};
 }

@@ -51,6 +51,9 @@ public:
 
     // In local space: the pivot is the origin.
     Rect GetRect() const;
+    // The same, given the parent's rect (a zero rect for a parent that is not a rect transform), for a
+    // walk down the hierarchy that holds it already.
+    Rect GetRectIn(const Rect& parentRect) const;
     // Lower left, upper left, upper right, lower right.
     std::array<Vector3, 4> GetLocalCorners() const;
     std::array<Vector3, 4> GetWorldCorners() const;

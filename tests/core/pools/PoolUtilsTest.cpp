@@ -8,6 +8,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/Template.h"
@@ -112,11 +113,13 @@ TEST_F(PoolUtilsTest, TheCallersCountsStayAndASecondCallGivesTheSamePools) {
     PoolUtils::PrepareEnemyProjectilePools(room);
     EXPECT_EQ(room, before);
     const auto first = Preloads(Pools::EnemyProjectilesPoolID);
-    SpawnPool* old = SpawnPools::Get(Pools::EnemyProjectilesPoolID);
+    // A handle, not the address: the new pool may well be allocated where the old one was.
+    const engine::Ref<SpawnPool> old(SpawnPools::Get(Pools::EnemyProjectilesPoolID));
 
     PoolUtils::PrepareEnemyProjectilePools(room);
     EXPECT_EQ(Preloads(Pools::EnemyProjectilesPoolID), first);
-    EXPECT_NE(SpawnPools::Get(Pools::EnemyProjectilesPoolID), old); // made anew
+    ASSERT_NE(SpawnPools::Get(Pools::EnemyProjectilesPoolID), nullptr);
+    EXPECT_NE(engine::Ref<SpawnPool>(SpawnPools::Get(Pools::EnemyProjectilesPoolID)), old); // made anew
 }
 
 TEST_F(PoolUtilsTest, AChildListedTwiceAddsItsCountsWithAWarning) {

@@ -43,7 +43,10 @@ TEST_F(FramePhasesTest, EachPhaseRunsAtItsPlaceInTheFrame) {
     Recorder* recorder = AddRecorder(SceneObject::Create("A"), "A");
     driver.Step(); // Start
     Tap fixed{&log, "phase:AfterFixedStep"}, routines{&log, "phase:AfterFrameRoutines"},
-        late{&log, "phase:AfterLateUpdate"}, render{&log, "phase:Render"};
+        late{&log, "phase:AfterLateUpdate"}, render{&log, "phase:Render"}, start{&log, "phase:FrameStart"},
+        beforeUpdate{&log, "phase:BeforeUpdate"};
+    auto e = FramePhases::Join(FramePhase::BeforeUpdate, Write, &beforeUpdate);
+    auto f = FramePhases::Join(FramePhase::FrameStart, Write, &start);
     auto a = FramePhases::Join(FramePhase::Render, Write, &render);
     auto b = FramePhases::Join(FramePhase::AfterLateUpdate, Write, &late);
     auto c = FramePhases::Join(FramePhase::AfterFrameRoutines, Write, &routines);
@@ -54,9 +57,9 @@ TEST_F(FramePhasesTest, EachPhaseRunsAtItsPlaceInTheFrame) {
 
     FrameLoop::RunFrame(0.02f, [this] { log.push_back("backend"); });
 
-    EXPECT_THAT(log, ElementsAre("FixedUpdate:A", "phase:AfterFixedStep", "routine:fixed", "Update:A",
-                                 "routine:frame", "phase:AfterFrameRoutines", "LateUpdate:A",
-                                 "phase:AfterLateUpdate", "phase:Render", "backend"));
+    EXPECT_THAT(log, ElementsAre("phase:FrameStart", "FixedUpdate:A", "phase:AfterFixedStep", "routine:fixed",
+                                 "phase:BeforeUpdate", "Update:A", "routine:frame", "phase:AfterFrameRoutines",
+                                 "LateUpdate:A", "phase:AfterLateUpdate", "phase:Render", "backend"));
 }
 
 TEST_F(FramePhasesTest, HandlersRunByOrderThenByJoining) {
@@ -99,9 +102,7 @@ TEST_F(FramePhasesTest, ChangesDuringAPassTakeEffectAsWrittenDown) {
     EXPECT_EQ(FramePhases::Count(FramePhase::Render), engineHandlers + 2);
 }
 
-void Throw(void*) {
-    throw std::runtime_error("phase failed");
-}
+void Throw(void*) { throw std::runtime_error("phase failed"); }
 
 TEST_F(FramePhasesTest, AFailingHandlerIsLoggedAndTheOthersStillRun) {
     Tap after{&log, "after"};

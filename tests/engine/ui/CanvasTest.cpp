@@ -1,5 +1,11 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/assets/AssetFormatError.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/World.h"
+#include "engine/templates/Instantiate.h"
+#include "engine/templates/Template.h"
+
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
@@ -7,6 +13,7 @@
 #include "tests/engine/EngineTest.h"
 #include "tests/engine/math/MathTestSupport.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -34,8 +41,7 @@ protected:
     }
     // A child stretched over the whole canvas.
     static RectTransform* Fill(Canvas* canvas) {
-        auto* fill =
-            static_cast<RectTransform*>(NewUiObject("fill", canvas->GetSceneObject())->GetTransform());
+        auto* fill = static_cast<RectTransform*>(NewUiObject("fill", canvas->GetSceneObject())->GetTransform());
         fill->SetAnchorMin({0, 0});
         fill->SetAnchorMax({1, 1});
         fill->SetSizeDelta({0, 0});
@@ -137,8 +143,7 @@ TEST_F(CanvasTest, ACameraRootFillsTheCameraViewAtThePlaneDistance) {
         const auto moved = canvas->GetTransform()->GetChild(0);
         const auto movedCorners = static_cast<RectTransform*>(moved)->GetWorldCorners();
         EXPECT_TRUE(Near(camera->WorldToScreenPoint(movedCorners[0]), {0, 960, 12}, 1e-2f)) << orthographic;
-        EXPECT_TRUE(Near(camera->WorldToScreenPoint(movedCorners[2]), {1080, 1920, 12}, 1e-2f))
-            << orthographic;
+        EXPECT_TRUE(Near(camera->WorldToScreenPoint(movedCorners[2]), {1080, 1920, 12}, 1e-2f)) << orthographic;
     }
 }
 
@@ -182,6 +187,55 @@ TEST_F(CanvasTest, CanvasGroupsCombineUpToTheOneThatIgnoresItsParents) {
 
     topGroup->SetAlpha(2.0f);
     EXPECT_FLOAT_EQ(topGroup->Alpha(), 1.0f);
+}
+
+TEST_F(CanvasTest, ARootCanvasIsLaidOutEveryFrameWithoutBeingForced) {
+    Canvas* canvas = NewCanvas("canvas");
+    canvas->SetScaleFactor(2);
+    Screen::SetSize(1920, 1080);
+    driver.Step();
+    EXPECT_EQ(canvas->GetRectTransform()->SizeDelta(), Vector2(960, 540));
+    EXPECT_TRUE(Near(canvas->GetRectTransform()->Position(), {960, 540, 0}));
+}
+
+TEST_F(CanvasTest, ACameraMovedDuringTheFrameIsFollowedBeforeTheFrameIsDrawn) {
+    Camera* camera = NewCamera({0, 0, -10});
+    Canvas* canvas = NewCanvas("canvas");
+    canvas->SetWorldCamera(camera);
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    Recorder* mover = AddRecorder(camera->GetSceneObject(), "mover");
+    mover->onLateUpdate = [camera] { camera->GetTransform()->SetPosition({7, 8, 9}); };
+    driver.Step(); // Start
+    driver.Step();
+    EXPECT_TRUE(Near(canvas->GetTransform()->Position(), {7, 8, 9 + 100}, 1e-3f));
+}
+
+TEST_F(CanvasTest, CanvasesAndGroupsLoadFromData) {
+    Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/engine/assets");
+    SceneObject* root = Instantiate(Resources::Load<Template>("ui/Canvases"));
+    auto* canvas = root->GetComponent<Canvas>();
+    ASSERT_TRUE(canvas);
+    EXPECT_EQ(canvas->RenderMode(), RenderMode::ScreenSpaceCamera);
+    EXPECT_EQ(canvas->WorldCamera(), root->GetTransform()->GetChild(0)->GetSceneObject()->GetComponent<Camera>());
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 2);
+    EXPECT_FLOAT_EQ(canvas->PlaneDistance(), 50);
+    EXPECT_EQ(canvas->SortingOrder(), 4);
+    auto* group = root->GetTransform()->GetChild(1)->GetSceneObject()->GetComponent<CanvasGroup>();
+    ASSERT_TRUE(group);
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.25f);
+    EXPECT_FALSE(group->Interactable());
+    EXPECT_FALSE(group->BlocksRaycasts());
+    EXPECT_TRUE(group->IgnoreParentGroups());
+
+    const std::size_t before = World::SceneObjectCount();
+    try {
+        Instantiate(Resources::Load<Template>("ui/BadCanvas"));
+        ADD_FAILURE() << "no error";
+    } catch (const AssetFormatError& e) {
+        EXPECT_EQ(e.Field(), "Canvas.scaleFactor");
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("must be positive"));
+    }
+    EXPECT_EQ(World::SceneObjectCount(), before);
 }
 
 } // namespace

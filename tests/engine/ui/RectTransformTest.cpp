@@ -56,17 +56,17 @@ protected:
 TEST_F(RectTransformTest, ARootCountsItsParentAsAZeroRect) {
     EXPECT_EQ(canvas_->GetRect(), (Rect{0, 0, 400, 200}));
     RectTransform* centred = Make("Centred");
-    EXPECT_EQ(centred->GetRect(), (Rect{-50, -50, 100, 100}));   // default: 100 x 100 about the pivot
+    EXPECT_EQ(centred->GetRect(), (Rect{-50, -50, 100, 100})); // default: 100 x 100 about the pivot
     centred->SetAnchorMin({0, 0});
     centred->SetAnchorMax({1, 1});
-    EXPECT_EQ(centred->GetRect().Size(), (Vector2{100, 100}));   // stretching over nothing adds nothing
+    EXPECT_EQ(centred->GetRect().Size(), (Vector2{100, 100})); // stretching over nothing adds nothing
 }
 
 TEST_F(RectTransformTest, RectFromAnchorsSizeAndPivot) {
     struct Case {
         Vector2 anchorMin, anchorMax, pivot, sizeDelta, anchored;
-        Rect rect;           // local, about the pivot
-        Vector2 localXY;     // pivot in the canvas' space
+        Rect rect;       // local, about the pivot
+        Vector2 localXY; // pivot in the canvas' space
     };
     const Case cases[] = {
         // A 50 x 20 box at the centre of the canvas.
@@ -92,7 +92,9 @@ TEST_F(RectTransformTest, RectFromAnchorsSizeAndPivot) {
 }
 
 TEST_F(RectTransformTest, OffsetsAgreeWithAnchoredPositionAndSizeDelta) {
-    struct Case { Vector2 pivot, sizeDelta, anchored, offsetMin, offsetMax; };
+    struct Case {
+        Vector2 pivot, sizeDelta, anchored, offsetMin, offsetMax;
+    };
     const Case cases[] = {
         {{0.5f, 0.5f}, {100, 50}, {0, 0}, {-50, -25}, {50, 25}},
         {{0, 0}, {100, 50}, {10, 20}, {10, 20}, {110, 70}},
@@ -147,7 +149,7 @@ TEST_F(RectTransformTest, ReparentingKeepsAnchoredOrWorldPositionAsAsked) {
     other->SetAnchorMin({0, 0});
     other->SetAnchorMax({0, 0});
     other->SetPivot({0, 0});
-    other->SetAnchoredPosition({300, 0});   // its rectangle starts at x = 300
+    other->SetAnchoredPosition({300, 0}); // its rectangle starts at x = 300
 
     RectTransform* local = Make("KeepsLocal", canvas_);
     local->SetAnchoredPosition({7, 8});
@@ -189,7 +191,11 @@ TEST_F(RectTransformTest, SizeWithCurrentAnchorsAndInsetFromEdges) {
     EXPECT_EQ(bar->GetRect().Size(), (Vector2{150, 40}));
     EXPECT_TRUE(Near(bar->SizeDelta(), {-50, -160}));
 
-    struct Case { RectTransform::Edge edge; Vector2 minCorner; Vector2 maxCorner; };
+    struct Case {
+        RectTransform::Edge edge;
+        Vector2 minCorner;
+        Vector2 maxCorner;
+    };
     const Case cases[] = {
         {RectTransform::Edge::Left, {10, 0}, {40, 0}},
         {RectTransform::Edge::Right, {360, 0}, {390, 0}},

@@ -1,0 +1,83 @@
+#include "engine/ui/CanvasRecorder.h"
+
+#include "engine/render/FrameRecord.h"
+#include "engine/render/RenderRecord.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasTree.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+
+namespace engine {
+namespace {
+
+// Joined once when the program starts.
+const bool g_joined = [] {
+    RenderRecord::SetCanvasRecorder(&CanvasRecorder::Record);
+    return true;
+}();
+
+std::vector<Canvas::Drawn>& Scratch() {
+    static auto* drawn = new std::vector<Canvas::Drawn>();
+    return *drawn;
+}
+
+bool Touches(const Rect& a, const Rect& b) {
+    return a.XMax() >= b.XMin() && a.XMin() <= b.XMax() && a.YMax() >= b.YMin() && a.YMin() <= b.YMax();
+}
+
+} // namespace
+
+void CanvasRecorder::Record(FrameRecord& record, const std::vector<Camera*>& cameras) {
+    std::vector<Canvas::Drawn>& drawn = Scratch();
+    Canvas::GetDrawnRootCanvases(cameras, drawn);
+    for (const Canvas::Drawn& d : drawn) {
+        CanvasRecord c;
+        c.canvas = d.canvas->Id();
+        if (d.camera) c.camera = d.camera->Id();
+        c.renderMode = d.canvas->RenderMode();
+        c.sortingOrder = d.canvas->SortingOrder();
+        c.scaleFactor = d.canvas->ScaleFactor();
+        c.pixelRect = d.canvas->PixelRect();
+        c.firstGraphic = static_cast<std::uint32_t>(record._graphics.size());
+        const Camera* camera = d.camera;
+        CanvasTree::Walk(*d.canvas, camera, [&](const Graphic& graphic, const CanvasTree::State& state) {
+            if (!state.rect) return;
+            GraphicRecord g;
+            g.graphic = graphic.Id();
+            g.corners =
+                RectTransformUtility::ScreenCorners(state.toWorld, graphic.DrawingRect(state.localRect), camera);
+            if (state.clipped) {
+                if (!Touches(RectTransformUtility::Bounds(g.corners), state.clip)) return;
+                g.clipped = true;
+                g.clipRect = state.clip;
+            }
+            const Vector2 origin =
+                RectTransformUtility::WorldToScreenPoint(camera, state.toWorld.MultiplyPoint3x4(Vector3::Zero()));
+            const Vector2 unit =
+                RectTransformUtility::WorldToScreenPoint(camera, state.toWorld.MultiplyPoint3x4(Vector3::Right()));
+            g.unitScale = (unit - origin).Magnitude();
+            g.color = graphic.GetColor();
+            g.color.a *= state.groups.alpha;
+            g.material = graphic.MaterialForRendering()->Id();
+            if (const Outline* outline = state.outline) {
+                g.outline = true;
+                g.outlineEffectColor = outline->EffectColor();
+                g.outlineEffectDistance = outline->EffectDistance();
+            }
+            const std::size_t mark = record._text.size();
+            if (!graphic.BuildRecord(g, record._text)) {
+                record._text.resize(mark);
+                return;
+            }
+            g.textOffset = static_cast<std::uint32_t>(mark);
+            g.textLength = static_cast<std::uint32_t>(record._text.size() - mark);
+            record._graphics.push_back(g);
+        });
+        c.graphicCount = static_cast<std::uint32_t>(record._graphics.size()) - c.firstGraphic;
+        record._canvases.push_back(c);
+    }
+}
+
+} // namespace engine

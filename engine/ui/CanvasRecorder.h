@@ -1,0 +1,22 @@
+#pragma once
+// Puts the root canvases into the render record at each render step (engine/render/RenderRecord.h), in
+// the draw order of Canvas.h, each with its graphics in hierarchy order (CanvasTree.h): the active,
+// enabled ones on a rect transform, with their corners in screen pixels, colour (alpha times the canvas
+// groups' alpha), material, sprite or texture and rect, text and settings, outline effect and the clip
+// rect of the masks above them. A graphic that its masks hide wholly is left out; so is one whose
+// sprite or texture is gone.
+
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class FrameRecord;
+
+class CanvasRecorder {
+public:
+    // `cameras`: the cameras that rendered, in depth order.
+    static void Record(FrameRecord& record, const std::vector<Camera*>& cameras);
+};
+
+} // namespace engine

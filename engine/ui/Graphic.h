@@ -1,0 +1,68 @@
+#pragma once
+// The base of everything a canvas draws: a behaviour on a rect transform with a colour, a material
+// (the default UI material when none is set) and whether raycasts hit it. Each render step records
+// every active, enabled graphic under a drawn root canvas (engine/ui/CanvasRecorder.h); the event
+// system hits every active, enabled raycast target under the point, whatever it draws, so a subclass
+// that draws nothing is still hit.
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/render/Material.h"
+#include "engine/ui/GraphicRecord.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Canvas;
+class RectTransform;
+
+class Graphic : public Behaviour {
+public:
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+
+    // The material set; none when none was.
+    const std::shared_ptr<Material>& GetMaterial() const { return _material; }
+    void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
+    // What it is drawn with: the material set, else the default UI material.
+    const std::shared_ptr<Material>& MaterialForRendering() const;
+    // "Default UI Material", of the shader "UI/Default" (registered when nobody has).
+    static const std::shared_ptr<Material>& DefaultMaterial();
+
+    bool RaycastTarget() const { return _raycastTarget; }
+    void SetRaycastTarget(bool target) { _raycastTarget = target; }
+
+    // Null on a plain Transform.
+    RectTransform* GetRectTransform() const;
+    // The nearest enabled canvas on its object or above it, or null.
+    Canvas* GetCanvas() const;
+
+    // The rectangle it draws in, in its local space, given its rect: the rect unless a subclass draws
+    // a part of it.
+    virtual Rect DrawingRect(const Rect& rect) const { return rect; }
+    // Fills the kind and the parts of a record that are its own (the common parts are set) and appends
+    // its text, if any, to `text`. False: it draws nothing this frame.
+    virtual bool BuildRecord(GraphicRecord& record, std::string& text) const;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Property(
+            "enabled", [this] { return Enabled(); }, [this](bool enabled) { SetEnabled(enabled); });
+        v("color", _color);
+        v("material", _material);
+        v("raycastTarget", _raycastTarget);
+    }
+
+protected:
+    Graphic() = default;
+
+private:
+    Color _color = Color::White();
+    std::shared_ptr<Material> _material;
+    bool _raycastTarget = true;
+};
+
+} // namespace engine

@@ -1,0 +1,69 @@
+#include "engine/ui/Image.h"
+
+#include "engine/assets/DescribedTypeOf.h"
+#include "engine/math/Mathf.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace engine {
+
+ENGINE_REGISTER_TYPE(Image, "Engine.UI.Image", "Engine", Graphic);
+
+void Image::SetFillAmount(float amount) {
+    if (std::isnan(amount)) throw std::invalid_argument("An image's fill amount must be a number");
+    _fillAmount = Mathf::Clamp01(amount);
+}
+
+void Image::SetFillOrigin(int origin) {
+    if (origin < 0 || origin > 3)
+        throw std::invalid_argument("A fill origin is 0, 1, 2 or 3, not " + std::to_string(origin));
+    _fillOrigin = origin;
+}
+
+Rect Image::DrawingRect(const Rect& rect) const {
+    Rect r = rect;
+    const bool keepsShape = _type == ImageType::Simple || _type == ImageType::Filled;
+    if (!_preserveAspect || !keepsShape || !_sprite || r.width <= 0.0f || r.height <= 0.0f) return r;
+    const Rect spriteRect = _sprite->GetRect();
+    const float spriteRatio = spriteRect.width / spriteRect.height;
+    const float rectRatio = r.width / r.height;
+    const Vector2 pivot = {-r.x / r.width, -r.y / r.height};
+    if (spriteRatio > rectRatio) {
+        const float height = r.width / spriteRatio;
+        r.y += (r.height - height) * pivot.y;
+        r.height = height;
+    } else {
+        const float width = r.height * spriteRatio;
+        r.x += (r.width - width) * pivot.x;
+        r.width = width;
+    }
+    return r;
+}
+
+bool Image::BuildRecord(GraphicRecord& record, std::string&) const {
+    record.kind = GraphicKind::Image;
+    if (_sprite) {
+        // A sprite that is gone, or whose texture is, leaves nothing to draw.
+        if (_sprite->IsDestroyed()) return false;
+        const Texture2D* texture = _sprite->GetTexture().get();
+        if (!texture || texture->IsDestroyed()) return false;
+        record.sprite = _sprite->Id();
+        record.texture = texture->Id();
+        record.textureRect = _sprite->TextureRect();
+        record.border = _sprite->Border();
+        const float w = static_cast<float>(texture->Width());
+        const float h = static_cast<float>(texture->Height());
+        record.uvRect = {record.textureRect.x / w, record.textureRect.y / h, record.textureRect.width / w,
+                         record.textureRect.height / h};
+    }
+    record.imageType = _type;
+    record.fillMethod = _fillMethod;
+    record.fillOrigin = _fillOrigin;
+    record.fillAmount = _fillAmount;
+    record.fillClockwise = _fillClockwise;
+    record.preserveAspect = _preserveAspect;
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+// A designer-bound event without an argument (a button's click): the listeners from data run first, in
+// data order, then the run-time listeners, delegates with identity under the CallbackList rules
+// (platform/runtime/CallbackList.h). An exception from a listener ends the invocation and reaches
+// the caller. RemoveAllListeners removes the run-time listeners only.
+
+#include "engine/ui/PersistentEventBase.h"
+#include "platform/runtime/CallbackList.h"
+#include "platform/runtime/Delegate.h"
+
+namespace engine {
+
+class PersistentEvent : public PersistentEventBase {
+public:
+    using Listener = platform::runtime::Delegate<void()>;
+
+    void AddListener(const Listener& listener) { _listeners.Add(listener); }
+    void RemoveListener(const Listener& listener) { _listeners.Remove(listener); }
+    void RemoveAllListeners() { _listeners.Clear(); }
+    // The run-time listeners, counted as CallbackList counts them.
+    std::size_t ListenerCount() const { return _listeners.Count(); }
+
+    void Invoke() {
+        InvokePersistent();
+        _listeners.Invoke();
+    }
+
+private:
+    platform::runtime::CallbackList<void()> _listeners;
+};
+
+} // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// A plain text graphic: a string drawn in its colour at a font size (UI units), aligned in its rect.
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextAnchor.h"
+
+#include <string>
+
+namespace engine {
+
+class Text : public Graphic {
+public:
+    Text() = default;
+
+    const std::string& GetText() const { return _text; }
+    void SetText(std::string text) { _text = std::move(text); }
+    int FontSize() const { return _fontSize; }
+    void SetFontSize(int size) { _fontSize = size; }
+    TextAnchor Alignment() const { return _alignment; }
+    void SetAlignment(TextAnchor alignment) { _alignment = alignment; }
+
+    bool BuildRecord(GraphicRecord& record, std::string& text) const override;
+
+    template <class V>
+    void Fields(V& v) {
+        Graphic::Fields(v);
+        v("text", _text);
+        v("fontSize", _fontSize);
+        v("alignment", _alignment);
+    }
+
+private:
+    std::string _text;
+    int _fontSize = 14;
+    TextAnchor _alignment = TextAnchor::UpperLeft;
+};
+
+} // namespace engine

@@ -25,7 +25,8 @@ namespace {
 class BenchSettings : public engine::Asset {};
 
 struct Currency {
-    std::shared_ptr<quarnis::CurrencyDefinitionInt> gold = engine::Asset::CreateInstance<quarnis::CurrencyDefinitionInt>();
+    std::shared_ptr<quarnis::CurrencyDefinitionInt> gold =
+        engine::Asset::CreateInstance<quarnis::CurrencyDefinitionInt>();
     std::shared_ptr<quarnis::CurrencySkin> skin = engine::Asset::CreateInstance<quarnis::CurrencySkin>();
     std::shared_ptr<quarnis::CurrencyColorID> text = engine::Asset::CreateInstance<quarnis::CurrencyColorID>();
     std::shared_ptr<quarnis::CurrencyColorID> icon = engine::Asset::CreateInstance<quarnis::CurrencyColorID>();

@@ -95,23 +95,29 @@ TEST_F(SkinReferences, AnObjectEntryHoldingNothingIsAbsentWhileAColourEntryCount
 }
 
 TEST_F(SkinReferences, UnitAndWorldSkinReferencesResolveOnlyInTheGamesSkin) {
-    auto boss = Load<GameFactoryUnitReference>("Refs/Boss");
-    auto forest = Load<GameFactoryWorldSkinReference>("Refs/Forest");
     auto world = New<EmptyWorldSkin>();
-    auto plain = New<GameFactorySkin>();
-    GameFactory::SetCurrentSkin(plain);
-    EXPECT_FALSE(boss->HasCurrent());
-
     auto game = New<QuarnisFactorySkin>();
-    game->WorldSkins().ValuesDictionary().Set(New<GameFactoryWorldSkinReference>(), world);
-    game->WorldSkins().ValuesDictionary().Set(forest, world);
+    auto askedUnderPlain = New<GameFactoryWorldSkinReference>();
+    auto askedUnderGame = New<GameFactoryWorldSkinReference>();
+    game->WorldSkins().ValuesDictionary().Set(askedUnderPlain, world);
+    game->WorldSkins().ValuesDictionary().Set(askedUnderGame, world);
+
+    GameFactory::SetCurrentSkin(New<GameFactorySkin>());
+    EXPECT_FALSE(askedUnderPlain->HasCurrent());
+    EXPECT_FALSE(Load<GameFactoryUnitReference>("Refs/Boss")->HasCurrent());
+
     GameFactory::SetCurrentSkin(game);
-    EXPECT_EQ(forest->Current(), world);
-    // Loaded from data, the unit entry is the Unit on the template's root.
-    GameFactory::SetCurrentSkin(Load<GameFactorySkin>("Skins/Main"));
+    EXPECT_EQ(askedUnderGame->Current(), world);
+    // From data, a unit entry is the Unit on its template's root.
     auto main = Load<QuarnisFactorySkin>("Skins/Main");
     engine::Ref<Unit> unit;
-    ASSERT_TRUE(main->Units().TryGetValue(boss, unit));
+    ASSERT_TRUE(main->Units().TryGetValue(Load<GameFactoryUnitReference>("Refs/Boss"), unit));
+    EXPECT_EQ(unit->GetSceneObject()->Name(), "Boss");
+}
+
+TEST_F(SkinReferences, UnderTheGamesSkinAUnitReferenceGivesTheUnitOfItsTemplate) {
+    engine::Ref<Unit> unit = Load<GameFactoryUnitReference>("Refs/Boss")->Current();
+    ASSERT_TRUE(unit.IsAlive());
     EXPECT_EQ(unit->GetSceneObject()->Name(), "Boss");
 }
 

@@ -4,10 +4,12 @@
 #include "persistence/globaldata/IGlobalDataUnregisteredCallback.h"
 
 #include "engine/assets/DescribedTypeOf.h"
+#include "engine/assets/InvalidCastException.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/LoadHooks.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "platform/runtime/TypeCatalogue.h"
 
 #include <utility>
 

@@ -11,7 +11,6 @@
 #include "core/data/UType.h"
 
 #include "engine/assets/Asset.h"
-#include "engine/assets/InvalidCastException.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/signals/Promise.h"
 

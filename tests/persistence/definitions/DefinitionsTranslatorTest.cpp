@@ -187,5 +187,15 @@ TEST_F(Translators, TheRegisteredTranslatorsConvertersGoIntoAnOwnSerializerOnce)
     EXPECT_FALSE(quarnis::DefinitionsTranslatorUtils::AddConverterIfNotAvailable(items->Converter(), own));
 }
 
+TEST_F(Translators, AConverterKeptAfterItsTranslatorIsGoneReadsNone) {
+    platform::json::JsonSerializer own;
+    own.Converters().Add(items->Converter());
+    engine::Resources::UnloadAsset(items);
+    items.reset();
+    Loadout loadout;
+    own.Populate(R"({"main":"sword"})", loadout);
+    EXPECT_EQ(loadout.main, nullptr);
+}
+
 } // namespace
 } // namespace definitions_test

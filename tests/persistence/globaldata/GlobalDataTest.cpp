@@ -7,6 +7,7 @@
 
 #include "engine/assets/AssetFormatError.h"
 #include "engine/assets/DescribedTypeOf.h"
+#include "engine/assets/InvalidCastException.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "tests/engine/EngineTest.h"

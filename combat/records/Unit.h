@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/ScriptBehaviour.h"
 
 #include <vector>

@@ -18,15 +18,9 @@ using platform::json::JsonSerializer;
 
 // ---- Statics ----
 
-JsonSerializer& AJsonFileStorage::GlobalJsonSerializer() {
-    return SharedJsonSerializer::Serializer();
-}
-std::recursive_mutex& AJsonFileStorage::GlobalSerializerLock() {
-    return SharedJsonSerializer::Lock();
-}
-AssetConverter& AJsonFileStorage::GlobalAssetConverter() {
-    return SharedJsonSerializer::GlobalAssetConverter();
-}
+JsonSerializer& AJsonFileStorage::GlobalJsonSerializer() { return SharedJsonSerializer::Serializer(); }
+std::recursive_mutex& AJsonFileStorage::GlobalSerializerLock() { return SharedJsonSerializer::Lock(); }
+AssetConverter& AJsonFileStorage::GlobalAssetConverter() { return SharedJsonSerializer::GlobalAssetConverter(); }
 Vanto::Serialization::JsonTypeNameSerializationBinder& AJsonFileStorage::SerializationBinder() {
     return SharedJsonSerializer::Binder();
 }
@@ -37,26 +31,25 @@ bool AJsonFileStorage::AddConverterIfNotAvailable(std::shared_ptr<platform::json
     return SharedJsonSerializer::Serializer().Converters().AddIfAbsent(std::move(converter), prepend);
 }
 
-bool AJsonFileStorage::IgnoreMissingTypeInBinder() {
-    return SharedJsonSerializer::IgnoreMissingTypeInBinder();
+bool AJsonFileStorage::RemoveConverter(const platform::json::JsonConverter* converter) {
+    std::lock_guard lock(SharedJsonSerializer::Lock());
+    return SharedJsonSerializer::Serializer().Converters().Remove(converter);
 }
+
+bool AJsonFileStorage::IgnoreMissingTypeInBinder() { return SharedJsonSerializer::IgnoreMissingTypeInBinder(); }
 void AJsonFileStorage::SetIgnoreMissingTypeInBinder(bool value) {
     SharedJsonSerializer::SetIgnoreMissingTypeInBinder(value);
 }
-bool AJsonFileStorage::WarnAboutMissingMember() {
-    return SharedJsonSerializer::WarnAboutMissingMember();
-}
-void AJsonFileStorage::SetWarnAboutMissingMember(bool value) {
-    SharedJsonSerializer::SetWarnAboutMissingMember(value);
-}
+bool AJsonFileStorage::WarnAboutMissingMember() { return SharedJsonSerializer::WarnAboutMissingMember(); }
+void AJsonFileStorage::SetWarnAboutMissingMember(bool value) { SharedJsonSerializer::SetWarnAboutMissingMember(value); }
 
 // ---- Construction and disposal ----
 
 AJsonFileStorage::AJsonFileStorage(std::string uniqueSaveID, std::string_view keyWord, std::string extension,
                                    std::shared_ptr<JsonSerializer> serializer,
                                    std::shared_ptr<AssetDictionary> customDictionary)
-    : ADataStorage(std::move(uniqueSaveID), keyWord, std::move(extension)),
-      _serializer(std::move(serializer)), _customDictionary(std::move(customDictionary)) {
+    : ADataStorage(std::move(uniqueSaveID), keyWord, std::move(extension)), _serializer(std::move(serializer)),
+      _customDictionary(std::move(customDictionary)) {
     SharedJsonSerializer::Serializer();
 }
 
@@ -133,9 +126,7 @@ bool AJsonFileStorage::Save() {
     return true;
 }
 
-std::string AJsonFileStorage::GetIndentedJsonString() {
-    return Serialize(Formatting::Indented);
-}
+std::string AJsonFileStorage::GetIndentedJsonString() { return Serialize(Formatting::Indented); }
 
 std::string AJsonFileStorage::ExternalSaveData(bool disableEncryption, bool indented) {
     std::string text = Serialize(indented ? Formatting::Indented : Formatting::None);
@@ -143,8 +134,7 @@ std::string AJsonFileStorage::ExternalSaveData(bool disableEncryption, bool inde
     return text;
 }
 
-bool AJsonFileStorage::ExternalLoadData(std::string_view data, bool overrideExisting,
-                                        bool disableEncryption) {
+bool AJsonFileStorage::ExternalLoadData(std::string_view data, bool overrideExisting, bool disableEncryption) {
     std::string decrypted;
     if (Locked() && !disableEncryption) {
         if (!Decrypt(data, decrypted)) return false;
@@ -193,18 +183,12 @@ std::optional<std::string> AJsonFileStorage::PreloadStringValueIn(std::string_vi
     return JsonFileStorageUtils::PreloadStringValue(data, propertyName);
 }
 
-void AJsonFileStorage::OnLoaded() {
-    _saveObject->OnLoaded();
-}
+void AJsonFileStorage::OnLoaded() { _saveObject->OnLoaded(); }
 
 // ---- Worker thread ----
 
-bool AJsonFileStorage::SaveAsync(const Callback& callback) {
-    return StartWorker(true, callback);
-}
-bool AJsonFileStorage::LoadAsync(const Callback& callback) {
-    return StartWorker(false, callback);
-}
+bool AJsonFileStorage::SaveAsync(const Callback& callback) { return StartWorker(true, callback); }
+bool AJsonFileStorage::LoadAsync(const Callback& callback) { return StartWorker(false, callback); }
 
 bool AJsonFileStorage::IsAsyncOperationRunning() const {
     std::lock_guard lock(_workerMutex);

@@ -46,6 +46,8 @@ public:
     // When no converter of the same class is in the shared list: inserts it at the front or appends it.
     static bool AddConverterIfNotAvailable(std::shared_ptr<platform::json::JsonConverter> converter,
                                            bool prepend = false);
+    // Takes this converter (not another of its class) out of the shared list; false when it was not there.
+    static bool RemoveConverter(const platform::json::JsonConverter* converter);
     // True at start: a list element whose "$type" names no type is dropped instead of failing the read.
     static bool IgnoreMissingTypeInBinder();
     static void SetIgnoreMissingTypeInBinder(bool value);
@@ -58,9 +60,7 @@ public:
     const std::string& SaveID() const override { return ADataStorage::SaveID(); }
     // Replaces the shared converter's dictionary while this storage writes or reads; none by default.
     const std::shared_ptr<AssetDictionary>& CustomDictionary() const { return _customDictionary; }
-    void SetCustomDictionary(std::shared_ptr<AssetDictionary> dictionary) {
-        _customDictionary = std::move(dictionary);
-    }
+    void SetCustomDictionary(std::shared_ptr<AssetDictionary> dictionary) { _customDictionary = std::move(dictionary); }
     // The storage's own serializer, or none for the shared one.
     const std::shared_ptr<platform::json::JsonSerializer>& OwnSerializer() const { return _serializer; }
 
@@ -78,8 +78,7 @@ public:
     std::string ExternalSaveData(bool disableEncryption = false, bool indented = false) override;
     // Reads the text into the save object; nothing is written. False when it does not decrypt (nothing
     // changed) or cannot be read whole (the object keeps what was read).
-    bool ExternalLoadData(std::string_view data, bool overrideExisting = true,
-                          bool disableEncryption = false) override;
+    bool ExternalLoadData(std::string_view data, bool overrideExisting = true, bool disableEncryption = false) override;
     void SetAsDirty() override {}
 
     // Creates the save object when there is none, then puts its members to their defaults.
@@ -95,8 +94,7 @@ protected:
 
     // Always true; a text that cannot be read whole is reported to Load (ReportBrokenText).
     bool ParseData(std::string_view data, bool overrideExisting) override;
-    std::optional<std::string> PreloadStringValueIn(std::string_view data,
-                                                    std::string_view propertyName) override;
+    std::optional<std::string> PreloadStringValueIn(std::string_view data, std::string_view propertyName) override;
     void OnLoaded() override;
     void DisposeStorage(bool disposing) override;
 
@@ -106,11 +104,9 @@ protected:
 
     // The typed parts, given by JsonFileStorage<T>.
     virtual std::shared_ptr<ASaveObject> NewSaveObject() const = 0;
-    virtual void WriteSaveObject(platform::json::JsonWriter& writer,
-                                 const platform::json::JsonSerializer& serializer,
+    virtual void WriteSaveObject(platform::json::JsonWriter& writer, const platform::json::JsonSerializer& serializer,
                                  const ASaveObject& saveObject) const = 0;
-    virtual void ReadSaveObject(platform::json::JsonReader& reader,
-                                const platform::json::JsonSerializer& serializer,
+    virtual void ReadSaveObject(platform::json::JsonReader& reader, const platform::json::JsonSerializer& serializer,
                                 ASaveObject& saveObject) const = 0;
 
     const std::shared_ptr<ASaveObject>& SaveObjectShared() const { return _saveObject; }

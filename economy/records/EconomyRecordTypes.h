@@ -1,0 +1,54 @@
+#pragma once
+// The catalogue and data registrations of the economy records, so that assets, templates and saves can
+// hold them. Included by exactly one source file of each program that reads them from data.
+
+#include "economy/records/ABaseCurrencyDefinition.h"
+#include "economy/records/ABaseCurrencySkin.h"
+#include "economy/records/ABaseVisualID.h"
+#include "economy/records/ACurrencyController.h"
+#include "economy/records/ACurrencyDefinition.h"
+#include "economy/records/ACurrencyOverlay.h"
+#include "economy/records/CurrencyAmount.h"
+#include "economy/records/CurrencyAmountInt.h"
+#include "economy/records/CurrencyColorID.h"
+#include "economy/records/CurrencyDefinitionInt.h"
+#include "economy/records/CurrencyDefinitions.h"
+#include "economy/records/CurrencySkin.h"
+#include "economy/records/CurrencySpriteID.h"
+#include "economy/records/CurrencySpriteNameID.h"
+#include "economy/records/DynamicCurrencyOverlay.h"
+#include "economy/records/MultiCurrencyChunksManager.h"
+
+#include "core/data/JsonTypeNameAttribute.h"
+
+#include "engine/assets/DescribedTypeOf.h"
+#include "platform/json/JsonTypeRegistration.h"
+
+namespace quarnis {
+
+ENGINE_REGISTER_TYPE(ABaseVisualID, "Vanto.Currencies.ABaseVisualID", "Vanto", engine::Asset).Abstract();
+ENGINE_REGISTER_TYPE(CurrencyColorID, "Vanto.Currencies.CurrencyColorID", "Vanto", ABaseVisualID);
+ENGINE_REGISTER_TYPE(CurrencySpriteID, "Vanto.Currencies.CurrencySpriteID", "Vanto", ABaseVisualID);
+ENGINE_REGISTER_TYPE(CurrencySpriteNameID, "Vanto.Currencies.CurrencySpriteNameID", "Vanto", ABaseVisualID);
+ENGINE_REGISTER_TYPE(ABaseCurrencySkin, "Vanto.Currencies.ABaseCurrencySkin", "Vanto", engine::Asset, ICurrencySkin);
+ENGINE_REGISTER_TYPE(CurrencySkin, "Vanto.Currencies.CurrencySkin", "Vanto", ABaseCurrencySkin);
+ENGINE_REGISTER_TYPE(ABaseCurrencyDefinition, "Vanto.Currencies.ABaseCurrencyDefinition", "Vanto", ASavedDefinition)
+    .Abstract();
+ENGINE_REGISTER_TYPE(ACurrencyDefinition<int>, "Vanto.Currencies.ACurrencyDefinitionInt32", "Vanto",
+                     ABaseCurrencyDefinition)
+    .Abstract();
+ENGINE_REGISTER_TYPE(CurrencyDefinitionInt, "Vanto.Currencies.CurrencyDefinitionInt", "Vanto",
+                     ACurrencyDefinition<int>);
+ENGINE_REGISTER_TYPE(CurrencyDefinitions, "Vanto.Currencies.CurrencyDefinitions", "Vanto", engine::Asset);
+PLATFORM_REGISTER_JSON_TYPE(CurrencyAmount<int>, "Vanto.Currencies.CurrencyAmountInt32", "Vanto")
+    .Attribute(Vanto::Serialization::JsonTypeNameAttribute::Key, "CA");
+PLATFORM_REGISTER_JSON_TYPE(CurrencyAmountInt, "Vanto.Currencies.CurrencyAmountInt", "Vanto", CurrencyAmount<int>)
+    .Attribute(Vanto::Serialization::JsonTypeNameAttribute::Key, "CAInt");
+ENGINE_REGISTER_TYPE(ACurrencyController, "Vanto.Currencies.ACurrencyController", "Vanto", engine::ScriptBehaviour)
+    .Abstract();
+ENGINE_REGISTER_TYPE(ACurrencyOverlay, "Vanto.Currencies.ACurrencyOverlay", "Vanto", engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(DynamicCurrencyOverlay, "Vanto.Currencies.DynamicCurrencyOverlay", "Vanto", ACurrencyOverlay);
+ENGINE_REGISTER_TYPE(MultiCurrencyChunksManager, "Vanto.Currencies.MultiCurrencyChunksManager", "Vanto",
+                     engine::ScriptBehaviour);
+
+} // namespace quarnis

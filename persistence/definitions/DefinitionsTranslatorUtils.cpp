@@ -1,0 +1,26 @@
+#include "persistence/definitions/DefinitionsTranslatorUtils.h"
+
+#include "persistence/definitions/IDefinitionsTranslator.h"
+#include "persistence/globaldata/GlobalData.h"
+
+#include "engine/assets/Asset.h"
+#include "platform/json/JsonSerializer.h"
+
+#include <vector>
+
+namespace quarnis {
+
+void DefinitionsTranslatorUtils::AddConvertersToSerializer(platform::json::JsonSerializer& serializer) {
+    std::vector<std::shared_ptr<IDefinitionsTranslator>> translators;
+    GlobalData::GetAll<IDefinitionsTranslator, IDefinitionsTranslator>(translators);
+    for (const std::shared_ptr<IDefinitionsTranslator>& translator : translators)
+        AddConverterIfNotAvailable(translator->GetConverter(), serializer);
+}
+
+bool DefinitionsTranslatorUtils::AddConverterIfNotAvailable(std::shared_ptr<platform::json::JsonConverter> converter,
+                                                            platform::json::JsonSerializer& serializer) {
+    if (!converter) return false;
+    return serializer.Converters().AddIfAbsent(std::move(converter));
+}
+
+} // namespace quarnis

@@ -1,0 +1,15 @@
+#pragma once
+// The analytics service as the earlier subsystems see it.
+
+#include "core/services/IService.h"
+
+#include <string>
+
+namespace quarnis {
+
+class IAnalytics : public IService {
+public:
+    virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
+};
+
+} // namespace quarnis

@@ -5,13 +5,13 @@
 
 #include "persistence/definitions/ISavedDefinition.h"
 
-#include "core/data/EnhancedAsset.h"
+#include "core/platform/EnhancedAsset.h"
 
 #include <string>
 
 namespace quarnis {
 
-class ASavedDefinition : public Vanto::EnhancedAsset, public ISavedDefinition {
+class ASavedDefinition : public EnhancedAsset, public ISavedDefinition {
 public:
     bool IsValid() const override { return _isValid; }
     std::string SaveID() const override = 0;

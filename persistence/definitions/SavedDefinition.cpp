@@ -4,7 +4,7 @@
 
 namespace quarnis {
 
-ENGINE_REGISTER_TYPE(ASavedDefinition, "Vanto.ASavedDefinition", "Vanto", Vanto::EnhancedAsset, ISavedDefinition)
+ENGINE_REGISTER_TYPE(ASavedDefinition, "Vanto.ASavedDefinition", "Vanto", EnhancedAsset, ISavedDefinition)
     .Abstract();
 ENGINE_REGISTER_TYPE(SavedDefinition, "Vanto.SavedDefinition", "Vanto", ASavedDefinition).Abstract();
 

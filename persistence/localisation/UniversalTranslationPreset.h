@@ -4,7 +4,7 @@
 
 #include "persistence/localisation/UniversalTranslationTerm.h"
 
-#include "core/data/ColorStylePreset.h"
+#include "core/platform/ColorStylePreset.h"
 
 #include "engine/assets/Asset.h"
 #include "engine/math/Color.h"
@@ -18,7 +18,7 @@ class UniversalTranslationPreset : public engine::Asset {
 public:
     std::string Term;
     bool ChangeColor = false;
-    std::shared_ptr<Vanto::ColorStylePreset> ColorStyle;
+    std::shared_ptr<ColorStylePreset> ColorStyle;
     engine::Color TextColor = engine::Color::White();
     int Priority = 0;
 
@@ -26,7 +26,7 @@ public:
     UniversalTranslationTerm GetUniversalTranslation(int overridePriority) const {
         UniversalTranslationTerm term(Term, overridePriority, {});
         term.ChangeColor = ChangeColor;
-        term.TextColor = ColorStyle ? ColorStyle->Color() : TextColor;
+        term.TextColor = ColorStyle ? ColorStyle->Color : TextColor;
         return term;
     }
 

@@ -72,8 +72,8 @@ TEST_F(TranslationTerms, APresetTakesItsColourFromItsStyleWhenItHasOne) {
     EXPECT_TRUE(term.ChangeColor);
     EXPECT_EQ(term.TextColor, engine::Color(0, 1, 0, 1));
     EXPECT_TRUE(term.LocalizeParams.empty());
-    auto style = engine::Asset::CreateInstance<Vanto::ColorStylePreset>();
-    style->SetColor(engine::Color(0, 0, 1, 1));
+    auto style = engine::Asset::CreateInstance<ColorStylePreset>();
+    style->Color = engine::Color(0, 0, 1, 1);
     preset->ColorStyle = style;
     term = preset->GetUniversalTranslation(9);
     EXPECT_EQ(term.Priority, 9);

@@ -5,14 +5,11 @@
 
 namespace quarnis::Vanto::Utils {
 
-namespace {
-
 using platform::json::JsonReader;
 using platform::json::JsonToken;
 using platform::json::JsonWriter;
 
-// Copies the value the reader stands on; the reader ends on its last token.
-void CopyValue(JsonReader& reader, JsonWriter& writer) {
+void JsonUtils::CopyValue(JsonReader& reader, JsonWriter& writer) {
     switch (reader.TokenType()) {
     case JsonToken::StartObject:
         writer.WriteStartObject();
@@ -52,8 +49,6 @@ void CopyValue(JsonReader& reader, JsonWriter& writer) {
         reader.FailSerialization("Unexpected token");
     }
 }
-
-} // namespace
 
 std::string JsonUtils::PrettifyJsonString(std::string_view json) {
     try {

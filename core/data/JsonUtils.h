@@ -4,11 +4,19 @@
 #include <string>
 #include <string_view>
 
+namespace platform::json {
+class JsonReader;
+class JsonWriter;
+} // namespace platform::json
+
 namespace quarnis::Vanto::Utils {
 
 struct JsonUtils {
     // The text indented (two blanks per level); text that is not one JSON value comes back unchanged.
     static std::string PrettifyJsonString(std::string_view json);
+    // Copies the value the reader stands on (integers beyond the signed range included); the reader ends
+    // on its last token. A token that cannot start a value fails the read.
+    static void CopyValue(platform::json::JsonReader& reader, platform::json::JsonWriter& writer);
 };
 
 } // namespace quarnis::Vanto::Utils

@@ -33,6 +33,9 @@ struct DescribedType {
     void (*write)(const void* object, JsonSlot json, FieldWriter& writer) = nullptr;
     // Reports (and, when asked, empties) the asset references in the object's fields (AssetReferences.h).
     void (*references)(void* object, AssetReferences& references) = nullptr;
+    // Checks that need the assets the fields name to be read as well (T::CheckRead): a load runs them
+    // once every asset it reached is read; they refuse data through the reader, as Fields does.
+    void (*checkRead)(void* object, FieldReader& reader) = nullptr;
     // A new T owned by the caller (plain records; null otherwise), freed with deleteRecord.
     void* (*createRecord)() = nullptr;
     void (*deleteRecord)(void*) = nullptr;

@@ -28,6 +28,9 @@ const DescribedType* DescribedTypeOf() {
             AssetReferenceWalker walker(r);
             fields::Walk(*static_cast<T*>(o), walker);
         };
+        if constexpr (requires(T& object, FieldReader& reader) { object.CheckRead(reader); }) {
+            t.checkRead = [](void* o, FieldReader& r) { static_cast<T*>(o)->CheckRead(r); };
+        }
         if constexpr (std::derived_from<T, Transform>) {
             t.createSceneObject = [](std::string name) { return SceneObject::CreateWith<T>(std::move(name)); };
         } else if constexpr (std::derived_from<T, Component>) {

@@ -316,12 +316,20 @@ std::shared_ptr<Asset> Resources::Load(const std::string& path) {
     std::shared_ptr<Asset> asset;
     try {
         asset = make(session);
-        // One asset's fields at a time: the references they name are made and queued meanwhile.
+        // One asset's fields at a time: the references they name are made and queued meanwhile, so an
+        // asset is read before the assets it names; checks across assets wait until all are read.
+        std::vector<PendingRead> read;
         while (!session.reads.empty()) {
-            PendingRead read = std::move(session.reads.front());
+            read.push_back(std::move(session.reads.front()));
             session.reads.pop_front();
-            FieldReader reader(read.file);
-            reader.ReadDescribed(*read.type, dynamic_cast<void*>(read.asset.get()), read.json);
+            FieldReader reader(read.back().file);
+            reader.ReadDescribed(*read.back().type, dynamic_cast<void*>(read.back().asset.get()), read.back().json);
+            read.back().json = Json();
+        }
+        for (const PendingRead& done : read) {
+            if (!done.type->checkRead) continue;
+            FieldReader reader(done.file);
+            done.type->checkRead(dynamic_cast<void*>(done.asset.get()), reader);
         }
     } catch (...) {
         s.session = nullptr;

@@ -54,10 +54,15 @@ public:
         v("pixelsPerUnit", _pixelsPerUnit);
         v("border", _border);
         if constexpr (ReadsData<V>) {
-            std::string field;
-            const std::string problem = Problem(_texture.get(), _rect, _pixelsPerUnit, _border, field);
-            if (!problem.empty()) RefuseData(v, field, problem);
+            // A texture named in the same load is read after the sprite: CheckRead refuses the values then.
+            const bool textureWaits = _texture && _texture->Width() == 0 && _texture->Height() == 0;
+            if (!textureWaits) CheckRead(v);
         }
+    }
+    template <class V> void CheckRead(V& v) const {
+        std::string field;
+        const std::string problem = Problem(_texture.get(), _rect, _pixelsPerUnit, _border, field);
+        if (!problem.empty()) RefuseData(v, field, problem);
     }
 
 private:

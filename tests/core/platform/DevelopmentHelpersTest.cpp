@@ -99,9 +99,6 @@ TEST_F(DevelopmentHelpersTest, TheStylePresetsLoadFromData) {
     ASSERT_NE(accent, nullptr);
     EXPECT_EQ(accent->Color, (engine::Color{1, 0.5f, 0.25f, 1}));
 
-    // The texture first: a sprite checks its rect against its texture while it is read, and a load
-    // reads the assets it refers to only after the one that refers to them.
-    engine::Resources::Load("presets/Dot");
     const auto badge = engine::Resources::Load<quarnis::SpriteStylePreset>("presets/Badge");
     ASSERT_NE(badge, nullptr);
     ASSERT_NE(badge->Sprite, nullptr);

@@ -148,3 +148,23 @@ TEST_F(RenderSceneTest, BadRenderDataFailsWithoutLeavingAnything) {
 
 } // namespace
 } // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+// A load reads a sprite before the texture it names: the rect is checked once both are read.
+TEST_F(RenderSceneTest, ASpriteLoadedBeforeItsTextureIsCheckedAgainstIt) {
+    const auto sprite = Resources::Load<Sprite>("render/HeroSprite");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_GT(sprite->GetTexture()->Width(), 0);
+    Resources::UnloadUnusedAssets();
+}
+
+TEST_F(RenderSceneTest, ASpriteOutsideATextureReadInTheSameLoadIsRefusedAndLeavesNothing) {
+    ASSERT_EQ(Resources::CachedCount(), 0u);
+    ExpectRefused("render/BadSprite", "rect", "is not inside the texture");
+    EXPECT_EQ(Resources::CachedCount(), 0u);
+}
+
+} // namespace
+} // namespace engine::test

@@ -4,6 +4,7 @@
 #include "persistence/savedata/SaveData.h"
 #include "persistence/savedata/SaveDataLoader.h"
 #include "persistence/savedata/StaticTemplates.h"
+#include "persistence/savedata/TimeTrackerSO.h"
 #include "persistence/savedata/WaitForSaveData.h"
 #include "persistence/storage/AJsonFileStorage.h"
 
@@ -271,6 +272,25 @@ TEST_F(SaveDataTest, AFreshInstallIsNamedByTheStaticTemplatesTermAndWithoutThemS
     EXPECT_EQ(SaveDataLoader::DefaultPlayerName(), "Hero");
     SaveDataLoader::ApplyFixUps();
     EXPECT_EQ(SaveData::AppData()->PlayerName(), "Hero");
+}
+
+TEST_F(SaveDataTest, TheEngagementRecordIsKeptInTheTimeTrackerSaveAndSettingItDoesNotMarkItDirty) {
+    LoadAll();
+    EngagementTimeSO& record = SaveData::TimeTracker()->GetEngagementTimeSO();
+    EXPECT_EQ(record.RecordedTimeSeconds(), 0);
+    EXPECT_EQ(record.TrackingStartTimestamp(), 0);
+    EngagementTimeSO stopped;
+    stopped.SetRecordedTimeSeconds(4'000'000'000LL); // beyond 32 bits
+    stopped.SetTrackingStartTimestamp(-1);
+    SaveData::TimeTracker()->SetEngagementTimeSO(stopped);
+    EXPECT_FALSE(SaveData::TimeTracker()->IsDirty());
+    EXPECT_EQ(SaveData::TimeTrackerDS()->ExternalSaveData(true), R"({"EngagementTimeSO":{"rec":4000000000,"s":-1}})");
+
+    SaveDataStorage<TimeTrackerSO> reread("timetracker", SaveData::KeyWordOf(Slot::TimeTracker));
+    ASSERT_TRUE(SaveData::TimeTrackerDS()->Save());
+    reread.Load(true);
+    EXPECT_EQ(reread.Data()->GetEngagementTimeSO().RecordedTimeSeconds(), 4'000'000'000LL);
+    EXPECT_EQ(reread.Data()->GetEngagementTimeSO().TrackingStartTimestamp(), -1);
 }
 
 TEST_F(SaveDataTest, ASlotWhoseSaveObjectIsNotLinkedLeavesAnExistingFileAlone) {

@@ -2,13 +2,15 @@
 
 #include "persistence/savedata/AppDataSO.h"
 #include "persistence/savedata/SaveData.h"
+#include "persistence/savedata/StaticTemplates.h"
 
 #include "engine/assets/DescribedTypeOf.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/core/Statics.h"
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <utility>
 
 namespace quarnis {
@@ -16,16 +18,6 @@ namespace quarnis {
 ENGINE_REGISTER_TYPE(SaveDataLoader, "Quarnis.SaveDataLoader", "Quarnis", engine::ScriptBehaviour);
 
 namespace {
-
-SaveDataLoader::NameSource& Source() {
-    static SaveDataLoader::NameSource source;
-    return source;
-}
-
-const bool s_statics = [] {
-    engine::Statics::Register("quarnis.SaveDataLoader", [] { Source() = {}; });
-    return true;
-}();
 
 bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
@@ -42,9 +34,14 @@ engine::Routine SaveDataLoader::LoadingRoutine() {
 
 float SaveDataLoader::GetLoadingProgress() { return SaveData::LoadingProgress(); }
 
-void SaveDataLoader::SetDefaultPlayerNameSource(NameSource source) { Source() = std::move(source); }
-
-std::string SaveDataLoader::DefaultPlayerName() { return Source() ? Source()() : std::string(); }
+std::string SaveDataLoader::DefaultPlayerName() {
+    const std::shared_ptr<StaticTemplates> templates = StaticTemplates::Instance();
+    if (!templates) {
+        engine::Log::Error("[SaveDataLoader] no StaticTemplates in the global data; the default player name is empty");
+        return {};
+    }
+    return templates->DefaultPlayerName.GetTranslation();
+}
 
 void SaveDataLoader::ApplyFixUps() {
     AppDataSO* appData = SaveData::AppData();

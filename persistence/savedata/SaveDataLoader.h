@@ -7,7 +7,6 @@
 
 #include "engine/core/ScriptBehaviour.h"
 #include "engine/routines/Routine.h"
-#include "platform/runtime/Delegate.h"
 
 #include <string>
 
@@ -15,13 +14,10 @@ namespace quarnis {
 
 class SaveDataLoader : public engine::ScriptBehaviour, public IHasLoadingRoutine {
 public:
-    using NameSource = platform::runtime::Delegate<std::string()>;
-
     engine::Routine LoadingRoutine() override;
     float GetLoadingProgress() override;
 
-    // The translated default player name; none gives an empty name (reset with the world).
-    static void SetDefaultPlayerNameSource(NameSource source);
+    // The translation of StaticTemplates' DefaultPlayerName; empty (and logged) without that asset.
     static std::string DefaultPlayerName();
 
     // The two fix-ups of the app save, after the load.

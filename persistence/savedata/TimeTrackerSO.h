@@ -1,15 +1,28 @@
 #pragma once
-// The save object of the "timetracker" storage; its members come with the engagement-time tracker.
+// The save object of the "timetracker" storage: the engagement-time record. Its setter does not mark
+// the save dirty; the engagement-time tracker schedules the writes.
 
+#include "persistence/savedata/EngagementTimeSO.h"
 #include "persistence/storage/AJsonSaveObjectDirty.h"
+
+#include <utility>
 
 namespace quarnis {
 
 class TimeTrackerSO : public AJsonSaveObjectDirty {
 public:
-    void WriteDefaults() override {}
+    EngagementTimeSO& GetEngagementTimeSO() { return _engagementTimeSO; }
+    const EngagementTimeSO& GetEngagementTimeSO() const { return _engagementTimeSO; }
+    void SetEngagementTimeSO(EngagementTimeSO record) { _engagementTimeSO = std::move(record); }
+
+    void WriteDefaults() override { _engagementTimeSO = EngagementTimeSO(); }
     template <class V>
-    void JsonMembers(V&) {}
+    void JsonMembers(V& v) {
+        v("EngagementTimeSO", _engagementTimeSO);
+    }
+
+private:
+    EngagementTimeSO _engagementTimeSO;
 };
 
 } // namespace quarnis

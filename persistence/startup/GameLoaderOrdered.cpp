@@ -3,6 +3,7 @@
 #include "persistence/startup/IHasAsyncLoadingRoutine.h"
 #include "persistence/startup/IHasLoadingRoutine.h"
 #include "persistence/startup/LoadOrderUtility.h"
+#include "persistence/startup/LoaderSettings.h"
 
 #include "core/services/AGame.h"
 
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <typeindex>
+#include <utility>
 
 namespace quarnis {
 
@@ -52,10 +54,16 @@ float GameLoaderOrdered::Progress() const {
     return (_currentLoadWeight + running) / _totalLoadWeight;
 }
 
-float GameLoaderOrdered::ComputeTotalLoadWeight() const {
+std::shared_ptr<LoadOrderDefinition> GameLoaderOrdered::LoadOrder() { return LoaderSettings::LoadOrderDefinition(); }
+
+bool GameLoaderOrdered::SetLoadOrder(std::shared_ptr<LoadOrderDefinition> definition) {
+    return LoaderSettings::SetLoadOrderDefinition(std::move(definition));
+}
+
+float GameLoaderOrdered::ComputeTotalLoadWeight(LoadOrderDefinition* definition) const {
     float total = _LoadStartLoadWeight + _LoadEndLoadWeight;
-    if (!_LoadOrder) return total;
-    for (LoadOrderSection& section : _LoadOrder->LoadSections) {
+    if (definition == nullptr) return total;
+    for (LoadOrderSection& section : definition->LoadSections) {
         if (section.Disabled()) continue;
         for (LoadOrderItem& item : section.LoadList) {
             const std::shared_ptr<engine::Template> tmpl = item.Template();
@@ -71,7 +79,9 @@ float GameLoaderOrdered::ComputeTotalLoadWeight() const {
 engine::Routine GameLoaderOrdered::StartRoutine() {
     engine::Routine base = AGameLoader::StartRoutine();
     co_await std::move(base);
-    _totalLoadWeight = ComputeTotalLoadWeight();
+    // Held for the whole load, so that a definition replaced meanwhile stays alive until it ends.
+    _definition = LoadOrder();
+    _totalLoadWeight = ComputeTotalLoadWeight(_definition.get());
     _tmpRoutineLoadWeights.clear();
     ScriptBehaviour::StartRoutine(LoadRoutine());
     while (!_loadCompleted) {
@@ -85,8 +95,7 @@ engine::Routine GameLoaderOrdered::OnLoadStarting() { co_return; }
 engine::Routine GameLoaderOrdered::OnLoadEnding() { co_return; }
 
 engine::Routine GameLoaderOrdered::LoadRoutine() {
-    // Held for the whole load, so that a definition replaced meanwhile stays alive until it ends.
-    const std::shared_ptr<LoadOrderDefinition> definition = _LoadOrder;
+    const std::shared_ptr<LoadOrderDefinition> definition = _definition;
     _currentLoadWeight = 0.0f;
     _loadCompleted = false;
     _tmpRoutineLoadWeights.clear();

@@ -6,7 +6,7 @@
 //
 // Decided where nothing else says: a loading routine that throws has ended (the engine logs it) and
 // loading goes on; a definition of total weight 0 shows progress 1; LoadTime stays empty.
-// The definition is the loader's LoadOrder (set by its scene data).
+// The definition is read from LoaderSettings when the loader starts and held until it ends.
 
 #include "persistence/startup/AGameLoader.h"
 #include "persistence/startup/LoadOrderDefinition.h"
@@ -19,7 +19,6 @@
 #include <deque>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace quarnis {
@@ -31,12 +30,12 @@ public:
     // Designer data.
     float _LoadStartLoadWeight = 0.0f;
     float _LoadEndLoadWeight = 0.0f;
-    std::shared_ptr<LoadOrderDefinition> _LoadOrder;
 
     std::optional<float> LoadTime;
 
-    const std::shared_ptr<LoadOrderDefinition>& LoadOrder() const { return _LoadOrder; }
-    void SetLoadOrder(std::shared_ptr<LoadOrderDefinition> definition) { _LoadOrder = std::move(definition); }
+    // The LoaderSettings definition; setting it without registered settings changes nothing (false).
+    static std::shared_ptr<LoadOrderDefinition> LoadOrder();
+    static bool SetLoadOrder(std::shared_ptr<LoadOrderDefinition> definition);
 
     const std::deque<LoadReportItem>& CurrentLoadReports() const override { return _reports; }
     // The first report of that template and that template component; false and none otherwise.
@@ -53,7 +52,6 @@ public:
         AGameLoader::Fields(v);
         v("_LoadStartLoadWeight", _LoadStartLoadWeight);
         v("_LoadEndLoadWeight", _LoadEndLoadWeight);
-        v("_LoadOrder", _LoadOrder);
     }
 
 protected:
@@ -65,7 +63,7 @@ protected:
 private:
     using RunningWeights = std::vector<std::pair<engine::Ref<engine::Component>, float>>;
 
-    float ComputeTotalLoadWeight() const;
+    float ComputeTotalLoadWeight(LoadOrderDefinition* definition) const;
     engine::Routine LoadRoutine();
     engine::Routine SectionRoutine(LoadOrderSection& section);
     engine::Routine ItemRoutine(LoadOrderItem& item);
@@ -80,6 +78,7 @@ private:
     float _totalLoadWeight = 0.0f;
     bool _loadCompleted = false;
     RunningWeights _tmpRoutineLoadWeights;
+    std::shared_ptr<LoadOrderDefinition> _definition; // the one being run
     std::deque<LoadReportItem> _reports;
 };
 

@@ -3,6 +3,8 @@
 // instantiated, and the weight of each of its loadable components, keyed by the template's own
 // (prototype) component.
 
+#include "persistence/skins/GameFactoryManagerReference.h"
+
 #include "core/data/SerializableDictionary.h"
 
 #include "engine/core/Component.h"
@@ -18,15 +20,16 @@ namespace quarnis {
 
 class LoadOrderItem {
 public:
-    // Picking the template through the current skin comes with the skin references; until then an
-    // item that switches by factory has no template.
     bool _SwitchTemplateByFactory = false;
+    // The template of the current skin, used when switching by factory.
+    std::shared_ptr<GameFactoryManagerReference> _FactoryTemplateReference;
     std::shared_ptr<engine::Template> _Template;
     float _TemplateLoadWeight = 1.0f;
     Vanto::DataStructures::SerializableDictionary<engine::Ref<engine::Component>, float> RoutineLoadWeights;
 
-    // None when the item is switched by factory.
-    std::shared_ptr<engine::Template> Template() const { return _SwitchTemplateByFactory ? nullptr : _Template; }
+    // Switched by factory: the reference's current value (none when the reference is unset); else
+    // _Template.
+    std::shared_ptr<engine::Template> Template() const;
     float TemplateLoadWeight() const { return _TemplateLoadWeight; }
     // The component's entry; a missing entry counts 1 and is added with 1; a missing component counts
     // 1 without look-up.
@@ -35,6 +38,7 @@ public:
     template <class V>
     void Fields(V& v) {
         v("_SwitchTemplateByFactory", _SwitchTemplateByFactory);
+        v("_FactoryTemplateReference", _FactoryTemplateReference);
         v("_Template", _Template);
         v("_TemplateLoadWeight", _TemplateLoadWeight);
         v("RoutineLoadWeights", RoutineLoadWeights);

@@ -1,7 +1,10 @@
+#include "persistence/globaldata/GlobalData.h"
 #include "persistence/savedata/AppDataSO.h"
 #include "persistence/savedata/OfferDataSO.h"
 #include "persistence/savedata/SaveData.h"
 #include "persistence/savedata/SaveDataLoader.h"
+#include "persistence/savedata/StaticTemplates.h"
+#include "persistence/savedata/TimeTrackerSO.h"
 #include "persistence/savedata/WaitForSaveData.h"
 #include "persistence/storage/AJsonFileStorage.h"
 
@@ -9,9 +12,12 @@
 
 #include "core/services/DefaultGame.h"
 
+#include "engine/assets/Asset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
+#include "platform/localisation/LanguageTerms.h"
+#include "platform/localisation/Localisation.h"
 #include "platform/runtime/Delegate.h"
 
 #include <gtest/gtest.h>
@@ -225,9 +231,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, SaveDataLegacyFixUp,
                          ::testing::Values(FixUpCase{3, false, true}, FixUpCase{0, false, false},
                                            FixUpCase{3, true, false}));
 
+// Registers StaticTemplates with the default name term, translated as "Hero".
+void RegisterDefaultPlayerName() {
+    auto english = engine::Asset::CreateInstance<platform::localisation::LanguageTerms>();
+    english->SetLanguage("English (United States)", "en-US", false);
+    english->SetTerm("Player/DefaultName", "Hero");
+    platform::localisation::Localisation::AddLanguage(english);
+    ASSERT_TRUE(platform::localisation::Localisation::SetCurrentLanguage("English (United States)"));
+    auto templates = engine::Asset::CreateInstance<StaticTemplates>();
+    templates->DefaultPlayerName.Term = "Player/DefaultName";
+    GlobalData::RegisterData<StaticTemplates>(templates);
+}
+
 TEST_F(SaveDataTest, ABlankPlayerNameBecomesTheTranslatedDefaultNameWrittenAtThatFramesEnd) {
-    SaveDataLoader::SetDefaultPlayerNameSource(
-        SaveDataLoader::NameSource::FromLambda([] { return std::string("Hero"); }));
+    RegisterDefaultPlayerName();
     {
         SaveDataStorage<AppDataSO> seed("appdata", SaveData::KeyWordOf(Slot::AppData));
         seed.Load(true);
@@ -242,6 +259,38 @@ TEST_F(SaveDataTest, ABlankPlayerNameBecomesTheTranslatedDefaultNameWrittenAtTha
     EXPECT_EQ(SaveData::AppData()->PlayerName(), "Hero");
     EXPECT_EQ(Writes("appdata.dat"), 1);
     EXPECT_FALSE(SaveData::AppData()->IsDirty());
+}
+
+TEST_F(SaveDataTest, AFreshInstallIsNamedByTheStaticTemplatesTermAndWithoutThemStaysUnnamedWithAnError) {
+    {
+        engine::LogCapture log;
+        LoadAll();
+        EXPECT_EQ(SaveData::AppData()->PlayerName(), "");
+        EXPECT_TRUE(log.Contains("no StaticTemplates in the global data"));
+    }
+    RegisterDefaultPlayerName();
+    EXPECT_EQ(SaveDataLoader::DefaultPlayerName(), "Hero");
+    SaveDataLoader::ApplyFixUps();
+    EXPECT_EQ(SaveData::AppData()->PlayerName(), "Hero");
+}
+
+TEST_F(SaveDataTest, TheEngagementRecordIsKeptInTheTimeTrackerSaveAndSettingItDoesNotMarkItDirty) {
+    LoadAll();
+    EngagementTimeSO& record = SaveData::TimeTracker()->GetEngagementTimeSO();
+    EXPECT_EQ(record.RecordedTimeSeconds(), 0);
+    EXPECT_EQ(record.TrackingStartTimestamp(), 0);
+    EngagementTimeSO stopped;
+    stopped.SetRecordedTimeSeconds(4'000'000'000LL); // beyond 32 bits
+    stopped.SetTrackingStartTimestamp(-1);
+    SaveData::TimeTracker()->SetEngagementTimeSO(stopped);
+    EXPECT_FALSE(SaveData::TimeTracker()->IsDirty());
+    EXPECT_EQ(SaveData::TimeTrackerDS()->ExternalSaveData(true), R"({"EngagementTimeSO":{"rec":4000000000,"s":-1}})");
+
+    SaveDataStorage<TimeTrackerSO> reread("timetracker", SaveData::KeyWordOf(Slot::TimeTracker));
+    ASSERT_TRUE(SaveData::TimeTrackerDS()->Save());
+    reread.Load(true);
+    EXPECT_EQ(reread.Data()->GetEngagementTimeSO().RecordedTimeSeconds(), 4'000'000'000LL);
+    EXPECT_EQ(reread.Data()->GetEngagementTimeSO().TrackingStartTimestamp(), -1);
 }
 
 TEST_F(SaveDataTest, ASlotWhoseSaveObjectIsNotLinkedLeavesAnExistingFileAlone) {

@@ -1,5 +1,8 @@
 #include "persistence/startup/GameLoaderOrdered.h"
+#include "persistence/globaldata/GlobalData.h"
+#include "persistence/skins/GameFactoryManagerReference.h"
 #include "persistence/startup/LoadOrderDefinition.h"
+#include "persistence/startup/LoaderSettings.h"
 
 #include "tests/engine/EngineTest.h"
 #include "tests/persistence/startup/LoaderTestTypes.h"
@@ -47,13 +50,16 @@ protected:
 
 class LoaderTest : public engine::test::EngineTest {
 protected:
-    LoaderTest() {
+    // The definition built here replaces the authored one of the registered settings unless told not to.
+    explicit LoaderTest(bool buildDefinition = true) {
         Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/persistence/startup");
         SceneObject::Create("Game")->AddComponent<DefaultGame>();
         definition->ManagersSceneName = "Managers";
         loader = SceneObject::Create("Loader")->AddComponent<HookedLoader>();
         loader->_UnloadSelf = false;
-        loader->SetLoadOrder(definition);
+        if (buildDefinition) {
+            EXPECT_TRUE(GameLoaderOrdered::SetLoadOrder(definition));
+        }
         const auto record =
             platform::signals::Signal<float>::Callback::FromLambda([this](float value) { published.push_back(value); });
         loader->SignalOnProgressChanged.AddListener(record);
@@ -236,9 +242,60 @@ TEST_F(LoaderTest, ADefinitionReplacedWhileLoadingIsWorkedThroughToItsEnd) {
     AddSection({"SlowSync", "Sync"});
     driver.Run(3);
     definition.reset();
-    loader->SetLoadOrder(nullptr); // the last owner lets go while an item runs
+    GameLoaderOrdered::SetLoadOrder(nullptr); // the last owner lets go while an item runs
     EXPECT_GT(RunUntilLoaded(), 0);
     EXPECT_NE(FrameOf("end:sync"), -1);
+}
+
+class AuthoredLoaderTest : public LoaderTest {
+protected:
+    AuthoredLoaderTest() : LoaderTest(false) {}
+};
+
+TEST_F(AuthoredLoaderTest, TheLoaderRunsTheDefinitionOfTheRegisteredLoaderSettings) {
+    EXPECT_EQ(LoaderSettings::MasterScene(), "Start");
+    ASSERT_NE(GameLoaderOrdered::LoadOrder(), nullptr);
+    EXPECT_EQ(GameLoaderOrdered::LoadOrder(), LoaderSettings::Instance()->_LoadOrderDefinition);
+    EXPECT_GT(RunUntilLoaded(), 0);
+    EXPECT_EQ(engine::Scenes::ActiveScene().Name(), "AuthoredManagers");
+    EXPECT_NE(RootNamed("Plain"), nullptr);
+    ASSERT_EQ(loader->CurrentLoadReports().size(), 1u);
+    EXPECT_EQ(loader->CurrentLoadReports().front().LoadObject(), Resources::Load<Template>("Plain"));
+}
+
+TEST_F(AuthoredLoaderTest, WithoutLoaderSettingsNothingIsSetAndTheLoaderCompletesWithNothingLoaded) {
+    ASSERT_TRUE(GlobalData::UnregisterData<LoaderSettings>());
+    EXPECT_FALSE(GameLoaderOrdered::SetLoadOrder(definition));
+    EXPECT_EQ(GameLoaderOrdered::LoadOrder(), nullptr);
+    EXPECT_EQ(LoaderSettings::MasterScene(), "");
+    EXPECT_GT(RunUntilLoaded(), 0);
+    EXPECT_TRUE(loader->CurrentLoadReports().empty());
+    EXPECT_FLOAT_EQ(published.back(), 1.0f);
+}
+
+TEST_F(LoaderTest, AnItemSwitchedByFactoryTakesTheCurrentSkinsTemplateAndWithoutOneIsSkipped) {
+    LoadOrderSection& section = AddSection({"Plain", "Plain", "Plain", "Plain"});
+    // Switched to the skin's "Sync"; switched through a reference the skin has no value for; switched
+    // without a reference; not switched, so the reference is not asked.
+    const auto sync = Resources::Load<GameFactoryManagerReference>("Refs/SyncManager");
+    section.LoadList[0]._SwitchTemplateByFactory = true;
+    section.LoadList[0]._FactoryTemplateReference = sync;
+    section.LoadList[1]._SwitchTemplateByFactory = true;
+    section.LoadList[1]._FactoryTemplateReference = Resources::Load<GameFactoryManagerReference>("Refs/Unset");
+    section.LoadList[2]._SwitchTemplateByFactory = true;
+    section.LoadList[3]._FactoryTemplateReference = sync;
+    ASSERT_NE(sync, nullptr);
+    EXPECT_EQ(section.LoadList[0].Template(), Resources::Load<Template>("Sync"));
+    EXPECT_EQ(section.LoadList[1].Template(), nullptr);
+    EXPECT_EQ(section.LoadList[2].Template(), nullptr);
+    EXPECT_EQ(section.LoadList[3].Template(), Resources::Load<Template>("Plain"));
+
+    EXPECT_GT(RunUntilLoaded(), 0);
+    EXPECT_NE(FrameOf("end:sync"), -1);
+    ASSERT_EQ(loader->CurrentLoadReports().size(), 2u);
+    EXPECT_EQ(loader->CurrentLoadReports()[0].LoadObject(), Resources::Load<Template>("Sync"));
+    EXPECT_EQ(loader->CurrentLoadReports()[1].LoadObject(), Resources::Load<Template>("Plain"));
+    EXPECT_EQ(loader->TotalLoadWeight(), 3.0f) << "two templates and the one loadable of Sync";
 }
 
 } // namespace

@@ -27,7 +27,8 @@ bool ParseCount(std::string_view text, int& out) {
     return ec == std::errc() && ptr == end && out >= 0;
 }
 
-constexpr std::string_view kUsage = "usage: quarnis [--help] [--version] [--frames N] [--data-dir DIR] [--assets DIR]\n";
+constexpr std::string_view kUsage =
+    "usage: quarnis [--help] [--version] [--frames N] [--data-dir DIR] [--assets DIR]\n";
 constexpr std::string_view kOptions =
     "  --help           print this help and exit\n"
     "  --version        print the version and exit\n"

@@ -49,9 +49,8 @@ void SteadyFrame(benchmark::State& state, int routines) {
     const long long allocations = bench::Allocations();
     for (auto _ : state) driver.Step();
     state.counters["allocations_per_frame"] = static_cast<double>(allocations);
-    state.counters["ns_per_component"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * kComponents,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_component"] = benchmark::Counter(static_cast<double>(state.iterations()) * kComponents,
+                                                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     engine::World::Reset();
 }
 

@@ -45,8 +45,10 @@ ENGINE_REGISTER_TYPE(Targeting, "Bench.Targeting", "Bench", engine::ScriptBehavi
 engine::Json Object(const std::string& name, const std::string& path, int depth) {
     engine::Json components = engine::Json::array();
     for (int i = 0; i < 2; ++i) {
-        components.push_back({{"$type", "Stats"}, {"health", 10 + i}, {"speed", 1.5}, {"offset", {{"x", 1}, {"y", 2}, {"z", 3}}}});
-        components.push_back({{"$type", "Targeting"}, {"stats", path + "#Stats[" + std::to_string(i) + "]"}, {"label", name}});
+        components.push_back(
+            {{"$type", "Stats"}, {"health", 10 + i}, {"speed", 1.5}, {"offset", {{"x", 1}, {"y", 2}, {"z", 3}}}});
+        components.push_back(
+            {{"$type", "Targeting"}, {"stats", path + "#Stats[" + std::to_string(i) + "]"}, {"label", name}});
     }
     engine::Json children = engine::Json::array();
     const int count = depth == 0 ? 7 : (depth == 1 ? 6 : 0);
@@ -54,8 +56,10 @@ engine::Json Object(const std::string& name, const std::string& path, int depth)
         std::string child = "Node" + std::to_string(i);
         children.push_back(Object(child, path + "/" + child, depth + 1));
     }
-    return {{"name", name}, {"transform", {{"localPosition", {{"x", 1}, {"y", 0}, {"z", 0}}}}},
-            {"components", components}, {"children", children}};
+    return {{"name", name},
+            {"transform", {{"localPosition", {{"x", 1}, {"y", 0}, {"z", 0}}}}},
+            {"components", components},
+            {"children", children}};
 }
 
 engine::Template& FiftyObjects() {

@@ -77,15 +77,14 @@ void SteadyFrame(benchmark::State& state, bool particles, bool animators) {
     bench::ResetAllocations();
     driver.Step();
     const long long allocations = bench::Allocations();
-    for (auto _ : state)
-        driver.Step();
+    for (auto _ : state) driver.Step();
     state.counters["allocations_per_frame"] = static_cast<double>(allocations);
     if (particles) {
         state.counters["ns_per_particle"] =
             benchmark::Counter(static_cast<double>(state.iterations()) * kSystems * kParticles,
                                benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-        state.counters["recorded_draws"] = static_cast<double>(
-            engine::RenderRecord::Last().DrawsOf(engine::RenderRecord::Last().Cameras()[0]).size());
+        state.counters["recorded_draws"] =
+            static_cast<double>(engine::RenderRecord::Last().DrawsOf(engine::RenderRecord::Last().Cameras()[0]).size());
     }
     if (animators) {
         state.counters["ns_per_animator"] =
@@ -95,15 +94,9 @@ void SteadyFrame(benchmark::State& state, bool particles, bool animators) {
     engine::World::Reset();
 }
 
-void BM_ParticlesAndRecord(benchmark::State& state) {
-    SteadyFrame(state, true, false);
-}
-void BM_Animators(benchmark::State& state) {
-    SteadyFrame(state, false, true);
-}
-void BM_WholeFrame(benchmark::State& state) {
-    SteadyFrame(state, true, true);
-}
+void BM_ParticlesAndRecord(benchmark::State& state) { SteadyFrame(state, true, false); }
+void BM_Animators(benchmark::State& state) { SteadyFrame(state, false, true); }
+void BM_WholeFrame(benchmark::State& state) { SteadyFrame(state, true, true); }
 
 BENCHMARK(BM_ParticlesAndRecord)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Animators)->Unit(benchmark::kMicrosecond);

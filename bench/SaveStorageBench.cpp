@@ -44,8 +44,7 @@ void Fill(ShapesSave& save) {
         save.counts["counter_" + std::to_string(i)] = i * i;
         save.byLevel[i] = "level " + std::to_string(i);
     }
-    for (int i = 0; i < 400; ++i)
-        save.numbers.push_back(i * 104729);
+    for (int i = 0; i < 400; ++i) save.numbers.push_back(i * 104729);
     save.text = std::string(8000, 'x');
     save.gems = 1234;
     save.coins = 987654321;
@@ -59,8 +58,7 @@ struct World {
     std::string bytes;
 
     World() {
-        folder =
-            std::filesystem::temp_directory_path() / ("quarnis-save-bench-" + std::to_string(::getpid()));
+        folder = std::filesystem::temp_directory_path() / ("quarnis-save-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         engine::Application::SetPersistentDataPath(folder.string());
         std::ofstream(folder / "device-id") << "benchdevice0001\n";
@@ -90,8 +88,7 @@ void CountAllocations(benchmark::State& state, long long allocations) {
 void BytesToWrite(benchmark::State& state) {
     Storage& storage = *TheWorld().storage;
     bench::ResetAllocations();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(storage.ExternalSaveData());
+    for (auto _ : state) benchmark::DoNotOptimize(storage.ExternalSaveData());
     CountAllocations(state, bench::Allocations());
 }
 BENCHMARK(BytesToWrite)->Name("Save/BytesToWrite")->Unit(benchmark::kMicrosecond);
@@ -100,8 +97,7 @@ BENCHMARK(BytesToWrite)->Name("Save/BytesToWrite")->Unit(benchmark::kMicrosecond
 void Serialize(benchmark::State& state) {
     Storage& storage = *TheWorld().storage;
     bench::ResetAllocations();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(storage.ExternalSaveData(true));
+    for (auto _ : state) benchmark::DoNotOptimize(storage.ExternalSaveData(true));
     CountAllocations(state, bench::Allocations());
 }
 BENCHMARK(Serialize)->Name("Save/SerializeOnly")->Unit(benchmark::kMicrosecond);
@@ -111,8 +107,7 @@ void DurableWrite(benchmark::State& state) {
     const std::string path = (TheWorld().folder / "durable.dat").string();
     const std::string& bytes = TheWorld().bytes;
     bench::ResetAllocations();
-    for (auto _ : state)
-        quarnis::AtomicFileWriter::Replace(path, bytes);
+    for (auto _ : state) quarnis::AtomicFileWriter::Replace(path, bytes);
     CountAllocations(state, bench::Allocations());
 }
 BENCHMARK(DurableWrite)->Name("Save/DurableWrite")->Unit(benchmark::kMicrosecond);
@@ -121,8 +116,7 @@ BENCHMARK(DurableWrite)->Name("Save/DurableWrite")->Unit(benchmark::kMicrosecond
 void DirtySave(benchmark::State& state) {
     Storage& storage = *TheWorld().storage;
     bench::ResetAllocations();
-    for (auto _ : state)
-        storage.SetDirty(DirtyFlag::Immediate);
+    for (auto _ : state) storage.SetDirty(DirtyFlag::Immediate);
     CountAllocations(state, bench::Allocations());
 }
 BENCHMARK(DirtySave)->Name("Save/DirtyStorageImmediate")->Unit(benchmark::kMicrosecond);

@@ -26,10 +26,10 @@ public:
     void OnValue(int v) { sum += v; }
 };
 
-template <class L> void MeasureDispatch(benchmark::State& state, const std::array<L*, 4>& listeners) {
+template <class L>
+void MeasureDispatch(benchmark::State& state, const std::array<L*, 4>& listeners) {
     platform::signals::Signal<int> signal;
-    for (L* l : listeners)
-        signal.AddListener(platform::runtime::Delegate<void(int)>::Bind(l, &L::OnValue));
+    for (L* l : listeners) signal.AddListener(platform::runtime::Delegate<void(int)>::Bind(l, &L::OnValue));
     int value = 0;
     const long long before = bench::Allocations();
     for (auto _ : state) {
@@ -55,8 +55,7 @@ void BM_SignalIntDispatchToFourComponents(benchmark::State& state) {
     engine::Scenes::CreateScene("Bench");
     engine::SceneObject* object = engine::SceneObject::Create("listeners");
     std::array<ListenerComponent*, 4> listeners{};
-    for (ListenerComponent*& l : listeners)
-        l = object->AddComponent<ListenerComponent>();
+    for (ListenerComponent*& l : listeners) l = object->AddComponent<ListenerComponent>();
     MeasureDispatch<ListenerComponent>(state, listeners);
     engine::World::Reset();
 }

@@ -8,7 +8,8 @@
 
 namespace quarnis {
 
-template <class T> class AFloatPriorityItem : public IFloatPriorityItem<T> {
+template <class T>
+class AFloatPriorityItem : public IFloatPriorityItem<T> {
 public:
     float ItemPriority() const override = 0;
 

@@ -7,7 +7,8 @@
 
 namespace quarnis {
 
-template <class T> class AIntPriorityItem : public IIntPriorityItem<T> {
+template <class T>
+class AIntPriorityItem : public IIntPriorityItem<T> {
 public:
     int ItemPriority() const override = 0;
 

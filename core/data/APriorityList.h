@@ -18,7 +18,8 @@
 
 namespace quarnis {
 
-template <class T> class APriorityList {
+template <class T>
+class APriorityList {
 public:
     using value_type = T;
     using iterator = typename std::vector<T>::iterator;
@@ -31,14 +32,15 @@ public:
         _items.insert(_items.begin() + static_cast<std::ptrdiff_t>(at), item);
     }
 
-    template <class Range> void AddRange(const Range& items) {
-        for (const auto& item : items)
-            Add(item);
+    template <class Range>
+    void AddRange(const Range& items) {
+        for (const auto& item : items) Add(item);
     }
     void AddRange(std::initializer_list<T> items) { AddRange<std::initializer_list<T>>(items); }
 
     [[noreturn]] void Insert(int /*index*/, const T& /*item*/) { FailInsert(); }
-    template <class Range> [[noreturn]] void InsertRange(int /*index*/, const Range& /*items*/) {
+    template <class Range>
+    [[noreturn]] void InsertRange(int /*index*/, const Range& /*items*/) {
         FailInsert();
     }
 

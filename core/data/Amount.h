@@ -22,7 +22,8 @@ struct Amount {
         }
     }
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         v("Type", Type);
         v("AbsoluteValue", AbsoluteValue);
         v("RelativeValue", RelativeValue);

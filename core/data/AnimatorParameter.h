@@ -16,7 +16,10 @@ public:
 
     operator std::int32_t() const { return AnimatorHash; }
 
-    template <class V> void Fields(V& v) { v("AnimatorHash", AnimatorHash); }
+    template <class V>
+    void Fields(V& v) {
+        v("AnimatorHash", AnimatorHash);
+    }
 };
 
 } // namespace quarnis::Vanto::DataStructures

@@ -12,7 +12,8 @@ using platform::runtime::TimeSpan;
 // "{0:D1}" and "{0:D2}" straight into a builder: an integer with at least that many digits.
 void AppendDigits(std::string& out, std::int64_t value, int minDigits) {
     if (value < 0) out.push_back('-');
-    const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    const std::uint64_t magnitude =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     char digits[24];
     int count = 0;
     std::uint64_t rest = magnitude;

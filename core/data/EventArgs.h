@@ -19,22 +19,28 @@ public:
 };
 
 // BaseEventHandler<> takes any sender, BaseEventHandler<T> a T.
-template <class T = const void*> using BaseEventHandler = platform::runtime::Delegate<void(T sender)>;
+template <class T = const void*>
+using BaseEventHandler = platform::runtime::Delegate<void(T sender)>;
 
 namespace detail {
-template <class... Ts> struct EventHandlerShape;
-template <> struct EventHandlerShape<> {
+template <class... Ts>
+struct EventHandlerShape;
+template <>
+struct EventHandlerShape<> {
     using type = platform::runtime::Delegate<void(const void* sender, const EventArgs& e)>;
 };
-template <class TEventArgs> struct EventHandlerShape<TEventArgs> {
+template <class TEventArgs>
+struct EventHandlerShape<TEventArgs> {
     using type = platform::runtime::Delegate<void(const void* sender, TEventArgs e)>;
 };
-template <class T, class U> struct EventHandlerShape<T, U> {
+template <class T, class U>
+struct EventHandlerShape<T, U> {
     using type = platform::runtime::Delegate<void(T, U)>;
 };
 } // namespace detail
 
 // EventHandler<> (sender, EventArgs), EventHandler<TEventArgs> (sender, TEventArgs), EventHandler<T, U>.
-template <class... Ts> using EventHandler = typename detail::EventHandlerShape<Ts...>::type;
+template <class... Ts>
+using EventHandler = typename detail::EventHandlerShape<Ts...>::type;
 
 } // namespace quarnis::Vanto::DataStructures

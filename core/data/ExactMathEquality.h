@@ -12,18 +12,15 @@
 
 namespace quarnis::Vanto::DataStructures {
 
-inline bool ExactlyEqual(engine::Vector2 a, engine::Vector2 b) {
-    return a.x == b.x && a.y == b.y;
-}
-inline bool ExactlyEqual(engine::Vector3 a, engine::Vector3 b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z;
-}
+inline bool ExactlyEqual(engine::Vector2 a, engine::Vector2 b) { return a.x == b.x && a.y == b.y; }
+inline bool ExactlyEqual(engine::Vector3 a, engine::Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 inline bool ExactlyEqual(engine::Quaternion a, engine::Quaternion b) {
     return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
 }
 
 // h = h * 397 XOR hash(next), 32-bit wrapping.
-template <class T> std::int32_t FoldHash(std::int32_t h, const T& next) {
+template <class T>
+std::int32_t FoldHash(std::int32_t h, const T& next) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(h) * 397u ^
                                      static_cast<std::uint32_t>(std::hash<T>{}(next)));
 }

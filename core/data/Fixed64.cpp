@@ -13,24 +13,12 @@ namespace {
 using u64 = std::uint64_t;
 using i64 = std::int64_t;
 
-constexpr u64 Bits(i64 v) {
-    return static_cast<u64>(v);
-}
-constexpr i64 Signed(u64 v) {
-    return static_cast<i64>(v);
-}
-constexpr i64 WrapAdd(i64 a, i64 b) {
-    return Signed(Bits(a) + Bits(b));
-}
-constexpr i64 WrapSub(i64 a, i64 b) {
-    return Signed(Bits(a) - Bits(b));
-}
-constexpr i64 WrapShl(i64 a, int n) {
-    return Signed(Bits(a) << n);
-}
-constexpr u64 Magnitude(i64 v) {
-    return v >= 0 ? Bits(v) : 0 - Bits(v);
-}
+constexpr u64 Bits(i64 v) { return static_cast<u64>(v); }
+constexpr i64 Signed(u64 v) { return static_cast<i64>(v); }
+constexpr i64 WrapAdd(i64 a, i64 b) { return Signed(Bits(a) + Bits(b)); }
+constexpr i64 WrapSub(i64 a, i64 b) { return Signed(Bits(a) - Bits(b)); }
+constexpr i64 WrapShl(i64 a, int n) { return Signed(Bits(a) << n); }
+constexpr u64 Magnitude(i64 v) { return v >= 0 ? Bits(v) : 0 - Bits(v); }
 
 // Adds with wrapping and records whether the signed sum overflowed.
 constexpr i64 AddOverflowHelper(i64 x, i64 y, bool& overflow) {
@@ -52,16 +40,10 @@ Fixed64 Fixed64::FromFloat(float value) {
     return Fixed64(FromScaled(static_cast<double>(scaled)));
 }
 
-Fixed64 Fixed64::FromDouble(double value) {
-    return Fixed64(FromScaled(value * static_cast<double>(ONE)));
-}
+Fixed64 Fixed64::FromDouble(double value) { return Fixed64(FromScaled(value * static_cast<double>(ONE))); }
 
-Fixed64 Fixed64::FromThousands(int thousands) {
-    return Fixed64(thousands) / Thousand;
-}
-Fixed64 Fixed64::FromThousands(std::int64_t thousands) {
-    return FromLong(thousands) / Thousand;
-}
+Fixed64 Fixed64::FromThousands(int thousands) { return Fixed64(thousands) / Thousand; }
+Fixed64 Fixed64::FromThousands(std::int64_t thousands) { return FromLong(thousands) / Thousand; }
 
 std::string Fixed64::ToString() const {
     // Exact: the ten-decimal rounding (halves away from zero) of raw / 2^32.
@@ -75,8 +57,7 @@ std::string Fixed64::ToString() const {
     if (scaled != 0) {
         digits = std::to_string(scaled);
         digits.insert(0, 10 - digits.size(), '0');
-        while (!digits.empty() && digits.back() == '0')
-            digits.pop_back();
+        while (!digits.empty() && digits.back() == '0') digits.pop_back();
     }
     std::string text = _rawValue < 0 ? "-" : "";
     text += std::to_string(whole);
@@ -94,9 +75,7 @@ Fixed64 Fixed64::FastAbs(Fixed64 v) {
     return Fixed64(WrapAdd(v._rawValue, mask) ^ mask);
 }
 
-Fixed64 Fixed64::Floor(Fixed64 v) {
-    return Fixed64(Signed(Bits(v._rawValue) & 0xFFFFFFFF00000000u));
-}
+Fixed64 Fixed64::Floor(Fixed64 v) { return Fixed64(Signed(Bits(v._rawValue) & 0xFFFFFFFF00000000u)); }
 
 Fixed64 Fixed64::Ceiling(Fixed64 v) {
     bool hasFraction = (v._rawValue & 0xFFFFFFFF) != 0;
@@ -114,25 +93,19 @@ Fixed64 Fixed64::Round(Fixed64 v) {
 Fixed64 operator+(Fixed64 x, Fixed64 y) {
     i64 xl = x._rawValue, yl = y._rawValue;
     i64 sum = WrapAdd(xl, yl);
-    if ((~(xl ^ yl) & (xl ^ sum) & Fixed64::MIN_VALUE) != 0)
-        sum = xl > 0 ? Fixed64::MAX_VALUE : Fixed64::MIN_VALUE;
+    if ((~(xl ^ yl) & (xl ^ sum) & Fixed64::MIN_VALUE) != 0) sum = xl > 0 ? Fixed64::MAX_VALUE : Fixed64::MIN_VALUE;
     return Fixed64(sum);
 }
 
 Fixed64 operator-(Fixed64 x, Fixed64 y) {
     i64 xl = x._rawValue, yl = y._rawValue;
     i64 diff = WrapSub(xl, yl);
-    if (((xl ^ yl) & (xl ^ diff) & Fixed64::MIN_VALUE) != 0)
-        diff = xl < 0 ? Fixed64::MIN_VALUE : Fixed64::MAX_VALUE;
+    if (((xl ^ yl) & (xl ^ diff) & Fixed64::MIN_VALUE) != 0) diff = xl < 0 ? Fixed64::MIN_VALUE : Fixed64::MAX_VALUE;
     return Fixed64(diff);
 }
 
-Fixed64 Fixed64::FastAdd(Fixed64 x, Fixed64 y) {
-    return Fixed64(WrapAdd(x._rawValue, y._rawValue));
-}
-Fixed64 Fixed64::FastSub(Fixed64 x, Fixed64 y) {
-    return Fixed64(WrapSub(x._rawValue, y._rawValue));
-}
+Fixed64 Fixed64::FastAdd(Fixed64 x, Fixed64 y) { return Fixed64(WrapAdd(x._rawValue, y._rawValue)); }
+Fixed64 Fixed64::FastSub(Fixed64 x, Fixed64 y) { return Fixed64(WrapSub(x._rawValue, y._rawValue)); }
 
 namespace {
 
@@ -223,9 +196,7 @@ Fixed64 Fixed64::FastMod(Fixed64 x, Fixed64 y) {
     return Fixed64(x._rawValue % y._rawValue);
 }
 
-Fixed64 operator-(Fixed64 x) {
-    return x._rawValue == Fixed64::MIN_VALUE ? Fixed64::MaxValue : Fixed64(-x._rawValue);
-}
+Fixed64 operator-(Fixed64 x) { return x._rawValue == Fixed64::MIN_VALUE ? Fixed64::MaxValue : Fixed64(-x._rawValue); }
 
 Fixed64 Fixed64::Sqrt(Fixed64 x) {
     i64 xl = x._rawValue;
@@ -233,8 +204,7 @@ Fixed64 Fixed64::Sqrt(Fixed64 x) {
     u64 num = Bits(xl);
     u64 result = 0;
     u64 bit = u64{1} << (NUM_BITS - 2);
-    while (bit > num)
-        bit >>= 2;
+    while (bit > num) bit >>= 2;
 
     // Two passes: the first for the high 32 bits, the second after shifting up for the fraction.
     for (int pass = 0; pass < 2; ++pass) {
@@ -289,9 +259,7 @@ Fixed64 Fixed64::Log2(Fixed64 x) {
     return Fixed64(y);
 }
 
-Fixed64 Fixed64::Ln(Fixed64 x) {
-    return FastMul(Log2(x), Ln2);
-}
+Fixed64 Fixed64::Ln(Fixed64 x) { return FastMul(Log2(x), Ln2); }
 
 Fixed64 Fixed64::Pow2(Fixed64 x) {
     if (x._rawValue == 0) return One;

@@ -58,9 +58,8 @@ public:
     static Fixed64 FromThousands(std::int64_t thousands);
     // raw = wholeNumbers * 2^32 + thousands * 2^29, wrapping (kept bit for bit; nothing calls it).
     static constexpr Fixed64 WithThousands(std::int64_t wholeNumbers, std::int64_t thousands) {
-        return Fixed64(
-            static_cast<std::int64_t>((static_cast<std::uint64_t>(wholeNumbers) << FRACTIONAL_PLACES) +
-                                      static_cast<std::uint64_t>(thousands) * ONE_THOUSANDS));
+        return Fixed64(static_cast<std::int64_t>((static_cast<std::uint64_t>(wholeNumbers) << FRACTIONAL_PLACES) +
+                                                 static_cast<std::uint64_t>(thousands) * ONE_THOUSANDS));
     }
 
     constexpr std::int64_t RawValue() const { return _rawValue; }
@@ -73,18 +72,15 @@ public:
     // At most ten decimals, no trailing zeros, in the current culture's decimal separator.
     std::string ToString() const;
     std::int32_t GetHashCode() const {
-        return static_cast<std::int32_t>(
-            static_cast<std::uint32_t>(_rawValue) ^
-            static_cast<std::uint32_t>(static_cast<std::uint64_t>(_rawValue) >> 32));
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(_rawValue) ^
+                                         static_cast<std::uint32_t>(static_cast<std::uint64_t>(_rawValue) >> 32));
     }
     constexpr bool Equals(Fixed64 other) const { return _rawValue == other._rawValue; }
     constexpr int CompareTo(Fixed64 other) const {
         return _rawValue < other._rawValue ? -1 : (_rawValue > other._rawValue ? 1 : 0);
     }
     friend constexpr bool operator==(Fixed64 a, Fixed64 b) { return a._rawValue == b._rawValue; }
-    friend constexpr std::strong_ordering operator<=>(Fixed64 a, Fixed64 b) {
-        return a._rawValue <=> b._rawValue;
-    }
+    friend constexpr std::strong_ordering operator<=>(Fixed64 a, Fixed64 b) { return a._rawValue <=> b._rawValue; }
 
     static constexpr Fixed64 Max(Fixed64 a, Fixed64 b) { return a < b ? b : a; }
     static constexpr Fixed64 Min(Fixed64 a, Fixed64 b) { return b < a ? b : a; }

@@ -20,8 +20,7 @@ void Fixed64Converter::Read(platform::json::JsonReader& reader, Fixed64& value,
     if (reader.TokenType() == JsonToken::String) {
         text = reader.StringValue();
     } else if (reader.TokenType() != JsonToken::Null) {
-        reader.FailSerialization(std::string("Unable to cast a ") +
-                                     platform::json::JsonTokenName(reader.TokenType()) +
+        reader.FailSerialization(std::string("Unable to cast a ") + platform::json::JsonTokenName(reader.TokenType()) +
                                      " token to the text of a Fixed64",
                                  std::make_exception_ptr(std::bad_cast()));
     }

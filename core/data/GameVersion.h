@@ -32,7 +32,10 @@ public:
     int CompareTo(const IVersion& other) const override { return _Version.CompareTo(other); }
     bool Equals(const IVersion* other) const override { return _Version.Equals(other); }
 
-    template <class V> void Fields(V& v) { v("_Version", _Version, platform::runtime::Former{"_version"}); }
+    template <class V>
+    void Fields(V& v) {
+        v("_Version", _Version, platform::runtime::Former{"_version"});
+    }
 
 private:
     Versions::Version _Version;

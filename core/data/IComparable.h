@@ -4,16 +4,19 @@
 
 namespace quarnis {
 
-template <class T = void> class IComparable;
+template <class T = void>
+class IComparable;
 
-template <> class IComparable<void> {
+template <>
+class IComparable<void> {
 public:
     virtual ~IComparable() = default;
     // Negative, zero or positive as this item sorts before, with or after obj.
     virtual int CompareTo(const IComparable<>* obj) const = 0;
 };
 
-template <class T> class IComparable {
+template <class T>
+class IComparable {
 public:
     virtual ~IComparable() = default;
     virtual int CompareTo(const T& other) const = 0;

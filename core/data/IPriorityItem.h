@@ -7,22 +7,31 @@
 
 namespace quarnis {
 
-template <class T = void> class IPriorityItem;
-template <> class IPriorityItem<void> : public virtual IComparable<> {};
-template <class T> class IPriorityItem : public IPriorityItem<>, public IComparable<T> {};
+template <class T = void>
+class IPriorityItem;
+template <>
+class IPriorityItem<void> : public virtual IComparable<> {};
+template <class T>
+class IPriorityItem : public IPriorityItem<>, public IComparable<T> {};
 
-template <class T = void> class IIntPriorityItem;
-template <> class IIntPriorityItem<void> : public virtual IComparable<> {
+template <class T = void>
+class IIntPriorityItem;
+template <>
+class IIntPriorityItem<void> : public virtual IComparable<> {
 public:
     virtual int ItemPriority() const = 0;
 };
-template <class T> class IIntPriorityItem : public IIntPriorityItem<>, public IComparable<T> {};
+template <class T>
+class IIntPriorityItem : public IIntPriorityItem<>, public IComparable<T> {};
 
-template <class T = void> class IFloatPriorityItem;
-template <> class IFloatPriorityItem<void> : public virtual IComparable<> {
+template <class T = void>
+class IFloatPriorityItem;
+template <>
+class IFloatPriorityItem<void> : public virtual IComparable<> {
 public:
     virtual float ItemPriority() const = 0;
 };
-template <class T> class IFloatPriorityItem : public IFloatPriorityItem<>, public IComparable<T> {};
+template <class T>
+class IFloatPriorityItem : public IFloatPriorityItem<>, public IComparable<T> {};
 
 } // namespace quarnis

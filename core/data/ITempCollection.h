@@ -3,7 +3,8 @@
 
 namespace quarnis {
 
-template <class T> class ITempCollection {
+template <class T>
+class ITempCollection {
 public:
     virtual ~ITempCollection() = default;
     virtual void Add(const T& item) = 0;

@@ -10,11 +10,13 @@
 
 namespace quarnis {
 
-template <class T> class IntPriorityList : public APriorityList<T> {
+template <class T>
+class IntPriorityList : public APriorityList<T> {
 public:
     IntPriorityList() = default;
     explicit IntPriorityList(int capacity) : APriorityList<T>(capacity) {}
-    template <std::ranges::input_range Range> explicit IntPriorityList(const Range& items) {
+    template <std::ranges::input_range Range>
+    explicit IntPriorityList(const Range& items) {
         this->AddRange(items);
     }
     IntPriorityList(std::initializer_list<T> items) { this->AddRange(items); }

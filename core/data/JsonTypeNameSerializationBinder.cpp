@@ -28,8 +28,7 @@ void JsonTypeNameSerializationBinder::RegisterType(std::type_index type, std::st
     _nameToType.insert_or_assign(std::move(name), type);
 }
 
-void JsonTypeNameSerializationBinder::BindNameToTypeOnly(std::string name,
-                                                         std::optional<std::type_index> type) {
+void JsonTypeNameSerializationBinder::BindNameToTypeOnly(std::string name, std::optional<std::type_index> type) {
     _nameToType.insert_or_assign(std::move(name), type);
 }
 
@@ -66,8 +65,7 @@ std::optional<std::type_index> JsonTypeNameSerializationBinder::BindToType(std::
     return it == _nameToType.end() ? std::nullopt : it->second;
 }
 
-bool JsonTypeNameSerializationBinder::Contains(const std::vector<std::string>& assemblyNames,
-                                               std::string_view item) {
+bool JsonTypeNameSerializationBinder::Contains(const std::vector<std::string>& assemblyNames, std::string_view item) {
     return std::find(assemblyNames.begin(), assemblyNames.end(), item) != assemblyNames.end();
 }
 

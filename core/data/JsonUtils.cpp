@@ -22,13 +22,10 @@ void JsonUtils::CopyValue(JsonReader& reader, JsonWriter& writer) {
         break;
     case JsonToken::StartArray:
         writer.WriteStartArray();
-        while (reader.Read() && reader.TokenType() != JsonToken::EndArray)
-            CopyValue(reader, writer);
+        while (reader.Read() && reader.TokenType() != JsonToken::EndArray) CopyValue(reader, writer);
         writer.WriteEndArray();
         break;
-    case JsonToken::String:
-        writer.WriteValue(std::string_view(reader.StringValue()));
-        break;
+    case JsonToken::String: writer.WriteValue(std::string_view(reader.StringValue())); break;
     case JsonToken::Integer:
         if (reader.ValueAsText().front() == '-') {
             writer.WriteValue(reader.Int64Value());
@@ -36,17 +33,10 @@ void JsonUtils::CopyValue(JsonReader& reader, JsonWriter& writer) {
             writer.WriteValue(reader.UInt64Value());
         }
         break;
-    case JsonToken::Float:
-        writer.WriteValue(reader.DoubleValue());
-        break;
-    case JsonToken::Boolean:
-        writer.WriteValue(reader.BoolValue());
-        break;
-    case JsonToken::Null:
-        writer.WriteNull();
-        break;
-    default:
-        reader.FailSerialization("Unexpected token");
+    case JsonToken::Float: writer.WriteValue(reader.DoubleValue()); break;
+    case JsonToken::Boolean: writer.WriteValue(reader.BoolValue()); break;
+    case JsonToken::Null: writer.WriteNull(); break;
+    default: reader.FailSerialization("Unexpected token");
     }
 }
 

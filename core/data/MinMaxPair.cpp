@@ -4,8 +4,6 @@
 
 namespace quarnis::Vanto::DataStructures::MinMax {
 
-float MinMaxPair::RandomValue() const {
-    return engine::Random::Range(Min, Max);
-}
+float MinMaxPair::RandomValue() const { return engine::Random::Range(Min, Max); }
 
 } // namespace quarnis::Vanto::DataStructures::MinMax

@@ -18,7 +18,8 @@ struct MinMaxPair {
     float RandomValue() const;
     constexpr float Length() const { return Max - Min; }
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         v("Min", Min);
         v("Max", Max);
     }

@@ -10,12 +10,12 @@
 
 namespace quarnis {
 
-template <class T> class ObjectCachePool {
+template <class T>
+class ObjectCachePool {
 public:
     using Factory = std::function<std::unique_ptr<T>()>;
 
-    ObjectCachePool(std::size_t capacity, Factory factory)
-        : _capacity(capacity), _factory(std::move(factory)) {
+    ObjectCachePool(std::size_t capacity, Factory factory) : _capacity(capacity), _factory(std::move(factory)) {
         _cached.reserve(capacity);
     }
 

@@ -9,20 +9,20 @@
 
 namespace quarnis {
 
-template <class T> class PriorityList : public APriorityList<T> {
+template <class T>
+class PriorityList : public APriorityList<T> {
 public:
     PriorityList() = default;
     explicit PriorityList(int count) : APriorityList<T>(count) {}
     // Starts without capacity and adds each item in sequence order.
-    template <std::ranges::input_range Range> explicit PriorityList(const Range& items) {
+    template <std::ranges::input_range Range>
+    explicit PriorityList(const Range& items) {
         this->AddRange(items);
     }
     PriorityList(std::initializer_list<T> items) { this->AddRange(items); }
 
 protected:
-    int Compare(const T& item1, const T& item2) const override {
-        return detail::ComparePriority(item1, item2);
-    }
+    int Compare(const T& item1, const T& item2) const override { return detail::ComparePriority(item1, item2); }
 };
 
 } // namespace quarnis

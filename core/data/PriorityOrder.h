@@ -16,14 +16,16 @@ concept PointerLike = requires(const T& p) {
     { p == nullptr } -> std::convertible_to<bool>;
 };
 
-template <class T> void RequireNotNull(const T& item) {
+template <class T>
+void RequireNotNull(const T& item) {
     if constexpr (PointerLike<T>) {
         if (item == nullptr) throw std::invalid_argument("A priority list item must not be null");
     }
 }
 
 // Negative, zero or positive as a sorts before, with or after b.
-template <class T> int ComparePriority(const T& a, const T& b) {
+template <class T>
+int ComparePriority(const T& a, const T& b) {
     if constexpr (requires {
                       { a.CompareTo(b) } -> std::convertible_to<int>;
                   }) {

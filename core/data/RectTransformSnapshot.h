@@ -18,8 +18,8 @@ public:
     RectTransformSnapshot(engine::Vector3 position, engine::Quaternion rotation, engine::Vector3 scale,
                           engine::Vector2 sizeDelta, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
                           engine::Vector2 pivot)
-        : _Position(position), _SizeDelta(sizeDelta), _AnchorMin(anchorMin), _AnchorMax(anchorMax),
-          _Pivot(pivot), _Rotation(rotation), _Scale(scale) {}
+        : _Position(position), _SizeDelta(sizeDelta), _AnchorMin(anchorMin), _AnchorMax(anchorMax), _Pivot(pivot),
+          _Rotation(rotation), _Scale(scale) {}
     // Anchors and pivot in the middle.
     RectTransformSnapshot(engine::Vector3 position, engine::Quaternion rotation, engine::Vector3 scale,
                           engine::Vector2 sizeDelta)
@@ -39,12 +39,11 @@ public:
     void ApplyTo(engine::RectTransform& transform) const;
 
     bool Equals(const RectTransformSnapshot& other) const;
-    friend bool operator==(const RectTransformSnapshot& a, const RectTransformSnapshot& b) {
-        return a.Equals(b);
-    }
+    friend bool operator==(const RectTransformSnapshot& a, const RectTransformSnapshot& b) { return a.Equals(b); }
     std::int32_t GetHashCode() const;
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         v("_Position", _Position);
         v("_SizeDelta", _SizeDelta);
         v("_AnchorMin", _AnchorMin);

@@ -9,13 +9,17 @@
 
 namespace quarnis::Vanto::DataStructures {
 
-template <class T> class RefreshableDefinitionsList : public engine::Asset {
+template <class T>
+class RefreshableDefinitionsList : public engine::Asset {
 public:
     // The stored list itself, not a copy.
     std::vector<std::shared_ptr<T>>& Definitions() { return definitions; }
     const std::vector<std::shared_ptr<T>>& Definitions() const { return definitions; }
 
-    template <class V> void Fields(V& v) { v("definitions", definitions); }
+    template <class V>
+    void Fields(V& v) {
+        v("definitions", definitions);
+    }
 
 private:
     std::vector<std::shared_ptr<T>> definitions;

@@ -21,8 +21,7 @@ int ToNumber(char letter) {
     case 'C': return 100;
     case 'D': return 500;
     case 'M': return 1000;
-    default:
-        throw std::out_of_range(std::string("The given key '") + letter + "' was not present in the dictionary.");
+    default: throw std::out_of_range(std::string("The given key '") + letter + "' was not present in the dictionary.");
     }
 }
 

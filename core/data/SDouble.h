@@ -50,8 +50,10 @@ public:
 
     // Changes the part named by Side; returns a copy of this with Side inverted.
     constexpr SDouble Add(double v) {
-        if (Side) P1 = ShuffleSingle(Part1() + v);
-        else P2 = ShuffleSingle(Part2() + v);
+        if (Side)
+            P1 = ShuffleSingle(Part1() + v);
+        else
+            P2 = ShuffleSingle(Part2() + v);
         return SDouble(P1, P2, !Side);
     }
     // IEEE subtraction is the addition of the negated operand, so this is exactly part - v.
@@ -107,9 +109,7 @@ public:
         v("s", Side);
     }
 
-    static constexpr std::int64_t ShuffleSingle(double part) {
-        return Scrambler::Scramble64(Double2Long(part).Long());
-    }
+    static constexpr std::int64_t ShuffleSingle(double part) { return Scrambler::Scramble64(Double2Long(part).Long()); }
     static constexpr double UnshuffleSingle(std::int64_t word) {
         return Double2Long(Scrambler::Unscramble64(word)).Double();
     }

@@ -13,12 +13,13 @@
 
 namespace quarnis::Vanto::DataStructures {
 
-template <class TBase, class TInterface> class SerializableInterfaceField {
+template <class TBase, class TInterface>
+class SerializableInterfaceField {
     static_assert(std::is_base_of_v<engine::Object, TBase>, "the base must be a kind of engine object");
 
 public:
-    using Holder = std::conditional_t<std::is_base_of_v<engine::Asset, TBase>, std::shared_ptr<TBase>,
-                                      engine::Ref<TBase>>;
+    using Holder =
+        std::conditional_t<std::is_base_of_v<engine::Asset, TBase>, std::shared_ptr<TBase>, engine::Ref<TBase>>;
 
     SerializableInterfaceField() = default;
     virtual ~SerializableInterfaceField() = default;
@@ -49,7 +50,10 @@ public:
     const Holder& Field() const { return field; }
     void SetField(Holder value) { field = std::move(value); }
 
-    template <class V> void Fields(V& v) { v("field", field); }
+    template <class V>
+    void Fields(V& v) {
+        v("field", field);
+    }
 
 private:
     Holder field{};

@@ -12,19 +12,22 @@
 
 namespace quarnis::Vanto::DataStructures {
 
-template <class K> struct SerializableKeyTraits {
+template <class K>
+struct SerializableKeyTraits {
     static constexpr bool CanBeNull = false;
     static constexpr bool IsNull(const K&) { return false; }
     static constexpr bool IsMissing(const K&) { return false; }
 };
 
-template <class T> struct SerializableKeyTraits<engine::Ref<T>> {
+template <class T>
+struct SerializableKeyTraits<engine::Ref<T>> {
     static constexpr bool CanBeNull = true;
     static bool IsNull(const engine::Ref<T>& key) { return key.IsNull(); }
     static bool IsMissing(const engine::Ref<T>& key) { return !key.IsAlive(); }
 };
 
-template <class T> struct SerializableKeyTraits<T*> {
+template <class T>
+struct SerializableKeyTraits<T*> {
     static constexpr bool CanBeNull = true;
     static bool IsNull(T* key) { return key == nullptr; }
     static bool IsMissing(T* key) {
@@ -36,7 +39,8 @@ template <class T> struct SerializableKeyTraits<T*> {
     }
 };
 
-template <class T> struct SerializableKeyTraits<std::shared_ptr<T>> {
+template <class T>
+struct SerializableKeyTraits<std::shared_ptr<T>> {
     static constexpr bool CanBeNull = true;
     static bool IsNull(const std::shared_ptr<T>& key) { return key == nullptr; }
     static bool IsMissing(const std::shared_ptr<T>& key) {

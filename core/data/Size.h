@@ -27,11 +27,13 @@ struct Size {
 
     friend constexpr bool operator==(const Size& a, const Size& b) { return a.Equals(b); }
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         v("Width", Width);
         v("Height", Height);
     }
-    template <class V> void JsonMembers(V& v) {
+    template <class V>
+    void JsonMembers(V& v) {
         v("W", Width);
         v("H", Height);
     }

@@ -41,7 +41,8 @@ std::string StringHelper::GetGloballyUniqueID(int length) {
     if (length > 22) throw std::out_of_range("Max Guid length is 22! Entered: " + std::to_string(length));
     if (length < 0) throw std::out_of_range("length must not be negative. Entered: " + std::to_string(length));
     std::string text;
-    while (text.size() < static_cast<std::size_t>(length)) AppendBase64Alphanumerics(platform::runtime::Guid::NewGuid().ToByteArray(), text);
+    while (text.size() < static_cast<std::size_t>(length))
+        AppendBase64Alphanumerics(platform::runtime::Guid::NewGuid().ToByteArray(), text);
     text.resize(static_cast<std::size_t>(length));
     return text;
 }

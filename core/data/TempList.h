@@ -11,7 +11,8 @@
 
 namespace quarnis {
 
-template <class T> class TempList : public ITempCollection<T> {
+template <class T>
+class TempList : public ITempCollection<T> {
 public:
     struct Release {
         void operator()(TempList* list) const {

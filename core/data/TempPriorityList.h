@@ -12,7 +12,8 @@
 
 namespace quarnis {
 
-template <class T> class TempPriorityList : public PriorityList<T>, public ITempCollection<T> {
+template <class T>
+class TempPriorityList : public PriorityList<T>, public ITempCollection<T> {
 public:
     struct Release {
         void operator()(TempPriorityList* list) const {
@@ -32,7 +33,8 @@ public:
     explicit TempPriorityList(const Range& items) : PriorityList<T>(items) {}
 
     static Handle GetList() { return Handle(Pool().Get().release()); }
-    template <std::ranges::input_range Range> static Handle GetList(const Range& items) {
+    template <std::ranges::input_range Range>
+    static Handle GetList(const Range& items) {
         std::unique_ptr<TempPriorityList> list;
         if (!Pool().TryTake(list)) return Handle(new TempPriorityList(items));
         list->AddRange(items);
@@ -52,8 +54,7 @@ public:
     // One pool per item type, with room for 10 lists. It holds only empty lists, so nothing in it
     // needs resetting between worlds.
     static ObjectCachePool<TempPriorityList>& Pool() {
-        static ObjectCachePool<TempPriorityList> pool(10,
-                                                      [] { return std::make_unique<TempPriorityList>(); });
+        static ObjectCachePool<TempPriorityList> pool(10, [] { return std::make_unique<TempPriorityList>(); });
         return pool;
     }
 };

@@ -6,7 +6,8 @@
 
 namespace quarnis::Vanto::DataStructures {
 
-template <class T> class ToggleableField {
+template <class T>
+class ToggleableField {
 public:
     ToggleableField() = default;
     ToggleableField(T field, bool isToggled) : _isToggled(isToggled), _field(std::move(field)) {}
@@ -20,7 +21,8 @@ public:
     // The stored value, whatever the switch says (see ToggleableFieldExtensions::EvaluateField).
     operator const T&() const { return _field; }
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         v("isToggled", _isToggled);
         v("field", _field);
     }

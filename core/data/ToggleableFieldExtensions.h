@@ -16,7 +16,8 @@ namespace quarnis::Vanto::DataStructures {
 
 // The values of a list of fields, all of them or only those whose switch matches. Unlike
 // std::views::filter it caches nothing, so a switch changed between two walks shows in the second.
-template <class T> class ToggleableValueRange {
+template <class T>
+class ToggleableValueRange {
 public:
     using List = std::vector<ToggleableField<T>>;
 
@@ -47,8 +48,7 @@ public:
 
     private:
         void SkipUnwanted() {
-            while (_toggled && _index < _list->size() && (*_list)[_index].IsToggled() != *_toggled)
-                ++_index;
+            while (_toggled && _index < _list->size() && (*_list)[_index].IsToggled() != *_toggled) ++_index;
         }
         const List* _list = nullptr;
         std::size_t _index = 0;
@@ -66,13 +66,15 @@ private:
 
 struct ToggleableFieldExtensions {
     // The value when the switch is on, else the type's default.
-    template <class T> static T EvaluateField(const ToggleableField<T>& field) {
+    template <class T>
+    static T EvaluateField(const ToggleableField<T>& field) {
         return field.IsToggled() ? field.Field() : T{};
     }
 
     // The value when the switch is on, else none.
     template <class T>
-    requires(!std::is_pointer_v<T>) static std::optional<T> ToNullable(const ToggleableField<T>& field) {
+        requires(!std::is_pointer_v<T>)
+    static std::optional<T> ToNullable(const ToggleableField<T>& field) {
         return field.IsToggled() ? std::optional<T>(field.Field()) : std::nullopt;
     }
 
@@ -82,13 +84,13 @@ struct ToggleableFieldExtensions {
     }
 
     template <class T>
-    static ToggleableValueRange<T> ToValueListFiltered(const std::vector<ToggleableField<T>>& list,
-                                                       bool toggled) {
+    static ToggleableValueRange<T> ToValueListFiltered(const std::vector<ToggleableField<T>>& list, bool toggled) {
         return ToggleableValueRange<T>(list, toggled);
     }
 
     // New fields, switched on, made afresh on every walk.
-    template <class T> static auto ToToggleableList(const std::vector<T>& list) {
+    template <class T>
+    static auto ToToggleableList(const std::vector<T>& list) {
         return std::ranges::ref_view(list) |
                std::views::transform([](const T& value) { return ToggleableField<T>(value, true); });
     }

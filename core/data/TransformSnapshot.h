@@ -30,7 +30,8 @@ public:
     friend bool operator==(const TransformSnapshot& a, const TransformSnapshot& b) { return a.Equals(b); }
     std::int32_t GetHashCode() const;
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         v("position", position);
         v("rotation", rotation);
         v("scale", scale);

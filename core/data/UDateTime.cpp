@@ -9,9 +9,7 @@ namespace quarnis::Vanto::DataStructures {
 PLATFORM_REGISTER_JSON_TYPE(UDateTime, "Vanto.DataStructures.UDateTime", "Vanto")
     .Attribute(Serialization::JsonTypeNameAttribute::Key, "UDateTime");
 
-bool UDateTime::LinkRegistration() {
-    return true;
-}
+bool UDateTime::LinkRegistration() { return true; }
 
 int UDateTime::CompareTo(const UDateTime* other) const {
     if (other == this) return 0;
@@ -21,8 +19,7 @@ int UDateTime::CompareTo(const UDateTime* other) const {
 
 platform::runtime::DateTime UDateTime::ConvertToDateTime(std::string_view text) {
     platform::runtime::DateTime value;
-    if (!platform::runtime::DateTime::TryParseRoundTrip(text, value))
-        return platform::runtime::DateTime::MinValue;
+    if (!platform::runtime::DateTime::TryParseRoundTrip(text, value)) return platform::runtime::DateTime::MinValue;
     return value;
 }
 

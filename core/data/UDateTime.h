@@ -29,15 +29,17 @@ public:
     std::string ToString() const { return dateTime.ToString(); }
 
     // Round-trip text, e.g. 2024-03-05T14:07:09.1234567Z (UTC), ...+01:00 (local), no zone (unspecified).
-    static std::string ConvertToString(platform::runtime::DateTime value) {
-        return value.ToRoundTripString();
-    }
+    static std::string ConvertToString(platform::runtime::DateTime value) { return value.ToRoundTripString(); }
     static platform::runtime::DateTime ConvertToDateTime(std::string_view text);
 
-    template <class V> void Fields(V& v) { v("_dateTime", _dateTime); }
+    template <class V>
+    void Fields(V& v) {
+        v("_dateTime", _dateTime);
+    }
     // The member is the date-time of the text, written as its round-trip text. It is read as text, so an
     // unparsable date reads as the minimum date-time instead of failing the whole document.
-    template <class V> void JsonMembers(V& v) {
+    template <class V>
+    void JsonMembers(V& v) {
         v.Property(
             "_dateTime", [this] { return ConvertToString(ConvertToDateTime(_dateTime)); },
             [this](const std::string& text) {

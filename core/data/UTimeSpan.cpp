@@ -9,9 +9,7 @@ namespace quarnis::Vanto::DataStructures {
 PLATFORM_REGISTER_JSON_TYPE(UTimeSpan, "Vanto.DataStructures.UTimeSpan", "Vanto")
     .Attribute(Serialization::JsonTypeNameAttribute::Key, "UTimeSpan");
 
-bool UTimeSpan::LinkRegistration() {
-    return true;
-}
+bool UTimeSpan::LinkRegistration() { return true; }
 
 int UTimeSpan::CompareTo(const UTimeSpan* other) const {
     if (other == this) return 0;
@@ -21,8 +19,7 @@ int UTimeSpan::CompareTo(const UTimeSpan* other) const {
 
 void UTimeSpan::ReadText() {
     platform::runtime::TimeSpan value;
-    timeSpan =
-        platform::runtime::TimeSpan::TryParse(_timeSpan, value) ? value : platform::runtime::TimeSpan::Zero;
+    timeSpan = platform::runtime::TimeSpan::TryParse(_timeSpan, value) ? value : platform::runtime::TimeSpan::Zero;
 }
 
 } // namespace quarnis::Vanto::DataStructures

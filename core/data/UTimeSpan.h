@@ -29,8 +29,14 @@ public:
     // 0 for this object itself, 1 for none.
     int CompareTo(const UTimeSpan* other) const;
 
-    template <class V> void Fields(V& v) { v("_timeSpan", _timeSpan); }
-    template <class V> void JsonMembers(V& v) { v("_timeSpan", _timeSpan); }
+    template <class V>
+    void Fields(V& v) {
+        v("_timeSpan", _timeSpan);
+    }
+    template <class V>
+    void JsonMembers(V& v) {
+        v("_timeSpan", _timeSpan);
+    }
 
     // Defined beside the type's catalogue registration; calling it links that registration in.
     static bool LinkRegistration();

@@ -30,8 +30,7 @@ void UType::OnAfterDeserialize() {
     if (std::size_t comma = text.find(','); comma != std::string_view::npos) {
         fullName = text.substr(0, comma);
         moduleName = text.substr(comma + 1);
-        while (!moduleName.empty() && moduleName.front() == ' ')
-            moduleName.remove_prefix(1);
+        while (!moduleName.empty() && moduleName.front() == ' ') moduleName.remove_prefix(1);
         // "Module, Version=..., Culture=...": the simple name is the first part.
         if (std::size_t next = moduleName.find(','); next != std::string_view::npos)
             moduleName = moduleName.substr(0, next);

@@ -21,7 +21,8 @@ public:
 
     // A registered class type; a type that is not a class throws std::invalid_argument
     // "'<full name>' is not a class type." (parameter "value"); an unregistered type gives no type.
-    template <class T> static UType Of() {
+    template <class T>
+    static UType Of() {
         const platform::runtime::TypeInfo* info = platform::runtime::TypeCatalogue::Find<T>();
         if constexpr (!std::is_class_v<T>) {
             std::string name = info ? info->FullName() : std::string(typeid(T).name());
@@ -45,7 +46,10 @@ public:
     friend bool operator==(const UType& a, const UType& b) { return a.Equals(b); }
     std::int32_t GetHashCode() const;
 
-    template <class V> void Fields(V& v) { v("_ClassRef", _ClassRef); }
+    template <class V>
+    void Fields(V& v) {
+        v("_ClassRef", _ClassRef);
+    }
     void OnBeforeSerialize() {}
     void OnAfterDeserialize();
 

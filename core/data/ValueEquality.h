@@ -14,7 +14,8 @@
 
 namespace quarnis {
 
-template <class T> struct ValueEquality {
+template <class T>
+struct ValueEquality {
     static bool Equals(const T& a, const T& b) {
         if constexpr (std::is_floating_point_v<T>) {
             return a == b || (std::isnan(a) && std::isnan(b));
@@ -24,7 +25,8 @@ template <class T> struct ValueEquality {
     }
 };
 
-template <class T> struct ValueEquality<std::shared_ptr<T>> {
+template <class T>
+struct ValueEquality<std::shared_ptr<T>> {
     static bool Equals(const std::shared_ptr<T>& a, const std::shared_ptr<T>& b) {
         if (a == b) return true;
         if (a == nullptr || b == nullptr) return false;
@@ -36,20 +38,23 @@ template <class T> struct ValueEquality<std::shared_ptr<T>> {
     }
 };
 
-template <> struct ValueEquality<engine::Vector2> {
+template <>
+struct ValueEquality<engine::Vector2> {
     static bool Equals(const engine::Vector2& a, const engine::Vector2& b) {
         return ValueEquality<float>::Equals(a.x, b.x) && ValueEquality<float>::Equals(a.y, b.y);
     }
 };
 
-template <> struct ValueEquality<engine::Vector3> {
+template <>
+struct ValueEquality<engine::Vector3> {
     static bool Equals(const engine::Vector3& a, const engine::Vector3& b) {
         return ValueEquality<float>::Equals(a.x, b.x) && ValueEquality<float>::Equals(a.y, b.y) &&
                ValueEquality<float>::Equals(a.z, b.z);
     }
 };
 
-template <class T> bool ValueEquals(const T& a, const T& b) {
+template <class T>
+bool ValueEquals(const T& a, const T& b) {
     return ValueEquality<T>::Equals(a, b);
 }
 

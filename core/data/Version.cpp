@@ -27,34 +27,26 @@ void AppendPadded(std::string& out, std::int32_t n, int fill) {
     out += std::to_string(n);
 }
 
-int Compare(std::int32_t a, std::int32_t b) {
-    return a < b ? -1 : (a > b ? 1 : 0);
-}
+int Compare(std::int32_t a, std::int32_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 std::int32_t ParsePart(std::string_view piece) {
     std::string_view s = piece;
-    while (!s.empty() && IsBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back()))
-        s.remove_suffix(1);
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
     bool negative = false;
     if (!s.empty() && (s.front() == '-' || s.front() == '+')) {
         negative = s.front() == '-';
         s.remove_prefix(1);
     }
     if (s.empty())
-        throw std::invalid_argument("The input string '" + std::string(piece) +
-                                    "' was not in a correct format.");
+        throw std::invalid_argument("The input string '" + std::string(piece) + "' was not in a correct format.");
     std::int64_t value = 0;
     bool overflow = false;
     for (char c : s) {
         if (c < '0' || c > '9') {
-            throw std::invalid_argument("The input string '" + std::string(piece) +
-                                        "' was not in a correct format.");
+            throw std::invalid_argument("The input string '" + std::string(piece) + "' was not in a correct format.");
         }
         if (!overflow) {
             value = value * 10 + (c - '0');
@@ -85,14 +77,12 @@ std::string Version::GetString(const VersionFormat& format) const {
 }
 
 std::int32_t Version::GetCode() const {
-    std::uint32_t code = static_cast<std::uint32_t>(_major) * 1000000u +
-                         static_cast<std::uint32_t>(_minor) * 1000u + static_cast<std::uint32_t>(_patch);
+    std::uint32_t code = static_cast<std::uint32_t>(_major) * 1000000u + static_cast<std::uint32_t>(_minor) * 1000u +
+                         static_cast<std::uint32_t>(_patch);
     return static_cast<std::int32_t>(code);
 }
 
-int Version::CompareTo(const IVersion& other) const {
-    return CompareTo(other, Category::Build);
-}
+int Version::CompareTo(const IVersion& other) const { return CompareTo(other, Category::Build); }
 
 int Version::CompareTo(const IVersion& other, Category mostSpecificCategory) const {
     const std::int32_t mine[] = {_major, _minor, _patch, _build};
@@ -126,8 +116,8 @@ Version Version::FromCode(std::int64_t code) {
     rest -= minor * MINOR_MULT;
     std::int64_t patch = rest / PATCH_MULT;
     std::int64_t build = rest - patch * PATCH_MULT;
-    return Version(static_cast<std::int32_t>(major), static_cast<std::int32_t>(minor),
-                   static_cast<std::int32_t>(patch), static_cast<std::int32_t>(build));
+    return Version(static_cast<std::int32_t>(major), static_cast<std::int32_t>(minor), static_cast<std::int32_t>(patch),
+                   static_cast<std::int32_t>(build));
 }
 
 Version Version::FromBaseString(std::string_view text) {
@@ -135,8 +125,7 @@ Version Version::FromBaseString(std::string_view text) {
     std::size_t start = 0;
     for (int i = 0; i < 4; ++i) {
         std::size_t dot = text.find('.', start);
-        parts[i] = ParsePart(
-            text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+        parts[i] = ParsePart(text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
         if (dot == std::string_view::npos) break;
         start = dot + 1;
     }

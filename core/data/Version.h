@@ -23,8 +23,7 @@ public:
     static const Version ZERO_VERSION;
 
     Version() = default;
-    explicit Version(std::int32_t major, std::int32_t minor = 0, std::int32_t patch = 0,
-                     std::int32_t build = 0)
+    explicit Version(std::int32_t major, std::int32_t minor = 0, std::int32_t patch = 0, std::int32_t build = 0)
         : _major(major), _minor(minor), _patch(patch), _build(build) {}
     Version(const Version&) = default;
     Version& operator=(const Version&) = default;
@@ -64,13 +63,15 @@ public:
     friend bool operator<=(const Version& a, const Version& b) { return a.CompareTo(b) <= 0; }
     friend bool operator>=(const Version& a, const Version& b) { return a.CompareTo(b) >= 0; }
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         v("_major", _major);
         v("_minor", _minor);
         v("_patch", _patch);
         v("_build", _build);
     }
-    template <class V> void JsonMembers(V& v) {
+    template <class V>
+    void JsonMembers(V& v) {
         v("Maj", _major);
         v("Min", _minor);
         v("P", _patch);

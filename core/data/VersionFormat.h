@@ -17,7 +17,8 @@ public:
     const std::string& Prefix() const { return _Prefix; }
     const std::string& LeadingZeros() const { return _LeadingZeros; }
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         v("_Depth", _Depth);
         v("_Prefix", _Prefix);
         v("_LeadingZeros", _LeadingZeros);

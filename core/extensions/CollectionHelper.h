@@ -8,16 +8,20 @@ struct CollectionHelper {
     template <class Ptr>
     static typename Ptr::element_type& ClearOrCreateNew(Ptr& currentValue) {
         using Collection = typename Ptr::element_type;
-        if (!currentValue) currentValue = Ptr(new Collection());
-        else Clear(*currentValue);
+        if (!currentValue)
+            currentValue = Ptr(new Collection());
+        else
+            Clear(*currentValue);
         return *currentValue;
     }
 
 private:
     template <class C>
     static void Clear(C& collection) {
-        if constexpr (requires { collection.clear(); }) collection.clear();
-        else collection = C(); // std::queue has no clear
+        if constexpr (requires { collection.clear(); })
+            collection.clear();
+        else
+            collection = C(); // std::queue has no clear
     }
 };
 

@@ -15,10 +15,12 @@ int HexDigit(char c) {
 }
 
 float Channel(const std::string& text, std::size_t start) {
-    if (start + 2 > text.size()) throw std::out_of_range("Index and length must refer to a location within the string.");
+    if (start + 2 > text.size())
+        throw std::out_of_range("Index and length must refer to a location within the string.");
     const int high = HexDigit(text[start]);
     const int low = HexDigit(text[start + 1]);
-    if (high < 0 || low < 0) throw std::invalid_argument("The input string '" + text.substr(start, 2) + "' was not in a correct format.");
+    if (high < 0 || low < 0)
+        throw std::invalid_argument("The input string '" + text.substr(start, 2) + "' was not in a correct format.");
     return static_cast<float>(high * 16 + low) * 0.003921569f;
 }
 

@@ -8,7 +8,7 @@ namespace quarnis::Vanto::Utils::Helpers {
 
 struct EnumHelper {
     template <class T, class... Candidates>
-        requires(std::convertible_to<Candidates, T> && ...)
+        requires(std::convertible_to<Candidates, T>&&...)
     static bool IsOneOf(T value, Candidates... candidates) {
         static_assert(sizeof...(Candidates) >= 1 && sizeof...(Candidates) <= 4, "one to four candidates");
         return ((value == candidates) || ...);

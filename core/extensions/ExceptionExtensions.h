@@ -54,7 +54,9 @@ private:
 
 struct ExceptionExtensions {
     // Empty for an absent exception.
-    static InnerExceptionChain InnerExceptionsAndSelf(std::exception_ptr ex) { return InnerExceptionChain(std::move(ex)); }
+    static InnerExceptionChain InnerExceptionsAndSelf(std::exception_ptr ex) {
+        return InnerExceptionChain(std::move(ex));
+    }
 };
 
 } // namespace quarnis

@@ -64,7 +64,8 @@ struct ListExtensions {
     static std::vector<std::vector<T>> To2DArray(const std::vector<T>& input, int width) {
         CheckWidth(width);
         const int rows = static_cast<int>(std::ceil(static_cast<float>(input.size()) / static_cast<float>(width)));
-        std::vector<std::vector<T>> grid(static_cast<std::size_t>(width), std::vector<T>(static_cast<std::size_t>(rows)));
+        std::vector<std::vector<T>> grid(static_cast<std::size_t>(width),
+                                         std::vector<T>(static_cast<std::size_t>(rows)));
         for (int y = 0; y < rows; ++y)
             for (int x = 0; x < width; ++x) {
                 const auto index = static_cast<std::size_t>(y * width + x);

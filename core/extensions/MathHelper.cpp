@@ -116,10 +116,10 @@ std::int32_t MathHelper::RoundToInt(double value, RoundingMode roundingMode) {
 }
 
 std::int32_t MathHelper::RoundToNearest(std::int32_t i, std::int32_t nearest) {
-    if (nearest < 1 || nearest % 10 != 0)
-        throw std::out_of_range("Must round to a positive multiple of 10");
+    if (nearest < 1 || nearest % 10 != 0) throw std::out_of_range("Must round to a positive multiple of 10");
     // nearest * 5 / 10, without the overflow of nearest * 5; the sum wraps instead of overflowing.
-    const auto j = static_cast<std::int32_t>(static_cast<std::uint32_t>(i) + static_cast<std::uint32_t>(nearest / 10 * 5));
+    const auto j =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(i) + static_cast<std::uint32_t>(nearest / 10 * 5));
     return j - j % nearest;
 }
 
@@ -135,7 +135,8 @@ double MathHelper::RoundToXLeadingDigits(double origValue, std::int32_t leadingD
 }
 
 std::int32_t MathHelper::CountDigits(double number) {
-    if (number == 0 || !std::isfinite(number)) throw std::domain_error("CountDigits needs a finite number other than 0");
+    if (number == 0 || !std::isfinite(number))
+        throw std::domain_error("CountDigits needs a finite number other than 0");
     return static_cast<std::int32_t>(std::floor(std::log10(std::abs(number)) + 1));
 }
 

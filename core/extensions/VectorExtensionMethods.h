@@ -55,7 +55,9 @@ struct VectorExtensionMethods {
     static V3 WithMultXY(V3 v, float multX, float multY) { return {v.x * multX, v.y * multY, v.z}; }
     static V3 WithMultXZ(V3 v, float multX, float multZ) { return {v.x * multX, v.y, v.z * multZ}; }
     static V3 WithMultYZ(V3 v, float multY, float multZ) { return {v.x, v.y * multY, v.z * multZ}; }
-    static V3 WithMultAll(V3 v, float multX, float multY, float multZ) { return {v.x * multX, v.y * multY, v.z * multZ}; }
+    static V3 WithMultAll(V3 v, float multX, float multY, float multZ) {
+        return {v.x * multX, v.y * multY, v.z * multZ};
+    }
     static V2 WithMultX(V2 v, float multiplyBy) { return {v.x * multiplyBy, v.y}; }
     static V2 WithMultY(V2 v, float multiplyBy) { return {v.x, v.y * multiplyBy}; }
     static V2 WithMultAll(V2 v, float multX, float multY) { return {v.x * multX, v.y * multY}; }
@@ -105,7 +107,9 @@ struct VectorExtensionMethods {
         if (!isNormalized) lineDirection.Normalize();
         return pointOnLine + lineDirection * V3::Dot(point - pointOnLine, lineDirection);
     }
-    static V2 ProjectOn(V2 vector, V2 onNormal) { return onNormal * (V2::Dot(vector, onNormal) / V2::Dot(onNormal, onNormal)); }
+    static V2 ProjectOn(V2 vector, V2 onNormal) {
+        return onNormal * (V2::Dot(vector, onNormal) / V2::Dot(onNormal, onNormal));
+    }
     static float MinAbsComponent(V3 vec) {
         const float ax = std::fabs(vec.x), ay = std::fabs(vec.y), az = std::fabs(vec.z);
         const float xy = ax < ay ? ax : ay;

@@ -11,7 +11,8 @@ class BaseWeightedRandomBag {
 public:
     // Clock-seeded; tests hand in a seeded or scripted generator instead.
     BaseWeightedRandomBag() : Random(std::make_unique<platform::runtime::SystemRandom>()) {}
-    explicit BaseWeightedRandomBag(std::unique_ptr<platform::runtime::SystemRandom> random) : Random(std::move(random)) {}
+    explicit BaseWeightedRandomBag(std::unique_ptr<platform::runtime::SystemRandom> random)
+        : Random(std::move(random)) {}
 
     std::unique_ptr<platform::runtime::SystemRandom> Random;
 };

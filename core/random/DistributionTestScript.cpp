@@ -30,7 +30,8 @@ engine::SceneObject* DistributionTestScript::CreateGraph() {
         const float height = static_cast<float>(counts[i]) + 1.0f;
         engine::SceneObject* cube = engine::SceneObject::Create("Cube");
         cube->GetTransform()->SetParent(graph->GetTransform(), false);
-        cube->GetTransform()->SetLocalPosition({static_cast<float>(min + static_cast<std::int64_t>(i)), height * 0.5f, 0.0f});
+        cube->GetTransform()->SetLocalPosition(
+            {static_cast<float>(min + static_cast<std::int64_t>(i)), height * 0.5f, 0.0f});
         cube->GetTransform()->SetLocalScale({1.0f, height, 1.0f});
     }
     return graph;

@@ -35,7 +35,9 @@ public:
 
     // The default value for an empty list.
     template <class T>
-    static T RandomItem(const std::vector<T>& items) { return RandomItem(items, GlobalRng()); }
+    static T RandomItem(const std::vector<T>& items) {
+        return RandomItem(items, GlobalRng());
+    }
     template <class T>
     static T RandomItem(const std::vector<T>& items, IRandom& customRng) {
         if (items.empty()) return T{};
@@ -56,7 +58,9 @@ public:
     // T has a Weight() (or points to something that has one). The last item when the roll is not below
     // the sum, e.g. when every weight is 0; the default value for an empty list.
     template <class T>
-    static T RandomWeightedItem(const std::vector<T>& items) { return RandomWeightedItem(items, GlobalRng()); }
+    static T RandomWeightedItem(const std::vector<T>& items) {
+        return RandomWeightedItem(items, GlobalRng());
+    }
     template <class T>
     static T RandomWeightedItem(const std::vector<T>& items, IRandom& customRng) {
         if (items.empty()) return T{};
@@ -90,7 +94,8 @@ public:
                             int sourceStartIndex = 0, int sourceEndIndex = -1, IRandom* customRng = nullptr) {
         if (sourceEndIndex == -1) sourceEndIndex = Count(items);
         CheckRange(items, count, sourceStartIndex, sourceEndIndex);
-        if (destStartIndex < 0 || static_cast<std::size_t>(destStartIndex) + static_cast<std::size_t>(count) > destArray.size())
+        if (destStartIndex < 0 ||
+            static_cast<std::size_t>(destStartIndex) + static_cast<std::size_t>(count) > destArray.size())
             throw std::invalid_argument("");
         Pick(items, count, destArray, destStartIndex, sourceStartIndex, sourceEndIndex, Rng(customRng));
     }
@@ -115,11 +120,14 @@ public:
     static RandomIndexEnumerable RandomIndexEnumerate(int length, IRandom* customRandom = nullptr) {
         return {length, customRandom};
     }
-    static RandomUshortIndexEnumerable RandomUshortIndexEnumerate(std::uint16_t length, IRandom* customRandom = nullptr) {
+    static RandomUshortIndexEnumerable RandomUshortIndexEnumerate(std::uint16_t length,
+                                                                  IRandom* customRandom = nullptr) {
         return {length, customRandom};
     }
     static RandomIndexEnumerator GetRandomIndexEnumerator(std::uint16_t length) { return {length, nullptr}; }
-    static RandomUshortIndexEnumerator GetRandomUshortIndexEnumerator(std::uint16_t length) { return {length, nullptr}; }
+    static RandomUshortIndexEnumerator GetRandomUshortIndexEnumerator(std::uint16_t length) {
+        return {length, nullptr};
+    }
 
     // bucketCount (at least 1) parts of value summing to value unless the rounded parts already exceed
     // it; the last part never goes below 0.
@@ -141,17 +149,22 @@ public:
 private:
     static IRandom& Rng(IRandom* rng) { return rng != nullptr ? *rng : GlobalRng(); }
     template <class C>
-    static int Count(const C& items) { return static_cast<int>(items.size()); }
+    static int Count(const C& items) {
+        return static_cast<int>(items.size());
+    }
 
     template <class T>
     static float WeightOf(const T& item) {
-        if constexpr (requires { item.Weight(); }) return item.Weight();
-        else return item->Weight();
+        if constexpr (requires { item.Weight(); })
+            return item.Weight();
+        else
+            return item->Weight();
     }
 
     template <class T>
     static void CheckRange(const std::vector<T>& items, int count, int startIndex, int endIndex) {
-        if (count < 0 || startIndex < 0 || startIndex > endIndex || endIndex > Count(items) || endIndex - startIndex < count)
+        if (count < 0 || startIndex < 0 || startIndex > endIndex || endIndex > Count(items) ||
+            endIndex - startIndex < count)
             throw std::invalid_argument("");
     }
 
@@ -159,7 +172,8 @@ private:
     static void Pick(const std::vector<T>& items, int count, std::vector<T>& dest, int destStart, int startIndex,
                      int endIndex, IRandom& rng) {
         std::vector<std::uint16_t> pool(static_cast<std::size_t>(endIndex - startIndex));
-        for (std::size_t i = 0; i < pool.size(); ++i) pool[i] = static_cast<std::uint16_t>(startIndex + static_cast<int>(i));
+        for (std::size_t i = 0; i < pool.size(); ++i)
+            pool[i] = static_cast<std::uint16_t>(startIndex + static_cast<int>(i));
         int rest = static_cast<int>(pool.size());
         for (int k = 0; k < count; ++k) {
             const auto j = static_cast<std::size_t>(rng.NextInt(0, rest));

@@ -35,13 +35,21 @@ public:
 
     float Next() override { return NextFloat(); }
     bool NextBool() override { return NextInt(0, 2) == 1; }
-    std::int32_t NextInt() override { return Swapped([this] { return _engine.NextInt(); }); }
-    std::int32_t NextInt(std::int32_t max) override { return Swapped([this, max] { return _engine.NextInt(max); }); }
+    std::int32_t NextInt() override {
+        return Swapped([this] { return _engine.NextInt(); });
+    }
+    std::int32_t NextInt(std::int32_t max) override {
+        return Swapped([this, max] { return _engine.NextInt(max); });
+    }
     std::int32_t NextInt(std::int32_t min, std::int32_t max) override {
         return Swapped([this, min, max] { return _engine.NextInt(min, max); });
     }
-    float NextFloat() override { return Swapped([this] { return _engine.NextFloat(); }); }
-    float NextFloat(float max) override { return Swapped([this, max] { return _engine.NextFloat(max); }); }
+    float NextFloat() override {
+        return Swapped([this] { return _engine.NextFloat(); });
+    }
+    float NextFloat(float max) override {
+        return Swapped([this, max] { return _engine.NextFloat(max); });
+    }
     float NextFloat(float min, float max) override {
         return Swapped([this, min, max] { return _engine.NextFloat(min, max); });
     }

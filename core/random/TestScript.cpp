@@ -27,7 +27,8 @@ void TestScript::SetOnGrid() {
     const std::size_t count = transform.ChildCount();
     const auto columns = static_cast<std::size_t>(std::floor(std::sqrt(static_cast<double>(count))));
     for (std::size_t i = 0; i < count; ++i) {
-        transform.GetChild(i)->SetPosition({size.x * static_cast<float>(i % columns), size.y * static_cast<float>(i / columns), 0.0f});
+        transform.GetChild(i)->SetPosition(
+            {size.x * static_cast<float>(i % columns), size.y * static_cast<float>(i / columns), 0.0f});
     }
 }
 

@@ -36,7 +36,8 @@ public:
         : BaseWeightedRandomBag(std::move(random)) {}
     // A null filter keeps every value.
     template <class Range>
-    WeightedRandomBag(const Range& values, const WeightGetter<T>& weightGetter, const ValueFilter<T>& filter = nullptr) {
+    WeightedRandomBag(const Range& values, const WeightGetter<T>& weightGetter,
+                      const ValueFilter<T>& filter = nullptr) {
         for (const T& value : values)
             if (!filter || filter(value)) AddEntry(value, weightGetter(value));
     }
@@ -44,7 +45,8 @@ public:
     // The weight getter is asked only for the kept wrappers.
     template <class TWrapper, class Range>
     static WeightedRandomBag GenerateFrom(const Range& values, const ValueGetter<TWrapper, T>& valueGetter,
-                                          const WeightGetter<TWrapper>& weightGetter, const ValueFilter<T>& filter = nullptr) {
+                                          const WeightGetter<TWrapper>& weightGetter,
+                                          const ValueFilter<T>& filter = nullptr) {
         WeightedRandomBag bag;
         for (const TWrapper& wrapper : values) {
             T value = valueGetter(wrapper);

@@ -30,7 +30,9 @@ public:
         case DestroyProtectionType::MoveUnderGlobalManager:
             if (AGame* game = AGame::Instance()) this->GetTransform()->SetParent(game->GetTransform(), true);
             return;
-        case DestroyProtectionType::DontDestroyOnLoad: engine::Scenes::DontDestroyOnLoad(this->GetSceneObject()); return;
+        case DestroyProtectionType::DontDestroyOnLoad:
+            engine::Scenes::DontDestroyOnLoad(this->GetSceneObject());
+            return;
         }
         throw std::out_of_range("_DestroyProtectionType: " + std::to_string(static_cast<int>(_DestroyProtectionType)));
     }

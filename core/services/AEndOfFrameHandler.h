@@ -12,8 +12,12 @@ class AEndOfFrameHandler : public IOnEndOfFrameHandler {
 public:
     ~AEndOfFrameHandler() override;
 
-    void AddOnEndOfFrameCallbackChange(const ChangeCallback& listener) override { _onEndOfFrameCallbackChange.Add(listener); }
-    void RemoveOnEndOfFrameCallbackChange(const ChangeCallback& listener) override { _onEndOfFrameCallbackChange.Remove(listener); }
+    void AddOnEndOfFrameCallbackChange(const ChangeCallback& listener) override {
+        _onEndOfFrameCallbackChange.Add(listener);
+    }
+    void RemoveOnEndOfFrameCallbackChange(const ChangeCallback& listener) override {
+        _onEndOfFrameCallbackChange.Remove(listener);
+    }
     bool EndOfFrameCallbackEnabled() const override { return _endOfFrameCallbackEnabled; }
 
 protected:

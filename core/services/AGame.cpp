@@ -88,9 +88,7 @@ platform::signals::Signal<>& AGame::GameBootingStarted() {
     return *s_gameBootingStarted;
 }
 
-IGlobalEventAggregator* AGame::GlobalEventAggregator() {
-    return s_globalEventAggregator.get();
-}
+IGlobalEventAggregator* AGame::GlobalEventAggregator() { return s_globalEventAggregator.get(); }
 
 void AGame::ThrowNullService(const std::type_info& key) {
     // Appended piecewise: GCC 12 reports a false -Wrestrict on chained literal + string concatenation.
@@ -213,8 +211,7 @@ void AGame::ClearAllServices() {
         const ServiceEntry* entry = game->_services.FindAny(slot);
         if (entry->isComponent) components.push_back(entry->component);
     }
-    for (std::size_t slot : game->_services.Order())
-        game->Unhook(*game->_services.FindAny(slot));
+    for (std::size_t slot : game->_services.Order()) game->Unhook(*game->_services.FindAny(slot));
     for (const engine::Ref<engine::Component>& component : components) {
         if (engine::Component* alive = component.Get()) engine::Object::Destroy(alive->GetSceneObject());
     }
@@ -240,7 +237,8 @@ void AGame::DropDestroyedComponentServices() {
     }
 }
 
-template <class H, class F> void AGame::RunHandlers(HandlerList<H>& handlers, F&& call) {
+template <class H, class F>
+void AGame::RunHandlers(HandlerList<H>& handlers, F&& call) {
     DropDestroyedComponentServices();
     // One failing handler must not starve the others (the saving manager among them): log, go on.
     handlers.ForEach([this, &call](H& handler) {
@@ -409,11 +407,9 @@ bool AGame::ContainsEOFCallback(const Callback& callback, const void* linkedObje
     return EofCallbacks()->Contains(callback);
 }
 
-engine::Vector3 AGame::TransformPositionToUISpace(engine::Vector3 worldPosition,
-                                                  const engine::Camera* worldCamera,
+engine::Vector3 AGame::TransformPositionToUISpace(engine::Vector3 worldPosition, const engine::Camera* worldCamera,
                                                   const engine::Canvas* canvas) {
-    if (!engine::IsAlive(worldCamera))
-        throw std::invalid_argument("Value cannot be null. (Parameter 'worldCamera')");
+    if (!engine::IsAlive(worldCamera)) throw std::invalid_argument("Value cannot be null. (Parameter 'worldCamera')");
     if (!engine::IsAlive(canvas)) throw std::invalid_argument("Value cannot be null. (Parameter 'canvas')");
     const engine::Vector3 screen = worldCamera->WorldToScreenPoint(worldPosition);
     const engine::Vector3 onCanvas{screen.x, screen.y, canvas->GetTransform()->LocalPosition().z};

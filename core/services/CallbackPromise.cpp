@@ -16,9 +16,7 @@ namespace {
 // per-promise subscription would have to be withdrawn from a signal that may already be gone at exit.
 std::uint64_t s_boots = 0;
 
-void CountBoot() {
-    ++s_boots;
-}
+void CountBoot() { ++s_boots; }
 
 std::uint64_t CurrentBoot() {
     static const bool registered = [] {
@@ -36,9 +34,7 @@ std::uint64_t CurrentBoot() {
 
 CallbackPromise::CallbackPromise() : _boot(CurrentBoot()) {}
 
-bool CallbackPromise::IsFromEarlierBoot() const {
-    return _boot != s_boots;
-}
+bool CallbackPromise::IsFromEarlierBoot() const { return _boot != s_boots; }
 
 void CallbackPromise::CatchUpWithBoot() {
     const std::uint64_t boot = CurrentBoot();
@@ -51,9 +47,7 @@ CallbackPromiseState CallbackPromise::State() const {
     return IsFromEarlierBoot() ? CallbackPromiseState::Pending : _state;
 }
 
-int CallbackPromise::Count() const {
-    return IsFromEarlierBoot() ? 0 : _callbacks.Count();
-}
+int CallbackPromise::Count() const { return IsFromEarlierBoot() ? 0 : _callbacks.Count(); }
 
 void CallbackPromise::OnFulfilled(const Action& callback, CallbackPriority priority) {
     OnFulfilled(callback, static_cast<int>(priority));

@@ -39,9 +39,7 @@ bool AGame::EOFCallbacks::Remove(const Callback& action) {
     return true;
 }
 
-bool AGame::EOFCallbacks::Contains(const Callback& action) const {
-    return Holds(_eofActions, action);
-}
+bool AGame::EOFCallbacks::Contains(const Callback& action) const { return Holds(_eofActions, action); }
 
 void AGame::EOFCallbacks::CheckForEmptyLists() {
     if (_eofActions.empty()) SetEndOfFrameCallbackEnabled(false);

@@ -19,8 +19,7 @@
 
 namespace quarnis {
 
-class AGame::EOFCallbacks final : public AEndOfFrameHandler,
-                                  public std::enable_shared_from_this<EOFCallbacks> {
+class AGame::EOFCallbacks final : public AEndOfFrameHandler, public std::enable_shared_from_this<EOFCallbacks> {
 public:
     explicit EOFCallbacks(AGame* owner) : _owner(owner) {}
 

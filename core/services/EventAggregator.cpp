@@ -6,7 +6,8 @@
 
 namespace quarnis {
 
-void EventAggregator::RegisterHandler(std::type_index type, HandlerPriority priority, bool registerOnce, const void* handler, GroupFactory makeGroup) {
+void EventAggregator::RegisterHandler(std::type_index type, HandlerPriority priority, bool registerOnce,
+                                      const void* handler, GroupFactory makeGroup) {
     if (_disposed) return;
     std::shared_ptr<IEventHandlers>& group = _handlersDictionary[type][static_cast<std::size_t>(priority)];
     if (!group) group = makeGroup();

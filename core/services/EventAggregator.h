@@ -38,7 +38,8 @@ public:
     void Dispose() override;
 
 protected:
-    void RegisterHandler(std::type_index type, HandlerPriority priority, bool registerOnce, const void* handler, GroupFactory makeGroup) override;
+    void RegisterHandler(std::type_index type, HandlerPriority priority, bool registerOnce, const void* handler,
+                         GroupFactory makeGroup) override;
     void UnregisterHandler(std::type_index type, const void* handler) override;
     void TriggerEvent(IEvent& evt, std::type_index asType) override;
     void SetStopped(std::type_index runtimeType, bool immediately) override;

@@ -43,7 +43,8 @@ public:
     virtual bool Empty() const = 0;
 };
 
-template <class T> class EventHandlers final : public IEventHandlers {
+template <class T>
+class EventHandlers final : public IEventHandlers {
 public:
     struct HandlerSettings {
         bool Disposed = false;
@@ -60,8 +61,7 @@ public:
     bool Remove(const void* handler) override {
         const auto& h = *static_cast<const EventHandler<T>*>(handler);
         for (std::size_t i = 0; i < _items.size(); ++i) {
-            if (_items[i].Disposed || !(_items[i].Handler == h) || !_items[i].Handler.IsTargetAlive())
-                continue;
+            if (_items[i].Disposed || !(_items[i].Handler == h) || !_items[i].Handler.IsTargetAlive()) continue;
             if (_triggering > 0) {
                 _items[i].Disposed = true;
             } else {

@@ -19,7 +19,8 @@ public:
     template <class T>
     static void Record() {
         if constexpr (std::derived_from<T, IEvent> && std::default_initializable<T>) {
-            static const bool recorded = (Add(typeid(T), [] { return std::shared_ptr<IEvent>(std::make_shared<T>()); }), true);
+            static const bool recorded =
+                (Add(typeid(T), [] { return std::shared_ptr<IEvent>(std::make_shared<T>()); }), true);
             (void)recorded;
         }
     }

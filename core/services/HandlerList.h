@@ -18,7 +18,8 @@
 
 namespace quarnis {
 
-template <class H> class HandlerList {
+template <class H>
+class HandlerList {
 public:
     // Appends, also a duplicate.
     void Add(H* handler) {
@@ -48,15 +49,14 @@ public:
     bool Contains(const H* handler) const { return IndexOf(handler) != _items.size(); }
 
     std::size_t Count() const {
-        return static_cast<std::size_t>(std::count_if(
-            _items.begin(), _items.end(), [](const Item& item) { return item.handler != nullptr; }));
+        return static_cast<std::size_t>(
+            std::count_if(_items.begin(), _items.end(), [](const Item& item) { return item.handler != nullptr; }));
     }
     bool Empty() const { return Count() == 0; }
 
     void Clear() {
         if (_passDepth > 0) {
-            for (Item& item : _items)
-                item.handler = nullptr;
+            for (Item& item : _items) item.handler = nullptr;
             _holes = true;
         } else {
             _items.clear();
@@ -65,7 +65,8 @@ public:
 
     // Calls visit(handler) for every handler by the pass rule above. An exception from visit ends the pass
     // and leaves the list consistent.
-    template <class F> void ForEach(F&& visit) {
+    template <class F>
+    void ForEach(F&& visit) {
         PassScope scope(*this);
         for (std::size_t i = 0; i < _items.size(); ++i) {
             H* h = _items[i].handler;

@@ -33,7 +33,8 @@ public:
 
     // No duplicate check: a handler registered twice is called twice per trigger.
     template <std::derived_from<IEvent> T>
-    void Register(const EventHandler<T>& handler, HandlerPriority priority = HandlerPriority::Normal, bool registerOnce = false) {
+    void Register(const EventHandler<T>& handler, HandlerPriority priority = HandlerPriority::Normal,
+                  bool registerOnce = false) {
         EventTypes::Record<T>();
         RegisterHandler(typeid(T), priority, registerOnce, &handler, &EventHandlers<T>::Make);
     }
@@ -78,7 +79,8 @@ public:
     virtual void Dispose() = 0;
 
 protected:
-    virtual void RegisterHandler(std::type_index type, HandlerPriority priority, bool registerOnce, const void* handler, GroupFactory makeGroup) = 0;
+    virtual void RegisterHandler(std::type_index type, HandlerPriority priority, bool registerOnce, const void* handler,
+                                 GroupFactory makeGroup) = 0;
     virtual void UnregisterHandler(std::type_index type, const void* handler) = 0;
     virtual void TriggerEvent(IEvent& evt, std::type_index asType) = 0;
     virtual void SetStopped(std::type_index runtimeType, bool immediately) = 0;

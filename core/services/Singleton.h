@@ -25,7 +25,8 @@
 
 namespace quarnis {
 
-template <class T> class Singleton : public engine::ScriptBehaviour {
+template <class T>
+class Singleton : public engine::ScriptBehaviour {
 public:
     static constexpr const char* Mark = "(singleton)";
 
@@ -108,8 +109,7 @@ private:
     }
 
     static void MarkName(engine::SceneObject& object) {
-        if (object.Name().find(Mark) == std::string::npos)
-            object.SetName(std::string(Mark) + " " + object.Name());
+        if (object.Name().find(Mark) == std::string::npos) object.SetName(std::string(Mark) + " " + object.Name());
     }
 };
 

@@ -22,7 +22,8 @@ class WaitForEvent final : public engine::CustomWait {
 public:
     WaitForEvent() : _state(std::make_shared<State>()) {
         _state->aggregator = Service<IGlobalEventAggregator>();
-        if (_state->aggregator != nullptr) _state->aggregator->template Register<T>(_state->Handler(), HandlerPriority::Normal);
+        if (_state->aggregator != nullptr)
+            _state->aggregator->template Register<T>(_state->Handler(), HandlerPriority::Normal);
     }
     WaitForEvent(WaitForEvent&&) noexcept = default;
     WaitForEvent& operator=(WaitForEvent&&) noexcept = default;

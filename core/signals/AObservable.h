@@ -10,7 +10,8 @@
 
 namespace quarnis::Vanto::DataStructures::Observables {
 
-template <class T> class AObservable : public IObservable<T> {
+template <class T>
+class AObservable : public IObservable<T> {
 public:
     using typename IObservable<T>::ChangeEvent;
     using typename IObservable<T>::DisposedEvent;

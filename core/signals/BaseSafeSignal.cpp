@@ -14,9 +14,7 @@ BaseSafeSignal::ExceptionListeners& BaseSafeSignal::OnExceptionEvent() {
     return listeners;
 }
 
-void BaseSafeSignal::LogException(const std::exception_ptr& exception) {
-    OnExceptionEvent().Invoke(exception);
-}
+void BaseSafeSignal::LogException(const std::exception_ptr& exception) { OnExceptionEvent().Invoke(exception); }
 
 void BaseSafeSignal::DispatchArgs(std::span<const std::any> args) {
     _baseListener.Invoke(*this, args);

@@ -16,7 +16,8 @@ namespace quarnis::Vanto::DataStructures::Observables::BaseTypes {
 
 namespace detail {
 
-template <class N> struct Arithmetic {
+template <class N>
+struct Arithmetic {
     using U = std::make_unsigned_t<std::conditional_t<std::is_integral_v<N>, N, int>>;
     static N Add(N a, N b) {
         if constexpr (std::is_integral_v<N>)
@@ -48,7 +49,8 @@ template <class N> struct Arithmetic {
 };
 
 // The operators of a number observable Self holding an N.
-template <class Self, class N> class NumberOperators {
+template <class Self, class N>
+class NumberOperators {
     using A = Arithmetic<N>;
     // An integer observable takes integer operands only: a float operand would be truncated (0.5 to 0)
     // or, beyond the int range or NaN, converted with undefined behaviour. `oint * 0.5` is then the
@@ -62,16 +64,16 @@ public:
     friend Self& operator--(Self& o) { return Assign(o, A::Subtract(o.Value(), N(1))); }
     friend Self& operator--(Self& o, int) { return Assign(o, A::Subtract(o.Value(), N(1))); }
     template <class V>
-    requires Operand<V>
+        requires Operand<V>
     friend Self& operator+(Self& o, V v) { return Assign(o, A::Add(o.Value(), static_cast<N>(v))); }
     template <class V>
-    requires Operand<V>
+        requires Operand<V>
     friend Self& operator-(Self& o, V v) { return Assign(o, A::Subtract(o.Value(), static_cast<N>(v))); }
     template <class V>
-    requires Operand<V>
+        requires Operand<V>
     friend Self& operator*(Self& o, V v) { return Assign(o, A::Multiply(o.Value(), static_cast<N>(v))); }
     template <class V>
-    requires Operand<V>
+        requires Operand<V>
     friend Self& operator/(Self& o, V v) { return Assign(o, A::Divide(o.Value(), static_cast<N>(v))); }
 
 private:

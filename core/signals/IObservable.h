@@ -9,15 +9,20 @@
 
 namespace quarnis::Vanto::DataStructures::Observables {
 
-template <class T> class IObservable;
+template <class T>
+class IObservable;
 
 template <class T>
 using ValueChanged = platform::runtime::Delegate<void(const T& value, const T& previousValue)>;
-template <class T> using Disposed = platform::runtime::Delegate<void(IObservable<T>& observable)>;
-template <class T> using Getter = platform::runtime::Delegate<T()>;
-template <class T> using Setter = platform::runtime::Delegate<void(const T& newValue)>;
+template <class T>
+using Disposed = platform::runtime::Delegate<void(IObservable<T>& observable)>;
+template <class T>
+using Getter = platform::runtime::Delegate<T()>;
+template <class T>
+using Setter = platform::runtime::Delegate<void(const T& newValue)>;
 
-template <class T> class IObservable {
+template <class T>
+class IObservable {
 public:
     using ChangeEvent = platform::runtime::CallbackList<void(const T&, const T&)>;
     using DisposedEvent = platform::runtime::CallbackList<void(IObservable<T>&)>;

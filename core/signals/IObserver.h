@@ -7,7 +7,8 @@
 
 namespace quarnis::Vanto::DataStructures::Observables {
 
-template <class T> class IObserver {
+template <class T>
+class IObserver {
 public:
     virtual ~IObserver() = default;
     virtual bool TryGetObservedValue(T& value) const = 0;

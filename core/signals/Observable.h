@@ -10,7 +10,8 @@
 
 namespace quarnis::Vanto::DataStructures::Observables {
 
-template <class T> class Observable : public AObservable<T> {
+template <class T>
+class Observable : public AObservable<T> {
 public:
     Observable() = default;
     explicit Observable(T value) : _value(std::move(value)) {}

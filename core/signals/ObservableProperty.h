@@ -13,7 +13,8 @@
 
 namespace quarnis::Vanto::DataStructures::Observables {
 
-template <class T> class ObservableProperty : public AObservable<T> {
+template <class T>
+class ObservableProperty : public AObservable<T> {
 public:
     ObservableProperty(const Getter<T>& getter, const Setter<T>& setter) : _getter(getter), _setter(setter) {}
 

@@ -5,7 +5,8 @@
 
 namespace quarnis::Vanto::DataStructures::Observables {
 
-template <class T> class Observer : public detail::ObserverCore<T, detail::NoBase> {
+template <class T>
+class Observer : public detail::ObserverCore<T, detail::NoBase> {
 protected:
     Observer() = default;
 };

@@ -9,7 +9,8 @@
 
 namespace quarnis::Vanto::DataStructures::Observables {
 
-template <class T> class ObserverBehaviour : public detail::ObserverCore<T, engine::Behaviour> {
+template <class T>
+class ObserverBehaviour : public detail::ObserverCore<T, engine::Behaviour> {
 protected:
     ObserverBehaviour() = default;
 };

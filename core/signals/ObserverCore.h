@@ -11,7 +11,8 @@
 
 namespace quarnis::Vanto::DataStructures::Observables::detail {
 
-template <class T, class Base> class ObserverCore : public Base, public IObserver<T> {
+template <class T, class Base>
+class ObserverCore : public Base, public IObserver<T> {
 public:
     ~ObserverCore() override { StopObserving(); }
 

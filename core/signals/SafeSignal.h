@@ -32,9 +32,9 @@
 namespace quarnis::Vanto::Utils::Signals {
 
 template <class... Args>
-requires(sizeof...(Args) <= 4) class SafeSignal
-    : public std::conditional_t<sizeof...(Args) == 0, BaseSafeSignal, platform::signals::ABaseSignal>,
-      public platform::signals::ISignal {
+    requires(sizeof...(Args) <= 4)
+class SafeSignal : public std::conditional_t<sizeof...(Args) == 0, BaseSafeSignal, platform::signals::ABaseSignal>,
+                   public platform::signals::ISignal {
     using Base = std::conditional_t<sizeof...(Args) == 0, BaseSafeSignal, platform::signals::ABaseSignal>;
 
 public:
@@ -95,7 +95,8 @@ private:
         return noOp;
     }
 
-    template <class A> static std::any ToAny(A& value) {
+    template <class A>
+    static std::any ToAny(A& value) {
         if constexpr (std::is_lvalue_reference_v<A>) {
             return std::any(std::ref(value));
         } else {

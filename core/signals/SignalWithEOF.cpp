@@ -19,9 +19,7 @@ SignalWithEOF::SignalWithEOF() : _alive(std::make_shared<SignalWithEOF*>(this)) 
     _eofDelivery = Callback::FromLambda(platform::runtime::DelegateIdentity{this, &kDeliveryTag}, std::move(deliver));
 }
 
-SignalWithEOF::~SignalWithEOF() {
-    AGame::RemoveEOFCallback(_eofDelivery);
-}
+SignalWithEOF::~SignalWithEOF() { AGame::RemoveEOFCallback(_eofDelivery); }
 
 void SignalWithEOF::Dispatch() {
     Signal<>::Dispatch();
@@ -34,8 +32,6 @@ void SignalWithEOF::RemoveAllListeners() {
     Signal<>::RemoveAllListeners();
 }
 
-void SignalWithEOF::DispatchOnEOF() {
-    _eofListener.Invoke();
-}
+void SignalWithEOF::DispatchOnEOF() { _eofListener.Invoke(); }
 
 } // namespace quarnis::Vanto::Core::Utils

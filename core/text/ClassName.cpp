@@ -18,7 +18,16 @@ std::string Demangle(const char* mangled) {
 
 bool EndsQualifiedName(char c) {
     switch (c) {
-    case '<': case '>': case ',': case ' ': case '(': case ')': case '*': case '&': case '[': case ']': return true;
+    case '<':
+    case '>':
+    case ',':
+    case ' ':
+    case '(':
+    case ')':
+    case '*':
+    case '&':
+    case '[':
+    case ']': return true;
     default: return false;
     }
 }

@@ -35,7 +35,7 @@ public:
 
 } // namespace quarnis
 
-#define QUARNIS_DEBUG_CALL_(enabled, op, level, ...)                                                       \
+#define QUARNIS_DEBUG_CALL_(enabled, op, level, ...)                                                                   \
     QUARNIS_LOG_WHEN_(enabled, ::quarnis::detail::LogFacade::op(::engine::LogLevel::level, __VA_ARGS__))
 
 #define DEBUG_LOG(...) QUARNIS_DEBUG_CALL_(QUARNIS_LOG_VERBOSE_, Message, Log, __VA_ARGS__)
@@ -46,7 +46,7 @@ public:
 #define DEBUG_LOG_WARNING_FORMAT(...) QUARNIS_DEBUG_CALL_(QUARNIS_LOG_WARNINGS_, Format, Warning, __VA_ARGS__)
 #define DEBUG_LOG_ERROR(...) QUARNIS_DEBUG_CALL_(QUARNIS_LOG_ERRORS_, Message, Error, __VA_ARGS__)
 #define DEBUG_LOG_ERROR_FORMAT(...) QUARNIS_DEBUG_CALL_(QUARNIS_LOG_ERRORS_, Format, Error, __VA_ARGS__)
-#define DEBUG_LOG_EXCEPTION(...)                                                                           \
+#define DEBUG_LOG_EXCEPTION(...)                                                                                       \
     QUARNIS_LOG_WHEN_(QUARNIS_LOG_EXCEPTIONS_, ::quarnis::detail::LogFacade::Exception(__VA_ARGS__))
 // Assertions have an empty body in every configuration: the condition is compiled, never evaluated.
 #define DEBUG_ASSERT(...) QUARNIS_LOG_WHEN_(false, static_cast<void>(__VA_ARGS__))

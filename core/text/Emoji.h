@@ -19,8 +19,7 @@ struct Emoji {
     static constexpr std::string_view ArrowUp = "\u2191";
     static constexpr std::string_view ArrowDown = "\u2193";
     static constexpr std::string_view TradeMark = "\u2122";
-    static constexpr std::string_view Sniper =
-        "(\u3000-_\uFF65) \uFE3B\u30C7\u2550\u4E00 \u25B8";
+    static constexpr std::string_view Sniper = "(\u3000-_\uFF65) \uFE3B\u30C7\u2550\u4E00 \u25B8";
     static constexpr std::string_view Bug = "\u00AF\\_(\u30C4)_/\u00AF";
 };
 

@@ -23,9 +23,11 @@ concept ColorChannels = requires(const C& c) {
 
 class HT {
 public:
-#define QUARNIS_HT_WRAPPER(Name, Preset)                                                                   \
-    template <PlainText S>                                                                                 \
-    static RichText Name(const S& text) { return text / RichText::Preset; }                               \
+#define QUARNIS_HT_WRAPPER(Name, Preset)                                                                               \
+    template <PlainText S>                                                                                             \
+    static RichText Name(const S& text) {                                                                              \
+        return text / RichText::Preset;                                                                                \
+    }                                                                                                                  \
     static RichText Name(const RichText& text) { return text.Add(RichText::Preset); }
 
     QUARNIS_HT_WRAPPER(Bold, BOLD)
@@ -77,15 +79,17 @@ public:
     }
 
     template <PlainText S>
-    static RichText Size(const S& text, int size = 12) { return text / RichText::Size(size); }
+    static RichText Size(const S& text, int size = 12) {
+        return text / RichText::Size(size);
+    }
     static RichText Size(const RichText& text, int size = 12) { return text.Add(RichText::Size(size)); }
 
     // "#RRGGBBAA" in upper case; channels clamped to 0..1 and rounded to the nearest step (halves to even).
     template <ColorChannels C>
     static std::string HexRGBA(const C& color) {
         char text[10];
-        std::snprintf(text, sizeof text, "#%02X%02X%02X%02X", Channel(color.r), Channel(color.g),
-                      Channel(color.b), Channel(color.a));
+        std::snprintf(text, sizeof text, "#%02X%02X%02X%02X", Channel(color.r), Channel(color.g), Channel(color.b),
+                      Channel(color.a));
         return text;
     }
 

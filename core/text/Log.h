@@ -26,28 +26,20 @@ public:
     // The caller is an object (or a pointer to one, as `this`); its run-time class names the header.
     template <class T>
         requires(!PlainText<T>)
-    static RichText I(const T& caller) {
-        return Header(ClassOf(caller), {});
-    }
+    static RichText I(const T& caller) { return Header(ClassOf(caller), {}); }
     template <class T>
         requires(!PlainText<T>)
-    static RichText I(const T& caller, Text method) {
-        return Header(ClassOf(caller), method.value, true);
-    }
+    static RichText I(const T& caller, Text method) { return Header(ClassOf(caller), method.value, true); }
     static RichText I(Text caller) { return Header(caller.value, {}); }
     static RichText I(Text caller, Text method) { return Header(caller.value, method.value, true); }
 
     // The colour preset is accepted and not applied.
     template <class T>
         requires(!PlainText<T>)
-    static RichText I(const T& caller, const EditorSkinColorHtmlTagPreset&) {
-        return I(caller);
-    }
+    static RichText I(const T& caller, const EditorSkinColorHtmlTagPreset&) { return I(caller); }
     template <class T>
         requires(!PlainText<T>)
-    static RichText I(const T& caller, Text method, const EditorSkinColorHtmlTagPreset&) {
-        return I(caller, method);
-    }
+    static RichText I(const T& caller, Text method, const EditorSkinColorHtmlTagPreset&) { return I(caller, method); }
     static RichText I(Text caller, const EditorSkinColorHtmlTagPreset&) { return I(caller); }
     static RichText I(Text caller, Text method, const EditorSkinColorHtmlTagPreset&) { return I(caller, method); }
 

@@ -52,7 +52,7 @@ std::string LogString(const T& message) {
     } else if constexpr (std::is_constructible_v<platform::runtime::FormatArg, const V&>) {
         // Numbers, bools, texts and values with ToString().
         return platform::runtime::FormatArg(message).Format({}, platform::runtime::CultureInfo::Invariant());
-    } else if constexpr (requires(std::ostream& out) { out << message; }) {
+    } else if constexpr (requires(std::ostream & out) { out << message; }) {
         std::ostringstream out;
         out << message;
         return out.str();

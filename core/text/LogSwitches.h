@@ -29,9 +29,9 @@
 #define QUARNIS_LOG_EXCEPTIONS_ false
 #endif
 
-#define QUARNIS_LOG_WHEN_(enabled, ...)                                                                    \
-    do {                                                                                                   \
-        if constexpr (enabled) {                                                                           \
-            __VA_ARGS__;                                                                                   \
-        }                                                                                                  \
+#define QUARNIS_LOG_WHEN_(enabled, ...)                                                                                \
+    do {                                                                                                               \
+        if constexpr (enabled) {                                                                                       \
+            __VA_ARGS__;                                                                                               \
+        }                                                                                                              \
     } while (false)

@@ -93,8 +93,7 @@ void RichText::SetCacheStringBuilder(bool value) {
 
 void RichText::SetCachedStringBuilderMinCapacity(int value) {
     _cachedStringBuilderMinCapacity = value;
-    if (_cachedStringBuilder && _cachedStringBuilder->capacity() < Capacity(value))
-        _cachedStringBuilder.reset();
+    if (_cachedStringBuilder && _cachedStringBuilder->capacity() < Capacity(value)) _cachedStringBuilder.reset();
 }
 
 } // namespace quarnis

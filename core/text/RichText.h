@@ -17,8 +17,7 @@ class RichText;
 
 // Plain text arguments (literals, std::string, std::string_view), never a RichText.
 template <class S>
-concept PlainText = std::convertible_to<const S&, std::string_view> &&
-                    !std::same_as<std::remove_cvref_t<S>, RichText>;
+concept PlainText = std::convertible_to<const S&, std::string_view> && !std::same_as<std::remove_cvref_t<S>, RichText>;
 
 class RichText {
 public:
@@ -74,8 +73,8 @@ public:
 
     static const RichText EMPTY, BOLD, ITALIC, SPACE, NEW_LINE, TAB;
     static const RichText ROUND_BRACKET, CURLY_BRACKET, SQUARE_BRACKET, ANGLE_BRACKET;
-    static const RichText AQUA, BLACK, BLUE, BROWN, CYAN, DARKBLUE, FUCHSIA, GREEN, GREY, LIGHTBLUE, LIME,
-        MAGENTA, MAROON, NAVY, OLIVE, ORANGE, PURPLE, RED, SILVER, TEAL, WHITE, YELLOW;
+    static const RichText AQUA, BLACK, BLUE, BROWN, CYAN, DARKBLUE, FUCHSIA, GREEN, GREY, LIGHTBLUE, LIME, MAGENTA,
+        MAROON, NAVY, OLIVE, ORANGE, PURPLE, RED, SILVER, TEAL, WHITE, YELLOW;
 
 private:
     std::string _prefix;

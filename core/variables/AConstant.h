@@ -5,14 +5,17 @@
 
 namespace quarnis {
 
-template <class T = void> class AConstant;
+template <class T = void>
+class AConstant;
 
-template <> class AConstant<void> : public engine::Asset {
+template <>
+class AConstant<void> : public engine::Asset {
 protected:
     AConstant() = default;
 };
 
-template <class T> class AConstant : public AConstant<> {
+template <class T>
+class AConstant : public AConstant<> {
 public:
     const T& Value() const { return _value; }
     operator const T&() const { return _value; } // NOLINT(google-explicit-constructor): reads as the value
@@ -20,7 +23,10 @@ public:
     // The value of a constant that may be absent: the type's default when it is.
     static T ValueOf(const AConstant* constant) { return constant == nullptr ? T{} : constant->_value; }
 
-    template <class V> void Fields(V& v) { v("_value", _value); }
+    template <class V>
+    void Fields(V& v) {
+        v("_value", _value);
+    }
 
 protected:
     AConstant() = default;

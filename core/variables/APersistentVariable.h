@@ -14,7 +14,8 @@
 
 namespace quarnis {
 
-template <class T> class APersistentVariable : public AVariable<T>, public IPersistentVariable {
+template <class T>
+class APersistentVariable : public AVariable<T>, public IPersistentVariable {
 public:
     std::string SaveID() const override { return engine::Application::ProductName() + "_" + _UniqueSaveID; }
 
@@ -34,7 +35,8 @@ public:
         AVariable<T>::ApplyInitialValue();
     }
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         AVariable<T>::Fields(v);
         v("_UniqueSaveID", _UniqueSaveID);
         v("_AutoSave", _AutoSave);

@@ -27,9 +27,11 @@
 
 namespace quarnis {
 
-template <class T = void> class AVariable;
+template <class T = void>
+class AVariable;
 
-template <> class AVariable<void> : public engine::Asset {
+template <>
+class AVariable<void> : public engine::Asset {
 public:
     using ChangedEvent = platform::runtime::CallbackList<void(AVariable<>&)>;
 
@@ -57,10 +59,10 @@ private:
     ChangedEvent _onChanged;
 };
 
-template <class T> class AVariable : public AVariable<> {
+template <class T>
+class AVariable : public AVariable<> {
 public:
-    using OnValueChangedDelegate =
-        platform::runtime::Delegate<void(AVariable<T>& variable, const T& oldValue)>;
+    using OnValueChangedDelegate = platform::runtime::Delegate<void(AVariable<T>& variable, const T& oldValue)>;
     using ValueChangedEvent = platform::runtime::CallbackList<void(AVariable<T>&, const T&)>;
 
     const T& InitialValue() const { return _initialValue; }
@@ -75,10 +77,9 @@ public:
     }
     // Anything convertible to T (text literals for a text variable) sets the value as a T.
     template <class U>
-    requires(std::convertible_to<U, T> && !std::same_as<std::decay_t<U>, T> &&
-             !std::same_as<std::decay_t<U>, std::any>) void SetValue(U&& value) {
-        SetValue(static_cast<const T&>(T(std::forward<U>(value))));
-    }
+        requires(std::convertible_to<U, T> && !std::same_as<std::decay_t<U>, T> &&
+                 !std::same_as<std::decay_t<U>, std::any>)
+    void SetValue(U&& value) { SetValue(static_cast<const T&>(T(std::forward<U>(value)))); }
     void SetValue(const std::any& value) override {
         if (const T* typed = std::any_cast<T>(&value)) {
             SetValue(*typed);
@@ -127,7 +128,10 @@ public:
     // Copies the initial value into the run-time value: no comparison, no event.
     virtual void ApplyInitialValue() { _value = _initialValue; }
 
-    template <class V> void Fields(V& v) { v("_initialValue", _initialValue); }
+    template <class V>
+    void Fields(V& v) {
+        v("_initialValue", _initialValue);
+    }
 
 protected:
     AVariable() = default;

@@ -11,14 +11,17 @@
 
 namespace quarnis {
 
-template <class T = void> class BaseLogicNode;
+template <class T = void>
+class BaseLogicNode;
 
-template <> class BaseLogicNode<void> : public engine::Asset, public ILogicState {
+template <>
+class BaseLogicNode<void> : public engine::Asset, public ILogicState {
 public:
     bool GetState(const LogicParams& logicParams) const override = 0;
 };
 
-template <class T> class BaseLogicNode : public BaseLogicNode<> {
+template <class T>
+class BaseLogicNode : public BaseLogicNode<> {
     static_assert(std::derived_from<T, LogicParams>, "a logic node's parameters derive from LogicParams");
 };
 

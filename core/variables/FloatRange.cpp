@@ -12,9 +12,7 @@ float FloatRange::GetRangeRatio(float val) const {
     return detail::ClampRatio((val - LowerLimit) / (UpperLimit - LowerLimit));
 }
 
-float FloatRange::RandomValueWithinRange() const {
-    return engine::Random::Range(LowerLimit, UpperLimit);
-}
+float FloatRange::RandomValueWithinRange() const { return engine::Random::Range(LowerLimit, UpperLimit); }
 
 float FloatRange::ClampValueToRange(float valueToClamp) const {
     if (valueToClamp < LowerLimit) return LowerLimit;

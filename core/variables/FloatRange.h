@@ -10,8 +10,7 @@ struct FloatRange {
     float UpperLimit = 0.0f;
 
     constexpr FloatRange() = default;
-    constexpr FloatRange(float lowerLimit, float upperLimit)
-        : LowerLimit(lowerLimit), UpperLimit(upperLimit) {}
+    constexpr FloatRange(float lowerLimit, float upperLimit) : LowerLimit(lowerLimit), UpperLimit(upperLimit) {}
 
     // L + (U - L) * t, with t clamped to 0..1 first.
     float LinearEvaluateFor(float t) const;
@@ -24,11 +23,13 @@ struct FloatRange {
 
     friend bool operator==(const FloatRange&, const FloatRange&) = default;
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         v("LowerLimit", LowerLimit);
         v("UpperLimit", UpperLimit);
     }
-    template <class V> void JsonMembers(V& v) {
+    template <class V>
+    void JsonMembers(V& v) {
         v("LowerLimit", LowerLimit);
         v("UpperLimit", UpperLimit);
     }
@@ -36,9 +37,7 @@ struct FloatRange {
 
 namespace detail {
 // Clamps to 0..1 and lets NaN through.
-inline float ClampRatio(float value) {
-    return value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value);
-}
+inline float ClampRatio(float value) { return value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value); }
 } // namespace detail
 
 } // namespace quarnis

@@ -14,9 +14,7 @@ struct FloatRangeExtensionMethods {
     static FloatRange WithUpperPlus(FloatRange range, float additionToUpper) {
         return {range.LowerLimit, range.UpperLimit + additionToUpper};
     }
-    static FloatRange WithLowerUpper(FloatRange /*range*/, float lower, float upper) {
-        return {lower, upper};
-    }
+    static FloatRange WithLowerUpper(FloatRange /*range*/, float lower, float upper) { return {lower, upper}; }
 };
 
 } // namespace quarnis

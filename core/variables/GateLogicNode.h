@@ -11,7 +11,8 @@
 
 namespace quarnis {
 
-template <class T> class GateLogicNode : public BaseLogicNode<T> {
+template <class T>
+class GateLogicNode : public BaseLogicNode<T> {
 public:
     LogicGate Gate = LogicGate::AND;
     std::vector<std::shared_ptr<BaseLogicNode<>>> Inputs;
@@ -20,7 +21,8 @@ public:
         return LogicGates::GetState(Gate, Inputs, logicParams);
     }
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         v("Gate", Gate);
         v("Inputs", Inputs);
     }

@@ -30,19 +30,15 @@ float IntegerRange::RandomValueWithinRange() const {
     return static_cast<float>(engine::Random::Range(_LowerLimit, _UpperLimit));
 }
 
-float IntegerRange::GetMidPoint() const {
-    return static_cast<float>(WrapAdd(_LowerLimit, _UpperLimit) / 2);
-}
+float IntegerRange::GetMidPoint() const { return static_cast<float>(WrapAdd(_LowerLimit, _UpperLimit) / 2); }
 
 float IntegerRange::ClampValueToRange(float valueToClamp) const {
-    return FloatRange(static_cast<float>(_LowerLimit), static_cast<float>(_UpperLimit))
-        .ClampValueToRange(valueToClamp);
+    return FloatRange(static_cast<float>(_LowerLimit), static_cast<float>(_UpperLimit)).ClampValueToRange(valueToClamp);
 }
 
 std::vector<std::int32_t> IntegerRange::GetIntegerVariationRange(std::int32_t middleVal) const {
     std::vector<std::int32_t> values{middleVal};
-    for (std::int64_t k = 1; k <= _UpperLimit; ++k)
-        values.push_back(WrapAdd(middleVal, static_cast<std::int32_t>(k)));
+    for (std::int64_t k = 1; k <= _UpperLimit; ++k) values.push_back(WrapAdd(middleVal, static_cast<std::int32_t>(k)));
     for (std::int64_t k = 1; k <= _LowerLimit; ++k)
         values.push_back(std::max(0, WrapSubtract(middleVal, static_cast<std::int32_t>(k))));
     return values;

@@ -26,11 +26,13 @@ public:
 
     friend bool operator==(const IntegerRange&, const IntegerRange&) = default;
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         v("_LowerLimit", _LowerLimit);
         v("_UpperLimit", _UpperLimit);
     }
-    template <class V> void JsonMembers(V& v) {
+    template <class V>
+    void JsonMembers(V& v) {
         v("ll", _LowerLimit);
         v("up", _UpperLimit);
     }

@@ -15,10 +15,12 @@ namespace quarnis {
 
 class LogicGates {
 public:
-    template <class Range> static bool GetState(LogicGate gate, const Range* inputs) {
+    template <class Range>
+    static bool GetState(LogicGate gate, const Range* inputs) {
         return GetState(gate, inputs, LogicParams::Empty());
     }
-    template <class Range> static bool GetState(LogicGate gate, const Range& inputs) {
+    template <class Range>
+    static bool GetState(LogicGate gate, const Range& inputs) {
         return GetState(gate, &inputs, LogicParams::Empty());
     }
     template <class Range>
@@ -29,33 +31,27 @@ public:
     template <class Range>
     static bool GetState(LogicGate gate, const Range* inputs, const LogicParams& logicParams) {
         switch (gate) {
-        case LogicGate::AND:
-            return All(inputs, logicParams);
-        case LogicGate::OR:
-            return Any(inputs, logicParams);
-        case LogicGate::XOR:
-            return ExactlyOne(inputs, logicParams);
-        case LogicGate::NAND:
-            return !All(inputs, logicParams);
-        case LogicGate::NOR:
-            return !Any(inputs, logicParams);
-        case LogicGate::XNOR:
-            return !ExactlyOne(inputs, logicParams);
-        case LogicGate::TRUE:
-            return true;
-        case LogicGate::FALSE:
-            return false;
+        case LogicGate::AND: return All(inputs, logicParams);
+        case LogicGate::OR: return Any(inputs, logicParams);
+        case LogicGate::XOR: return ExactlyOne(inputs, logicParams);
+        case LogicGate::NAND: return !All(inputs, logicParams);
+        case LogicGate::NOR: return !Any(inputs, logicParams);
+        case LogicGate::XNOR: return !ExactlyOne(inputs, logicParams);
+        case LogicGate::TRUE: return true;
+        case LogicGate::FALSE: return false;
         }
         throw std::out_of_range("gate: not a LogicGate value");
     }
 
 private:
-    template <class Input> static bool Ask(const Input& input, const LogicParams& logicParams) {
+    template <class Input>
+    static bool Ask(const Input& input, const LogicParams& logicParams) {
         if (input == nullptr) throw std::invalid_argument("A logic gate input is empty");
         return static_cast<const ILogicState&>(*input).GetState(logicParams);
     }
 
-    template <class Range> static bool All(const Range* inputs, const LogicParams& logicParams) {
+    template <class Range>
+    static bool All(const Range* inputs, const LogicParams& logicParams) {
         if (inputs == nullptr || std::empty(*inputs)) return false;
         for (const auto& input : *inputs) {
             if (!Ask(input, logicParams)) return false;
@@ -63,7 +59,8 @@ private:
         return true;
     }
 
-    template <class Range> static bool Any(const Range* inputs, const LogicParams& logicParams) {
+    template <class Range>
+    static bool Any(const Range* inputs, const LogicParams& logicParams) {
         if (inputs == nullptr) return false;
         for (const auto& input : *inputs) {
             if (Ask(input, logicParams)) return true;
@@ -71,7 +68,8 @@ private:
         return false;
     }
 
-    template <class Range> static bool ExactlyOne(const Range* inputs, const LogicParams& logicParams) {
+    template <class Range>
+    static bool ExactlyOne(const Range* inputs, const LogicParams& logicParams) {
         if (inputs == nullptr) return false;
         bool seen = false;
         for (const auto& input : *inputs) {

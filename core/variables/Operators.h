@@ -100,14 +100,38 @@ public:
 
 // The entry point of generic number code: Operator::Add<T>(a, b) and so on.
 struct Operator {
-    template <class T> static T Zero() { return TypedOperator<T>::OperatorBundle().Zero(); }
-    template <class T> static T One() { return TypedOperator<T>::OperatorBundle().One(); }
-    template <class T> static T Add(T a, T b) { return TypedOperator<T>::OperatorBundle().Add(a, b); }
-    template <class T> static T Subtract(T a, T b) { return TypedOperator<T>::OperatorBundle().Subtract(a, b); }
-    template <class T> static T Multiply(T a, T b) { return TypedOperator<T>::OperatorBundle().Multiply(a, b); }
-    template <class T> static T Divide(T a, T b) { return TypedOperator<T>::OperatorBundle().Divide(a, b); }
-    template <class T> static bool Equals(T a, T b) { return TypedOperator<T>::OperatorBundle().Equals(a, b); }
-    template <class T> static int CompareTo(T a, T b) { return TypedOperator<T>::OperatorBundle().CompareTo(a, b); }
+    template <class T>
+    static T Zero() {
+        return TypedOperator<T>::OperatorBundle().Zero();
+    }
+    template <class T>
+    static T One() {
+        return TypedOperator<T>::OperatorBundle().One();
+    }
+    template <class T>
+    static T Add(T a, T b) {
+        return TypedOperator<T>::OperatorBundle().Add(a, b);
+    }
+    template <class T>
+    static T Subtract(T a, T b) {
+        return TypedOperator<T>::OperatorBundle().Subtract(a, b);
+    }
+    template <class T>
+    static T Multiply(T a, T b) {
+        return TypedOperator<T>::OperatorBundle().Multiply(a, b);
+    }
+    template <class T>
+    static T Divide(T a, T b) {
+        return TypedOperator<T>::OperatorBundle().Divide(a, b);
+    }
+    template <class T>
+    static bool Equals(T a, T b) {
+        return TypedOperator<T>::OperatorBundle().Equals(a, b);
+    }
+    template <class T>
+    static int CompareTo(T a, T b) {
+        return TypedOperator<T>::OperatorBundle().CompareTo(a, b);
+    }
 };
 
 } // namespace quarnis

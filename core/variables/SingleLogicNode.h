@@ -10,7 +10,7 @@
 namespace quarnis {
 
 template <class T, class U>
-requires std::derived_from<T, BaseLogicNode<U>>
+    requires std::derived_from<T, BaseLogicNode<U>>
 class SingleLogicNode : public BaseLogicNode<> {
 public:
     std::shared_ptr<T> Logic;
@@ -20,7 +20,10 @@ public:
         return Logic->GetState(logicParams);
     }
 
-    template <class V> void Fields(V& v) { v("Logic", Logic); }
+    template <class V>
+    void Fields(V& v) {
+        v("Logic", Logic);
+    }
 };
 
 } // namespace quarnis

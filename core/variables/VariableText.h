@@ -20,18 +20,14 @@
 
 namespace quarnis::VariableText {
 
-inline std::string Of(bool value, std::string_view = {}) {
-    return value ? "True" : "False";
-}
+inline std::string Of(bool value, std::string_view = {}) { return value ? "True" : "False"; }
 inline std::string Of(std::int32_t value, std::string_view format = {}) {
     return platform::runtime::FormatNumber(value, format);
 }
 inline std::string Of(std::floating_point auto value, std::string_view format = {}) {
     return platform::runtime::FormatNumber(value, format.empty() ? std::string_view("0.00") : format);
 }
-inline std::string Of(const std::string& value, std::string_view = {}) {
-    return value;
-}
+inline std::string Of(const std::string& value, std::string_view = {}) { return value; }
 // "(x, y, ...)" with one decimal, built piece by piece: g++ 12 reports a false overlap in a chained `+`
 // when optimising.
 inline std::string Components(std::initializer_list<float> values) {

@@ -27,13 +27,10 @@ ENGINE_REGISTER_TYPE(StringVariable, "Vanto.Variables.StringVariable", "Vanto", 
 ENGINE_REGISTER_TYPE(Vector2Variable, "Vanto.Variables.Vector2Variable", "Vanto", engine::Asset);
 ENGINE_REGISTER_TYPE(Vector3Variable, "Vanto.Variables.Vector3Variable", "Vanto", engine::Asset);
 ENGINE_REGISTER_TYPE(FloatRangeVariable, "Vanto.Variables.FloatRangeVariable", "Vanto", engine::Asset);
-ENGINE_REGISTER_TYPE(PersistentBoolVariable, "Vanto.Variables.PersistentBoolVariable", "Vanto",
-                     engine::Asset);
+ENGINE_REGISTER_TYPE(PersistentBoolVariable, "Vanto.Variables.PersistentBoolVariable", "Vanto", engine::Asset);
 ENGINE_REGISTER_TYPE(PersistentIntVariable, "Vanto.Variables.PersistentIntVariable", "Vanto", engine::Asset);
-ENGINE_REGISTER_TYPE(PersistentFloatVariable, "Vanto.Variables.PersistentFloatVariable", "Vanto",
-                     engine::Asset);
-ENGINE_REGISTER_TYPE(PersistentStringVariable, "Vanto.Variables.PersistentStringVariable", "Vanto",
-                     engine::Asset);
+ENGINE_REGISTER_TYPE(PersistentFloatVariable, "Vanto.Variables.PersistentFloatVariable", "Vanto", engine::Asset);
+ENGINE_REGISTER_TYPE(PersistentStringVariable, "Vanto.Variables.PersistentStringVariable", "Vanto", engine::Asset);
 ENGINE_REGISTER_TYPE(TemplateReference, "Vanto.Variables.TemplateReference", "Vanto", engine::Asset);
 
 } // namespace quarnis

@@ -21,14 +21,12 @@ const DescribedType* DescribedTypeOf() {
     static const DescribedType table = [] {
         DescribedType t{typeid(T)};
         t.read = [](void* o, JsonNode j, FieldReader& r) { r.ReadRecord(*static_cast<T*>(o), j); };
-        t.write = [](const void* o, JsonSlot j, FieldWriter& w) {
-            w.WriteRecord(*static_cast<const T*>(o), j);
-        };
+        t.write = [](const void* o, JsonSlot j, FieldWriter& w) { w.WriteRecord(*static_cast<const T*>(o), j); };
         t.references = [](void* o, AssetReferences& r) {
             AssetReferenceWalker walker(r);
             fields::Walk(*static_cast<T*>(o), walker);
         };
-        if constexpr (requires(T& object, FieldReader& reader) { object.CheckRead(reader); }) {
+        if constexpr (requires(T & object, FieldReader & reader) { object.CheckRead(reader); }) {
             t.checkRead = [](void* o, FieldReader& r) { static_cast<T*>(o)->CheckRead(r); };
         }
         if constexpr (std::derived_from<T, Transform>) {

@@ -24,7 +24,9 @@ class SceneObject;
 namespace fields {
 
 template <class T>
-concept DescribedExternally = requires(platform::runtime::MemberProbe& v, T& t) { DescribeFields(v, t); };
+concept DescribedExternally = requires(platform::runtime::MemberProbe& v, T& t) {
+    DescribeFields(v, t);
+};
 template <class T>
 concept Record = platform::runtime::HasFields<T> || DescribedExternally<T>;
 
@@ -38,23 +40,53 @@ void Walk(T& t, V& v) {
     }
 }
 
-template <class T> struct IsVector : std::false_type {};
-template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
-template <class T> struct IsStdArray : std::false_type {};
-template <class T, std::size_t N> struct IsStdArray<std::array<T, N>> : std::true_type {};
-template <class T> struct IsRef : std::false_type {};
-template <class T> struct IsRef<Ref<T>> : std::true_type { using Target = T; };
-template <class T> struct IsShared : std::false_type {};
-template <class T> struct IsShared<std::shared_ptr<T>> : std::true_type { using Target = T; };
-template <class T> struct IsUnique : std::false_type {};
-template <class T> struct IsUnique<std::unique_ptr<T>> : std::true_type { using Target = T; };
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsStdArray : std::false_type {};
+template <class T, std::size_t N>
+struct IsStdArray<std::array<T, N>> : std::true_type {};
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {
+    using Target = T;
+};
+template <class T>
+struct IsShared : std::false_type {};
+template <class T>
+struct IsShared<std::shared_ptr<T>> : std::true_type {
+    using Target = T;
+};
+template <class T>
+struct IsUnique : std::false_type {};
+template <class T>
+struct IsUnique<std::unique_ptr<T>> : std::true_type {
+    using Target = T;
+};
 
-template <class T> struct Pointee {};
-template <class T> struct Pointee<Ref<T>> { using Type = T; };
-template <class T> struct Pointee<std::shared_ptr<T>> { using Type = T; };
-template <class T> struct Pointee<std::unique_ptr<T>> { using Type = T; };
-template <class T> struct Pointee<T*> { using Type = T; };
-template <class T> using PointeeOf = typename Pointee<T>::Type;
+template <class T>
+struct Pointee {};
+template <class T>
+struct Pointee<Ref<T>> {
+    using Type = T;
+};
+template <class T>
+struct Pointee<std::shared_ptr<T>> {
+    using Type = T;
+};
+template <class T>
+struct Pointee<std::unique_ptr<T>> {
+    using Type = T;
+};
+template <class T>
+struct Pointee<T*> {
+    using Type = T;
+};
+template <class T>
+using PointeeOf = typename Pointee<T>::Type;
 
 template <class T>
 concept SceneTarget = std::derived_from<T, SceneObject> || std::derived_from<T, Component>;

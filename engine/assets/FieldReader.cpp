@@ -229,8 +229,8 @@ SceneObject* FieldReader::ResolveObject(JsonNode node, ReferencePath& path) {
     }
 }
 
-Component* FieldReader::ResolveComponent(JsonNode node, const std::type_info& wanted,
-                                         Component* (*cast)(Component*), Component* (*first)(SceneObject&)) {
+Component* FieldReader::ResolveComponent(JsonNode node, const std::type_info& wanted, Component* (*cast)(Component*),
+                                         Component* (*first)(SceneObject&)) {
     const Json& json = TreeOf(node);
     if (json.is_object() && json.contains("$id")) {
         auto* component = dynamic_cast<Component*>(FindById(json));

@@ -49,9 +49,7 @@ public:
         platform::runtime::CallAfterDeserialize(record);
     }
     // Reads an object of a registered type through its table (`object` points at that type).
-    void ReadDescribed(const DescribedType& type, void* object, JsonNode json) {
-        type.read(object, json, *this);
-    }
+    void ReadDescribed(const DescribedType& type, void* object, JsonNode json) { type.read(object, json, *this); }
 
     template <class T>
     void ReadValue(T& out, JsonNode json);
@@ -206,8 +204,7 @@ void FieldReader::ReadValue(T& out, JsonNode json) {
     } else if constexpr (IsStdArray<T>::value) {
         const std::size_t count = ListSize(json, "an array");
         if (count > out.size())
-            Fail("expected at most " + std::to_string(out.size()) + " elements, found " +
-                 std::to_string(count));
+            Fail("expected at most " + std::to_string(out.size()) + " elements, found " + std::to_string(count));
         for (std::size_t i = 0; i < count; ++i) {
             FieldScope f(*this, i);
             ReadValue(out[i], Element(json, i));

@@ -43,8 +43,7 @@ void FieldWriter::WriteTyped(const DescribedType& type, const void* object, Json
     TreeOf(out) = std::move(typed);
 }
 
-void FieldWriter::ObjectText(const SceneObject* object, const Component* component, bool firstOfType,
-                             JsonSlot out) {
+void FieldWriter::ObjectText(const SceneObject* object, const Component* component, bool firstOfType, JsonSlot out) {
     std::string path;
     if (!_namer || !_namer->TryName(*object, path)) {
         TreeOf(out) = component ? IdOf(*component) : IdOf(*object);

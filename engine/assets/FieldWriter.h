@@ -35,9 +35,7 @@ public:
         fields::Walk(r, *this);
         _object = saved;
     }
-    void WriteDescribed(const DescribedType& type, const void* object, JsonSlot out) {
-        type.write(object, out, *this);
-    }
+    void WriteDescribed(const DescribedType& type, const void* object, JsonSlot out) { type.write(object, out, *this); }
     // The object's fields after a "$type" naming its type (`object` points at that type).
     void WriteTyped(const DescribedType& type, const void* object, JsonSlot out);
 

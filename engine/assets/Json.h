@@ -13,7 +13,8 @@ namespace engine {
 
 using Json = nlohmann::ordered_json;
 
-template <> inline constexpr bool kIsJsonTree<Json> = true;
+template <>
+inline constexpr bool kIsJsonTree<Json> = true;
 
 struct JsonTreeAccess {
     static const Json& Tree(JsonNode node) { return *static_cast<const Json*>(node._node); }
@@ -28,17 +29,9 @@ struct JsonTreeAccess {
                   "JsonValue's storage must hold the tree");
 };
 
-inline const Json& TreeOf(JsonNode node) {
-    return JsonTreeAccess::Tree(node);
-}
-inline Json& TreeOf(JsonSlot slot) {
-    return JsonTreeAccess::Tree(slot);
-}
-inline Json& TreeOf(JsonValue& value) {
-    return JsonTreeAccess::Tree(value);
-}
-inline const Json& TreeOf(const JsonValue& value) {
-    return JsonTreeAccess::Tree(value);
-}
+inline const Json& TreeOf(JsonNode node) { return JsonTreeAccess::Tree(node); }
+inline Json& TreeOf(JsonSlot slot) { return JsonTreeAccess::Tree(slot); }
+inline Json& TreeOf(JsonValue& value) { return JsonTreeAccess::Tree(value); }
+inline const Json& TreeOf(const JsonValue& value) { return JsonTreeAccess::Tree(value); }
 
 } // namespace engine

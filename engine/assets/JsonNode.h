@@ -9,7 +9,8 @@ namespace engine {
 struct JsonTreeAccess;
 
 // Specialised as true for the tree type by Json.h; it lets a tree convert to a handle.
-template <class T> inline constexpr bool kIsJsonTree = false;
+template <class T>
+inline constexpr bool kIsJsonTree = false;
 template <class T>
 concept JsonTree = kIsJsonTree<T>;
 
@@ -17,7 +18,8 @@ class JsonNode {
 public:
     // Points at nothing until assigned.
     JsonNode() = default;
-    template <JsonTree Tree> JsonNode(const Tree& tree) : _node(&tree) {}
+    template <JsonTree Tree>
+    JsonNode(const Tree& tree) : _node(&tree) {}
 
 private:
     friend struct JsonTreeAccess;
@@ -28,7 +30,8 @@ class JsonSlot {
 public:
     // Points at nothing until assigned.
     JsonSlot() = default;
-    template <JsonTree Tree> JsonSlot(Tree& tree) : _node(&tree) {}
+    template <JsonTree Tree>
+    JsonSlot(Tree& tree) : _node(&tree) {}
 
 private:
     friend struct JsonTreeAccess;

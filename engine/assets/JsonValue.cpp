@@ -6,12 +6,8 @@
 
 namespace engine {
 
-JsonValue::JsonValue() {
-    new (JsonTreeAccess::Storage(*this)) Json();
-}
-JsonValue::JsonValue(const JsonValue& other) {
-    new (JsonTreeAccess::Storage(*this)) Json(TreeOf(other));
-}
+JsonValue::JsonValue() { new (JsonTreeAccess::Storage(*this)) Json(); }
+JsonValue::JsonValue(const JsonValue& other) { new (JsonTreeAccess::Storage(*this)) Json(TreeOf(other)); }
 JsonValue::JsonValue(JsonValue&& other) noexcept {
     new (JsonTreeAccess::Storage(*this)) Json(std::move(TreeOf(other)));
 }
@@ -26,15 +22,9 @@ JsonValue& JsonValue::operator=(JsonValue&& other) noexcept {
     return *this;
 }
 
-JsonValue::~JsonValue() {
-    TreeOf(*this).~Json();
-}
+JsonValue::~JsonValue() { TreeOf(*this).~Json(); }
 
-JsonValue::operator JsonNode() const {
-    return TreeOf(*this);
-}
-JsonSlot JsonValue::Slot() {
-    return TreeOf(*this);
-}
+JsonValue::operator JsonNode() const { return TreeOf(*this); }
+JsonSlot JsonValue::Slot() { return TreeOf(*this); }
 
 } // namespace engine

@@ -16,10 +16,15 @@ template <class V, class T>
 void DescribeFields(V& v, T& x) {
     for (const auto& [name, member] : MathComponents<T>::table.members) v(name, x.*member);
 }
-template <class V> void DescribeFields(V& v, LayerMask& x) { v("value", x.value); }
-template <class V> void DescribeFields(V& v, Bounds& x) {
+template <class V>
+void DescribeFields(V& v, LayerMask& x) {
+    v("value", x.value);
+}
+template <class V>
+void DescribeFields(V& v, Bounds& x) {
     v("center", x.center);
-    v.Property("size", [&x] { return x.Size(); }, [&x](Vector3 size) { x.SetSize(size); });
+    v.Property(
+        "size", [&x] { return x.Size(); }, [&x](Vector3 size) { x.SetSize(size); });
 }
 
 } // namespace engine

@@ -39,8 +39,9 @@ Component* FindComponent(const SceneObject& object, const std::string& typeName,
 
 std::string ComponentSuffix(const Component& component) {
     const TypeInfo* type = TypeCatalogue::Find(std::type_index(typeid(component)));
-    if (!type) throw std::invalid_argument(std::string("component type '") + typeid(component).name() +
-                                           "' is not in the type catalogue");
+    if (!type)
+        throw std::invalid_argument(std::string("component type '") + typeid(component).name() +
+                                    "' is not in the type catalogue");
     const SceneObject& object = *component.GetSceneObject();
     std::size_t index = 0;
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {

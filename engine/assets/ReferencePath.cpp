@@ -62,7 +62,8 @@ ReferencePath ReferencePath::Parse(std::string_view text) {
     std::size_t start = 0;
     for (std::size_t i = 0; i <= objects.size(); ++i) {
         if (i < objects.size() && objects[i] == '\\') {
-            if (++i == objects.size()) throw std::invalid_argument("bad escape in reference '" + std::string(text) + "'");
+            if (++i == objects.size())
+                throw std::invalid_argument("bad escape in reference '" + std::string(text) + "'");
             continue;
         }
         if (i < objects.size() && objects[i] != '/') continue;

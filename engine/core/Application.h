@@ -10,7 +10,17 @@
 
 namespace engine {
 
-enum class RuntimePlatform { Android, IPhonePlayer, WindowsPlayer, OSXPlayer, LinuxPlayer, WindowsEditor, OSXEditor, LinuxEditor, Other };
+enum class RuntimePlatform {
+    Android,
+    IPhonePlayer,
+    WindowsPlayer,
+    OSXPlayer,
+    LinuxPlayer,
+    WindowsEditor,
+    OSXEditor,
+    LinuxEditor,
+    Other
+};
 
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 

@@ -27,15 +27,13 @@ DebugState& State() {
 
 } // namespace
 
-void DebugDraw::DrawLine(const Vector3& start, const Vector3& end, const Color& color, float duration,
-                         bool depthTest) {
+void DebugDraw::DrawLine(const Vector3& start, const Vector3& end, const Color& color, float duration, bool depthTest) {
     auto& lines = State().lines;
     if (lines.size() == kMaxRecordedLines) lines.pop_front();
     lines.push_back(DebugLine{start, end, color, duration, depthTest});
 }
 
-void DebugDraw::DrawRay(const Vector3& start, const Vector3& dir, const Color& color, float duration,
-                        bool depthTest) {
+void DebugDraw::DrawRay(const Vector3& start, const Vector3& dir, const Color& color, float duration, bool depthTest) {
     DrawLine(start, start + dir, color, duration, depthTest);
 }
 

@@ -91,10 +91,8 @@ bool FramePhases::Remove(Id id) {
 std::size_t FramePhases::Count(FramePhase phase) {
     const Phase& p = Phases().at(static_cast<std::size_t>(phase));
     std::size_t n = 0;
-    for (const Entry& e : p.entries)
-        n += e.removed ? 0 : 1;
-    for (const Entry& e : p.joining)
-        n += e.removed ? 0 : 1;
+    for (const Entry& e : p.entries) n += e.removed ? 0 : 1;
+    for (const Entry& e : p.joining) n += e.removed ? 0 : 1;
     return n;
 }
 

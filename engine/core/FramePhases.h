@@ -42,8 +42,7 @@ public:
 
     // Joins a phase; returns an id for Remove. `handler` must not be null.
     static Id Add(FramePhase phase, Handler handler, void* context = nullptr, int order = 0);
-    [[nodiscard]] static Subscription Join(FramePhase phase, Handler handler, void* context = nullptr,
-                                           int order = 0) {
+    [[nodiscard]] static Subscription Join(FramePhase phase, Handler handler, void* context = nullptr, int order = 0) {
         return Subscription(Add(phase, handler, context, order));
     }
     // False when no handler has that id.

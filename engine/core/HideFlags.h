@@ -17,12 +17,8 @@ enum class HideFlags : std::uint8_t {
     HideAndDontSave = 61,
 };
 
-constexpr HideFlags operator|(HideFlags a, HideFlags b) {
-    return HideFlags(std::uint8_t(a) | std::uint8_t(b));
-}
-constexpr HideFlags operator&(HideFlags a, HideFlags b) {
-    return HideFlags(std::uint8_t(a) & std::uint8_t(b));
-}
+constexpr HideFlags operator|(HideFlags a, HideFlags b) { return HideFlags(std::uint8_t(a) | std::uint8_t(b)); }
+constexpr HideFlags operator&(HideFlags a, HideFlags b) { return HideFlags(std::uint8_t(a) & std::uint8_t(b)); }
 constexpr bool HasFlag(HideFlags set, HideFlags flag) { return (set & flag) == flag; }
 
 } // namespace engine

@@ -23,7 +23,7 @@ public:
 
 } // namespace engine
 
-#define ENGINE_LOAD_HOOK(name)                                                                          \
-    static void name##_Run();                                                                           \
-    [[maybe_unused]] static const bool name##_registered = ::engine::LoadHooks::Register(#name, &name##_Run); \
+#define ENGINE_LOAD_HOOK(name)                                                                                         \
+    static void name##_Run();                                                                                          \
+    [[maybe_unused]] static const bool name##_registered = ::engine::LoadHooks::Register(#name, &name##_Run);          \
     static void name##_Run()

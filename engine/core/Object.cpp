@@ -20,9 +20,7 @@ struct Slot {
 class Slots {
 public:
     Slot& operator[](std::uint32_t index) { return _pages[index >> kPageBits][index & (kPageSize - 1)]; }
-    const Slot& operator[](std::uint32_t index) const {
-        return _pages[index >> kPageBits][index & (kPageSize - 1)];
-    }
+    const Slot& operator[](std::uint32_t index) const { return _pages[index >> kPageBits][index & (kPageSize - 1)]; }
     std::uint32_t Size() const { return _size; }
     std::uint32_t Append() {
         if (_size % kPageSize == 0) _pages.push_back(std::make_unique<Slot[]>(kPageSize));
@@ -72,13 +70,9 @@ ObjectId Take(Object* object) {
 
 Object::Object()
     : _id(Take(this)), _slotGeneration(&T().slots[_id.index].generation), _instanceId(--T().nextInstanceId) {}
-Object::Object(std::string name) : Object() {
-    _name = std::move(name);
-}
+Object::Object(std::string name) : Object() { _name = std::move(name); }
 
-Object::~Object() {
-    MarkDestroyed();
-}
+Object::~Object() { MarkDestroyed(); }
 
 void Object::MarkDestroyed() {
     if (_destroyed) return;
@@ -100,13 +94,9 @@ Object* Object::Find(ObjectId id) {
     return slot.generation == id.generation ? slot.object : nullptr;
 }
 
-platform::runtime::LivenessToken Object::GetLivenessToken() const {
-    return {_slotGeneration, _id.generation};
-}
+platform::runtime::LivenessToken Object::GetLivenessToken() const { return {_slotGeneration, _id.generation}; }
 
-void Object::DestroyNow() {
-    MarkDestroyed();
-}
+void Object::DestroyNow() { MarkDestroyed(); }
 
 void Object::Destroy(Object* object) {
     if (!IsAlive(object)) return;

@@ -65,8 +65,6 @@ private:
 
 // The alive test on a raw pointer: only valid while the pointer's memory is still held by the engine
 // (until the end of the frame of its destruction); prefer Ref::IsAlive.
-inline bool IsAlive(const Object* object) {
-    return object != nullptr && !object->IsDestroyed();
-}
+inline bool IsAlive(const Object* object) { return object != nullptr && !object->IsDestroyed(); }
 
 } // namespace engine

@@ -23,40 +23,40 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* target) : _id(target ? target->Id() : ObjectId{}) {}
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other) : _id(other.Id()) {}
+        requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : _id(other.Id()) {}
 
-    // The target, or nullptr when it has been destroyed.
+        // The target, or nullptr when it has been destroyed.
         T* Get() const {
             static_assert(std::derived_from<T, Object>, "Ref<T> needs an engine object type");
             return static_cast<T*>(Object::Find(_id));
         }
-    // The target; throws when it has been destroyed, as touching a destroyed object does.
-    T* operator->() const {
-        T* target = Get();
-        if (!target) throw std::logic_error("The object of type '" + std::string(typeid(T).name()) +
-                                            "' has been destroyed but you are still trying to access it.");
-        return target;
-    }
-    T& operator*() const { return *operator->(); }
+        // The target; throws when it has been destroyed, as touching a destroyed object does.
+        T* operator->() const {
+            T* target = Get();
+            if (!target)
+                throw std::logic_error("The object of type '" + std::string(typeid(T).name()) +
+                                       "' has been destroyed but you are still trying to access it.");
+            return target;
+        }
+        T& operator*() const { return *operator->(); }
 
-    bool IsAlive() const { return Get() != nullptr; }
-    explicit operator bool() const { return IsAlive(); }
-    // The plain null test: a handle to a destroyed object is not null.
-    bool IsNull() const { return !_id; }
-    ObjectId Id() const { return _id; }
-    void Reset() { _id = {}; }
+        bool IsAlive() const { return Get() != nullptr; }
+        explicit operator bool() const { return IsAlive(); }
+        // The plain null test: a handle to a destroyed object is not null.
+        bool IsNull() const { return !_id; }
+        ObjectId Id() const { return _id; }
+        void Reset() { _id = {}; }
 
-    template <class U>
-    friend bool operator==(const Ref& a, const Ref<U>& b) {
-        return a._id == b.Id();
-    }
-    friend bool operator==(const Ref& a, const T* b) { return a._id == (b ? b->Id() : ObjectId{}); }
-    // Equal to none when empty or dead.
-    friend bool operator==(const Ref& a, std::nullptr_t) { return !a.IsAlive(); }
+        template <class U>
+        friend bool operator==(const Ref& a, const Ref<U>& b) {
+            return a._id == b.Id();
+        }
+        friend bool operator==(const Ref& a, const T* b) { return a._id == (b ? b->Id() : ObjectId{}); }
+        // Equal to none when empty or dead.
+        friend bool operator==(const Ref& a, std::nullptr_t) { return !a.IsAlive(); }
 
-private:
-    ObjectId _id;
+    private:
+        ObjectId _id;
 };
 
 } // namespace engine

@@ -74,8 +74,7 @@ public:
     // Constructs T on this object (arguments go to its constructor), then wakes it and enables it when
     // the object is active in the hierarchy, unless a ConstructionBatch is open.
     template <class T, class... Args>
-        requires std::derived_from<T, Component>
-    T* AddComponent(Args&&... args) {
+    requires std::derived_from<T, Component> T* AddComponent(Args&&... args) {
         static_assert(!std::derived_from<T, Transform>, "an object has exactly one transform");
         std::unique_ptr<T> created;
         {
@@ -240,19 +239,32 @@ bool SceneObject::WalkSubtree(bool includeInactive, F&& visit) const {
     return true;
 }
 
-template <class T> T* Component::GetComponent() const { return _owner->GetComponent<T>(); }
-template <class T> std::vector<T*> Component::GetComponents() const { return _owner->GetComponents<T>(); }
-template <class T> bool Component::TryGetComponent(T*& out) const { return _owner->TryGetComponent(out); }
-template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+template <class T>
+T* Component::GetComponent() const {
+    return _owner->GetComponent<T>();
+}
+template <class T>
+std::vector<T*> Component::GetComponents() const {
+    return _owner->GetComponents<T>();
+}
+template <class T>
+bool Component::TryGetComponent(T*& out) const {
+    return _owner->TryGetComponent(out);
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
     return _owner->GetComponentInChildren<T>(includeInactive);
 }
-template <class T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     return _owner->GetComponentsInChildren<T>(includeInactive);
 }
-template <class T> T* Component::GetComponentInParent(bool includeInactive) const {
+template <class T>
+T* Component::GetComponentInParent(bool includeInactive) const {
     return _owner->GetComponentInParent<T>(includeInactive);
 }
-template <class T> std::vector<T*> Component::GetComponentsInParent(bool includeInactive) const {
+template <class T>
+std::vector<T*> Component::GetComponentsInParent(bool includeInactive) const {
     return _owner->GetComponentsInParent<T>(includeInactive);
 }
 

@@ -27,12 +27,8 @@ ScreenState& State() {
 
 } // namespace
 
-int Screen::Width() {
-    return State().width;
-}
-int Screen::Height() {
-    return State().height;
-}
+int Screen::Width() { return State().width; }
+int Screen::Height() { return State().height; }
 
 void Screen::SetSize(int width, int height) {
     if (width < 1 || height < 1) throw std::invalid_argument("The screen size must be at least 1 x 1 pixels");
@@ -40,9 +36,7 @@ void Screen::SetSize(int width, int height) {
     State().height = height;
 }
 
-float Screen::Dpi() {
-    return State().dpi;
-}
+float Screen::Dpi() { return State().dpi; }
 
 void Screen::SetDpi(float dpi) {
     if (!(dpi >= 0.0f)) throw std::invalid_argument("The screen dpi must not be negative");
@@ -55,11 +49,7 @@ Rect Screen::SafeArea() {
     return {0.0f, 0.0f, static_cast<float>(s.width), static_cast<float>(s.height)};
 }
 
-void Screen::SetSafeArea(const Rect& area) {
-    State().safeArea = area;
-}
-void Screen::ResetSafeArea() {
-    State().safeArea.reset();
-}
+void Screen::SetSafeArea(const Rect& area) { State().safeArea = area; }
+void Screen::ResetSafeArea() { State().safeArea.reset(); }
 
 } // namespace engine

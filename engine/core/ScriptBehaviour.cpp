@@ -4,7 +4,9 @@
 
 namespace engine {
 
-RoutineHandle ScriptBehaviour::StartRoutine(Routine routine) { return RoutineScheduler::Start(std::move(routine), *this); }
+RoutineHandle ScriptBehaviour::StartRoutine(Routine routine) {
+    return RoutineScheduler::Start(std::move(routine), *this);
+}
 
 void ScriptBehaviour::StopRoutine(RoutineHandle handle) {
     // Only this behaviour's routines.

@@ -72,9 +72,7 @@ public:
     Vector3 InverseTransformPoint(Vector3 point) const { return WorldToLocalMatrix().MultiplyPoint3x4(point); }
     // Rotation only: neither scale nor position.
     Vector3 TransformDirection(Vector3 direction) const { return Rotation() * direction; }
-    Vector3 InverseTransformDirection(Vector3 direction) const {
-        return Quaternion::Inverse(Rotation()) * direction;
-    }
+    Vector3 InverseTransformDirection(Vector3 direction) const { return Quaternion::Inverse(Rotation()) * direction; }
     // Rotation and scale, no position.
     Vector3 TransformVector(Vector3 vector) const { return LocalToWorldMatrix().MultiplyVector(vector); }
     Vector3 InverseTransformVector(Vector3 vector) const { return WorldToLocalMatrix().MultiplyVector(vector); }

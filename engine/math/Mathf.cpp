@@ -2,8 +2,8 @@
 
 namespace engine {
 
-float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                        float deltaTime, float maxSpeed) {
+float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float deltaTime,
+                        float maxSpeed) {
     if (!(deltaTime > 0.0f)) return current;
     smoothTime = Max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;

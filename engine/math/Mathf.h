@@ -50,9 +50,7 @@ struct Mathf {
 
     static float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
     static float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-    static float InverseLerp(float a, float b, float value) {
-        return a != b ? Clamp01((value - a) / (b - a)) : 0.0f;
-    }
+    static float InverseLerp(float a, float b, float value) { return a != b ? Clamp01((value - a) / (b - a)) : 0.0f; }
     static float MoveTowards(float current, float target, float maxDelta) {
         if (Abs(target - current) <= maxDelta) return target;
         return current + Sign(target - current) * maxDelta;
@@ -63,9 +61,7 @@ struct Mathf {
     }
 
     // t wrapped into [0, length].
-    static float Repeat(float t, float length) {
-        return Clamp(t - std::floor(t / length) * length, 0.0f, length);
-    }
+    static float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
     static float PingPong(float t, float length) {
         t = Repeat(t, length * 2.0f);
         return length - Abs(t - length);
@@ -85,12 +81,12 @@ struct Mathf {
 
     // Critically damped spring towards target. The frame time is passed in, since maths does not read
     // the clock; a zero frame time leaves the value and the velocity as they were.
-    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                            float deltaTime, float maxSpeed = Infinity);
-    static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
-                                 float deltaTime, float maxSpeed = Infinity) {
-        return SmoothDamp(current, current + DeltaAngle(current, target), currentVelocity, smoothTime,
-                          deltaTime, maxSpeed);
+    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float deltaTime,
+                            float maxSpeed = Infinity);
+    static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime, float deltaTime,
+                                 float maxSpeed = Infinity) {
+        return SmoothDamp(current, current + DeltaAngle(current, target), currentVelocity, smoothTime, deltaTime,
+                          maxSpeed);
     }
 };
 

@@ -19,7 +19,9 @@ Matrix4x4 Matrix4x4::Translate(Vector3 t) {
 }
 
 Matrix4x4 Matrix4x4::Rotate(Quaternion q) {
-    return {Vector4(q * Vector3::Right()), Vector4(q * Vector3::Up()), Vector4(q * Vector3::Forward()),
+    return {Vector4(q * Vector3::Right()),
+            Vector4(q * Vector3::Up()),
+            Vector4(q * Vector3::Forward()),
             {0.0f, 0.0f, 0.0f, 1.0f}};
 }
 
@@ -28,8 +30,10 @@ Matrix4x4 Matrix4x4::Scale(Vector3 s) {
 }
 
 Matrix4x4 Matrix4x4::TRS(Vector3 position, Quaternion rotation, Vector3 scale) {
-    return {Vector4(rotation * Vector3::Right() * scale.x), Vector4(rotation * Vector3::Up() * scale.y),
-            Vector4(rotation * Vector3::Forward() * scale.z), {position.x, position.y, position.z, 1.0f}};
+    return {Vector4(rotation * Vector3::Right() * scale.x),
+            Vector4(rotation * Vector3::Up() * scale.y),
+            Vector4(rotation * Vector3::Forward() * scale.z),
+            {position.x, position.y, position.z, 1.0f}};
 }
 
 Matrix4x4 Matrix4x4::Transpose() const {
@@ -116,8 +120,7 @@ Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 p) const {
 
 Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
     const Matrix4x4& a = *this;
-    return {a(0, 0) * v.x + a(0, 1) * v.y + a(0, 2) * v.z,
-            a(1, 0) * v.x + a(1, 1) * v.y + a(1, 2) * v.z,
+    return {a(0, 0) * v.x + a(0, 1) * v.y + a(0, 2) * v.z, a(1, 0) * v.x + a(1, 1) * v.y + a(1, 2) * v.z,
             a(2, 0) * v.x + a(2, 1) * v.y + a(2, 2) * v.z};
 }
 

@@ -61,8 +61,8 @@ struct Matrix4x4 {
     friend Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b);
     friend Vector4 operator*(const Matrix4x4& a, Vector4 v);
     friend bool operator==(const Matrix4x4& a, const Matrix4x4& b) {
-        return a.GetColumn(0) == b.GetColumn(0) && a.GetColumn(1) == b.GetColumn(1) && a.GetColumn(2) == b.GetColumn(2) &&
-               a.GetColumn(3) == b.GetColumn(3);
+        return a.GetColumn(0) == b.GetColumn(0) && a.GetColumn(1) == b.GetColumn(1) &&
+               a.GetColumn(2) == b.GetColumn(2) && a.GetColumn(3) == b.GetColumn(3);
     }
 };
 

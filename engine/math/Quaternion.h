@@ -52,10 +52,8 @@ struct Quaternion {
 
     // a * b rotates by b first, then by a.
     friend Quaternion operator*(Quaternion a, Quaternion b) {
-        return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
-                a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
-                a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x,
-                a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+        return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
+                a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
     }
     Quaternion& operator*=(Quaternion b) { return *this = *this * b; }
     friend Vector3 operator*(Quaternion q, Vector3 v);

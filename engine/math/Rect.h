@@ -26,26 +26,47 @@ struct Rect {
     constexpr float XMax() const { return width < 0.0f ? x : x + width; }
     constexpr float YMax() const { return height < 0.0f ? y : y + height; }
     // Moving one edge keeps the opposite edge where it is.
-    void SetXMin(float v) { const float xmax = x + width; x = v; width = xmax - v; }
-    void SetYMin(float v) { const float ymax = y + height; y = v; height = ymax - v; }
+    void SetXMin(float v) {
+        const float xmax = x + width;
+        x = v;
+        width = xmax - v;
+    }
+    void SetYMin(float v) {
+        const float ymax = y + height;
+        y = v;
+        height = ymax - v;
+    }
     void SetXMax(float v) { width = v - x; }
     void SetYMax(float v) { height = v - y; }
 
     constexpr Vector2 Position() const { return {x, y}; }
-    void SetPosition(Vector2 p) { x = p.x; y = p.y; }
+    void SetPosition(Vector2 p) {
+        x = p.x;
+        y = p.y;
+    }
     constexpr Vector2 Size() const { return {width, height}; }
-    void SetSize(Vector2 s) { width = s.x; height = s.y; }
+    void SetSize(Vector2 s) {
+        width = s.x;
+        height = s.y;
+    }
     constexpr Vector2 Center() const { return {x + width / 2.0f, y + height / 2.0f}; }
-    void SetCenter(Vector2 c) { x = c.x - width / 2.0f; y = c.y - height / 2.0f; }
+    void SetCenter(Vector2 c) {
+        x = c.x - width / 2.0f;
+        y = c.y - height / 2.0f;
+    }
     constexpr Vector2 Min() const { return {XMin(), YMin()}; }
     constexpr Vector2 Max() const { return {XMax(), YMax()}; }
-    void SetMin(Vector2 v) { SetXMin(v.x); SetYMin(v.y); }
-    void SetMax(Vector2 v) { SetXMax(v.x); SetYMax(v.y); }
+    void SetMin(Vector2 v) {
+        SetXMin(v.x);
+        SetYMin(v.y);
+    }
+    void SetMax(Vector2 v) {
+        SetXMax(v.x);
+        SetYMax(v.y);
+    }
 
     // Minimum edges inside, maximum edges outside.
-    constexpr bool Contains(Vector2 p) const {
-        return p.x >= XMin() && p.x < XMax() && p.y >= YMin() && p.y < YMax();
-    }
+    constexpr bool Contains(Vector2 p) const { return p.x >= XMin() && p.x < XMax() && p.y >= YMin() && p.y < YMax(); }
     constexpr bool Overlaps(const Rect& o) const {
         return o.XMax() > XMin() && o.XMin() < XMax() && o.YMax() > YMin() && o.YMin() < YMax();
     }

@@ -39,7 +39,10 @@ struct Vector2 {
         return m > kEpsilon ? Vector2{x / m, y / m} : Zero();
     }
     void Normalize() { *this = Normalized(); }
-    void Set(float x_, float y_) { x = x_; y = y_; }
+    void Set(float x_, float y_) {
+        x = x_;
+        y = y_;
+    }
 
     friend constexpr Vector2 operator+(Vector2 a, Vector2 b) { return {a.x + b.x, a.y + b.y}; }
     friend constexpr Vector2 operator-(Vector2 a, Vector2 b) { return {a.x - b.x, a.y - b.y}; }
@@ -58,7 +61,9 @@ struct Vector2 {
     static float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
     static float Distance(Vector2 a, Vector2 b) { return (a - b).Magnitude(); }
     static Vector2 Lerp(Vector2 a, Vector2 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
-    static Vector2 LerpUnclamped(Vector2 a, Vector2 b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+    static Vector2 LerpUnclamped(Vector2 a, Vector2 b, float t) {
+        return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+    }
     static Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistanceDelta) {
         const Vector2 to = target - current;
         const float sqr = to.SqrMagnitude();
@@ -74,7 +79,9 @@ struct Vector2 {
         return v;
     }
     static Vector2 Perpendicular(Vector2 v) { return {-v.y, v.x}; }
-    static Vector2 Reflect(Vector2 direction, Vector2 normal) { return direction - 2.0f * Dot(normal, direction) * normal; }
+    static Vector2 Reflect(Vector2 direction, Vector2 normal) {
+        return direction - 2.0f * Dot(normal, direction) * normal;
+    }
     // Unsigned angle in degrees, 0..180.
     static float Angle(Vector2 from, Vector2 to) {
         const float denominator = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());

@@ -55,7 +55,5 @@ struct Vector2Int {
 
 template <>
 struct std::hash<engine::Vector2Int> {
-    std::size_t operator()(const engine::Vector2Int& v) const noexcept {
-        return engine::detail::CombineHash(v.x, v.y);
-    }
+    std::size_t operator()(const engine::Vector2Int& v) const noexcept { return engine::detail::CombineHash(v.x, v.y); }
 };

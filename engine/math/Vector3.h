@@ -49,7 +49,11 @@ struct Vector3 {
         return m > kEpsilon ? Vector3{x / m, y / m, z / m} : Zero();
     }
     void Normalize() { *this = Normalized(); }
-    void Set(float x_, float y_, float z_) { x = x_; y = y_; z = z_; }
+    void Set(float x_, float y_, float z_) {
+        x = x_;
+        y = y_;
+        z = z_;
+    }
 
     friend constexpr Vector3 operator+(Vector3 a, Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
     friend constexpr Vector3 operator-(Vector3 a, Vector3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
@@ -96,7 +100,9 @@ struct Vector3 {
         return onNormal * (Dot(v, onNormal) / sqr);
     }
     static Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal) { return v - Project(v, planeNormal); }
-    static Vector3 Reflect(Vector3 direction, Vector3 normal) { return direction - 2.0f * Dot(normal, direction) * normal; }
+    static Vector3 Reflect(Vector3 direction, Vector3 normal) {
+        return direction - 2.0f * Dot(normal, direction) * normal;
+    }
     // Unsigned angle in degrees, 0..180.
     static float Angle(Vector3 from, Vector3 to) {
         const float denominator = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());

@@ -18,9 +18,7 @@ struct Vector3Int {
 
     constexpr Vector3Int() = default;
     constexpr Vector3Int(int x_, int y_, int z_ = 0) : x(x_), y(y_), z(z_) {}
-    constexpr operator Vector3() const {
-        return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
-    }
+    constexpr operator Vector3() const { return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)}; }
 
     static constexpr Vector3Int Zero() { return {0, 0, 0}; }
     static constexpr Vector3Int One() { return {1, 1, 1}; }

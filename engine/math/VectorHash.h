@@ -14,12 +14,13 @@ inline std::int32_t FloatHash(float f) {
 }
 
 inline std::size_t CombineHash(std::int32_t a, std::int32_t b) {
-    return static_cast<std::size_t>(static_cast<std::uint32_t>(a ^ static_cast<std::int32_t>(static_cast<std::uint32_t>(b) << 2)));
+    return static_cast<std::size_t>(
+        static_cast<std::uint32_t>(a ^ static_cast<std::int32_t>(static_cast<std::uint32_t>(b) << 2)));
 }
 
 inline std::size_t CombineHash(std::int32_t a, std::int32_t b, std::int32_t c) {
-    return static_cast<std::size_t>(static_cast<std::uint32_t>(
-        a ^ static_cast<std::int32_t>(static_cast<std::uint32_t>(b) << 2) ^ (c >> 2)));
+    return static_cast<std::size_t>(
+        static_cast<std::uint32_t>(a ^ static_cast<std::int32_t>(static_cast<std::uint32_t>(b) << 2) ^ (c >> 2)));
 }
 
 inline std::size_t CombineHash(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {

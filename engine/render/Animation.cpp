@@ -13,13 +13,9 @@ namespace engine {
 
 ENGINE_REGISTER_TYPE(Animation, "Engine.Animation", "Engine", Behaviour);
 
-Animation::Animation() {
-    InstanceList<Animation>::Join(this);
-}
+Animation::Animation() { InstanceList<Animation>::Join(this); }
 
-Animation::~Animation() {
-    InstanceList<Animation>::Leave(this);
-}
+Animation::~Animation() { InstanceList<Animation>::Leave(this); }
 
 void Animation::SetClip(std::shared_ptr<AnimationClip> clip) {
     _clip = std::move(clip);
@@ -45,15 +41,12 @@ AnimationState* Animation::GetState(std::string_view name) const {
 
 std::vector<std::shared_ptr<AnimationClip>> Animation::Clips() const {
     std::vector<std::shared_ptr<AnimationClip>> out;
-    for (const auto& s : _states)
-        out.push_back(s->Clip());
+    for (const auto& s : _states) out.push_back(s->Clip());
     return out;
 }
 
 void Animation::Warn(std::string_view name) const {
-    Log::Warning("Animation on '" + GetSceneObject()->Name() + "': there is no clip '" + std::string(name) +
-                     "'",
-                 this);
+    Log::Warning("Animation on '" + GetSceneObject()->Name() + "': there is no clip '" + std::string(name) + "'", this);
 }
 
 bool Animation::Play() {

@@ -48,12 +48,12 @@ public:
     bool IsPlaying() const;
     bool IsPlaying(std::string_view name) const;
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         v.Property(
             "enabled", [this] { return Enabled(); }, [this](bool enabled) { SetEnabled(enabled); });
         v.Property(
-            "clip", [this] { return _clip; },
-            [this](std::shared_ptr<AnimationClip> c) { SetClip(std::move(c)); });
+            "clip", [this] { return _clip; }, [this](std::shared_ptr<AnimationClip> c) { SetClip(std::move(c)); });
         v.Property(
             "clips", [this] { return Clips(); },
             [this](std::vector<std::shared_ptr<AnimationClip>> clips) {

@@ -19,8 +19,7 @@ public:
     AnimationClip() = default;
 
     // Throws std::invalid_argument for a length below 0 or not finite.
-    static std::shared_ptr<AnimationClip> Create(std::string name, float length,
-                                                 WrapMode wrapMode = WrapMode::Default);
+    static std::shared_ptr<AnimationClip> Create(std::string name, float length, WrapMode wrapMode = WrapMode::Default);
 
     float Length() const { return _length; }
     engine::WrapMode WrapMode() const { return _wrapMode; }
@@ -29,7 +28,8 @@ public:
     void SetLegacy(bool legacy) { _legacy = legacy; }
     float FrameRate() const { return _frameRate; }
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         v("length", _length);
         v("wrapMode", _wrapMode);
         v("legacy", _legacy);

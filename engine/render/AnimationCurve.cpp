@@ -18,20 +18,15 @@ float Wrapped(float time, float first, float last, WrapMode mode) {
     const float span = last - first;
     if (span <= 0.0f) return first;
     switch (mode) {
-    case WrapMode::Loop:
-        return first + Mathf::Repeat(time - first, span);
-    case WrapMode::PingPong:
-        return first + Mathf::PingPong(time - first, span);
-    default:
-        return Mathf::Clamp(time, first, last);
+    case WrapMode::Loop: return first + Mathf::Repeat(time - first, span);
+    case WrapMode::PingPong: return first + Mathf::PingPong(time - first, span);
+    default: return Mathf::Clamp(time, first, last);
     }
 }
 
 } // namespace
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) {
-    SetKeys(std::move(keys));
-}
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) { SetKeys(std::move(keys)); }
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
     if (t0 == t1) return AnimationCurve({Keyframe(t0, v0)});
@@ -52,8 +47,7 @@ AnimationCurve AnimationCurve::Constant(float t0, float t1, float value) {
 std::string AnimationCurve::KeysProblem(const std::vector<Keyframe>& keys, std::size_t& index) {
     for (std::size_t i = 0; i < keys.size(); ++i) {
         index = i;
-        if (!std::isfinite(keys[i].time) || !std::isfinite(keys[i].value))
-            return "a key needs a finite time and value";
+        if (!std::isfinite(keys[i].time) || !std::isfinite(keys[i].value)) return "a key needs a finite time and value";
         if (i > 0 && !(keys[i].time > keys[i - 1].time)) return "the keys' times must rise";
     }
     return "";
@@ -79,8 +73,8 @@ const Keyframe& AnimationCurve::operator[](int index) const {
 
 int AnimationCurve::AddKey(const Keyframe& key) {
     if (!std::isfinite(key.time) || !std::isfinite(key.value)) return -1;
-    auto at = std::lower_bound(_keys.begin(), _keys.end(), key.time,
-                               [](const Keyframe& k, float t) { return k.time < t; });
+    auto at =
+        std::lower_bound(_keys.begin(), _keys.end(), key.time, [](const Keyframe& k, float t) { return k.time < t; });
     if (at != _keys.end() && at->time == key.time) return -1;
     const auto inserted = _keys.insert(at, key);
     return static_cast<int>(inserted - _keys.begin());
@@ -107,8 +101,8 @@ float AnimationCurve::Evaluate(float time) const {
     const float last = _keys.back().time;
     if (time < first) time = Wrapped(time, first, last, _preWrapMode);
     if (time > last) time = Wrapped(time, first, last, _postWrapMode);
-    auto next = std::upper_bound(_keys.begin(), _keys.end(), time,
-                                 [](float t, const Keyframe& k) { return t < k.time; });
+    auto next =
+        std::upper_bound(_keys.begin(), _keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
     if (next == _keys.end()) return _keys.back().value;
     if (next == _keys.begin()) return _keys.front().value;
     const Keyframe& a = *(next - 1);

@@ -26,7 +26,8 @@ struct Keyframe {
     constexpr Keyframe(float time_, float value_, float in, float out)
         : time(time_), value(value_), inTangent(in), outTangent(out) {}
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         v("time", time);
         v("value", value);
         v("inTangent", inTangent);
@@ -70,7 +71,8 @@ public:
     // Why the keys are refused, or "" (the offending key's index in `index`).
     static std::string KeysProblem(const std::vector<Keyframe>& keys, std::size_t& index);
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         v("keys", _keys);
         v("preWrapMode", _preWrapMode);
         v("postWrapMode", _postWrapMode);

@@ -29,9 +29,7 @@ namespace {
 using Type = AnimatorControllerParameterType;
 using platform::runtime::TypeCatalogue;
 
-std::string TypeName(Type type) {
-    return std::string(platform::runtime::EnumName(type));
-}
+std::string TypeName(Type type) { return std::string(platform::runtime::EnumName(type)); }
 
 // A new instance of a behaviour with the same fields, made through the type registry.
 std::unique_ptr<StateMachineBehaviour> Copy(const StateMachineBehaviour& prototype) {
@@ -46,8 +44,8 @@ std::unique_ptr<StateMachineBehaviour> Copy(const StateMachineBehaviour& prototy
     FieldWriter writer;
     writer.WriteDescribed(*type, dynamic_cast<const void*>(&prototype), fields);
     void* raw = type->createRecord();
-    std::unique_ptr<StateMachineBehaviour> made(static_cast<StateMachineBehaviour*>(
-        TypeCatalogue::Cast(raw, type->type, typeid(StateMachineBehaviour))));
+    std::unique_ptr<StateMachineBehaviour> made(
+        static_cast<StateMachineBehaviour*>(TypeCatalogue::Cast(raw, type->type, typeid(StateMachineBehaviour))));
     FieldReader reader("state machine behaviour");
     reader.ReadDescribed(*type, raw, fields);
     return made;
@@ -88,18 +86,13 @@ struct Animator::Tables {
                 layers[static_cast<std::size_t>(layer)].defaultState = static_cast<int>(states.size());
             states.push_back(state);
         }
-        for (const AnimatorStateMachine& sub : machine.stateMachines)
-            Bind(sub, layer, index, path + "." + sub.name);
+        for (const AnimatorStateMachine& sub : machine.stateMachines) Bind(sub, layer, index, path + "." + sub.name);
     }
 };
 
-Animator::Animator() {
-    InstanceList<Animator>::Join(this);
-}
+Animator::Animator() { InstanceList<Animator>::Join(this); }
 
-Animator::~Animator() {
-    InstanceList<Animator>::Leave(this);
-}
+Animator::~Animator() { InstanceList<Animator>::Leave(this); }
 
 void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
     Tables tables;
@@ -107,8 +100,8 @@ void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
         std::string field;
         const std::string problem = controller->Problem(field);
         if (!problem.empty())
-            throw std::invalid_argument("Animator controller '" + controller->Name() + "' at " + field +
-                                        ": " + problem);
+            throw std::invalid_argument("Animator controller '" + controller->Name() + "' at " + field + ": " +
+                                        problem);
         for (const AnimatorControllerParameter& p : controller->Parameters())
             tables.values.push_back({p, StringToHash(p.name), p.defaultFloat, p.defaultInt, p.defaultBool});
         for (std::size_t i = 0; i < controller->Layers().size(); ++i) {
@@ -127,13 +120,11 @@ void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
     _states = std::move(tables.states);
     _layers = std::move(tables.layers);
     if (_stepping) {
-        for (auto& b : _behaviours)
-            _retired.push_back(std::move(b));
+        for (auto& b : _behaviours) _retired.push_back(std::move(b));
     }
     _behaviours = std::move(tables.behaviours);
     ++_generation;
-    for (const auto& b : _behaviours)
-        detail::Lifecycle::Guard(this, [&b] { b->Awake(); });
+    for (const auto& b : _behaviours) detail::Lifecycle::Guard(this, [&b] { b->Awake(); });
 }
 
 const AnimatorControllerParameter& Animator::GetParameter(int index) const {
@@ -166,8 +157,7 @@ Animator::Value* Animator::FindValue(int hash, std::string_view name, Type type,
         if (v.hash != hash) continue;
         const Type held = v.parameter.type;
         // Triggers read as bools.
-        if (held == type || (!write && type == Type::Bool && held == Type::Trigger))
-            return const_cast<Value*>(&v);
+        if (held == type || (!write && type == Type::Bool && held == Type::Trigger)) return const_cast<Value*>(&v);
         Warn("parameter '" + v.parameter.name + "' is a " + TypeName(held) + ", not a " + TypeName(type));
         return nullptr;
     }
@@ -244,9 +234,7 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
     PlayState(StringToHash(state), state, layer, normalizedTime);
 }
 
-void Animator::Play(int stateHash, int layer, float normalizedTime) {
-    PlayState(stateHash, {}, layer, normalizedTime);
-}
+void Animator::Play(int stateHash, int layer, float normalizedTime) { PlayState(stateHash, {}, layer, normalizedTime); }
 
 void Animator::PlayState(int hash, std::string_view name, int layer, float normalizedTime) {
     std::string what;
@@ -269,8 +257,7 @@ void Animator::PlayState(int hash, std::string_view name, int layer, float norma
     int found = -1;
     for (std::size_t i = 0; i < _states.size() && found < 0; ++i) {
         const State& s = _states[i];
-        if ((layer < 0 || s.layer == layer) && (s.shortHash == hash || s.fullHash == hash))
-            found = static_cast<int>(i);
+        if ((layer < 0 || s.layer == layer) && (s.shortHash == hash || s.fullHash == hash)) found = static_cast<int>(i);
     }
     if (found < 0) {
         Warn("state " + what + " could not be found");
@@ -328,7 +315,8 @@ bool Animator::InMachineChain(int machine, int state) const {
     return false;
 }
 
-template <class F> void Animator::ForBehaviours(Range range, F&& call) {
+template <class F>
+void Animator::ForBehaviours(Range range, F&& call) {
     const std::uint64_t generation = _generation;
     for (std::uint32_t i = range.first; i < range.first + range.count; ++i) {
         if (_generation != generation || IsDestroyed()) return;
@@ -345,8 +333,7 @@ void Animator::SwitchTo(int layerIndex, int to, double normalizedTime) {
         const State& old = _states[static_cast<std::size_t>(from)];
         const AnimatorStateInfo info = InfoOf(_layers[static_cast<std::size_t>(layerIndex)]);
         const int oldMachine = old.machine;
-        ForBehaviours(old.behaviours,
-                      [&](StateMachineBehaviour& b) { b.OnStateExit(*this, info, layerIndex); });
+        ForBehaviours(old.behaviours, [&](StateMachineBehaviour& b) { b.OnStateExit(*this, info, layerIndex); });
         // Each walk checks after every call that no callback rebound the animator.
         for (int m = oldMachine; m >= 0 && alive(); m = _machines[static_cast<std::size_t>(m)].parent) {
             ForBehaviours(_machines[static_cast<std::size_t>(m)].behaviours,
@@ -368,12 +355,10 @@ void Animator::SwitchTo(int layerIndex, int to, double normalizedTime) {
     const State& now = _states[static_cast<std::size_t>(to)];
     // The machines of the new state, outer first: walked from the root by depth.
     int depth = 0;
-    for (int m = now.machine; m >= 0; m = _machines[static_cast<std::size_t>(m)].parent)
-        ++depth;
+    for (int m = now.machine; m >= 0; m = _machines[static_cast<std::size_t>(m)].parent) ++depth;
     auto machineAt = [&](int level) {
         int m = now.machine;
-        for (int up = depth - 1 - level; up > 0; --up)
-            m = _machines[static_cast<std::size_t>(m)].parent;
+        for (int up = depth - 1 - level; up > 0; --up) m = _machines[static_cast<std::size_t>(m)].parent;
         return m;
     };
     for (int level = 0; level < depth && alive(); ++level) {
@@ -389,8 +374,7 @@ void Animator::SwitchTo(int layerIndex, int to, double normalizedTime) {
         ForBehaviours(_machines[static_cast<std::size_t>(machineAt(level))].behaviours,
                       [&](StateMachineBehaviour& b) { b.OnStateEnter(*this, info, layerIndex); });
     if (alive())
-        ForBehaviours(now.behaviours,
-                      [&](StateMachineBehaviour& b) { b.OnStateEnter(*this, info, layerIndex); });
+        ForBehaviours(now.behaviours, [&](StateMachineBehaviour& b) { b.OnStateEnter(*this, info, layerIndex); });
 }
 
 void Animator::Update(float deltaTime) {
@@ -417,18 +401,15 @@ void Animator::Step(float dt) {
         _layers[i].time += static_cast<double>(dt) * state.speed / state.length;
         const AnimatorStateInfo info = InfoOf(_layers[i]);
         int depth = 0;
-        for (int m = state.machine; m >= 0; m = _machines[static_cast<std::size_t>(m)].parent)
-            ++depth;
+        for (int m = state.machine; m >= 0; m = _machines[static_cast<std::size_t>(m)].parent) ++depth;
         for (int level = 0; level < depth && alive(); ++level) {
             int m = state.machine;
-            for (int up = depth - 1 - level; up > 0; --up)
-                m = _machines[static_cast<std::size_t>(m)].parent;
+            for (int up = depth - 1 - level; up > 0; --up) m = _machines[static_cast<std::size_t>(m)].parent;
             ForBehaviours(_machines[static_cast<std::size_t>(m)].behaviours,
                           [&](StateMachineBehaviour& b) { b.OnStateUpdate(*this, info, index); });
         }
         if (alive())
-            ForBehaviours(state.behaviours,
-                          [&](StateMachineBehaviour& b) { b.OnStateUpdate(*this, info, index); });
+            ForBehaviours(state.behaviours, [&](StateMachineBehaviour& b) { b.OnStateUpdate(*this, info, index); });
     }
     _stepping = false;
     _retired.clear();
@@ -441,8 +422,8 @@ void Animator::AdvanceAll(bool physics) {
         Animator* animator = animators[i];
         if (animator->IsDestroyed() || !animator->IsActiveAndEnabled() || !animator->_controller) continue;
         if ((animator->_updateMode == AnimatorUpdateMode::AnimatePhysics) != physics) continue;
-        const float dt = animator->_updateMode == AnimatorUpdateMode::UnscaledTime ? Time::UnscaledDeltaTime()
-                                                                                   : Time::DeltaTime();
+        const float dt =
+            animator->_updateMode == AnimatorUpdateMode::UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
         animator->Step(dt * animator->_speed);
     }
 }

@@ -105,13 +105,15 @@ public:
     void Rebind();
 
     // This animator's instances of the controller's behaviours.
-    template <class T> T* GetBehaviour() const {
+    template <class T>
+    T* GetBehaviour() const {
         for (const auto& b : _behaviours) {
             if (auto* t = dynamic_cast<T*>(b.get())) return t;
         }
         return nullptr;
     }
-    template <class T> std::vector<T*> GetBehaviours() const {
+    template <class T>
+    std::vector<T*> GetBehaviours() const {
         std::vector<T*> out;
         for (const auto& b : _behaviours) {
             if (auto* t = dynamic_cast<T*>(b.get())) out.push_back(t);
@@ -119,7 +121,8 @@ public:
         return out;
     }
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         v.Property(
             "enabled", [this] { return Enabled(); }, [this](bool enabled) { SetEnabled(enabled); });
         v.Property(
@@ -172,7 +175,8 @@ private:
     void SwitchTo(int layer, int state, double normalizedTime);
     AnimatorStateInfo InfoOf(const Layer& layer) const;
     bool InMachineChain(int machine, int state) const;
-    template <class F> void ForBehaviours(Range range, F&& call);
+    template <class F>
+    void ForBehaviours(Range range, F&& call);
 
     Value* FindValue(int hash, std::string_view name, AnimatorControllerParameterType type, bool write) const;
     void Warn(const std::string& problem) const;

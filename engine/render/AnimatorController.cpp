@@ -57,8 +57,7 @@ std::shared_ptr<AnimatorController> AnimatorController::Create(std::string name)
     return controller;
 }
 
-AnimatorControllerParameter& AnimatorController::AddParameter(std::string name,
-                                                              AnimatorControllerParameterType type) {
+AnimatorControllerParameter& AnimatorController::AddParameter(std::string name, AnimatorControllerParameterType type) {
     AnimatorControllerParameter& parameter = _parameters.emplace_back();
     parameter.name = std::move(name);
     parameter.type = type;
@@ -91,8 +90,7 @@ std::string AnimatorController::Problem(std::string& field) const {
         const std::string place = "layers[" + std::to_string(i) + "]";
         if (_layers[i].name.empty() || !layers.insert(_layers[i].name).second) {
             field = place + ".name";
-            return _layers[i].name.empty() ? "a layer needs a name"
-                                           : "layer '" + _layers[i].name + "' is given twice";
+            return _layers[i].name.empty() ? "a layer needs a name" : "layer '" + _layers[i].name + "' is given twice";
         }
         std::string problem = MachineProblem(_layers[i].stateMachine, place + ".stateMachine", field);
         if (!problem.empty()) return problem;

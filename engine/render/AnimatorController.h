@@ -40,7 +40,8 @@ public:
     // not above 0, a speed that is not finite, or a default state that is not in its machine.
     std::string Problem(std::string& field) const;
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         v("parameters", _parameters);
         v("layers", _layers);
         if constexpr (ReadsData<V>) {

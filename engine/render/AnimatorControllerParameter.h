@@ -17,7 +17,8 @@ struct AnimatorControllerParameter {
     int defaultInt = 0;
     bool defaultBool = false;
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         v("name", name);
         v("type", type);
         v("defaultFloat", defaultFloat);

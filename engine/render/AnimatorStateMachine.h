@@ -19,11 +19,13 @@ struct AnimatorState {
     float speed = 1.0f;
     StateMachineBehaviours behaviours;
 
-    template <class T, class... Args> T& AddBehaviour(Args&&... args) {
+    template <class T, class... Args>
+    T& AddBehaviour(Args&&... args) {
         return engine::AddBehaviour<T>(behaviours, std::forward<Args>(args)...);
     }
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         v("name", name);
         v("length", length);
         v("speed", speed);
@@ -52,11 +54,13 @@ struct AnimatorStateMachine {
         machine.name = std::move(machineName);
         return machine;
     }
-    template <class T, class... Args> T& AddBehaviour(Args&&... args) {
+    template <class T, class... Args>
+    T& AddBehaviour(Args&&... args) {
         return engine::AddBehaviour<T>(behaviours, std::forward<Args>(args)...);
     }
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         v("name", name);
         v("defaultState", defaultState);
         v("states", states);
@@ -69,7 +73,8 @@ struct AnimatorControllerLayer {
     std::string name;
     AnimatorStateMachine stateMachine;
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         v("name", name);
         v("stateMachine", stateMachine);
     }

@@ -16,7 +16,8 @@ concept ReadsData = requires(V& v, const std::string& problem) {
 };
 
 // Refuses the field: throws the reader's error naming it. Does nothing for other visitors.
-template <class V> void RefuseData(V& v, std::string_view field, const std::string& problem) {
+template <class V>
+void RefuseData(V& v, std::string_view field, const std::string& problem) {
     if constexpr (ReadsData<V>) {
         typename V::FieldScope scope(v, field);
         v.Fail(problem);

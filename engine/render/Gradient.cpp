@@ -15,8 +15,7 @@ namespace {
 // The value at a time over keys in time order, by the gradient's mode.
 template <class Key, class Get, class Mix>
 auto Sample(const std::vector<Key>& keys, float time, GradientMode mode, Get get, Mix mix) {
-    auto next =
-        std::lower_bound(keys.begin(), keys.end(), time, [](const Key& k, float t) { return k.time < t; });
+    auto next = std::lower_bound(keys.begin(), keys.end(), time, [](const Key& k, float t) { return k.time < t; });
     if (next == keys.end()) return get(keys.back());
     if (next == keys.begin() || mode == GradientMode::Fixed || next->time == time) return get(*next);
     const Key& a = *(next - 1);

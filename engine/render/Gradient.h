@@ -22,7 +22,8 @@ PLATFORM_REFLECT_ENUM(GradientMode, Blend, Fixed);
 struct GradientColorKey {
     Color color = Color::White();
     float time = 0.0f;
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         v("color", color);
         v("time", time);
     }
@@ -31,7 +32,8 @@ struct GradientColorKey {
 struct GradientAlphaKey {
     float alpha = 1.0f;
     float time = 0.0f;
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         v("alpha", alpha);
         v("time", time);
     }
@@ -55,7 +57,8 @@ public:
     static std::string KeysProblem(const std::vector<GradientColorKey>& colorKeys,
                                    const std::vector<GradientAlphaKey>& alphaKeys, std::string& field);
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         v("colorKeys", _colorKeys);
         v("alphaKeys", _alphaKeys);
         v("mode", _mode);

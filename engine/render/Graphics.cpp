@@ -11,14 +11,11 @@
 
 namespace engine {
 
-void Graphics::Blit(const Texture* source, RenderTexture* target) {
-    Blit(source, target, nullptr, -1);
-}
+void Graphics::Blit(const Texture* source, RenderTexture* target) { Blit(source, target, nullptr, -1); }
 
 void Graphics::Blit(const Texture* source, RenderTexture* target, const Material* material, int pass) {
     if (pass < -1) throw std::invalid_argument("Blit: pass " + std::to_string(pass) + " is not a pass");
-    if ((source && source->IsDestroyed()) || (target && target->IsDestroyed()) ||
-        (material && material->IsDestroyed()))
+    if ((source && source->IsDestroyed()) || (target && target->IsDestroyed()) || (material && material->IsDestroyed()))
         return;
     if (material && pass >= material->GetShader()->PassCount()) {
         Log::Warning("Blit: shader '" + material->GetShader()->Name() + "' of material '" + material->Name() +

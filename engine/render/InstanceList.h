@@ -9,7 +9,8 @@
 
 namespace engine {
 
-template <class T> class InstanceList {
+template <class T>
+class InstanceList {
 public:
     static void Join(T* instance) { Items().push_back(instance); }
     static void Leave(T* instance) {

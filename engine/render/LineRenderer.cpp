@@ -54,8 +54,7 @@ bool LineRenderer::BuildDraw(DrawRecord& draw, std::vector<DrawPoint>& points) c
 Bounds LineRenderer::GetBounds() const {
     if (_positions.empty()) return Renderer::GetBounds();
     Bounds bounds(WorldPosition(0), Vector3::Zero());
-    for (int i = 1; i < PositionCount(); ++i)
-        bounds.Encapsulate(WorldPosition(i));
+    for (int i = 1; i < PositionCount(); ++i) bounds.Encapsulate(WorldPosition(i));
     return bounds;
 }
 

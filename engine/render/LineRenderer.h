@@ -43,7 +43,8 @@ public:
     Vector3 WorldPosition(int index) const;
     Bounds GetBounds() const override;
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         Renderer::Fields(v);
         v("positions", _positions);
         v("startColor", _startColor);

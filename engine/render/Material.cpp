@@ -14,9 +14,7 @@ namespace {
 
 using Kind = MaterialPropertyKind;
 
-bool Numeric(Kind kind) {
-    return kind == Kind::Float || kind == Kind::Int;
-}
+bool Numeric(Kind kind) { return kind == Kind::Float || kind == Kind::Int; }
 
 } // namespace
 
@@ -35,16 +33,12 @@ std::shared_ptr<Material> Material::Create(const Material& source) {
     material->_shader = source._shader;
     material->_properties = source._properties;
     material->_keywords = source._keywords;
-    for (MaterialProperty& p : material->_properties)
-        p.writes = 0;
-    for (Keyword& k : material->_keywords)
-        k.writes = 0;
+    for (MaterialProperty& p : material->_properties) p.writes = 0;
+    for (Keyword& k : material->_keywords) k.writes = 0;
     return material;
 }
 
-void Material::SetShader(std::shared_ptr<Shader> shader) {
-    _shader = shader ? std::move(shader) : Shader::Fallback();
-}
+void Material::SetShader(std::shared_ptr<Shader> shader) { _shader = shader ? std::move(shader) : Shader::Fallback(); }
 
 MaterialProperty* Material::Find(int id) {
     for (MaterialProperty& p : _properties) {
@@ -53,9 +47,7 @@ MaterialProperty* Material::Find(int id) {
     return nullptr;
 }
 
-const MaterialProperty* Material::Find(int id) const {
-    return const_cast<Material*>(this)->Find(id);
-}
+const MaterialProperty* Material::Find(int id) const { return const_cast<Material*>(this)->Find(id); }
 
 void Material::WarnKind(int id, Kind held, Kind wanted) const {
     Log::Warning("Material '" + Name() + "': property '" + Shader::PropertyName(id) + "' is a " +
@@ -83,16 +75,10 @@ const MaterialProperty* Material::Readable(int id, Kind kind) const {
     return nullptr;
 }
 
-bool Material::HasProperty(std::string_view name) const {
-    return HasProperty(Shader::PropertyToID(name));
-}
-bool Material::HasProperty(int id) const {
-    return Find(id) != nullptr || _shader->HasProperty(id);
-}
+bool Material::HasProperty(std::string_view name) const { return HasProperty(Shader::PropertyToID(name)); }
+bool Material::HasProperty(int id) const { return Find(id) != nullptr || _shader->HasProperty(id); }
 
-void Material::SetFloat(std::string_view name, float value) {
-    SetFloat(Shader::PropertyToID(name), value);
-}
+void Material::SetFloat(std::string_view name, float value) { SetFloat(Shader::PropertyToID(name), value); }
 void Material::SetFloat(int id, float value) {
     if (MaterialProperty* p = Writable(id, Kind::Float)) {
         if (p->kind == Kind::Int) {
@@ -103,18 +89,14 @@ void Material::SetFloat(int id, float value) {
         ++p->writes;
     }
 }
-float Material::GetFloat(std::string_view name) const {
-    return GetFloat(Shader::PropertyToID(name));
-}
+float Material::GetFloat(std::string_view name) const { return GetFloat(Shader::PropertyToID(name)); }
 float Material::GetFloat(int id) const {
     const MaterialProperty* p = Readable(id, Kind::Float);
     if (!p) return 0.0f;
     return p->kind == Kind::Int ? static_cast<float>(p->intValue) : p->floatValue;
 }
 
-void Material::SetInt(std::string_view name, int value) {
-    SetInt(Shader::PropertyToID(name), value);
-}
+void Material::SetInt(std::string_view name, int value) { SetInt(Shader::PropertyToID(name), value); }
 void Material::SetInt(int id, int value) {
     if (MaterialProperty* p = Writable(id, Kind::Int)) {
         if (p->kind == Kind::Float) {
@@ -125,44 +107,34 @@ void Material::SetInt(int id, int value) {
         ++p->writes;
     }
 }
-int Material::GetInt(std::string_view name) const {
-    return GetInt(Shader::PropertyToID(name));
-}
+int Material::GetInt(std::string_view name) const { return GetInt(Shader::PropertyToID(name)); }
 int Material::GetInt(int id) const {
     const MaterialProperty* p = Readable(id, Kind::Int);
     if (!p) return 0;
     return p->kind == Kind::Float ? static_cast<int>(p->floatValue) : p->intValue;
 }
 
-void Material::SetColor(std::string_view name, Color value) {
-    SetColor(Shader::PropertyToID(name), value);
-}
+void Material::SetColor(std::string_view name, Color value) { SetColor(Shader::PropertyToID(name), value); }
 void Material::SetColor(int id, Color value) {
     if (MaterialProperty* p = Writable(id, Kind::Color)) {
         p->color = value;
         ++p->writes;
     }
 }
-Color Material::GetColor(std::string_view name) const {
-    return GetColor(Shader::PropertyToID(name));
-}
+Color Material::GetColor(std::string_view name) const { return GetColor(Shader::PropertyToID(name)); }
 Color Material::GetColor(int id) const {
     const MaterialProperty* p = Readable(id, Kind::Color);
     return p ? p->color : Color::Clear();
 }
 
-void Material::SetVector(std::string_view name, Vector4 value) {
-    SetVector(Shader::PropertyToID(name), value);
-}
+void Material::SetVector(std::string_view name, Vector4 value) { SetVector(Shader::PropertyToID(name), value); }
 void Material::SetVector(int id, Vector4 value) {
     if (MaterialProperty* p = Writable(id, Kind::Vector)) {
         p->vector = value;
         ++p->writes;
     }
 }
-Vector4 Material::GetVector(std::string_view name) const {
-    return GetVector(Shader::PropertyToID(name));
-}
+Vector4 Material::GetVector(std::string_view name) const { return GetVector(Shader::PropertyToID(name)); }
 Vector4 Material::GetVector(int id) const {
     const MaterialProperty* p = Readable(id, Kind::Vector);
     return p ? p->vector : Vector4::Zero();
@@ -194,9 +166,7 @@ void Material::SetTextureOffset(int id, Vector2 offset) {
         ++p->writes;
     }
 }
-Vector2 Material::GetTextureOffset(std::string_view name) const {
-    return GetTextureOffset(Shader::PropertyToID(name));
-}
+Vector2 Material::GetTextureOffset(std::string_view name) const { return GetTextureOffset(Shader::PropertyToID(name)); }
 Vector2 Material::GetTextureOffset(int id) const {
     const MaterialProperty* p = Readable(id, Kind::Texture);
     return p ? p->offset : Vector2{0.0f, 0.0f};
@@ -211,9 +181,7 @@ void Material::SetTextureScale(int id, Vector2 scale) {
         ++p->writes;
     }
 }
-Vector2 Material::GetTextureScale(std::string_view name) const {
-    return GetTextureScale(Shader::PropertyToID(name));
-}
+Vector2 Material::GetTextureScale(std::string_view name) const { return GetTextureScale(Shader::PropertyToID(name)); }
 Vector2 Material::GetTextureScale(int id) const {
     const MaterialProperty* p = Readable(id, Kind::Texture);
     return p ? p->scale : Vector2{1.0f, 1.0f};
@@ -233,8 +201,7 @@ void Material::SetKeyword(std::string_view keyword, bool enabled) {
 
 bool Material::IsKeywordEnabled(std::string_view keyword) const {
     const int id = Shader::KeywordToID(keyword);
-    return std::any_of(_keywords.begin(), _keywords.end(),
-                       [id](const Keyword& k) { return k.id == id && k.enabled; });
+    return std::any_of(_keywords.begin(), _keywords.end(), [id](const Keyword& k) { return k.id == id && k.enabled; });
 }
 
 std::vector<std::string> Material::ShaderKeywords() const {
@@ -251,9 +218,7 @@ void Material::GetEnabledKeywords(std::vector<int>& out) const {
     }
 }
 
-int Material::PropertyWriteCount(std::string_view name) const {
-    return PropertyWriteCount(Shader::PropertyToID(name));
-}
+int Material::PropertyWriteCount(std::string_view name) const { return PropertyWriteCount(Shader::PropertyToID(name)); }
 int Material::PropertyWriteCount(int id) const {
     const MaterialProperty* p = Find(id);
     return p ? p->writes : 0;
@@ -273,21 +238,11 @@ MaterialData Material::ToData() const {
     for (const MaterialProperty& p : _properties) {
         const std::string& name = Shader::PropertyName(p.id);
         switch (p.kind) {
-        case Kind::Float:
-            data.floats.push_back({name, p.floatValue});
-            break;
-        case Kind::Int:
-            data.ints.push_back({name, p.intValue});
-            break;
-        case Kind::Color:
-            data.colors.push_back({name, p.color});
-            break;
-        case Kind::Vector:
-            data.vectors.push_back({name, p.vector});
-            break;
-        case Kind::Texture:
-            data.textures.push_back({name, p.texture, p.offset, p.scale});
-            break;
+        case Kind::Float: data.floats.push_back({name, p.floatValue}); break;
+        case Kind::Int: data.ints.push_back({name, p.intValue}); break;
+        case Kind::Color: data.colors.push_back({name, p.color}); break;
+        case Kind::Vector: data.vectors.push_back({name, p.vector}); break;
+        case Kind::Texture: data.textures.push_back({name, p.texture, p.offset, p.scale}); break;
         }
     }
     data.keywords = ShaderKeywords();
@@ -305,22 +260,17 @@ void Material::Load(const MaterialData& data) {
         p.kind = kind;
         return p;
     };
-    for (const auto& e : data.floats)
-        add(e.name, Kind::Float).floatValue = e.value;
-    for (const auto& e : data.ints)
-        add(e.name, Kind::Int).intValue = e.value;
-    for (const auto& e : data.colors)
-        add(e.name, Kind::Color).color = e.value;
-    for (const auto& e : data.vectors)
-        add(e.name, Kind::Vector).vector = e.value;
+    for (const auto& e : data.floats) add(e.name, Kind::Float).floatValue = e.value;
+    for (const auto& e : data.ints) add(e.name, Kind::Int).intValue = e.value;
+    for (const auto& e : data.colors) add(e.name, Kind::Color).color = e.value;
+    for (const auto& e : data.vectors) add(e.name, Kind::Vector).vector = e.value;
     for (const auto& e : data.textures) {
         MaterialProperty& p = add(e.name, Kind::Texture);
         p.texture = e.texture;
         p.offset = e.offset;
         p.scale = e.scale;
     }
-    for (const std::string& keyword : data.keywords)
-        _keywords.push_back({Shader::KeywordToID(keyword), true, 0});
+    for (const std::string& keyword : data.keywords) _keywords.push_back({Shader::KeywordToID(keyword), true, 0});
 }
 
 } // namespace engine

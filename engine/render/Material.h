@@ -97,7 +97,8 @@ public:
     // The enabled keywords as keyword ids (Shader::KeywordToID).
     void GetEnabledKeywords(std::vector<int>& out) const;
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         MaterialData data;
         if constexpr (!ReadsData<V>) data = ToData();
         data.Fields(v);

@@ -6,8 +6,7 @@ namespace engine {
 namespace {
 
 template <class List>
-std::string CheckNames(const List& list, const char* listName, std::set<std::string>& seen,
-                       std::string& field) {
+std::string CheckNames(const List& list, const char* listName, std::set<std::string>& seen, std::string& field) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string& name = list[i].name;
         std::string problem;

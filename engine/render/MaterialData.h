@@ -20,10 +20,12 @@ namespace engine {
 class Texture;
 
 struct MaterialData {
-    template <class T> struct Entry {
+    template <class T>
+    struct Entry {
         std::string name;
         T value{};
-        template <class V> void Fields(V& v) {
+        template <class V>
+        void Fields(V& v) {
             v("name", name);
             v("value", value);
         }
@@ -33,7 +35,8 @@ struct MaterialData {
         std::shared_ptr<Texture> texture;
         Vector2 offset{0.0f, 0.0f};
         Vector2 scale{1.0f, 1.0f};
-        template <class V> void Fields(V& v) {
+        template <class V>
+        void Fields(V& v) {
             v("name", name);
             v("texture", texture);
             v("offset", offset);
@@ -49,7 +52,8 @@ struct MaterialData {
     std::vector<TextureEntry> textures;
     std::vector<std::string> keywords;
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         v("shader", shader);
         v("floats", floats);
         v("ints", ints);

@@ -34,11 +34,10 @@ struct MinMaxCurve {
         return mode == ParticleSystemCurveMode::Constant ? constant : Mathf::Min(constantMin, constantMax);
     }
     // The value at a fraction 0..1 of the way from the smallest to the largest.
-    float Evaluate(float fraction) const {
-        return Mathf::LerpUnclamped(ConstantMin(), ConstantMax(), fraction);
-    }
+    float Evaluate(float fraction) const { return Mathf::LerpUnclamped(ConstantMin(), ConstantMax(), fraction); }
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         v("mode", mode);
         v("constant", constant);
         v("constantMin", constantMin);
@@ -58,12 +57,12 @@ struct MinMaxGradient {
         : mode(ParticleSystemGradientMode::TwoColors), colorMin(min), colorMax(max) {}
 
     engine::Color Evaluate(float fraction) const {
-        return mode == ParticleSystemGradientMode::Color
-                   ? color
-                   : engine::Color::LerpUnclamped(colorMin, colorMax, fraction);
+        return mode == ParticleSystemGradientMode::Color ? color
+                                                         : engine::Color::LerpUnclamped(colorMin, colorMax, fraction);
     }
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         v("mode", mode);
         v("color", color);
         v("colorMin", colorMin);

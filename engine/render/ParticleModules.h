@@ -21,7 +21,8 @@ struct ParticleMainModule {
     // Particles age with unscaled time instead of scaled time.
     bool useUnscaledTime = false;
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         v("duration", duration);
         v("looping", looping);
         v("playOnAwake", playOnAwake);
@@ -38,7 +39,8 @@ struct ParticleEmissionModule {
     bool enabled = true;
     MinMaxCurve rateOverTime{10.0f};
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         v("enabled", enabled);
         v("rateOverTime", rateOverTime);
     }

@@ -18,15 +18,14 @@ ENGINE_REGISTER_TYPE(ParticleSystem, "Engine.ParticleSystem", "Engine", Behaviou
 namespace {
 
 // xorshift32 must not start from 0.
-std::uint32_t SeedState(std::uint32_t seed) {
-    return (seed * 2654435761u + 0x9E3779B9u) | 1u;
-}
+std::uint32_t SeedState(std::uint32_t seed) { return (seed * 2654435761u + 0x9E3779B9u) | 1u; }
 
 // Lifetimes, durations and emission counts are reached within this much, as the engine's timed waits
 // are: frame times summed from floats fall short of round numbers by a little.
 constexpr double kLifetimeSlack = 1e-6;
 
-template <class F> void VisitDescendants(const Transform& transform, F& visit) {
+template <class F>
+void VisitDescendants(const Transform& transform, F& visit) {
     for (std::size_t i = 0; i < transform.ChildCount(); ++i) {
         const Transform* child = transform.GetChild(i);
         if (ParticleSystem* system = child->GetSceneObject()->GetComponent<ParticleSystem>()) visit(*system);
@@ -36,13 +35,9 @@ template <class F> void VisitDescendants(const Transform& transform, F& visit) {
 
 } // namespace
 
-ParticleSystem::ParticleSystem() : _random(SeedState(0)) {
-    InstanceList<ParticleSystem>::Join(this);
-}
+ParticleSystem::ParticleSystem() : _random(SeedState(0)) { InstanceList<ParticleSystem>::Join(this); }
 
-ParticleSystem::~ParticleSystem() {
-    InstanceList<ParticleSystem>::Leave(this);
-}
+ParticleSystem::~ParticleSystem() { InstanceList<ParticleSystem>::Leave(this); }
 
 void ParticleSystem::Awake() {
     SceneObject* object = GetSceneObject();
@@ -53,12 +48,14 @@ void ParticleSystem::OnEnable() {
     if (_main.playOnAwake && !_playing) Play(false);
 }
 
-template <class F> void ParticleSystem::ForTree(bool withChildren, F&& visit) {
+template <class F>
+void ParticleSystem::ForTree(bool withChildren, F&& visit) {
     visit(*this);
     if (withChildren) VisitDescendants(*GetTransform(), visit);
 }
 
-template <class F> bool ParticleSystem::AnyInTree(bool withChildren, F&& test) const {
+template <class F>
+bool ParticleSystem::AnyInTree(bool withChildren, F&& test) const {
     if (test(*this)) return true;
     if (!withChildren) return false;
     bool found = false;
@@ -90,20 +87,17 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
-    return AnyInTree(withChildren,
-                     [](const ParticleSystem& s) { return s._playing || !s._particles.empty(); });
+    return AnyInTree(withChildren, [](const ParticleSystem& s) { return s._playing || !s._particles.empty(); });
 }
 
 void ParticleSystem::Emit(int count) {
     if (count < 0) throw std::invalid_argument("Cannot emit " + std::to_string(count) + " particles");
-    for (int i = 0; i < count; ++i)
-        EmitOne(nullptr);
+    for (int i = 0; i < count; ++i) EmitOne(nullptr);
 }
 
 void ParticleSystem::Emit(const EmitParams& params, int count) {
     if (count < 0) throw std::invalid_argument("Cannot emit " + std::to_string(count) + " particles");
-    for (int i = 0; i < count; ++i)
-        EmitOne(&params);
+    for (int i = 0; i < count; ++i) EmitOne(&params);
 }
 
 float ParticleSystem::NextFraction() {
@@ -117,16 +111,14 @@ void ParticleSystem::EmitOne(const EmitParams* params) {
     if (static_cast<long long>(_particles.size()) >= std::max(_main.maxParticles, 0)) return;
     const Transform* transform = GetTransform();
     Particle p;
-    p.startLifetime = params && params->startLifetime ? *params->startLifetime
-                                                      : _main.startLifetime.Evaluate(NextFraction());
+    p.startLifetime =
+        params && params->startLifetime ? *params->startLifetime : _main.startLifetime.Evaluate(NextFraction());
     p.remainingLifetime = p.startLifetime;
     p.startSize = params && params->startSize ? *params->startSize : _main.startSize.Evaluate(NextFraction());
-    p.startColor =
-        params && params->startColor ? *params->startColor : _main.startColor.Evaluate(NextFraction());
+    p.startColor = params && params->startColor ? *params->startColor : _main.startColor.Evaluate(NextFraction());
     p.position = params && params->position ? *params->position : transform->Position();
-    p.velocity = params && params->velocity
-                     ? *params->velocity
-                     : transform->Forward() * _main.startSpeed.Evaluate(NextFraction());
+    p.velocity = params && params->velocity ? *params->velocity
+                                            : transform->Forward() * _main.startSpeed.Evaluate(NextFraction());
     _particles.push_back(p);
     _deaths.push_back(_clock + static_cast<double>(p.startLifetime));
 }
@@ -143,12 +135,10 @@ int ParticleSystem::GetParticles(std::span<Particle> out) const {
 }
 
 void ParticleSystem::SetParticles(std::span<const Particle> particles) {
-    const std::size_t n =
-        std::min(particles.size(), static_cast<std::size_t>(std::max(_main.maxParticles, 0)));
+    const std::size_t n = std::min(particles.size(), static_cast<std::size_t>(std::max(_main.maxParticles, 0)));
     _particles.assign(particles.begin(), particles.begin() + static_cast<std::ptrdiff_t>(n));
     _deaths.resize(n);
-    for (std::size_t i = 0; i < n; ++i)
-        _deaths[i] = _clock + static_cast<double>(_particles[i].remainingLifetime);
+    for (std::size_t i = 0; i < n; ++i) _deaths[i] = _clock + static_cast<double>(_particles[i].remainingLifetime);
 }
 
 void ParticleSystem::SetRandomSeed(std::uint32_t seed) {
@@ -189,13 +179,11 @@ void ParticleSystem::Advance(float dt) {
     _time += static_cast<double>(dt);
     if (_emitting && _emission.enabled) {
         // A system that is not looping emits only within its duration.
-        const double span =
-            _main.looping ? static_cast<double>(dt) : std::max(0.0, std::min(_time, duration) - before);
+        const double span = _main.looping ? static_cast<double>(dt) : std::max(0.0, std::min(_time, duration) - before);
         _toEmit += std::max(0.0, static_cast<double>(_emission.rateOverTime.Evaluate(NextFraction()))) * span;
         const int whole = static_cast<int>(_toEmit + kLifetimeSlack);
         _toEmit = std::max(0.0, _toEmit - whole);
-        for (int i = 0; i < whole; ++i)
-            EmitOne(nullptr);
+        for (int i = 0; i < whole; ++i) EmitOne(nullptr);
     }
     if (_time + kLifetimeSlack >= duration) {
         if (_main.looping && duration > 0.0) {
@@ -218,22 +206,19 @@ std::string ParticleSystem::Problem(const ParticleMainModule& main, const Partic
         field = "main.maxParticles";
         return "the most particles cannot be below 0";
     }
-    const std::pair<const MinMaxCurve*, const char*> curves[] = {
-        {&main.startLifetime, "main.startLifetime"},
-        {&main.startSpeed, "main.startSpeed"},
-        {&main.startSize, "main.startSize"},
-        {&emission.rateOverTime, "emission.rateOverTime"}};
+    const std::pair<const MinMaxCurve*, const char*> curves[] = {{&main.startLifetime, "main.startLifetime"},
+                                                                 {&main.startSpeed, "main.startSpeed"},
+                                                                 {&main.startSize, "main.startSize"},
+                                                                 {&emission.rateOverTime, "emission.rateOverTime"}};
     for (const auto& [curve, name] : curves) {
         if (platform::runtime::EnumName(curve->mode).empty()) {
             field = std::string(name) + ".mode";
-            return "mode " + std::to_string(static_cast<int>(curve->mode)) +
-                   " is not Constant or TwoConstants";
+            return "mode " + std::to_string(static_cast<int>(curve->mode)) + " is not Constant or TwoConstants";
         }
     }
     if (platform::runtime::EnumName(main.startColor.mode).empty()) {
         field = "main.startColor.mode";
-        return "mode " + std::to_string(static_cast<int>(main.startColor.mode)) +
-               " is not Color or TwoColors";
+        return "mode " + std::to_string(static_cast<int>(main.startColor.mode)) + " is not Color or TwoColors";
     }
     return "";
 }

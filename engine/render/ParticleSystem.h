@@ -40,8 +40,7 @@ public:
     // Starts playing and emitting from the start of its duration; nothing for one playing already.
     void Play(bool withChildren = true);
     // Stops playing and emitting; the particles live on unless cleared.
-    void Stop(bool withChildren = true,
-              ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+    void Stop(bool withChildren = true, ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
     // Removes every particle at once.
     void Clear(bool withChildren = true);
     // Emits count particles now (as many as there is room for), playing or not. Throws
@@ -72,7 +71,8 @@ public:
     static std::string Problem(const ParticleMainModule& main, const ParticleEmissionModule& emission,
                                std::string& field);
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         v("main", _main);
         v("emission", _emission);
         v.Property(
@@ -96,8 +96,10 @@ private:
     void EmitOne(const EmitParams* params);
     void RemoveAll();
     float NextFraction();
-    template <class F> void ForTree(bool withChildren, F&& visit);
-    template <class F> bool AnyInTree(bool withChildren, F&& test) const;
+    template <class F>
+    void ForTree(bool withChildren, F&& visit);
+    template <class F>
+    bool AnyInTree(bool withChildren, F&& test) const;
 
     ParticleMainModule _main;
     ParticleEmissionModule _emission;

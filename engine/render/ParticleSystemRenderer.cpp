@@ -12,8 +12,7 @@ bool ParticleSystemRenderer::BuildDraw(DrawRecord& draw, std::vector<DrawPoint>&
     const ParticleSystem* system = GetSceneObject()->GetComponent<ParticleSystem>();
     if (!system || system->IsDestroyed() || system->ParticleCount() == 0) return false;
     draw.kind = DrawKind::Particles;
-    for (const Particle& p : system->GetParticles())
-        points.push_back({p.position, p.startColor, p.startSize});
+    for (const Particle& p : system->GetParticles()) points.push_back({p.position, p.startColor, p.startSize});
     return true;
 }
 
@@ -22,8 +21,7 @@ Bounds ParticleSystemRenderer::GetBounds() const {
     if (!system || system->ParticleCount() == 0) return Renderer::GetBounds();
     const std::vector<Particle>& particles = system->GetParticles();
     Bounds bounds(particles.front().position, Vector3::Zero());
-    for (const Particle& p : particles)
-        bounds.Encapsulate(p.position);
+    for (const Particle& p : particles) bounds.Encapsulate(p.position);
     return bounds;
 }
 

@@ -8,12 +8,7 @@
 
 namespace engine {
 
-enum class ParticleSystemRenderMode {
-    Billboard = 0,
-    Stretch = 1,
-    HorizontalBillboard = 2,
-    VerticalBillboard = 3
-};
+enum class ParticleSystemRenderMode { Billboard = 0, Stretch = 1, HorizontalBillboard = 2, VerticalBillboard = 3 };
 PLATFORM_REFLECT_ENUM(ParticleSystemRenderMode, Billboard, Stretch, HorizontalBillboard, VerticalBillboard);
 
 class ParticleSystemRenderer : public Renderer {
@@ -28,7 +23,8 @@ public:
 
     Bounds GetBounds() const override;
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         Renderer::Fields(v);
         v("renderMode", _renderMode);
         v("lengthScale", _lengthScale);

@@ -22,13 +22,10 @@ void PixelBuffer::Reset(int width, int height, const PixelFormat& format, Color 
 
 void PixelBuffer::Convert(const PixelFormat& format) {
     _format = format;
-    for (Color& c : _texels)
-        c = format.Quantise(c);
+    for (Color& c : _texels) c = format.Quantise(c);
 }
 
-void PixelBuffer::Fill(Color color) {
-    std::fill(_texels.begin(), _texels.end(), _format.Quantise(color));
-}
+void PixelBuffer::Fill(Color color) { std::fill(_texels.begin(), _texels.end(), _format.Quantise(color)); }
 
 void PixelBuffer::FillBlock(int x, int y, int width, int height, Color color) {
     const int x0 = std::max(x, 0);
@@ -37,8 +34,7 @@ void PixelBuffer::FillBlock(int x, int y, int width, int height, Color color) {
     const int y1 = static_cast<int>(std::min<long long>(static_cast<long long>(y) + height, _height));
     const Color stored = _format.Quantise(color);
     for (int row = y0; row < y1; ++row) {
-        for (int column = x0; column < x1; ++column)
-            _texels[Index(column, row)] = stored;
+        for (int column = x0; column < x1; ++column) _texels[Index(column, row)] = stored;
     }
 }
 

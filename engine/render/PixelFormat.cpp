@@ -12,8 +12,7 @@ constexpr std::uint8_t H = PixelFormat::kHalf;
 constexpr std::uint8_t F = PixelFormat::kFloat;
 constexpr std::uint8_t D = PixelFormat::kDropped;
 
-PixelFormat Make(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a,
-                 Color dropped = {0, 0, 0, 1}) {
+PixelFormat Make(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a, Color dropped = {0, 0, 0, 1}) {
     PixelFormat f;
     f.channels = {r, g, b, a};
     f.dropped = dropped;
@@ -39,37 +38,23 @@ float ToHalf(float value) {
 
 PixelFormat PixelFormat::Of(TextureFormat format) {
     switch (format) {
-    case TextureFormat::Alpha8:
-        return Make(D, D, D, 8, {1, 1, 1, 1});
+    case TextureFormat::Alpha8: return Make(D, D, D, 8, {1, 1, 1, 1});
     case TextureFormat::ARGB4444:
-    case TextureFormat::RGBA4444:
-        return Make(4, 4, 4, 4);
-    case TextureFormat::RGB24:
-        return Make(8, 8, 8, D);
+    case TextureFormat::RGBA4444: return Make(4, 4, 4, 4);
+    case TextureFormat::RGB24: return Make(8, 8, 8, D);
     case TextureFormat::RGBA32:
     case TextureFormat::ARGB32:
-    case TextureFormat::BGRA32:
-        return Make(8, 8, 8, 8);
-    case TextureFormat::RGB565:
-        return Make(5, 6, 5, D);
-    case TextureFormat::R16:
-        return Make(16, D, D, D);
-    case TextureFormat::RHalf:
-        return Make(H, D, D, D);
-    case TextureFormat::RGHalf:
-        return Make(H, H, D, D);
-    case TextureFormat::RGBAHalf:
-        return Make(H, H, H, H);
-    case TextureFormat::RFloat:
-        return Make(F, D, D, D);
-    case TextureFormat::RGFloat:
-        return Make(F, F, D, D);
-    case TextureFormat::RGBAFloat:
-        return Make(F, F, F, F);
-    case TextureFormat::RG16:
-        return Make(8, 8, D, D);
-    case TextureFormat::R8:
-        return Make(8, D, D, D);
+    case TextureFormat::BGRA32: return Make(8, 8, 8, 8);
+    case TextureFormat::RGB565: return Make(5, 6, 5, D);
+    case TextureFormat::R16: return Make(16, D, D, D);
+    case TextureFormat::RHalf: return Make(H, D, D, D);
+    case TextureFormat::RGHalf: return Make(H, H, D, D);
+    case TextureFormat::RGBAHalf: return Make(H, H, H, H);
+    case TextureFormat::RFloat: return Make(F, D, D, D);
+    case TextureFormat::RGFloat: return Make(F, F, D, D);
+    case TextureFormat::RGBAFloat: return Make(F, F, F, F);
+    case TextureFormat::RG16: return Make(8, 8, D, D);
+    case TextureFormat::R8: return Make(8, D, D, D);
     }
     throw std::invalid_argument("Unknown texture format " + std::to_string(static_cast<int>(format)));
 }
@@ -77,35 +62,21 @@ PixelFormat PixelFormat::Of(TextureFormat format) {
 PixelFormat PixelFormat::Of(RenderTextureFormat format) {
     switch (format) {
     case RenderTextureFormat::ARGB32:
-    case RenderTextureFormat::Default:
-        return Make(8, 8, 8, 8);
-    case RenderTextureFormat::Depth:
-        return Make(D, D, D, D);
+    case RenderTextureFormat::Default: return Make(8, 8, 8, 8);
+    case RenderTextureFormat::Depth: return Make(D, D, D, D);
     case RenderTextureFormat::ARGBHalf:
-    case RenderTextureFormat::DefaultHDR:
-        return Make(H, H, H, H);
-    case RenderTextureFormat::RGB565:
-        return Make(5, 6, 5, D);
-    case RenderTextureFormat::ARGB4444:
-        return Make(4, 4, 4, 4);
-    case RenderTextureFormat::ARGB1555:
-        return Make(5, 5, 5, 1);
-    case RenderTextureFormat::ARGB2101010:
-        return Make(10, 10, 10, 2);
-    case RenderTextureFormat::ARGB64:
-        return Make(16, 16, 16, 16);
-    case RenderTextureFormat::ARGBFloat:
-        return Make(F, F, F, F);
-    case RenderTextureFormat::RGFloat:
-        return Make(F, F, D, D);
-    case RenderTextureFormat::RGHalf:
-        return Make(H, H, D, D);
-    case RenderTextureFormat::RFloat:
-        return Make(F, D, D, D);
-    case RenderTextureFormat::RHalf:
-        return Make(H, D, D, D);
-    case RenderTextureFormat::R8:
-        return Make(8, D, D, D);
+    case RenderTextureFormat::DefaultHDR: return Make(H, H, H, H);
+    case RenderTextureFormat::RGB565: return Make(5, 6, 5, D);
+    case RenderTextureFormat::ARGB4444: return Make(4, 4, 4, 4);
+    case RenderTextureFormat::ARGB1555: return Make(5, 5, 5, 1);
+    case RenderTextureFormat::ARGB2101010: return Make(10, 10, 10, 2);
+    case RenderTextureFormat::ARGB64: return Make(16, 16, 16, 16);
+    case RenderTextureFormat::ARGBFloat: return Make(F, F, F, F);
+    case RenderTextureFormat::RGFloat: return Make(F, F, D, D);
+    case RenderTextureFormat::RGHalf: return Make(H, H, D, D);
+    case RenderTextureFormat::RFloat: return Make(F, D, D, D);
+    case RenderTextureFormat::RHalf: return Make(H, D, D, D);
+    case RenderTextureFormat::R8: return Make(8, D, D, D);
     }
     throw std::invalid_argument("Unknown render texture format " + std::to_string(static_cast<int>(format)));
 }
@@ -123,8 +94,7 @@ Color PixelFormat::Quantise(Color color) const {
     const float in[4] = {color.r, color.g, color.b, color.a};
     const float missing[4] = {dropped.r, dropped.g, dropped.b, dropped.a};
     float out[4];
-    for (int i = 0; i < 4; ++i)
-        out[i] = channels[i] == kDropped ? missing[i] : Quantise(in[i], channels[i]);
+    for (int i = 0; i < 4; ++i) out[i] = channels[i] == kDropped ? missing[i] : Quantise(in[i], channels[i]);
     return {out[0], out[1], out[2], out[3]};
 }
 

@@ -10,15 +10,9 @@
 namespace engine {
 namespace {
 
-void AdvancePhysicsAnimators(void*) {
-    RenderSystems::AdvanceAtFixedStep();
-}
-void AdvanceSystems(void*) {
-    RenderSystems::Advance();
-}
-void RecordFrame(void*) {
-    RenderRecord::RecordFrame();
-}
+void AdvancePhysicsAnimators(void*) { RenderSystems::AdvanceAtFixedStep(); }
+void AdvanceSystems(void*) { RenderSystems::Advance(); }
+void RecordFrame(void*) { RenderRecord::RecordFrame(); }
 
 // Joined once when the program starts; handlers outlive world resets (FramePhases.h).
 const FramePhases::Id g_fixed = FramePhases::Add(FramePhase::AfterFixedStep, AdvancePhysicsAnimators);
@@ -27,9 +21,7 @@ const FramePhases::Id g_record = FramePhases::Add(FramePhase::Render, RecordFram
 
 } // namespace
 
-void RenderSystems::AdvanceAtFixedStep() {
-    Animator::AdvanceAll(true);
-}
+void RenderSystems::AdvanceAtFixedStep() { Animator::AdvanceAll(true); }
 
 void RenderSystems::Advance() {
     Animator::AdvanceAll(false);

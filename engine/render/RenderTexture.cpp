@@ -50,8 +50,7 @@ std::string RenderTexture::DescriptorProblem(const RenderTextureDescriptor& d, s
         field = d.width >= 1 && d.width <= PixelBuffer::kMaxSize ? "height" : "width";
         return size;
     }
-    if (d.depthBufferBits != 0 && d.depthBufferBits != 16 && d.depthBufferBits != 24 &&
-        d.depthBufferBits != 32) {
+    if (d.depthBufferBits != 0 && d.depthBufferBits != 16 && d.depthBufferBits != 24 && d.depthBufferBits != 32) {
         field = "depthBufferBits";
         return "a depth of " + std::to_string(d.depthBufferBits) + " bits is not 0, 16, 24 or 32";
     }
@@ -61,8 +60,7 @@ std::string RenderTexture::DescriptorProblem(const RenderTextureDescriptor& d, s
     }
     if (platform::runtime::EnumName(d.colorFormat).empty()) {
         field = "colorFormat";
-        return "format " + std::to_string(static_cast<int>(d.colorFormat)) +
-               " is not a render texture format";
+        return "format " + std::to_string(static_cast<int>(d.colorFormat)) + " is not a render texture format";
     }
     return "";
 }
@@ -75,8 +73,7 @@ void RenderTexture::Reset(const RenderTextureDescriptor& descriptor) {
     _descriptor = descriptor;
 }
 
-std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, int depth,
-                                                     RenderTextureFormat format) {
+std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, int depth, RenderTextureFormat format) {
     return Create(RenderTextureDescriptor(width, height, format, depth));
 }
 
@@ -89,13 +86,9 @@ std::shared_ptr<RenderTexture> RenderTexture::Create(const RenderTextureDescript
     return texture;
 }
 
-RenderTexture* RenderTexture::Active() {
-    return S().active.Get();
-}
+RenderTexture* RenderTexture::Active() { return S().active.Get(); }
 
-void RenderTexture::SetActive(RenderTexture* texture) {
-    S().active = texture;
-}
+void RenderTexture::SetActive(RenderTexture* texture) { S().active = texture; }
 
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depth,
                                                            RenderTextureFormat format) {
@@ -124,28 +117,25 @@ void RenderTexture::ReleaseTemporary(const std::shared_ptr<RenderTexture>& textu
     for (Lent& lent : S().pool) {
         if (lent.texture != texture) continue;
         if (!lent.inUse) {
-            Log::Warning("RenderTexture '" + texture->Name() +
-                             "' was released twice; the second release is ignored",
+            Log::Warning("RenderTexture '" + texture->Name() + "' was released twice; the second release is ignored",
                          texture.get());
             return;
         }
         lent.inUse = false;
         return;
     }
-    Log::Warning("RenderTexture '" + texture->Name() +
-                     "' was not lent by the temporary pool and is not released",
+    Log::Warning("RenderTexture '" + texture->Name() + "' was not lent by the temporary pool and is not released",
                  texture.get());
 }
 
 std::size_t RenderTexture::TemporaryInUseCount() {
-    return static_cast<std::size_t>(std::count_if(S().pool.begin(), S().pool.end(), [](const Lent& l) {
-        return l.inUse && !l.texture->IsDestroyed();
-    }));
+    return static_cast<std::size_t>(std::count_if(S().pool.begin(), S().pool.end(),
+                                                  [](const Lent& l) { return l.inUse && !l.texture->IsDestroyed(); }));
 }
 
 std::size_t RenderTexture::TemporaryCount() {
-    return static_cast<std::size_t>(std::count_if(S().pool.begin(), S().pool.end(),
-                                                  [](const Lent& l) { return !l.texture->IsDestroyed(); }));
+    return static_cast<std::size_t>(
+        std::count_if(S().pool.begin(), S().pool.end(), [](const Lent& l) { return !l.texture->IsDestroyed(); }));
 }
 
 } // namespace engine

@@ -46,9 +46,8 @@ public:
     static RenderTexture* Active();
     static void SetActive(RenderTexture* texture);
 
-    static std::shared_ptr<RenderTexture>
-    GetTemporary(int width, int height, int depth = 0,
-                 RenderTextureFormat format = RenderTextureFormat::Default);
+    static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depth = 0,
+                                                       RenderTextureFormat format = RenderTextureFormat::Default);
     static std::shared_ptr<RenderTexture> GetTemporary(const RenderTextureDescriptor& descriptor);
     // Gives a temporary texture back for reuse. One the pool did not lend, or lent and got back already,
     // is refused with a warning.
@@ -59,7 +58,8 @@ public:
     // Why a descriptor is refused, or "" (with the offending field in `field`).
     static std::string DescriptorProblem(const RenderTextureDescriptor& descriptor, std::string& field);
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         Texture::Fields(v);
         RenderTextureDescriptor d = _descriptor;
         d.Fields(v);

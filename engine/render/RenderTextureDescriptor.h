@@ -18,14 +18,13 @@ struct RenderTextureDescriptor {
 
     constexpr RenderTextureDescriptor() = default;
     constexpr RenderTextureDescriptor(int width_, int height_,
-                                      RenderTextureFormat format = RenderTextureFormat::Default,
-                                      int depth = 0)
+                                      RenderTextureFormat format = RenderTextureFormat::Default, int depth = 0)
         : width(width_), height(height_), depthBufferBits(depth), colorFormat(format) {}
 
-    friend constexpr bool operator==(const RenderTextureDescriptor&,
-                                     const RenderTextureDescriptor&) = default;
+    friend constexpr bool operator==(const RenderTextureDescriptor&, const RenderTextureDescriptor&) = default;
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         v("width", width);
         v("height", height);
         v("depthBufferBits", depthBufferBits);

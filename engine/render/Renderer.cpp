@@ -22,18 +22,14 @@ std::uint32_t g_sequence = 0;
 
 } // namespace
 
-Renderer::Renderer() : _sequence(++g_sequence) {
-    Registry().push_back(this);
-}
+Renderer::Renderer() : _sequence(++g_sequence) { Registry().push_back(this); }
 
 Renderer::~Renderer() {
     auto& renderers = Registry();
     renderers.erase(std::remove(renderers.begin(), renderers.end(), this), renderers.end());
 }
 
-const std::vector<Renderer*>& Renderer::All() {
-    return Registry();
-}
+const std::vector<Renderer*>& Renderer::All() { return Registry(); }
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     _sharedMaterial = std::move(material);
@@ -65,15 +61,12 @@ void Renderer::SetSortingLayerID(int id) {
 void Renderer::SetSortingLayerName(const std::string& name) {
     const int id = SortingLayer::NameToID(name);
     if (id < 0) {
-        Log::Warning("Renderer on '" + GetSceneObject()->Name() + "': '" + name + "' is not a sorting layer",
-                     this);
+        Log::Warning("Renderer on '" + GetSceneObject()->Name() + "': '" + name + "' is not a sorting layer", this);
         return;
     }
     _sortingLayerId = id;
 }
 
-Bounds Renderer::GetBounds() const {
-    return Bounds(GetTransform()->Position(), Vector3::Zero());
-}
+Bounds Renderer::GetBounds() const { return Bounds(GetTransform()->Position(), Vector3::Zero()); }
 
 } // namespace engine

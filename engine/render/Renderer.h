@@ -43,7 +43,8 @@ public:
     // Every renderer not yet freed, in creation order.
     static const std::vector<Renderer*>& All();
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         v.Property(
             "enabled", [this] { return Enabled(); }, [this](bool enabled) { SetEnabled(enabled); });
         v.Property(

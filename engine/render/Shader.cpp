@@ -46,15 +46,13 @@ NameTable& Keywords() {
 
 } // namespace
 
-std::shared_ptr<Shader> Shader::Register(std::string name, const std::vector<std::string>& properties,
-                                         int passCount) {
+std::shared_ptr<Shader> Shader::Register(std::string name, const std::vector<std::string>& properties, int passCount) {
     if (name.empty()) throw std::invalid_argument("A shader needs a name");
     if (passCount < 1) throw std::invalid_argument("Shader '" + name + "' needs at least one pass");
     auto shader = Asset::CreateInstance<Shader>();
     shader->SetName(name);
     shader->_passCount = passCount;
-    for (const std::string& property : properties)
-        shader->_properties.push_back(PropertyToID(property));
+    for (const std::string& property : properties) shader->_properties.push_back(PropertyToID(property));
     S().shaders[std::move(name)] = shader;
     return shader;
 }
@@ -67,9 +65,7 @@ std::shared_ptr<Shader> Shader::Find(std::string_view name) {
     return Fallback();
 }
 
-bool Shader::IsRegistered(std::string_view name) {
-    return S().shaders.find(name) != S().shaders.end();
-}
+bool Shader::IsRegistered(std::string_view name) { return S().shaders.find(name) != S().shaders.end(); }
 
 std::shared_ptr<Shader> Shader::Fallback() {
     State& s = S();
@@ -85,25 +81,13 @@ bool Shader::HasProperty(int id) const {
     return std::find(_properties.begin(), _properties.end(), id) != _properties.end();
 }
 
-int Shader::PropertyToID(std::string_view name) {
-    return Properties().Id(name);
-}
-const std::string& Shader::PropertyName(int id) {
-    return Properties().Name(id);
-}
-int Shader::KeywordToID(std::string_view name) {
-    return Keywords().Id(name);
-}
-const std::string& Shader::KeywordName(int id) {
-    return Keywords().Name(id);
-}
+int Shader::PropertyToID(std::string_view name) { return Properties().Id(name); }
+const std::string& Shader::PropertyName(int id) { return Properties().Name(id); }
+int Shader::KeywordToID(std::string_view name) { return Keywords().Id(name); }
+const std::string& Shader::KeywordName(int id) { return Keywords().Name(id); }
 
-void Shader::EnableKeyword(std::string_view keyword) {
-    SetKeyword(keyword, true);
-}
-void Shader::DisableKeyword(std::string_view keyword) {
-    SetKeyword(keyword, false);
-}
+void Shader::EnableKeyword(std::string_view keyword) { SetKeyword(keyword, true); }
+void Shader::DisableKeyword(std::string_view keyword) { SetKeyword(keyword, false); }
 
 void Shader::SetKeyword(std::string_view keyword, bool enabled) {
     std::vector<int>& list = S().globalKeywords;
@@ -119,8 +103,6 @@ bool Shader::IsKeywordEnabled(std::string_view keyword) {
     return id != 0 && std::find(list.begin(), list.end(), id) != list.end();
 }
 
-const std::vector<int>& Shader::EnabledGlobalKeywords() {
-    return S().globalKeywords;
-}
+const std::vector<int>& Shader::EnabledGlobalKeywords() { return S().globalKeywords; }
 
 } // namespace engine

@@ -36,20 +36,12 @@ int SortingLayer::NameToID(std::string_view name) {
     return -1;
 }
 
-std::string SortingLayer::IDToName(int id) {
-    return IsValid(id) ? Names()[static_cast<std::size_t>(id)] : "";
-}
+std::string SortingLayer::IDToName(int id) { return IsValid(id) ? Names()[static_cast<std::size_t>(id)] : ""; }
 
-bool SortingLayer::IsValid(int id) {
-    return id >= 0 && static_cast<std::size_t>(id) < Names().size();
-}
+bool SortingLayer::IsValid(int id) { return id >= 0 && static_cast<std::size_t>(id) < Names().size(); }
 
-int SortingLayer::GetLayerValueFromID(int id) {
-    return IsValid(id) ? id : 0;
-}
+int SortingLayer::GetLayerValueFromID(int id) { return IsValid(id) ? id : 0; }
 
-int SortingLayer::LayerCount() {
-    return static_cast<int>(Names().size());
-}
+int SortingLayer::LayerCount() { return static_cast<int>(Names().size()); }
 
 } // namespace engine

@@ -44,10 +44,11 @@ public:
     engine::Bounds GetBounds() const;
 
     // Why the values are refused, or "" (with the offending field in `field`).
-    static std::string Problem(const Texture2D* texture, const engine::Rect& rect, float pixelsPerUnit,
-                               Vector4 border, std::string& field);
+    static std::string Problem(const Texture2D* texture, const engine::Rect& rect, float pixelsPerUnit, Vector4 border,
+                               std::string& field);
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         v("texture", _texture);
         v("rect", _rect);
         v("pivot", _pivot);
@@ -59,7 +60,8 @@ public:
             if (!textureWaits) CheckRead(v);
         }
     }
-    template <class V> void CheckRead(V& v) const {
+    template <class V>
+    void CheckRead(V& v) const {
         std::string field;
         const std::string problem = Problem(_texture.get(), _rect, _pixelsPerUnit, _border, field);
         if (!problem.empty()) RefuseData(v, field, problem);

@@ -27,7 +27,8 @@ public:
 
     Bounds GetBounds() const override;
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         Renderer::Fields(v);
         v("sprite", _sprite);
         v("color", _color);

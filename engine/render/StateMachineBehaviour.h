@@ -32,7 +32,8 @@ public:
     virtual void OnStateMachineEnter(Animator&, int /*stateMachinePathHash*/) {}
     virtual void OnStateMachineExit(Animator&, int /*stateMachinePathHash*/) {}
 
-    template <class V> void Fields(V&) {}
+    template <class V>
+    void Fields(V&) {}
 };
 
 inline StateMachineBehaviour::~StateMachineBehaviour() = default;
@@ -40,7 +41,8 @@ inline StateMachineBehaviour::~StateMachineBehaviour() = default;
 using StateMachineBehaviours = std::vector<std::unique_ptr<StateMachineBehaviour>>;
 
 // Attaches a new T to a state's or a machine's list and gives it back for setting its fields.
-template <class T, class... Args> T& AddBehaviour(StateMachineBehaviours& list, Args&&... args) {
+template <class T, class... Args>
+T& AddBehaviour(StateMachineBehaviours& list, Args&&... args) {
     auto made = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *made;
     list.push_back(std::move(made));

@@ -23,7 +23,8 @@ public:
     engine::FilterMode FilterMode() const { return _filterMode; }
     void SetFilterMode(engine::FilterMode mode) { _filterMode = mode; }
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         v("wrapMode", _wrapMode);
         v("filterMode", _filterMode);
     }

@@ -15,9 +15,7 @@ ENGINE_REGISTER_TYPE(Texture2D, "Engine.Texture2D", "Engine", Texture);
 
 namespace {
 
-std::string Position(int x, int y) {
-    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
-}
+std::string Position(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
 } // namespace
 
@@ -40,8 +38,7 @@ void Texture2D::Reinitialize(int width, int height, TextureFormat format, bool m
 int Texture2D::MipmapCount() const {
     if (!_mipChain || _texels.Empty()) return 1;
     int levels = 1;
-    for (int side = std::max(Width(), Height()); side > 1; side /= 2)
-        ++levels;
+    for (int side = std::max(Width(), Height()); side > 1; side /= 2) ++levels;
     return levels;
 }
 
@@ -75,9 +72,7 @@ std::vector<Color> Texture2D::GetPixels() const {
     return _texels.Texels();
 }
 
-void Texture2D::SetPixels(const std::vector<Color>& colors) {
-    SetPixels(0, 0, Width(), Height(), colors);
-}
+void Texture2D::SetPixels(const std::vector<Color>& colors) { SetPixels(0, 0, Width(), Height(), colors); }
 
 std::vector<Color> Texture2D::GetPixels(int x, int y, int blockWidth, int blockHeight) const {
     CheckReadable();
@@ -85,8 +80,7 @@ std::vector<Color> Texture2D::GetPixels(int x, int y, int blockWidth, int blockH
     std::vector<Color> out;
     out.reserve(static_cast<std::size_t>(blockWidth) * static_cast<std::size_t>(blockHeight));
     for (int row = y; row < y + blockHeight; ++row) {
-        for (int column = x; column < x + blockWidth; ++column)
-            out.push_back(_texels.Get(column, row));
+        for (int column = x; column < x + blockWidth; ++column) out.push_back(_texels.Get(column, row));
     }
     return out;
 }
@@ -100,8 +94,7 @@ void Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight, const s
                                     " colours given for a block of " + std::to_string(expected) + " pixels");
     std::size_t i = 0;
     for (int row = y; row < y + blockHeight; ++row) {
-        for (int column = x; column < x + blockWidth; ++column)
-            _texels.Set(column, row, colors[i++]);
+        for (int column = x; column < x + blockWidth; ++column) _texels.Set(column, row, colors[i++]);
     }
 }
 
@@ -113,9 +106,8 @@ void Texture2D::Apply(bool, bool makeNoLongerReadable) {
 void Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool) {
     CheckReadable();
     const bool finite = std::isfinite(source.x) && std::isfinite(source.y) && std::isfinite(source.width) &&
-                        std::isfinite(source.height) && std::fabs(source.x) < 1e9f &&
-                        std::fabs(source.y) < 1e9f && std::fabs(source.width) < 1e9f &&
-                        std::fabs(source.height) < 1e9f;
+                        std::isfinite(source.height) && std::fabs(source.x) < 1e9f && std::fabs(source.y) < 1e9f &&
+                        std::fabs(source.width) < 1e9f && std::fabs(source.height) < 1e9f;
     if (!finite) throw std::out_of_range("ReadPixels: the source rectangle is not a rectangle of pixels");
     const int sx = static_cast<int>(source.x);
     const int sy = static_cast<int>(source.y);
@@ -126,10 +118,9 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool) {
     const int sourceHeight = active ? active->Height() : Screen::Height();
     if (sx < 0 || sy < 0 || w < 0 || h < 0 || static_cast<long long>(sx) + w > sourceWidth ||
         static_cast<long long>(sy) + h > sourceHeight)
-        throw std::out_of_range("ReadPixels: the block at " + Position(sx, sy) + " of " + std::to_string(w) +
-                                " x " + std::to_string(h) + " is outside the " +
-                                (active ? "render texture" : "screen") + " of " +
-                                std::to_string(sourceWidth) + " x " + std::to_string(sourceHeight));
+        throw std::out_of_range("ReadPixels: the block at " + Position(sx, sy) + " of " + std::to_string(w) + " x " +
+                                std::to_string(h) + " is outside the " + (active ? "render texture" : "screen") +
+                                " of " + std::to_string(sourceWidth) + " x " + std::to_string(sourceHeight));
     CheckBlock(destX, destY, w, h);
     const PixelBuffer* from = active ? &detail::TexelAccess::Of(*active) : nullptr;
     for (int row = 0; row < h; ++row) {

@@ -29,8 +29,8 @@ public:
 
     // A new readable texture with every pixel clear (0, 0, 0, 0 at the format's precision). Throws
     // std::invalid_argument for a side outside 1..16384 or a format that is not listed.
-    static std::shared_ptr<Texture2D>
-    Create(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = true);
+    static std::shared_ptr<Texture2D> Create(int width, int height, TextureFormat format = TextureFormat::RGBA32,
+                                             bool mipChain = true);
     // The same on this texture: new size and format, pixels cleared. Throws as Create.
     void Reinitialize(int width, int height, TextureFormat format, bool mipChain);
 
@@ -57,7 +57,8 @@ public:
     // is read; headless it holds no picture and reads as opaque black.
     void ReadPixels(const Rect& source, int destX, int destY, bool recalculateMipMaps = true);
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         Texture::Fields(v);
         Shape shape{Width(), Height(), _format, _mipChain};
         v("width", shape.width);

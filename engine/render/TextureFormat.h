@@ -25,8 +25,8 @@ enum class TextureFormat {
     RG16 = 62,
     R8 = 63,
 };
-PLATFORM_REFLECT_ENUM(TextureFormat, Alpha8, ARGB4444, RGB24, RGBA32, ARGB32, RGB565, R16, RGBA4444, BGRA32,
-                      RHalf, RGHalf, RGBAHalf, RFloat, RGFloat, RGBAFloat, RG16, R8);
+PLATFORM_REFLECT_ENUM(TextureFormat, Alpha8, ARGB4444, RGB24, RGBA32, ARGB32, RGB565, R16, RGBA4444, BGRA32, RHalf,
+                      RGHalf, RGBAHalf, RFloat, RGFloat, RGBAFloat, RG16, R8);
 
 enum class RenderTextureFormat {
     ARGB32 = 0,
@@ -46,7 +46,7 @@ enum class RenderTextureFormat {
     RHalf = 15,
     R8 = 16,
 };
-PLATFORM_REFLECT_ENUM(RenderTextureFormat, ARGB32, Depth, ARGBHalf, RGB565, ARGB4444, ARGB1555, Default,
-                      ARGB2101010, DefaultHDR, ARGB64, ARGBFloat, RGFloat, RGHalf, RFloat, RHalf, R8);
+PLATFORM_REFLECT_ENUM(RenderTextureFormat, ARGB32, Depth, ARGBHalf, RGB565, ARGB4444, ARGB1555, Default, ARGB2101010,
+                      DefaultHDR, ARGB64, ARGBFloat, RGFloat, RGHalf, RFloat, RHalf, R8);
 
 } // namespace engine

@@ -14,12 +14,8 @@ namespace engine {
 
 ENGINE_REGISTER_TYPE(TrailRenderer, "Engine.TrailRenderer", "Engine", Renderer);
 
-TrailRenderer::TrailRenderer() {
-    InstanceList<TrailRenderer>::Join(this);
-}
-TrailRenderer::~TrailRenderer() {
-    InstanceList<TrailRenderer>::Leave(this);
-}
+TrailRenderer::TrailRenderer() { InstanceList<TrailRenderer>::Join(this); }
+TrailRenderer::~TrailRenderer() { InstanceList<TrailRenderer>::Leave(this); }
 
 Vector3 TrailRenderer::GetPosition(int index) const {
     if (index < 0 || index >= PositionCount())
@@ -66,8 +62,7 @@ bool TrailRenderer::BuildDraw(DrawRecord& draw, std::vector<DrawPoint>& points) 
 Bounds TrailRenderer::GetBounds() const {
     if (_points.empty()) return Renderer::GetBounds();
     Bounds bounds(_points.front().position, Vector3::Zero());
-    for (const Point& p : _points)
-        bounds.Encapsulate(p.position);
+    for (const Point& p : _points) bounds.Encapsulate(p.position);
     return bounds;
 }
 

@@ -45,7 +45,8 @@ public:
 
     Bounds GetBounds() const override;
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         Renderer::Fields(v);
         v("time", _time);
         v("startWidth", _startWidth);

@@ -19,7 +19,17 @@ namespace engine {
 
 namespace detail {
 
-enum class WaitKind : std::uint8_t { None, NextFrame, EndOfFrame, FixedStep, Seconds, RealSeconds, Predicate, Custom, Routine };
+enum class WaitKind : std::uint8_t {
+    None,
+    NextFrame,
+    EndOfFrame,
+    FixedStep,
+    Seconds,
+    RealSeconds,
+    Predicate,
+    Custom,
+    Routine
+};
 
 struct RoutineWait {
     WaitKind kind = WaitKind::None;
@@ -48,8 +58,8 @@ public:
     struct promise_type {
         detail::RoutineWait wait;
         std::exception_ptr error;
-        bool manual = false;   // driven by MoveNext: every await is one step
-        RoutineHandle self;    // set when started on a behaviour
+        bool manual = false; // driven by MoveNext: every await is one step
+        RoutineHandle self;  // set when started on a behaviour
         ObjectId owner;
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
@@ -69,16 +79,16 @@ public:
         detail::WaitAwaiter await_transform(RoutineHandle other);
         // A named custom wait is referred to; a temporary one is moved into the routine.
         template <class W>
-            requires std::derived_from<std::remove_cvref_t<W>, CustomWait>
-        detail::WaitAwaiter await_transform(W&& wait) {
-            if constexpr (std::is_lvalue_reference_v<W>) {
-                return AwaitCustom(&wait, nullptr);
-            } else {
-                auto owned = std::make_unique<std::remove_cvref_t<W>>(std::move(wait));
-                CustomWait* raw = owned.get();
-                return AwaitCustom(raw, std::move(owned));
+            requires std::derived_from<std::remove_cvref_t<W>, CustomWait> detail::WaitAwaiter
+            await_transform(W&& wait) {
+                if constexpr (std::is_lvalue_reference_v<W>) {
+                    return AwaitCustom(&wait, nullptr);
+                } else {
+                    auto owned = std::make_unique<std::remove_cvref_t<W>>(std::move(wait));
+                    CustomWait* raw = owned.get();
+                    return AwaitCustom(raw, std::move(owned));
+                }
             }
-        }
 
     private:
         detail::WaitAwaiter AwaitCustom(CustomWait* wait, std::unique_ptr<CustomWait> owned);

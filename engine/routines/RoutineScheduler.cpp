@@ -196,11 +196,13 @@ RoutineHandle RoutineScheduler::Start(Routine routine, ScriptBehaviour& owner) {
     SceneObject* object = owner.GetSceneObject();
     if (owner.IsDestroyed() || detail::Lifecycle::IsDestroying(owner)) {
         // From OnDisable or OnDestroy of a dying behaviour: the routine would outlive it.
-        Log::Error("Routine couldn't be started because the behaviour on '" + object->Name() + "' is being destroyed!", &owner);
+        Log::Error("Routine couldn't be started because the behaviour on '" + object->Name() + "' is being destroyed!",
+                   &owner);
         return {};
     }
     if (!object->ActiveInHierarchy()) {
-        Log::Error("Routine couldn't be started because the scene object '" + object->Name() + "' is inactive!", &owner);
+        Log::Error("Routine couldn't be started because the scene object '" + object->Name() + "' is inactive!",
+                   &owner);
         return {};
     }
     const std::uint32_t index = NewRecord(std::move(routine), owner.Id(), {});

@@ -35,6 +35,7 @@ private:
     friend struct Routine::promise_type;
     // Starts a child routine awaited by a running one; the child runs at once.
     static RoutineHandle StartChild(Routine child, RoutineHandle parent, ObjectId owner);
+
 public:
     // Engine-internal bookkeeping of the routines a behaviour runs.
     static void CountRoutine(ObjectId owner, int delta);

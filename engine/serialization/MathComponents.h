@@ -36,7 +36,8 @@ struct MathComponents<Vector2> {
 };
 template <>
 struct MathComponents<Vector3> {
-    static constexpr ComponentTable<Vector3, float, 3> table{{{{"x", &Vector3::x}, {"y", &Vector3::y}, {"z", &Vector3::z}}}};
+    static constexpr ComponentTable<Vector3, float, 3> table{
+        {{{"x", &Vector3::x}, {"y", &Vector3::y}, {"z", &Vector3::z}}}};
 };
 template <>
 struct MathComponents<Vector4> {

@@ -58,7 +58,8 @@ public:
     }
 
 protected:
-    void Write(platform::json::JsonWriter& writer, const T& value, const platform::json::JsonSerializer&) const override {
+    void Write(platform::json::JsonWriter& writer, const T& value,
+               const platform::json::JsonSerializer&) const override {
         WriteComponents(writer, value);
     }
     void Read(platform::json::JsonReader& reader, T& value, const platform::json::JsonSerializer&) const override {
@@ -86,7 +87,8 @@ class RectJsonConverter : public MathJsonConverter<Rect> {};
 
 class BoundsJsonConverter : public platform::json::JsonConverterOf<Bounds> {
 protected:
-    void Write(platform::json::JsonWriter& writer, const Bounds& value, const platform::json::JsonSerializer&) const override;
+    void Write(platform::json::JsonWriter& writer, const Bounds& value,
+               const platform::json::JsonSerializer&) const override;
     void Read(platform::json::JsonReader& reader, Bounds& value, const platform::json::JsonSerializer&) const override;
 
 private:

@@ -41,8 +41,8 @@ Component* CorrespondingComponent(const Component& original, const SceneObject& 
 // The copy of the component's object; returns the copy's corresponding component, or null when the
 // copy no longer has one (it destroyed itself while waking).
 template <class T>
-    requires std::derived_from<T, Component>
-T* Instantiate(const T* original, Transform* parent = nullptr, bool worldPositionStays = false) {
+requires std::derived_from<T, Component> T* Instantiate(const T* original, Transform* parent = nullptr,
+                                                        bool worldPositionStays = false) {
     SceneObject* copy = Instantiate(original ? original->GetSceneObject() : nullptr, parent, worldPositionStays);
     return dynamic_cast<T*>(detail::CorrespondingComponent(*original, *copy));
 }

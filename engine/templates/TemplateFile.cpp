@@ -20,8 +20,8 @@ namespace {
 using platform::runtime::TypeCatalogue;
 using platform::runtime::TypeInfo;
 
-constexpr std::array<std::string_view, 7> kObjectKeys{"name", "active", "layer", "tag", "transform", "components",
-                                                      "children"};
+constexpr std::array<std::string_view, 7> kObjectKeys{"name",      "active",     "layer",   "tag",
+                                                      "transform", "components", "children"};
 
 class Decoder {
 public:
@@ -65,8 +65,7 @@ public:
             TreeOf(node.transform) = *it;
             if (auto type = it->find("$type"); type != it->end()) {
                 node.transformType = TypeOf(*type, path, "transform.$type", typeid(Transform));
-                if (!node.transformType->createSceneObject)
-                    Fail(path, "transform.$type", "not a transform type");
+                if (!node.transformType->createSceneObject) Fail(path, "transform.$type", "not a transform type");
             }
         }
         if (auto it = json.find("components"); it != json.end()) {
@@ -99,7 +98,8 @@ private:
         const DescribedType* type = DescribedType::FindByName(name.get<std::string>(), &info);
         if (!info) Fail(path, field, "unknown type '" + name.get<std::string>() + "'");
         if (!TypeCatalogue::IsAssignableFrom(base, info->Type()))
-            Fail(path, field, "'" + info->FullName() + "' is not a " + (&base == &typeid(Transform) ? "transform" : "component"));
+            Fail(path, field,
+                 "'" + info->FullName() + "' is not a " + (&base == &typeid(Transform) ? "transform" : "component"));
         if (!type) Fail(path, field, "'" + info->FullName() + "' is not registered for data");
         return type;
     }
@@ -140,16 +140,19 @@ std::unique_ptr<ObjectTree> TemplateFile::Decode(JsonNode node, const std::strin
     const Json& json = TreeOf(node);
     if (scene) {
         auto roots = json.find("roots");
-        if (roots == json.end() || !roots->is_array()) throw AssetFormatError(file, "", "roots", "a scene needs a list of roots");
+        if (roots == json.end() || !roots->is_array())
+            throw AssetFormatError(file, "", "roots", "a scene needs a list of roots");
         for (auto it = json.begin(); it != json.end(); ++it) {
-            if (it.key() != "$type" && it.key() != "roots") throw AssetFormatError(file, "", it.key(), "no such member of a scene");
+            if (it.key() != "$type" && it.key() != "roots")
+                throw AssetFormatError(file, "", it.key(), "no such member of a scene");
         }
         return std::make_unique<SceneContent>(DecodeTrees(*roots, file));
     }
     auto root = json.find("root");
     if (root == json.end()) throw AssetFormatError(file, "", "root", "a template needs a root object");
     for (auto it = json.begin(); it != json.end(); ++it) {
-        if (it.key() != "$type" && it.key() != "root") throw AssetFormatError(file, "", it.key(), "no such member of a template");
+        if (it.key() != "$type" && it.key() != "root")
+            throw AssetFormatError(file, "", it.key(), "no such member of a template");
     }
     return std::make_unique<Template>(DecodeTrees(Json::array({*root}), file));
 }

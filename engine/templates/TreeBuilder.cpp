@@ -77,7 +77,8 @@ private:
         object->SetLayer(node.layer);
         object->SetTag(node.tag);
         if (!TreeOf(node.transform).is_null()) {
-            const DescribedType* type = node.transformType ? node.transformType : DescribedType::Find(typeid(Transform));
+            const DescribedType* type =
+                node.transformType ? node.transformType : DescribedType::Find(typeid(Transform));
             _reader.SetObjectPath(node.path);
             FieldReader::FieldScope scope(_reader, "transform");
             _reader.ReadDescribed(*type, dynamic_cast<void*>(object->GetTransform()), node.transform);
@@ -85,7 +86,8 @@ private:
         if (!parent) _place(*object, rootIndex);
 
         BuiltObject built{&node, object, {}};
-        for (const TemplateComponent& c : node.components) built.components.push_back({c.type->addComponent(*object), &c});
+        for (const TemplateComponent& c : node.components)
+            built.components.push_back({c.type->addComponent(*object), &c});
         _objects.push_back(std::move(built));
         for (const TemplateNode& child : node.children) Make(child, object->GetTransform(), rootIndex);
     }

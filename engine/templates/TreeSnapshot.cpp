@@ -21,7 +21,9 @@ using platform::runtime::TypeCatalogue;
 
 class Snapshot final : public ObjectNamer {
 public:
-    explicit Snapshot(const SceneObject& root) : _writer(this) { Name(root, ReferencePath::SegmentText(root.Name(), 0)); }
+    explicit Snapshot(const SceneObject& root) : _writer(this) {
+        Name(root, ReferencePath::SegmentText(root.Name(), 0));
+    }
 
     bool TryName(const SceneObject& object, std::string& path) const override {
         auto it = _paths.find(&object);

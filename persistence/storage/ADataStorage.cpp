@@ -26,8 +26,8 @@ constexpr int kIterations = 2;
 void CheckSaveID(std::string_view id) {
     if (id.empty() || id == "." || id == ".." || id.find_first_of("/\\") != std::string_view::npos ||
         id.find('\0') != std::string_view::npos) {
-        throw std::invalid_argument("[ADataStorage] A save id names a file in the save folder: '" +
-                                    std::string(id) + "' cannot");
+        throw std::invalid_argument("[ADataStorage] A save id names a file in the save folder: '" + std::string(id) +
+                                    "' cannot");
     }
 }
 
@@ -40,8 +40,7 @@ ADataStorage::ADataStorage(std::string uniqueSaveID, std::string_view keyWord, s
     _locked = !keyWord.empty();
     if (_locked) {
         // Built here and dropped at once: the password is never kept, written or logged.
-        std::string password =
-            DataStorageUtils::AddStrings(engine::Application::DeviceUniqueIdentifier(), keyWord);
+        std::string password = DataStorageUtils::AddStrings(engine::Application::DeviceUniqueIdentifier(), keyWord);
         _cipher = std::make_unique<Crypt<Aes>>(password, DataStorageUtils::Salt, kKeySize, kIterations);
         KeyDerivation::Erase(password);
     }
@@ -54,9 +53,7 @@ void ADataStorage::Dispose() {
     DisposeStorage(true);
 }
 
-void ADataStorage::DisposeStorage(bool) {
-    _disposed = true;
-}
+void ADataStorage::DisposeStorage(bool) { _disposed = true; }
 
 ADataStorage::FileText ADataStorage::ReadFile() {
     FileText file;
@@ -162,8 +159,7 @@ bool ADataStorage::Decrypt(std::string_view encrypted, std::string& decrypted) c
 }
 
 std::string ADataStorage::GetFilePath(std::string_view uniqueSaveID, std::string_view extension) {
-    return StandardPaths::SaveDataDirectory() + "/" + std::string(uniqueSaveID) + "." +
-           std::string(extension);
+    return StandardPaths::SaveDataDirectory() + "/" + std::string(uniqueSaveID) + "." + std::string(extension);
 }
 
 bool ADataStorage::Exists(std::string_view uniqueSaveID, std::string_view extension) {

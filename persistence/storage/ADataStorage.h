@@ -21,7 +21,8 @@
 namespace quarnis {
 
 class Aes;
-template <class Algorithm> class Crypt;
+template <class Algorithm>
+class Crypt;
 
 class ADataStorage : public ISavableObject {
 public:
@@ -87,8 +88,7 @@ protected:
     // Encrypts when locked, then replaces the file with the text.
     virtual void SaveData(std::string_view data);
     // The first string value of the property in the text; the base knows no format and gives none.
-    virtual std::optional<std::string> PreloadStringValueIn(std::string_view data,
-                                                            std::string_view propertyName);
+    virtual std::optional<std::string> PreloadStringValueIn(std::string_view data, std::string_view propertyName);
 
     // For ParseData: the text could not be read whole. Load then keeps a copy of the file and logs why.
     void ReportBrokenText(std::string reason) { _brokenText = std::move(reason); }

@@ -21,9 +21,7 @@ public:
     void AddSaveListener(const SaveListener& listener) override { _onSave.Add(listener); }
     void RemoveSaveListener(const SaveListener& listener) override { _onSave.Remove(listener); }
     void AddAsyncSaveListener(const AsyncSaveListener& listener) override { _onSaveAsync.Add(listener); }
-    void RemoveAsyncSaveListener(const AsyncSaveListener& listener) override {
-        _onSaveAsync.Remove(listener);
-    }
+    void RemoveAsyncSaveListener(const AsyncSaveListener& listener) override { _onSaveAsync.Remove(listener); }
 
     // False when no save listener is attached; otherwise raises the save event and returns true.
     bool Save() override;

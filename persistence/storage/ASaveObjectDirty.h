@@ -13,9 +13,7 @@ namespace quarnis {
 
 class ASaveObjectDirty : public ASaveObject, public ISaveObjectDirty, public IDirtyFlag {
 public:
-    void AddDirtyFlagChangeListener(const DirtyFlagChangeListener& listener) override {
-        _onDirtyChange.Add(listener);
-    }
+    void AddDirtyFlagChangeListener(const DirtyFlagChangeListener& listener) override { _onDirtyChange.Add(listener); }
     void RemoveDirtyFlagChangeListener(const DirtyFlagChangeListener& listener) override {
         _onDirtyChange.Remove(listener);
     }

@@ -20,20 +20,15 @@ Context NewContext(std::string_view key, std::string_view iv, bool encrypt) {
         throw std::invalid_argument("[Aes] Key and IV must be 16 bytes");
     Context context(EVP_CIPHER_CTX_new());
     if (!context ||
-        EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr,
-                          reinterpret_cast<const unsigned char*>(key.data()),
+        EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, reinterpret_cast<const unsigned char*>(key.data()),
                           reinterpret_cast<const unsigned char*>(iv.data()), encrypt ? 1 : 0) != 1) {
         throw std::runtime_error("[Aes] The cipher could not be set up");
     }
     return context;
 }
 
-const unsigned char* Bytes(std::string_view text) {
-    return reinterpret_cast<const unsigned char*>(text.data());
-}
-unsigned char* Bytes(std::string& text) {
-    return reinterpret_cast<unsigned char*>(text.data());
-}
+const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
+unsigned char* Bytes(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
 
 } // namespace
 
@@ -50,8 +45,7 @@ std::string Aes::Encrypt(std::string_view key, std::string_view iv, std::string_
     return ciphertext;
 }
 
-bool Aes::TryDecrypt(std::string_view key, std::string_view iv, std::string_view ciphertext,
-                     std::string& plaintext) {
+bool Aes::TryDecrypt(std::string_view key, std::string_view iv, std::string_view ciphertext, std::string& plaintext) {
     plaintext.clear();
     if (ciphertext.empty() || ciphertext.size() % BlockSize != 0) return false;
     Context context = NewContext(key, iv, false);

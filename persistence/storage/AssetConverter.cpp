@@ -14,8 +14,7 @@ using platform::json::JsonReader;
 using platform::json::JsonToken;
 using platform::json::JsonValueRef;
 
-AssetConverter::AssetConverter(std::shared_ptr<AssetDictionary> dictionary)
-    : _dictionary(std::move(dictionary)) {}
+AssetConverter::AssetConverter(std::shared_ptr<AssetDictionary> dictionary) : _dictionary(std::move(dictionary)) {}
 
 bool AssetConverter::CanConvert(std::type_index type) const {
     return platform::runtime::TypeCatalogue::IsAssignableFrom(typeid(engine::Asset), type);
@@ -40,8 +39,7 @@ void AssetConverter::ReadJson(JsonReader& reader, const JsonValueRef& target,
     case JsonToken::StartArray:
         reader.Skip(); // no id; the member reads as none
         break;
-    case JsonToken::Null:
-        break;
+    case JsonToken::Null: break;
     default:
         if (_dictionary) asset = _dictionary->Find(reader.ValueAsText());
         break;

@@ -60,9 +60,7 @@ private:
     throw std::system_error(error, std::generic_category(), what + " '" + path + "'");
 }
 
-void RemoveQuietly(const std::string& path) {
-    ::unlink(path.c_str());
-}
+void RemoveQuietly(const std::string& path) { ::unlink(path.c_str()); }
 
 std::string FolderOf(const std::string& path) {
     std::string folder = std::filesystem::path(path).parent_path().string();

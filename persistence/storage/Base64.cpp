@@ -12,9 +12,7 @@ bool IsAlphabet(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
 }
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 } // namespace
 
@@ -45,9 +43,9 @@ bool Base64::TryDecode(std::string_view text, std::string& bytes) {
     if (compact.size() % 4 != 0 || padding > 2) return false;
     if (compact.empty()) return true;
     std::string decoded(compact.size() / 4 * 3, '\0');
-    const int written = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(decoded.data()),
-                                        reinterpret_cast<const unsigned char*>(compact.data()),
-                                        static_cast<int>(compact.size()));
+    const int written =
+        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(decoded.data()),
+                        reinterpret_cast<const unsigned char*>(compact.data()), static_cast<int>(compact.size()));
     if (written < 0 || static_cast<std::size_t>(written) != decoded.size()) return false;
     // EVP_DecodeBlock counts the bytes the padding stands for as zeros.
     decoded.resize(decoded.size() - padding);

@@ -22,14 +22,15 @@
 
 namespace quarnis {
 
-template <class Algorithm> class Crypt {
+template <class Algorithm>
+class Crypt {
 public:
     // The salt text's characters as ASCII bytes (a character above 127 counts as "?").
     Crypt(std::string_view password, std::string_view saltText, int keySize, int iterations)
         : Crypt(password, AsciiBytes(saltText), keySize, iterations, 0) {}
     Crypt(std::string_view password, std::span<const std::uint8_t> salt, int keySize, int iterations)
-        : Crypt(password, std::string(reinterpret_cast<const char*>(salt.data()), salt.size()), keySize,
-                iterations, 0) {}
+        : Crypt(password, std::string(reinterpret_cast<const char*>(salt.data()), salt.size()), keySize, iterations,
+                0) {}
     ~Crypt() {
         KeyDerivation::Erase(_key);
         KeyDerivation::Erase(_iv);
@@ -38,9 +39,7 @@ public:
     Crypt& operator=(const Crypt&) = delete;
 
     // Errors propagate.
-    std::string Encrypt(std::string_view value) const {
-        return Base64::Encode(Algorithm::Encrypt(_key, _iv, value));
-    }
+    std::string Encrypt(std::string_view value) const { return Base64::Encode(Algorithm::Encrypt(_key, _iv, value)); }
 
     // False with an empty result when the text does not decrypt; with catchError false the failure is
     // thrown as std::runtime_error instead.
@@ -63,8 +62,7 @@ public:
 
 private:
     Crypt(std::string_view password, std::string salt, int keySize, int iterations, int) {
-        if (!Algorithm::IsValidKeySize(keySize))
-            throw std::invalid_argument("[Crypt] Key size not supported");
+        if (!Algorithm::IsValidKeySize(keySize)) throw std::invalid_argument("[Crypt] Key size not supported");
         const std::size_t length = static_cast<std::size_t>(keySize) / 8;
         std::string derived = KeyDerivation::Pbkdf2HmacSha1(password, salt, iterations, 2 * length);
         _key = derived.substr(0, length);

@@ -41,8 +41,7 @@ std::string DataStorageUtils::GetFilePath(std::string_view fileName, std::string
     return StandardPaths::SaveDataDirectory() + std::string(appRelativePath) + "/" + std::string(fileName);
 }
 
-std::optional<std::vector<std::string>>
-DataStorageUtils::GetAvailableSaveFiles(std::string_view appRelativePath) {
+std::optional<std::vector<std::string>> DataStorageUtils::GetAvailableSaveFiles(std::string_view appRelativePath) {
     return GetAvailableFiles(GetSaveFolderPath(appRelativePath));
 }
 
@@ -78,8 +77,7 @@ bool DataStorageUtils::ReadData(std::string_view path, std::string_view deviceID
     std::optional<std::string> bytes = ReadAllBytes(std::string(path));
     if (!bytes) {
         if (!catchError)
-            throw std::system_error(ENOENT, std::generic_category(),
-                                    "Could not find '" + std::string(path) + "'");
+            throw std::system_error(ENOENT, std::generic_category(), "Could not find '" + std::string(path) + "'");
         return false;
     }
     const std::string_view text = WithoutByteOrderMark(*bytes);

@@ -36,8 +36,8 @@ public:
     static void SaveData(std::string_view path, bool absolutePath, std::string_view data);
     // The whole text of the file, decrypted with the password AddStrings(deviceID, key) when the key is
     // not empty; false for a missing or undecryptable file (thrown instead with catchError false).
-    static bool ReadData(std::string_view path, std::string_view deviceID, std::string_view key,
-                         std::string& data, bool catchError = true);
+    static bool ReadData(std::string_view path, std::string_view deviceID, std::string_view key, std::string& data,
+                         bool catchError = true);
 
     // The file's bytes; none when there is no file. Throws std::system_error naming the file when it
     // exists and cannot be read.

@@ -14,8 +14,7 @@ class ASaveObject;
 
 class IDataStorageDirty {
 public:
-    using SavingTimeChangeListener =
-        platform::runtime::Delegate<void(IDataStorageDirty* storage, SavingTime previous)>;
+    using SavingTimeChangeListener = platform::runtime::Delegate<void(IDataStorageDirty* storage, SavingTime previous)>;
 
     virtual ~IDataStorageDirty() = default;
     virtual void AddSavingTimeChangeListener(const SavingTimeChangeListener& listener) = 0;

@@ -11,8 +11,7 @@ class ASaveObjectDirty;
 
 class ISaveObjectDirty {
 public:
-    using DirtyFlagChangeListener =
-        platform::runtime::Delegate<void(ASaveObjectDirty* saveObject, DirtyFlag previous)>;
+    using DirtyFlagChangeListener = platform::runtime::Delegate<void(ASaveObjectDirty* saveObject, DirtyFlag previous)>;
 
     virtual ~ISaveObjectDirty() = default;
     virtual void AddDirtyFlagChangeListener(const DirtyFlagChangeListener& listener) = 0;

@@ -23,21 +23,22 @@ namespace quarnis {
 
 class AssetDictionary;
 
-template <class T> class JsonFileStorage : public AJsonFileStorage {
+template <class T>
+class JsonFileStorage : public AJsonFileStorage {
     static_assert(std::is_base_of_v<ASaveObject, T>, "a storage holds a save object");
 
 public:
     JsonFileStorage(std::string uniqueSaveID, std::string_view keyWord, bool autoLoad = true,
                     std::string extension = "dat")
-        : JsonFileStorage(DeferInitialization{}, std::move(uniqueSaveID), keyWord, std::move(extension),
-                          nullptr, nullptr) {
+        : JsonFileStorage(DeferInitialization{}, std::move(uniqueSaveID), keyWord, std::move(extension), nullptr,
+                          nullptr) {
         Initialize(autoLoad);
     }
     JsonFileStorage(std::string uniqueSaveID, std::string_view keyWord,
                     std::shared_ptr<AssetDictionary> customDictionary, bool autoLoad = true,
                     std::string extension = "dat")
-        : JsonFileStorage(DeferInitialization{}, std::move(uniqueSaveID), keyWord, std::move(extension),
-                          nullptr, std::move(customDictionary)) {
+        : JsonFileStorage(DeferInitialization{}, std::move(uniqueSaveID), keyWord, std::move(extension), nullptr,
+                          std::move(customDictionary)) {
         Initialize(autoLoad);
     }
     JsonFileStorage(std::string uniqueSaveID, std::string_view keyWord,
@@ -58,8 +59,8 @@ public:
 protected:
     // For derived storages that hook into the save object's creation: they finish with Initialize.
     struct DeferInitialization {};
-    JsonFileStorage(DeferInitialization, std::string uniqueSaveID, std::string_view keyWord,
-                    std::string extension, std::shared_ptr<platform::json::JsonSerializer> serializer,
+    JsonFileStorage(DeferInitialization, std::string uniqueSaveID, std::string_view keyWord, std::string extension,
+                    std::shared_ptr<platform::json::JsonSerializer> serializer,
                     std::shared_ptr<AssetDictionary> customDictionary)
         : AJsonFileStorage(std::move(uniqueSaveID), keyWord, std::move(extension), std::move(serializer),
                            std::move(customDictionary)) {}

@@ -35,13 +35,13 @@ class JsonFileStorageDirty : public JsonFileStorage<T>, public IDataStorageDirty
 public:
     JsonFileStorageDirty(std::string uniqueSaveID, std::string_view keyWord, bool autoLoad = true,
                          bool serverSync = false, std::string extension = "dat")
-        : JsonFileStorageDirty(std::move(uniqueSaveID), keyWord, autoLoad, serverSync, std::move(extension),
-                               nullptr, nullptr) {}
+        : JsonFileStorageDirty(std::move(uniqueSaveID), keyWord, autoLoad, serverSync, std::move(extension), nullptr,
+                               nullptr) {}
     JsonFileStorageDirty(std::string uniqueSaveID, std::string_view keyWord,
                          std::shared_ptr<AssetDictionary> customDictionary, bool autoLoad = true,
                          bool serverSync = false, std::string extension = "dat")
-        : JsonFileStorageDirty(std::move(uniqueSaveID), keyWord, autoLoad, serverSync, std::move(extension),
-                               nullptr, std::move(customDictionary)) {}
+        : JsonFileStorageDirty(std::move(uniqueSaveID), keyWord, autoLoad, serverSync, std::move(extension), nullptr,
+                               std::move(customDictionary)) {}
     JsonFileStorageDirty(std::string uniqueSaveID, std::string_view keyWord,
                          std::shared_ptr<platform::json::JsonSerializer> serializer, bool autoLoad = true,
                          bool serverSync = false, std::string extension = "dat")
@@ -103,13 +103,10 @@ private:
         _initialized = true;
     }
 
-    ASaveObjectDirty* DirtyObject() const {
-        return static_cast<ASaveObjectDirty*>(AJsonFileStorage::BaseSaveObject());
-    }
+    ASaveObjectDirty* DirtyObject() const { return static_cast<ASaveObjectDirty*>(AJsonFileStorage::BaseSaveObject()); }
 
     ISaveObjectDirty::DirtyFlagChangeListener FlagListener() {
-        return ISaveObjectDirty::DirtyFlagChangeListener::Bind(this,
-                                                               &JsonFileStorageDirty::OnDirtyFlagChanged);
+        return ISaveObjectDirty::DirtyFlagChangeListener::Bind(this, &JsonFileStorageDirty::OnDirtyFlagChanged);
     }
 
     void OnDirtyFlagChanged(ASaveObjectDirty* saveObject, DirtyFlag) {

@@ -25,7 +25,8 @@ class JsonFileStorageUtils {
 public:
     static platform::json::JsonSerializer& GetJsonSerializer() { return SharedJsonSerializer::Serializer(); }
 
-    template <class T> static std::string Serialize(const T& target, bool indented = false) {
+    template <class T>
+    static std::string Serialize(const T& target, bool indented = false) {
         return Serialize(target, nullptr, indented);
     }
     // With the asset converter's dictionary swapped for the call.
@@ -37,7 +38,8 @@ public:
                                                            : platform::json::Formatting::None);
     }
 
-    template <class T> static T Deserialize(std::string_view data) {
+    template <class T>
+    static T Deserialize(std::string_view data) {
         T result{};
         TryDeserialize(data, result);
         return result;
@@ -63,8 +65,7 @@ public:
 
     // The value of the first property of that name, at any depth, whose value is a JSON string; none
     // when there is none, or when the text is malformed before one.
-    static std::optional<std::string> PreloadStringValue(std::string_view data,
-                                                         std::string_view propertyName);
+    static std::optional<std::string> PreloadStringValue(std::string_view data, std::string_view propertyName);
 
 private:
     static bool IsMissingMemberWarning(const platform::json::JsonException& error);

@@ -18,7 +18,6 @@ void JsonTypeBinderFixer::Awake() {
     }
 }
 
-ENGINE_REGISTER_TYPE(JsonTypeBinderFixer, "Vanto.Persistence.JsonTypeBinderFixer", "Vanto",
-                     engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(JsonTypeBinderFixer, "Vanto.Persistence.JsonTypeBinderFixer", "Vanto", engine::ScriptBehaviour);
 
 } // namespace quarnis

@@ -18,7 +18,8 @@ public:
         std::string Alias;
         std::string ExistingName;
 
-        template <class V> void Fields(V& v) {
+        template <class V>
+        void Fields(V& v) {
             v("Alias", Alias);
             v("ExistingName", ExistingName);
         }
@@ -29,7 +30,10 @@ public:
 
     std::vector<AliasName> NameToTypeBinds;
 
-    template <class V> void Fields(V& v) { v("NameToTypeBinds", NameToTypeBinds); }
+    template <class V>
+    void Fields(V& v) {
+        v("NameToTypeBinds", NameToTypeBinds);
+    }
 
 protected:
     void Awake() override;

@@ -27,14 +27,10 @@ const bool s_statics = [] {
     return true;
 }();
 
-void OnGameBooting() {
-    SavingManager::ForgetInstance();
-}
+void OnGameBooting() { SavingManager::ForgetInstance(); }
 
 // The boot signal is made afresh when the statics are reset; listening again is refused while listening.
-void ListenToBoots() {
-    AGame::GameBootingStarted().AddListener(platform::signals::Signal<>::Callback(&OnGameBooting));
-}
+void ListenToBoots() { AGame::GameBootingStarted().AddListener(platform::signals::Signal<>::Callback(&OnGameBooting)); }
 
 // Saves one storage of a pass; a failure is kept for the end of the pass.
 void SaveOne(IDataStorageDirty* storage, SavingTime reason, std::exception_ptr& firstError) {
@@ -47,19 +43,13 @@ void SaveOne(IDataStorageDirty* storage, SavingTime reason, std::exception_ptr& 
 
 } // namespace
 
-ENGINE_LOAD_HOOK(SavingManagerLoadHook) {
-    ListenToBoots();
-}
+ENGINE_LOAD_HOOK(SavingManagerLoadHook) { ListenToBoots(); }
 
-SavingManager::SavingManager() {
-    SetEndOfFrameCallbackEnabled(false);
-}
+SavingManager::SavingManager() { SetEndOfFrameCallbackEnabled(false); }
 
 SavingManager::~SavingManager() = default;
 
-SavingManager* SavingManager::Instance() {
-    return Slot().get();
-}
+SavingManager* SavingManager::Instance() { return Slot().get(); }
 
 const platform::json::JsonConverterCollection& SavingManager::ConverterCollection() {
     return SharedJsonSerializer::Serializer().Converters();
@@ -111,16 +101,13 @@ void SavingManager::Remove(IDataStorageDirty* storage) {
     storage->RemoveSavingTimeChangeListener(Listener());
     // A removed storage may be freed next: no list may keep it.
     std::erase(_endOfFrame, storage);
-    std::replace(_endOfFramePass.begin(), _endOfFramePass.end(), storage,
-                 static_cast<IDataStorageDirty*>(nullptr));
-    std::erase_if(_oneSecondTimers,
-                  [storage](const OneSecondTimerStamp& t) { return t.DataStorage == storage; });
+    std::replace(_endOfFramePass.begin(), _endOfFramePass.end(), storage, static_cast<IDataStorageDirty*>(nullptr));
+    std::erase_if(_oneSecondTimers, [storage](const OneSecondTimerStamp& t) { return t.DataStorage == storage; });
     if (_endOfFrame.empty()) SetEndOfFrameCallbackEnabled(false);
 }
 
 void SavingManager::LetGo() {
-    for (IDataStorageDirty* storage : _dataStorages)
-        storage->RemoveSavingTimeChangeListener(Listener());
+    for (IDataStorageDirty* storage : _dataStorages) storage->RemoveSavingTimeChangeListener(Listener());
     _dataStorages.clear();
     _endOfFrame.clear();
     std::fill(_endOfFramePass.begin(), _endOfFramePass.end(), nullptr);
@@ -136,8 +123,7 @@ void SavingManager::RemoveFirstTimerOf(const IDataStorageDirty* storage) {
 
 void SavingManager::OnSavingTimeChange(IDataStorageDirty* storage, SavingTime previous) {
     const SavingTime current = storage->CurrentSavingTime();
-    if (previous == SavingTime::OneSecond &&
-        (current == SavingTime::EndOfFrame || current == SavingTime::None)) {
+    if (previous == SavingTime::OneSecond && (current == SavingTime::EndOfFrame || current == SavingTime::None)) {
         RemoveFirstTimerOf(storage);
     }
     if (previous == SavingTime::EndOfFrame && current == SavingTime::None) std::erase(_endOfFrame, storage);
@@ -169,8 +155,7 @@ void SavingManager::OnEndOfFrame() {
     _endOfFramePass.swap(_endOfFrame);
     std::exception_ptr firstError;
     for (std::size_t i = _endOfFramePass.size(); i > 0; --i) {
-        if (IDataStorageDirty* storage = _endOfFramePass[i - 1])
-            SaveOne(storage, SavingTime::EndOfFrame, firstError);
+        if (IDataStorageDirty* storage = _endOfFramePass[i - 1]) SaveOne(storage, SavingTime::EndOfFrame, firstError);
     }
     _endOfFramePass.clear();
     if (_endOfFrame.empty()) SetEndOfFrameCallbackEnabled(false);

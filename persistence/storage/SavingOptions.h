@@ -9,13 +9,13 @@ class SavingOptions : public engine::ScriptBehaviour {
 public:
     SavingOptions() = default;
     SavingOptions(bool warnAboutMissingMember, bool ignoreMissingTypeInBinder)
-        : WarnAboutMissingMember(warnAboutMissingMember),
-          IgnoreMissingTypeInBinder(ignoreMissingTypeInBinder) {}
+        : WarnAboutMissingMember(warnAboutMissingMember), IgnoreMissingTypeInBinder(ignoreMissingTypeInBinder) {}
 
     bool WarnAboutMissingMember = false;
     bool IgnoreMissingTypeInBinder = true;
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         v("WarnAboutMissingMember", WarnAboutMissingMember);
         v("IgnoreMissingTypeInBinder", IgnoreMissingTypeInBinder);
     }

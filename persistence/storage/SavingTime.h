@@ -19,18 +19,12 @@ enum class SavingTime {
 // std::out_of_range error naming "DirtyFlag".
 inline SavingTime SavingTimeFor(DirtyFlag flag, SavingTime current) {
     switch (flag) {
-    case DirtyFlag::NoChange:
-        return SavingTime::None;
-    case DirtyFlag::Manual:
-        return current;
-    case DirtyFlag::OnApplicationPause:
-        return SavingTime::ApplicationPaused;
-    case DirtyFlag::WithinOneSecond:
-        return SavingTime::OneSecond;
-    case DirtyFlag::OnEndOfFrame:
-        return SavingTime::EndOfFrame;
-    case DirtyFlag::Immediate:
-        return current;
+    case DirtyFlag::NoChange: return SavingTime::None;
+    case DirtyFlag::Manual: return current;
+    case DirtyFlag::OnApplicationPause: return SavingTime::ApplicationPaused;
+    case DirtyFlag::WithinOneSecond: return SavingTime::OneSecond;
+    case DirtyFlag::OnEndOfFrame: return SavingTime::EndOfFrame;
+    case DirtyFlag::Immediate: return current;
     }
     throw std::out_of_range("DirtyFlag");
 }

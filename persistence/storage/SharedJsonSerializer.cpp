@@ -93,28 +93,14 @@ std::recursive_mutex& SharedJsonSerializer::Lock() {
     return mutex;
 }
 
-JsonSerializer& SharedJsonSerializer::Serializer() {
-    return *Locked().serializer;
-}
-AssetConverter& SharedJsonSerializer::GlobalAssetConverter() {
-    return *Locked().assetConverter;
-}
-JsonTypeNameSerializationBinder& SharedJsonSerializer::Binder() {
-    return *Locked().binder;
-}
+JsonSerializer& SharedJsonSerializer::Serializer() { return *Locked().serializer; }
+AssetConverter& SharedJsonSerializer::GlobalAssetConverter() { return *Locked().assetConverter; }
+JsonTypeNameSerializationBinder& SharedJsonSerializer::Binder() { return *Locked().binder; }
 
-bool SharedJsonSerializer::IgnoreMissingTypeInBinder() {
-    return s_ignoreMissingTypeInBinder.load();
-}
-void SharedJsonSerializer::SetIgnoreMissingTypeInBinder(bool value) {
-    s_ignoreMissingTypeInBinder.store(value);
-}
-bool SharedJsonSerializer::WarnAboutMissingMember() {
-    return s_warnAboutMissingMember.load();
-}
-void SharedJsonSerializer::SetWarnAboutMissingMember(bool value) {
-    s_warnAboutMissingMember.store(value);
-}
+bool SharedJsonSerializer::IgnoreMissingTypeInBinder() { return s_ignoreMissingTypeInBinder.load(); }
+void SharedJsonSerializer::SetIgnoreMissingTypeInBinder(bool value) { s_ignoreMissingTypeInBinder.store(value); }
+bool SharedJsonSerializer::WarnAboutMissingMember() { return s_warnAboutMissingMember.load(); }
+void SharedJsonSerializer::SetWarnAboutMissingMember(bool value) { s_warnAboutMissingMember.store(value); }
 
 SharedJsonSerializer::Use::Use(const std::shared_ptr<AssetDictionary>& customDictionary, JsonSerializer* own)
     : _lock(Lock()) {

@@ -33,9 +33,7 @@ bool IsMac() {
     const RuntimePlatform p = Application::Platform();
     return p == RuntimePlatform::OSXPlayer || p == RuntimePlatform::OSXEditor;
 }
-bool IsLinuxPlayer() {
-    return Application::Platform() == RuntimePlatform::LinuxPlayer;
-}
+bool IsLinuxPlayer() { return Application::Platform() == RuntimePlatform::LinuxPlayer; }
 
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
@@ -46,9 +44,7 @@ std::string Join(std::string_view path, std::string_view part) {
     return (std::filesystem::path(path) / std::filesystem::path(part)).string();
 }
 
-std::string Home() {
-    return Environment("HOME");
-}
+std::string Home() { return Environment("HOME"); }
 
 std::string Documents() {
     const std::string profile = Environment("USERPROFILE");
@@ -69,28 +65,20 @@ std::string Created(std::string path) {
 
 } // namespace
 
-bool StandardPaths::IncludeCompanyName() {
-    return IncludeCompany().load();
-}
-void StandardPaths::SetIncludeCompanyName(bool value) {
-    IncludeCompany().store(value);
-}
+bool StandardPaths::IncludeCompanyName() { return IncludeCompany().load(); }
+void StandardPaths::SetIncludeCompanyName(bool value) { IncludeCompany().store(value); }
 
 std::string StandardPaths::SaveDataDirectory() {
     if (IsWindows()) return Created(Join(AppendProductPath(Join(Documents(), "My Games")), "Saves"));
-    if (IsMac())
-        return Created(Join(AppendProductPath(Join(Home(), "Library/Application Support")), "Saves"));
-    if (IsLinuxPlayer())
-        return Created(AppendProductPath(EnvironmentOr("XDG_DATA_HOME", Home(), ".local/share")));
+    if (IsMac()) return Created(Join(AppendProductPath(Join(Home(), "Library/Application Support")), "Saves"));
+    if (IsLinuxPlayer()) return Created(AppendProductPath(EnvironmentOr("XDG_DATA_HOME", Home(), ".local/share")));
     return Created(Application::PersistentDataPath());
 }
 
 std::string StandardPaths::ConfigDirectory() {
     if (IsWindows()) return Created(Join(AppendProductPath(Join(Documents(), "My Games")), "Config"));
-    if (IsMac())
-        return Created(Join(AppendProductPath(Join(Home(), "Library/Application Support")), "Config"));
-    if (IsLinuxPlayer())
-        return Created(AppendProductPath(EnvironmentOr("XDG_CONFIG_HOME", Home(), ".config")));
+    if (IsMac()) return Created(Join(AppendProductPath(Join(Home(), "Library/Application Support")), "Config"));
+    if (IsLinuxPlayer()) return Created(AppendProductPath(EnvironmentOr("XDG_CONFIG_HOME", Home(), ".config")));
     return Created(Application::PersistentDataPath());
 }
 

@@ -20,8 +20,7 @@ void DefaultSerializationBinder::BindToName(std::type_index type, std::string& a
     typeName = info->FullName();
 }
 
-std::type_index DefaultSerializationBinder::BindToType(std::string_view assemblyName,
-                                                       std::string_view typeName) const {
+std::type_index DefaultSerializationBinder::BindToType(std::string_view assemblyName, std::string_view typeName) const {
     const TypeInfo* info = TypeCatalogue::FindByFullName(typeName);
     if (!assemblyName.empty()) {
         bool moduleKnown = false;
@@ -36,8 +35,8 @@ std::type_index DefaultSerializationBinder::BindToType(std::string_view assembly
         }
         if (info && info->ModuleName() != assemblyName) info = nullptr;
         if (!info) {
-            throw JsonSerializationBinderException("Could not find type '" + std::string(typeName) +
-                                                   "' in assembly '" + std::string(assemblyName) + "'.");
+            throw JsonSerializationBinderException("Could not find type '" + std::string(typeName) + "' in assembly '" +
+                                                   std::string(assemblyName) + "'.");
         }
     }
     if (!info) throw JsonSerializationBinderException("Could not find type '" + std::string(typeName) + "'.");

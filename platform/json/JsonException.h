@@ -14,8 +14,8 @@ public:
         : std::runtime_error(message), _inner(std::move(inner)) {}
     JsonException(const std::string& message, std::string path, int lineNumber, int linePosition,
                   std::exception_ptr inner = nullptr)
-        : std::runtime_error(message), _path(std::move(path)), _lineNumber(lineNumber),
-          _linePosition(linePosition), _inner(std::move(inner)) {}
+        : std::runtime_error(message), _path(std::move(path)), _lineNumber(lineNumber), _linePosition(linePosition),
+          _inner(std::move(inner)) {}
 
     const std::string& Path() const { return _path; }
     int LineNumber() const { return _lineNumber; }

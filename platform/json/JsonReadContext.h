@@ -3,8 +3,8 @@
 // gets the read elements appended, a dictionary gets the read entries set by key, an existing object
 // behind a pointer is read into (unless "$type" names another type), a null pointer gets a new
 // instance, and members absent from the text keep their values. Value records (JsonValueRecord.h) are
-// the exception: they are read into a fresh default value that then replaces the old one. Objects are only ever created by their
-// declared type's constructor or by a catalogue factory for the type that "$type" names.
+// the exception: they are read into a fresh default value that then replaces the old one. Objects are only ever created
+// by their declared type's constructor or by a catalogue factory for the type that "$type" names.
 
 #include "platform/json/JsonErrorContext.h"
 #include "platform/json/JsonException.h"
@@ -232,8 +232,8 @@ private:
             return;
         }
         if (_reader.TokenType() != JsonToken::StartArray) {
-            _reader.FailSerialization(std::string("Cannot read a list from token ") + JsonTokenName(_reader.TokenType()) +
-                                      "; a JSON array is required");
+            _reader.FailSerialization(std::string("Cannot read a list from token ") +
+                                      JsonTokenName(_reader.TokenType()) + "; a JSON array is required");
         }
         while (_reader.Read() && _reader.TokenType() != JsonToken::EndArray) {
             JsonReader::Mark mark = _reader.MarkValue();
@@ -309,25 +309,25 @@ private:
                 return;
             }
             if constexpr (!std::is_polymorphic_v<U>) {
-                _reader.FailSerialization("Type specified in JSON '" + named->FullName() + "' is not compatible with '" +
-                                          TypeDisplayName(typeid(U)) + "'");
+                _reader.FailSerialization("Type specified in JSON '" + named->FullName() +
+                                          "' is not compatible with '" + TypeDisplayName(typeid(U)) + "'");
             } else {
-            if (!named->CanCreate()) {
-                _reader.FailSerialization("Could not create an instance of type " + named->FullName() +
-                                          ". Type is an interface or abstract class and cannot be instantiated");
-            }
-            const JsonTypeHooks* hooks = FindJsonTypeHooks(named->Type());
-            if (!hooks) _reader.FailSerialization("Type '" + named->FullName() + "' has no JSON description");
-            if constexpr (IsSharedPtr<P>::value) {
-                std::shared_ptr<void> object = named->Create();
-                hooks->populate(*this, object.get());
-                void* asU = platform::runtime::TypeCatalogue::Cast(object.get(), named->Type(), typeid(U));
-                pointer = std::shared_ptr<U>(std::move(object), static_cast<U*>(asU));
-            } else {
-                std::unique_ptr<U> made = platform::runtime::TypeCatalogue::CreateUniqueAs<U>(*named);
-                hooks->populate(*this, dynamic_cast<void*>(made.get()));
-                pointer = std::move(made);
-            }
+                if (!named->CanCreate()) {
+                    _reader.FailSerialization("Could not create an instance of type " + named->FullName() +
+                                              ". Type is an interface or abstract class and cannot be instantiated");
+                }
+                const JsonTypeHooks* hooks = FindJsonTypeHooks(named->Type());
+                if (!hooks) _reader.FailSerialization("Type '" + named->FullName() + "' has no JSON description");
+                if constexpr (IsSharedPtr<P>::value) {
+                    std::shared_ptr<void> object = named->Create();
+                    hooks->populate(*this, object.get());
+                    void* asU = platform::runtime::TypeCatalogue::Cast(object.get(), named->Type(), typeid(U));
+                    pointer = std::shared_ptr<U>(std::move(object), static_cast<U*>(asU));
+                } else {
+                    std::unique_ptr<U> made = platform::runtime::TypeCatalogue::CreateUniqueAs<U>(*named);
+                    hooks->populate(*this, dynamic_cast<void*>(made.get()));
+                    pointer = std::move(made);
+                }
             }
         }
     }

@@ -68,8 +68,7 @@ bool JsonReader::Read() {
         int line = 0, position = 0;
         _buffer.LineAndPosition(token.offset, line, position);
         std::string path = Path();
-        throw JsonReaderException(JsonException::FormatMessage(token.text, path, line, position), path, line,
-                                  position);
+        throw JsonReaderException(JsonException::FormatMessage(token.text, path, line, position), path, line, position);
     }
     _index = next;
     _current = &token;
@@ -117,8 +116,9 @@ const std::string& JsonReader::StringValue() const {
 std::int64_t JsonReader::Int64Value() const {
     switch (TokenType()) {
     case JsonToken::Integer:
-        if (_current->isUnsigned) FailSerialization("JSON integer " + std::to_string(_current->unsignedInteger) +
-                                                    " is too large or too small for an Int64");
+        if (_current->isUnsigned)
+            FailSerialization("JSON integer " + std::to_string(_current->unsignedInteger) +
+                              " is too large or too small for an Int64");
         return _current->integer;
     case JsonToken::Float: {
         double d = _current->number;
@@ -136,15 +136,15 @@ std::int64_t JsonReader::Int64Value() const {
         }
         return value;
     }
-    default:
-        FailSerialization(std::string("Unexpected token when reading an integer: ") + JsonTokenName(TokenType()));
+    default: FailSerialization(std::string("Unexpected token when reading an integer: ") + JsonTokenName(TokenType()));
     }
 }
 
 std::uint64_t JsonReader::UInt64Value() const {
     if (TokenType() == JsonToken::Integer && _current->isUnsigned) return _current->unsignedInteger;
     std::int64_t value = Int64Value();
-    if (value < 0) FailSerialization("JSON integer " + std::to_string(value) + " is too large or too small for a UInt64");
+    if (value < 0)
+        FailSerialization("JSON integer " + std::to_string(value) + " is too large or too small for a UInt64");
     return static_cast<std::uint64_t>(value);
 }
 
@@ -166,8 +166,7 @@ double JsonReader::DoubleValue() const {
         }
         return value;
     }
-    default:
-        FailSerialization(std::string("Unexpected token when reading a number: ") + JsonTokenName(TokenType()));
+    default: FailSerialization(std::string("Unexpected token when reading a number: ") + JsonTokenName(TokenType()));
     }
 }
 
@@ -181,8 +180,7 @@ bool JsonReader::BoolValue() const {
         if (s.size() == 5 && (s[0] == 'f' || s[0] == 'F') && s.substr(1) == "alse") return false;
         FailSerialization("Could not convert string to boolean: " + _current->text);
     }
-    default:
-        FailSerialization(std::string("Unexpected token when reading a boolean: ") + JsonTokenName(TokenType()));
+    default: FailSerialization(std::string("Unexpected token when reading a boolean: ") + JsonTokenName(TokenType()));
     }
 }
 
@@ -198,8 +196,7 @@ std::string JsonReader::ValueAsText() const {
         auto [end, ec] = std::to_chars(text, text + sizeof text, _current->number);
         return std::string(text, ec == std::errc() ? end : text);
     }
-    default:
-        FailSerialization(std::string("Unexpected token when reading a string: ") + JsonTokenName(TokenType()));
+    default: FailSerialization(std::string("Unexpected token when reading a string: ") + JsonTokenName(TokenType()));
     }
 }
 
@@ -259,8 +256,8 @@ void JsonReader::FailSerialization(const std::string& message, std::exception_pt
     int line, position;
     Position(line, position);
     std::string path = Path();
-    throw JsonSerializationException(JsonException::FormatMessage(message, path, line, position), path, line,
-                                     position, std::move(inner));
+    throw JsonSerializationException(JsonException::FormatMessage(message, path, line, position), path, line, position,
+                                     std::move(inner));
 }
 
 } // namespace platform::json

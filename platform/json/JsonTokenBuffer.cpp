@@ -107,8 +107,8 @@ private:
     JsonTokenRecord& PushNumber(JsonToken kind) {
         JsonTokenRecord& token = Push(kind);
         char last = token.offset > 0 ? _begin[token.offset - 1] : '0';
-        bool partOfNumber = (last >= '0' && last <= '9') || last == '.' || last == 'e' || last == 'E' ||
-                            last == '+' || last == '-';
+        bool partOfNumber =
+            (last >= '0' && last <= '9') || last == '.' || last == 'e' || last == 'E' || last == '+' || last == '-';
         if (!partOfNumber) --token.offset;
         return token;
     }

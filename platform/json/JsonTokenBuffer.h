@@ -17,10 +17,10 @@ namespace platform::json {
 
 struct JsonTokenRecord {
     JsonToken kind = JsonToken::None;
-    bool isUnsigned = false;  // Integer above the signed range
-    bool isError = false;     // the final error token; `text` holds the message
-    std::uint32_t end = 0;    // StartObject / StartArray: index of the matching end (or of the error token)
-    std::size_t offset = 0;   // byte offset just past the token in the text
+    bool isUnsigned = false; // Integer above the signed range
+    bool isError = false;    // the final error token; `text` holds the message
+    std::uint32_t end = 0;   // StartObject / StartArray: index of the matching end (or of the error token)
+    std::size_t offset = 0;  // byte offset just past the token in the text
     union {
         std::int64_t integer;
         std::uint64_t unsignedInteger;

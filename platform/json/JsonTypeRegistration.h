@@ -24,6 +24,6 @@ struct JsonTypeHooksFor {
 
 } // namespace platform::json
 
-#define PLATFORM_REGISTER_JSON_TYPE(Type, FullName, ModuleName, ...)                                           \
-    PLATFORM_REGISTER_TYPE(Type, FullName, ModuleName __VA_OPT__(, ) __VA_ARGS__)                              \
+#define PLATFORM_REGISTER_JSON_TYPE(Type, FullName, ModuleName, ...)                                                   \
+    PLATFORM_REGISTER_TYPE(Type, FullName, ModuleName __VA_OPT__(, ) __VA_ARGS__)                                      \
         .Extension(typeid(::platform::json::JsonTypeHooks), &::platform::json::JsonTypeHooksFor<Type>::Table)

@@ -17,7 +17,9 @@
 namespace platform::json {
 
 template <class T>
-struct IsValueRecord : std::bool_constant<requires { requires T::kJsonValueType; }> {};
+    struct IsValueRecord : std::bool_constant < requires {
+    requires T::kJsonValueType;
+} > {};
 
 template <class T>
 inline constexpr bool IsValueRecordV = IsValueRecord<T>::value;

@@ -20,9 +20,11 @@
 
 namespace platform::runtime {
 
-template <class Signature> class CallbackList;
+template <class Signature>
+class CallbackList;
 
-template <class... Args> class CallbackList<void(Args...)> {
+template <class... Args>
+class CallbackList<void(Args...)> {
 public:
     using DelegateType = Delegate<void(Args...)>;
     using Entries = std::vector<DelegateType>;
@@ -85,7 +87,8 @@ public:
     // dropped first, while the list is surely still there (a listener may destroy the list's owner);
     // each entry is tested again just before its turn, since an earlier listener may have destroyed its
     // target, and one that died so is dropped by the next invocation.
-    template <class Call> void InvokeEach(Call&& call) {
+    template <class Call>
+    void InvokeEach(Call&& call) {
         DropDead();
         const std::shared_ptr<const Entries> snapshot = _entries;
         if (!snapshot) return;
@@ -96,8 +99,8 @@ public:
 
     // Drops the entries whose target is gone; allocates only when there is one.
     void DropDead() {
-        if (!_entries || std::all_of(_entries->begin(), _entries->end(),
-                                     [](const DelegateType& e) { return e.IsTargetAlive(); }))
+        if (!_entries ||
+            std::all_of(_entries->begin(), _entries->end(), [](const DelegateType& e) { return e.IsTargetAlive(); }))
             return;
         Assign(LiveCopy());
     }

@@ -15,8 +15,7 @@ constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 std::int64_t SystemClock::UtcNowTicks() const {
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
     const auto ticks =
-        std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(
-            sinceEpoch);
+        std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(sinceEpoch);
     return kUnixEpochTicks + ticks.count();
 }
 
@@ -30,12 +29,8 @@ TimeSpan SystemClock::LocalOffset() const {
 ManualClock::ManualClock(const DateTime& utcNow, TimeSpan localOffset)
     : _utcTicks(utcNow.Ticks()), _offsetTicks(localOffset.Ticks()) {}
 
-void ManualClock::SetUtcNow(const DateTime& utcNow) {
-    _utcTicks.store(utcNow.Ticks());
-}
+void ManualClock::SetUtcNow(const DateTime& utcNow) { _utcTicks.store(utcNow.Ticks()); }
 
-void ManualClock::SetLocalNow(const DateTime& localNow) {
-    _utcTicks.store(localNow.Ticks() - _offsetTicks.load());
-}
+void ManualClock::SetLocalNow(const DateTime& localNow) { _utcTicks.store(localNow.Ticks() - _offsetTicks.load()); }
 
 } // namespace platform::runtime

@@ -9,40 +9,27 @@ namespace platform::runtime {
 
 namespace {
 
-[[noreturn]] void ThrowBadInput() {
-    throw std::invalid_argument("Input string was not in a correct format.");
-}
+[[noreturn]] void ThrowBadInput() { throw std::invalid_argument("Input string was not in a correct format."); }
 
 } // namespace
 
 std::string FormatArg::Format(std::string_view format, const CultureInfo& culture) const {
     switch (_kind) {
-    case Kind::Bool:
-        return _int != 0 ? "True" : "False";
-    case Kind::Char:
-        return std::string(1, static_cast<char>(_int));
-    case Kind::Int32:
-        return FormatNumber(static_cast<std::int32_t>(_int), format, culture);
-    case Kind::Int64:
-        return FormatNumber(_int, format, culture);
-    case Kind::UInt32:
-        return FormatNumber(static_cast<std::uint32_t>(_uint), format, culture);
-    case Kind::UInt64:
-        return FormatNumber(_uint, format, culture);
-    case Kind::Float:
-        return FormatNumber(_float, format, culture);
-    case Kind::Double:
-        return FormatNumber(_double, format, culture);
-    case Kind::Text:
-        return std::string(_text);
-    case Kind::Object:
-        return _thunk(_object, format, culture);
+    case Kind::Bool: return _int != 0 ? "True" : "False";
+    case Kind::Char: return std::string(1, static_cast<char>(_int));
+    case Kind::Int32: return FormatNumber(static_cast<std::int32_t>(_int), format, culture);
+    case Kind::Int64: return FormatNumber(_int, format, culture);
+    case Kind::UInt32: return FormatNumber(static_cast<std::uint32_t>(_uint), format, culture);
+    case Kind::UInt64: return FormatNumber(_uint, format, culture);
+    case Kind::Float: return FormatNumber(_float, format, culture);
+    case Kind::Double: return FormatNumber(_double, format, culture);
+    case Kind::Text: return std::string(_text);
+    case Kind::Object: return _thunk(_object, format, culture);
     }
     return {};
 }
 
-std::string FormatCompositeArgs(const CultureInfo& culture, std::string_view text,
-                                std::span<const FormatArg> args) {
+std::string FormatCompositeArgs(const CultureInfo& culture, std::string_view text, std::span<const FormatArg> args) {
     std::string out;
     out.reserve(text.size() + 8 * args.size());
     std::size_t i = 0;

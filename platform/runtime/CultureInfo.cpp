@@ -40,21 +40,11 @@ CultureInfo& CurrentSlot() {
     return current;
 }
 
-bool IsUpper(char c) {
-    return c >= 'A' && c <= 'Z';
-}
-bool IsLower(char c) {
-    return c >= 'a' && c <= 'z';
-}
-bool IsLetter(char c) {
-    return IsUpper(c) || IsLower(c) || static_cast<unsigned char>(c) >= 0x80;
-}
-char Upper(char c) {
-    return IsLower(c) ? static_cast<char>(c - 'a' + 'A') : c;
-}
-char Lower(char c) {
-    return IsUpper(c) ? static_cast<char>(c - 'A' + 'a') : c;
-}
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
+bool IsLetter(char c) { return IsUpper(c) || IsLower(c) || static_cast<unsigned char>(c) >= 0x80; }
+char Upper(char c) { return IsLower(c) ? static_cast<char>(c - 'a' + 'A') : c; }
+char Lower(char c) { return IsUpper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
 
 } // namespace
 
@@ -111,8 +101,7 @@ std::string CultureInfo::ToTitleCase(std::string_view text) const {
         }
         if (!allUpper) {
             out[i] = Upper(out[i]);
-            for (std::size_t k = i + 1; k < end; ++k)
-                out[k] = Lower(out[k]);
+            for (std::size_t k = i + 1; k < end; ++k) out[k] = Lower(out[k]);
         }
         i = end;
     }
@@ -121,15 +110,13 @@ std::string CultureInfo::ToTitleCase(std::string_view text) const {
 
 std::string CultureInfo::ToUpper(std::string_view text) const {
     std::string out(text);
-    for (char& c : out)
-        c = Upper(c);
+    for (char& c : out) c = Upper(c);
     return out;
 }
 
 std::string CultureInfo::ToLower(std::string_view text) const {
     std::string out(text);
-    for (char& c : out)
-        c = Lower(c);
+    for (char& c : out) c = Lower(c);
     return out;
 }
 

@@ -11,17 +11,14 @@ namespace platform::runtime {
 
 namespace {
 
-constexpr const char* kUnrepresentable =
-    "The added or subtracted value results in an un-representable DateTime.";
+constexpr const char* kUnrepresentable = "The added or subtracted value results in an un-representable DateTime.";
 constexpr int kDaysToMonth365[13] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
 constexpr int kDaysToMonth366[13] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366};
 constexpr std::int64_t kDaysPer400Years = 146'097;
 constexpr std::int64_t kDaysPer100Years = 36'524;
 constexpr std::int64_t kDaysPer4Years = 1'461;
 
-const int* DaysToMonth(int year) {
-    return DateTime::IsLeapYear(year) ? kDaysToMonth366 : kDaysToMonth365;
-}
+const int* DaysToMonth(int year) { return DateTime::IsLeapYear(year) ? kDaysToMonth366 : kDaysToMonth365; }
 
 bool ValidDate(int year, int month, int day) {
     return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
@@ -77,11 +74,9 @@ DateTime::DateTime(int year, int month, int day, DateTimeKind kind)
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind)
     : _ticks(DateToTicks(year, month, day) + TimeToTicks(hour, minute, second)), _kind(kind) {}
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
-                   DateTimeKind kind)
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond, DateTimeKind kind)
     : DateTime(year, month, day, hour, minute, second, kind) {
-    if (millisecond < 0 || millisecond > 999)
-        throw std::out_of_range("Valid values are between 0 and 999, inclusive.");
+    if (millisecond < 0 || millisecond > 999) throw std::out_of_range("Valid values are between 0 and 999, inclusive.");
     _ticks += static_cast<std::int64_t>(millisecond) * TimeSpan::TicksPerMillisecond;
 }
 
@@ -99,17 +94,12 @@ std::shared_ptr<Clock> DateTime::CurrentClock() {
 
 DateTime DateTime::UtcNow() {
     const std::int64_t ticks = CurrentClock()->UtcNowTicks();
-    return DateTime(ticks < MinTicks ? MinTicks : (ticks > MaxTicks ? MaxTicks : ticks), DateTimeKind::Utc,
-                    0);
+    return DateTime(ticks < MinTicks ? MinTicks : (ticks > MaxTicks ? MaxTicks : ticks), DateTimeKind::Utc, 0);
 }
 
-DateTime DateTime::Now() {
-    return UtcNow().ToLocalTime();
-}
+DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
 
-DateTime DateTime::Today() {
-    return Now().Date();
-}
+DateTime DateTime::Today() { return Now().Date(); }
 
 bool DateTime::IsLeapYear(int year) {
     if (year < 1 || year > 9999) throw std::out_of_range("Year must be between 1 and 9999.");
@@ -137,8 +127,7 @@ void DateTime::GetDate(int& year, int& month, int& day) const {
     year = static_cast<int>(y400 * 400 + y100 * 100 + y4 * 4 + y1 + 1);
     const int* days = DaysToMonth(year);
     int m = 1;
-    while (n >= days[m])
-        ++m;
+    while (n >= days[m]) ++m;
     month = m;
     day = static_cast<int>(n - days[m - 1] + 1);
 }
@@ -191,8 +180,7 @@ DateTime DateTime::AddScaled(double value, int millisecondsPerUnit) const {
 }
 
 DateTime DateTime::AddMonths(int months) const {
-    if (months < -120'000 || months > 120'000)
-        throw std::out_of_range("Months value must be between +/-120000.");
+    if (months < -120'000 || months > 120'000) throw std::out_of_range("Months value must be between +/-120000.");
     int y = 0, m = 0, d = 0;
     GetDate(y, m, d);
     const int total = (y * 12 + (m - 1)) + months;
@@ -232,24 +220,22 @@ bool ScanRoundTrip(std::string_view text, RoundTripText& parsed) {
     TextScan scan(text);
     scan.SkipBlanks();
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    if (!scan.ReadFixedDigits(4, year) || !scan.Accept('-') || !scan.ReadFixedDigits(2, month) ||
-        !scan.Accept('-') || !scan.ReadFixedDigits(2, day) || !ValidDate(year, month, day))
+    if (!scan.ReadFixedDigits(4, year) || !scan.Accept('-') || !scan.ReadFixedDigits(2, month) || !scan.Accept('-') ||
+        !scan.ReadFixedDigits(2, day) || !ValidDate(year, month, day))
         return false;
     std::int64_t fraction = 0;
     bool hasZone = false;
     bool utc = false;
     std::int64_t offsetTicks = 0;
     if (scan.Accept('T') || scan.Accept(' ')) {
-        if (!scan.ReadFixedDigits(2, hour) || !scan.Accept(':') || !scan.ReadFixedDigits(2, minute))
-            return false;
+        if (!scan.ReadFixedDigits(2, hour) || !scan.Accept(':') || !scan.ReadFixedDigits(2, minute)) return false;
         if (scan.Accept(':')) {
             if (!scan.ReadFixedDigits(2, second)) return false;
             if (scan.Accept('.')) {
                 std::uint64_t digits = 0;
                 int count = 0;
                 if (!scan.ReadDigits(digits, count, 7)) return false;
-                for (int i = count; i < 7; ++i)
-                    digits *= 10;
+                for (int i = count; i < 7; ++i) digits *= 10;
                 fraction = static_cast<std::int64_t>(digits);
             }
         }
@@ -316,8 +302,7 @@ bool DateTime::TryParseRoundTripKind(std::string_view text, DateTime& out) {
 DateTime DateTime::Parse(std::string_view text) {
     DateTime result;
     if (!TryParseRoundTrip(text, result))
-        throw std::invalid_argument("String '" + std::string(text) +
-                                    "' was not recognized as a valid DateTime.");
+        throw std::invalid_argument("String '" + std::string(text) + "' was not recognized as a valid DateTime.");
     return result;
 }
 

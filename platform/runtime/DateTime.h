@@ -94,9 +94,7 @@ public:
     friend constexpr std::strong_ordering operator<=>(const DateTime& a, const DateTime& b) {
         return a._ticks <=> b._ticks;
     }
-    int CompareTo(const DateTime& other) const {
-        return _ticks < other._ticks ? -1 : (_ticks > other._ticks ? 1 : 0);
-    }
+    int CompareTo(const DateTime& other) const { return _ticks < other._ticks ? -1 : (_ticks > other._ticks ? 1 : 0); }
 
     // Standard formats "o"/"O" (round trip), "s", "u", "d", "T", "G" (general, also the empty format) and
     // custom patterns of yyyy, yy, MMMM, MMM, MM, M, dddd, ddd, dd, d, HH, H, hh, h, mm, m, ss, s,
@@ -120,8 +118,7 @@ public:
     static DateTime Parse(std::string_view text);
 
 private:
-    constexpr DateTime(std::int64_t ticks, DateTimeKind kind, int /*unchecked*/)
-        : _ticks(ticks), _kind(kind) {}
+    constexpr DateTime(std::int64_t ticks, DateTimeKind kind, int /*unchecked*/) : _ticks(ticks), _kind(kind) {}
     DateTime AddScaled(double value, int millisecondsPerUnit) const;
     void GetDate(int& year, int& month, int& day) const;
 

@@ -10,20 +10,15 @@ namespace platform::runtime {
 
 namespace {
 
-constexpr const char* kMonthNames[12] = {"January",   "February", "March",    "April",
-                                         "May",       "June",     "July",     "August",
-                                         "September", "October",  "November", "December"};
-constexpr const char* kDayNames[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                      "Thursday", "Friday", "Saturday"};
+constexpr const char* kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                         "July",    "August",   "September", "October", "November", "December"};
+constexpr const char* kDayNames[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
-[[noreturn]] void ThrowBadFormat() {
-    throw std::invalid_argument("Input string was not in a correct format.");
-}
+[[noreturn]] void ThrowBadFormat() { throw std::invalid_argument("Input string was not in a correct format."); }
 
 void AppendPadded(std::string& out, std::int64_t value, int width) {
     const std::string digits = std::to_string(value);
-    if (static_cast<int>(digits.size()) < width)
-        out.append(static_cast<std::size_t>(width) - digits.size(), '0');
+    if (static_cast<int>(digits.size()) < width) out.append(static_cast<std::size_t>(width) - digits.size(), '0');
     out += digits;
 }
 
@@ -63,13 +58,11 @@ void AppendRoundTrip(std::string& out, const DateTime& value) {
 
 int RepeatCount(std::string_view format, std::size_t at) {
     std::size_t end = at;
-    while (end < format.size() && format[end] == format[at])
-        ++end;
+    while (end < format.size() && format[end] == format[at]) ++end;
     return static_cast<int>(end - at);
 }
 
-void AppendCustom(std::string& out, const DateTime& value, std::string_view format,
-                  const CultureInfo& culture) {
+void AppendCustom(std::string& out, const DateTime& value, std::string_view format, const CultureInfo& culture) {
     for (std::size_t i = 0; i < format.size();) {
         const char c = format[i];
         const int count = RepeatCount(format, i);
@@ -86,8 +79,8 @@ void AppendCustom(std::string& out, const DateTime& value, std::string_view form
             if (count <= 2)
                 AppendPadded(out, value.Month(), count);
             else
-                out += std::string_view(kMonthNames[value.Month() - 1])
-                           .substr(0, count == 3 ? 3 : std::string_view::npos);
+                out +=
+                    std::string_view(kMonthNames[value.Month() - 1]).substr(0, count == 3 ? 3 : std::string_view::npos);
             break;
         case 'd':
             if (count <= 2)
@@ -101,26 +94,18 @@ void AppendCustom(std::string& out, const DateTime& value, std::string_view form
             AppendPadded(out, hour == 0 ? 12 : hour, count >= 2 ? 2 : 1);
             break;
         }
-        case 'H':
-            AppendPadded(out, value.Hour(), count >= 2 ? 2 : 1);
-            break;
-        case 'm':
-            AppendPadded(out, value.Minute(), count >= 2 ? 2 : 1);
-            break;
-        case 's':
-            AppendPadded(out, value.Second(), count >= 2 ? 2 : 1);
-            break;
+        case 'H': AppendPadded(out, value.Hour(), count >= 2 ? 2 : 1); break;
+        case 'm': AppendPadded(out, value.Minute(), count >= 2 ? 2 : 1); break;
+        case 's': AppendPadded(out, value.Second(), count >= 2 ? 2 : 1); break;
         case 'f':
         case 'F': {
             if (count > 7) ThrowBadFormat();
             std::int64_t divisor = 1;
-            for (int k = count; k < 7; ++k)
-                divisor *= 10;
+            for (int k = count; k < 7; ++k) divisor *= 10;
             std::string digits;
             AppendPadded(digits, value.Ticks() % TimeSpan::TicksPerSecond / divisor, count);
             if (c == 'F') {
-                while (!digits.empty() && digits.back() == '0')
-                    digits.pop_back();
+                while (!digits.empty() && digits.back() == '0') digits.pop_back();
                 // An empty optional fraction takes its point with it.
                 if (digits.empty() && !out.empty() && out.back() == '.') out.pop_back();
             }
@@ -128,8 +113,7 @@ void AppendCustom(std::string& out, const DateTime& value, std::string_view form
             break;
         }
         case 't': {
-            const std::string& designator =
-                value.Hour() < 12 ? culture.AMDesignator() : culture.PMDesignator();
+            const std::string& designator = value.Hour() < 12 ? culture.AMDesignator() : culture.PMDesignator();
             out += count == 1 ? designator.substr(0, 1) : designator;
             break;
         }
@@ -137,15 +121,9 @@ void AppendCustom(std::string& out, const DateTime& value, std::string_view form
             if (value.Kind() == DateTimeKind::Utc) out.push_back('Z');
             if (value.Kind() == DateTimeKind::Local) AppendOffset(out, OffsetOf(value), 3);
             break;
-        case 'z':
-            AppendOffset(out, OffsetOf(value), count);
-            break;
-        case ':':
-            out += culture.TimeSeparator();
-            break;
-        case '/':
-            out += culture.DateSeparator();
-            break;
+        case 'z': AppendOffset(out, OffsetOf(value), count); break;
+        case ':': out += culture.TimeSeparator(); break;
+        case '/': out += culture.DateSeparator(); break;
         case '\'':
         case '"': {
             const std::size_t close = format.find(c, i + 1);
@@ -188,46 +166,28 @@ std::string DateTime::ToString(std::string_view format, const CultureInfo& cultu
         const char f = format.empty() ? 'G' : format[0];
         switch (f) {
         case 'o':
-        case 'O':
-            AppendRoundTrip(out, *this);
-            return out;
-        case 's':
-            AppendCustom(out, *this, "yyyy'-'MM'-'dd'T'HH':'mm':'ss", culture);
-            return out;
-        case 'u':
-            AppendCustom(out, *this, "yyyy'-'MM'-'dd HH':'mm':'ss'Z'", culture);
-            return out;
-        case 'd':
-            AppendCustom(out, *this, culture.ShortDatePattern(), culture);
-            return out;
-        case 'T':
-            AppendCustom(out, *this, culture.LongTimePattern(), culture);
-            return out;
-        case 't':
-            AppendCustom(out, *this, ShortTimePattern(culture), culture);
-            return out;
+        case 'O': AppendRoundTrip(out, *this); return out;
+        case 's': AppendCustom(out, *this, "yyyy'-'MM'-'dd'T'HH':'mm':'ss", culture); return out;
+        case 'u': AppendCustom(out, *this, "yyyy'-'MM'-'dd HH':'mm':'ss'Z'", culture); return out;
+        case 'd': AppendCustom(out, *this, culture.ShortDatePattern(), culture); return out;
+        case 'T': AppendCustom(out, *this, culture.LongTimePattern(), culture); return out;
+        case 't': AppendCustom(out, *this, ShortTimePattern(culture), culture); return out;
         case 'G':
         case 'g':
             AppendCustom(out, *this, culture.ShortDatePattern(), culture);
             out.push_back(' ');
-            AppendCustom(out, *this, f == 'G' ? culture.LongTimePattern() : ShortTimePattern(culture),
-                         culture);
+            AppendCustom(out, *this, f == 'G' ? culture.LongTimePattern() : ShortTimePattern(culture), culture);
             return out;
-        default:
-            ThrowBadFormat();
+        default: ThrowBadFormat();
         }
     }
     AppendCustom(out, *this, format, culture);
     return out;
 }
 
-std::string DateTime::ToString(std::string_view format) const {
-    return ToString(format, CultureInfo::Current());
-}
+std::string DateTime::ToString(std::string_view format) const { return ToString(format, CultureInfo::Current()); }
 
-std::string DateTime::ToString() const {
-    return ToString("G", CultureInfo::Current());
-}
+std::string DateTime::ToString() const { return ToString("G", CultureInfo::Current()); }
 
 std::string DateTime::ToRoundTripString() const {
     std::string out;

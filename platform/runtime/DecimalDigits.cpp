@@ -40,24 +40,22 @@ DecimalDigits DecimalDigits::FromDouble(double value, int significant) {
     }
     char buffer[128];
     const int precision = significant < 1 ? 0 : (significant > 100 ? 99 : significant - 1);
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                std::chars_format::scientific, precision);
+    auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, precision);
     return FromScientific(d._negative, buffer, result.ptr);
 }
 
 DecimalDigits DecimalDigits::FromShortest(double value) {
     if (std::isnan(value) || std::isinf(value)) return FromDouble(value, 1);
     char buffer[64];
-    auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
     return FromScientific(std::signbit(value), buffer, result.ptr);
 }
 
 DecimalDigits DecimalDigits::FromShortest(float value) {
     if (std::isnan(value) || std::isinf(value)) return FromDouble(value, 1);
     char buffer[64];
-    auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
     return FromScientific(std::signbit(value), buffer, result.ptr);
 }
 
@@ -72,12 +70,10 @@ DecimalDigits DecimalDigits::FromInteger(bool negative, std::uint64_t magnitude)
 
 void DecimalDigits::Trim() {
     std::size_t lead = 0;
-    while (lead < _digits.size() && _digits[lead] == '0')
-        ++lead;
+    while (lead < _digits.size() && _digits[lead] == '0') ++lead;
     _digits.erase(0, lead);
     _scale -= static_cast<int>(lead);
-    while (!_digits.empty() && _digits.back() == '0')
-        _digits.pop_back();
+    while (!_digits.empty() && _digits.back() == '0') _digits.pop_back();
     if (_digits.empty()) _scale = 0;
 }
 
@@ -92,8 +88,7 @@ void DecimalDigits::RoundAt(int keep) {
     _digits.resize(static_cast<std::size_t>(keep));
     if (up) {
         int i = keep - 1;
-        while (i >= 0 && _digits[static_cast<std::size_t>(i)] == '9')
-            _digits[static_cast<std::size_t>(i--)] = '0';
+        while (i >= 0 && _digits[static_cast<std::size_t>(i)] == '9') _digits[static_cast<std::size_t>(i--)] = '0';
         if (i >= 0) {
             ++_digits[static_cast<std::size_t>(i)];
         } else {
@@ -116,9 +111,8 @@ std::string DecimalDigits::FractionDigits(int count) const {
     out.reserve(static_cast<std::size_t>(count > 0 ? count : 0));
     for (int i = 0; i < count; ++i) {
         const int index = _scale + i;
-        out.push_back(index >= 0 && index < static_cast<int>(_digits.size())
-                          ? _digits[static_cast<std::size_t>(index)]
-                          : '0');
+        out.push_back(index >= 0 && index < static_cast<int>(_digits.size()) ? _digits[static_cast<std::size_t>(index)]
+                                                                             : '0');
     }
     return out;
 }

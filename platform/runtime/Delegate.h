@@ -42,9 +42,11 @@ struct DelegateIdentity {
     }
 };
 
-template <class Signature> class Delegate;
+template <class Signature>
+class Delegate;
 
-template <class R, class... Args> class Delegate<R(Args...)> {
+template <class R, class... Args>
+class Delegate<R(Args...)> {
 public:
     Delegate() = default;
 
@@ -65,7 +67,7 @@ public:
 
     // A member function on a target; compares equal to every delegate of the same function and target.
     template <class T, class M>
-    requires std::is_member_function_pointer_v<M>
+        requires std::is_member_function_pointer_v<M>
     static Delegate Bind(T* target, M method) {
         Delegate d;
         if (target == nullptr || method == nullptr)
@@ -87,7 +89,8 @@ public:
     }
 
     // A lambda with an explicit identity: equal to every delegate made with the same identity.
-    template <class F> static Delegate FromLambda(DelegateIdentity identity, F&& fn) {
+    template <class F>
+    static Delegate FromLambda(DelegateIdentity identity, F&& fn) {
         Delegate d = Wrap(std::forward<F>(fn));
         d._kind = Kind::Identified;
         d._target = identity.target;
@@ -97,7 +100,8 @@ public:
     }
 
     // A lambda without identity: equal only to copies of this delegate.
-    template <class F> static Delegate FromLambda(F&& fn) {
+    template <class F>
+    static Delegate FromLambda(F&& fn) {
         Delegate d = Wrap(std::forward<F>(fn));
         d._kind = Kind::Anonymous;
         d._target = d._holder.get();
@@ -121,16 +125,12 @@ public:
     friend bool operator==(const Delegate& a, const Delegate& b) {
         if (a._kind != b._kind) return false;
         switch (a._kind) {
-        case Kind::Empty:
-            return true;
+        case Kind::Empty: return true;
         case Kind::Free:
         case Kind::Member:
-            return a._target == b._target && *a._typeTag == *b._typeTag &&
-                   std::memcmp(a._fn, b._fn, sizeof a._fn) == 0;
-        case Kind::Identified:
-            return a._target == b._target && a._tagPtr == b._tagPtr;
-        case Kind::Anonymous:
-            return a._target == b._target;
+            return a._target == b._target && *a._typeTag == *b._typeTag && std::memcmp(a._fn, b._fn, sizeof a._fn) == 0;
+        case Kind::Identified: return a._target == b._target && a._tagPtr == b._tagPtr;
+        case Kind::Anonymous: return a._target == b._target;
         }
         return false;
     }
@@ -142,13 +142,15 @@ private:
     // Member function pointers are at most two words on the platforms we build for.
     static constexpr std::size_t kFnSize = 2 * sizeof(void*);
 
-    template <class P> void StoreFn(P p) {
+    template <class P>
+    void StoreFn(P p) {
         static_assert(sizeof(P) <= kFnSize, "function pointer too large for a delegate");
         std::memset(_fn, 0, sizeof _fn);
         std::memcpy(_fn, &p, sizeof p);
     }
 
-    template <class F> static Delegate Wrap(F&& fn) {
+    template <class F>
+    static Delegate Wrap(F&& fn) {
         using Fn = std::decay_t<F>;
         Delegate d;
         d._holder = std::make_shared<Fn>(std::forward<F>(fn));

@@ -27,8 +27,8 @@ public:
         std::size_t start = 0;
         for (E value : values) {
             std::size_t comma = names.find(',', start);
-            std::string_view name = names.substr(start, comma == std::string_view::npos ? names.size() - start
-                                                                                        : comma - start);
+            std::string_view name =
+                names.substr(start, comma == std::string_view::npos ? names.size() - start : comma - start);
             start = comma == std::string_view::npos ? names.size() : comma + 1;
             // Kept sorted as they come: a value goes after every listed value not greater than it.
             std::size_t at = _values.size();
@@ -72,7 +72,9 @@ private:
 
 // Found by argument-dependent look-up of the function the registration macro defines.
 template <class E>
-concept ReflectedEnum = std::is_enum_v<E> && requires { PlatformEnumInfo(static_cast<E*>(nullptr)); };
+concept ReflectedEnum = std::is_enum_v<E> && requires {
+    PlatformEnumInfo(static_cast<E*>(nullptr));
+};
 
 template <ReflectedEnum E>
 const EnumInfo<E>& Enum() {
@@ -97,15 +99,15 @@ bool TryParseEnum(std::string_view name, E& out) {
 
 } // namespace platform::runtime
 
-#define PLATFORM_ENUM_INFO_BODY_(E, ...)                                                                      \
-    {                                                                                                         \
-        using enum E;                                                                                         \
-        static const ::platform::runtime::EnumInfo<E> info(#__VA_ARGS__, {__VA_ARGS__});                     \
-        return info;                                                                                          \
+#define PLATFORM_ENUM_INFO_BODY_(E, ...)                                                                               \
+    {                                                                                                                  \
+        using enum E;                                                                                                  \
+        static const ::platform::runtime::EnumInfo<E> info(#__VA_ARGS__, {__VA_ARGS__});                               \
+        return info;                                                                                                   \
     }
-#define PLATFORM_REFLECT_ENUM(E, ...)                                                                         \
-    [[maybe_unused]] inline const ::platform::runtime::EnumInfo<E>& PlatformEnumInfo(E*)                    \
+#define PLATFORM_REFLECT_ENUM(E, ...)                                                                                  \
+    [[maybe_unused]] inline const ::platform::runtime::EnumInfo<E>& PlatformEnumInfo(E*)                               \
         PLATFORM_ENUM_INFO_BODY_(E, __VA_ARGS__) static_assert(true)
-#define PLATFORM_REFLECT_NESTED_ENUM(E, ...)                                                                  \
-    [[maybe_unused]] friend const ::platform::runtime::EnumInfo<E>& PlatformEnumInfo(E*)                    \
+#define PLATFORM_REFLECT_NESTED_ENUM(E, ...)                                                                           \
+    [[maybe_unused]] friend const ::platform::runtime::EnumInfo<E>& PlatformEnumInfo(E*)                               \
         PLATFORM_ENUM_INFO_BODY_(E, __VA_ARGS__) static_assert(true)

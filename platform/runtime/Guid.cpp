@@ -32,8 +32,7 @@ Guid Guid::NewGuid() {
 Guid Guid::NewGuid(SystemRandom& random) {
     Bytes bytes{};
     random.NextBytes(bytes);
-    bytes[7] =
-        static_cast<std::uint8_t>((bytes[7] & 0x0F) | 0x40); // version 4 (high nibble of the third group)
+    bytes[7] = static_cast<std::uint8_t>((bytes[7] & 0x0F) | 0x40); // version 4 (high nibble of the third group)
     bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80); // RFC 4122 variant
     return Guid(bytes);
 }
@@ -62,10 +61,8 @@ std::string Guid::ToString(std::string_view format) const {
 }
 
 bool Guid::TryParse(std::string_view text, Guid& out) {
-    while (!text.empty() && TextScan::IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && TextScan::IsBlank(text.back()))
-        text.remove_suffix(1);
+    while (!text.empty() && TextScan::IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && TextScan::IsBlank(text.back())) text.remove_suffix(1);
     if (text.size() == 38 &&
         ((text.front() == '{' && text.back() == '}') || (text.front() == '(' && text.back() == ')')))
         text = text.substr(1, 36);
@@ -96,8 +93,7 @@ Guid Guid::Parse(std::string_view text) {
 std::size_t Guid::Hash() const {
     // FNV-1a over the bytes.
     std::uint64_t hash = 0xCBF29CE484222325ULL;
-    for (std::uint8_t b : _bytes)
-        hash = (hash ^ b) * 0x100000001B3ULL;
+    for (std::uint8_t b : _bytes) hash = (hash ^ b) * 0x100000001B3ULL;
     return static_cast<std::size_t>(hash);
 }
 

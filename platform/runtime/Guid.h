@@ -51,6 +51,7 @@ inline constexpr Guid Guid::Empty{};
 
 } // namespace platform::runtime
 
-template <> struct std::hash<platform::runtime::Guid> {
+template <>
+struct std::hash<platform::runtime::Guid> {
     std::size_t operator()(const platform::runtime::Guid& guid) const noexcept { return guid.Hash(); }
 };

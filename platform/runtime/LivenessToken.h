@@ -41,10 +41,10 @@ protected:
 // The token of a live target, taken when a callback is bound: from the static type when it is a
 // source, else through the dynamic type when it has one (so that a handler bound through an interface
 // still counts), else an always-alive token.
-template <class T> LivenessToken LivenessOf(const T* target) {
+template <class T>
+LivenessToken LivenessOf(const T* target) {
     if constexpr (std::is_base_of_v<LivenessSource, T>) {
-        return target != nullptr ? static_cast<const LivenessSource*>(target)->GetLivenessToken()
-                                 : LivenessToken{};
+        return target != nullptr ? static_cast<const LivenessSource*>(target)->GetLivenessToken() : LivenessToken{};
     } else if constexpr (std::is_polymorphic_v<T>) {
         const auto* source = dynamic_cast<const LivenessSource*>(target);
         return source != nullptr ? source->GetLivenessToken() : LivenessToken{};

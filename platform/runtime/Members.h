@@ -89,17 +89,29 @@ struct MemberAccess {
 };
 
 template <class T>
-concept HasFields = requires(T& t, MemberProbe& v) { MemberAccess::Fields(t, v); };
+concept HasFields = requires(T& t, MemberProbe& v) {
+    MemberAccess::Fields(t, v);
+};
 template <class T>
-concept HasJsonMembers = requires(T& t, MemberProbe& v) { MemberAccess::JsonMembers(t, v); };
+concept HasJsonMembers = requires(T& t, MemberProbe& v) {
+    MemberAccess::JsonMembers(t, v);
+};
 template <class T>
-concept HasBeforeSerialize = requires(T& t) { MemberAccess::OnBeforeSerialize(t); };
+concept HasBeforeSerialize = requires(T& t) {
+    MemberAccess::OnBeforeSerialize(t);
+};
 template <class T>
-concept HasAfterDeserialize = requires(T& t) { MemberAccess::OnAfterDeserialize(t); };
+concept HasAfterDeserialize = requires(T& t) {
+    MemberAccess::OnAfterDeserialize(t);
+};
 template <class T>
-concept HasOnSerializing = requires(T& t) { MemberAccess::OnSerializing(t); };
+concept HasOnSerializing = requires(T& t) {
+    MemberAccess::OnSerializing(t);
+};
 template <class T>
-concept HasOnDeserialized = requires(T& t) { MemberAccess::OnDeserialized(t); };
+concept HasOnDeserialized = requires(T& t) {
+    MemberAccess::OnDeserialized(t);
+};
 
 template <class T, class V>
 void VisitFields(T& t, V& v) {

@@ -13,9 +13,7 @@ namespace {
 
 constexpr const char* kBadFormat = "Format specifier was invalid.";
 
-[[noreturn]] void ThrowBadFormat() {
-    throw std::invalid_argument(kBadFormat);
-}
+[[noreturn]] void ThrowBadFormat() { throw std::invalid_argument(kBadFormat); }
 
 // What kind of value a buffer came from; it decides the default precisions.
 enum class Source { Double, Float, Integer };
@@ -52,8 +50,7 @@ void AppendGrouped(std::string& out, std::string_view integerDigits, const Cultu
 }
 
 // Fixed-point text of a rounded buffer: integer digits (at least "0"), then `decimals` digits.
-void AppendFixed(std::string& out, const DecimalDigits& d, int decimals, bool grouped,
-                 const CultureInfo& culture) {
+void AppendFixed(std::string& out, const DecimalDigits& d, int decimals, bool grouped, const CultureInfo& culture) {
     std::string integer = d.IntegerDigits();
     if (integer.empty()) integer.push_back('0');
     if (grouped)
@@ -94,8 +91,7 @@ void AppendScientific(std::string& out, const DecimalDigits& d, int fractionDigi
 }
 
 // General text of rounded digits: fixed while the exponent is above -5 and below the threshold.
-void AppendGeneral(std::string& out, const DecimalDigits& d, int precision, bool lower,
-                   const CultureInfo& culture) {
+void AppendGeneral(std::string& out, const DecimalDigits& d, int precision, bool lower, const CultureInfo& culture) {
     const int exponent = d.Scale() - 1;
     if (!d.IsZero() && (exponent >= precision || exponent < -4)) {
         AppendScientific(out, d, 0, true, lower, 2, culture);
@@ -120,9 +116,7 @@ std::string FormatStandard(DecimalDigits d, Source source, const Standard& stand
     case 'R': {
         // The digits are already the shortest that read back; only the switch to exponents is general.
         if (d.IsNegative() && !d.IsZero()) out += culture.NegativeSign();
-        const int threshold = source == Source::Float    ? 7
-                              : source == Source::Double ? 15
-                                                         : std::max(d.Scale(), 1);
+        const int threshold = source == Source::Float ? 7 : source == Source::Double ? 15 : std::max(d.Scale(), 1);
         AppendGeneral(out, d, threshold, standard.lower, culture);
         return out;
     }
@@ -161,18 +155,15 @@ std::string FormatStandard(DecimalDigits d, Source source, const Standard& stand
         out += digits;
         return out;
     }
-    default:
-        ThrowBadFormat();
+    default: ThrowBadFormat();
     }
 }
 
 std::string FormatCustom(DecimalDigits d, std::string_view format, const CultureInfo& culture);
 
-std::string FormatBuffer(const DecimalDigits& d, Source source, std::string_view format,
-                         const CultureInfo& culture) {
+std::string FormatBuffer(const DecimalDigits& d, Source source, std::string_view format, const CultureInfo& culture) {
     if (d.IsNaN()) return culture.NaNSymbol();
-    if (d.IsInfinity())
-        return d.IsNegative() ? culture.NegativeInfinitySymbol() : culture.PositiveInfinitySymbol();
+    if (d.IsInfinity()) return d.IsNegative() ? culture.NegativeInfinitySymbol() : culture.PositiveInfinitySymbol();
     if (format.empty()) format = "G";
     Standard standard;
     if (ParseStandard(format, standard)) return FormatStandard(d, source, standard, culture);
@@ -186,8 +177,7 @@ std::string FormatHex(std::uint64_t bits, int widthBytes, const Standard& standa
     (void)ec;
     std::string digits(buffer, end);
     if (!standard.lower)
-        for (char& c : digits)
-            c = static_cast<char>(c >= 'a' && c <= 'f' ? c - 'a' + 'A' : c);
+        for (char& c : digits) c = static_cast<char>(c >= 'a' && c <= 'f' ? c - 'a' + 'A' : c);
     if (standard.precision > static_cast<int>(digits.size()))
         digits.insert(0, static_cast<std::size_t>(standard.precision) - digits.size(), '0');
     return digits;
@@ -251,9 +241,7 @@ struct Pattern {
     int percents = 0;
 };
 
-bool IsPlaceholder(char c) {
-    return c == '0' || c == '#';
-}
+bool IsPlaceholder(char c) { return c == '0' || c == '#'; }
 
 Pattern Analyse(std::string_view s) {
     Pattern p;
@@ -287,8 +275,7 @@ Pattern Analyse(std::string_view s) {
         } else if (c == ',' && !p.hasPoint && lastWasPlaceholder) {
             // Commas between placeholders group; commas right before the point or the end scale by 1000.
             std::size_t j = i;
-            while (j < s.size() && s[j] == ',')
-                ++j;
+            while (j < s.size() && s[j] == ',') ++j;
             if (j < s.size() && IsPlaceholder(s[j]))
                 p.grouped = true;
             else
@@ -361,8 +348,7 @@ std::string FormatCustom(DecimalDigits d, std::string_view format, const Culture
                 ++placeholder;
                 emitInteger(digitsForThis);
             } else {
-                if (fractionIndex < fractionKept)
-                    out.push_back(fraction[static_cast<std::size_t>(fractionIndex)]);
+                if (fractionIndex < fractionKept) out.push_back(fraction[static_cast<std::size_t>(fractionIndex)]);
                 ++fractionIndex;
             }
             continue;
@@ -390,7 +376,8 @@ namespace {
 
 // Digits of a floating value as the format needs them: shortest for "R", the asked precision for a
 // longer "G", else the type's general precision.
-template <class T> DecimalDigits FloatingDigits(T value, std::string_view format, int typePrecision) {
+template <class T>
+DecimalDigits FloatingDigits(T value, std::string_view format, int typePrecision) {
     Standard standard;
     if (ParseStandard(format, standard)) {
         if (standard.letter == 'R') return DecimalDigits::FromShortest(value);
@@ -411,16 +398,14 @@ std::string FormatNumber(float value, std::string_view format, const CultureInfo
 }
 
 std::string FormatNumber(std::int64_t value, std::string_view format, const CultureInfo& culture) {
-    const std::uint64_t magnitude = value < 0
-                                        ? static_cast<std::uint64_t>(0) - static_cast<std::uint64_t>(value)
-                                        : static_cast<std::uint64_t>(value);
+    const std::uint64_t magnitude = value < 0 ? static_cast<std::uint64_t>(0) - static_cast<std::uint64_t>(value)
+                                              : static_cast<std::uint64_t>(value);
     return FormatInteger(value < 0, magnitude, static_cast<std::uint64_t>(value), 8, format, culture);
 }
 
 std::string FormatNumber(std::int32_t value, std::string_view format, const CultureInfo& culture) {
     const auto wide = static_cast<std::int64_t>(value);
-    const std::uint64_t magnitude =
-        wide < 0 ? static_cast<std::uint64_t>(-wide) : static_cast<std::uint64_t>(wide);
+    const std::uint64_t magnitude = wide < 0 ? static_cast<std::uint64_t>(-wide) : static_cast<std::uint64_t>(wide);
     return FormatInteger(value < 0, magnitude, static_cast<std::uint64_t>(wide), 4, format, culture);
 }
 

@@ -44,7 +44,8 @@ public:
     FormatArg(bool value) : _kind(Kind::Bool), _int(value ? 1 : 0) {}
     FormatArg(char value) : _kind(Kind::Char), _int(value) {}
     template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, char>) FormatArg(T value) {
+        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
+    FormatArg(T value) {
         if constexpr (std::is_signed_v<T>) {
             _kind = sizeof(T) <= 4 ? Kind::Int32 : Kind::Int64;
             _int = static_cast<std::int64_t>(value);
@@ -59,14 +60,14 @@ public:
     FormatArg(std::string_view value) : _kind(Kind::Text), _text(value) {}
     FormatArg(const std::string& value) : _kind(Kind::Text), _text(value) {}
     template <class T>
-    requires(
-        requires(const T& t, std::string_view f) {
-            { t.ToString(f) } -> std::convertible_to<std::string>;
-        } ||
-        requires(const T& t) {
-            { t.ToString() } -> std::convertible_to<std::string>;
-        }) FormatArg(const T& value)
-        : _kind(Kind::Object), _object(&value), _thunk(&Thunk<T>) {}
+        requires(
+            requires(const T& t, std::string_view f) {
+                { t.ToString(f) } -> std::convertible_to<std::string>;
+            } ||
+            requires(const T& t) {
+                { t.ToString() } -> std::convertible_to<std::string>;
+            })
+    FormatArg(const T& value) : _kind(Kind::Object), _object(&value), _thunk(&Thunk<T>) {}
 
     // The argument's text with a format (empty for the plain text) in the culture.
     std::string Format(std::string_view format, const CultureInfo& culture) const;
@@ -100,8 +101,7 @@ private:
 
 // "{index[,alignment][:format]}" items replaced by the arguments' texts, "{{" and "}}" for braces. An
 // index outside the arguments or a malformed item throws std::invalid_argument.
-std::string FormatCompositeArgs(const CultureInfo& culture, std::string_view text,
-                                std::span<const FormatArg> args);
+std::string FormatCompositeArgs(const CultureInfo& culture, std::string_view text, std::span<const FormatArg> args);
 
 template <class... Args>
 std::string FormatComposite(const CultureInfo& culture, std::string_view text, const Args&... args) {
@@ -109,7 +109,8 @@ std::string FormatComposite(const CultureInfo& culture, std::string_view text, c
     return FormatCompositeArgs(culture, text, std::span<const FormatArg>(list, sizeof...(Args)));
 }
 
-template <class... Args> std::string FormatComposite(std::string_view text, const Args&... args) {
+template <class... Args>
+std::string FormatComposite(std::string_view text, const Args&... args) {
     return FormatComposite(CultureInfo::Current(), text, args...);
 }
 
@@ -140,11 +141,9 @@ constexpr bool HasStyle(NumberStyles styles, NumberStyles flag) {
 // infinity; an integer out of range, or any text the styles do not allow, fails.
 bool TryParseDouble(std::string_view text, double& out, const CultureInfo& culture = CultureInfo::Invariant(),
                     NumberStyles styles = NumberStyles::Float | NumberStyles::AllowThousands);
-bool TryParseInt64(std::string_view text, std::int64_t& out,
-                   const CultureInfo& culture = CultureInfo::Invariant(),
+bool TryParseInt64(std::string_view text, std::int64_t& out, const CultureInfo& culture = CultureInfo::Invariant(),
                    NumberStyles styles = NumberStyles::Integer);
-bool TryParseInt32(std::string_view text, std::int32_t& out,
-                   const CultureInfo& culture = CultureInfo::Invariant(),
+bool TryParseInt32(std::string_view text, std::int32_t& out, const CultureInfo& culture = CultureInfo::Invariant(),
                    NumberStyles styles = NumberStyles::Integer);
 
 } // namespace platform::runtime

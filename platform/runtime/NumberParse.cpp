@@ -33,17 +33,14 @@ struct ParsedNumber {
     long long exponent = 0;
 };
 
-bool IsBlank(char c) {
-    return TextScan::IsBlank(c);
-}
+bool IsBlank(char c) { return TextScan::IsBlank(c); }
 
 bool Scan(std::string_view text, const CultureInfo& culture, NumberStyles styles, ParsedNumber& out) {
     std::size_t i = 0;
     const std::size_t n = text.size();
     auto skipBlanks = [&](NumberStyles flag) {
         if (HasStyle(styles, flag))
-            while (i < n && IsBlank(text[i]))
-                ++i;
+            while (i < n && IsBlank(text[i])) ++i;
     };
     auto acceptSign = [&](bool& seen) {
         if (seen) return;
@@ -77,8 +74,8 @@ bool Scan(std::string_view text, const CultureInfo& culture, NumberStyles styles
         if (TextScan::IsDigit(text[i])) {
             out.integerDigits.push_back(text[i++]);
             anyDigit = true;
-        } else if (anyDigit && HasStyle(styles, NumberStyles::AllowThousands) &&
-                   StartsWith(text.substr(i), group) && group != decimal) {
+        } else if (anyDigit && HasStyle(styles, NumberStyles::AllowThousands) && StartsWith(text.substr(i), group) &&
+                   group != decimal) {
             i += group.size();
         } else {
             break;
@@ -123,10 +120,8 @@ bool Scan(std::string_view text, const CultureInfo& culture, NumberStyles styles
 // Infinity and NaN symbols, matched without regard to case.
 bool ScanSymbol(std::string_view text, const CultureInfo& culture, double& out) {
     std::size_t begin = 0, end = text.size();
-    while (begin < end && IsBlank(text[begin]))
-        ++begin;
-    while (end > begin && IsBlank(text[end - 1]))
-        --end;
+    while (begin < end && IsBlank(text[begin])) ++begin;
+    while (end > begin && IsBlank(text[end - 1])) --end;
     const std::string_view core = text.substr(begin, end - begin);
     if (EqualsIgnoreCase(core, culture.NaNSymbol())) {
         out = std::numeric_limits<double>::quiet_NaN();
@@ -171,8 +166,7 @@ bool TryParseDouble(std::string_view text, double& out, const CultureInfo& cultu
     return true;
 }
 
-bool TryParseInt64(std::string_view text, std::int64_t& out, const CultureInfo& culture,
-                   NumberStyles styles) {
+bool TryParseInt64(std::string_view text, std::int64_t& out, const CultureInfo& culture, NumberStyles styles) {
     ParsedNumber parsed;
     if (!Scan(text, culture, styles, parsed)) return false;
     // Move the point by the exponent; every digit after it must be zero.
@@ -201,8 +195,7 @@ bool TryParseInt64(std::string_view text, std::int64_t& out, const CultureInfo& 
     return true;
 }
 
-bool TryParseInt32(std::string_view text, std::int32_t& out, const CultureInfo& culture,
-                   NumberStyles styles) {
+bool TryParseInt32(std::string_view text, std::int32_t& out, const CultureInfo& culture, NumberStyles styles) {
     std::int64_t wide = 0;
     if (!TryParseInt64(text, wide, culture, styles) || wide < INT32_MIN || wide > INT32_MAX) return false;
     out = static_cast<std::int32_t>(wide);

@@ -14,9 +14,7 @@ std::uint64_t SplitMix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint64_t Rotl(std::uint64_t x, int k) {
-    return (x << k) | (x >> (64 - k));
-}
+std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
 } // namespace
 
@@ -25,14 +23,11 @@ SystemRandom::SystemRandom() {
     Seed((static_cast<std::uint64_t>(device()) << 32) ^ device());
 }
 
-SystemRandom::SystemRandom(std::int32_t seed) {
-    Seed(static_cast<std::uint64_t>(static_cast<std::uint32_t>(seed)));
-}
+SystemRandom::SystemRandom(std::int32_t seed) { Seed(static_cast<std::uint64_t>(static_cast<std::uint32_t>(seed))); }
 
 void SystemRandom::Seed(std::uint64_t seed) {
     // SplitMix64 spreads any seed, including 0, into a state that is never all zero.
-    for (std::uint64_t& word : _state)
-        word = SplitMix(seed);
+    for (std::uint64_t& word : _state) word = SplitMix(seed);
 }
 
 std::uint64_t SystemRandom::NextBits() {
@@ -57,9 +52,7 @@ std::uint64_t SystemRandom::Below(std::uint64_t range) {
     return bits % range;
 }
 
-std::int32_t SystemRandom::Next() {
-    return static_cast<std::int32_t>(Below(INT32_MAX));
-}
+std::int32_t SystemRandom::Next() { return static_cast<std::int32_t>(Below(INT32_MAX)); }
 
 std::int32_t SystemRandom::Next(std::int32_t maxValue) {
     if (maxValue < 0) throw std::out_of_range("'maxValue' must be greater than or equal to zero.");
@@ -74,16 +67,13 @@ std::int32_t SystemRandom::Next(std::int32_t minValue, std::int32_t maxValue) {
     return static_cast<std::int32_t>(minValue + static_cast<std::int64_t>(Below(range)));
 }
 
-double SystemRandom::NextDouble() {
-    return static_cast<double>(NextBits() >> 11) * 0x1.0p-53;
-}
+double SystemRandom::NextDouble() { return static_cast<double>(NextBits() >> 11) * 0x1.0p-53; }
 
 void SystemRandom::NextBytes(std::span<std::uint8_t> buffer) {
     std::size_t i = 0;
     while (i < buffer.size()) {
         std::uint64_t bits = NextBits();
-        for (int k = 0; k < 8 && i < buffer.size(); ++k, bits >>= 8)
-            buffer[i++] = static_cast<std::uint8_t>(bits);
+        for (int k = 0; k < 8 && i < buffer.size(); ++k, bits >>= 8) buffer[i++] = static_cast<std::uint8_t>(bits);
     }
 }
 

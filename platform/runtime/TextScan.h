@@ -30,8 +30,7 @@ public:
     }
 
     void SkipBlanks() {
-        while (!AtEnd() && IsBlank(_text[_pos]))
-            ++_pos;
+        while (!AtEnd() && IsBlank(_text[_pos])) ++_pos;
     }
 
     // Reads 1..maxDigits decimal digits; fails (consuming nothing) when none is there or more follow.
@@ -66,9 +65,7 @@ public:
     }
 
     static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-    static bool IsBlank(char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-    }
+    static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 private:
     std::string_view _text;

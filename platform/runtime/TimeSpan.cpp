@@ -17,8 +17,7 @@ std::int64_t TicksFromParts(std::int64_t days, std::int64_t hours, std::int64_t 
                             std::int64_t milliseconds) {
     // Whole milliseconds fit easily in 64 bits for any int parts; the tick range is the limit.
     const std::int64_t totalMs = (((days * 24 + hours) * 60 + minutes) * 60 + seconds) * 1000 + milliseconds;
-    if (totalMs > INT64_MAX / TimeSpan::TicksPerMillisecond ||
-        totalMs < INT64_MIN / TimeSpan::TicksPerMillisecond)
+    if (totalMs > INT64_MAX / TimeSpan::TicksPerMillisecond || totalMs < INT64_MIN / TimeSpan::TicksPerMillisecond)
         throw std::out_of_range(kOverflow);
     return totalMs * TimeSpan::TicksPerMillisecond;
 }
@@ -30,36 +29,24 @@ void AppendTwoDigits(std::string& out, std::int64_t value) {
 
 } // namespace
 
-TimeSpan::TimeSpan(int hours, int minutes, int seconds)
-    : _ticks(TicksFromParts(0, hours, minutes, seconds, 0)) {}
+TimeSpan::TimeSpan(int hours, int minutes, int seconds) : _ticks(TicksFromParts(0, hours, minutes, seconds, 0)) {}
 
 TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds)
     : _ticks(TicksFromParts(days, hours, minutes, seconds, milliseconds)) {}
 
 TimeSpan TimeSpan::Interval(double value, double scale) {
-    if (std::isnan(value))
-        throw std::invalid_argument("TimeSpan does not accept floating point Not-a-Number values.");
+    if (std::isnan(value)) throw std::invalid_argument("TimeSpan does not accept floating point Not-a-Number values.");
     const double ms = value * scale + (value >= 0 ? 0.5 : -0.5);
     constexpr double kMaxMs = static_cast<double>(INT64_MAX / TicksPerMillisecond);
     if (ms > kMaxMs || ms < -kMaxMs) throw std::overflow_error(kOverflow);
     return TimeSpan(static_cast<std::int64_t>(ms) * TicksPerMillisecond);
 }
 
-TimeSpan TimeSpan::FromDays(double value) {
-    return Interval(value, 86'400'000.0);
-}
-TimeSpan TimeSpan::FromHours(double value) {
-    return Interval(value, 3'600'000.0);
-}
-TimeSpan TimeSpan::FromMinutes(double value) {
-    return Interval(value, 60'000.0);
-}
-TimeSpan TimeSpan::FromSeconds(double value) {
-    return Interval(value, 1000.0);
-}
-TimeSpan TimeSpan::FromMilliseconds(double value) {
-    return Interval(value, 1.0);
-}
+TimeSpan TimeSpan::FromDays(double value) { return Interval(value, 86'400'000.0); }
+TimeSpan TimeSpan::FromHours(double value) { return Interval(value, 3'600'000.0); }
+TimeSpan TimeSpan::FromMinutes(double value) { return Interval(value, 60'000.0); }
+TimeSpan TimeSpan::FromSeconds(double value) { return Interval(value, 1000.0); }
+TimeSpan TimeSpan::FromMilliseconds(double value) { return Interval(value, 1.0); }
 
 TimeSpan TimeSpan::Add(TimeSpan other) const {
     std::int64_t result = 0;
@@ -80,8 +67,7 @@ TimeSpan TimeSpan::Negate() const {
 }
 
 TimeSpan TimeSpan::Duration() const {
-    if (_ticks == INT64_MIN)
-        throw std::overflow_error("The duration cannot be returned for TimeSpan.MinValue.");
+    if (_ticks == INT64_MIN) throw std::overflow_error("The duration cannot be returned for TimeSpan.MinValue.");
     return TimeSpan(_ticks < 0 ? -_ticks : _ticks);
 }
 
@@ -156,29 +142,25 @@ bool TimeSpan::TryParse(std::string_view text, TimeSpan& out) {
     if (hasSeconds && scan.Accept('.')) {
         int digits = 0;
         if (!scan.ReadDigits(fraction, digits, 7)) return false;
-        for (int i = digits; i < 7; ++i)
-            fraction *= 10;
+        for (int i = digits; i < 7; ++i) fraction *= 10;
     }
     scan.SkipBlanks();
-    if (!scan.AtEnd() || days > static_cast<std::uint64_t>(kMaxDays) || hours > 23 || minutes > 59 ||
-        seconds > 59)
+    if (!scan.AtEnd() || days > static_cast<std::uint64_t>(kMaxDays) || hours > 23 || minutes > 59 || seconds > 59)
         return false;
 
     // Compare the magnitude with the range before applying the sign, so no step overflows.
-    const std::uint64_t magnitude = days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute +
-                                    seconds * TicksPerSecond + fraction;
+    const std::uint64_t magnitude =
+        days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond + fraction;
     const std::uint64_t limit = static_cast<std::uint64_t>(INT64_MAX) + (negative ? 1 : 0);
     if (magnitude > limit) return false;
-    out =
-        TimeSpan(negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude));
+    out = TimeSpan(negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude));
     return true;
 }
 
 TimeSpan TimeSpan::Parse(std::string_view text) {
     TimeSpan result;
     if (!TryParse(text, result))
-        throw std::invalid_argument("String '" + std::string(text) +
-                                    "' was not recognized as a valid TimeSpan.");
+        throw std::invalid_argument("String '" + std::string(text) + "' was not recognized as a valid TimeSpan.");
     return result;
 }
 

@@ -64,9 +64,7 @@ public:
 
     friend constexpr bool operator==(TimeSpan, TimeSpan) = default;
     friend constexpr auto operator<=>(TimeSpan, TimeSpan) = default;
-    int CompareTo(TimeSpan other) const {
-        return _ticks < other._ticks ? -1 : (_ticks > other._ticks ? 1 : 0);
-    }
+    int CompareTo(TimeSpan other) const { return _ticks < other._ticks ? -1 : (_ticks > other._ticks ? 1 : 0); }
 
     // "[-][d.]hh:mm:ss[.fffffff]": days and the seven-digit fraction only when non-zero.
     std::string ToString() const;

@@ -19,9 +19,11 @@
 
 namespace platform::signals {
 
-template <class Signature> class OnceCallbackList;
+template <class Signature>
+class OnceCallbackList;
 
-template <class... Args> class OnceCallbackList<void(Args...)> {
+template <class... Args>
+class OnceCallbackList<void(Args...)> {
 public:
     using DelegateType = runtime::Delegate<void(Args...)>;
 
@@ -55,8 +57,8 @@ private:
     using Entries = typename runtime::CallbackList<void(Args...)>::Entries;
 
     void PutBack(const Entries& taken, std::size_t firstUncalled) {
-        auto entries = std::make_shared<Entries>(taken.begin() + static_cast<std::ptrdiff_t>(firstUncalled),
-                                                 taken.end());
+        auto entries =
+            std::make_shared<Entries>(taken.begin() + static_cast<std::ptrdiff_t>(firstUncalled), taken.end());
         std::erase_if(*entries, [](const DelegateType& d) { return !d.IsTargetAlive(); });
         if (const auto added = _list.Snapshot()) {
             for (const DelegateType& d : *added) {

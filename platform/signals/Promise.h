@@ -23,7 +23,8 @@
 namespace platform::signals {
 
 template <class... T>
-requires(sizeof...(T) <= 1) class Promise {
+    requires(sizeof...(T) <= 1)
+class Promise {
 public:
     using Callback = runtime::Delegate<void(T...)>;
 

@@ -29,7 +29,8 @@
 namespace platform::signals {
 
 template <class... Args>
-requires(sizeof...(Args) <= 4) class Signal : public ABaseSignal, public ISignal {
+    requires(sizeof...(Args) <= 4)
+class Signal : public ABaseSignal, public ISignal {
 public:
     using Callback = runtime::Delegate<void(Args...)>;
     using Listeners = runtime::CallbackList<void(Args...)>;
@@ -85,7 +86,8 @@ public:
 
 private:
     // The array holds copies of the values; a reference argument is held as a std::reference_wrapper.
-    template <class A> static std::any ToAny(A& value) {
+    template <class A>
+    static std::any ToAny(A& value) {
         if constexpr (std::is_lvalue_reference_v<A>) {
             return std::any(std::ref(value));
         } else {

@@ -13,7 +13,7 @@
 #include "engine/core/Log.h"
 #include "platform/runtime/CultureInfo.h"
 
-#if !defined(VERBOSE) || !defined(VERBOSE_EXTRA) || !defined(SHOW_WARNING_LOGS) || !defined(SHOW_ERROR_LOGS) || \
+#if !defined(VERBOSE) || !defined(VERBOSE_EXTRA) || !defined(SHOW_WARNING_LOGS) || !defined(SHOW_ERROR_LOGS) ||        \
     !defined(SHOW_EXCEPTION_LOGS)
 #error "core_logging_tests must be built with every logging switch defined"
 #endif
@@ -94,7 +94,7 @@ TEST(LogFacades, DebugLiteWritesTheSameLevels) {
     DEBUGLITE_LOG_ERROR("f");
     DEBUGLITE_LOG_ERROR_FORMAT("{0}", "g");
     const std::vector<std::pair<LogLevel, std::string>> expected = {
-        {LogLevel::Log, "a"},         {LogLevel::Log, "b"},       {LogLevel::Log, "c1"},    {LogLevel::Warning, "d"},
+        {LogLevel::Log, "a"},     {LogLevel::Log, "b"},   {LogLevel::Log, "c1"},  {LogLevel::Warning, "d"},
         {LogLevel::Warning, "e"}, {LogLevel::Error, "f"}, {LogLevel::Error, "g"},
     };
     const auto entries = Entries(capture);

@@ -14,9 +14,9 @@ namespace engine::testing {
 
 inline std::filesystem::path MakeUniqueTempFolder(std::string_view prefix) {
     static std::atomic<unsigned> count{0};
-    const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                       (std::string(prefix) + "-" + std::to_string(::getpid()) + "-" +
-                                        std::to_string(++count));
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() /
+        (std::string(prefix) + "-" + std::to_string(::getpid()) + "-" + std::to_string(++count));
     // A process that crashed with this id may have left the folder behind; start from nothing.
     std::error_code error;
     std::filesystem::remove_all(path, error);

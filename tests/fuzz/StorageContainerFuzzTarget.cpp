@@ -50,12 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     Storage& storage = *setup.storage;
     switch (data[0] % 3) {
-    case 0:
-        storage.ExternalLoadData(text, false);
-        break;
-    case 1:
-        storage.ExternalLoadData(storage.Encrypt(text), false);
-        break;
+    case 0: storage.ExternalLoadData(text, false); break;
+    case 1: storage.ExternalLoadData(storage.Encrypt(text), false); break;
     default: {
         {
             std::ofstream file(setup.folder / "fuzz.dat", std::ios::binary | std::ios::trunc);

@@ -71,12 +71,11 @@ std::string OpenSslEncrypt(const KeyAndIv& k, const std::string& plaintext) {
 
 std::string FromBase64(const std::string& text) {
     std::vector<unsigned char> out(text.size());
-    const int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                                  static_cast<int>(text.size()));
+    const int n =
+        EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
     EXPECT_GE(n, 0) << text;
     std::size_t size = static_cast<std::size_t>(std::max(n, 0));
-    for (std::size_t i = text.size(); i > 0 && text[i - 1] == '='; --i)
-        --size;
+    for (std::size_t i = text.size(); i > 0 && text[i - 1] == '='; --i) --size;
     return std::string(reinterpret_cast<const char*>(out.data()), size);
 }
 
@@ -105,8 +104,7 @@ TEST_F(ContainerFormat, AWrittenFileIsBase64OfAesCbcUnderTheDerivedKeyAndNothing
 }
 
 TEST_F(ContainerFormat, AFileMadeWithOpenSslIsReadByTheStorage) {
-    WriteBytes("appdata.dat",
-               ToBase64(OpenSslEncrypt(Derive(kPassword), "{\"_count\":42,\"_name\":\"made\"}")));
+    WriteBytes("appdata.dat", ToBase64(OpenSslEncrypt(Derive(kPassword), "{\"_count\":42,\"_name\":\"made\"}")));
     Storage storage("appdata", kKeyWord);
     EXPECT_TRUE(storage.SaveFileExists());
     EXPECT_TRUE(storage.FileDecrypted());
@@ -134,8 +132,7 @@ TEST_F(ContainerFormat, AFileThatPadsUnderAWrongKeyIsBackedUpAndNeverCountedDecr
     for (;; ++tries) {
         ASSERT_LT(tries, 100000);
         ciphertext.resize(32);
-        for (char& c : ciphertext)
-            c = static_cast<char>(random() & 0xFF);
+        for (char& c : ciphertext) c = static_cast<char>(random() & 0xFF);
         if (!OpenSslDecrypt(k, ciphertext, plaintext)) continue;
         if (!platform::runtime::IsWellFormedUtf8(plaintext)) break;
     }

@@ -91,8 +91,7 @@ TEST_P(CrashSafeWrite, AnInterruptedBackupIsMadeWholeByTheNextLoad) {
 }
 
 std::string StepName(const ::testing::TestParamInfo<AtomicWriteStep>& info) {
-    static const char* const names[] = {"TemporaryOpened", "Written",   "Flushed",
-                                        "Closed",          "Published", "FolderSynced"};
+    static const char* const names[] = {"TemporaryOpened", "Written", "Flushed", "Closed", "Published", "FolderSynced"};
     return names[static_cast<int>(info.param)];
 }
 

@@ -28,8 +28,7 @@ TEST_P(AddStrings, InterleavesCharacterByCharacterAndAppendsTheRest) {
 INSTANTIATE_TEST_SUITE_P(Cases, AddStrings,
                          ::testing::Values(Interleaving{"ab", "1", "a1b"}, Interleaving{"", "xyz", "xyz"},
                                            Interleaving{"xyz", "", "xyz"}, Interleaving{"abc", "12", "a1b2c"},
-                                           Interleaving{"4f1e9a7c2b6d4e8f", "appkey",
-                                                        "4afp1pek9eay7c2b6d4e8f"}));
+                                           Interleaving{"4f1e9a7c2b6d4e8f", "appkey", "4afp1pek9eay7c2b6d4e8f"}));
 
 TEST(Salt, IsTheStoredSixteenPrintableCharacters) {
     // Part of every existing save: a change here makes them all unreadable.
@@ -63,9 +62,7 @@ TEST(Base64, RefusesTextThatIsNotBase64) {
     EXPECT_EQ(decoded, "Man");
 }
 
-Crypt<Aes> Cipher(const std::string& password) {
-    return Crypt<Aes>(password, DataStorageUtils::Salt, 128, 2);
-}
+Crypt<Aes> Cipher(const std::string& password) { return Crypt<Aes>(password, DataStorageUtils::Salt, 128, 2); }
 
 TEST(Crypt, ContainerLengthIsFourThirdsOfTheWholeBlocks) {
     const Crypt<Aes> cipher = Cipher("password");

@@ -122,8 +122,7 @@ TEST_F(DataStorage, FileListsAndPaths) {
     DataStorageUtils::SaveData(PathOf("empty/a.txt"), true,
                                "\xEF\xBB\xBF"
                                "a");
-    EXPECT_EQ(DataStorageUtils::GetAvailableSaveFiles("/empty"),
-              (std::vector<std::string>{"a.txt", "b.txt"}));
+    EXPECT_EQ(DataStorageUtils::GetAvailableSaveFiles("/empty"), (std::vector<std::string>{"a.txt", "b.txt"}));
     std::string text;
     ASSERT_TRUE(DataStorageUtils::LoadData("/empty/a.txt", false, text));
     EXPECT_EQ(text, "a");

@@ -26,9 +26,7 @@ using Counter = JsonFileStorage<CounterSave>;
 using Shapes = JsonFileStorage<ShapesSave>;
 using JsonStorage = StorageTest;
 
-std::string PlainJson(AJsonFileStorage& storage) {
-    return storage.ExternalSaveData(true);
-}
+std::string PlainJson(AJsonFileStorage& storage) { return storage.ExternalSaveData(true); }
 
 TEST_F(JsonStorage, ASubclassInABaseTypedMemberGetsItsShortTypeNameFirstAndTheRootNone) {
     Shapes storage("shapes", "", false);
@@ -39,12 +37,10 @@ TEST_F(JsonStorage, ASubclassInABaseTypedMemberGetsItsShortTypeNameFirstAndTheRo
     storage.Data()->rewards = {std::make_shared<Reward>(), std::make_shared<CoinReward>()};
     const std::string json = PlainJson(storage);
     EXPECT_EQ(json.rfind("{\"_integer\":", 0), 0u) << json;
-    EXPECT_NE(json.find("\"_bestReward\":{\"$type\":\"GemRew\",\"amount\":5,\"gem\":\"ruby\"}"),
-              std::string::npos)
+    EXPECT_NE(json.find("\"_bestReward\":{\"$type\":\"GemRew\",\"amount\":5,\"gem\":\"ruby\"}"), std::string::npos)
         << json;
-    EXPECT_NE(
-        json.find("\"_rewards\":[{\"amount\":0},{\"$type\":\"CoinRew\",\"amount\":0,\"doubled\":false}]"),
-        std::string::npos)
+    EXPECT_NE(json.find("\"_rewards\":[{\"amount\":0},{\"$type\":\"CoinRew\",\"amount\":0,\"doubled\":false}]"),
+              std::string::npos)
         << json;
 }
 
@@ -52,8 +48,8 @@ TEST_F(JsonStorage, AnObjectAtItsDefaultsWritesEveryMemberNullsIncluded) {
     Shapes storage("shapes", "", false);
     const std::string json = PlainJson(storage);
     for (const char* member : {"\"_bestReward\":null", "\"_definition\":null", "\"_optionalLevel\":null",
-                               "\"_gems\":{\"v\":", "\"_lastLogin\":{\"_dateTime\":",
-                               "\"_position\":{\"x\":0", "\"_exact\":\"0\"", "\"_numbers\":[]"}) {
+                               "\"_gems\":{\"v\":", "\"_lastLogin\":{\"_dateTime\":", "\"_position\":{\"x\":0",
+                               "\"_exact\":\"0\"", "\"_numbers\":[]"}) {
         EXPECT_NE(json.find(member), std::string::npos) << member << " in " << json;
     }
 }
@@ -111,8 +107,8 @@ TEST_F(JsonStorage, AnAssetOutsideTheDictionaryIsWrittenAndReadAsNull) {
     Shapes storage("shapes", "", false);
     storage.Data()->definition = stranger;
     EXPECT_NE(PlainJson(storage).find("\"_definition\":null"), std::string::npos);
-    ASSERT_TRUE(storage.ExternalLoadData("{\"_definition\":\"nobody\",\"_definitions\":[\"nobody\",null]}",
-                                         true, true));
+    ASSERT_TRUE(
+        storage.ExternalLoadData("{\"_definition\":\"nobody\",\"_definitions\":[\"nobody\",null]}", true, true));
     EXPECT_EQ(storage.Data()->definition, nullptr);
     EXPECT_EQ(storage.Data()->definitions, (std::vector<std::shared_ptr<TestDefinition>>{nullptr, nullptr}));
 }
@@ -146,8 +142,7 @@ TEST_F(JsonStorage, WithTheSwitchOffAnUnknownTypeFailsTheRead) {
     engine::SceneObject::Create("Options")->AddComponent<SavingOptions>(false, false);
     EXPECT_FALSE(AJsonFileStorage::IgnoreMissingTypeInBinder());
     Shapes storage("shapes", "", false);
-    EXPECT_FALSE(
-        storage.ExternalLoadData("{\"_rewards\":[{\"$type\":\"NoSuchReward\"}],\"_integer\":9}", true, true));
+    EXPECT_FALSE(storage.ExternalLoadData("{\"_rewards\":[{\"$type\":\"NoSuchReward\"}],\"_integer\":9}", true, true));
     EXPECT_TRUE(storage.Data()->rewards.empty());
     EXPECT_EQ(storage.Data()->integer, 0); // reading stopped at the error
 }
@@ -263,9 +258,7 @@ TEST_F(JsonStorage, AnAsynchronousLoadReadsTheFileOnItsWorker) {
     }
     Counter storage("counter", "appkey", false);
     std::promise<int> loaded;
-    auto finished = [&loaded](ISavableObject* saved) {
-        loaded.set_value(static_cast<CounterSave*>(saved)->count);
-    };
+    auto finished = [&loaded](ISavableObject* saved) { loaded.set_value(static_cast<CounterSave*>(saved)->count); };
     ASSERT_TRUE(storage.LoadAsync(ISavableObject::Callback::FromLambda(finished)));
     EXPECT_EQ(loaded.get_future().get(), 8);
 }
@@ -285,8 +278,7 @@ TEST_F(JsonStorage, AnAliasReadsAsTheTypeOfItsExistingNameAndAnUnknownOneAsNone)
         std::vector<JsonTypeBinderFixer::AliasName>{{"OldGem", "GemRew"}, {"Ghost", "NeverRegistered"}});
     Shapes storage("shapes", "", false);
     ASSERT_TRUE(storage.ExternalLoadData(
-        "{\"_rewards\":[{\"$type\":\"OldGem\",\"gem\":\"opal\"},{\"$type\":\"Ghost\"},{\"amount\":4}]}", true,
-        true));
+        "{\"_rewards\":[{\"$type\":\"OldGem\",\"gem\":\"opal\"},{\"$type\":\"Ghost\"},{\"amount\":4}]}", true, true));
     ASSERT_EQ(storage.Data()->rewards.size(), 2u);
     auto gem = std::dynamic_pointer_cast<GemReward>(storage.Data()->rewards[0]);
     ASSERT_NE(gem, nullptr);
@@ -313,8 +305,7 @@ TEST_F(JsonStorage, UtilsReadAndWriteThroughTheSharedSerializer) {
     const std::string text = JsonFileStorageUtils::Serialize(slot);
     EXPECT_EQ(text, "{\"index\":3,\"item\":\"ring\"}");
     EXPECT_EQ(JsonFileStorageUtils::Deserialize<Slot>(text).item, "ring");
-    EXPECT_EQ(JsonFileStorageUtils::PreloadStringValue("{\"a\":{\"name\":\"x\"},\"name\":\"y\"}", "name"),
-              "x");
+    EXPECT_EQ(JsonFileStorageUtils::PreloadStringValue("{\"a\":{\"name\":\"x\"},\"name\":\"y\"}", "name"), "x");
     EXPECT_EQ(JsonFileStorageUtils::PreloadStringValue("{\"name\":5}", "name"), std::nullopt);
     EXPECT_EQ(JsonFileStorageUtils::PreloadStringValue("{\"a\":[}", "name"), std::nullopt);
     const platform::runtime::TypeInfo* gemType = platform::runtime::TypeCatalogue::Find<GemReward>();
@@ -332,8 +323,7 @@ TEST_F(JsonStorage, TheMissingMemberWarningModeGivesNothingForAnUnknownMember) {
     EXPECT_EQ(slot.index, 0);
     EXPECT_TRUE(JsonFileStorageUtils::TryDeserialize("{\"index\":1}", slot));
     EXPECT_EQ(slot.index, 1);
-    EXPECT_THROW(JsonFileStorageUtils::TryDeserialize("{\"index\":\"x\"}", slot),
-                 platform::json::JsonException);
+    EXPECT_THROW(JsonFileStorageUtils::TryDeserialize("{\"index\":\"x\"}", slot), platform::json::JsonException);
     // A storage reads up to the unknown member and says it could not read the whole text.
     Counter storage("counter", "", false);
     EXPECT_FALSE(storage.ExternalLoadData("{\"_count\":3,\"_gone\":1,\"_name\":\"after\"}", true, true));

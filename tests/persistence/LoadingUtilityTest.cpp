@@ -67,8 +67,7 @@ TEST_F(LoadingUtilityTest, ActionsWaitWhileAnOperationRunsAndARefusedLoadMovesTh
     EXPECT_EQ(LoadingUtility::NumProcessesRunning(), 1);
 
     std::promise<void> afterBusy;
-    LoadingUtility::Load(
-        &busy, LoadingUtility::FinishedCallback::FromLambda([&](ADataStorage*) { ran.push_back(2); }));
+    LoadingUtility::Load(&busy, LoadingUtility::FinishedCallback::FromLambda([&](ADataStorage*) { ran.push_back(2); }));
     LoadingUtility::StartOrEnqueueAction(LoadingUtility::Action::FromLambda([&] {
         ran.push_back(3);
         afterBusy.set_value();

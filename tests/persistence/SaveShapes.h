@@ -39,18 +39,23 @@ class TestDefinition : public engine::Asset {};
 struct Reward {
     virtual ~Reward() = default;
     int amount = 0;
-    template <class V> void JsonMembers(V& v) { v("amount", amount); }
+    template <class V>
+    void JsonMembers(V& v) {
+        v("amount", amount);
+    }
 };
 struct GemReward : Reward {
     std::string gem;
-    template <class V> void JsonMembers(V& v) {
+    template <class V>
+    void JsonMembers(V& v) {
         Reward::JsonMembers(v);
         v("gem", gem);
     }
 };
 struct CoinReward : Reward {
     bool doubled = false;
-    template <class V> void JsonMembers(V& v) {
+    template <class V>
+    void JsonMembers(V& v) {
         Reward::JsonMembers(v);
         v("doubled", doubled);
     }
@@ -61,7 +66,8 @@ enum class Difficulty { Normal = 0, Hard = 1, Hell = 2 };
 struct Slot {
     int index = 0;
     std::string item;
-    template <class V> void JsonMembers(V& v) {
+    template <class V>
+    void JsonMembers(V& v) {
         v("index", index);
         v("item", item);
     }
@@ -88,7 +94,8 @@ public:
     void OnLoaded() override {
         if (onLoaded) onLoaded(*this);
     }
-    template <class V> void JsonMembers(V& v) {
+    template <class V>
+    void JsonMembers(V& v) {
         v("_count", count);
         v("_name", name);
         v("_list", list);
@@ -127,7 +134,8 @@ public:
     std::vector<std::shared_ptr<TestDefinition>> definitions;
 
     void WriteDefaults() override;
-    template <class V> void JsonMembers(V& v) {
+    template <class V>
+    void JsonMembers(V& v) {
         v("_integer", integer);
         v("_big", big);
         v("_real", real);

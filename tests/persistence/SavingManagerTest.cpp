@@ -34,9 +34,7 @@ protected:
         CounterSave::onLoaded = nullptr;
     }
 
-    std::unique_ptr<Storage> NewStorage(const std::string& id) {
-        return std::make_unique<Storage>(id, "key", false);
-    }
+    std::unique_ptr<Storage> NewStorage(const std::string& id) { return std::make_unique<Storage>(id, "key", false); }
     static SavingManager& Manager() {
         SavingManager* manager = SavingManager::Instance();
         if (manager == nullptr) throw std::logic_error("no saving manager");
@@ -180,9 +178,8 @@ TEST_F(SavingManagerTest, SettingAFlagWhileTheStorageIsBeingMadeIsAnError) {
         Storage storage("appdata", "key", false);
         FAIL() << "a flag raised in WriteDefaults must be refused";
     } catch (const std::logic_error& error) {
-        EXPECT_STREQ(error.what(),
-                     "[JsonFileStorageDirty] Setting dirty flag before data storage is fully "
-                     "initialized. Perhaps SetDirty was called in WriteDefaults() of the SaveObject?");
+        EXPECT_STREQ(error.what(), "[JsonFileStorageDirty] Setting dirty flag before data storage is fully "
+                                   "initialized. Perhaps SetDirty was called in WriteDefaults() of the SaveObject?");
     }
     CounterSave::onWriteDefaults = nullptr;
     CounterSave::onLoaded = [](CounterSave& save) { save.SetDirty(DirtyFlag::Immediate); };
@@ -249,8 +246,7 @@ TEST_F(SavingManagerTest, OneFailingSaveDoesNotKeepTheOthersFromBeingWritten) {
     auto first = NewStorage("first");
     auto failing = NewStorage("failing");
     auto last = NewStorage("last");
-    for (Storage* s : {first.get(), failing.get(), last.get()})
-        s->SetDirty(DirtyFlag::OnApplicationPause);
+    for (Storage* s : {first.get(), failing.get(), last.get()}) s->SetDirty(DirtyFlag::OnApplicationPause);
     AtomicFileWriter::SetStepHook([log = writes](AtomicWriteStep step, const std::string& path) {
         if (std::filesystem::path(path).filename() == "failing.dat") throw std::runtime_error("disk full");
         if (step != AtomicWriteStep::FolderSynced) return;
@@ -308,11 +304,9 @@ TEST_P(BootOrder, StoragesDroppedOnBootAndTheForgottenManagerGoTogetherInEitherO
     AGame::GameBootingStarted().RemoveListener(drop);
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, BootOrder, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "StoragesDroppedFirst"
-                                                           : "ManagerForgottenFirst");
-                         });
+INSTANTIATE_TEST_SUITE_P(Orders, BootOrder, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+    return std::string(info.param ? "StoragesDroppedFirst" : "ManagerForgottenFirst");
+});
 
 } // namespace
 } // namespace quarnis::test

@@ -49,8 +49,8 @@ protected:
 };
 
 TEST_F(StandardPathsTest, AndroidAndUnlistedPlatformsUseThePersistentDataPath) {
-    for (RuntimePlatform platform : {RuntimePlatform::Android, RuntimePlatform::IPhonePlayer,
-                                     RuntimePlatform::Other, RuntimePlatform::LinuxEditor}) {
+    for (RuntimePlatform platform : {RuntimePlatform::Android, RuntimePlatform::IPhonePlayer, RuntimePlatform::Other,
+                                     RuntimePlatform::LinuxEditor}) {
         Application::SetPlatform(platform);
         EXPECT_EQ(StandardPaths::SaveDataDirectory(), folder.string());
         EXPECT_EQ(StandardPaths::ConfigDirectory(), folder.string());
@@ -69,8 +69,7 @@ TEST_F(StandardPathsTest, DesktopPlayersUseTheirFoldersAndCreateThem) {
 
     Application::SetPlatform(RuntimePlatform::OSXPlayer);
     StandardPaths::SetIncludeCompanyName(true);
-    EXPECT_EQ(StandardPaths::SaveDataDirectory(),
-              h + "/Library/Application Support/Maker/Quest: Run_2/Saves");
+    EXPECT_EQ(StandardPaths::SaveDataDirectory(), h + "/Library/Application Support/Maker/Quest: Run_2/Saves");
     EXPECT_EQ(StandardPaths::LogDirectory(), h + "/Library/Logs/Maker/Quest: Run_2");
 
     Application::SetPlatform(RuntimePlatform::WindowsEditor);

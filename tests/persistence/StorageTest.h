@@ -56,8 +56,7 @@ protected:
     int Writes(const std::string& name) const {
         std::lock_guard lock(writes->mutex);
         int n = 0;
-        for (const std::string& written : writes->order)
-            n += written == name ? 1 : 0;
+        for (const std::string& written : writes->order) n += written == name ? 1 : 0;
         return n;
     }
     // The files written, in the order their writes completed.

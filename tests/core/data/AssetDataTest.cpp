@@ -39,7 +39,10 @@ struct LooseSkin : ISkin {
 class TableAsset : public engine::Asset {
 public:
     SerializableDictionary<std::string, int> table;
-    template <class V> void Fields(V& v) { v("table", table); }
+    template <class V>
+    void Fields(V& v) {
+        v("table", table);
+    }
 };
 
 class Skins : public RefreshableDefinitionsList<SkinAsset> {};

@@ -15,12 +15,8 @@ using quarnis::Vanto::DataStructures::Fixed64;
 using quarnis::Vanto::DataStructures::Fixed64Converter;
 
 namespace {
-Fixed64 F(double v) {
-    return Fixed64::FromDouble(v);
-}
-Fixed64 Raw(std::int64_t raw) {
-    return Fixed64::FromRaw(raw);
-}
+Fixed64 F(double v) { return Fixed64::FromDouble(v); }
+Fixed64 Raw(std::int64_t raw) { return Fixed64::FromRaw(raw); }
 } // namespace
 
 TEST(Fixed64, ArithmeticSaturatesAtTheEnds) {
@@ -103,8 +99,7 @@ TEST(Fixed64, ConversionsAndText) {
                           {Raw(1), "0.0000000002"},
                           {Raw(-1), "-0.0000000002"},
                           {Raw(4294967295), "0.9999999998"}};
-    for (const Case& c : texts)
-        EXPECT_EQ(c.v.ToString(), c.text) << c.v.RawValue();
+    for (const Case& c : texts) EXPECT_EQ(c.v.ToString(), c.text) << c.v.RawValue();
 }
 
 TEST(Fixed64, FunctionsAndTheirErrors) {

@@ -14,9 +14,14 @@ using platform::runtime::CultureInfo;
 
 TEST(FormatHelper, LongsAreGroupedInThrees) {
     const std::pair<std::int64_t, const char*> cases[] = {
-        {0, "0"},           {999, "999"},         {1000, "1,000"},
-        {123456, "123,456"}, {1234567, "1,234,567"}, {1234567890123, "1,234,567,890,123"},
-        {-1234, "-1,234"},  {-123, "-123"},
+        {0, "0"},
+        {999, "999"},
+        {1000, "1,000"},
+        {123456, "123,456"},
+        {1234567, "1,234,567"},
+        {1234567890123, "1,234,567,890,123"},
+        {-1234, "-1,234"},
+        {-123, "-123"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(FormatHelper::FormatLargeNumber(value), text) << value;
     EXPECT_EQ(FormatHelper::FormatLargeNumber(1234567), "1,234,567");

@@ -19,7 +19,10 @@ namespace binder_test {
 struct AReward {
     virtual ~AReward() = default;
     int amount = 0;
-    template <class V> void JsonMembers(V& v) { v("amount", amount); }
+    template <class V>
+    void JsonMembers(V& v) {
+        v("amount", amount);
+    }
 };
 struct NamedReward : AReward {};
 struct PlainReward : AReward {};
@@ -30,7 +33,8 @@ struct Unregistered : AReward {};
 struct Bag {
     std::shared_ptr<AReward> main;
     std::vector<std::shared_ptr<AReward>> list;
-    template <class V> void JsonMembers(V& v) {
+    template <class V>
+    void JsonMembers(V& v) {
         v("main", main);
         v("list", list);
     }
@@ -40,15 +44,12 @@ struct Bag {
 
 using quarnis::Vanto::Serialization::JsonTypeNameAttribute;
 PLATFORM_REGISTER_JSON_TYPE(binder_test::AReward, "Tests.Binder.AReward", "Tests");
-PLATFORM_REGISTER_JSON_TYPE(binder_test::NamedReward, "Tests.Binder.NamedReward", "Tests",
-                            binder_test::AReward)
+PLATFORM_REGISTER_JSON_TYPE(binder_test::NamedReward, "Tests.Binder.NamedReward", "Tests", binder_test::AReward)
     .Attribute(JsonTypeNameAttribute::Key, "NRw");
-PLATFORM_REGISTER_JSON_TYPE(binder_test::PlainReward, "Tests.Binder.PlainReward", "Tests",
-                            binder_test::AReward);
+PLATFORM_REGISTER_JSON_TYPE(binder_test::PlainReward, "Tests.Binder.PlainReward", "Tests", binder_test::AReward);
 PLATFORM_REGISTER_JSON_TYPE(binder_test::Tagged, "Tests.Binder.Tagged", "Tests", binder_test::AReward)
     .Attribute(JsonTypeNameAttribute::Key, "Tg");
-PLATFORM_REGISTER_JSON_TYPE(binder_test::TaggedChild, "Tests.Binder.TaggedChild", "Tests",
-                            binder_test::Tagged);
+PLATFORM_REGISTER_JSON_TYPE(binder_test::TaggedChild, "Tests.Binder.TaggedChild", "Tests", binder_test::Tagged);
 
 namespace binder_test {
 
@@ -64,22 +65,21 @@ protected:
         serializer.Settings().TypeNames = TypeNameHandling::Auto;
         serializer.Settings().Binder = binder;
     }
-    template <class T> std::string Write() {
+    template <class T>
+    std::string Write() {
         Bag bag;
         bag.main = std::make_shared<T>();
         bag.main->amount = 3;
         return serializer.Serialize(bag);
     }
-    std::shared_ptr<JsonTypeNameSerializationBinder> binder =
-        std::make_shared<JsonTypeNameSerializationBinder>();
+    std::shared_ptr<JsonTypeNameSerializationBinder> binder = std::make_shared<JsonTypeNameSerializationBinder>();
     JsonSerializer serializer;
 };
 
 TEST_F(JsonTypeNameBinder, RegisteredTypeIsWrittenWithItsShortNameAlone) {
     EXPECT_EQ(Write<NamedReward>(), R"({"main":{"$type":"NRw","amount":3},"list":[]})");
     for (const char* type : {"NRw", "NRw, SomeOtherModule"}) {
-        Bag back =
-            serializer.Deserialize<Bag>(std::string(R"({"main":{"$type":")") + type + R"(","amount":4}})");
+        Bag back = serializer.Deserialize<Bag>(std::string(R"({"main":{"$type":")") + type + R"(","amount":4}})");
         ASSERT_NE(back.main, nullptr) << type;
         EXPECT_EQ(typeid(*back.main), typeid(NamedReward)) << type;
         EXPECT_EQ(back.main->amount, 4);
@@ -99,12 +99,10 @@ TEST_F(JsonTypeNameBinder, ValueWrappersCarryTheirShortNames) {
 }
 
 TEST_F(JsonTypeNameBinder, TypesWithoutANameUseTheDefaultNaming) {
-    EXPECT_EQ(Write<PlainReward>(),
-              R"({"main":{"$type":"Tests.Binder.PlainReward, Tests","amount":3},"list":[]})");
+    EXPECT_EQ(Write<PlainReward>(), R"({"main":{"$type":"Tests.Binder.PlainReward, Tests","amount":3},"list":[]})");
     Bag back = serializer.Deserialize<Bag>(Write<PlainReward>());
     EXPECT_EQ(typeid(*back.main), typeid(PlainReward));
-    EXPECT_FALSE(
-        binder->BindToType("Tests.Binder.PlainReward").has_value()); // the name-only look-up has no fallback
+    EXPECT_FALSE(binder->BindToType("Tests.Binder.PlainReward").has_value()); // the name-only look-up has no fallback
 }
 
 TEST_F(JsonTypeNameBinder, UnknownNamesFailWithTheBinderError) {

@@ -54,14 +54,14 @@ struct Fragile {
     friend bool operator==(const Fragile&, const Fragile&) = default;
 };
 
-template <class List> std::vector<int> Values(const List& list) {
+template <class List>
+std::vector<int> Values(const List& list) {
     return {list.begin(), list.end()};
 }
 
 std::vector<std::string> Names(const quarnis::PriorityList<const Item*>& list) {
     std::vector<std::string> out;
-    for (const Item* item : list)
-        out.push_back(item->Name());
+    for (const Item* item : list) out.push_back(item->Name());
     return out;
 }
 
@@ -105,8 +105,7 @@ TEST(PriorityList, EqualPriorityLandsWhereTheSearchFirstMeetsAnEqual) {
 TEST(PriorityList, AddRangeAndSequenceConstructorMatchOneByOneAdds) {
     const std::vector<int> unsorted{8, -2, 5, 5, 0, 13, -7, 3};
     quarnis::PriorityList<int> oneByOne;
-    for (int v : unsorted)
-        oneByOne.Add(v);
+    for (int v : unsorted) oneByOne.Add(v);
     quarnis::PriorityList<int> ranged;
     ranged.AddRange(unsorted);
     const quarnis::PriorityList<int> built(unsorted);
@@ -179,8 +178,7 @@ TEST(PriorityList, ItemsWithoutATypedOrderingUseTheUntypedOne) {
     Untyped a(3), b(1), c(2);
     quarnis::PriorityList<const Untyped*> list{&a, &b, &c};
     std::vector<int> ranks;
-    for (const Untyped* item : list)
-        ranks.push_back(item->rank);
+    for (const Untyped* item : list) ranks.push_back(item->rank);
     EXPECT_EQ(ranks, (std::vector<int>{1, 2, 3}));
 }
 
@@ -190,8 +188,7 @@ TEST(IntPriorityList, SortsItemsByTheirPriority) {
     auto c = std::make_shared<Item>(12, "c");
     quarnis::IntPriorityList<std::shared_ptr<Item>> list{a, b, c};
     std::vector<std::string> names;
-    for (const auto& item : list)
-        names.push_back(item->Name());
+    for (const auto& item : list) names.push_back(item->Name());
     EXPECT_EQ(names, (std::vector<std::string>{"b", "c", "a"}));
 }
 
@@ -235,8 +232,7 @@ TEST(TempPriorityList, OversizedListsAreNotCached) {
     { auto big = Temp::GetList(1000); }
     EXPECT_EQ(Temp::Pool().CachedCount(), 0u);
     std::vector<Temp::Handle> held;
-    for (int i = 0; i < 12; ++i)
-        held.push_back(Temp::GetList());
+    for (int i = 0; i < 12; ++i) held.push_back(Temp::GetList());
     held.clear();
     EXPECT_EQ(Temp::Pool().CachedCount(), 10u);
 }

@@ -63,8 +63,8 @@ TEST(ScrambledNumbersJson, MissingMembersReadAsZero) {
     EXPECT_EQ(serializer.Deserialize<SInt>("{}").Value(), 0);
     EXPECT_EQ(serializer.Deserialize<SLong>("{}").Value(), 0);
     EXPECT_EQ(serializer.Deserialize<SDouble>("{}").Value(), 0.0);
-    const auto wallet = serializer.Deserialize<Wallet>("{\"gold\":{\"v\":" +
-                                                       std::to_string(SInt(7).ProtectedValue()) + "}}");
+    const auto wallet =
+        serializer.Deserialize<Wallet>("{\"gold\":{\"v\":" + std::to_string(SInt(7).ProtectedValue()) + "}}");
     EXPECT_EQ(wallet.gold.Value(), 7);
     EXPECT_EQ(wallet.rate.Value(), 1.25); // absent member keeps its default
 

@@ -28,8 +28,7 @@ TEST(Scrambler, UnscrambleInvertsScrambleOnSampledWords) {
         ASSERT_EQ(Scrambler::Unscramble32(Scrambler::Scramble32(v)), v);
         ASSERT_EQ(Scrambler::Unshuffle(Scrambler::Shuffle(word)), word);
     }
-    for (int bit = 0; bit < 32; ++bit)
-        ASSERT_EQ(Scrambler::Unshuffle(Scrambler::Shuffle(1u << bit)), 1u << bit);
+    for (int bit = 0; bit < 32; ++bit) ASSERT_EQ(Scrambler::Unshuffle(Scrambler::Shuffle(1u << bit)), 1u << bit);
 }
 
 TEST(Scrambler, FrozenFormatConstants) {
@@ -80,8 +79,10 @@ TEST(SInt, ArithmeticWrapsAndTruncates) {
     EXPECT_EQ(before.Value(), 7);
     EXPECT_EQ(post.Value(), 8);
 
-    EXPECT_EQ((SInt(std::numeric_limits<std::int32_t>::max()) + SInt(1)).Value(), std::numeric_limits<std::int32_t>::min());
-    EXPECT_EQ((SInt(std::numeric_limits<std::int32_t>::min()) - SInt(1)).Value(), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ((SInt(std::numeric_limits<std::int32_t>::max()) + SInt(1)).Value(),
+              std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ((SInt(std::numeric_limits<std::int32_t>::min()) - SInt(1)).Value(),
+              std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ((SInt(65536) * SInt(65536)).Value(), 0);
     EXPECT_EQ((SInt(-7) / SInt(2)).Value(), -3);
     EXPECT_EQ((SInt(7) - SInt(10)).Value(), -3);
@@ -89,7 +90,8 @@ TEST(SInt, ArithmeticWrapsAndTruncates) {
 
 TEST(SInt, DivisionByZeroIsAnErrorAndMinOverMinusOneWraps) {
     EXPECT_THROW(SInt(1) / SInt(0), std::domain_error);
-    EXPECT_EQ((SInt(std::numeric_limits<std::int32_t>::min()) / SInt(-1)).Value(), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ((SInt(std::numeric_limits<std::int32_t>::min()) / SInt(-1)).Value(),
+              std::numeric_limits<std::int32_t>::min());
 }
 
 TEST(SLong, HighBitsArePlainLowBitsScrambled) {
@@ -223,9 +225,12 @@ TEST(SDouble, RawConstructorAndTextAreInvariant) {
     EXPECT_EQ(raw.P2, 22);
     EXPECT_TRUE(raw.Side);
 
-    struct Case { double value; const char* text; };
-    for (const Case c : {Case{0.5, "0.5"}, Case{-2.0, "-2"}, Case{1e20, "1E+20"}, Case{0.1, "0.1"},
-                         Case{123456.789, "123456.789"}}) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    for (const Case c :
+         {Case{0.5, "0.5"}, Case{-2.0, "-2"}, Case{1e20, "1E+20"}, Case{0.1, "0.1"}, Case{123456.789, "123456.789"}}) {
         EXPECT_EQ(SDouble(c.value).ToString(), c.text) << c.value;
     }
     EXPECT_EQ(SDouble(std::nan("")).ToString(), "NaN");

@@ -28,7 +28,8 @@ using Dict = SerializableDictionary<const Def*, int>;
 using Pair = Dict::SerializableKeyValuePair;
 
 // Stands in for the engine: finds the stored list through the field description and fills it.
-template <class D> struct ListLoader {
+template <class D>
+struct ListLoader {
     std::vector<typename D::SerializableKeyValuePair>* list = nullptr;
     std::string_view name;
     bool acceptsOldNames = false;
@@ -41,10 +42,12 @@ template <class D> struct ListLoader {
                               former.Contains("backingDictionary") && former.Contains("list");
         }
     }
-    template <class T> void operator()(std::string_view, T&) {}
+    template <class T>
+    void operator()(std::string_view, T&) {}
 };
 
-template <class D> D Load(const std::vector<typename D::SerializableKeyValuePair>& stored) {
+template <class D>
+D Load(const std::vector<typename D::SerializableKeyValuePair>& stored) {
     D dict;
     ListLoader<D> loader;
     dict.Fields(loader);
@@ -254,10 +257,8 @@ TEST(SerializableDictionary, BuiltFromAnyDictionaryInItsOrder) {
     EXPECT_EQ(dict.StoredList()[0].Key(), "a");
     EXPECT_EQ(dict.Get("b"), 2);
     int sum = 0;
-    for (const auto& [key, value] : dict)
-        sum += value;
-    for (int value : dict.Values())
-        sum += value;
+    for (const auto& [key, value] : dict) sum += value;
+    for (int value : dict.Values()) sum += value;
     EXPECT_EQ(sum, 6);
     EXPECT_EQ(std::ranges::distance(dict.Keys()), 2);
 }

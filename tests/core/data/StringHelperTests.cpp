@@ -66,8 +66,7 @@ TEST(RomanNumberConverter, FromRoman) {
         {"MCMXCIV", 1994}, {"IIII", 4}, {"IC", 99}, {"", 0}, {"XLII", 42}, {"MMMM", 4000},
     };
     for (const auto& [roman, number] : cases) EXPECT_EQ(RomanNumberConverter::FromRoman(roman), number) << roman;
-    for (int n = 1; n < 4000; n += 7)
-        EXPECT_EQ(RomanNumberConverter::FromRoman(RomanNumberConverter::ToRoman(n)), n);
+    for (int n = 1; n < 4000; n += 7) EXPECT_EQ(RomanNumberConverter::FromRoman(RomanNumberConverter::ToRoman(n)), n);
     EXPECT_THROW(RomanNumberConverter::FromRoman("xiv"), std::out_of_range);
     EXPECT_THROW(RomanNumberConverter::FromRoman("X1"), std::out_of_range);
 }

@@ -9,10 +9,10 @@
 using namespace quarnis::Vanto::DataStructures;
 
 namespace {
-template <class Range> std::vector<std::string> Walk(const Range& range) {
+template <class Range>
+std::vector<std::string> Walk(const Range& range) {
     std::vector<std::string> out;
-    for (const auto& value : range)
-        out.push_back(value);
+    for (const auto& value : range) out.push_back(value);
     return out;
 }
 } // namespace

@@ -28,9 +28,7 @@ protected:
     }
 };
 
-bool Same(Vector3 a, Vector3 b) {
-    return a == b;
-}
+bool Same(Vector3 a, Vector3 b) { return a == b; }
 
 } // namespace
 
@@ -95,8 +93,8 @@ TEST_F(Snapshots, RectSnapshotOfFourArgumentsCentresAnchorsAndPivot) {
         EXPECT_EQ(v.x, 0.5f);
         EXPECT_EQ(v.y, 0.5f);
     }
-    const RectTransformSnapshot same({1, 2, 0}, Quaternion::Identity(), Vector3::One(), {10, 10},
-                                     {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f});
+    const RectTransformSnapshot same({1, 2, 0}, Quaternion::Identity(), Vector3::One(), {10, 10}, {0.5f, 0.5f},
+                                     {0.5f, 0.5f}, {0.5f, 0.5f});
     EXPECT_TRUE(centred == same);
     EXPECT_EQ(centred.GetHashCode(), same.GetHashCode());
     EXPECT_FALSE(centred == RectTransformSnapshot());

@@ -20,8 +20,7 @@ TEST(Size, LengthContainsTextAndEquality) {
         int x, y;
         bool inside;
     };
-    const Cell cells[] = {{2, 1, true},   {0, 0, true},  {3, 0, false},
-                          {-1, 0, false}, {0, 2, false}, {0, -1, false}};
+    const Cell cells[] = {{2, 1, true}, {0, 0, true}, {3, 0, false}, {-1, 0, false}, {0, 2, false}, {0, -1, false}};
     for (const Cell& c : cells) {
         EXPECT_EQ(s.Contains(c.x, c.y), c.inside) << c.x << "," << c.y;
         EXPECT_EQ(s.Contains(engine::Vector2Int(c.x, c.y)), c.inside) << c.x << "," << c.y;

@@ -29,12 +29,15 @@ PLATFORM_REGISTER_TYPE(wrappers_test::Referenced, "Tests.Wrappers.Referenced", "
 namespace {
 
 // Drives the engine's two callbacks around a stored text field, as the asset loader does.
-template <class T> struct TextField {
+template <class T>
+struct TextField {
     std::string* text = nullptr;
     void operator()(std::string_view, std::string& field) { text = &field; }
-    template <class U> void operator()(std::string_view, U&) {}
+    template <class U>
+    void operator()(std::string_view, U&) {}
 };
-template <class T> std::string* StoredText(T& value) {
+template <class T>
+std::string* StoredText(T& value) {
     TextField<T> visitor;
     value.Fields(visitor);
     return visitor.text;
@@ -61,8 +64,7 @@ TEST_F(ValueWrappers, UtcDateTimeComesBackAsTheSameInstantInLocalTime) {
     EXPECT_EQ(back.dateTime.Kind(), DateTimeKind::Local);
     EXPECT_EQ(back.dateTime.ToUniversalTime().Ticks(), utc.Ticks());
 
-    const UDateTime fromZ =
-        serializer.Deserialize<UDateTime>(R"({"_dateTime":"2024-03-05T14:07:09.0000000Z"})");
+    const UDateTime fromZ = serializer.Deserialize<UDateTime>(R"({"_dateTime":"2024-03-05T14:07:09.0000000Z"})");
     EXPECT_EQ(fromZ.dateTime.Kind(), DateTimeKind::Local);
     EXPECT_EQ(fromZ.dateTime.Hour(), 15);
 
@@ -87,8 +89,7 @@ TEST_F(ValueWrappers, UnspecifiedStaysUnspecifiedAndBadTextIsTheMinimum) {
         *StoredText(loaded) = text;
         platform::runtime::CallAfterDeserialize(loaded);
         EXPECT_EQ(loaded.dateTime.Ticks(), 0) << text;
-        const UDateTime read =
-            serializer.Deserialize<UDateTime>(std::string(R"({"_dateTime":")") + text + "\"}");
+        const UDateTime read = serializer.Deserialize<UDateTime>(std::string(R"({"_dateTime":")") + text + "\"}");
         EXPECT_EQ(read.dateTime.Ticks(), 0) << text;
     }
     EXPECT_EQ(UDateTime().dateTime, DateTime::MinValue);

@@ -70,8 +70,7 @@ TEST(Version, DisplayTextTable) {
         {Version(5, 42, 7, 8), 4, "", "3312", "005.042.7.08"},
         {Version(1, 2, 3, 4), 3, "", "090", "1..3"}, // a fill digit above 4 leaves its number out
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.v.GetString(c.depth, c.prefix, c.zeros), c.text) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(c.v.GetString(c.depth, c.prefix, c.zeros), c.text) << c.text;
     EXPECT_EQ(Version(1, 2, 3, 4).GetString(), "1.2.003");
     EXPECT_EQ(Version(1, 2, 3, 4).GetString(VersionFormat()), "1.2.003");
     EXPECT_EQ(Version(1, 2, 3, 4).GetString(VersionFormat(2, "b")), "b1.2");

@@ -102,8 +102,8 @@ TEST(QuaternionUtils, SmoothDampTakesTheShorterWayAndMoves) {
     engine::Statics::ResetAll();
     engine::Quaternion deriv{0, 0, 0, 0};
     // No frame has passed: nothing moves.
-    const engine::Quaternion still = QuaternionUtils::SmoothDamp(engine::Quaternion::Identity(),
-                                                                 engine::Quaternion::AngleAxis(90, {0, 1, 0}), deriv, 0.1f);
+    const engine::Quaternion still = QuaternionUtils::SmoothDamp(
+        engine::Quaternion::Identity(), engine::Quaternion::AngleAxis(90, {0, 1, 0}), deriv, 0.1f);
     EXPECT_EQ(still.w, 1.0f);
 
     engine::detail::TimeControl::BeginFrame(0.02f);

@@ -12,10 +12,12 @@ using quarnis::Vanto::Utils::Helpers::MathHelper;
 using Mode = MathHelper::RoundingMode;
 
 TEST(MathHelper, NearestRoundsHalvesToEven) {
-    struct Case { double value, expected; };
-    for (const Case c : {Case{2.5, 2}, Case{3.5, 4}, Case{-2.5, -2}, Case{-3.5, -4}, Case{2.4999, 2}, Case{0.5, 0},
-                         Case{-0.6, -1}, Case{1.5000001, 2}, Case{0.49999999999999994, 0},
-                         Case{4503599627370497.0, 4503599627370497.0}}) {
+    struct Case {
+        double value, expected;
+    };
+    for (const Case c :
+         {Case{2.5, 2}, Case{3.5, 4}, Case{-2.5, -2}, Case{-3.5, -4}, Case{2.4999, 2}, Case{0.5, 0}, Case{-0.6, -1},
+          Case{1.5000001, 2}, Case{0.49999999999999994, 0}, Case{4503599627370497.0, 4503599627370497.0}}) {
         EXPECT_EQ(MathHelper::Round(c.value, Mode::Nearest), c.expected) << c.value;
     }
     EXPECT_EQ(MathHelper::Round(2.5f, Mode::Nearest), 2.0f);
@@ -101,13 +103,17 @@ TEST(MathHelper, LimitsAndSaturation) {
 }
 
 TEST(MathHelper, AngleRanges) {
-    struct Case { float value, min, max, limited; bool outside; };
+    struct Case {
+        float value, min, max, limited;
+        bool outside;
+    };
     for (const Case c : {Case{10, 300, 60, 10, false}, Case{200, 300, 60, 300, true}, Case{100, 300, 60, 60, true},
                          Case{180, 300, 60, 60, true}, Case{300, 300, 60, 300, true}, Case{350, 300, 60, 350, false},
                          Case{50, 10, 40, 40, true}, Case{20, 10, 40, 20, false}, Case{5, 10, 40, 10, true},
                          Case{20, 30, 30, 30, true}}) {
         EXPECT_EQ(MathHelper::LimitAngle(c.value, c.min, c.max), c.limited) << c.value << " " << c.min << " " << c.max;
-        EXPECT_EQ(MathHelper::IsOutsideAngle(c.value, c.min, c.max), c.outside) << c.value << " " << c.min << " " << c.max;
+        EXPECT_EQ(MathHelper::IsOutsideAngle(c.value, c.min, c.max), c.outside)
+            << c.value << " " << c.min << " " << c.max;
     }
     EXPECT_EQ(MathHelper::Atan2Normalize(0), 360.0f);
     EXPECT_EQ(MathHelper::Atan2Normalize(90), 270.0f);
@@ -134,7 +140,10 @@ TEST(MathHelper, VectorHelpers) {
 TEST(MathHelper, BatchListFilterAsksOncePerItem) {
     std::vector<std::string> list{"a", "b", "c"};
     int asked = 0;
-    MathHelper::BatchListFilter(list, [&](const std::string& s) { ++asked; return s != "b"; });
+    MathHelper::BatchListFilter(list, [&](const std::string& s) {
+        ++asked;
+        return s != "b";
+    });
     EXPECT_EQ(list, (std::vector<std::string>{"a", "c"}));
     EXPECT_EQ(asked, 3);
     MathHelper::BatchListFilter(list, [](const std::string&) { return false; });

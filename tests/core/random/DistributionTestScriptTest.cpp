@@ -1,5 +1,5 @@
-#include "core/random/CurveTestScript.h"
 #include "core/random/DistributionTestScript.h"
+#include "core/random/CurveTestScript.h"
 #include "core/random/ExponentialTestScript.h"
 #include "core/random/LinearTestScript.h"
 #include "core/random/NormalDistributionTestScript.h"

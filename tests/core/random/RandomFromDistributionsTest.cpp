@@ -28,28 +28,50 @@ double MeanOf(const std::function<float(RandomXS&)>& draw, float min = 0, float 
 } // namespace
 
 TEST(RandomFromDistributions, MeansMatchTheDensities) {
-    struct Case { const char* name; std::function<float(RandomXS&)> draw; double mean; };
+    struct Case {
+        const char* name;
+        std::function<float(RandomXS&)> draw;
+        double mean;
+    };
     const Case cases[] = {
-        {"slope right", [](RandomXS& r) { return RandomFromDistributions::RandomRangeSlope(r, 0, 1, 5, Direction::Right); }, 6.0 / 7.0},
-        {"slope left", [](RandomXS& r) { return RandomFromDistributions::RandomRangeSlope(r, 0, 1, 5, Direction::Left); }, 1.0 / 7.0},
-        {"slope flat", [](RandomXS& r) { return RandomFromDistributions::RandomRangeSlope(r, 0, 1, 0, Direction::Left); }, 0.5},
+        {"slope right",
+         [](RandomXS& r) { return RandomFromDistributions::RandomRangeSlope(r, 0, 1, 5, Direction::Right); },
+         6.0 / 7.0},
+        {"slope left",
+         [](RandomXS& r) { return RandomFromDistributions::RandomRangeSlope(r, 0, 1, 5, Direction::Left); }, 1.0 / 7.0},
+        {"slope flat",
+         [](RandomXS& r) { return RandomFromDistributions::RandomRangeSlope(r, 0, 1, 0, Direction::Left); }, 0.5},
         {"linear up", [](RandomXS& r) { return RandomFromDistributions::RandomRangeLinear(r, 0, 1, 1); }, 2.0 / 3.0},
         {"linear down", [](RandomXS& r) { return RandomFromDistributions::RandomRangeLinear(r, 0, 1, -1); }, 1.0 / 3.0},
-        {"linear clamped", [](RandomXS& r) { return RandomFromDistributions::RandomRangeLinear(r, 0, 1, 7); }, 2.0 / 3.0},
+        {"linear clamped", [](RandomXS& r) { return RandomFromDistributions::RandomRangeLinear(r, 0, 1, 7); },
+         2.0 / 3.0},
         {"linear flat", [](RandomXS& r) { return RandomFromDistributions::RandomRangeLinear(r, 0, 1, 0); }, 0.5},
-        {"normal", [](RandomXS& r) { return RandomFromDistributions::RandomRangeNormalDistribution(r, 0, 1, ConfidenceLevel::Pct95); }, 0.5},
-        {"exponential right", [](RandomXS& r) { return RandomFromDistributions::RandomRangeExponential(r, 0, 1, 2, Direction::Right); },
+        {"normal",
+         [](RandomXS& r) {
+             return RandomFromDistributions::RandomRangeNormalDistribution(r, 0, 1, ConfidenceLevel::Pct95);
+         },
+         0.5},
+        {"exponential right",
+         [](RandomXS& r) { return RandomFromDistributions::RandomRangeExponential(r, 0, 1, 2, Direction::Right); },
          1.0 / (1.0 - std::exp(-2.0)) - 0.5},
-        {"exponential left", [](RandomXS& r) { return RandomFromDistributions::RandomRangeExponential(r, 0, 1, 2, Direction::Left); },
+        {"exponential left",
+         [](RandomXS& r) { return RandomFromDistributions::RandomRangeExponential(r, 0, 1, 2, Direction::Left); },
          1.5 - 1.0 / (1.0 - std::exp(-2.0))},
     };
     for (const Case& c : cases) EXPECT_NEAR(MeanOf(c.draw), c.mean, 0.01) << c.name;
 }
 
 TEST(RandomFromDistributions, DrawsStayInsideAWiderRange) {
-    EXPECT_NEAR(MeanOf([](RandomXS& r) { return RandomFromDistributions::RandomRangeSlope(r, -25, 25, 5, Direction::Right); }, -25, 25),
-                6.0 / 7.0, 0.01);
-    EXPECT_NEAR(MeanOf([](RandomXS& r) { return RandomFromDistributions::RandomRangeNormalDistribution(r, -25, 25, ConfidenceLevel::Pct60); }, -25, 25),
+    EXPECT_NEAR(
+        MeanOf([](RandomXS& r) { return RandomFromDistributions::RandomRangeSlope(r, -25, 25, 5, Direction::Right); },
+               -25, 25),
+        6.0 / 7.0, 0.01);
+    EXPECT_NEAR(MeanOf(
+                    [](RandomXS& r) {
+                        return RandomFromDistributions::RandomRangeNormalDistribution(r, -25, 25,
+                                                                                      ConfidenceLevel::Pct60);
+                    },
+                    -25, 25),
                 0.5, 0.01);
 }
 

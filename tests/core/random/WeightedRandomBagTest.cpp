@@ -113,17 +113,23 @@ TEST(WeightedRandomBag, FilteringConstructionAndGeneration) {
     const std::vector<std::string> names{"ab", "c", "def"};
     WeightedRandomBag<std::string> all(names, [](const std::string& s) { return static_cast<float>(s.size()); });
     EXPECT_EQ(Sums(all), (std::vector<float>{2, 3, 6}));
-    WeightedRandomBag<std::string> none(names, [](const std::string&) { return 1.0f; },
-                                        [](const std::string&) { return false; });
+    WeightedRandomBag<std::string> none(
+        names, [](const std::string&) { return 1.0f; }, [](const std::string&) { return false; });
     EXPECT_EQ(none.Count(), 0);
     EXPECT_EQ(none.GetRandom(), "");
 
-    struct Offer { std::string id; float odds; };
+    struct Offer {
+        std::string id;
+        float odds;
+    };
     const std::vector<Offer> offers{{"x", 1}, {"skip", 9}, {"y", 3}};
     int asked = 0;
     auto bag = WeightedRandomBag<std::string>::GenerateFrom<Offer>(
         offers, [](const Offer& o) { return o.id; },
-        [&asked](const Offer& o) { ++asked; return o.odds; },
+        [&asked](const Offer& o) {
+            ++asked;
+            return o.odds;
+        },
         [](const std::string& id) { return id != "skip"; });
     EXPECT_EQ(Sums(bag), (std::vector<float>{1, 4}));
     EXPECT_EQ(asked, 2);

@@ -53,10 +53,8 @@ TEST_F(CallbackPromiseTest, PendingCallbacksRunInPriorityOrderAtTheDispatch) {
 TEST_F(CallbackPromiseTest, EqualPrioritiesRunInTheOrderTheyWereHandedIn) {
     Promise promise;
     std::vector<Named> named;
-    for (const char* n : {"a", "b", "c", "d", "e", "f", "g"})
-        named.push_back({n, &log});
-    for (std::size_t i = 0; i < named.size(); ++i)
-        promise.OnFulfilled(named[i].Action(), i == 3 ? -1 : 7);
+    for (const char* n : {"a", "b", "c", "d", "e", "f", "g"}) named.push_back({n, &log});
+    for (std::size_t i = 0; i < named.size(); ++i) promise.OnFulfilled(named[i].Action(), i == 3 ? -1 : 7);
     promise.DispatchCallbacks();
     EXPECT_EQ(log, (EventLog{"d", "a", "b", "c", "e", "f", "g"}));
 }

@@ -43,8 +43,7 @@ struct Sources {
     SafeSignal<> plainSafeSignal;
     platform::runtime::CallbackList<void(int)> list;
     CallbackPromise callbackPromise;
-    std::shared_ptr<platform::signals::Promise<int>> promise =
-        std::make_shared<platform::signals::Promise<int>>();
+    std::shared_ptr<platform::signals::Promise<int>> promise = std::make_shared<platform::signals::Promise<int>>();
     SignalWithEOF eofSignal;
 
     // What can be dispatched at once; the frame-loop roles and end-of-frame lists need a frame step.
@@ -81,8 +80,7 @@ protected:
         _sources.safeSignal.AddListener(Delegate<void(int)>::Bind(this, &Subscriber::OnSafeSignal));
         _sources.plainSafeSignal.AddListener(Delegate<void()>::Bind(this, &Subscriber::OnPlainSafeSignal));
         _sources.list.Add(Delegate<void(int)>::Bind(this, &Subscriber::OnList));
-        AGame::Service<IGlobalEventAggregator>()->Register<Ping>(
-            EventHandler<Ping>::Bind(this, &Subscriber::OnPing));
+        AGame::Service<IGlobalEventAggregator>()->Register<Ping>(EventHandler<Ping>::Bind(this, &Subscriber::OnPing));
         _sources.callbackPromise.OnFulfilled(Delegate<void()>::Bind(this, &Subscriber::OnCallbackPromise),
                                              CallbackPriority::StandardPriority);
         _sources.promise->Then(Delegate<void(int)>::Bind(this, &Subscriber::OnPromise));
@@ -128,9 +126,7 @@ struct Way {
     void (*destroy)(DanglingListeners& test, Subscriber* subscriber, Sources& sources);
 };
 
-void PrintTo(const Way& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const Way& c, std::ostream* out) { *out << c.name; }
 
 class DanglingListeners : public GameTest, public ::testing::WithParamInterface<Way> {
 public:
@@ -168,34 +164,35 @@ TEST_P(DanglingListeners, AreNeverCalledAgainAndLeaveNoEntry) {
     EXPECT_EQ(sources.eofSignal.EOFListener().Count(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, DanglingListeners,
-    ::testing::Values(Way{"DestroyAndAFrameStep",
-                          [](DanglingListeners& t, Subscriber* s, Sources&) {
-                              engine::Object::Destroy(s->GetSceneObject());
-                              t.driver.Step(); // the memory is freed at the end of it
-                              t.log.clear();
-                          }},
-                      Way{"DestroyImmediate",
-                          [](DanglingListeners& t, Subscriber* s, Sources&) {
-                              t.log.clear();
-                              engine::Object::DestroyImmediate(s->GetSceneObject());
-                          }},
-                      Way{"DestroyImmediateInsideACallbackThenDispatchWhileTheMemoryIsHeld",
-                          [](DanglingListeners& t, Subscriber* s, Sources& sources) {
-                              bool ran = false;
-                              auto* killer = engine::SceneObject::Create("killer")->AddComponent<Killer>();
-                              killer->onUpdate = [&t, &ran, s, &sources] {
-                                  t.log.clear();
-                                  engine::Object::DestroyImmediate(s->GetSceneObject());
-                                  EXPECT_TRUE(s->IsDestroyed()); // still readable until the frame ends
-                                  sources.DispatchAll();
-                                  ran = true;
-                              };
-                              t.driver.Step();
-                              EXPECT_TRUE(ran);
-                          }}),
-    [](const ::testing::TestParamInfo<Way>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, DanglingListeners,
+                         ::testing::Values(Way{"DestroyAndAFrameStep",
+                                               [](DanglingListeners& t, Subscriber* s, Sources&) {
+                                                   engine::Object::Destroy(s->GetSceneObject());
+                                                   t.driver.Step(); // the memory is freed at the end of it
+                                                   t.log.clear();
+                                               }},
+                                           Way{"DestroyImmediate",
+                                               [](DanglingListeners& t, Subscriber* s, Sources&) {
+                                                   t.log.clear();
+                                                   engine::Object::DestroyImmediate(s->GetSceneObject());
+                                               }},
+                                           Way{"DestroyImmediateInsideACallbackThenDispatchWhileTheMemoryIsHeld",
+                                               [](DanglingListeners& t, Subscriber* s, Sources& sources) {
+                                                   bool ran = false;
+                                                   auto* killer =
+                                                       engine::SceneObject::Create("killer")->AddComponent<Killer>();
+                                                   killer->onUpdate = [&t, &ran, s, &sources] {
+                                                       t.log.clear();
+                                                       engine::Object::DestroyImmediate(s->GetSceneObject());
+                                                       EXPECT_TRUE(
+                                                           s->IsDestroyed()); // still readable until the frame ends
+                                                       sources.DispatchAll();
+                                                       ran = true;
+                                                   };
+                                                   t.driver.Step();
+                                                   EXPECT_TRUE(ran);
+                                               }}),
+                         [](const ::testing::TestParamInfo<Way>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace quarnis::test

@@ -28,7 +28,8 @@ struct Tick : IValueEvent {
 using Log = std::vector<std::string>;
 
 // A named handler that records its calls and may run an extra action; its identity is its address.
-template <class T> struct Named {
+template <class T>
+struct Named {
     std::string name;
     Log* log;
     std::function<void(T&)> action;

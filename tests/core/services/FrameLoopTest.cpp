@@ -1,8 +1,8 @@
 #include "tests/core/services/GameTest.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/ScriptBehaviour.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/ScriptBehaviour.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,8 @@ TEST_F(FrameLoop, FailuresAreLoggedAndStarveNoOtherHandlerOrCallback) {
     AGame::AddUpdateHandler(failing);
     AGame::AddUpdateHandler(saver);
     static const char boom = 0, after = 0;
-    AGame::CallOnMainThread(AGame::Callback::FromLambda({&log, &boom}, [] { throw std::runtime_error("callback failed"); }));
+    AGame::CallOnMainThread(
+        AGame::Callback::FromLambda({&log, &boom}, [] { throw std::runtime_error("callback failed"); }));
     AGame::CallOnMainThread(Logging(log, "sdkResult", &after));
     driver.Step();
     EXPECT_EQ(log, (EventLog{"Update:failing", "Update:saver", "sdkResult"}));
@@ -87,7 +88,8 @@ TEST_F(FrameLoop, ManyWorkersQueueWhileFramesRun) {
     std::vector<std::thread> workers;
     for (int w = 0; w < 4; ++w) {
         workers.emplace_back([&runs] {
-            for (int i = 0; i < 200; ++i) AGame::CallOnMainThread(AGame::Callback::FromLambda({&runs, &tag}, [&runs] { ++runs; }));
+            for (int i = 0; i < 200; ++i)
+                AGame::CallOnMainThread(AGame::Callback::FromLambda({&runs, &tag}, [&runs] { ++runs; }));
         });
     }
     for (int frame = 0; frame < 20; ++frame) driver.Step();
@@ -128,7 +130,10 @@ TEST_F(FrameLoop, HandlerRemovedByAnotherBeforeItsTurnIsSkippedAndNoOtherIs) {
 
 // A plain component registered by hand does not unregister itself; once destroyed, no handler pass may
 // call into it, and the registry reads it as gone.
-class HandRegistered : public engine::ScriptBehaviour, public IFoo, public IUpdateHandler, public IApplicationPauseHandler {
+class HandRegistered : public engine::ScriptBehaviour,
+                       public IFoo,
+                       public IUpdateHandler,
+                       public IApplicationPauseHandler {
 public:
     std::string Name() const override { return "hand"; }
     EventLog* log = nullptr;

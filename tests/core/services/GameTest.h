@@ -26,7 +26,11 @@ public:
 class IBar : public IService {};
 
 // A plain service under any of its interfaces; records its frame-loop calls.
-class Foo : public IFoo, public IBar, public IUpdateHandler, public IApplicationPauseHandler, public IApplicationQuitHandler {
+class Foo : public IFoo,
+            public IBar,
+            public IUpdateHandler,
+            public IApplicationPauseHandler,
+            public IApplicationQuitHandler {
 public:
     Foo(std::string name, EventLog& log) : _name(std::move(name)), _log(log) {}
     std::string Name() const override { return _name; }

@@ -28,8 +28,7 @@ std::vector<std::string> Pass(HandlerList<H>& list) {
 TEST(HandlerList, ChangesDuringAPassFollowTheOneRule) {
     HandlerList<H> list;
     H a{"A", {}}, b{"B", {}}, c{"C", {}}, d{"D", {}}, e{"E", {}};
-    for (H* h : {&a, &b, &c, &d})
-        list.Add(h);
+    for (H* h : {&a, &b, &c, &d}) list.Add(h);
     // B removes itself, an earlier handler and a later one, and adds a new one.
     b.action = [&] {
         list.Remove(&b);
@@ -73,8 +72,7 @@ TEST(HandlerList, AHandlerWhoseObjectIsGoneIsSkippedAndTakenOutByThePass) {
     liveness_test::Log log;
     liveness_test::Mortal a(&log, "A"), b(&log, "B"), c(&log, "C");
     HandlerList<liveness_test::ICall> list;
-    for (liveness_test::Mortal* m : {&a, &b, &c})
-        list.Add(m);
+    for (liveness_test::Mortal* m : {&a, &b, &c}) list.Add(m);
     b.Kill();
     EXPECT_FALSE(list.Contains(&b));
     EXPECT_FALSE(list.Remove(&b));

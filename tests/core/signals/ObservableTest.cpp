@@ -19,14 +19,16 @@ using namespace quarnis::Vanto::DataStructures::Observables;
 using namespace quarnis::Vanto::DataStructures::Observables::BaseTypes;
 
 // Records every change an observable of T reports, as (value, previous) pairs.
-template <class T> struct Changes {
+template <class T>
+struct Changes {
     std::vector<std::pair<T, T>> seen;
     void On(const T& value, const T& previous) { seen.emplace_back(value, previous); }
     ValueChanged<T> Callback() { return ValueChanged<T>::Bind(this, &Changes::On); }
 };
 
 // Storage outside the observable, reached through getter and setter.
-template <class T> struct Storage {
+template <class T>
+struct Storage {
     T value{};
     int sets = 0;
     T Get() const { return value; }
@@ -176,8 +178,7 @@ TEST(Observable, DisposeNotifiesOnceThenDropsSubscribersAndReleasesTheValue) {
     Changes<int> changes;
     OInt value(4, changes.Callback());
     std::vector<bool> disposedSeen;
-    auto onDisposed =
-        Disposed<int>::FromLambda([&](IObservable<int>& o) { disposedSeen.push_back(o.IsDisposed()); });
+    auto onDisposed = Disposed<int>::FromLambda([&](IObservable<int>& o) { disposedSeen.push_back(o.IsDisposed()); });
     value.OnDisposed().Add(onDisposed);
     value.Dispose();
     EXPECT_EQ(disposedSeen, (std::vector<bool>{false}));
@@ -192,8 +193,7 @@ TEST(ObservableProperty, DisposeWritesNothingIntoTheBoundStorage) {
     Storage<std::string> storage{"saved"};
     ObservableProperty<std::string> value(storage.GetterOf(), storage.SetterOf());
     int disposedCalls = 0;
-    value.OnDisposed().Add(
-        Disposed<std::string>::FromLambda([&](IObservable<std::string>&) { ++disposedCalls; }));
+    value.OnDisposed().Add(Disposed<std::string>::FromLambda([&](IObservable<std::string>&) { ++disposedCalls; }));
     value.Dispose();
     EXPECT_EQ(disposedCalls, 1);
     EXPECT_EQ(storage.value, "saved");
@@ -207,8 +207,7 @@ TEST(ObservableProperty, DisposeWritesNothingIntoTheBoundStorage) {
 TEST(Observable, AThrowingSubscriberEndsTheNotificationButTheValueStays) {
     Changes<int> after;
     OInt value(1);
-    value.OnChange().Add(
-        ValueChanged<int>::FromLambda([](const int&, const int&) { throw std::runtime_error("x"); }));
+    value.OnChange().Add(ValueChanged<int>::FromLambda([](const int&, const int&) { throw std::runtime_error("x"); }));
     value.OnChange().Add(after.Callback());
     EXPECT_THROW(value.SetValue(2), std::runtime_error);
     EXPECT_EQ(value.Value(), 2);

@@ -22,17 +22,13 @@ using Seen = std::vector<std::pair<int, int>>;
 
 class IntObserver : public Observer<int> {
 public:
-    void OnValueChanged(const int& value, const int& previous) override {
-        seen.emplace_back(value, previous);
-    }
+    void OnValueChanged(const int& value, const int& previous) override { seen.emplace_back(value, previous); }
     Seen seen;
 };
 
 class IntObserverBehaviour : public ObserverBehaviour<int> {
 public:
-    void OnValueChanged(const int& value, const int& previous) override {
-        seen.emplace_back(value, previous);
-    }
+    void OnValueChanged(const int& value, const int& previous) override { seen.emplace_back(value, previous); }
     Seen seen;
 };
 

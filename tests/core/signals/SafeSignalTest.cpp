@@ -88,8 +88,8 @@ TEST_F(SafeSignalTest, TypedSignalDropsTheExceptionAndGoesOn) {
     SafeSignal<int> signal;
     Listener a{"a", log}, c{"c", log};
     int reported = 0;
-    BaseSafeSignal::OnExceptionEvent().Add(BaseSafeSignal::ExceptionListeners::DelegateType::FromLambda(
-        [&](std::exception_ptr) { ++reported; }));
+    BaseSafeSignal::OnExceptionEvent().Add(
+        BaseSafeSignal::ExceptionListeners::DelegateType::FromLambda([&](std::exception_ptr) { ++reported; }));
     signal.AddListener(a.Int());
     signal.AddListener(SafeSignal<int>::Callback::FromLambda([](int) { throw std::logic_error("typed"); }));
     signal.AddListener(c.Int());
@@ -100,8 +100,7 @@ TEST_F(SafeSignalTest, TypedSignalDropsTheExceptionAndGoesOn) {
 
 TEST_F(SafeSignalTest, AThrowingExceptionSubscriberEndsTheDispatch) {
     SafeSignal<> signal;
-    Listener boom{"boom", log, [] { throw std::runtime_error("listener"); }}, after{"after", log},
-        once{"once", log};
+    Listener boom{"boom", log, [] { throw std::runtime_error("listener"); }}, after{"after", log}, once{"once", log};
     signal.AddListener(boom.Plain());
     signal.AddListener(after.Plain());
     signal.AddOnce(once.Plain());
@@ -156,8 +155,8 @@ TEST_F(SafeSignalTest, ChangesDuringADispatch) {
 
 TEST_F(SafeSignalTest, RemoveAllFromAListenerLetsThePersistentOnesFinishButNothingElse) {
     SafeSignal<> signal;
-    Listener clears{"clears", log, [&] { signal.RemoveAllListeners(); }}, next{"next", log},
-        once{"once", log}, base{"base", log};
+    Listener clears{"clears", log, [&] { signal.RemoveAllListeners(); }}, next{"next", log}, once{"once", log},
+        base{"base", log};
     signal.AddListener(clears.Plain());
     signal.AddListener(next.Plain());
     signal.AddOnce(once.Plain());
@@ -181,14 +180,13 @@ TEST_F(SafeSignalTest, TypedBaseListenersGetTheSignalAndTheValuesInOrder) {
     SafeSignal<int, std::string> signal;
     IBaseSignal* seen = nullptr;
     std::vector<std::any> values;
-    signal.AddListener(
-        IBaseSignal::BaseCallback::FromLambda([&](IBaseSignal& s, std::span<const std::any> args) {
-            seen = &s;
-            values.assign(args.begin(), args.end());
-        }));
+    signal.AddListener(IBaseSignal::BaseCallback::FromLambda([&](IBaseSignal& s, std::span<const std::any> args) {
+        seen = &s;
+        values.assign(args.begin(), args.end());
+    }));
     Listener typed{"typed", log};
-    signal.AddListener(SafeSignal<int, std::string>::Callback::FromLambda(
-        [&](int, std::string text) { log.push_back(text); }));
+    signal.AddListener(
+        SafeSignal<int, std::string>::Callback::FromLambda([&](int, std::string text) { log.push_back(text); }));
     signal.Dispatch(3, "three");
     EXPECT_EQ(seen, &signal);
     ASSERT_EQ(values.size(), 2u);

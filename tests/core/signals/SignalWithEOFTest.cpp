@@ -33,8 +33,7 @@ TEST_F(SignalWithEOFTest, ThreeDispatchesInAFrameGiveThreeCallsAndOneEndOfFrameD
     signal.AddListener(now.Callback());
     EXPECT_TRUE(signal.AddEOFListener(eof.Callback()));
     EXPECT_FALSE(signal.AddEOFListener(eof.Callback()));
-    for (int i = 0; i < 3; ++i)
-        signal.Dispatch();
+    for (int i = 0; i < 3; ++i) signal.Dispatch();
     EXPECT_EQ(log, (EventLog{"now", "now", "now"}));
     driver.Step();
     EXPECT_EQ(log, (EventLog{"now", "now", "now", "eof"}));

@@ -42,9 +42,7 @@ TEST(LogHeader, RunTimeClassNamesThePolymorphicCaller) {
     EXPECT_EQ(Text(Log::I(&asBase, "Run")), "[Derived] Run ");
 }
 
-TEST(LogHeader, RegisteredTypeUsesTheCatalogueName) {
-    EXPECT_EQ(Text(Log::I(Registered{})), "[CatalogueName] ");
-}
+TEST(LogHeader, RegisteredTypeUsesTheCatalogueName) { EXPECT_EQ(Text(Log::I(Registered{})), "[CatalogueName] "); }
 
 TEST(LogHeader, NamesDropNamespacesAlsoInsideTemplateArguments) {
     EXPECT_EQ(Text(Log::I(Box<std::map<int, Plain>>{})),

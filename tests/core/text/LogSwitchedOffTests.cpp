@@ -11,7 +11,7 @@
 namespace quarnis {
 namespace {
 
-#if defined(VERBOSE) || defined(VERBOSE_EXTRA) || defined(SHOW_WARNING_LOGS) || defined(SHOW_ERROR_LOGS) ||   \
+#if defined(VERBOSE) || defined(VERBOSE_EXTRA) || defined(SHOW_WARNING_LOGS) || defined(SHOW_ERROR_LOGS) ||            \
     defined(SHOW_EXCEPTION_LOGS)
 #define QUARNIS_TEST_SOME_SWITCH_ON 1
 #endif

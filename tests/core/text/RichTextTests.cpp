@@ -70,8 +70,7 @@ TEST(RichText, EngineColourIsWrittenAsUpperCaseRGBA) {
     };
     // Clamped to 0..1; 0.5 * 255 = 127.5 rounds to even (128), 1.5 clamps to FF, -1 to 00.
     EXPECT_EQ(Render(HT::Color("t", Rgba{1.5f, 0.5f, -1.0f, 0.2f})), "<color=#FF800033>t</color>");
-    EXPECT_EQ(Render(HT::Color(HT::Bold("t"), Rgba{0.0f, 0.0f, 1.0f, 1.0f})),
-              "<color=#0000FFFF><b>t</b></color>");
+    EXPECT_EQ(Render(HT::Color(HT::Bold("t"), Rgba{0.0f, 0.0f, 1.0f, 1.0f})), "<color=#0000FFFF><b>t</b></color>");
     EXPECT_EQ(Render(HT::Color("t", engine::Color::Magenta())), "<color=#FF00FFFF>t</color>");
 }
 

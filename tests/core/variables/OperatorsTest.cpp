@@ -54,9 +54,12 @@ TEST(Operator, FloatingEqualityIsAnExactlyZeroDifference) {
 TEST(Operator, FloatingOrderPutsNaNBelowNumbers) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const double dnan = std::numeric_limits<double>::quiet_NaN();
-    struct Case { float a, b; int expected; };
-    for (const Case c : {Case{nan, 1, -1}, Case{1, nan, 1}, Case{nan, nan, 0}, Case{1, 2, -1}, Case{2, 1, 1},
-                         Case{-0.0f, 0.0f, 0}}) {
+    struct Case {
+        float a, b;
+        int expected;
+    };
+    for (const Case c :
+         {Case{nan, 1, -1}, Case{1, nan, 1}, Case{nan, nan, 0}, Case{1, 2, -1}, Case{2, 1, 1}, Case{-0.0f, 0.0f, 0}}) {
         EXPECT_EQ(Operator::CompareTo<float>(c.a, c.b), c.expected) << c.a << " vs " << c.b;
     }
     EXPECT_EQ(Operator::CompareTo<double>(dnan, 1), -1);

@@ -27,14 +27,16 @@ protected:
         engine::Application::SetProductName("Quarnis");
     }
 
-    template <class T> std::shared_ptr<T> Load(const std::string& path) {
+    template <class T>
+    std::shared_ptr<T> Load(const std::string& path) {
         auto asset = engine::Resources::Load<T>("variables/" + path);
         EXPECT_NE(asset, nullptr) << path;
         return asset;
     }
 
     // Made at run time with a save id, then loaded as the asset system would after reading its fields.
-    template <class T> std::shared_ptr<T> Make(const std::string& id) {
+    template <class T>
+    std::shared_ptr<T> Make(const std::string& id) {
         auto variable = engine::Asset::CreateInstance<T>();
         variable->SetUniqueSaveID(id);
         variable->ApplyInitialValue();

@@ -97,8 +97,7 @@ TEST(IntegerRange, VariationRangeCountsUpThenDownAndStopsAtZero) {
         {IntegerRange(3, 0), 1, {1, 0, 0, 0}},       {IntegerRange(-2, -1), 7, {7}},
         {IntegerRange(2, 1), 5, {5, 6, 4, 3}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.range.GetIntegerVariationRange(c.middle), c.expected) << c.middle;
+    for (const Case& c : cases) EXPECT_EQ(c.range.GetIntegerVariationRange(c.middle), c.expected) << c.middle;
 }
 
 TEST(IntegerRange, JsonUsesTheShortMemberNames) {
@@ -106,8 +105,7 @@ TEST(IntegerRange, JsonUsesTheShortMemberNames) {
     const std::string text = serializer.Serialize(IntegerRange(-2, 9));
     EXPECT_EQ(text, R"({"ll":-2,"up":9})");
     EXPECT_EQ(serializer.Deserialize<IntegerRange>(text), IntegerRange(-2, 9));
-    EXPECT_EQ(serializer.Deserialize<FloatRange>(serializer.Serialize(FloatRange(0.5f, 4))),
-              FloatRange(0.5f, 4));
+    EXPECT_EQ(serializer.Deserialize<FloatRange>(serializer.Serialize(FloatRange(0.5f, 4))), FloatRange(0.5f, 4));
 }
 
 } // namespace

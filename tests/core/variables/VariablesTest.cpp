@@ -27,7 +27,8 @@ using quarnis::AVariable;
 using Log = std::vector<std::string>;
 
 // Logs typed changes as "typed:old" and untyped ones as "changed".
-template <class T> struct Handlers {
+template <class T>
+struct Handlers {
     Log log;
     void Typed(AVariable<T>& variable, const T& old) {
         log.push_back("typed:" + variable.ToString() + "<-" + quarnis::VariableText::Of(old));
@@ -42,7 +43,8 @@ template <class T> struct Handlers {
     }
 };
 
-template <class V> std::shared_ptr<V> Make() {
+template <class V>
+std::shared_ptr<V> Make() {
     return engine::Asset::CreateInstance<V>();
 }
 

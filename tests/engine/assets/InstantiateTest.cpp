@@ -1,6 +1,6 @@
+#include "engine/templates/Instantiate.h"
 #include "engine/assets/AssetFormatError.h"
 #include "engine/core/World.h"
-#include "engine/templates/Instantiate.h"
 #include "engine/templates/Template.h"
 #include "tests/engine/assets/AssetTest.h"
 
@@ -95,8 +95,9 @@ TEST_F(InstantiateTest, CopiesNamePlacementLayerAndTag) {
 TEST_F(InstantiateTest, EveryComponentIsConstructedBeforeAnyWakes) {
     Instantiate(Load("templates/ParentChild"));
     // The referenced asset loads while the fields are read, before any component wakes.
-    EXPECT_THAT(HookLog(), ElementsAre("ctor:Health", "ctor:Link", "Awake:Next", "OnEnable:Next", "Awake:Health:Parent(Clone)",
-                                       "Awake:Link:Child", "OnEnable:Health:Parent(Clone)"));
+    EXPECT_THAT(HookLog(),
+                ElementsAre("ctor:Health", "ctor:Link", "Awake:Next", "OnEnable:Next", "Awake:Health:Parent(Clone)",
+                            "Awake:Link:Child", "OnEnable:Health:Parent(Clone)"));
 }
 
 TEST_F(InstantiateTest, AnInactiveTemplateWakesAtFirstActivation) {

@@ -10,8 +10,8 @@ namespace {
 TEST(ReferencePath, AnyNameSurvivesTheRoundTrip) {
     for (const char* name : {"Plain", "Slot[0]", "Gun#2", "Canvas [UI]", "a/b", "x]", "back\\slash", "[3]"}) {
         SCOPED_TRACE(name);
-        const std::string text = ReferencePath::SegmentText("Root", 0) + "/" + ReferencePath::SegmentText(name, 2) +
-                                 "#Health[1]";
+        const std::string text =
+            ReferencePath::SegmentText("Root", 0) + "/" + ReferencePath::SegmentText(name, 2) + "#Health[1]";
         const ReferencePath path = ReferencePath::Parse(text);
         ASSERT_EQ(path.objects.size(), 2u);
         EXPECT_EQ(path.objects[1].name, name);

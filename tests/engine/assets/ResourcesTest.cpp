@@ -121,8 +121,8 @@ TEST_F(ResourcesTest, BackgroundRequestIsDoneAfterAFrame) {
     EXPECT_FALSE(request->IsDone());
     EXPECT_EQ(request->GetAsset(), nullptr);
     int completions = 0;
-    request->Completed().Add(platform::runtime::Delegate<void(AsyncOperation&)>::FromLambda(
-        [&](AsyncOperation&) { ++completions; }));
+    request->Completed().Add(
+        platform::runtime::Delegate<void(AsyncOperation&)>::FromLambda([&](AsyncOperation&) { ++completions; }));
     driver.Step();
     EXPECT_TRUE(request->IsDone());
     EXPECT_EQ(completions, 1);

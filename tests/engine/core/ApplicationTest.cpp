@@ -1,7 +1,7 @@
 #include "engine/core/Application.h"
 
-#include "engine/core/Statics.h"
 #include "TempDataFolder.h"
+#include "engine/core/Statics.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +87,7 @@ TEST_F(ApplicationTest, DeviceIdentifierIsMadeOnceAndKeptAcrossRuns) {
     EXPECT_EQ(first.size(), 64u);
     EXPECT_EQ(first.find_first_not_of("0123456789abcdef"), std::string::npos);
     EXPECT_TRUE(fs::exists(folder_ / "device-id"));
-    Statics::ResetAll();   // a new run
+    Statics::ResetAll(); // a new run
     EXPECT_EQ(Application::DeviceUniqueIdentifier(), first);
     // Another data folder is another install, with an identifier of its own.
     const fs::path other = folder_ / "other";

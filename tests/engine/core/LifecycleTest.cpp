@@ -47,18 +47,50 @@ TEST_F(Lifecycle, WholeFrameInOrder) {
     driver.Step();
     driver.Step();
     const EventLog expected{
-        "ctor:A", "ctor:B", "ctor:C", "ctor:G", "ctor:E",
-        "Awake:E", "Awake:A", "Awake:B", "Awake:C", "Awake:G",
-        "OnEnable:E", "OnEnable:A", "OnEnable:B", "OnEnable:C",
+        "ctor:A",
+        "ctor:B",
+        "ctor:C",
+        "ctor:G",
+        "ctor:E",
+        "Awake:E",
+        "Awake:A",
+        "Awake:B",
+        "Awake:C",
+        "Awake:G",
+        "OnEnable:E",
+        "OnEnable:A",
+        "OnEnable:B",
+        "OnEnable:C",
         // frame 1
-        "Start:E", "Start:A", "Start:B", "Start:C",
-        "FixedUpdate:E", "FixedUpdate:A", "FixedUpdate:B", "FixedUpdate:C",
-        "Update:E", "Update:A", "Update:B", "Update:C",
-        "LateUpdate:E", "LateUpdate:A", "LateUpdate:B", "LateUpdate:C",
+        "Start:E",
+        "Start:A",
+        "Start:B",
+        "Start:C",
+        "FixedUpdate:E",
+        "FixedUpdate:A",
+        "FixedUpdate:B",
+        "FixedUpdate:C",
+        "Update:E",
+        "Update:A",
+        "Update:B",
+        "Update:C",
+        "LateUpdate:E",
+        "LateUpdate:A",
+        "LateUpdate:B",
+        "LateUpdate:C",
         "EndOfFrame:B",
-        "OnDisable:C", "OnDisable:E", "OnDestroy:C", "OnDestroy:G", "OnDestroy:E",
+        "OnDisable:C",
+        "OnDisable:E",
+        "OnDestroy:C",
+        "OnDestroy:G",
+        "OnDestroy:E",
         // frame 2: only the root's components are left
-        "FixedUpdate:A", "FixedUpdate:B", "Update:A", "Update:B", "LateUpdate:A", "LateUpdate:B",
+        "FixedUpdate:A",
+        "FixedUpdate:B",
+        "Update:A",
+        "Update:B",
+        "LateUpdate:A",
+        "LateUpdate:B",
     };
     EXPECT_EQ(log, expected);
     (void)a;
@@ -81,9 +113,9 @@ TEST_F(Lifecycle, ComponentOnInactiveObjectWakesAtFirstActivation) {
     parent->SetActive(false);
     parent->SetActive(true);
     driver.Step();
-    EXPECT_EQ(log, (EventLog{"OnDisable:P", "OnDisable:C", "OnEnable:P", "OnEnable:C", "Start:P", "Start:C",
-                             "FixedUpdate:P", "FixedUpdate:C", "Update:P", "Update:C", "LateUpdate:P",
-                             "LateUpdate:C"}));
+    EXPECT_EQ(log,
+              (EventLog{"OnDisable:P", "OnDisable:C", "OnEnable:P", "OnEnable:C", "Start:P", "Start:C", "FixedUpdate:P",
+                        "FixedUpdate:C", "Update:P", "Update:C", "LateUpdate:P", "LateUpdate:C"}));
 }
 
 TEST_F(Lifecycle, AddedAtRunTimeWakesAndEnablesAtOnce) {
@@ -99,8 +131,8 @@ TEST_F(Lifecycle, DisabledBehaviourGetsNoCallbacksButStaysAwake) {
     driver.Step();
     a->SetEnabled(true);
     driver.Step();
-    EXPECT_EQ(log, (EventLog{"ctor:A", "Awake:A", "OnEnable:A", "OnDisable:A", "OnEnable:A", "Start:A",
-                             "FixedUpdate:A", "Update:A", "LateUpdate:A"}));
+    EXPECT_EQ(log, (EventLog{"ctor:A", "Awake:A", "OnEnable:A", "OnDisable:A", "OnEnable:A", "Start:A", "FixedUpdate:A",
+                             "Update:A", "LateUpdate:A"}));
 }
 
 TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
@@ -194,8 +226,8 @@ TEST_F(Lifecycle, PauseAndQuitReachEveryComponentThenTheWorldGoes) {
     driver.Resume();
     driver.Quit();
     driver.Step();
-    EXPECT_EQ(log, (EventLog{"Pause(true):A", "Pause(true):B", "Pause(false):A", "Pause(false):B", "Quit:A",
-                             "Quit:B", "OnDisable:A", "OnDestroy:A", "OnDestroy:B"}));
+    EXPECT_EQ(log, (EventLog{"Pause(true):A", "Pause(true):B", "Pause(false):A", "Pause(false):B", "Quit:A", "Quit:B",
+                             "OnDisable:A", "OnDestroy:A", "OnDestroy:B"}));
     EXPECT_EQ(World::SceneObjectCount(), 0u);
 }
 

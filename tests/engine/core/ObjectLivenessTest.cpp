@@ -37,15 +37,12 @@ struct Way {
     const char* name;
     // Destroys the listener's object (or the listener) and then invokes the list while the test can
     // still read `calls`: the listener is passed again when its memory is known to be held.
-    std::function<void(EngineTest&, HeadlessDriver&, Recorder& killer, Listener& listener, Values&,
-                       int& calls)>
+    std::function<void(EngineTest&, HeadlessDriver&, Recorder& killer, Listener& listener, Values&, int& calls)>
         destroyAndInvoke;
     bool stillCalled;
 };
 
-void PrintTo(const Way& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const Way& c, std::ostream* out) { *out << c.name; }
 
 class ObjectLiveness : public EngineTest, public ::testing::WithParamInterface<Way> {};
 
@@ -65,49 +62,48 @@ TEST_P(ObjectLiveness, AListIsCalledOnlyWhileTheTargetLives) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, ObjectLiveness,
-    ::testing::Values(
-        Way{"DestroyBeforeTheFrameEnds",
-            [](EngineTest&, HeadlessDriver&, Recorder&, Listener& l, Values& values, int& calls) {
-                Object::Destroy(l.GetSceneObject());
-                values.Invoke(1);
-                calls = l.calls; // alive until the end of the frame
-            },
-            true},
-        Way{"DestroyAndAFrameStep",
-            [](EngineTest&, HeadlessDriver& driver, Recorder&, Listener& l, Values& values, int&) {
-                Object::Destroy(l.GetSceneObject());
-                driver.Step();
-                values.Invoke(1); // the listener's memory is freed: a call would be a use after free
-            },
-            false},
-        Way{"DestroyImmediate",
-            [](EngineTest&, HeadlessDriver&, Recorder&, Listener& l, Values& values, int&) {
-                Object::DestroyImmediate(l.GetSceneObject());
-                values.Invoke(1);
-            },
-            false},
-        Way{"DestroyImmediateOfTheComponent",
-            [](EngineTest&, HeadlessDriver&, Recorder&, Listener& l, Values& values, int&) {
-                Object::DestroyImmediate(&l);
-                values.Invoke(1);
-            },
-            false},
-        Way{"DestroyImmediateInsideACallbackWhileTheMemoryIsHeld",
-            [](EngineTest&, HeadlessDriver& driver, Recorder& killer, Listener& l, Values& values,
-               int& calls) {
-                bool checked = false;
-                killer.onUpdate = [&] {
-                    if (checked) return;
-                    Object::DestroyImmediate(l.GetSceneObject());
-                    EXPECT_TRUE(l.IsDestroyed()); // still readable until the end of the frame
-                    values.Invoke(1);
-                    calls = l.calls;
-                    checked = true;
-                };
-                driver.Step();
-                EXPECT_TRUE(checked);
-            },
-            false}),
+    ::testing::Values(Way{"DestroyBeforeTheFrameEnds",
+                          [](EngineTest&, HeadlessDriver&, Recorder&, Listener& l, Values& values, int& calls) {
+                              Object::Destroy(l.GetSceneObject());
+                              values.Invoke(1);
+                              calls = l.calls; // alive until the end of the frame
+                          },
+                          true},
+                      Way{"DestroyAndAFrameStep",
+                          [](EngineTest&, HeadlessDriver& driver, Recorder&, Listener& l, Values& values, int&) {
+                              Object::Destroy(l.GetSceneObject());
+                              driver.Step();
+                              values.Invoke(1); // the listener's memory is freed: a call would be a use after free
+                          },
+                          false},
+                      Way{"DestroyImmediate",
+                          [](EngineTest&, HeadlessDriver&, Recorder&, Listener& l, Values& values, int&) {
+                              Object::DestroyImmediate(l.GetSceneObject());
+                              values.Invoke(1);
+                          },
+                          false},
+                      Way{"DestroyImmediateOfTheComponent",
+                          [](EngineTest&, HeadlessDriver&, Recorder&, Listener& l, Values& values, int&) {
+                              Object::DestroyImmediate(&l);
+                              values.Invoke(1);
+                          },
+                          false},
+                      Way{"DestroyImmediateInsideACallbackWhileTheMemoryIsHeld",
+                          [](EngineTest&, HeadlessDriver& driver, Recorder& killer, Listener& l, Values& values,
+                             int& calls) {
+                              bool checked = false;
+                              killer.onUpdate = [&] {
+                                  if (checked) return;
+                                  Object::DestroyImmediate(l.GetSceneObject());
+                                  EXPECT_TRUE(l.IsDestroyed()); // still readable until the end of the frame
+                                  values.Invoke(1);
+                                  calls = l.calls;
+                                  checked = true;
+                              };
+                              driver.Step();
+                              EXPECT_TRUE(checked);
+                          },
+                          false}),
     [](const ::testing::TestParamInfo<Way>& info) { return std::string(info.param.name); });
 
 class LivenessTokenOfAnObject : public EngineTest {};

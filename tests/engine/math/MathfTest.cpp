@@ -16,7 +16,10 @@ TEST(MathfTest, EpsilonIsTheSmallestDenormal) {
 }
 
 TEST(MathfTest, RoundToIntSendsHalvesToEven) {
-    struct Case { float in; int out; };
+    struct Case {
+        float in;
+        int out;
+    };
     const Case cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-0.5f, 0}, {-1.5f, -2}, {2.4f, 2}, {2.6f, 3}, {-2.6f, -3}};
     for (const Case& c : cases) EXPECT_EQ(Mathf::RoundToInt(c.in), c.out) << c.in;
     EXPECT_EQ(Mathf::FloorToInt(-0.5f), -1);

@@ -27,12 +27,16 @@ TEST(Matrix4x4Test, StorageIsColumnMajor) {
 }
 
 TEST(Matrix4x4Test, TrsThenInverseGivesIdentity) {
-    struct Case { Vector3 t; Vector3 euler; Vector3 s; };
+    struct Case {
+        Vector3 t;
+        Vector3 euler;
+        Vector3 s;
+    };
     const Case cases[] = {
         {{0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
         {{1, -2, 3}, {30, 45, 60}, {2, 2, 2}},
         {{-5, 0.5f, 10}, {-80, 170, 5}, {0.5f, 3, 1.25f}},
-        {{0, 0, 0}, {0, 0, 0}, {-1, 1, 1}},   // a mirror
+        {{0, 0, 0}, {0, 0, 0}, {-1, 1, 1}}, // a mirror
     };
     for (const Case& c : cases) {
         const Matrix4x4 m = Matrix4x4::TRS(c.t, Quaternion::Euler(c.euler), c.s);
@@ -71,7 +75,7 @@ TEST(Matrix4x4Test, GeneralInverseTransposeAndDeterminant) {
 
 TEST(Matrix4x4Test, MultiplyPointDividesByW) {
     Matrix4x4 p = Matrix4x4::Identity();
-    p(3, 2) = 1.0f;   // w = z
+    p(3, 2) = 1.0f; // w = z
     p(3, 3) = 0.0f;
     EXPECT_TRUE(Near(p.MultiplyPoint({2, 4, 2}), {1, 2, 1}));
     EXPECT_TRUE(Near(p.MultiplyPoint3x4({2, 4, 2}), {2, 4, 2}));

@@ -10,30 +10,35 @@ using engine::testing::Near;
 using engine::testing::SameRotation;
 
 TEST(QuaternionTest, EulerRotatesKnownVectors) {
-    struct Case { Vector3 euler; Vector3 in; Vector3 out; };
+    struct Case {
+        Vector3 euler;
+        Vector3 in;
+        Vector3 out;
+    };
     const Case cases[] = {
-        {{0, 90, 0}, Vector3::Forward(), Vector3::Right()},   // yaw right
-        {{90, 0, 0}, Vector3::Forward(), Vector3::Down()},    // pitch down
-        {{0, 0, 90}, Vector3::Right(), Vector3::Up()},        // roll counter-clockwise
+        {{0, 90, 0}, Vector3::Forward(), Vector3::Right()}, // yaw right
+        {{90, 0, 0}, Vector3::Forward(), Vector3::Down()},  // pitch down
+        {{0, 0, 90}, Vector3::Right(), Vector3::Up()},      // roll counter-clockwise
         {{0, 180, 0}, Vector3::Right(), Vector3::Left()},
         // z first, then x, then y: right -> up (z) -> forward (x) -> right (y).
         {{90, 90, 90}, Vector3::Right(), Vector3::Right()},
-        {{90, 90, 90}, Vector3::Up(), Vector3::Forward()},    // up -> left (z), left stays (x), -> forward (y)
+        {{90, 90, 90}, Vector3::Up(), Vector3::Forward()}, // up -> left (z), left stays (x), -> forward (y)
         {{-150, 0, 0}, Vector3::Forward(), {0.0f, 0.5f, -0.8660254f}},
     };
     for (const Case& c : cases) {
-        EXPECT_TRUE(Near(Quaternion::Euler(c.euler) * c.in, c.out)) << c.euler.x << "," << c.euler.y << "," << c.euler.z;
+        EXPECT_TRUE(Near(Quaternion::Euler(c.euler) * c.in, c.out))
+            << c.euler.x << "," << c.euler.y << "," << c.euler.z;
     }
 }
 
 TEST(QuaternionTest, EulerAnglesRoundTripInto0To360) {
-    struct Case { Vector3 in; Vector3 expected; };
+    struct Case {
+        Vector3 in;
+        Vector3 expected;
+    };
     const Case cases[] = {
-        {{10, 20, 30}, {10, 20, 30}},
-        {{-10, -20, -30}, {350, 340, 330}},
-        {{45, 190, 270}, {45, 190, 270}},
-        {{0, 0, 0}, {0, 0, 0}},
-        {{89, 10, 5}, {89, 10, 5}},
+        {{10, 20, 30}, {10, 20, 30}}, {{-10, -20, -30}, {350, 340, 330}}, {{45, 190, 270}, {45, 190, 270}},
+        {{0, 0, 0}, {0, 0, 0}},       {{89, 10, 5}, {89, 10, 5}},
     };
     for (const Case& c : cases) {
         const Vector3 back = Quaternion::Euler(c.in).EulerAngles();
@@ -73,10 +78,13 @@ TEST(QuaternionTest, InverseUndoesAndAngleMeasures) {
 TEST(QuaternionTest, AngleAxisAndLookRotation) {
     EXPECT_TRUE(SameRotation(Quaternion::AngleAxis(90, Vector3::Up()), Quaternion::Euler(0, 90, 0)));
     EXPECT_TRUE(SameRotation(Quaternion::AngleAxis(45, Vector3::Zero()), Quaternion::Identity()));
-    struct Case { Vector3 forward; Vector3 up; };
+    struct Case {
+        Vector3 forward;
+        Vector3 up;
+    };
     const Case cases[] = {
-        {{0, 0, 1}, {0, 1, 0}}, {{1, 0, 0}, {0, 1, 0}}, {{1, 1, 1}, {0, 1, 0}}, {{0, 0, -1}, {0, 1, 0}},
-        {{0, 1, 0}, {0, 1, 0}},   // up along forward: still looks along forward
+        {{0, 0, 1}, {0, 1, 0}},  {{1, 0, 0}, {0, 1, 0}}, {{1, 1, 1}, {0, 1, 0}},
+        {{0, 0, -1}, {0, 1, 0}}, {{0, 1, 0}, {0, 1, 0}}, // up along forward: still looks along forward
         {{0, -3, 0}, {0, 1, 0}},
     };
     for (const Case& c : cases) {

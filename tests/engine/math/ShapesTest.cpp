@@ -19,12 +19,16 @@ TEST(RectTest, EdgesCentreAndContainment) {
     EXPECT_EQ(r.XMax(), 40.0f);
     EXPECT_EQ(r.YMax(), 60.0f);
     EXPECT_EQ(r.Center(), (Vector2{25, 40}));
-    struct Case { Vector2 p; bool inside; };
-    const Case cases[] = {{{10, 20}, true}, {{39.9f, 59.9f}, true}, {{40, 30}, false}, {{20, 60}, false}, {{9.9f, 30}, false}};
+    struct Case {
+        Vector2 p;
+        bool inside;
+    };
+    const Case cases[] = {
+        {{10, 20}, true}, {{39.9f, 59.9f}, true}, {{40, 30}, false}, {{20, 60}, false}, {{9.9f, 30}, false}};
     for (const Case& c : cases) EXPECT_EQ(r.Contains(c.p), c.inside) << c.p.x << "," << c.p.y;
     EXPECT_EQ(Rect::MinMaxRect(1, 2, 4, 6), (Rect{1, 2, 3, 4}));
     Rect moved = r;
-    moved.SetXMin(0);   // the right edge stays
+    moved.SetXMin(0); // the right edge stays
     EXPECT_EQ(moved, (Rect{0, 20, 40, 40}));
     // Negative sizes still give ordered edges.
     const Rect flipped{10, 10, -5, -5};
@@ -35,7 +39,7 @@ TEST(RectTest, EdgesCentreAndContainment) {
 TEST(RectTest, OverlapsNeedsSharedArea) {
     const Rect a{0, 0, 10, 10};
     EXPECT_TRUE(a.Overlaps({5, 5, 10, 10}));
-    EXPECT_FALSE(a.Overlaps({10, 0, 5, 5}));   // touching edges only
+    EXPECT_FALSE(a.Overlaps({10, 0, 5, 5})); // touching edges only
     EXPECT_TRUE(a.Overlaps({2, 2, 1, 1}));
 }
 
@@ -52,7 +56,10 @@ TEST(BoundsTest, EncapsulateGrowsToIncludePoints) {
 }
 
 TEST(ColorTest, ByteConversionRoundsAndClamps) {
-    struct Case { float in; std::uint8_t out; };
+    struct Case {
+        float in;
+        std::uint8_t out;
+    };
     const Case cases[] = {{0.0f, 0}, {1.0f, 255}, {0.5f, 128}, {-1.0f, 0}, {2.0f, 255}, {0.2f, 51}};
     for (const Case& c : cases) EXPECT_EQ(Color32(Color{c.in, 0, 0, 1}).r, c.out) << c.in;
     const Color back = Color32{255, 0, 51, 128};
@@ -93,7 +100,8 @@ TEST_F(LayerMaskTest, BuiltinNamesAndMasks) {
 
 TEST_F(LayerMaskTest, ProjectLayersAreNamedAndResetWithTheStatics) {
     Layers::SetName(31, "IgnoredByBackgroundBlur");
-    EXPECT_EQ(LayerMask::GetMask(std::vector<std::string>{"IgnoredByBackgroundBlur"}), static_cast<std::int32_t>(0x80000000u));
+    EXPECT_EQ(LayerMask::GetMask(std::vector<std::string>{"IgnoredByBackgroundBlur"}),
+              static_cast<std::int32_t>(0x80000000u));
     EXPECT_TRUE(LayerMask(LayerMask::GetMask({"IgnoredByBackgroundBlur"})).Contains(31));
     EXPECT_THROW(Layers::SetName(32, "x"), std::out_of_range);
     Statics::ResetAll();

@@ -1,9 +1,9 @@
+#include "MathTestSupport.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector3Int.h"
 #include "engine/math/Vector4.h"
-#include "MathTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +15,15 @@ namespace {
 using engine::testing::Near;
 
 TEST(VectorTest, NormalizedGivesZeroBelowTheThreshold) {
-    struct Case { Vector3 in; Vector3 out; };
+    struct Case {
+        Vector3 in;
+        Vector3 out;
+    };
     const Case cases[] = {
         {{3.0f, 0.0f, 4.0f}, {0.6f, 0.0f, 0.8f}},
         {{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}},
-        {{9e-6f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}},   // below 1e-5: zero
-        {{2e-5f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}},   // just above: a unit vector
+        {{9e-6f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}}, // below 1e-5: zero
+        {{2e-5f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}}, // just above: a unit vector
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(Near(c.in.Normalized(), c.out)) << c.in.x;
@@ -50,13 +53,15 @@ TEST(VectorTest, DotCrossFollowTheLeftHandedAxes) {
 }
 
 TEST(VectorTest, AnglesSignedAndUnsigned) {
-    struct Case { Vector2 from; Vector2 to; float signedAngle; };
+    struct Case {
+        Vector2 from;
+        Vector2 to;
+        float signedAngle;
+    };
     const Case cases[] = {
-        {{1.0f, 0.0f}, {0.0f, 1.0f}, 90.0f},    // counter-clockwise is positive
-        {{1.0f, 0.0f}, {0.0f, -1.0f}, -90.0f},
-        {{1.0f, 0.0f}, {-1.0f, 0.0f}, 180.0f},
-        {{1.0f, 1.0f}, {1.0f, 1.0f}, 0.0f},
-        {{0.0f, 0.0f}, {1.0f, 0.0f}, 0.0f},     // a zero vector has no angle
+        {{1.0f, 0.0f}, {0.0f, 1.0f}, 90.0f}, // counter-clockwise is positive
+        {{1.0f, 0.0f}, {0.0f, -1.0f}, -90.0f}, {{1.0f, 0.0f}, {-1.0f, 0.0f}, 180.0f},
+        {{1.0f, 1.0f}, {1.0f, 1.0f}, 0.0f},    {{0.0f, 0.0f}, {1.0f, 0.0f}, 0.0f}, // a zero vector has no angle
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(Vector2::SignedAngle(c.from, c.to), c.signedAngle, 1e-3f) << c.to.x << "," << c.to.y;

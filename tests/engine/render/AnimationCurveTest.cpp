@@ -39,17 +39,15 @@ TEST(AnimationCurve, OutsideItsKeysItClampsLoopsOrPingPongs) {
         float expected;
     };
     const Case cases[] = {
-        {WrapMode::Clamp, 3.0f, 2.0f},        {WrapMode::Clamp, -1.0f, 0.0f},
-        {WrapMode::Loop, 2.5f, 1.0f},         {WrapMode::Loop, -0.5f, 1.0f},
-        {WrapMode::PingPong, 2.0f, 0.0f},     {WrapMode::PingPong, 1.25f, 1.5f},
+        {WrapMode::Clamp, 3.0f, 2.0f},        {WrapMode::Clamp, -1.0f, 0.0f},   {WrapMode::Loop, 2.5f, 1.0f},
+        {WrapMode::Loop, -0.5f, 1.0f},        {WrapMode::PingPong, 2.0f, 0.0f}, {WrapMode::PingPong, 1.25f, 1.5f},
         {WrapMode::ClampForever, 9.0f, 2.0f},
     };
     for (const Case& c : cases) {
         AnimationCurve curve = AnimationCurve::Linear(0, 0, 1, 2);
         curve.SetPreWrapMode(c.mode);
         curve.SetPostWrapMode(c.mode);
-        EXPECT_NEAR(curve.Evaluate(c.time), c.expected, 1e-5f)
-            << static_cast<int>(c.mode) << " at " << c.time;
+        EXPECT_NEAR(curve.Evaluate(c.time), c.expected, 1e-5f) << static_cast<int>(c.mode) << " at " << c.time;
     }
     EXPECT_EQ(AnimationCurve().Evaluate(3.0f), 0.0f);
     EXPECT_EQ(AnimationCurve({Keyframe(5, 7)}).Evaluate(-3.0f), 7.0f);

@@ -34,7 +34,10 @@ public:
     void OnStateMachineEnter(Animator&, int) override { StepLog().push_back("MachineEnter:" + tag); }
     void OnStateMachineExit(Animator&, int) override { StepLog().push_back("MachineExit:" + tag); }
 
-    template <class V> void Fields(V& v) { v("tag", tag); }
+    template <class V>
+    void Fields(V& v) {
+        v("tag", tag);
+    }
 
 private:
     void Write(const char* step, const AnimatorStateInfo& info) {
@@ -287,8 +290,7 @@ TEST_F(AnimatorTest, ControllersLoadFromDataWithTheirBehaviours) {
     ASSERT_NE(animator->GetBehaviour<StepRecorder>(), nullptr);
     EXPECT_EQ(animator->GetBehaviour<StepRecorder>()->tag, "door");
 
-    ExpectRefused("render/BadController", "layers[0].stateMachine.states[1].name",
-                  "state 'Idle' is given twice");
+    ExpectRefused("render/BadController", "layers[0].stateMachine.states[1].name", "state 'Idle' is given twice");
 }
 
 } // namespace

@@ -27,8 +27,7 @@ protected:
 
 void ExpectEverywhere(const Texture2D& texture, Color expected) {
     for (int y = 0; y < texture.Height(); ++y) {
-        for (int x = 0; x < texture.Width(); ++x)
-            ASSERT_EQ(texture.GetPixel(x, y), expected) << x << "," << y;
+        for (int x = 0; x < texture.Width(); ++x) ASSERT_EQ(texture.GetPixel(x, y), expected) << x << "," << y;
     }
 }
 
@@ -88,8 +87,7 @@ TEST_F(CameraRenderTest, EnabledCamerasRenderInDepthOrderEachFrame) {
     const FrameRecord& frame = RenderRecord::Last();
     EXPECT_EQ(frame.Frame(), Time::FrameCount());
     std::vector<ObjectId> order;
-    for (const CameraRecord& c : frame.Cameras())
-        order.push_back(c.camera);
+    for (const CameraRecord& c : frame.Cameras()) order.push_back(c.camera);
     EXPECT_THAT(order, ElementsAre(back->Id(), middle->Id(), alsoMiddle->Id(), front->Id()));
     const CameraRecord& m = frame.Cameras()[1];
     EXPECT_EQ(m.target, target->Id());

@@ -105,8 +105,8 @@ TEST_F(CameraTest, TheProjectionMapsTheClipPlanesToMinusOneAndOne) {
         const Transform* t = camera->GetTransform();
         EXPECT_NEAR(viewProjection.MultiplyPoint(t->Position() + t->Forward() * 0.5f).z, -1.0f, 1e-4f);
         EXPECT_NEAR(viewProjection.MultiplyPoint(t->Position() + t->Forward() * 50.0f).z, 1.0f, 1e-3f);
-        EXPECT_TRUE(Near(camera->CameraToWorldMatrix().MultiplyPoint3x4({0, 0, -3}),
-                         t->Position() + t->Forward() * 3.0f));
+        EXPECT_TRUE(
+            Near(camera->CameraToWorldMatrix().MultiplyPoint3x4({0, 0, -3}), t->Position() + t->Forward() * 3.0f));
     }
 }
 

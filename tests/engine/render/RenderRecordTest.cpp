@@ -36,8 +36,7 @@ protected:
         const FrameRecord& frame = RenderRecord::Last();
         std::vector<ObjectId> out;
         if (const CameraRecord* c = frame.FindCamera(camera->Id())) {
-            for (const DrawRecord& d : frame.DrawsOf(*c))
-                out.push_back(d.renderer);
+            for (const DrawRecord& d : frame.DrawsOf(*c)) out.push_back(d.renderer);
         }
         return out;
     }

@@ -119,8 +119,7 @@ TEST_F(RenderSceneTest, TheLoadedSceneIsRecordedFrameByFrame) {
     EXPECT_EQ(main.pixelRect, Rect(0, 0, 1080, 960));
     EXPECT_EQ(main.backgroundColor, Color::Red());
     std::vector<ObjectId> drawn;
-    for (const DrawRecord& d : frame.DrawsOf(main))
-        drawn.push_back(d.renderer);
+    for (const DrawRecord& d : frame.DrawsOf(main)) drawn.push_back(d.renderer);
     // The line (order 0) before the sprite (Characters); the trail and particles have nothing to draw.
     EXPECT_EQ(drawn, (std::vector<ObjectId>{Child(hero, 1)->GetComponent<LineRenderer>()->Id(),
                                             hero->GetComponent<SpriteRenderer>()->Id()}));

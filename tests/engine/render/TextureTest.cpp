@@ -109,8 +109,7 @@ TEST_F(TextureTest, ReadPixelsCopiesABlockOfTheActiveRenderTexture) {
     auto target = RenderTexture::Create(4, 4, 0, RenderTextureFormat::ARGBFloat);
     auto source = Texture2D::Create(4, 4, TextureFormat::RGBAFloat);
     for (int y = 0; y < 4; ++y) {
-        for (int x = 0; x < 4; ++x)
-            source->SetPixel(x, y, {x / 4.0f, y / 4.0f, 0.0f, 1.0f});
+        for (int x = 0; x < 4; ++x) source->SetPixel(x, y, {x / 4.0f, y / 4.0f, 0.0f, 1.0f});
     }
     // Blit is the way into a render texture; here the copy of texels is what is under test.
     detail::TexelAccess::Of(*target).CopyScaled(detail::TexelAccess::Of(*source));

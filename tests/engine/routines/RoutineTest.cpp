@@ -15,7 +15,10 @@ namespace {
 class Routines : public EngineTest {
 protected:
     Recorder* host = nullptr;
-    Routines() { host = AddRecorder(SceneObject::Create("host"), "H"); log.clear(); }
+    Routines() {
+        host = AddRecorder(SceneObject::Create("host"), "H");
+        log.clear();
+    }
 
     // Records "step:<n>" on entry, after each wait, and "step:done" at the end.
     template <class Wait>
@@ -71,16 +74,17 @@ TEST_P(TimedWaits, ResumeWhenTheirClockHasRun) {
         host->StartRoutine(Steps(log, Seconds{c.seconds}, 1));
     }
     driver.Run(10);
-    const EventLog expected = c.resumeFrame < 0 ? EventLog{"step:0"}
-                                                : EventLog{"step:0", "step:1@" + std::to_string(c.resumeFrame), "step:done"};
+    const EventLog expected = c.resumeFrame < 0
+                                  ? EventLog{"step:0"}
+                                  : EventLog{"step:0", "step:1@" + std::to_string(c.resumeFrame), "step:done"};
     EXPECT_EQ(Only("step"), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TimedWaits,
-                         ::testing::Values(TimedCase{1.0f, false, 0.1f, 5},    // 5 frames of 0.02 s
-                                           TimedCase{2.0f, false, 0.1f, 3},    // twice as fast
-                                           TimedCase{0.0f, false, 0.01f, -1},  // time scale 0 stops it
-                                           TimedCase{0.0f, true, 0.1f, 5},     // real time runs on
+                         ::testing::Values(TimedCase{1.0f, false, 0.1f, 5},   // 5 frames of 0.02 s
+                                           TimedCase{2.0f, false, 0.1f, 3},   // twice as fast
+                                           TimedCase{0.0f, false, 0.01f, -1}, // time scale 0 stops it
+                                           TimedCase{0.0f, true, 0.1f, 5},    // real time runs on
                                            TimedCase{1.0f, false, 0.0f, 1}));
 
 TEST_F(Routines, EndOfFrameStartedDuringUpdateResumesThatFrameAfterLateUpdate) {
@@ -89,14 +93,15 @@ TEST_F(Routines, EndOfFrameStartedDuringUpdateResumesThatFrameAfterLateUpdate) {
         host->StartRoutine(Steps(log, EndOfFrame{}, 2));
     };
     driver.Run(2);
-    EXPECT_EQ(log, (EventLog{"Start:H", "FixedUpdate:H", "Update:H", "step:0", "LateUpdate:H", "step:1@1", "FixedUpdate:H",
-                             "Update:H", "LateUpdate:H", "step:2@2", "step:done"}));
+    EXPECT_EQ(log, (EventLog{"Start:H", "FixedUpdate:H", "Update:H", "step:0", "LateUpdate:H", "step:1@1",
+                             "FixedUpdate:H", "Update:H", "LateUpdate:H", "step:2@2", "step:done"}));
 }
 
 TEST_F(Routines, NextFixedStepResumesAfterFixedUpdate) {
     host->StartRoutine(Steps(log, NextFixedStep{}, 1));
     driver.Step();
-    EXPECT_EQ(log, (EventLog{"step:0", "Start:H", "FixedUpdate:H", "step:1@1", "step:done", "Update:H", "LateUpdate:H"}));
+    EXPECT_EQ(log,
+              (EventLog{"step:0", "Start:H", "FixedUpdate:H", "step:1@1", "step:done", "Update:H", "LateUpdate:H"}));
 }
 
 TEST_F(Routines, PredicatesAreAskedAtOnceThenOncePerFrame) {

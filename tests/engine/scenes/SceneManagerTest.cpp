@@ -1,7 +1,7 @@
+#include "engine/scenes/SceneManager.h"
 #include "engine/assets/AssetFormatError.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/scenes/SceneManager.h"
 #include "engine/scenes/Scenes.h"
 #include "tests/engine/assets/AssetTest.h"
 

@@ -41,11 +41,12 @@ platform::json::JsonSerializer WithMathConverters() {
 
 TEST(MathJsonConverters, ValueTypesAreObjectsOfTheirComponents) {
     std::string text = WithMathConverters().Serialize(Placed{});
-    EXPECT_EQ(text, R"({"v2":{"x":0.0,"y":0.0},"v3":{"x":1.5,"y":-2.0,"z":0.25},"v4":{"x":0.0,"y":0.0,"z":0.0,"w":0.0},)"
-                    R"("i2":{"x":3,"y":-4},"i3":{"x":0,"y":0,"z":0},"q":{"x":0.0,"y":0.0,"z":0.0,"w":1.0},)"
-                    R"("c":{"r":1.0,"g":0.5,"b":0.0,"a":1.0},"c32":{"r":255,"g":0,"b":10,"a":128},)"
-                    R"("r":{"x":1.0,"y":2.0,"width":30.0,"height":40.0},)"
-                    R"("b":{"center":{"x":1.0,"y":2.0,"z":3.0},"size":{"x":4.0,"y":6.0,"z":8.0}}})");
+    EXPECT_EQ(text,
+              R"({"v2":{"x":0.0,"y":0.0},"v3":{"x":1.5,"y":-2.0,"z":0.25},"v4":{"x":0.0,"y":0.0,"z":0.0,"w":0.0},)"
+              R"("i2":{"x":3,"y":-4},"i3":{"x":0,"y":0,"z":0},"q":{"x":0.0,"y":0.0,"z":0.0,"w":1.0},)"
+              R"("c":{"r":1.0,"g":0.5,"b":0.0,"a":1.0},"c32":{"r":255,"g":0,"b":10,"a":128},)"
+              R"("r":{"x":1.0,"y":2.0,"width":30.0,"height":40.0},)"
+              R"("b":{"center":{"x":1.0,"y":2.0,"z":3.0},"size":{"x":4.0,"y":6.0,"z":8.0}}})");
     Placed back;
     back.v3 = {};
     back.b = {};

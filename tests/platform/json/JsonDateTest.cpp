@@ -32,7 +32,8 @@ TEST(JsonDates, DateTimesKeepTheirKindAndTimeSpansUseTheConstantText) {
     const Case cases[] = {
         {DateTime(2024, 3, 5, 14, 7, 9, DateTimeKind::Utc).AddTicks(1234567),
          R"({"at":"2024-03-05T14:07:09.1234567Z","span":"1.02:03:04"})"},
-        {DateTime(2024, 3, 5, DateTimeKind::Unspecified), R"({"at":"2024-03-05T00:00:00.0000000","span":"1.02:03:04"})"},
+        {DateTime(2024, 3, 5, DateTimeKind::Unspecified),
+         R"({"at":"2024-03-05T00:00:00.0000000","span":"1.02:03:04"})"},
     };
     for (const Case& c : cases) {
         Dated d{c.at, TimeSpan(1, 2, 3, 4)};

@@ -26,12 +26,14 @@ TEST(JsonTextEncoding, MalformedUtf8IsWrittenAsReplacementCharactersAndReadsBack
     const Case cases[] = {
         {"plain", "plain"},
         {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"}, // kept as is
-        {"cut\xE2\x82", "cut" + replacement + replacement},                                     // cut mid-character
-        {"\xFF" "a", replacement + "a"},                                                        // never a lead byte
-        {"\xC0\xAF", replacement + replacement},                                                // overlong
-        {"\xED\xA0\x80", replacement + replacement + replacement},                              // surrogate
-        {"\xF4\x90\x80\x80", replacement + replacement + replacement + replacement},            // above U+10FFFF
-        {"\x80", replacement},                                                                  // lone continuation
+        {"cut\xE2\x82", "cut" + replacement + replacement},                                         // cut mid-character
+        {"\xFF"
+         "a",
+         replacement + "a"},                                                         // never a lead byte
+        {"\xC0\xAF", replacement + replacement},                                     // overlong
+        {"\xED\xA0\x80", replacement + replacement + replacement},                   // surrogate
+        {"\xF4\x90\x80\x80", replacement + replacement + replacement + replacement}, // above U+10FFFF
+        {"\x80", replacement},                                                       // lone continuation
     };
     JsonSerializer serializer;
     for (const Case& c : cases) {

@@ -1,6 +1,6 @@
+#include "platform/json/JsonValueRecord.h"
 #include "platform/json/JsonException.h"
 #include "platform/json/JsonSerializer.h"
-#include "platform/json/JsonValueRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,8 @@ struct Outer {
         v("unmarked", unmarked);
         v("maybe", maybe);
         v("list", list);
-        v.Property("prop", [this] { return backing; }, [this](ValuePair p) { backing = p; });
+        v.Property(
+            "prop", [this] { return backing; }, [this](ValuePair p) { backing = p; });
     }
 };
 
@@ -97,8 +98,8 @@ TEST(JsonValueRecord, ValueRecordsAreReplacedWhileOrdinaryRecordsArePopulatedInP
         std::pair<int, int> fromEmpty;   // after {"<member>":{}}
     };
     const std::vector<Case> cases = {
-        {"value", {9, 0}, {0, 0}},    {"foreign", {9, 0}, {0, 0}},  {"plain", {9, 2}, {1, 2}},
-        {"unmarked", {9, 2}, {1, 2}}, {"maybe", {9, 0}, {0, 0}},    {"prop", {9, 0}, {0, 0}},
+        {"value", {9, 0}, {0, 0}},    {"foreign", {9, 0}, {0, 0}}, {"plain", {9, 2}, {1, 2}},
+        {"unmarked", {9, 2}, {1, 2}}, {"maybe", {9, 0}, {0, 0}},   {"prop", {9, 0}, {0, 0}},
     };
     const auto pick = [](const Outer& o, const std::string& member) -> const Pair& {
         if (member == "value") return o.value;

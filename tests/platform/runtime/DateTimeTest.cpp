@@ -24,8 +24,8 @@ protected:
     void SetUp() override { DateTime::SetClock(clock); }
     void TearDown() override { DateTime::ResetClock(); }
 
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(
-        DateTime(2024, 3, 5, 14, 7, 9, DateTimeKind::Utc), TimeSpan::FromHours(1));
+    std::shared_ptr<ManualClock> clock =
+        std::make_shared<ManualClock>(DateTime(2024, 3, 5, 14, 7, 9, DateTimeKind::Utc), TimeSpan::FromHours(1));
 };
 
 struct DateCase {
@@ -125,11 +125,9 @@ TEST_F(DateTimeClock, RoundTripTextOfEachKind) {
     EXPECT_EQ(utc.ToRoundTripString(), "2024-03-05T14:07:09.1234567Z");
     EXPECT_EQ(utc.ToString("o"), utc.ToRoundTripString());
     EXPECT_EQ(utc.ToLocalTime().ToRoundTripString(), "2024-03-05T15:07:09.1234567+01:00");
-    EXPECT_EQ(DateTime::SpecifyKind(utc, DateTimeKind::Unspecified).ToRoundTripString(),
-              "2024-03-05T14:07:09.1234567");
+    EXPECT_EQ(DateTime::SpecifyKind(utc, DateTimeKind::Unspecified).ToRoundTripString(), "2024-03-05T14:07:09.1234567");
     clock->SetLocalOffset(TimeSpan(-9, -30, 0));
-    EXPECT_EQ(DateTime(2024, 3, 5, DateTimeKind::Local).ToRoundTripString(),
-              "2024-03-05T00:00:00.0000000-09:30");
+    EXPECT_EQ(DateTime(2024, 3, 5, DateTimeKind::Local).ToRoundTripString(), "2024-03-05T00:00:00.0000000-09:30");
 }
 
 TEST_F(DateTimeClock, UtcTextReadsBackAsTheSameInstantInLocalKind) {
@@ -204,12 +202,10 @@ TEST_F(DateTimeClock, CustomAndCultureFormats) {
     EXPECT_EQ(value.ToString("G", inv), "03/05/2024 14:07:09");
     EXPECT_EQ(value.ToString("G", CultureInfo::GetCultureInfo("de-DE")), "05.03.2024 14:07:09");
     EXPECT_EQ(value.ToString("G", CultureInfo::GetCultureInfo("en-US")), "3/5/2024 2:07:09 PM");
-    EXPECT_EQ(DateTime::SpecifyKind(value, DateTimeKind::Local).ToString("HH:mm zzz K", inv),
-              "14:07 +01:00 +01:00");
+    EXPECT_EQ(DateTime::SpecifyKind(value, DateTimeKind::Local).ToString("HH:mm zzz K", inv), "14:07 +01:00 +01:00");
     // In composite texts a date-time takes the composite's culture and the item's format.
     const CultureInfo german = CultureInfo::GetCultureInfo("de-DE");
-    EXPECT_EQ(platform::runtime::FormatComposite(german, "{0} / {0:yyyy}", value),
-              "05.03.2024 14:07:09 / 2024");
+    EXPECT_EQ(platform::runtime::FormatComposite(german, "{0} / {0:yyyy}", value), "05.03.2024 14:07:09 / 2024");
     EXPECT_EQ(platform::runtime::FormatComposite(inv, "[{0}]", TimeSpan(1, 2, 3)), "[01:02:03]");
     EXPECT_THROW(value.ToString("Q", inv), std::invalid_argument);
     EXPECT_THROW(value.ToString("ffffffff", inv), std::invalid_argument);

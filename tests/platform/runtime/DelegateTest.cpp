@@ -1,5 +1,5 @@
-#include "platform/runtime/CallbackList.h"
 #include "platform/runtime/Delegate.h"
+#include "platform/runtime/CallbackList.h"
 
 #include <gtest/gtest.h>
 

@@ -19,8 +19,7 @@ struct Holder {
 using namespace platform::runtime;
 
 TEST(EnumReflection, ValuesInUnderlyingOrderWithTheirNames) {
-    EXPECT_EQ(EnumValues<Status>(),
-              (std::vector<Status>{Status::Running, Status::Idle, Status::Paused, Status::Done}));
+    EXPECT_EQ(EnumValues<Status>(), (std::vector<Status>{Status::Running, Status::Idle, Status::Paused, Status::Done}));
     EXPECT_EQ(EnumNames<Status>(), (std::vector<std::string>{"Running", "Idle", "Paused", "Done"}));
     EXPECT_EQ(EnumNames<Holder::Mode>(), (std::vector<std::string>{"First", "Second"}));
 }

@@ -13,8 +13,7 @@ using platform::runtime::SystemRandom;
 
 TEST(Guid, TextFormsMatchTheByteOrder) {
     Guid::Bytes bytes{};
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        bytes[i] = static_cast<std::uint8_t>(i * 17);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 17);
     const Guid guid(bytes);
     EXPECT_EQ(guid.ToString(), "33221100-5544-7766-8899-aabbccddeeff");
     EXPECT_EQ(guid.ToString("N"), "33221100554477668899aabbccddeeff");
@@ -31,11 +30,9 @@ TEST(Guid, TextRoundTripsInEveryForm) {
         ASSERT_TRUE(Guid::TryParse(guid.ToString(format), back)) << format;
         EXPECT_EQ(back, guid) << format;
     }
-    EXPECT_EQ(Guid::Parse(" 33221100-5544-7766-8899-AABBCCDDEEFF "),
-              Guid::Parse("33221100554477668899aabbccddeeff"));
-    for (const char* bad :
-         {"", "xyz", "33221100-5544-7766-8899-aabbccddeef", "33221100-5544-7766-8899-aabbccddeefg",
-          "3322110005544-7766-8899-aabbccddeeff", "{33221100-5544-7766-8899-aabbccddeeff)"}) {
+    EXPECT_EQ(Guid::Parse(" 33221100-5544-7766-8899-AABBCCDDEEFF "), Guid::Parse("33221100554477668899aabbccddeeff"));
+    for (const char* bad : {"", "xyz", "33221100-5544-7766-8899-aabbccddeef", "33221100-5544-7766-8899-aabbccddeefg",
+                            "3322110005544-7766-8899-aabbccddeeff", "{33221100-5544-7766-8899-aabbccddeeff)"}) {
         Guid out;
         EXPECT_FALSE(Guid::TryParse(bad, out)) << bad;
         EXPECT_THROW(Guid::Parse(bad), std::invalid_argument) << bad;

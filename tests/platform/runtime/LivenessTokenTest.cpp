@@ -31,9 +31,7 @@ struct BindCase {
     bool diesWithTheMortal;
 };
 
-void PrintTo(const BindCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const BindCase& c, std::ostream* out) { *out << c.name; }
 
 class LivenessOfABinding : public ::testing::TestWithParam<BindCase> {};
 
@@ -50,12 +48,10 @@ TEST_P(LivenessOfABinding, FollowsTheTargetItWasTakenFrom) {
 INSTANTIATE_TEST_SUITE_P(
     Bindings, LivenessOfABinding,
     ::testing::Values(
-        BindCase{"MemberOfTheSource",
-                 [](Mortal& m, Plain&) { return Delegate<void()>::Bind(&m, &Mortal::Call); }, true},
-        BindCase{
-            "MemberThroughAnInterface",
-            [](Mortal& m, Plain&) { return Delegate<void()>::Bind(static_cast<ICall*>(&m), &ICall::Call); },
-            true},
+        BindCase{"MemberOfTheSource", [](Mortal& m, Plain&) { return Delegate<void()>::Bind(&m, &Mortal::Call); },
+                 true},
+        BindCase{"MemberThroughAnInterface",
+                 [](Mortal& m, Plain&) { return Delegate<void()>::Bind(static_cast<ICall*>(&m), &ICall::Call); }, true},
         BindCase{"LambdaWithTheSourceAsIdentity",
                  [](Mortal& m, Plain&) {
                      return Delegate<void()>::FromLambda(DelegateIdentity{&m, &kTag}, [] {});
@@ -63,19 +59,17 @@ INSTANTIATE_TEST_SUITE_P(
                  true},
         BindCase{"LambdaWithAnInterfaceAsIdentity",
                  [](Mortal& m, Plain&) {
-                     return Delegate<void()>::FromLambda(
-                         DelegateIdentity{static_cast<const ICall*>(&m), &kTag}, [] {});
+                     return Delegate<void()>::FromLambda(DelegateIdentity{static_cast<const ICall*>(&m), &kTag}, [] {});
                  },
                  true},
-        BindCase{"MemberOfAPlainObject",
-                 [](Mortal&, Plain& p) { return Delegate<void()>::Bind(&p, &Plain::Call); }, false},
+        BindCase{"MemberOfAPlainObject", [](Mortal&, Plain& p) { return Delegate<void()>::Bind(&p, &Plain::Call); },
+                 false},
         BindCase{"LambdaWithoutATarget",
                  [](Mortal&, Plain&) {
                      return Delegate<void()>::FromLambda(DelegateIdentity{nullptr, &kTag}, [] {});
                  },
                  false},
-        BindCase{"AnonymousLambda", [](Mortal&, Plain&) { return Delegate<void()>::FromLambda([] {}); },
-                 false}),
+        BindCase{"AnonymousLambda", [](Mortal&, Plain&) { return Delegate<void()>::FromLambda([] {}); }, false}),
     [](const ::testing::TestParamInfo<BindCase>& info) { return std::string(info.param.name); });
 
 TEST(LivenessToken, PlaysNoPartInIdentity) {
@@ -95,8 +89,7 @@ TEST(CallbackList, ADeadEntryIsNeitherCalledNorFoundAndTheNextInvocationDropsIt)
     Log log;
     Mortal a(&log, "a"), b(&log, "b"), c(&log, "c");
     CallbackList<void(int)> list;
-    for (Mortal* m : {&a, &b, &c})
-        list.Add(m->D1());
+    for (Mortal* m : {&a, &b, &c}) list.Add(m->D1());
     b.Kill();
     EXPECT_FALSE(list.Contains(b.D1()));
     EXPECT_EQ(list.Count(), 3u); // held until an invocation or a change drops it

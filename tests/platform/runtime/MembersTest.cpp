@@ -55,7 +55,8 @@ private:
     void JsonMembers(V& v) {
         Base::JsonMembers(v);
         v("v", _value);
-        v.Property("h", [this] { return _hidden; }, [this](int x) { _hidden = x; });
+        v.Property(
+            "h", [this] { return _hidden; }, [this](int x) { _hidden = x; });
     }
     void OnSerializing() { callbacks += 1; }
     void OnAfterDeserialize() { callbacks += 10; }

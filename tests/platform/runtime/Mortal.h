@@ -30,9 +30,7 @@ public:
     Mortal(const Mortal&) = delete;
     Mortal& operator=(const Mortal&) = delete;
 
-    platform::runtime::LivenessToken GetLivenessToken() const override {
-        return {&Generations()[_slot], _generation};
-    }
+    platform::runtime::LivenessToken GetLivenessToken() const override { return {&Generations()[_slot], _generation}; }
 
     void Kill() {
         if (Generations()[_slot] == _generation) ++Generations()[_slot];
@@ -47,9 +45,7 @@ public:
     void Call() override { Record(_name); }
     void OnInt(int v) { Record(_name + ":" + std::to_string(v)); }
 
-    platform::runtime::Delegate<void()> D0() {
-        return platform::runtime::Delegate<void()>::Bind(this, &Mortal::Call);
-    }
+    platform::runtime::Delegate<void()> D0() { return platform::runtime::Delegate<void()>::Bind(this, &Mortal::Call); }
     platform::runtime::Delegate<void(int)> D1() {
         return platform::runtime::Delegate<void(int)>::Bind(this, &Mortal::OnInt);
     }

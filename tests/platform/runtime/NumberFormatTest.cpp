@@ -16,9 +16,7 @@ using platform::runtime::FormatNumber;
 using platform::runtime::NumberStyles;
 
 // A culture with "," as decimal mark and "." between groups.
-CultureInfo CommaCulture() {
-    return CultureInfo::GetCultureInfo("de-DE");
-}
+CultureInfo CommaCulture() { return CultureInfo::GetCultureInfo("de-DE"); }
 
 struct DoubleCase {
     double value;
@@ -88,8 +86,7 @@ TEST(NumberFormat, FloatsUseSevenSignificantDigits) {
         {-0.5f, "-0.5"},
         {3.14159265f, "3.141593"},
     };
-    for (const auto& [value, expected] : cases)
-        EXPECT_EQ(FormatNumber(value, "", CultureInfo::Invariant()), expected);
+    for (const auto& [value, expected] : cases) EXPECT_EQ(FormatNumber(value, "", CultureInfo::Invariant()), expected);
     // 0.285f is 0.28499999...; its seven-digit text is 0.2850000, which rounds up.
     EXPECT_EQ(FormatNumber(0.285f, "0.00", CultureInfo::Invariant()), "0.29");
     EXPECT_EQ(FormatNumber(1.5f, "F1", CultureInfo::Invariant()), "1.5");
@@ -124,8 +121,7 @@ TEST(NumberFormat, IntegersInInvariantAndCommaCultures) {
         {INT64_MAX, "N0", "9,223,372,036,854,775,807", "9.223.372.036.854.775.807"},
     };
     for (const IntegerCase& c : cases) {
-        EXPECT_EQ(FormatNumber(c.value, c.format, CultureInfo::Invariant()), c.invariant)
-            << c.value << " " << c.format;
+        EXPECT_EQ(FormatNumber(c.value, c.format, CultureInfo::Invariant()), c.invariant) << c.value << " " << c.format;
         EXPECT_EQ(FormatNumber(c.value, c.format, CommaCulture()), c.comma) << c.value << " " << c.format;
     }
     EXPECT_EQ(FormatNumber(std::int32_t{-1}, "X", CultureInfo::Invariant()), "FFFFFFFF");
@@ -200,14 +196,11 @@ TEST(NumberParse, IntegersRejectOverflowAndHonourStyles) {
     EXPECT_EQ(value, INT64_MIN);
     EXPECT_FALSE(platform::runtime::TryParseInt64("9223372036854775808", value));
     EXPECT_FALSE(platform::runtime::TryParseInt64("1,234", value));
-    EXPECT_TRUE(
-        platform::runtime::TryParseInt64("(1,234)", value, CultureInfo::Invariant(), NumberStyles::Any));
+    EXPECT_TRUE(platform::runtime::TryParseInt64("(1,234)", value, CultureInfo::Invariant(), NumberStyles::Any));
     EXPECT_EQ(value, -1234);
-    EXPECT_TRUE(
-        platform::runtime::TryParseInt64("12.000", value, CultureInfo::Invariant(), NumberStyles::Any));
+    EXPECT_TRUE(platform::runtime::TryParseInt64("12.000", value, CultureInfo::Invariant(), NumberStyles::Any));
     EXPECT_EQ(value, 12);
-    EXPECT_FALSE(
-        platform::runtime::TryParseInt64("12.5", value, CultureInfo::Invariant(), NumberStyles::Any));
+    EXPECT_FALSE(platform::runtime::TryParseInt64("12.5", value, CultureInfo::Invariant(), NumberStyles::Any));
     EXPECT_TRUE(platform::runtime::TryParseInt64("5-", value, CultureInfo::Invariant(), NumberStyles::Any));
     EXPECT_EQ(value, -5);
     for (const char* bad : {"", "+", "1.0", "0x10", "12a", " - 1 x"})

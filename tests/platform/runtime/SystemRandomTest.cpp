@@ -48,8 +48,7 @@ TEST(SystemRandom, DrawsStayInTheirRanges) {
         const std::int32_t wide = random.Next(INT_MIN, INT_MAX);
         EXPECT_LT(wide, INT_MAX);
     }
-    for (int count : counts)
-        EXPECT_NEAR(count, 1000, 150); // every face comes up
+    for (int count : counts) EXPECT_NEAR(count, 1000, 150); // every face comes up
     EXPECT_EQ(random.Next(5, 5), 5);
     EXPECT_EQ(random.Next(0), 0);
     EXPECT_EQ(random.Next(-3, -2), -3);

@@ -67,8 +67,8 @@ TEST(TextParseRobustness, NumbersAndCompositeTextsNeverCrash) {
         if (platform::runtime::TryParseDouble(number, d, CultureInfo::Invariant(),
                                               platform::runtime::NumberStyles::Any)) {
             double again = 0;
-            ASSERT_TRUE(platform::runtime::TryParseDouble(platform::runtime::FormatNumber(d, "R", german),
-                                                          again, german));
+            ASSERT_TRUE(
+                platform::runtime::TryParseDouble(platform::runtime::FormatNumber(d, "R", german), again, german));
             EXPECT_EQ(again, d) << number;
         }
         (void)platform::runtime::TryParseInt64(number, n, german, platform::runtime::NumberStyles::Any);

@@ -38,8 +38,7 @@ struct NoDefault {
 PLATFORM_REGISTER_TYPE(IShape, "Test.Shapes.IShape", "TestModule");
 PLATFORM_REGISTER_TYPE(INamed, "Test.Shapes.INamed", "TestModule");
 PLATFORM_REGISTER_TYPE(AShape, "Test.Shapes.AShape", "TestModule", IShape).Abstract();
-PLATFORM_REGISTER_TYPE(Square, "Test.Shapes.Square", "TestModule", AShape, INamed)
-    .Attribute("JsonTypeName", "Sq");
+PLATFORM_REGISTER_TYPE(Square, "Test.Shapes.Square", "TestModule", AShape, INamed).Attribute("JsonTypeName", "Sq");
 PLATFORM_REGISTER_TYPE(SmallSquare, "Test.Shapes.SmallSquare", "OtherModule", Square);
 PLATFORM_REGISTER_TYPE(Unrelated, "Test.Other.Unrelated", "TestModule");
 PLATFORM_REGISTER_TYPE(NoDefault, "Test.Other.NoDefault", "TestModule");

@@ -29,9 +29,7 @@ struct Listener : Mortal {
         Mortal::OnInt(v);
         if (throws) throw std::runtime_error(Name());
     }
-    void OnBase(IBaseSignal&, std::span<const std::any> args) {
-        Record(Name() + "#" + std::to_string(args.size()));
-    }
+    void OnBase(IBaseSignal&, std::span<const std::any> args) { Record(Name() + "#" + std::to_string(args.size())); }
     Signal<int>::Callback D1() { return Signal<int>::Callback::Bind(this, &Listener::OnInt); }
     IBaseSignal::BaseCallback DB() { return IBaseSignal::BaseCallback::Bind(this, &Listener::OnBase); }
 };
@@ -60,8 +58,7 @@ TEST(DeadListener, OnceListenersPutBackAfterAThrowLeaveTheDeadOnesOut) {
     Listener thrower(&log, "thrower"), dead(&log, "dead"), live(&log, "live");
     thrower.throws = true;
     Signal<int> s;
-    for (Listener* l : {&thrower, &dead, &live})
-        s.AddOnce(l->D1());
+    for (Listener* l : {&thrower, &dead, &live}) s.AddOnce(l->D1());
     dead.Kill();
     EXPECT_THROW(s.Dispatch(1), std::runtime_error);
     EXPECT_EQ(s.OnceListenerCount(), 1u);

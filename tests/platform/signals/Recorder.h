@@ -37,9 +37,7 @@ struct Rec {
         Hit(name + "#" + std::to_string(args.size()));
     }
 
-    platform::runtime::Delegate<void()> D0() {
-        return platform::runtime::Delegate<void()>::Bind(this, &Rec::Call);
-    }
+    platform::runtime::Delegate<void()> D0() { return platform::runtime::Delegate<void()>::Bind(this, &Rec::Call); }
     platform::runtime::Delegate<void(int)> D1() {
         return platform::runtime::Delegate<void(int)>::Bind(this, &Rec::OnInt);
     }

@@ -50,11 +50,10 @@ TEST(Signal, BaseListenersGetTheSignalAndTheValuesInOrder) {
     Signal<int, std::string, float, double> s;
     const IBaseSignal* seen = nullptr;
     std::vector<std::any> values;
-    s.AddListener(
-        IBaseSignal::BaseCallback::FromLambda([&](IBaseSignal& sig, std::span<const std::any> args) {
-            seen = &sig;
-            values.assign(args.begin(), args.end());
-        }));
+    s.AddListener(IBaseSignal::BaseCallback::FromLambda([&](IBaseSignal& sig, std::span<const std::any> args) {
+        seen = &sig;
+        values.assign(args.begin(), args.end());
+    }));
     s.Dispatch(1, "two", 3.5f, 4.25);
     EXPECT_EQ(seen, static_cast<const IBaseSignal*>(&s));
     ASSERT_EQ(values.size(), 4u);
@@ -234,8 +233,7 @@ TEST(Signal, RemoveAllListenersEmptiesEveryList) {
     s.AddListener(a.DB());
     s.AddOnce(a.DB());
     s.RemoveAllListeners();
-    EXPECT_EQ(s.ListenerCount() + s.OnceListenerCount() + s.BaseListenerCount() + s.OnceBaseListenerCount(),
-              0u);
+    EXPECT_EQ(s.ListenerCount() + s.OnceListenerCount() + s.BaseListenerCount() + s.OnceBaseListenerCount(), 0u);
     s.Dispatch(1);
     EXPECT_TRUE(log.empty());
 }
@@ -251,10 +249,7 @@ TEST(Signal, AnExceptionEndsTheDispatchAndLeavesTheOnceListsDefined) {
     const std::vector<Case> cases = {
         {"persistent", "p2", {"p1", "p2"}, {"p1", "p2", "p3", "o1", "o2", "o3", "b1#0", "ob1#0", "ob2#0"}},
         {"once", "o2", {"p1", "p2", "p3", "o1", "o2"}, {"p1", "p2", "p3", "o3", "b1#0", "ob1#0", "ob2#0"}},
-        {"base",
-         "b1",
-         {"p1", "p2", "p3", "o1", "o2", "o3", "b1#0"},
-         {"p1", "p2", "p3", "b1#0", "ob1#0", "ob2#0"}},
+        {"base", "b1", {"p1", "p2", "p3", "o1", "o2", "o3", "b1#0"}, {"p1", "p2", "p3", "b1#0", "ob1#0", "ob2#0"}},
         {"once base",
          "ob1",
          {"p1", "p2", "p3", "o1", "o2", "o3", "b1#0", "ob1#0"},
@@ -266,21 +261,17 @@ TEST(Signal, AnExceptionEndsTheDispatchAndLeavesTheOnceListsDefined) {
         Rec p1{&log, "p1"}, p2{&log, "p2"}, p3{&log, "p3"}, o1{&log, "o1"}, o2{&log, "o2"}, o3{&log, "o3"};
         Rec b1{&log, "b1"}, ob1{&log, "ob1"}, ob2{&log, "ob2"};
         Signal<> s;
-        for (Rec* r : {&p1, &p2, &p3})
-            s.AddListener(r->D0());
-        for (Rec* r : {&o1, &o2, &o3})
-            s.AddOnce(r->D0());
+        for (Rec* r : {&p1, &p2, &p3}) s.AddListener(r->D0());
+        for (Rec* r : {&o1, &o2, &o3}) s.AddOnce(r->D0());
         s.AddListener(b1.DB());
-        for (Rec* r : {&ob1, &ob2})
-            s.AddOnce(r->DB());
+        for (Rec* r : {&ob1, &ob2}) s.AddOnce(r->DB());
         for (Rec* r : {&p1, &p2, &p3, &o1, &o2, &o3, &b1, &ob1, &ob2}) {
             r->throws = r->name == c.thrower;
         }
 
         EXPECT_THROW(s.Dispatch(), std::runtime_error);
         EXPECT_EQ(log, c.first);
-        for (Rec* r : {&p1, &p2, &p3, &o1, &o2, &o3, &b1, &ob1, &ob2})
-            r->throws = false;
+        for (Rec* r : {&p1, &p2, &p3, &o1, &o2, &o3, &b1, &ob1, &ob2}) r->throws = false;
         log.clear();
         s.Dispatch();
         EXPECT_EQ(log, c.second);
@@ -292,8 +283,7 @@ TEST(Signal, OnceListenersNotReachedStayGoneWhenTheListWasClearedBeforeTheThrow)
     Rec o1{&log, "o1"}, o2{&log, "o2", true}, o3{&log, "o3"};
     Signal<> s;
     o1.also = [&] { s.RemoveAllListeners(); };
-    for (Rec* r : {&o1, &o2, &o3})
-        s.AddOnce(r->D0());
+    for (Rec* r : {&o1, &o2, &o3}) s.AddOnce(r->D0());
     EXPECT_THROW(s.Dispatch(), std::runtime_error);
     EXPECT_EQ(s.OnceListenerCount(), 0u);
     EXPECT_EQ(log, (Log{"o1", "o2"}));

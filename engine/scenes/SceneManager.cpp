@@ -63,11 +63,11 @@ void Fill(Scene scene, const std::string& name) {
     // A template or a data asset in the scene's place is bad data, not a wrong request.
     const std::shared_ptr<SceneContent> content = std::dynamic_pointer_cast<SceneContent>(asset);
     if (!content) {
-        const platform::runtime::TypeInfo* type =
-            platform::runtime::TypeCatalogue::Find(std::type_index(typeid(*asset)));
+        const Asset& held = *asset;
+        const platform::runtime::TypeInfo* type = platform::runtime::TypeCatalogue::Find(std::type_index(typeid(held)));
         throw AssetFormatError((Resources::AssetsRoot() / (asset->Path() + ".json")).string(), "", "$type",
                                "a scene file holds a scene (\"" + std::string(TemplateFile::kSceneType) +
-                                   "\"), not a " + (type ? type->FullName() : std::string(typeid(*asset).name())));
+                                   "\"), not a " + (type ? type->FullName() : std::string(typeid(held).name())));
     }
     TreeBuilder::Build(content->Data(),
                        [scene](SceneObject& root, std::size_t) { Scenes::MoveObjectToScene(&root, scene); });

@@ -125,7 +125,12 @@ protected:
 
     // "[<translator's class>] ".
     const std::string& LogHeader() const {
-        std::call_once(_logHeaderOnce, [this] { _logHeader = "[" + ShortClassName(typeid(*this)) + "] "; });
+        // Built piece by piece: g++ 12 reports a false overlap in `"[" + string` when optimising.
+        std::call_once(_logHeaderOnce, [this] {
+            _logHeader = '[';
+            _logHeader += ShortClassName(typeid(*this));
+            _logHeader += "] ";
+        });
         return _logHeader;
     }
 

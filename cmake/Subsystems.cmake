@@ -1,7 +1,7 @@
 # The system's subsystems in building order, each with the earlier subsystems it builds on. Each becomes
 # the static library quarnis_<name> (an empty interface library while its folder has no sources) and
 # links the engine, every platform library and the libraries of the subsystems it uses. `quarnis`
-# gathers them all for the app. scripts/check-includes holds the same order as include rules.
+# gathers them all for the app. scripts/check-includes reads this table for its include rules.
 quarnis_subsystem(core)
 quarnis_subsystem(persistence USES core)
 quarnis_subsystem(view        USES core persistence)

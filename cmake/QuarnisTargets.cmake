@@ -21,13 +21,37 @@ endfunction()
 # Most of what a translation unit compiles is the standard library (<memory> alone is some 50,000 lines),
 # so each target precompiles the standard headers the project uses everywhere, and the test executables
 # GoogleTest as well. The release preset builds without them, which keeps every file's own includes honest.
-option(QUARNIS_PCH "Precompile the common standard headers per target" ON)
+# One precompiled header serves every library and one every test executable: a sanitized debug header
+# is some 70 MB, and one per target filled the disk of a small machine. All targets of a build share the
+# flags that matter to it (the sanitizers, the standard), and the test-only definitions do not appear in
+# the precompiled headers.
+option(QUARNIS_PCH "Precompile the common standard headers, shared by all targets" ON)
 set(QUARNIS_STD_PCH <algorithm> <cstdint> <functional> <map> <memory> <optional> <stdexcept> <string>
     <string_view> <typeindex> <unordered_map> <utility> <vector>)
+if(QUARNIS_PCH)
+  set(anchor "${CMAKE_BINARY_DIR}/quarnis_pch_anchor.cpp")
+  if(NOT EXISTS "${anchor}")
+    file(WRITE "${anchor}" "// Compiled only to build the shared precompiled headers.\n")
+  endif()
+  add_library(quarnis_std_pch OBJECT "${anchor}")
+  target_precompile_headers(quarnis_std_pch PRIVATE ${QUARNIS_STD_PCH})
+endif()
 function(quarnis_precompile name)
   if(QUARNIS_PCH)
-    target_precompile_headers(${name} PRIVATE ${QUARNIS_STD_PCH} ${ARGN})
+    target_precompile_headers(${name} REUSE_FROM quarnis_std_pch)
   endif()
+endfunction()
+function(quarnis_precompile_test name)
+  if(NOT QUARNIS_PCH)
+    return()
+  endif()
+  if(NOT TARGET quarnis_test_pch)
+    add_library(quarnis_test_pch OBJECT "${CMAKE_BINARY_DIR}/quarnis_pch_anchor.cpp")
+    target_link_libraries(quarnis_test_pch PRIVATE GTest::gtest GTest::gmock)
+    target_compile_definitions(quarnis_test_pch PRIVATE QUARNIS_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
+    target_precompile_headers(quarnis_test_pch PRIVATE ${QUARNIS_STD_PCH} <gtest/gtest.h>)
+  endif()
+  target_precompile_headers(${name} REUSE_FROM quarnis_test_pch)
 endfunction()
 
 # quarnis_library(<name> DIRS <dir>... [DEPS <target>...])
@@ -114,7 +138,7 @@ function(quarnis_test name)
   endif()
   file(GLOB helpers CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/support/*.cpp")
   add_executable(${name} ${sources} ${helpers})
-  quarnis_precompile(${name} <gtest/gtest.h>)
+  quarnis_precompile_test(${name})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
   quarnis_wrap_deps(deps ${ARG_DEPS})
   target_link_libraries(${name} PRIVATE ${deps} GTest::gtest GTest::gmock GTest::gtest_main)

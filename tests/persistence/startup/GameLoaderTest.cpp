@@ -101,13 +101,6 @@ protected:
         setup.LoadPercentageWeight = weight;
         return setup;
     }
-    static long long FrameOf(const std::string& entry) {
-        for (const std::string& line : LoaderLog()) {
-            const std::size_t at = line.rfind('@');
-            if (line.substr(0, at) == entry) return std::stoll(line.substr(at + 1));
-        }
-        return -1;
-    }
     static engine::Scene LoadedScene(const std::string& name) {
         for (std::size_t i = 0; i < engine::Scenes::SceneCount(); ++i) {
             if (engine::Scenes::GetSceneAt(i).Name() == name) return engine::Scenes::GetSceneAt(i);

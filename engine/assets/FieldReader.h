@@ -131,6 +131,8 @@ private:
     SceneObject* ResolveObject(JsonNode json, ReferencePath& path);
     Component* ResolveComponent(JsonNode json, const std::type_info& wanted, Component* (*cast)(Component*),
                                 Component* (*first)(SceneObject&));
+    // A scene object, or its component when the path names one.
+    Object* ResolveAnyObject(JsonNode json);
     // The concrete type named by "$type", checked against the declared `base`; null: the base itself.
     const DescribedType* PolymorphicType(JsonNode json, std::type_index base);
     // The live object a snapshot's {"$id": [slot, generation]} names, or nullptr.
@@ -234,6 +236,8 @@ void FieldReader::ReadValue(T& out, JsonNode json) {
                 [](SceneObject& o) -> Component* { return o.template GetComponent<S>(); }));
         }
         out = target;
+    } else if constexpr (AnyObjectRefField<T>) {
+        out = ResolveAnyObject(json);
     } else if constexpr (OwnedRecordField<T>) {
         using B = PointeeOf<T>;
         static_assert(Record<B>, "an owned field points at a record");

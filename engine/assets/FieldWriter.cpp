@@ -53,6 +53,17 @@ void FieldWriter::ObjectText(const SceneObject* object, const Component* compone
     TreeOf(out) = std::move(path);
 }
 
+void FieldWriter::AnyObjectText(const Object* object, JsonSlot out) {
+    if (!IsAlive(object)) return WriteNull(out);
+    if (const auto* sceneObject = dynamic_cast<const SceneObject*>(object)) {
+        return ObjectText(sceneObject, nullptr, true, out);
+    }
+    if (const auto* component = dynamic_cast<const Component*>(object)) {
+        return ObjectText(component->GetSceneObject(), component, false, out);
+    }
+    WriteNull(out);
+}
+
 void FieldWriter::AssetText(const Asset* asset, JsonSlot out) {
     if (!IsAlive(asset)) {
         TreeOf(out) = nullptr;

@@ -57,6 +57,18 @@ Tween CameraTweens::Rect(Camera* camera, engine::Rect end, float duration) {
         },
         Vector4{end.x, end.y, end.width, end.height}, duration);
 }
+Tween CameraTweens::PixelRect(Camera* camera, engine::Rect end, float duration) {
+    return PropertyTween<Vector4>(
+        camera,
+        [](Camera& c) {
+            const engine::Rect r = c.PixelRect();
+            return Vector4{r.x, r.y, r.width, r.height};
+        },
+        [](Camera& c, Vector4 v) {
+            c.SetPixelRect({v.x, v.y, v.z, v.w});
+        },
+        Vector4{end.x, end.y, end.width, end.height}, duration);
+}
 Tween CameraTweens::ShakePosition(Camera* camera, float duration, Vector3 strength, int vibrato, float randomness,
                                   bool fadeOut) {
     return detail::ShakeProperty(

@@ -1,5 +1,6 @@
 #pragma once
-// The generic object action: its target type is T, a target that is not a T (or is gone) builds no
+// The generic object action: its target type is T, its own fields are those of the field sets listed
+// after it (TweenActionFields.h), a target that is not a T (or is gone) builds no
 // tween, and every tween built gets the shared settings. Actions implement GetTween, which gives an
 // empty tween when the action cannot build one (a target transform it needs is not set): then
 // TryGetTween fails too. A tween whose settings are refused is killed before the error goes on.
@@ -12,9 +13,15 @@
 
 namespace quarnis {
 
-template <class T>
-class ATweenObjectActionOf : public ATweenObjectAction {
+template <class T, class... FieldSets>
+class ATweenObjectActionOf : public ATweenObjectAction, public FieldSets... {
 public:
+    template <class V>
+    void Fields(V& v) {
+        ATweenObjectAction::Fields(v);
+        (static_cast<FieldSets&>(*this).Fields(v), ...);
+    }
+
     const platform::runtime::TypeInfo* TargetType() const override {
         return platform::runtime::TypeCatalogue::Find<T>();
     }

@@ -20,6 +20,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "platform/tween/Tweens.h"
+#include "tests/engine/UiTestSupport.h"
 
 #include <cmath>
 #include <functional>
@@ -75,19 +76,7 @@ engine::Object* Make(const std::string& kind) {
         mixer->ExposeParameter("Music", 0.0f);
         return mixer;
     }
-    if (kind == "ScrollRect") {
-        // 100 × 100 over a content of 300 × 400, at its lower left.
-        SceneObject* view = ui("Sc");
-        static_cast<engine::RectTransform*>(view->GetTransform())->SetSizeDelta({100, 100});
-        SceneObject* content = ui("Content");
-        content->GetTransform()->SetParent(view->GetTransform(), false);
-        auto* rect = static_cast<engine::RectTransform*>(content->GetTransform());
-        rect->SetSizeDelta({300, 400});
-        auto* scroll = view->AddComponent<engine::ScrollRect>();
-        scroll->SetContent(rect);
-        scroll->SetNormalizedPosition({0, 0});
-        return scroll;
-    }
+    if (kind == "ScrollRect") return engine::test::NewScrollRect();
     ADD_FAILURE() << "no such kind " << kind;
     return nullptr;
 }

@@ -2,27 +2,15 @@
 // The object action of an audio mixer: one exposed float parameter by name.
 
 #include "engine/audio/AudioMixer.h"
+#include "platform/tween/Tween.h"
 #include "view/tweens/ATweenObjectActionOf.h"
-
-#include <string>
+#include "view/tweens/TweenActionFields.h"
 
 namespace quarnis {
 
-class AudioMixerSetFloatTweenAction : public ATweenObjectActionOf<engine::AudioMixer> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_Name", _Name);
-        v("_Value", _Value);
-    }
-
+class AudioMixerSetFloatTweenAction : public ATweenObjectActionOf<engine::AudioMixer, MixerParameterFields> {
 protected:
     platform::tween::Tween GetTween(engine::AudioMixer& target) const override;
-
-private:
-    std::string _Name{};
-    float _Value = 0.0f;
 };
 
 } // namespace quarnis

@@ -1,173 +1,61 @@
 #pragma once
 // The object actions of a camera: its projection values, background colour, viewports and shakes.
 
-#include "engine/math/Color.h"
-#include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
+#include "platform/tween/Tween.h"
 #include "view/tweens/ATweenObjectActionOf.h"
+#include "view/tweens/TweenActionFields.h"
 
 namespace quarnis {
 
-class CameraAspectTweenAction : public ATweenObjectActionOf<engine::Camera> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_EndValue", _EndValue);
-    }
-
+class CameraAspectTweenAction : public ATweenObjectActionOf<engine::Camera, EndValueField<float>> {
 protected:
     platform::tween::Tween GetTween(engine::Camera& target) const override;
-
-private:
-    float _EndValue{};
 };
 
-class CameraColorTweenAction : public ATweenObjectActionOf<engine::Camera> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_EndColor", _EndColor);
-    }
-
+class CameraColorTweenAction : public ATweenObjectActionOf<engine::Camera, EndColorField> {
 protected:
     platform::tween::Tween GetTween(engine::Camera& target) const override;
-
-private:
-    engine::Color _EndColor = engine::Color::White();
 };
 
-class CameraFarClipPlaneTweenAction : public ATweenObjectActionOf<engine::Camera> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_EndValue", _EndValue);
-    }
-
+class CameraFarClipPlaneTweenAction : public ATweenObjectActionOf<engine::Camera, EndValueField<float>> {
 protected:
     platform::tween::Tween GetTween(engine::Camera& target) const override;
-
-private:
-    float _EndValue{};
 };
 
-class CameraFieldOfViewTweenAction : public ATweenObjectActionOf<engine::Camera> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_EndValue", _EndValue);
-    }
-
+class CameraFieldOfViewTweenAction : public ATweenObjectActionOf<engine::Camera, EndValueField<float>> {
 protected:
     platform::tween::Tween GetTween(engine::Camera& target) const override;
-
-private:
-    float _EndValue{};
 };
 
-class CameraNearClipPlaneTweenAction : public ATweenObjectActionOf<engine::Camera> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_EndValue", _EndValue);
-    }
-
+class CameraNearClipPlaneTweenAction : public ATweenObjectActionOf<engine::Camera, EndValueField<float>> {
 protected:
     platform::tween::Tween GetTween(engine::Camera& target) const override;
-
-private:
-    float _EndValue{};
 };
 
-class CameraOrthoSizeTweenAction : public ATweenObjectActionOf<engine::Camera> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_EndValue", _EndValue);
-    }
-
+class CameraOrthoSizeTweenAction : public ATweenObjectActionOf<engine::Camera, EndValueField<float>> {
 protected:
     platform::tween::Tween GetTween(engine::Camera& target) const override;
-
-private:
-    float _EndValue{};
 };
 
-class CameraPixelRectTweenAction : public ATweenObjectActionOf<engine::Camera> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_Rect", _Rect);
-    }
-
+class CameraPixelRectTweenAction : public ATweenObjectActionOf<engine::Camera, RectField> {
 protected:
     platform::tween::Tween GetTween(engine::Camera& target) const override;
-
-private:
-    engine::Rect _Rect{};
 };
 
-class CameraRectTweenAction : public ATweenObjectActionOf<engine::Camera> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_Rect", _Rect);
-    }
-
+class CameraRectTweenAction : public ATweenObjectActionOf<engine::Camera, RectField> {
 protected:
     platform::tween::Tween GetTween(engine::Camera& target) const override;
-
-private:
-    engine::Rect _Rect{};
 };
 
-class CameraShakePositionTweenAction : public ATweenObjectActionOf<engine::Camera> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_Strength", _Strength);
-        v("_Vibrato", _Vibrato);
-        v("_Randomness", _Randomness);
-        v("_FadeOut", _FadeOut);
-    }
-
+class CameraShakePositionTweenAction : public ATweenObjectActionOf<engine::Camera, ShakeFields> {
 protected:
     platform::tween::Tween GetTween(engine::Camera& target) const override;
-
-private:
-    float _Strength = 3.0f;
-    int _Vibrato = 10;
-    float _Randomness = 90.0f;
-    bool _FadeOut = true;
 };
 
-class CameraShakeRotationTweenAction : public ATweenObjectActionOf<engine::Camera> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_Strength", _Strength);
-        v("_Vibrato", _Vibrato);
-        v("_Randomness", _Randomness);
-        v("_FadeOut", _FadeOut);
-    }
-
+class CameraShakeRotationTweenAction : public ATweenObjectActionOf<engine::Camera, ShakeFields> {
 protected:
     platform::tween::Tween GetTween(engine::Camera& target) const override;
-
-private:
-    float _Strength = 3.0f;
-    int _Vibrato = 10;
-    float _Randomness = 90.0f;
-    bool _FadeOut = true;
 };
 
 } // namespace quarnis

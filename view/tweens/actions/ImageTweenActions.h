@@ -1,86 +1,36 @@
 #pragma once
 // The object actions of a UI image: colour, alpha, fill amount, and a colour that follows a gradient.
 
-#include "engine/math/Color.h"
-#include "engine/render/Gradient.h"
 #include "engine/ui/Image.h"
+#include "platform/tween/Tween.h"
 #include "view/tweens/ATweenObjectActionOf.h"
+#include "view/tweens/TweenActionFields.h"
 
 namespace quarnis {
 
-class ImageBlendableColorTweenAction : public ATweenObjectActionOf<engine::Image> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_EndColor", _EndColor);
-    }
-
+class ImageBlendableColorTweenAction : public ATweenObjectActionOf<engine::Image, EndColorField> {
 protected:
     platform::tween::Tween GetTween(engine::Image& target) const override;
-
-private:
-    engine::Color _EndColor = engine::Color::White();
 };
 
-class ImageColorTweenAction : public ATweenObjectActionOf<engine::Image> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_EndColor", _EndColor);
-    }
-
+class ImageColorTweenAction : public ATweenObjectActionOf<engine::Image, EndColorField> {
 protected:
     platform::tween::Tween GetTween(engine::Image& target) const override;
-
-private:
-    engine::Color _EndColor = engine::Color::White();
 };
 
-class ImageFadeTweenAction : public ATweenObjectActionOf<engine::Image> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_EndValue", _EndValue);
-    }
-
+class ImageFadeTweenAction : public ATweenObjectActionOf<engine::Image, EndValueField<float>> {
 protected:
     platform::tween::Tween GetTween(engine::Image& target) const override;
-
-private:
-    float _EndValue{};
 };
 
-class ImageFillAmountTweenAction : public ATweenObjectActionOf<engine::Image> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_EndValue", _EndValue);
-    }
-
+class ImageFillAmountTweenAction : public ATweenObjectActionOf<engine::Image, EndValueField<float>> {
 protected:
     platform::tween::Tween GetTween(engine::Image& target) const override;
-
-private:
-    float _EndValue{};
 };
 
-class ImageGradientColorTweenAction : public ATweenObjectActionOf<engine::Image> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_Gradient", _Gradient);
-    }
-
+class ImageGradientColorTweenAction : public ATweenObjectActionOf<engine::Image, GradientField> {
 protected:
     platform::tween::Tween GetTween(engine::Image& target) const override;
-
-private:
-    engine::Gradient _Gradient{};
 };
 
 } // namespace quarnis

@@ -3,59 +3,28 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/ui/LayoutElement.h"
+#include "platform/tween/Tween.h"
 #include "view/tweens/ATweenObjectActionOf.h"
+#include "view/tweens/TweenActionFields.h"
 
 namespace quarnis {
 
-class LayoutElementFlexibleSizeTweenAction : public ATweenObjectActionOf<engine::LayoutElement> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_EndValue", _EndValue);
-        v("_Snapping", _Snapping);
-    }
-
+class LayoutElementFlexibleSizeTweenAction
+    : public ATweenObjectActionOf<engine::LayoutElement, EndValueField<engine::Vector2>, SnappingField> {
 protected:
     platform::tween::Tween GetTween(engine::LayoutElement& target) const override;
-
-private:
-    engine::Vector2 _EndValue{};
-    bool _Snapping = false;
 };
 
-class LayoutElementMinSizeTweenAction : public ATweenObjectActionOf<engine::LayoutElement> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_EndValue", _EndValue);
-        v("_Snapping", _Snapping);
-    }
-
+class LayoutElementMinSizeTweenAction
+    : public ATweenObjectActionOf<engine::LayoutElement, EndValueField<engine::Vector2>, SnappingField> {
 protected:
     platform::tween::Tween GetTween(engine::LayoutElement& target) const override;
-
-private:
-    engine::Vector2 _EndValue{};
-    bool _Snapping = false;
 };
 
-class LayoutElementPreferredSizeTweenAction : public ATweenObjectActionOf<engine::LayoutElement> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_EndValue", _EndValue);
-        v("_Snapping", _Snapping);
-    }
-
+class LayoutElementPreferredSizeTweenAction
+    : public ATweenObjectActionOf<engine::LayoutElement, EndValueField<engine::Vector2>, SnappingField> {
 protected:
     platform::tween::Tween GetTween(engine::LayoutElement& target) const override;
-
-private:
-    engine::Vector2 _EndValue{};
-    bool _Snapping = false;
 };
 
 } // namespace quarnis

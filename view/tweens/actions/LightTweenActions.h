@@ -1,70 +1,31 @@
 #pragma once
 // The object actions of a light: colour (plain or blendable), intensity and shadow strength.
 
-#include "engine/math/Color.h"
 #include "engine/render/Light.h"
+#include "platform/tween/Tween.h"
 #include "view/tweens/ATweenObjectActionOf.h"
+#include "view/tweens/TweenActionFields.h"
 
 namespace quarnis {
 
-class LightBlendableColorTweenAction : public ATweenObjectActionOf<engine::Light> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_EndColor", _EndColor);
-    }
-
+class LightBlendableColorTweenAction : public ATweenObjectActionOf<engine::Light, EndColorField> {
 protected:
     platform::tween::Tween GetTween(engine::Light& target) const override;
-
-private:
-    engine::Color _EndColor = engine::Color::White();
 };
 
-class LightColorTweenAction : public ATweenObjectActionOf<engine::Light> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_EndColor", _EndColor);
-    }
-
+class LightColorTweenAction : public ATweenObjectActionOf<engine::Light, EndColorField> {
 protected:
     platform::tween::Tween GetTween(engine::Light& target) const override;
-
-private:
-    engine::Color _EndColor = engine::Color::White();
 };
 
-class LightIntensityTweenAction : public ATweenObjectActionOf<engine::Light> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_EndValue", _EndValue);
-    }
-
+class LightIntensityTweenAction : public ATweenObjectActionOf<engine::Light, EndValueField<float>> {
 protected:
     platform::tween::Tween GetTween(engine::Light& target) const override;
-
-private:
-    float _EndValue{};
 };
 
-class LightShadowStrengthTweenAction : public ATweenObjectActionOf<engine::Light> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_EndValue", _EndValue);
-    }
-
+class LightShadowStrengthTweenAction : public ATweenObjectActionOf<engine::Light, EndValueField<float>> {
 protected:
     platform::tween::Tween GetTween(engine::Light& target) const override;
-
-private:
-    float _EndValue{};
 };
 
 } // namespace quarnis

@@ -3,95 +3,39 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "platform/tween/Tween.h"
 #include "view/tweens/ATweenObjectActionOf.h"
+#include "view/tweens/TweenActionFields.h"
 
 namespace quarnis {
 
-class Rigidbody2DJumpTweenAction : public ATweenObjectActionOf<engine::Rigidbody2D> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_EndValue", _EndValue);
-        v("_JumpPower", _JumpPower);
-        v("_NumJumps", _NumJumps);
-        v("_Snapping", _Snapping);
-    }
-
+class Rigidbody2DJumpTweenAction
+    : public ATweenObjectActionOf<engine::Rigidbody2D, EndValueField<engine::Vector2>, JumpFields, SnappingField> {
 protected:
     platform::tween::Tween GetTween(engine::Rigidbody2D& target) const override;
-
-private:
-    engine::Vector2 _EndValue{};
-    float _JumpPower = 1.0f;
-    int _NumJumps = 1;
-    bool _Snapping = false;
 };
 
-class Rigidbody2DMoveTweenAction : public ATweenObjectActionOf<engine::Rigidbody2D> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_EndValue", _EndValue);
-        v("_Snapping", _Snapping);
-    }
-
+class Rigidbody2DMoveTweenAction
+    : public ATweenObjectActionOf<engine::Rigidbody2D, EndValueField<engine::Vector2>, SnappingField> {
 protected:
     platform::tween::Tween GetTween(engine::Rigidbody2D& target) const override;
-
-private:
-    engine::Vector2 _EndValue{};
-    bool _Snapping = false;
 };
 
-class Rigidbody2DMoveXTweenAction : public ATweenObjectActionOf<engine::Rigidbody2D> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_EndValue", _EndValue);
-        v("_Snapping", _Snapping);
-    }
-
+class Rigidbody2DMoveXTweenAction
+    : public ATweenObjectActionOf<engine::Rigidbody2D, EndValueField<float>, SnappingField> {
 protected:
     platform::tween::Tween GetTween(engine::Rigidbody2D& target) const override;
-
-private:
-    float _EndValue{};
-    bool _Snapping = false;
 };
 
-class Rigidbody2DMoveYTweenAction : public ATweenObjectActionOf<engine::Rigidbody2D> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_EndValue", _EndValue);
-        v("_Snapping", _Snapping);
-    }
-
+class Rigidbody2DMoveYTweenAction
+    : public ATweenObjectActionOf<engine::Rigidbody2D, EndValueField<float>, SnappingField> {
 protected:
     platform::tween::Tween GetTween(engine::Rigidbody2D& target) const override;
-
-private:
-    float _EndValue{};
-    bool _Snapping = false;
 };
 
-class Rigidbody2DRotateTweenAction : public ATweenObjectActionOf<engine::Rigidbody2D> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_EndValue", _EndValue);
-    }
-
+class Rigidbody2DRotateTweenAction : public ATweenObjectActionOf<engine::Rigidbody2D, EndValueField<float>> {
 protected:
     platform::tween::Tween GetTween(engine::Rigidbody2D& target) const override;
-
-private:
-    float _EndValue{};
 };
 
 } // namespace quarnis

@@ -3,59 +3,28 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/ui/ScrollRect.h"
+#include "platform/tween/Tween.h"
 #include "view/tweens/ATweenObjectActionOf.h"
+#include "view/tweens/TweenActionFields.h"
 
 namespace quarnis {
 
-class ScrollRectHorizontalNormalizedPosTweenAction : public ATweenObjectActionOf<engine::ScrollRect> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_EndValue", _EndValue);
-        v("_Snapping", _Snapping);
-    }
-
+class ScrollRectHorizontalNormalizedPosTweenAction
+    : public ATweenObjectActionOf<engine::ScrollRect, EndValueField<float>, SnappingField> {
 protected:
     platform::tween::Tween GetTween(engine::ScrollRect& target) const override;
-
-private:
-    float _EndValue{};
-    bool _Snapping = false;
 };
 
-class ScrollRectNormalizedPosTweenAction : public ATweenObjectActionOf<engine::ScrollRect> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_EndValue", _EndValue);
-        v("_Snapping", _Snapping);
-    }
-
+class ScrollRectNormalizedPosTweenAction
+    : public ATweenObjectActionOf<engine::ScrollRect, EndValueField<engine::Vector2>, SnappingField> {
 protected:
     platform::tween::Tween GetTween(engine::ScrollRect& target) const override;
-
-private:
-    engine::Vector2 _EndValue{};
-    bool _Snapping = false;
 };
 
-class ScrollRectVerticalNormalizedPosTweenAction : public ATweenObjectActionOf<engine::ScrollRect> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_EndValue", _EndValue);
-        v("_Snapping", _Snapping);
-    }
-
+class ScrollRectVerticalNormalizedPosTweenAction
+    : public ATweenObjectActionOf<engine::ScrollRect, EndValueField<float>, SnappingField> {
 protected:
     platform::tween::Tween GetTween(engine::ScrollRect& target) const override;
-
-private:
-    float _EndValue{};
-    bool _Snapping = false;
 };
 
 } // namespace quarnis

@@ -2,25 +2,15 @@
 // The object action of a slider: its value.
 
 #include "engine/ui/Slider.h"
+#include "platform/tween/Tween.h"
 #include "view/tweens/ATweenObjectActionOf.h"
+#include "view/tweens/TweenActionFields.h"
 
 namespace quarnis {
 
-class SliderValueTweenAction : public ATweenObjectActionOf<engine::Slider> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_EndValue", _EndValue);
-        v("_Snapping", _Snapping);
-    }
-
+class SliderValueTweenAction : public ATweenObjectActionOf<engine::Slider, EndValueField<float>, SnappingField> {
 protected:
     platform::tween::Tween GetTween(engine::Slider& target) const override;
-
-private:
-    float _EndValue{};
-    bool _Snapping = false;
 };
 
 } // namespace quarnis

@@ -2,40 +2,20 @@
 // The object actions of a trail renderer: its widths and time.
 
 #include "engine/render/TrailRenderer.h"
+#include "platform/tween/Tween.h"
 #include "view/tweens/ATweenObjectActionOf.h"
+#include "view/tweens/TweenActionFields.h"
 
 namespace quarnis {
 
-class TrailRendererResizeTweenAction : public ATweenObjectActionOf<engine::TrailRenderer> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_ToStartWidth", _ToStartWidth);
-        v("_ToEndWidth", _ToEndWidth);
-    }
-
+class TrailRendererResizeTweenAction : public ATweenObjectActionOf<engine::TrailRenderer, TrailWidthFields> {
 protected:
     platform::tween::Tween GetTween(engine::TrailRenderer& target) const override;
-
-private:
-    float _ToStartWidth = 0.0f;
-    float _ToEndWidth = 0.0f;
 };
 
-class TrailRendererTimeTweenAction : public ATweenObjectActionOf<engine::TrailRenderer> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_EndValue", _EndValue);
-    }
-
+class TrailRendererTimeTweenAction : public ATweenObjectActionOf<engine::TrailRenderer, EndValueField<float>> {
 protected:
     platform::tween::Tween GetTween(engine::TrailRenderer& target) const override;
-
-private:
-    float _EndValue{};
 };
 
 } // namespace quarnis

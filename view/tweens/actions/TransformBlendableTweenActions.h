@@ -5,126 +5,51 @@
 
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
-#include "platform/tween/RotateMode.h"
+#include "platform/tween/Tween.h"
 #include "view/tweens/ATweenObjectActionOf.h"
+#include "view/tweens/TweenActionFields.h"
 
 namespace quarnis {
 
-class TransformBlendableLocalMoveByTweenAction : public ATweenObjectActionOf<engine::Transform> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_EndValue", _EndValue);
-        v("_Snapping", _Snapping);
-    }
-
+class TransformBlendableLocalMoveByTweenAction
+    : public ATweenObjectActionOf<engine::Transform, EndValueField<engine::Vector3>, SnappingField> {
 protected:
     platform::tween::Tween GetTween(engine::Transform& target) const override;
-
-private:
-    engine::Vector3 _EndValue{};
-    bool _Snapping = false;
 };
 
-class TransformBlendableLocalRotateByTweenAction : public ATweenObjectActionOf<engine::Transform> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_ByValue", _ByValue);
-        v("_RotateMode", _RotateMode);
-    }
-
+class TransformBlendableLocalRotateByTweenAction
+    : public ATweenObjectActionOf<engine::Transform, ByValueField, RotateModeField> {
 protected:
     platform::tween::Tween GetTween(engine::Transform& target) const override;
-
-private:
-    engine::Vector3 _ByValue{};
-    platform::tween::RotateMode _RotateMode = platform::tween::RotateMode::Fast;
 };
 
-class TransformBlendableMoveByTweenAction : public ATweenObjectActionOf<engine::Transform> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_EndValue", _EndValue);
-        v("_Snapping", _Snapping);
-    }
-
+class TransformBlendableMoveByTweenAction
+    : public ATweenObjectActionOf<engine::Transform, EndValueField<engine::Vector3>, SnappingField> {
 protected:
     platform::tween::Tween GetTween(engine::Transform& target) const override;
-
-private:
-    engine::Vector3 _EndValue{};
-    bool _Snapping = false;
 };
 
-class TransformBlendableRotateByTweenAction : public ATweenObjectActionOf<engine::Transform> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_ByValue", _ByValue);
-        v("_RotateMode", _RotateMode);
-    }
-
+class TransformBlendableRotateByTweenAction
+    : public ATweenObjectActionOf<engine::Transform, ByValueField, RotateModeField> {
 protected:
     platform::tween::Tween GetTween(engine::Transform& target) const override;
-
-private:
-    engine::Vector3 _ByValue{};
-    platform::tween::RotateMode _RotateMode = platform::tween::RotateMode::Fast;
 };
 
-class TransformBlendableScaleByTweenAction : public ATweenObjectActionOf<engine::Transform> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_EndValue", _EndValue);
-        v("_Snapping", _Snapping);
-    }
-
+class TransformBlendableScaleByTweenAction
+    : public ATweenObjectActionOf<engine::Transform, EndValueField<engine::Vector3>, SnappingField> {
 protected:
     platform::tween::Tween GetTween(engine::Transform& target) const override;
-
-private:
-    engine::Vector3 _EndValue{};
-    bool _Snapping = false;
 };
 
-class TransformLocalPathTweenAction : public ATweenObjectActionOf<engine::Transform> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_EndValue", _EndValue);
-    }
-
+class TransformLocalPathTweenAction : public ATweenObjectActionOf<engine::Transform, EndValueField<engine::Vector3>> {
 protected:
     platform::tween::Tween GetTween(engine::Transform& target) const override;
-
-private:
-    engine::Vector3 _EndValue{};
 };
 
-class TransformPathTweenAction : public ATweenObjectActionOf<engine::Transform> {
-public:
-    template <class V>
-    void Fields(V& v) {
-        ATweenObjectAction::Fields(v);
-        v("_EndValue", _EndValue);
-        v("_Snapping", _Snapping);
-    }
-
+class TransformPathTweenAction
+    : public ATweenObjectActionOf<engine::Transform, EndValueField<engine::Vector3>, SnappingField> {
 protected:
     platform::tween::Tween GetTween(engine::Transform& target) const override;
-
-private:
-    engine::Vector3 _EndValue{};
-    bool _Snapping = false;
 };
 
 } // namespace quarnis

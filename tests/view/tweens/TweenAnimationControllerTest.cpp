@@ -147,6 +147,23 @@ TEST_F(TweenAnimationControllerTest, AFinishedSequenceAnswersFromTheLibrary) {
     EXPECT_FALSE(controller->IsInitialized()); // the library has ended it
 }
 
+// A sequence the library has ended is no sequence to resume: enabling plays the animation again.
+TEST_F(TweenAnimationControllerTest, PlayOrResumeAfterTheLibraryEndedTheSequencePlaysAgain) {
+    TweenAnimationController* controller = Make();
+    controller->SetLoops(1, platform::tween::LoopType::Restart);
+    controller->SetMoments(Play::None, Play::None, Play::PlayOrResume, Stop::None, Stop::None);
+    object->SetActive(true);
+    Frames(12);
+    EXPECT_EQ(t->LocalPosition().x, 1.0f);
+    EXPECT_FALSE(controller->CurrentSequence().IsActive());
+    object->SetActive(false);
+    t->SetLocalPosition(Vector3::Zero());
+    object->SetActive(true);
+    EXPECT_TRUE(controller->IsPlaying());
+    Frames(5);
+    EXPECT_NEAR(t->LocalPosition().x, 0.5f, 1e-4f);
+}
+
 TEST_F(TweenAnimationControllerTest, TheSequenceTakesTheControllersTimeSettings) {
     TweenAnimationController* controller = Make();
     controller->SetLoops(1, platform::tween::LoopType::Restart);

@@ -60,6 +60,18 @@ TEST_F(TweenAnimationPresetTest, BuildsItsSegmentsForTheTargetGiven) {
     EXPECT_EQ(called, 1);
 }
 
+// The sequence outlives the preset and its segments: its callback calls a copy of the event.
+TEST_F(TweenAnimationPresetTest, ASequenceRunsOnAfterItsPresetIsGone) {
+    Tween tween;
+    {
+        auto preset = Preset();
+        ASSERT_TRUE(preset->TryGetTween(t, tween));
+    }
+    Frames(16);
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(t->LocalScale(), Vector3(2, 2, 2));
+}
+
 TEST_F(TweenAnimationPresetTest, AnEmptyTargetBuildsNothing) {
     Tween tween;
     EXPECT_FALSE(Preset()->TryGetTween(nullptr, tween));

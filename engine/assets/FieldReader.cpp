@@ -255,7 +255,7 @@ Component* FieldReader::ResolveComponent(JsonNode node, const std::type_info& wa
     return typed;
 }
 
-Object* FieldReader::ResolveAny(JsonNode node) {
+Object* FieldReader::ResolveAnyObject(JsonNode node) {
     const Json& json = TreeOf(node);
     if (json.is_object() && json.contains("$id")) {
         Object* found = FindById(json);

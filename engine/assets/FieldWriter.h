@@ -69,9 +69,10 @@ private:
     JsonSlot Member(std::string_view name);
 
     void ObjectText(const SceneObject* object, const Component* component, bool firstOfType, JsonSlot out);
-    // A scene object by its path, a component always with its "#Type" part; anything else as null.
-    void WriteAny(const Object* target, JsonSlot out);
     static void AssetText(const Asset* asset, JsonSlot out);
+    // A scene object's path, or a component's path with its "#Type" always (without it the path names
+    // the object); null for anything else or a destroyed object.
+    void AnyObjectText(const Object* object, JsonSlot out);
     // The table of an owned record's run-time type when it differs from the declared one; null when equal.
     static const DescribedType* Concrete(std::type_index runtime, std::type_index declared);
 
@@ -126,8 +127,8 @@ void FieldWriter::WriteValue(const T& value, JsonSlot out) {
             const SceneObject* owner = target->GetSceneObject();
             ObjectText(owner, target, owner->template GetComponent<S>() == target, out);
         }
-    } else if constexpr (AnySceneRefField<T>) {
-        WriteAny(value.Get(), out);
+    } else if constexpr (AnyObjectRefField<T>) {
+        AnyObjectText(value.Get(), out);
     } else if constexpr (OwnedRecordField<T>) {
         using B = PointeeOf<T>;
         if (!value) return WriteNull(out);

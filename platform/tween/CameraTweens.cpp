@@ -14,6 +14,10 @@ using engine::Camera;
 using engine::Vector3;
 using engine::Vector4;
 
+// A rectangle tweens as (x, y, width, height).
+Vector4 ToVector(const engine::Rect& r) { return {r.x, r.y, r.width, r.height}; }
+engine::Rect ToRect(Vector4 v) { return {v.x, v.y, v.z, v.w}; }
+
 } // namespace
 
 Tween CameraTweens::Aspect(Camera* camera, float end, float duration) {
@@ -47,15 +51,13 @@ Tween CameraTweens::Color(Camera* camera, engine::Color end, float duration) {
 }
 Tween CameraTweens::Rect(Camera* camera, engine::Rect end, float duration) {
     return PropertyTween<Vector4>(
-        camera,
-        [](Camera& c) {
-            const engine::Rect r = c.ViewportRect();
-            return Vector4{r.x, r.y, r.width, r.height};
-        },
-        [](Camera& c, Vector4 v) {
-            c.SetViewportRect({v.x, v.y, v.z, v.w});
-        },
-        Vector4{end.x, end.y, end.width, end.height}, duration);
+        camera, [](Camera& c) { return ToVector(c.ViewportRect()); },
+        [](Camera& c, Vector4 v) { c.SetViewportRect(ToRect(v)); }, ToVector(end), duration);
+}
+Tween CameraTweens::PixelRect(Camera* camera, engine::Rect end, float duration) {
+    return PropertyTween<Vector4>(
+        camera, [](Camera& c) { return ToVector(c.PixelRect()); },
+        [](Camera& c, Vector4 v) { c.SetPixelRect(ToRect(v)); }, ToVector(end), duration);
 }
 Tween CameraTweens::ShakePosition(Camera* camera, float duration, Vector3 strength, int vibrato, float randomness,
                                   bool fadeOut) {

@@ -25,6 +25,8 @@ struct CameraTweens {
     static Tween Color(engine::Camera* camera, engine::Color end, float duration);
     // The normalised viewport rect.
     static Tween Rect(engine::Camera* camera, engine::Rect end, float duration);
+    // The viewport in pixels of its target (the screen without one).
+    static Tween PixelRect(engine::Camera* camera, engine::Rect end, float duration);
     static Tween ShakePosition(engine::Camera* camera, float duration, engine::Vector3 strength, int vibrato = 10,
                                float randomness = 90.0f, bool fadeOut = true);
     static Tween ShakeRotation(engine::Camera* camera, float duration, engine::Vector3 strength, int vibrato = 10,

@@ -2,6 +2,8 @@
 // The ease kinds of the tween library, with the numbers stored in designer data, and the free function
 // that evaluates them.
 
+#include "platform/runtime/EnumReflection.h"
+
 namespace platform::tween {
 
 enum class Ease {
@@ -42,6 +44,10 @@ enum class Ease {
     OutFlash = 34,
     InOutFlash = 35,
 };
+PLATFORM_REFLECT_ENUM(Ease, Unset, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic,
+                      InOutCubic, InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo,
+                      InOutExpo, InCirc, OutCirc, InOutCirc, InElastic, OutElastic, InOutElastic, InBack, OutBack,
+                      InOutBack, InBounce, OutBounce, InOutBounce, Flash, InFlash, OutFlash, InOutFlash);
 
 inline constexpr int kEaseCount = 36;
 // What Unset stands for, and the ease every new value tween starts with.

@@ -11,6 +11,10 @@ Tween GraphicTweens::Color(engine::Graphic* graphic, engine::Color end, float du
     return detail::ColorProperty(graphic, end, duration);
 }
 
+Tween GraphicTweens::BlendableColor(engine::Graphic* graphic, engine::Color end, float duration) {
+    return detail::BlendableColorProperty(graphic, end, duration);
+}
+
 Tween GraphicTweens::Fade(engine::Graphic* graphic, float endAlpha, float duration) {
     return detail::FadeProperty(graphic, endAlpha, duration);
 }

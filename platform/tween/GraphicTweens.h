@@ -16,6 +16,8 @@ namespace platform::tween {
 
 struct GraphicTweens {
     static Tween Color(engine::Graphic* graphic, engine::Color end, float duration);
+    // Blendable: adds its change to the colour as it is, so several can run at once.
+    static Tween BlendableColor(engine::Graphic* graphic, engine::Color end, float duration);
     // The alpha only; red, green and blue stay as they are.
     static Tween Fade(engine::Graphic* graphic, float endAlpha, float duration);
     // The image keeps its fill within [0, 1], so an ease that overshoots stops at the ends.

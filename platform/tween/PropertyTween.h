@@ -48,6 +48,15 @@ Tween FadeProperty(Obj* object, float endAlpha, float duration) {
         endAlpha, duration);
 }
 
+// The colour of such an object, blendable (Tweens::BlendableTo).
+template <class Obj>
+Tween BlendableColorProperty(Obj* object, engine::Color end, float duration) {
+    const engine::Ref<Obj> ref = RequireObject(object);
+    return Tweens::BlendableTo([ref] { return ref->GetColor(); }, [ref](engine::Color c) { ref->SetColor(c); }, end,
+                               duration)
+        .SetTarget(object);
+}
+
 template <class Obj, class Get, class Set>
 Tween PunchProperty(Obj* object, Get get, Set set, engine::Vector3 punch, float duration, int vibrato, float elasticity,
                     bool snapping = false) {

@@ -98,3 +98,23 @@ Tween RectTransformTweens::ShakeAnchorPos(RectTransform* t, float duration, Vect
 }
 
 } // namespace platform::tween
+
+namespace platform::tween {
+
+Tween RectTransformTweens::JumpAnchorPos(engine::RectTransform* t, engine::Vector2 end, float jumpPower, int numJumps,
+                                         float duration, bool snapping) {
+    const engine::Ref<engine::RectTransform> ref = detail::RequireObject(t);
+    return Tweens::Jump(
+               [ref] {
+                   const engine::Vector2 p = ref->AnchoredPosition();
+                   return engine::Vector3(p.x, p.y, 0.0f);
+               },
+               [ref](engine::Vector3 v) {
+                   ref->SetAnchoredPosition({v.x, v.y});
+               },
+               {end.x, end.y, 0.0f}, jumpPower, numJumps, duration)
+        .SetTarget(t)
+        .SetSnapping(snapping);
+}
+
+} // namespace platform::tween

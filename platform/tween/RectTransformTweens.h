@@ -24,6 +24,9 @@ struct RectTransformTweens {
     static Tween Pivot(engine::RectTransform* t, engine::Vector2 end, float duration);
     static Tween PivotX(engine::RectTransform* t, float end, float duration);
     static Tween PivotY(engine::RectTransform* t, float end, float duration);
+    // A jump of the anchored position (Tweens::Jump, the hops on y).
+    static Tween JumpAnchorPos(engine::RectTransform* t, engine::Vector2 end, float jumpPower, int numJumps,
+                               float duration, bool snapping = false);
     static Tween PunchAnchorPos(engine::RectTransform* t, engine::Vector2 punch, float duration, int vibrato = 10,
                                 float elasticity = 1.0f, bool snapping = false);
     static Tween ShakeAnchorPos(engine::RectTransform* t, float duration, engine::Vector2 strength, int vibrato = 10,

@@ -22,6 +22,10 @@ Tween RendererTweens::Color(SpriteRenderer* renderer, engine::Color end, float d
     return detail::ColorProperty(renderer, end, duration);
 }
 
+Tween RendererTweens::BlendableColor(engine::SpriteRenderer* renderer, engine::Color end, float duration) {
+    return detail::BlendableColorProperty(renderer, end, duration);
+}
+
 Tween RendererTweens::Fade(SpriteRenderer* renderer, float endAlpha, float duration) {
     return detail::FadeProperty(renderer, endAlpha, duration);
 }

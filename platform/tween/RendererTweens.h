@@ -16,6 +16,8 @@ namespace platform::tween {
 
 struct RendererTweens {
     static Tween Color(engine::SpriteRenderer* renderer, engine::Color end, float duration);
+    // Blendable: adds its change to the colour as it is, so several can run at once.
+    static Tween BlendableColor(engine::SpriteRenderer* renderer, engine::Color end, float duration);
     // The alpha only; red, green and blue stay as they are.
     static Tween Fade(engine::SpriteRenderer* renderer, float endAlpha, float duration);
     // The line's start and end colours, from the pair (startA, startB) to the pair (endA, endB).

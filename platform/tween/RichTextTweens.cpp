@@ -44,4 +44,16 @@ Tween RichTextTweens::FaceFade(RichTextLabel* label, float endAlpha, float durat
         endAlpha, duration);
 }
 
+Tween RichTextTweens::FontSize(RichTextLabel* label, float end, float duration) {
+    return PropertyTween<float>(
+        label, [](RichTextLabel& l) { return l.FontSize(); }, [](RichTextLabel& l, float v) { l.SetFontSize(v); }, end,
+        duration);
+}
+
+Tween RichTextTweens::MaxVisibleCharacters(RichTextLabel* label, int end, float duration) {
+    return PropertyTween<int>(
+        label, [](RichTextLabel& l) { return l.MaxVisibleCharacters(); },
+        [](RichTextLabel& l, int v) { l.SetMaxVisibleCharacters(v); }, end, duration);
+}
+
 } // namespace platform::tween

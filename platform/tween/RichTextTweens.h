@@ -19,6 +19,9 @@ struct RichTextTweens {
     static Tween OutlineColor(engine::RichTextLabel* label, engine::Color end, float duration);
     static Tween GlowColor(engine::RichTextLabel* label, engine::Color end, float duration);
     static Tween FaceFade(engine::RichTextLabel* label, float endAlpha, float duration);
+    static Tween FontSize(engine::RichTextLabel* label, float end, float duration);
+    // How many characters are shown, in whole steps.
+    static Tween MaxVisibleCharacters(engine::RichTextLabel* label, int end, float duration);
 };
 
 } // namespace platform::tween

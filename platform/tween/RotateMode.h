@@ -1,6 +1,8 @@
 #pragma once
 // How a rotation tween reads its end value, given as Euler angles in degrees.
 
+#include "platform/runtime/EnumReflection.h"
+
 namespace platform::tween {
 
 enum class RotateMode {
@@ -9,5 +11,8 @@ enum class RotateMode {
     WorldAxisAdd = 2,  // turns by that much about the world axes, on top of the start rotation
     LocalAxisAdd = 3,  // turns by that much about the object's own axes
 };
+PLATFORM_REFLECT_ENUM(RotateMode, Fast, FastBeyond360, WorldAxisAdd, LocalAxisAdd);
+
+inline constexpr int kRotateModeCount = 4;
 
 } // namespace platform::tween

@@ -146,3 +146,68 @@ Tween TransformTweens::ShakeScale(Transform* t, float duration, Vector3 strength
 }
 
 } // namespace platform::tween
+
+namespace platform::tween {
+
+Tween TransformTweens::Jump(Transform* t, Vector3 end, float jumpPower, int numJumps, float duration, bool snapping) {
+    const engine::Ref<Transform> ref = detail::RequireObject(t);
+    return Tweens::Jump([ref] { return ref->Position(); }, [ref](Vector3 v) { ref->SetPosition(v); }, end, jumpPower,
+                        numJumps, duration)
+        .SetTarget(t)
+        .SetSnapping(snapping);
+}
+
+Tween TransformTweens::LocalJump(Transform* t, Vector3 end, float jumpPower, int numJumps, float duration,
+                                 bool snapping) {
+    const engine::Ref<Transform> ref = detail::RequireObject(t);
+    return Tweens::Jump([ref] { return ref->LocalPosition(); }, [ref](Vector3 v) { ref->SetLocalPosition(v); }, end,
+                        jumpPower, numJumps, duration)
+        .SetTarget(t)
+        .SetSnapping(snapping);
+}
+
+Tween TransformTweens::LookAt(Transform* t, Vector3 towards, float duration, AxisConstraint constraint, Vector3 up) {
+    const engine::Ref<Transform> ref = detail::RequireObject(t);
+    return Tweens::LookAt([ref] { return ref->Rotation(); }, [ref](Quaternion q) { ref->SetRotation(q); },
+                          [ref] { return ref->Position(); }, towards, duration, constraint, up)
+        .SetTarget(t);
+}
+
+Tween TransformTweens::BlendableMoveBy(Transform* t, Vector3 by, float duration, bool snapping) {
+    const engine::Ref<Transform> ref = detail::RequireObject(t);
+    return Tweens::BlendableBy([ref] { return ref->Position(); }, [ref](Vector3 v) { ref->SetPosition(v); }, by,
+                               duration)
+        .SetTarget(t)
+        .SetSnapping(snapping);
+}
+
+Tween TransformTweens::BlendableLocalMoveBy(Transform* t, Vector3 by, float duration, bool snapping) {
+    const engine::Ref<Transform> ref = detail::RequireObject(t);
+    return Tweens::BlendableBy([ref] { return ref->LocalPosition(); }, [ref](Vector3 v) { ref->SetLocalPosition(v); },
+                               by, duration)
+        .SetTarget(t)
+        .SetSnapping(snapping);
+}
+
+Tween TransformTweens::BlendableRotateBy(Transform* t, Vector3 byEuler, float duration, RotateMode mode) {
+    const engine::Ref<Transform> ref = detail::RequireObject(t);
+    return Tweens::BlendableRotateBy([ref] { return ref->Rotation(); }, [ref](Quaternion q) { ref->SetRotation(q); },
+                                     byEuler, duration, mode)
+        .SetTarget(t);
+}
+
+Tween TransformTweens::BlendableLocalRotateBy(Transform* t, Vector3 byEuler, float duration, RotateMode mode) {
+    const engine::Ref<Transform> ref = detail::RequireObject(t);
+    return Tweens::BlendableRotateBy([ref] { return ref->LocalRotation(); },
+                                     [ref](Quaternion q) { ref->SetLocalRotation(q); }, byEuler, duration, mode)
+        .SetTarget(t);
+}
+
+Tween TransformTweens::BlendableScaleBy(Transform* t, Vector3 by, float duration) {
+    const engine::Ref<Transform> ref = detail::RequireObject(t);
+    return Tweens::BlendableBy([ref] { return ref->LocalScale(); }, [ref](Vector3 v) { ref->SetLocalScale(v); }, by,
+                               duration)
+        .SetTarget(t);
+}
+
+} // namespace platform::tween

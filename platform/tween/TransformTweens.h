@@ -3,6 +3,7 @@
 // Punches and shakes work on the local values: the position, the Euler angles (degrees), the scale. Throw
 // std::invalid_argument without a transform.
 
+#include "platform/tween/AxisConstraint.h"
 #include "platform/tween/RotateMode.h"
 #include "platform/tween/Tween.h"
 
@@ -37,6 +38,23 @@ struct TransformTweens {
     static Tween ScaleX(engine::Transform* t, float end, float duration);
     static Tween ScaleY(engine::Transform* t, float end, float duration);
     static Tween ScaleZ(engine::Transform* t, float end, float duration);
+
+    // Jumps of the position (world or local) to `end` (Tweens::Jump).
+    static Tween Jump(engine::Transform* t, engine::Vector3 end, float jumpPower, int numJumps, float duration,
+                      bool snapping = false);
+    static Tween LocalJump(engine::Transform* t, engine::Vector3 end, float jumpPower, int numJumps, float duration,
+                           bool snapping = false);
+    // Turns the world rotation to look at a world point (Tweens::LookAt).
+    static Tween LookAt(engine::Transform* t, engine::Vector3 towards, float duration,
+                        AxisConstraint constraint = AxisConstraint::None, engine::Vector3 up = engine::Vector3::Up());
+    // Blendable changes (Tweens::BlendableBy): world or local moves, turns, and the local scale.
+    static Tween BlendableMoveBy(engine::Transform* t, engine::Vector3 by, float duration, bool snapping = false);
+    static Tween BlendableLocalMoveBy(engine::Transform* t, engine::Vector3 by, float duration, bool snapping = false);
+    static Tween BlendableRotateBy(engine::Transform* t, engine::Vector3 byEuler, float duration,
+                                   RotateMode mode = RotateMode::Fast);
+    static Tween BlendableLocalRotateBy(engine::Transform* t, engine::Vector3 byEuler, float duration,
+                                        RotateMode mode = RotateMode::Fast);
+    static Tween BlendableScaleBy(engine::Transform* t, engine::Vector3 by, float duration);
 
     static Tween PunchPosition(engine::Transform* t, engine::Vector3 punch, float duration, int vibrato = 10,
                                float elasticity = 1.0f, bool snapping = false);

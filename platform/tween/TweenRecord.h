@@ -3,9 +3,11 @@
 // (TweenRegistry.h) at stable addresses and are reused; handles (Tween.h) reach them by slot and
 // generation, so a handle to a killed tween reads as inactive instead of touching a reused record.
 
+#include "platform/tween/AxisConstraint.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/LoopType.h"
 #include "platform/tween/RotateMode.h"
+#include "platform/tween/ScrambleMode.h"
 #include "platform/tween/ShakeShape.h"
 #include "platform/tween/UpdateKind.h"
 
@@ -62,9 +64,71 @@ struct GeneratorSlot {
     engine::Vector3 start;
 };
 
-using ValueSlot = std::variant<std::monostate, ValueSlotOf<float>, ValueSlotOf<int>, ValueSlotOf<engine::Vector2>,
-                               ValueSlotOf<engine::Vector3>, ValueSlotOf<engine::Vector4>, ValueSlotOf<engine::Color>,
-                               ValueSlotOf<engine::Quaternion>, RotationSlot, GeneratorSlot>;
+// A jump: from the start to `end` along the straight line while hopping `jumps` times, each an arc
+// `power` high on y above that line (Jumps.h).
+struct JumpSlot {
+    std::function<engine::Vector3()> getter;
+    std::function<void(engine::Vector3)> setter;
+    engine::Vector3 end;
+    float power = 0.0f;
+    int jumps = 1;
+    engine::Vector3 start;
+    engine::Vector3 change;
+};
+
+// A blendable change: each step adds to the property what its own progress moved since the last one,
+// so several can run on one property at once. `by` is given, or (not relative) the end minus the
+// value read at the start.
+template <class T>
+struct BlendSlotOf {
+    std::function<T()> getter;
+    std::function<void(T)> setter;
+    bool relative = true;
+    T end{};
+    T by{};
+    T applied{};
+};
+
+// A blendable turn by Euler angles: about the world axes, or the object's own with LocalAxisAdd.
+struct BlendRotationSlot {
+    std::function<engine::Quaternion()> getter;
+    std::function<void(engine::Quaternion)> setter;
+    engine::Vector3 byEuler;
+    bool local = false;
+    engine::Quaternion applied;
+};
+
+// A turn to look at a point; the end rotation is found when it starts, from the position then.
+struct LookAtSlot {
+    std::function<engine::Quaternion()> getter;
+    std::function<void(engine::Quaternion)> setter;
+    std::function<engine::Vector3()> position;
+    engine::Vector3 towards;
+    AxisConstraint constraint = AxisConstraint::None;
+    engine::Vector3 up;
+    engine::Quaternion start;
+    engine::Quaternion end;
+};
+
+// A text typed from its start value toward `end` (TextTyping.h); `text` is the buffer each step
+// writes into before it is set.
+struct TextSlot {
+    std::function<std::string()> getter;
+    std::function<void(const std::string&)> setter;
+    std::string end;
+    bool richText = true;
+    ScrambleMode scramble = ScrambleMode::None;
+    std::string scrambleChars;
+    std::uint64_t seed = 0;
+    std::string start;
+    std::string text;
+};
+
+using ValueSlot =
+    std::variant<std::monostate, ValueSlotOf<float>, ValueSlotOf<int>, ValueSlotOf<engine::Vector2>,
+                 ValueSlotOf<engine::Vector3>, ValueSlotOf<engine::Vector4>, ValueSlotOf<engine::Color>,
+                 ValueSlotOf<engine::Quaternion>, RotationSlot, GeneratorSlot, JumpSlot, BlendSlotOf<engine::Vector3>,
+                 BlendSlotOf<engine::Color>, BlendRotationSlot, LookAtSlot, TextSlot>;
 
 struct Record;
 

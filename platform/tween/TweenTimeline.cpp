@@ -2,6 +2,7 @@
 
 #include "platform/tween/PunchShape.h"
 #include "platform/tween/ShakeShape.h"
+#include "platform/tween/TextTyping.h"
 #include "platform/tween/TweenRegistry.h"
 
 #include <algorithm>
@@ -95,6 +96,50 @@ Vector3 GeneratedAt(const GeneratorSlot& v, double e, bool snapping) {
     return snapping ? Round(value) : value;
 }
 
+Vector3 JumpAt(const JumpSlot& v, double f, double e, bool snapping) {
+    Vector3 value = v.start + v.change * static_cast<float>(f);
+    const double x = std::clamp(e, 0.0, 1.0) * v.jumps;
+    const double u = x - std::floor(x);
+    value.y += v.power * static_cast<float>(4.0 * u * (1.0 - u));
+    return snapping ? Round(value) : value;
+}
+
+template <class T>
+void Blend(BlendSlotOf<T>& v, double f, bool snapping) {
+    T target = v.by * static_cast<float>(f);
+    if constexpr (std::is_same_v<T, Vector3>) {
+        if (snapping) target = Round(target);
+    }
+    const T delta = target - v.applied;
+    v.applied = target;
+    v.setter(v.getter() + delta);
+}
+
+void BlendRotation(BlendRotationSlot& v, double f) {
+    const Quaternion target = Quaternion::Euler(v.byEuler * static_cast<float>(f));
+    const Quaternion current = v.getter();
+    const Quaternion undo = Quaternion::Inverse(v.applied);
+    v.applied = target;
+    v.setter(v.local ? current * undo * target : target * undo * current);
+}
+
+Quaternion LookEnd(const LookAtSlot& v) {
+    const Vector3 direction = v.towards - v.position();
+    if (direction.SqrMagnitude() < 1e-12f) return v.start;
+    const Quaternion look = Quaternion::LookRotation(direction, v.up);
+    if (v.constraint == AxisConstraint::None || v.constraint == AxisConstraint::W) return look;
+    Vector3 euler = v.start.EulerAngles();
+    const Vector3 turned = look.EulerAngles();
+    switch (v.constraint) {
+    case AxisConstraint::X: euler.x = turned.x; break;
+    case AxisConstraint::Y: euler.y = turned.y; break;
+    case AxisConstraint::Z: euler.z = turned.z; break;
+    case AxisConstraint::None:
+    case AxisConstraint::W: break;
+    }
+    return Quaternion::Euler(euler);
+}
+
 // Sets a tweener's value for a position; a tweener whose target is gone is killed instead.
 void ApplyValue(Record& r, double position, double passes) {
     LoopPoint p = Decompose(r, position);
@@ -112,6 +157,17 @@ void ApplyValue(Record& r, double position, double passes) {
                 slot.setter(RotationAt(slot, f, e));
             } else if constexpr (std::is_same_v<S, GeneratorSlot>) {
                 slot.setter(GeneratedAt(slot, e, r.snapping));
+            } else if constexpr (std::is_same_v<S, JumpSlot>) {
+                slot.setter(JumpAt(slot, f, e, r.snapping));
+            } else if constexpr (std::is_same_v<S, BlendSlotOf<Vector3>> || std::is_same_v<S, BlendSlotOf<Color>>) {
+                Blend(slot, f, r.snapping);
+            } else if constexpr (std::is_same_v<S, BlendRotationSlot>) {
+                BlendRotation(slot, f);
+            } else if constexpr (std::is_same_v<S, LookAtSlot>) {
+                slot.setter(Quaternion::SlerpUnclamped(slot.start, slot.end, static_cast<float>(e)));
+            } else if constexpr (std::is_same_v<S, TextSlot>) {
+                TextTyping::Write(slot, static_cast<float>(e), slot.text);
+                slot.setter(slot.text);
             } else if constexpr (!std::is_same_v<S, std::monostate>) {
                 slot.setter(ValueAt(slot, f, e, r.snapping));
             }
@@ -260,6 +316,19 @@ void Timeline::Initialize(Record& r) {
                 slot.startEuler = slot.start.EulerAngles();
                 slot.end = Quaternion::Euler(slot.endEuler);
             } else if constexpr (std::is_same_v<S, GeneratorSlot>) {
+                slot.start = slot.getter();
+            } else if constexpr (std::is_same_v<S, JumpSlot>) {
+                slot.start = slot.getter();
+                slot.change = slot.end - slot.start;
+            } else if constexpr (std::is_same_v<S, BlendSlotOf<Vector3>> || std::is_same_v<S, BlendSlotOf<Color>>) {
+                if (!slot.relative) slot.by = slot.end - slot.getter();
+                slot.applied = {};
+            } else if constexpr (std::is_same_v<S, BlendRotationSlot>) {
+                slot.applied = Quaternion::Identity();
+            } else if constexpr (std::is_same_v<S, LookAtSlot>) {
+                slot.start = slot.getter();
+                slot.end = LookEnd(slot);
+            } else if constexpr (std::is_same_v<S, TextSlot>) {
                 slot.start = slot.getter();
             } else if constexpr (!std::is_same_v<S, std::monostate>) {
                 slot.start = slot.getter();

@@ -105,6 +105,70 @@ Tween Tweens::Shake(Getter<engine::Vector3> getter, Setter<engine::Vector3> sett
     return Tween(*r);
 }
 
+Tween Tweens::Jump(Getter<engine::Vector3> getter, Setter<engine::Vector3> setter, engine::Vector3 end, float jumpPower,
+                   int numJumps, float duration) {
+    Record* r = nullptr;
+    auto& slot = NewTweener<detail::JumpSlot>(getter, setter, duration, kDefaultEase, r);
+    slot.end = end;
+    slot.power = jumpPower;
+    slot.jumps = numJumps < 1 ? 1 : numJumps;
+    return Tween(*r);
+}
+
+Tween Tweens::LookAt(Getter<engine::Quaternion> getter, Setter<engine::Quaternion> setter,
+                     Getter<engine::Vector3> position, engine::Vector3 towards, float duration,
+                     AxisConstraint constraint, engine::Vector3 up) {
+    if (!position) throw std::invalid_argument("A look-at tween needs the position it looks from");
+    if (static_cast<int>(constraint) < 0 || static_cast<int>(constraint) >= kAxisConstraintCount)
+        throw std::out_of_range("Unknown axis constraint");
+    Record* r = nullptr;
+    auto& slot = NewTweener<detail::LookAtSlot>(getter, setter, duration, kDefaultEase, r);
+    slot.position = std::move(position);
+    slot.towards = towards;
+    slot.constraint = constraint;
+    slot.up = up;
+    return Tween(*r);
+}
+
+Tween Tweens::BlendableBy(Getter<engine::Vector3> getter, Setter<engine::Vector3> setter, engine::Vector3 by,
+                          float duration) {
+    Record* r = nullptr;
+    NewTweener<detail::BlendSlotOf<engine::Vector3>>(getter, setter, duration, kDefaultEase, r).by = by;
+    return Tween(*r);
+}
+
+Tween Tweens::BlendableTo(Getter<engine::Color> getter, Setter<engine::Color> setter, engine::Color end,
+                          float duration) {
+    Record* r = nullptr;
+    auto& slot = NewTweener<detail::BlendSlotOf<engine::Color>>(getter, setter, duration, kDefaultEase, r);
+    slot.relative = false;
+    slot.end = end;
+    return Tween(*r);
+}
+
+Tween Tweens::BlendableRotateBy(Getter<engine::Quaternion> getter, Setter<engine::Quaternion> setter,
+                                engine::Vector3 byEuler, float duration, RotateMode mode) {
+    Record* r = nullptr;
+    auto& slot = NewTweener<detail::BlendRotationSlot>(getter, setter, duration, kDefaultEase, r);
+    slot.byEuler = byEuler;
+    slot.local = mode == RotateMode::LocalAxisAdd;
+    return Tween(*r);
+}
+
+Tween Tweens::Text(Getter<std::string> getter, std::function<void(const std::string&)> setter, std::string end,
+                   float duration, bool richTextEnabled, ScrambleMode scrambleMode, std::string scrambleChars) {
+    if (static_cast<int>(scrambleMode) < 0 || static_cast<int>(scrambleMode) >= kScrambleModeCount)
+        throw std::out_of_range("Unknown text scramble mode");
+    Record* r = nullptr;
+    auto& slot = NewTweener<detail::TextSlot>(getter, setter, duration, kDefaultEase, r);
+    slot.end = std::move(end);
+    slot.richText = richTextEnabled;
+    slot.scramble = scrambleMode;
+    slot.scrambleChars = std::move(scrambleChars);
+    slot.seed = scrambleMode == ScrambleMode::None ? 0 : detail::ShakeShape::DrawSeed();
+    return Tween(*r);
+}
+
 Sequence Tweens::NewSequence() {
     Record& r = Registry::Create(Record::Kind::Sequence);
     r.ease = Ease::Linear;

@@ -11,7 +11,9 @@
 // top-level sequence it is part of) is killed without its callbacks, and the others go on; callbacks
 // may make, complete and kill tweens, their own included.
 
+#include "platform/tween/AxisConstraint.h"
 #include "platform/tween/RotateMode.h"
+#include "platform/tween/ScrambleMode.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/ShakeRandomnessMode.h"
 #include "platform/tween/Tween.h"
@@ -78,6 +80,33 @@ public:
     static Tween Shake(Getter<engine::Vector3> getter, Setter<engine::Vector3> setter, float duration,
                        engine::Vector3 strength, int vibrato = 10, float randomness = 90.0f, bool fadeOut = true,
                        ShakeRandomnessMode mode = ShakeRandomnessMode::Full);
+    // A jump from the start value to `end`: the straight line there, with `numJumps` hops (at least
+    // one) each an arc `jumpPower` high on y above it; the arcs follow the eased time too. Ends on `end`.
+    static Tween Jump(Getter<engine::Vector3> getter, Setter<engine::Vector3> setter, engine::Vector3 end,
+                      float jumpPower, int numJumps, float duration);
+    // Turns from the start rotation to look from `position` (read when it starts) at `towards`, with
+    // `up` as the up direction; a constraint keeps the Euler angles of the other axes (AxisConstraint.h).
+    // Looking at its own position it keeps its rotation.
+    static Tween LookAt(Getter<engine::Quaternion> getter, Setter<engine::Quaternion> setter,
+                        Getter<engine::Vector3> position, engine::Vector3 towards, float duration,
+                        AxisConstraint constraint = AxisConstraint::None, engine::Vector3 up = engine::Vector3::Up());
+    // Blendable changes: each step adds its own progress since the last step to the value as it is
+    // then, so tweens of one property add up. Going back (rewind, restart loops) takes its part away.
+    // By `by` (snapping rounds the part added to whole numbers):
+    static Tween BlendableBy(Getter<engine::Vector3> getter, Setter<engine::Vector3> setter, engine::Vector3 by,
+                             float duration);
+    // Toward `end`: by the difference between `end` and the value read when it starts.
+    static Tween BlendableTo(Getter<engine::Color> getter, Setter<engine::Color> setter, engine::Color end,
+                             float duration);
+    // A turn by Euler angles (degrees): about the object's own axes with LocalAxisAdd, about the world
+    // axes in every other mode.
+    static Tween BlendableRotateBy(Getter<engine::Quaternion> getter, Setter<engine::Quaternion> setter,
+                                   engine::Vector3 byEuler, float duration, RotateMode mode = RotateMode::Fast);
+    // Types `end` over the start text (TextTyping.h). `scrambleChars` are Custom's characters; an
+    // empty set uses the library's own. Without scrambling no random number is drawn.
+    static Tween Text(Getter<std::string> getter, std::function<void(const std::string&)> setter, std::string end,
+                      float duration, bool richTextEnabled = true, ScrambleMode scrambleMode = ScrambleMode::None,
+                      std::string scrambleChars = {});
     static Sequence NewSequence();
 
     // The controls by target or id, on the top-level tweens selected (in the order they were made).

@@ -1,6 +1,8 @@
 #pragma once
 // When in the frame a tween or sequence advances (engine/core/FrameLoop.h has the frame's order).
 
+#include "platform/runtime/EnumReflection.h"
+
 namespace platform::tween {
 
 enum class UpdateKind {
@@ -9,6 +11,7 @@ enum class UpdateKind {
     Fixed = 2,  // in each fixed step, after FixedUpdate, by the fixed step's length
     Manual = 3, // only when Tweens::ManualUpdate drives it
 };
+PLATFORM_REFLECT_ENUM(UpdateKind, Normal, Late, Fixed, Manual);
 
 inline constexpr int kUpdateKindCount = 4;
 

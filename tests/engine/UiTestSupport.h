@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 #include <stdexcept>
@@ -21,6 +22,20 @@
 #include <string_view>
 
 namespace engine::test {
+
+// A UI object holding a scroll rect 100 × 100 over a content of 300 × 400, scrolled to its lower left.
+inline ScrollRect* NewScrollRect() {
+    SceneObject* view = SceneObject::CreateWith<RectTransform>("scroll");
+    static_cast<RectTransform*>(view->GetTransform())->SetSizeDelta({100, 100});
+    SceneObject* content = SceneObject::CreateWith<RectTransform>("content");
+    content->GetTransform()->SetParent(view->GetTransform(), false);
+    auto* rect = static_cast<RectTransform*>(content->GetTransform());
+    rect->SetSizeDelta({300, 400});
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->SetContent(rect);
+    scroll->SetNormalizedPosition({0, 0});
+    return scroll;
+}
 
 // The object at a path of names from a root of the loaded scenes ("Canvas/Panel/Button"), the first
 // of each name; throws std::runtime_error naming the part of the path that is missing.

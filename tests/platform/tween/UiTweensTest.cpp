@@ -20,6 +20,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "tests/engine/UiTestSupport.h"
 
 #include <functional>
 #include <stdexcept>
@@ -31,20 +32,7 @@ namespace {
 using engine::Color;
 using engine::Color32;
 using engine::SceneObject;
-
-// A UI object holding a scroll rect 100 × 100 over a content of 300 × 400, scrolled to its lower left.
-engine::ScrollRect* NewScrollRect() {
-    SceneObject* view = SceneObject::CreateWith<engine::RectTransform>("scroll");
-    static_cast<engine::RectTransform*>(view->GetTransform())->SetSizeDelta({100, 100});
-    SceneObject* content = SceneObject::CreateWith<engine::RectTransform>("content");
-    content->GetTransform()->SetParent(view->GetTransform(), false);
-    auto* rect = static_cast<engine::RectTransform*>(content->GetTransform());
-    rect->SetSizeDelta({300, 400});
-    auto* scroll = view->AddComponent<engine::ScrollRect>();
-    scroll->SetContent(rect);
-    scroll->SetNormalizedPosition({0, 0});
-    return scroll;
-}
+using engine::test::NewScrollRect;
 
 template <class T>
 T* NewOn(const char* name) {

@@ -1,0 +1,33 @@
+#include "engine/physics/Rigidbody.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/Rigidbody2D.h"
+
+#include "tests/engine/EngineTest.h"
+
+#include <gtest/gtest.h>
+
+namespace engine::test {
+namespace {
+
+class RigidbodyTest : public EngineTest {};
+
+TEST_F(RigidbodyTest, KinematicMovesPlaceTheBodyAndItsTransform) {
+    SceneObject* object = SceneObject::Create("Body");
+    object->GetTransform()->SetPosition({0, 0, 4});
+    auto* body2D = object->AddComponent<Rigidbody2D>();
+    body2D->MovePosition({1, 2});
+    body2D->MoveRotation(30.0f);
+    EXPECT_EQ(object->GetTransform()->Position(), Vector3(1, 2, 4)); // z kept
+    EXPECT_EQ(body2D->Position(), Vector2(1, 2));
+    EXPECT_NEAR(body2D->Rotation(), 30.0f, 1e-3f);
+
+    auto* body = SceneObject::Create("Body3D")->AddComponent<Rigidbody>();
+    body->MovePosition({3, 2, 1});
+    body->MoveRotation(Quaternion::Euler(0, 90, 0));
+    EXPECT_EQ(body->GetTransform()->Position(), Vector3(3, 2, 1));
+    EXPECT_LT(Quaternion::Angle(body->GetTransform()->Rotation(), Quaternion::Euler(0, 90, 0)), 1e-3f);
+}
+
+} // namespace
+} // namespace engine::test

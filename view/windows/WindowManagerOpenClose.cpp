@@ -22,6 +22,15 @@ using Action = AWindowAnimationController::Action;
 
 bool IsOpeningOrOpened(WindowState state) { return state == WindowState::Opening || state == WindowState::Opened; }
 
+// Whether any game-event child of the controller is a window (its views are children too).
+bool HasChildWindow(const BaseWindowController& controller) {
+    const EventBehaviour::ChildList* children = controller.ChildEventBehaviors();
+    if (children == nullptr) return false;
+    return std::any_of(children->begin(), children->end(), [](const engine::Ref<EventBehaviour>& child) {
+        return dynamic_cast<BaseWindowController*>(child.Get()) != nullptr;
+    });
+}
+
 std::invalid_argument BadPooling(WindowHidingBehaviour pooling) {
     return std::invalid_argument("PoolingBehaviour: " + std::to_string(static_cast<int>(pooling)));
 }
@@ -238,10 +247,12 @@ bool WindowManager::CloseWindowInternal(const RecordPtr& record) {
 bool WindowManager::CloseWindowImmediatelyInternal(const RecordPtr& record) {
     BaseWindowController* controller = record->WindowController();
     // Child windows first; each one's cleanup leaves this controller's children, hence the copy.
-    EventBehaviour::ChildList children;
-    if (const EventBehaviour::ChildList* current = controller->ChildEventBehaviors()) children = *current;
-    for (const engine::Ref<EventBehaviour>& child : children) {
-        if (auto* childWindow = dynamic_cast<BaseWindowController*>(child.Get())) childWindow->CloseWindowImmediately();
+    if (HasChildWindow(*controller)) {
+        const EventBehaviour::ChildList children = *controller->ChildEventBehaviors();
+        for (const engine::Ref<EventBehaviour>& child : children) {
+            if (auto* childWindow = dynamic_cast<BaseWindowController*>(child.Get()))
+                childWindow->CloseWindowImmediately();
+        }
     }
     if (record->State() == WindowState::Closing) {
         controller->EndClosingInProgress();

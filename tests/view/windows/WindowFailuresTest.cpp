@@ -4,6 +4,7 @@
 
 #include "view/behaviours/BaseParentViewBehaviour.h"
 #include "view/behaviours/EventBehaviour.h"
+#include "view/windows/WindowPositionTranslator.h"
 
 #include "core/services/Services.h"
 
@@ -157,14 +158,38 @@ TEST_F(WindowFailuresTest, StartUpMakesTheRecordPoolAndTheLayersAndChainsTheEven
     WindowLog().clear();
     Window(record)->SendGameEvent("Hello");
     EXPECT_EQ(WindowLog(), (std::vector<std::string>{"node:MainUI:Hello", "node:TopUI:Hello", "node:Windows:Hello"}));
+
+    // A view placed on the top layer joins its event tree only.
+    engine::SceneObject* overlay = engine::SceneObject::CreateWith<engine::RectTransform>("Overlay");
+    auto* node = overlay->AddComponent<RecordingNode>();
+    engine::SceneObject::CreateWith<engine::RectTransform>("First")->GetTransform()->SetParent(service->TopUI.Get());
+    service->AddViewToTopUI(overlay->GetTransform(), node, true);
+    EXPECT_EQ(overlay->GetTransform()->Parent(), service->TopUI.Get());
+    EXPECT_EQ(overlay->GetTransform()->GetSiblingIndex(), 0);
+    WindowLog().clear();
+    node->SendGameEvent("Hi", ObjectValue{}, true);
+    EXPECT_EQ(WindowLog(), (std::vector<std::string>{"node:TopUI:Hi", "node:Windows:Hi"}));
+    service->RemoveViewFromTopUI(node);
+    WindowLog().clear();
+    node->SendGameEvent("Hi", ObjectValue{}, true);
+    EXPECT_TRUE(WindowLog().empty());
+    EXPECT_EQ(overlay->GetTransform()->Parent(), service->TopUI.Get()) << "the object stays where it is";
 }
 
-TEST_F(WindowFailuresTest, TheServiceIsFoundUnderBothItsNames) {
+TEST_F(WindowFailuresTest, TheServiceAndItsTranslatorAreFoundInTheRegistry) {
     Start();
     EXPECT_EQ(Service<WindowManager>(), service);
     EXPECT_EQ(Service<IWindowManager>(), service);
     Def("Stored")->OpenWindow();
     EXPECT_TRUE(service->IsWindowOpened(Def("Stored")));
+
+    engine::SceneObject* canvas = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    auto* translator = canvas->AddComponent<WindowPositionTranslator>();
+    EXPECT_EQ(Service<WindowPositionTranslator>(), translator);
+    engine::Object::Destroy(canvas);
+    driver.Step();
+    EXPECT_EQ(Service<WindowPositionTranslator>(), nullptr);
 }
 
 } // namespace

@@ -129,6 +129,26 @@ TEST_F(WindowLifeTest, AWindowWithoutAnimationControllerOpensInOneCallAndClosesI
     EXPECT_FALSE(Window(record)->GetComponent<engine::CanvasGroup>()->BlocksRaycasts()) << "close-finished step";
 }
 
+TEST_F(WindowLifeTest, AWindowTakesInputOnlyWhenShownInteractiveAndNotAnimating) {
+    Start();
+    const WindowDetail::Ptr record = Open("Animated");
+    const auto* group = Window(record)->GetComponent<engine::CanvasGroup>();
+    auto* animation = Window(record)->GetComponent<TestAnimation>();
+    EXPECT_FALSE(group->Interactable()) << "opening";
+    EXPECT_TRUE(group->BlocksRaycasts());
+    animation->EndOpen();
+    EXPECT_TRUE(group->Interactable());
+    Window(record)->SetInteractive(false);
+    EXPECT_FALSE(group->Interactable());
+    Window(record)->SetInteractive(true);
+    EXPECT_TRUE(group->Interactable());
+    Window(record)->CloseWindow();
+    EXPECT_FALSE(group->Interactable()) << "closing";
+    animation->EndClose();
+    EXPECT_FALSE(group->BlocksRaycasts());
+    EXPECT_EQ(group->Alpha(), 0.0f);
+}
+
 TEST_F(WindowLifeTest, TheSameDefinitionOpenedTwiceGivesTwoInstancesAndTheLookUpFindsTheFirst) {
     Start();
     const WindowDetail::Ptr first = Open("Destroyed");

@@ -67,6 +67,7 @@ WindowManager::RecordPtr WindowManager::OpenWindowInternal(const DefinitionPtr& 
                                                            const WindowDetail::RecordCallback& onOpened) {
     // An opened or closing instance is never reused: one definition may be open several times.
     RecordPtr record = _storage.GetWindowDetail(definition.get(), WindowState::Pooled);
+    while (record && DropIfDestroyed(record)) record = _storage.GetWindowDetail(definition.get(), WindowState::Pooled);
     if (!record) record = LoadWindow(definition);
     if (!record) return nullptr;
     if (onOpened) record->OnOpened.Add(onOpened);
@@ -148,6 +149,18 @@ void WindowManager::OnWindowOpened(const RecordPtr& record) {
         UpdateOcclusionStates();
 }
 
+bool WindowManager::DropIfDestroyed(const RecordPtr& record) {
+    if (record->WindowController() != nullptr) return false;
+    // Destroyed from outside (a scene unload, say): nothing of it is left to open, show or close.
+    RemoveFromOpened(record);
+    _storage.RemoveWindowDetail(record);
+    record->ClearAfterDestroy();
+    if (_windowDetailInFocus == record) _windowDetailInFocus = nullptr;
+    UpdateFocus();
+    UpdateOcclusionStates();
+    return true;
+}
+
 bool WindowManager::RemoveFromOpened(const RecordPtr& record) {
     auto found = std::find(_openedWindows.begin(), _openedWindows.end(), record);
     if (found == _openedWindows.end()) return false;
@@ -206,8 +219,7 @@ bool WindowManager::CloseWindowImmediately(const DefinitionPtr& windowDefinition
 
 bool WindowManager::CloseWindowImmediately(const RecordPtr& windowDetail) {
     if (!IsWindowOpened(windowDetail)) return false;
-    CloseWindowImmediatelyInternal(windowDetail);
-    return true;
+    return CloseWindowImmediatelyInternal(windowDetail);
 }
 
 void WindowManager::CloseAllWindows() {
@@ -233,6 +245,7 @@ void WindowManager::OnWindowCloseRequest(RecordPtr record, bool immediately) {
 }
 
 bool WindowManager::CloseWindowInternal(const RecordPtr& record) {
+    if (DropIfDestroyed(record)) return false;
     // A window still opening cannot be closed with animation.
     if (record->State() == WindowState::Closing || record->State() == WindowState::Opening) return false;
     record->SetState(WindowState::Closing);
@@ -245,6 +258,7 @@ bool WindowManager::CloseWindowInternal(const RecordPtr& record) {
 }
 
 bool WindowManager::CloseWindowImmediatelyInternal(const RecordPtr& record) {
+    if (DropIfDestroyed(record)) return false;
     BaseWindowController* controller = record->WindowController();
     // Child windows first; each one's cleanup leaves this controller's children, hence the copy.
     if (HasChildWindow(*controller)) {
@@ -267,6 +281,21 @@ bool WindowManager::CloseWindowImmediatelyInternal(const RecordPtr& record) {
 }
 
 void WindowManager::CleanupClosedWindow(const RecordPtr& record) {
+    if (!DropIfDestroyed(record)) CleanupClosedInstance(record);
+    _windowEventSignal.Dispatch(WindowEventType::Closed, record);
+    if (_openedWindows.empty()) _windowEventSignal.Dispatch(WindowEventType::AllClosed, nullptr);
+
+    // Taken off the record before the callbacks run: one of them may reopen this pooled instance.
+    WindowDetail::ReturnDataPtr data = record->WindowReturnData();
+    record->SetWindowReturnData(nullptr);
+    if (record->OnClosed.Empty()) return;
+    auto listeners = std::move(record->OnClosed);
+    record->OnClosed.Clear();
+    if (!data) data = std::make_shared<WindowReturnData>(record->WindowDefinition(), record->UniqueID(), ObjectValue{});
+    listeners.Invoke(data);
+}
+
+void WindowManager::CleanupClosedInstance(const RecordPtr& record) {
     ClosedBehaviour(record, false);
     BaseWindowController* controller = record->WindowController();
     controller->RemoveFromParent();
@@ -287,18 +316,6 @@ void WindowManager::CleanupClosedWindow(const RecordPtr& record) {
         engine::Object::Destroy(record->RootSceneObject());
         record->ClearAfterDestroy();
     }
-
-    _windowEventSignal.Dispatch(WindowEventType::Closed, record);
-    if (_openedWindows.empty()) _windowEventSignal.Dispatch(WindowEventType::AllClosed, nullptr);
-
-    // Taken off the record before the callbacks run: one of them may reopen this pooled instance.
-    WindowDetail::ReturnDataPtr data = record->WindowReturnData();
-    record->SetWindowReturnData(nullptr);
-    if (record->OnClosed.Empty()) return;
-    auto listeners = std::move(record->OnClosed);
-    record->OnClosed.Clear();
-    if (!data) data = std::make_shared<WindowReturnData>(record->WindowDefinition(), record->UniqueID(), ObjectValue{});
-    listeners.Invoke(data);
 }
 
 void WindowManager::UpdateFocus() {

@@ -127,6 +127,27 @@ TEST_F(WindowFailuresTest, ExceptionsFromOpenedAndReadyHooksAreSignalledAndTheOp
     EXPECT_EQ(Errors(), (std::vector<std::string>{"opened failed on purpose", "ready failed on purpose"}));
 }
 
+TEST_F(WindowFailuresTest, AWindowDestroyedFromOutsideIsDroppedInsteadOfUsed) {
+    Start();
+    const WindowDetail::Ptr pooled = Open("Stored");
+    service->CloseWindowImmediately(pooled);
+    const WindowDetail::Ptr open = Open("Destroyed");
+    const WindowDetail::Ptr other = Open("Destroyed");
+    engine::Object::DestroyImmediate(pooled->RootSceneObject());
+    engine::Object::DestroyImmediate(open->RootSceneObject());
+
+    EXPECT_FALSE(service->CloseWindowImmediately(open));
+    EXPECT_FALSE(service->IsWindowOpened(open));
+    EXPECT_EQ(open->State(), WindowState::Undefined);
+    const WindowDetail::Ptr reopened = Open("Stored");
+    ASSERT_TRUE(reopened);
+    EXPECT_NE(reopened->UniqueID(), pooled->UniqueID()) << "a new instance in place of the destroyed one";
+    engine::Object::DestroyImmediate(other->RootSceneObject());
+    service->CloseAllWindows();
+    EXPECT_TRUE(service->OpenedWindows().empty());
+    EXPECT_EQ(service->WindowDetailInFocus(), nullptr);
+}
+
 TEST_F(WindowFailuresTest, ADeactivatePooledWindowTakesTheFocusInItsOwnOpening) {
     Start();
     const WindowDetail::Ptr below = Open("Stored");

@@ -18,7 +18,10 @@ class GameLevelManager : public AService<GameLevelManager> {
 public:
     using Action = platform::runtime::Delegate<void()>;
 
-    GameLevelManager() { _endOfLevelActions.reserve(8); }
+    GameLevelManager() {
+        _endOfLevelActions.reserve(8);
+        _runningActions.reserve(8);
+    }
 
     // The experience a run's first level-up needs.
     float playerLevelUpThresholdExperience = 500.0f;
@@ -34,11 +37,11 @@ public:
     // The current level stopped playing: runs the queued actions once, in order (an action queued
     // while they run waits for the next level end).
     void RunEndOfLevelActions() {
-        std::vector<Action> due;
-        due.swap(_endOfLevelActions);
-        _endOfLevelActions.reserve(due.capacity());
-        for (const Action& action : due)
+        // Two buffers trade places, so that a steady level end allocates nothing.
+        _runningActions.swap(_endOfLevelActions);
+        for (const Action& action : _runningActions)
             if (action && action.IsTargetAlive()) action();
+        _runningActions.clear();
     }
     std::size_t EndOfLevelActionCount() const { return _endOfLevelActions.size(); }
 
@@ -56,6 +59,7 @@ public:
 
 private:
     std::vector<Action> _endOfLevelActions;
+    std::vector<Action> _runningActions;
 };
 
 } // namespace quarnis

@@ -17,7 +17,9 @@
 #include "economy/records/CurrencySpriteID.h"
 #include "economy/records/CurrencySpriteNameID.h"
 #include "economy/records/DynamicCurrencyOverlay.h"
+#include "economy/records/IRewardInstance.h"
 #include "economy/records/MultiCurrencyChunksManager.h"
+#include "economy/records/MultiRewardInstance.h"
 
 #include "core/data/JsonTypeNameAttribute.h"
 
@@ -44,6 +46,9 @@ PLATFORM_REGISTER_JSON_TYPE(CurrencyAmount<int>, "Vanto.Currencies.CurrencyAmoun
     .Attribute(Vanto::Serialization::JsonTypeNameAttribute::Key, "CA");
 PLATFORM_REGISTER_JSON_TYPE(CurrencyAmountInt, "Vanto.Currencies.CurrencyAmountInt", "Vanto", CurrencyAmount<int>)
     .Attribute(Vanto::Serialization::JsonTypeNameAttribute::Key, "CAInt");
+PLATFORM_REGISTER_TYPE(IRewardInstance, "Vanto.Rewards.IRewardInstance", "Vanto");
+PLATFORM_REGISTER_JSON_TYPE(MultiRewardInstance, "Vanto.Rewards.MultiRewardInstance", "Vanto", IRewardInstance)
+    .Attribute(Vanto::Serialization::JsonTypeNameAttribute::Key, "multiRew");
 ENGINE_REGISTER_TYPE(ACurrencyController, "Vanto.Currencies.ACurrencyController", "Vanto", engine::ScriptBehaviour)
     .Abstract();
 ENGINE_REGISTER_TYPE(ACurrencyOverlay, "Vanto.Currencies.ACurrencyOverlay", "Vanto", engine::ScriptBehaviour);

@@ -13,6 +13,11 @@ public:
     // Never none.
     virtual std::shared_ptr<IRewardInstance> CreateReward(bool noConditionalCheck) = 0;
     virtual bool TryCreateReward(std::shared_ptr<IRewardInstance>& rewardInstance) = 0;
+
+    template <class V>
+    void Fields(V&) {}
+    template <class V>
+    void JsonMembers(V&) {}
 };
 
 } // namespace quarnis

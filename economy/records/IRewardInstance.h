@@ -11,6 +11,9 @@ public:
     virtual bool IsClaimed() const = 0;
     virtual void SetIsClaimed(bool value) = 0;
     virtual std::shared_ptr<IRewardInstance> GetCopy(bool deepCopy) const = 0;
+
+    template <class V>
+    void JsonMembers(V&) {}
 };
 
 } // namespace quarnis

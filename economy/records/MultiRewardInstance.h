@@ -1,5 +1,6 @@
 #pragma once
-// A reward made of an ordered list of child rewards; a new one is empty.
+// A reward made of an ordered list of child rewards; a new one is empty. In JSON "multiRew", with
+// "clmd" (claimed) and "rews" (the children, each with its own type).
 
 #include "economy/records/IRewardInstance.h"
 
@@ -29,6 +30,12 @@ public:
     MultiRewardInstance& AddReward(std::shared_ptr<IRewardInstance> reward) {
         _rewards.push_back(std::move(reward));
         return *this;
+    }
+
+    template <class V>
+    void JsonMembers(V& v) {
+        v("clmd", _claimed);
+        v("rews", _rewards);
     }
 
 private:

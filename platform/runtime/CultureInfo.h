@@ -30,6 +30,9 @@ public:
     const std::string& NegativeSign() const { return _negativeSign; }
     const std::string& PositiveSign() const { return _positiveSign; }
     const std::string& PercentSymbol() const { return _percentSymbol; }
+    // The invariant culture's is the generic currency sign.
+    const std::string& CurrencySymbol() const { return _currencySymbol; }
+    void SetCurrencySymbol(std::string value) { _currencySymbol = std::move(value); }
     // Whether a blank stands between a number and its percent symbol ("12.5 %" against "12.5%").
     bool PercentWithBlank() const { return _percentWithBlank; }
     const std::string& PositiveInfinitySymbol() const { return _positiveInfinity; }
@@ -67,6 +70,7 @@ private:
     std::string _negativeSign = "-";
     std::string _positiveSign = "+";
     std::string _percentSymbol = "%";
+    std::string _currencySymbol = "\u00a4";
     bool _percentWithBlank = true;
     std::string _positiveInfinity = "Infinity";
     std::string _negativeInfinity = "-Infinity";

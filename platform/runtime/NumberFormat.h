@@ -125,10 +125,12 @@ enum class NumberStyles : unsigned {
     AllowDecimalPoint = 32,
     AllowThousands = 64,
     AllowExponent = 128,
+    AllowCurrencySymbol = 256,
     Integer = AllowLeadingWhite | AllowTrailingWhite | AllowLeadingSign,
     Number = Integer | AllowTrailingSign | AllowDecimalPoint | AllowThousands,
     Float = Integer | AllowDecimalPoint | AllowExponent,
-    Any = Number | AllowParentheses | AllowExponent,
+    Currency = Number | AllowParentheses | AllowCurrencySymbol,
+    Any = Currency | AllowExponent,
 };
 constexpr NumberStyles operator|(NumberStyles a, NumberStyles b) {
     return static_cast<NumberStyles>(static_cast<unsigned>(a) | static_cast<unsigned>(b));

@@ -55,9 +55,21 @@ bool Scan(std::string_view text, const CultureInfo& culture, NumberStyles styles
         }
     };
 
+    // The currency symbol, at most once, before or after the digits.
+    bool currencySeen = false;
+    auto acceptCurrency = [&](NumberStyles white) {
+        if (currencySeen || !HasStyle(styles, NumberStyles::AllowCurrencySymbol)) return;
+        if (StartsWith(text.substr(i), culture.CurrencySymbol())) {
+            currencySeen = true;
+            i += culture.CurrencySymbol().size();
+            skipBlanks(white);
+        }
+    };
+
     bool signSeen = false;
     bool parentheses = false;
     skipBlanks(NumberStyles::AllowLeadingWhite);
+    acceptCurrency(NumberStyles::AllowLeadingWhite);
     if (HasStyle(styles, NumberStyles::AllowParentheses) && i < n && text[i] == '(') {
         parentheses = true;
         ++i;
@@ -66,6 +78,7 @@ bool Scan(std::string_view text, const CultureInfo& culture, NumberStyles styles
         acceptSign(signSeen);
         if (signSeen) skipBlanks(NumberStyles::AllowLeadingWhite);
     }
+    acceptCurrency(NumberStyles::AllowLeadingWhite);
 
     const std::string& decimal = culture.NumberDecimalSeparator();
     const std::string& group = culture.NumberGroupSeparator();
@@ -103,6 +116,8 @@ bool Scan(std::string_view text, const CultureInfo& culture, NumberStyles styles
             i = j;
         }
     }
+    skipBlanks(NumberStyles::AllowTrailingWhite);
+    acceptCurrency(NumberStyles::AllowTrailingWhite);
     if (HasStyle(styles, NumberStyles::AllowTrailingSign)) {
         skipBlanks(NumberStyles::AllowTrailingWhite);
         acceptSign(signSeen);

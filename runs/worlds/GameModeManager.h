@@ -12,6 +12,8 @@ class GameModeManager : public AService<GameModeManager>, public IGameModeServic
 public:
     // Sets the app save's TutorialCompleted (switching to the default normal world comes with the worlds).
     void SetTutorialCompleted() override;
+    // None until the worlds come with the runs.
+    IGameWorld* CurrentWorld() override { return nullptr; }
 
     void RegisterService() override;
     void UnregisterService() override;

@@ -2,6 +2,7 @@
 #include "persistence/savedata/IGameModeService.h"
 #include "persistence/savedata/SaveData.h"
 #include "persistence/storage/DirtyFlag.h"
+#include "tests/persistence/savedata/FakeWorlds.h"
 
 #include "tests/persistence/savedata/SaveDataTest.h"
 
@@ -183,12 +184,6 @@ TEST_F(AppDataTest, ConditionalOffersGiveTheirLatestDate) {
     ASSERT_TRUE(App().TryGetConditionalOfferLastBoughtTimeStamp("pack", date));
     EXPECT_EQ(date, later);
 }
-
-class FakeGameModes : public IGameModeService {
-public:
-    void SetTutorialCompleted() override { ++calls; }
-    int calls = 0;
-};
 
 TEST_F(AppDataTest, AnOpenCountAboveOneWithTheTutorialNotCompletedCompletesItThroughTheGameModes) {
     FakeGameModes gameModes;

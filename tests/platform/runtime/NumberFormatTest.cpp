@@ -211,6 +211,30 @@ TEST(NumberParse, IntegersRejectOverflowAndHonourStyles) {
     EXPECT_EQ(small, INT32_MIN);
 }
 
+TEST(NumberParse, CurrencySymbolOnceBeforeOrAfterTheDigitsWhenAllowed) {
+    struct Case {
+        const char* text;
+        bool parses;
+        double value;
+    };
+    for (const Case& c : std::vector<Case>{{"\u00a412.5", true, 12.5},
+                                           {"-\u00a4 3", true, -3},
+                                           {"(\u00a41,000)", true, -1000},
+                                           {"7 \u00a4", true, 7},
+                                           {"\u00a41\u00a4", false, 0},
+                                           {"\u00a4", false, 0}}) {
+        double value = 0;
+        EXPECT_EQ(platform::runtime::TryParseDouble(c.text, value, CultureInfo::Invariant(), NumberStyles::Any),
+                  c.parses)
+            << c.text;
+        if (c.parses) {
+            EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+        }
+    }
+    double value = 0;
+    EXPECT_FALSE(platform::runtime::TryParseDouble("\u00a412", value));
+}
+
 TEST(CultureInfo, TitleCaseAndNamedCultures) {
     const CultureInfo& inv = CultureInfo::Invariant();
     EXPECT_EQ(inv.ToTitleCase("hello wORLD of NASA, it's 3rd-time"), "Hello World Of NASA, It's 3Rd-Time");

@@ -1,0 +1,26 @@
+#include "persistence/remote/RemoteConfigFetcherInitializer.h"
+
+#include "persistence/remote/RemoteConfigFetcher.h"
+
+#include "core/services/AGame.h"
+
+#include "engine/assets/DescribedTypeOf.h"
+#include "platform/runtime/TimeSpan.h"
+
+#include <optional>
+
+namespace quarnis {
+
+ENGINE_REGISTER_TYPE(RemoteConfigFetcherInitializer, "Vanto.RemoteData.RemoteConfigFetcherInitializer", "Vanto",
+                     AAppServicesComponent);
+
+engine::Routine RemoteConfigFetcherInitializer::Initialize() {
+    AGame* game = AGame::Instance();
+    const bool firstOpen = game != nullptr && game->IsFirstOpenInCurrentVersion();
+    std::optional<platform::runtime::TimeSpan> maxAge;
+    if (firstOpen) maxAge = platform::runtime::TimeSpan::Zero;
+    RemoteConfigFetcher::Fetch(maxAge);
+    while (!RemoteConfigFetcher::IsFetchFinished()) co_await engine::NextFrame{};
+}
+
+} // namespace quarnis

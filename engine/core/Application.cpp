@@ -92,16 +92,34 @@ int Application::ScreenSleepTimeout() { return Current().sleepTimeout; }
 void Application::SetScreenSleepTimeout(int value) { Current().sleepTimeout = value; }
 
 std::string Application::PersistentDataPath() {
-    if (!DataPathOverride().empty()) return DataPathOverride();
-    std::filesystem::path base;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
-        base = xdg;
-    } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        base = std::filesystem::path(home) / ".local" / "share";
-    } else {
-        base = std::filesystem::temp_directory_path();
+    std::string path;
+    PersistentDataPathInto(path);
+    return path;
+}
+
+namespace {
+void AppendFolder(std::string& out, std::string_view name) {
+    if (!out.empty() && out.back() != '/') out += '/';
+    out += name;
+}
+} // namespace
+
+void Application::PersistentDataPathInto(std::string& out) {
+    if (!DataPathOverride().empty()) {
+        out.assign(DataPathOverride());
+        return;
     }
-    return (base / Current().companyName / Current().productName).string();
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+        out.assign(xdg);
+    } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        out.assign(home);
+        AppendFolder(out, ".local");
+        AppendFolder(out, "share");
+    } else {
+        out.assign(std::filesystem::temp_directory_path().string());
+    }
+    AppendFolder(out, Current().companyName);
+    AppendFolder(out, Current().productName);
 }
 
 void Application::SetPersistentDataPath(std::string_view path) {

@@ -51,6 +51,8 @@ public:
     // $XDG_DATA_HOME/<company>/<product> or ~/.local/share/<company>/<product>. The folder may not
     // exist yet; writers create it. An empty path restores the default.
     static std::string PersistentDataPath();
+    // The same into `out`, reusing its storage: what a per-frame caller uses to stay allocation-free.
+    static void PersistentDataPathInto(std::string& out);
     static void SetPersistentDataPath(std::string_view path);
     // Made once and kept in the file "device-id" in the data folder.
     static const std::string& DeviceUniqueIdentifier();

@@ -188,9 +188,17 @@ void Load(Store& store, const std::string& path) {
     }
 }
 
+void FilePathInto(std::string& out) {
+    Application::PersistentDataPathInto(out);
+    if (!out.empty() && out.back() != '/') out += '/';
+    out += Prefs::FileName;
+}
+
 Store& Loaded() {
     Store& store = Current();
-    const std::string path = Prefs::FilePath();
+    // Asked at every read: the path is built in a kept buffer, so a steady read allocates nothing.
+    static thread_local std::string path;
+    FilePathInto(path);
     // A change of data folder reads that folder's file.
     if (store.loadedFrom != path) Load(store, path);
     return store;
@@ -256,7 +264,11 @@ bool SaveFailed(const std::string& file, const std::string& problem) {
 
 } // namespace
 
-std::string Prefs::FilePath() { return (fs::path(Application::PersistentDataPath()) / FileName).string(); }
+std::string Prefs::FilePath() {
+    std::string path;
+    FilePathInto(path);
+    return path;
+}
 
 int Prefs::GetInt(std::string_view key, int defaultValue) { return Get<int>(key, defaultValue); }
 void Prefs::SetInt(std::string_view key, int value) { Set(key, value); }

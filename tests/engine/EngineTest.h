@@ -3,6 +3,7 @@
 // headless driver stepping 0.02 s frames (one fixed step per frame). Recorder is a behaviour that
 // writes each callback into a shared event log, so tests compare the log with a table.
 
+#include "engine/assets/Resources.h"
 #include "engine/backends/HeadlessDriver.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/ScriptBehaviour.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,11 +55,15 @@ private:
 
 class EngineTest : public ::testing::Test {
 protected:
-    EngineTest() {
+    EngineTest() : _assetsRoot(Resources::AssetsRoot()) {
         World::Reset();
         scene = Scenes::CreateScene("Test");
     }
-    ~EngineTest() override { World::Reset(); }
+    // A test that points the assets at its own fixtures leaves the next test the folder it found.
+    ~EngineTest() override {
+        World::Reset();
+        Resources::SetAssetsRoot(_assetsRoot);
+    }
 
     Recorder* AddRecorder(SceneObject* object, const std::string& tag) {
         return object->AddComponent<Recorder>(tag, log);
@@ -74,6 +80,9 @@ protected:
     EventLog log;
     Scene scene;
     HeadlessDriver driver{0.02f};
+
+private:
+    std::filesystem::path _assetsRoot;
 };
 
 } // namespace engine::test

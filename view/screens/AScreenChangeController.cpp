@@ -69,7 +69,8 @@ void AScreenChangeController::HideOldScreen() {
     if (controller != nullptr) controller->SetFocus(false);
     _screenManager.DispatchOldScreenHiddenSignal(OldScreen.get());
     WindowManager* windows = _screenManager.GetWindowManager();
-    if (controller != nullptr && windows != nullptr) controller->RemoveChildBehaviour(windows->RootViewEventBehaviour());
+    if (controller != nullptr && windows != nullptr)
+        controller->RemoveChildBehaviour(windows->RootViewEventBehaviour());
     if (_screenManager.ActiveScreenDetail() == OldScreen) _screenManager.SetActiveScreen(nullptr);
 }
 

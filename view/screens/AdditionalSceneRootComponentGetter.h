@@ -6,8 +6,8 @@
 #include "view/screens/ComponentTypeGetter.h"
 #include "view/screens/IOnScreenPrepareListener.h"
 
-#include "engine/core/ScriptBehaviour.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/ScriptBehaviour.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/Scenes.h"
 
@@ -39,7 +39,8 @@ public:
         auto* getter = object->AddComponent<AdditionalSceneRootComponentGetter>();
         getter->_InvokeOnStart = invokeOnStart;
         getter->_Priority = priority;
-        getter->ComponentTypeGetter = std::make_unique<ComponentTypeGetterOf<T>>(onAvailableCallback, onNotFoundCallback);
+        getter->ComponentTypeGetter =
+            std::make_unique<ComponentTypeGetterOf<T>>(onAvailableCallback, onNotFoundCallback);
         engine::Scenes::MoveObjectToScene(object, parentScene);
         return getter;
     }

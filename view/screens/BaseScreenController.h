@@ -11,6 +11,8 @@
 #include "view/screens/ScreenOcclusionMode.h"
 #include "view/screens/ScreenParams.h"
 
+#include "view/windows/IBackKeyHandler.h"
+
 #include "engine/routines/Routine.h"
 #include "engine/scenes/Scene.h"
 
@@ -20,7 +22,8 @@ namespace quarnis {
 
 class BaseScreenController : public BaseParentViewBehaviour,
                              public IScreenController,
-                             public virtual IRootParentBehaviour {
+                             public virtual IRootParentBehaviour,
+                             public IBackKeyHandler {
 public:
     BaseScreenController() = default;
 
@@ -44,7 +47,7 @@ public:
     void OnScreenOccludedChange(bool occluded) override;
     void OnScreenActiveChange(bool active) override;
     void OnScreenFocusChange(bool hasFocus) override;
-    virtual void HandleBackKeyPress();
+    void HandleBackKeyPress() override;
     virtual void ShowScreen();
     virtual void HideScreen();
 

@@ -23,7 +23,8 @@ engine::Button* ChangeScreenButton::Button() {
 }
 
 void ChangeScreenButton::Awake() {
-    if (engine::Button* button = Button()) button->OnClick().AddListener(ClickHandler::Bind(this, &ChangeScreenButton::OnClick));
+    if (engine::Button* button = Button())
+        button->OnClick().AddListener(ClickHandler::Bind(this, &ChangeScreenButton::OnClick));
 }
 
 void ChangeScreenButton::OnDestroy() {

@@ -16,6 +16,12 @@ public:
     void Pause();
     void Quit();
 
+    // No designer data: the canvas is the one on the same object.
+    template <class V>
+    void Fields(V& v) {
+        (void)v;
+    }
+
 protected:
     void Start() override;
     void Update() override;

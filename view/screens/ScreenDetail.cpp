@@ -54,7 +54,8 @@ float ScreenDetail::UnloadProgress() const {
 BaseScreenController* ScreenDetail::ScreenController() const { return _screenController.Get(); }
 
 platform::signals::Signal<ScreenDetail*>& ScreenDetail::OnScreenLoadResultSignal() {
-    if (!_onScreenLoadResultSignal) _onScreenLoadResultSignal = std::make_unique<platform::signals::Signal<ScreenDetail*>>();
+    if (!_onScreenLoadResultSignal)
+        _onScreenLoadResultSignal = std::make_unique<platform::signals::Signal<ScreenDetail*>>();
     return *_onScreenLoadResultSignal;
 }
 
@@ -191,7 +192,8 @@ bool ScreenDetail::SetAsActiveScreen() {
 }
 
 bool ScreenDetail::IsGoingToBeUnloaded(const ScreenManager& screenManager) const {
-    if (PreloadSetting == ScreenPreloadType::UnloadOnExit || screenManager.PreloadTime() == ScreensPreloadTime::Disabled)
+    if (PreloadSetting == ScreenPreloadType::UnloadOnExit ||
+        screenManager.PreloadTime() == ScreensPreloadTime::Disabled)
         return true;
     return !ScreenManager::PreloadUserTurnedOn();
 }
@@ -210,9 +212,11 @@ void ScreenDetail::DisposeScreen(ScreenManager& screenManager, const Callback& c
     screenManager.StartRoutine(DoUnloadSceneRoutine(shared_from_this(), callback));
 }
 
-std::shared_ptr<ScreenDetail::DetailPromise> ScreenDetail::DisposeScreen(ScreenManager& screenManager, bool forceUnload) {
+std::shared_ptr<ScreenDetail::DetailPromise> ScreenDetail::DisposeScreen(ScreenManager& screenManager,
+                                                                         bool forceUnload) {
     auto promise = std::make_shared<DetailPromise>();
-    DisposeScreen(screenManager, [promise](ScreenDetail* detail) { promise->Dispatch(detail); }, forceUnload);
+    DisposeScreen(
+        screenManager, [promise](ScreenDetail* detail) { promise->Dispatch(detail); }, forceUnload);
     return promise;
 }
 

@@ -188,7 +188,8 @@ std::shared_ptr<ScreenDetail> ScreenManager::GetScreenDetail(const std::string& 
 }
 
 void ScreenManager::UseDefaultScreenChangeController(bool waitForUnloadBeforeLoad, int loadDelay) {
-    if (!_defaultScreenChangeController) _defaultScreenChangeController = std::make_unique<DefaultScreenChangeController>(*this);
+    if (!_defaultScreenChangeController)
+        _defaultScreenChangeController = std::make_unique<DefaultScreenChangeController>(*this);
     _defaultScreenChangeController->WaitForUnloadBeforeLoad = waitForUnloadBeforeLoad;
     _defaultScreenChangeController->LoadDelay = loadDelay;
     _screenChangeController = _defaultScreenChangeController.get();
@@ -196,7 +197,8 @@ void ScreenManager::UseDefaultScreenChangeController(bool waitForUnloadBeforeLoa
 
 engine::Routine ScreenManager::DoChangeScreen(std::string sceneName, ScreenParams paramList) {
     _nextScreenName = sceneName;
-    IScreenTransitionManager* transitions = _UseTransitionManager ? AGame::Service<IScreenTransitionManager>() : nullptr;
+    IScreenTransitionManager* transitions =
+        _UseTransitionManager ? AGame::Service<IScreenTransitionManager>() : nullptr;
     if (_onScreenWillChangeSignal) _onScreenWillChangeSignal->Dispatch();
 
     if (!Preloaded() && _PreloadTime == ScreensPreloadTime::OnFirstScreenChange) {
@@ -313,7 +315,9 @@ platform::signals::Signal<>& ScreenManager::OnScreenWillChangeSignal() { return 
 platform::signals::Signal<const ScreenChangingData&>& ScreenManager::OnScreenStartChangingSignal() {
     return Lazy(_onScreenStartChangingSignal);
 }
-platform::signals::Signal<ScreenDetail*>& ScreenManager::OnNewScreenShownSignal() { return Lazy(_onNewScreenShownSignal); }
+platform::signals::Signal<ScreenDetail*>& ScreenManager::OnNewScreenShownSignal() {
+    return Lazy(_onNewScreenShownSignal);
+}
 platform::signals::Signal<ScreenDetail*>& ScreenManager::OnOldScreenHiddenSignal() {
     return Lazy(_onOldScreenHiddenSignal);
 }
@@ -340,7 +344,8 @@ void ScreenManager::UnloadAllScreens(Completion callbackOnComplete) {
     for (const auto& detail : details) {
         ++_unloadTasksToComplete;
         if (BaseScreenController* controller = detail->ScreenController()) controller->OnScreenWillDestroy();
-        detail->DisposeScreen(*this, [this](ScreenDetail* unloaded) { OnScreenUnloaded(unloaded); }, true);
+        detail->DisposeScreen(
+            *this, [this](ScreenDetail* unloaded) { OnScreenUnloaded(unloaded); }, true);
     }
     OnScreenUnloaded(nullptr);
 }

@@ -5,11 +5,8 @@
 #include "view/screens/ScreenRootParentBehaviour.h"
 
 #include "engine/core/Ref.h"
-
-namespace engine {
-class CanvasGroup;
-class GraphicRaycaster;
-} // namespace engine
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
 
 namespace quarnis {
 

@@ -43,18 +43,18 @@ TEST_F(BaseScreenControllerTest, FocusTwiceGivesOneChangeAndOneReadyUntilClosing
     RecordingScreen* screen = NewScreen();
     screen->SetFocus(true);
     screen->SetFocus(true);
-    EXPECT_EQ(screenLog, (ScreenLog{"S:Focus(true)", "S:Ready"}));
+    EXPECT_EQ(screenLog.entries, (Entries{"S:Focus(true)", "S:Ready"}));
 
     screenLog.clear();
     screen->SetFocus(false);
     screen->SetFocus(true);
-    EXPECT_EQ(screenLog, (ScreenLog{"S:Focus(false)", "S:Focus(true)"}));
+    EXPECT_EQ(screenLog.entries, (Entries{"S:Focus(false)", "S:Focus(true)"}));
 
     screenLog.clear();
     screen->OnScreenClosing();
     screen->SetFocus(false);
     screen->SetFocus(true);
-    EXPECT_EQ(screenLog, (ScreenLog{"S:Closing", "S:Focus(false)", "S:Focus(true)", "S:Ready"}));
+    EXPECT_EQ(screenLog.entries, (Entries{"S:Closing", "S:Focus(false)", "S:Focus(true)", "S:Ready"}));
     EXPECT_TRUE(screen->HasFocus());
 }
 
@@ -62,7 +62,7 @@ TEST_F(BaseScreenControllerTest, OcclusionHidesOnlyAnActiveScreenInHideMode) {
     struct Case {
         ScreenOcclusionMode mode;
         bool active;
-        ScreenLog occludedLog;
+        Entries occludedLog;
         bool visibleWhileOccluded;
     };
     const Case cases[] = {
@@ -80,14 +80,15 @@ TEST_F(BaseScreenControllerTest, OcclusionHidesOnlyAnActiveScreenInHideMode) {
         screenLog.clear();
         screen->SetOccluded(true);
         screen->SetOccluded(true);
-        EXPECT_EQ(screenLog, c.occludedLog);
+        EXPECT_EQ(screenLog.entries, c.occludedLog);
         EXPECT_TRUE(screen->IsOccluded());
         EXPECT_EQ(screen->IsVisible(), c.visibleWhileOccluded);
 
         screenLog.clear();
         screen->SetOccluded(false);
         const bool showsAgain = c.mode == ScreenOcclusionMode::Hide && c.active;
-        EXPECT_EQ(screenLog, showsAgain ? (ScreenLog{"S:Show", "S:Occluded(false)"}) : ScreenLog{"S:Occluded(false)"});
+        EXPECT_EQ(screenLog.entries,
+                  showsAgain ? (Entries{"S:Show", "S:Occluded(false)"}) : Entries{"S:Occluded(false)"});
         EXPECT_EQ(screen->IsVisible(), c.active);
         engine::Object::DestroyImmediate(screen->GetSceneObject());
     }
@@ -102,7 +103,7 @@ TEST_F(BaseScreenControllerTest, ActivatingAnOccludedScreenShowsItOnlyInNoAction
         screenLog.clear();
         screen->SetActive(true);
         const bool shows = mode == ScreenOcclusionMode::NoAction;
-        EXPECT_EQ(screenLog, shows ? (ScreenLog{"S:Show", "S:Active(true)"}) : ScreenLog{"S:Active(true)"});
+        EXPECT_EQ(screenLog.entries, shows ? (Entries{"S:Show", "S:Active(true)"}) : Entries{"S:Active(true)"});
         EXPECT_EQ(screen->IsVisible(), shows);
         EXPECT_TRUE(screen->IsActive());
         engine::Object::DestroyImmediate(screen->GetSceneObject());
@@ -115,19 +116,19 @@ TEST_F(BaseScreenControllerTest, DeactivatingAnAlreadyHiddenTreeOnlyRecordsIt) {
     screenLog.clear();
     screen->SetActive(false);
     screen->SetActive(false);
-    EXPECT_EQ(screenLog, (ScreenLog{"S:Active(false)"}));
+    EXPECT_EQ(screenLog.entries, (Entries{"S:Active(false)"}));
     EXPECT_FALSE(screen->IsActive());
 }
 
 TEST_F(BaseScreenControllerTest, HideAfterLoadHidesAndDeactivatesWhateverTheState) {
     RecordingScreen* screen = ActiveScreen(ScreenOcclusionMode::NoAction);
     screen->HideScreenAfterLoad();
-    EXPECT_EQ(screenLog, (ScreenLog{"S:Hide", "S:Active(false)"}));
+    EXPECT_EQ(screenLog.entries, (Entries{"S:Hide", "S:Active(false)"}));
     EXPECT_FALSE(screen->IsActive());
     EXPECT_FALSE(screen->IsVisible());
     screenLog.clear();
     screen->HideScreenAfterLoad();
-    EXPECT_EQ(screenLog, (ScreenLog{"S:Hide", "S:Active(false)"}));
+    EXPECT_EQ(screenLog.entries, (Entries{"S:Hide", "S:Active(false)"}));
 }
 
 TEST_F(BaseScreenControllerTest, GetParamGivesTheFirstValueOfTheTypeElseTheDefault) {

@@ -6,14 +6,51 @@
 #include "view/screens/IOnScreenPrepareListener.h"
 
 #include "engine/core/ScriptBehaviour.h"
+#include "engine/core/Time.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace quarnis::test {
 
-using ScreenLog = std::vector<std::string>;
+using Entries = std::vector<std::string>;
+
+// Entries in order, each with the frame it was written in.
+struct ScreenLog {
+    Entries entries;
+    std::vector<long long> frames;
+
+    void push_back(std::string entry) {
+        entries.push_back(std::move(entry));
+        frames.push_back(engine::Time::FrameCount());
+    }
+    void clear() {
+        entries.clear();
+        frames.clear();
+    }
+    // The frame of the first entry equal to `entry`; -1 when there is none.
+    long long FrameOf(const std::string& entry) const {
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i] == entry) return frames[i];
+        }
+        return -1;
+    }
+    // The entries written in that frame, in order.
+    Entries At(long long frame) const {
+        Entries out;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (frames[i] == frame) out.push_back(entries[i]);
+        }
+        return out;
+    }
+    std::size_t Count(const std::string& entry) const {
+        std::size_t n = 0;
+        for (const auto& e : entries) n += e == entry ? 1 : 0;
+        return n;
+    }
+};
 
 class RecordingScreen : public BaseScreenController {
 public:

@@ -4,12 +4,14 @@
 
 #include "view/screens/BaseScreenController.h"
 #include "view/screens/IOnScreenPrepareListener.h"
+#include "view/screens/IWindowManagerUpdateCallback.h"
 
 #include "engine/core/ScriptBehaviour.h"
 #include "engine/core/Time.h"
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,7 +54,7 @@ struct ScreenLog {
     }
 };
 
-class RecordingScreen : public BaseScreenController {
+class RecordingScreen : public BaseScreenController, public IWindowManagerUpdateCallback {
 public:
     RecordingScreen(std::string name, ScreenLog& log) : _name(std::move(name)), _log(log) {}
 
@@ -86,6 +88,9 @@ public:
         if (onBack) onBack();
     }
     void ShowScreen() override { Record("Show"); }
+    void OnWindowManagerUpdate(WindowEventType eventType, std::shared_ptr<WindowDetail>) override {
+        Record("Window(" + std::string(platform::runtime::EnumName(eventType)) + ")");
+    }
     void HideScreen() override { Record("Hide"); }
 
 private:

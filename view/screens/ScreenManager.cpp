@@ -206,6 +206,9 @@ engine::Routine ScreenManager::DoChangeScreen(std::string sceneName, ScreenParam
         co_await std::move(preload);
     }
 
+    // The preload can take frames: a transition service gone since is not used.
+    if (transitions != nullptr && !AGame::IsServiceRegisteredWith<IScreenTransitionManager>(transitions))
+        transitions = nullptr;
     if (transitions != nullptr) {
         const std::shared_ptr<ITransitionPreset> preset = transitions->PrepareTransition(CurrentScreenID(), sceneName);
         if (preset) {

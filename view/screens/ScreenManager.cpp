@@ -239,7 +239,7 @@ engine::Routine ScreenManager::DoChangeScreen(std::string sceneName, ScreenParam
         co_await engine::NextFrame{};
     }
     if (failed || !controller->LoadedOk()) {
-        EndFailedChange(sceneName, controller);
+        EndFailedChange(sceneName, controller, failed);
         co_return;
     }
 
@@ -256,8 +256,16 @@ engine::Routine ScreenManager::DoChangeScreen(std::string sceneName, ScreenParam
     if (_onScreenChangedSignal) _onScreenChangedSignal->Dispatch(sceneName);
 }
 
-void ScreenManager::EndFailedChange(const std::string& sceneName, AScreenChangeController* controller) {
-    engine::Log::Error("Screen change to '" + sceneName + "' failed: the screen could not be loaded", this);
+void ScreenManager::EndFailedChange(const std::string& sceneName, AScreenChangeController* controller, bool threw) {
+    if (threw) {
+        engine::Log::Error("Screen change to '" + sceneName + "' failed: a step of the change threw", this);
+        // Halfway through the swap: the old screen goes when the new one has taken its place, and the
+        // new one gets the window layers' event link.
+        if (controller->OldScreen && controller->OldScreen != _activeScreen) controller->UnloadOldScreen();
+        if (_activeScreen && _activeScreen == controller->NewScreen) controller->ActivateNewScreen();
+    } else {
+        engine::Log::Error("Screen change to '" + sceneName + "' failed: the screen could not be loaded", this);
+    }
     controller->Clear();
     _nextScreenName.reset();
     _changingState = false;

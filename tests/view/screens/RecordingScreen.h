@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,7 @@ public:
     // Frames InitializeScreen takes beyond its first step.
     int initFrames = 0;
     std::function<void()> onBack;
+    bool throwOnPrepare = false;
 
     engine::Routine InitializeScreen() override {
         Record("Init");
@@ -72,6 +74,7 @@ public:
         BaseScreenController::PrepareScreen(list);
         prepared = list;
         Record("Prepare");
+        if (throwOnPrepare) throw std::runtime_error("prepare failed");
     }
     void OnScreenOpened() override { Record("Opened"); }
     void OnScreenReady() override { Record("Ready"); }

@@ -15,6 +15,7 @@
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "platform/runtime/Delegate.h"
 
@@ -173,6 +174,11 @@ bool ScreenManager::ChangeScreen(const char* sceneName, ScreenParams list) {
 
 bool ScreenManager::ChangeScreen(const std::string& sceneName, ScreenParams list) {
     if (sceneName.empty() || _changingState) return false;
+    // An inactive object runs no routine: the change would never end and refuse every later one.
+    if (!GetSceneObject()->ActiveInHierarchy()) {
+        engine::Log::Error("Screen change to '" + sceneName + "' refused: the screen service is inactive", this);
+        return false;
+    }
     _changingState = true;
     StartRoutine(DoChangeScreen(sceneName, std::move(list)));
     return true;

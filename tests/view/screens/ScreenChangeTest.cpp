@@ -28,6 +28,11 @@ TEST_F(ScreenChangeTest, EmptyNullAndOverlappingRequestsAreRefusedAndTheFirstCha
     EXPECT_FALSE(screens->ChangeScreen(static_cast<const char*>(nullptr)));
     EXPECT_FALSE(screens->IsChanging());
 
+    screens->GetSceneObject()->SetActive(false);
+    EXPECT_FALSE(screens->ChangeScreen("A")); // it could never end
+    screens->GetSceneObject()->SetActive(true);
+    EXPECT_FALSE(screens->IsChanging());
+
     EXPECT_TRUE(screens->ChangeScreen("A"));
     EXPECT_FALSE(screens->ChangeScreen("B"));
     StepUntil([&] { return !screens->IsChanging(); });

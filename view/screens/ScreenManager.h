@@ -15,6 +15,7 @@
 #include "view/screens/ScreenPreloadSettings.h"
 #include "view/screens/ScreensPreloadTime.h"
 
+#include "view/windows/LowMemoryDetectionForPreload.h"
 #include "view/windows/WindowDetail.h"
 #include "view/windows/WindowState.h"
 
@@ -43,7 +44,8 @@ class ScreenManager : public ALoadableServiceManager<ScreenManager> {
 public:
     static constexpr std::string_view PREFIX = "Vanto_Screen_";
     static constexpr std::string_view PRELOAD_TURNED_ON_NAME = "PreloadTurnedOn";
-    static constexpr std::string_view PreloadTurnedOnKey = "Vanto_Screen_PreloadTurnedOn";
+    // One text with the key that the window service's low-memory switch writes.
+    static constexpr std::string_view PreloadTurnedOnKey = LowMemoryDetectionForPreload::ScreenPreloadTurnedOnKey;
 
     using PreloadResult = std::function<void(bool)>;
     using Completion = std::function<void()>;

@@ -6,11 +6,18 @@
 
 #include "engine/core/ScriptBehaviour.h"
 #include "engine/routines/Routine.h"
+#include "engine/routines/RoutineHandle.h"
 #include "platform/signals/Signal.h"
 
 #include <deque>
 
+namespace engine {
+class Component;
+}
+
 namespace quarnis {
+
+class IHasLoadingRoutine;
 
 class AGameLoader : public engine::ScriptBehaviour {
 public:
@@ -37,6 +44,16 @@ public:
 protected:
     // The start routine; the base's sets the background and sleep settings and ends at once.
     virtual engine::Routine StartRoutine();
+
+    // Steps both loaders share.
+    // Runs a loading routine on its own component when that is a script behaviour, else on the loader.
+    engine::RoutineHandle StartLoadingRoutine(engine::Component* component, engine::Routine routine);
+    // The component's progress clamped to 0..1.
+    static float ClampedLoadingProgress(IHasLoadingRoutine& loadable);
+    // Loading has completed: the run-in-background setting becomes the designer's.
+    void ApplyRunInBackground() const;
+    // Starts unloading the loader's own scene when _UnloadSelf is set (not waited for).
+    void UnloadSelfWhenSet();
 };
 
 } // namespace quarnis

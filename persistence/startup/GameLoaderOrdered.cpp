@@ -8,18 +8,15 @@
 #include "core/services/AGame.h"
 
 #include "engine/assets/DescribedTypeOf.h"
-#include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/routines/Waits.h"
-#include "engine/scenes/SceneManager.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/Template.h"
 #include "platform/runtime/TypeCatalogue.h"
 
-#include <algorithm>
 #include <typeindex>
 #include <utility>
 
@@ -125,11 +122,11 @@ engine::Routine GameLoaderOrdered::LoadRoutine() {
     _currentLoadWeight += _LoadEndLoadWeight;
     co_await engine::NextFrame{};
 
-    engine::Application::SetRunInBackground(_ApplicationRunInBackground);
+    ApplyRunInBackground();
     _loadCompleted = true;
     SignalOnProgressChanged.Dispatch(Progress());
     OnLoadCompleted();
-    if (_UnloadSelf) engine::SceneManager::UnloadSceneAsync(GetSceneObject()->GetScene());
+    UnloadSelfWhenSet();
 }
 
 engine::Routine GameLoaderOrdered::SectionRoutine(LoadOrderSection& section) {
@@ -176,10 +173,7 @@ engine::Routine GameLoaderOrdered::ItemRoutine(LoadOrderItem& item) {
         _reports.emplace_back(tmpl, prototype);
         LoadReportItem& report = _reports.back();
 
-        // A loading routine runs on its own component when that is a script behaviour.
-        auto* runner = dynamic_cast<engine::ScriptBehaviour*>(component);
-        if (runner == nullptr) runner = this;
-        const engine::RoutineHandle handle = runner->StartRoutine(loadable->LoadingRoutine());
+        const engine::RoutineHandle handle = StartLoadingRoutine(component, loadable->LoadingRoutine());
         while (engine::RoutineScheduler::IsRunning(handle)) {
             Track(loadables[i].Get(), loadable, weight, report);
             co_await engine::NextFrame{};
@@ -201,9 +195,7 @@ engine::Routine GameLoaderOrdered::AsyncWatcher(engine::Ref<engine::Component> c
     engine::Component* target = component.Get();
     auto* async = dynamic_cast<IHasAsyncLoadingRoutine*>(target);
     auto* loadable = dynamic_cast<IHasLoadingRoutine*>(target);
-    auto* runner = dynamic_cast<engine::ScriptBehaviour*>(target);
-    if (runner == nullptr) runner = this;
-    const engine::RoutineHandle handle = runner->StartRoutine(async->AsyncLoadingRoutine());
+    const engine::RoutineHandle handle = StartLoadingRoutine(target, async->AsyncLoadingRoutine());
     while (engine::RoutineScheduler::IsRunning(handle)) {
         Track(component.Get(), loadable, weight, *report);
         co_await engine::NextFrame{};
@@ -216,7 +208,7 @@ engine::Routine GameLoaderOrdered::AsyncWatcher(engine::Ref<engine::Component> c
 void GameLoaderOrdered::Track(engine::Component* component, IHasLoadingRoutine* loadable, float weight,
                               LoadReportItem& report) {
     if (component == nullptr) return; // gone: its routine has been stopped with it
-    const float progress = std::clamp(loadable->GetLoadingProgress(), 0.0f, 1.0f);
+    const float progress = ClampedLoadingProgress(*loadable);
     report.SetProgress(progress);
     SetRunning(component, progress * weight);
 }

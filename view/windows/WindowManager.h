@@ -195,6 +195,10 @@ private:
     bool CloseWindowInternal(const RecordPtr& record);
     bool CloseWindowImmediatelyInternal(const RecordPtr& record);
     void CleanupClosedWindow(const RecordPtr& record);
+    // Steps 1 to 5 of the cleanup, on an instance that still has its controller.
+    void CleanupClosedInstance(const RecordPtr& record);
+    // True (and the record dropped from the opened list and the store) when its controller is gone.
+    bool DropIfDestroyed(const RecordPtr& record);
     void ClearWindow(const RecordPtr& record);
     void OnWindowCloseRequest(RecordPtr record, bool immediately);
     void SetLoadingProgress(float progress) { ServiceLoadingProgress = progress; }

@@ -22,6 +22,15 @@ using Action = AWindowAnimationController::Action;
 
 bool IsOpeningOrOpened(WindowState state) { return state == WindowState::Opening || state == WindowState::Opened; }
 
+// Whether any game-event child of the controller is a window (its views are children too).
+bool HasChildWindow(const BaseWindowController& controller) {
+    const EventBehaviour::ChildList* children = controller.ChildEventBehaviors();
+    if (children == nullptr) return false;
+    return std::any_of(children->begin(), children->end(), [](const engine::Ref<EventBehaviour>& child) {
+        return dynamic_cast<BaseWindowController*>(child.Get()) != nullptr;
+    });
+}
+
 std::invalid_argument BadPooling(WindowHidingBehaviour pooling) {
     return std::invalid_argument("PoolingBehaviour: " + std::to_string(static_cast<int>(pooling)));
 }
@@ -58,6 +67,7 @@ WindowManager::RecordPtr WindowManager::OpenWindowInternal(const DefinitionPtr& 
                                                            const WindowDetail::RecordCallback& onOpened) {
     // An opened or closing instance is never reused: one definition may be open several times.
     RecordPtr record = _storage.GetWindowDetail(definition.get(), WindowState::Pooled);
+    while (record && DropIfDestroyed(record)) record = _storage.GetWindowDetail(definition.get(), WindowState::Pooled);
     if (!record) record = LoadWindow(definition);
     if (!record) return nullptr;
     if (onOpened) record->OnOpened.Add(onOpened);
@@ -139,6 +149,18 @@ void WindowManager::OnWindowOpened(const RecordPtr& record) {
         UpdateOcclusionStates();
 }
 
+bool WindowManager::DropIfDestroyed(const RecordPtr& record) {
+    if (record->WindowController() != nullptr) return false;
+    // Destroyed from outside (a scene unload, say): nothing of it is left to open, show or close.
+    RemoveFromOpened(record);
+    _storage.RemoveWindowDetail(record);
+    record->ClearAfterDestroy();
+    if (_windowDetailInFocus == record) _windowDetailInFocus = nullptr;
+    UpdateFocus();
+    UpdateOcclusionStates();
+    return true;
+}
+
 bool WindowManager::RemoveFromOpened(const RecordPtr& record) {
     auto found = std::find(_openedWindows.begin(), _openedWindows.end(), record);
     if (found == _openedWindows.end()) return false;
@@ -197,8 +219,7 @@ bool WindowManager::CloseWindowImmediately(const DefinitionPtr& windowDefinition
 
 bool WindowManager::CloseWindowImmediately(const RecordPtr& windowDetail) {
     if (!IsWindowOpened(windowDetail)) return false;
-    CloseWindowImmediatelyInternal(windowDetail);
-    return true;
+    return CloseWindowImmediatelyInternal(windowDetail);
 }
 
 void WindowManager::CloseAllWindows() {
@@ -224,6 +245,7 @@ void WindowManager::OnWindowCloseRequest(RecordPtr record, bool immediately) {
 }
 
 bool WindowManager::CloseWindowInternal(const RecordPtr& record) {
+    if (DropIfDestroyed(record)) return false;
     // A window still opening cannot be closed with animation.
     if (record->State() == WindowState::Closing || record->State() == WindowState::Opening) return false;
     record->SetState(WindowState::Closing);
@@ -236,12 +258,15 @@ bool WindowManager::CloseWindowInternal(const RecordPtr& record) {
 }
 
 bool WindowManager::CloseWindowImmediatelyInternal(const RecordPtr& record) {
+    if (DropIfDestroyed(record)) return false;
     BaseWindowController* controller = record->WindowController();
     // Child windows first; each one's cleanup leaves this controller's children, hence the copy.
-    EventBehaviour::ChildList children;
-    if (const EventBehaviour::ChildList* current = controller->ChildEventBehaviors()) children = *current;
-    for (const engine::Ref<EventBehaviour>& child : children) {
-        if (auto* childWindow = dynamic_cast<BaseWindowController*>(child.Get())) childWindow->CloseWindowImmediately();
+    if (HasChildWindow(*controller)) {
+        const EventBehaviour::ChildList children = *controller->ChildEventBehaviors();
+        for (const engine::Ref<EventBehaviour>& child : children) {
+            if (auto* childWindow = dynamic_cast<BaseWindowController*>(child.Get()))
+                childWindow->CloseWindowImmediately();
+        }
     }
     if (record->State() == WindowState::Closing) {
         controller->EndClosingInProgress();
@@ -256,6 +281,21 @@ bool WindowManager::CloseWindowImmediatelyInternal(const RecordPtr& record) {
 }
 
 void WindowManager::CleanupClosedWindow(const RecordPtr& record) {
+    if (!DropIfDestroyed(record)) CleanupClosedInstance(record);
+    _windowEventSignal.Dispatch(WindowEventType::Closed, record);
+    if (_openedWindows.empty()) _windowEventSignal.Dispatch(WindowEventType::AllClosed, nullptr);
+
+    // Taken off the record before the callbacks run: one of them may reopen this pooled instance.
+    WindowDetail::ReturnDataPtr data = record->WindowReturnData();
+    record->SetWindowReturnData(nullptr);
+    if (record->OnClosed.Empty()) return;
+    auto listeners = std::move(record->OnClosed);
+    record->OnClosed.Clear();
+    if (!data) data = std::make_shared<WindowReturnData>(record->WindowDefinition(), record->UniqueID(), ObjectValue{});
+    listeners.Invoke(data);
+}
+
+void WindowManager::CleanupClosedInstance(const RecordPtr& record) {
     ClosedBehaviour(record, false);
     BaseWindowController* controller = record->WindowController();
     controller->RemoveFromParent();
@@ -276,18 +316,6 @@ void WindowManager::CleanupClosedWindow(const RecordPtr& record) {
         engine::Object::Destroy(record->RootSceneObject());
         record->ClearAfterDestroy();
     }
-
-    _windowEventSignal.Dispatch(WindowEventType::Closed, record);
-    if (_openedWindows.empty()) _windowEventSignal.Dispatch(WindowEventType::AllClosed, nullptr);
-
-    // Taken off the record before the callbacks run: one of them may reopen this pooled instance.
-    WindowDetail::ReturnDataPtr data = record->WindowReturnData();
-    record->SetWindowReturnData(nullptr);
-    if (record->OnClosed.Empty()) return;
-    auto listeners = std::move(record->OnClosed);
-    record->OnClosed.Clear();
-    if (!data) data = std::make_shared<WindowReturnData>(record->WindowDefinition(), record->UniqueID(), ObjectValue{});
-    listeners.Invoke(data);
 }
 
 void WindowManager::UpdateFocus() {

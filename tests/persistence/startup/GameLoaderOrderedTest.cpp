@@ -71,14 +71,6 @@ protected:
             section.LoadList.emplace_back()._Template = Resources::Load<Template>(name);
         return section;
     }
-    // The frame of the first log entry "<what>:<tag>" or "<what>", -1 when absent.
-    static long long FrameOf(const std::string& entry) {
-        for (const std::string& line : LoaderLog()) {
-            const std::size_t at = line.rfind('@');
-            if (line.substr(0, at) == entry) return std::stoll(line.substr(at + 1));
-        }
-        return -1;
-    }
     static SceneObject* RootNamed(const std::string& name) {
         for (SceneObject* root : engine::Scenes::AllRootObjects()) {
             if (root->Name() == name) return root;

@@ -21,6 +21,14 @@ std::vector<std::string>& LoaderLog() {
     return log;
 }
 
+long long FrameOf(const std::string& entry) {
+    for (const std::string& line : LoaderLog()) {
+        const std::size_t at = line.rfind('@');
+        if (line.substr(0, at) == entry) return std::stoll(line.substr(at + 1));
+    }
+    return -1;
+}
+
 namespace {
 const bool s_statics = [] {
     engine::Statics::Register("tests.LoaderLog", [] { LoaderLog().clear(); });

@@ -15,6 +15,8 @@
 namespace quarnis::test {
 
 std::vector<std::string>& LoaderLog();
+// The frame of the first log entry "<what>:<tag>" (or a bare "<what>"), -1 when absent.
+long long FrameOf(const std::string& entry);
 
 class TestLoadable : public engine::ScriptBehaviour, public IHasLoadingRoutine {
 public:

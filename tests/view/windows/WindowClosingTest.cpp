@@ -111,6 +111,26 @@ TEST_F(WindowClosingTest, AWindowBehaviourDeepInAChildWindowClosesOnlyThatChild)
     EXPECT_EQ(text, "done");
 }
 
+TEST_F(WindowClosingTest, AWindowBehaviourMovedToAnotherWindowClosesItOnlyWhenItRelinks) {
+    Start();
+    for (const bool relink : {true, false}) {
+        SCOPED_TRACE(relink ? "relinks" : "keeps its link");
+        const WindowDetail::Ptr origin = Open("Parent");
+        const WindowDetail::Ptr target = Open("Stored");
+        auto* button = origin->RootSceneObject()->GetComponentInChildren<CloseButton>();
+        ASSERT_NE(button, nullptr);
+        engine::Transform* panel = button->GetTransform()->Parent();
+        button->SetRelinkOnParentChange(relink);
+        button->GetTransform()->SetParent(target->RootSceneObject()->GetTransform());
+        button->CloseWindow(true);
+        EXPECT_EQ(target->State(), relink ? WindowState::Pooled : WindowState::Opened);
+        EXPECT_EQ(origin->State(), relink ? WindowState::Opened : WindowState::Pooled);
+        service->CloseAllWindowsImmediately();
+        EXPECT_TRUE(service->OpenedWindows().empty());
+        button->GetTransform()->SetParent(panel);
+    }
+}
+
 TEST_F(WindowClosingTest, TheCloseEventNeedsACloseWindowEventOrNothing) {
     Start();
     const WindowDetail::Ptr record = Open("Parent");

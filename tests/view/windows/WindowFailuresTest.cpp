@@ -4,6 +4,7 @@
 
 #include "view/behaviours/BaseParentViewBehaviour.h"
 #include "view/behaviours/EventBehaviour.h"
+#include "view/windows/WindowPositionTranslator.h"
 
 #include "core/services/Services.h"
 
@@ -126,6 +127,27 @@ TEST_F(WindowFailuresTest, ExceptionsFromOpenedAndReadyHooksAreSignalledAndTheOp
     EXPECT_EQ(Errors(), (std::vector<std::string>{"opened failed on purpose", "ready failed on purpose"}));
 }
 
+TEST_F(WindowFailuresTest, AWindowDestroyedFromOutsideIsDroppedInsteadOfUsed) {
+    Start();
+    const WindowDetail::Ptr pooled = Open("Stored");
+    service->CloseWindowImmediately(pooled);
+    const WindowDetail::Ptr open = Open("Destroyed");
+    const WindowDetail::Ptr other = Open("Destroyed");
+    engine::Object::DestroyImmediate(pooled->RootSceneObject());
+    engine::Object::DestroyImmediate(open->RootSceneObject());
+
+    EXPECT_FALSE(service->CloseWindowImmediately(open));
+    EXPECT_FALSE(service->IsWindowOpened(open));
+    EXPECT_EQ(open->State(), WindowState::Undefined);
+    const WindowDetail::Ptr reopened = Open("Stored");
+    ASSERT_TRUE(reopened);
+    EXPECT_NE(reopened->UniqueID(), pooled->UniqueID()) << "a new instance in place of the destroyed one";
+    engine::Object::DestroyImmediate(other->RootSceneObject());
+    service->CloseAllWindows();
+    EXPECT_TRUE(service->OpenedWindows().empty());
+    EXPECT_EQ(service->WindowDetailInFocus(), nullptr);
+}
+
 TEST_F(WindowFailuresTest, ADeactivatePooledWindowTakesTheFocusInItsOwnOpening) {
     Start();
     const WindowDetail::Ptr below = Open("Stored");
@@ -157,14 +179,38 @@ TEST_F(WindowFailuresTest, StartUpMakesTheRecordPoolAndTheLayersAndChainsTheEven
     WindowLog().clear();
     Window(record)->SendGameEvent("Hello");
     EXPECT_EQ(WindowLog(), (std::vector<std::string>{"node:MainUI:Hello", "node:TopUI:Hello", "node:Windows:Hello"}));
+
+    // A view placed on the top layer joins its event tree only.
+    engine::SceneObject* overlay = engine::SceneObject::CreateWith<engine::RectTransform>("Overlay");
+    auto* node = overlay->AddComponent<RecordingNode>();
+    engine::SceneObject::CreateWith<engine::RectTransform>("First")->GetTransform()->SetParent(service->TopUI.Get());
+    service->AddViewToTopUI(overlay->GetTransform(), node, true);
+    EXPECT_EQ(overlay->GetTransform()->Parent(), service->TopUI.Get());
+    EXPECT_EQ(overlay->GetTransform()->GetSiblingIndex(), 0);
+    WindowLog().clear();
+    node->SendGameEvent("Hi", ObjectValue{}, true);
+    EXPECT_EQ(WindowLog(), (std::vector<std::string>{"node:TopUI:Hi", "node:Windows:Hi"}));
+    service->RemoveViewFromTopUI(node);
+    WindowLog().clear();
+    node->SendGameEvent("Hi", ObjectValue{}, true);
+    EXPECT_TRUE(WindowLog().empty());
+    EXPECT_EQ(overlay->GetTransform()->Parent(), service->TopUI.Get()) << "the object stays where it is";
 }
 
-TEST_F(WindowFailuresTest, TheServiceIsFoundUnderBothItsNames) {
+TEST_F(WindowFailuresTest, TheServiceAndItsTranslatorAreFoundInTheRegistry) {
     Start();
     EXPECT_EQ(Service<WindowManager>(), service);
     EXPECT_EQ(Service<IWindowManager>(), service);
     Def("Stored")->OpenWindow();
     EXPECT_TRUE(service->IsWindowOpened(Def("Stored")));
+
+    engine::SceneObject* canvas = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    auto* translator = canvas->AddComponent<WindowPositionTranslator>();
+    EXPECT_EQ(Service<WindowPositionTranslator>(), translator);
+    engine::Object::Destroy(canvas);
+    driver.Step();
+    EXPECT_EQ(Service<WindowPositionTranslator>(), nullptr);
 }
 
 } // namespace

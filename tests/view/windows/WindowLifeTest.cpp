@@ -46,7 +46,11 @@ TEST_F(WindowLifeTest, AWindowOpeningAboveAnotherAndClosingWithAResultFollowsThe
 
     const auto opened = WindowDetail::RecordCallback::FromLambda(
         [](const WindowDetail::Ptr& record) { Note("opened:" + std::to_string(record->UniqueID())); });
-    const WindowDetail::Ptr b = service->OpenWindowOnRoot(Def("Animated"), ObjectValue{}, Closed(), opened);
+    const auto closed = WindowDetail::ClosedCallback::FromLambda([this](const WindowDetail::ReturnDataPtr& data) {
+        Note("closed");
+        results.push_back(data);
+    });
+    const WindowDetail::Ptr b = service->OpenWindowOnRoot(Def("Animated"), ObjectValue{}, closed, opened);
     ASSERT_TRUE(b);
     b->OnClosing.Add(WindowDetail::ClosingCallback::FromLambda(
         [](const WindowDetail::Ptr&, const WindowDetail::ReturnDataPtr& data) {
@@ -102,6 +106,7 @@ TEST_F(WindowLifeTest, AWindowOpeningAboveAnotherAndClosingWithAResultFollowsThe
         "Plain#1:OnWindowStateChange:Opened",
         "Animated#2:OnWindowStateChange:Pooled",
         "event:Closed:2",
+        "closed",
     };
     EXPECT_EQ(WindowLog(), expected);
     ASSERT_EQ(results.size(), 1u);
@@ -127,6 +132,26 @@ TEST_F(WindowLifeTest, AWindowWithoutAnimationControllerOpensInOneCallAndClosesI
     EXPECT_EQ(record->State(), WindowState::Pooled);
     EXPECT_EQ(results.size(), 1u) << "the closed callback ran inside the close";
     EXPECT_FALSE(Window(record)->GetComponent<engine::CanvasGroup>()->BlocksRaycasts()) << "close-finished step";
+}
+
+TEST_F(WindowLifeTest, AWindowTakesInputOnlyWhenShownInteractiveAndNotAnimating) {
+    Start();
+    const WindowDetail::Ptr record = Open("Animated");
+    const auto* group = Window(record)->GetComponent<engine::CanvasGroup>();
+    auto* animation = Window(record)->GetComponent<TestAnimation>();
+    EXPECT_FALSE(group->Interactable()) << "opening";
+    EXPECT_TRUE(group->BlocksRaycasts());
+    animation->EndOpen();
+    EXPECT_TRUE(group->Interactable());
+    Window(record)->SetInteractive(false);
+    EXPECT_FALSE(group->Interactable());
+    Window(record)->SetInteractive(true);
+    EXPECT_TRUE(group->Interactable());
+    Window(record)->CloseWindow();
+    EXPECT_FALSE(group->Interactable()) << "closing";
+    animation->EndClose();
+    EXPECT_FALSE(group->BlocksRaycasts());
+    EXPECT_EQ(group->Alpha(), 0.0f);
 }
 
 TEST_F(WindowLifeTest, TheSameDefinitionOpenedTwiceGivesTwoInstancesAndTheLookUpFindsTheFirst) {

@@ -10,6 +10,7 @@
 #include "tests/engine/EngineTest.h"
 
 #include "engine/assets/InvalidCastException.h"
+#include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
@@ -186,6 +187,33 @@ TEST_F(WindowTweenAnimationTest, FinishingAClosingTweenSegmentReportsTheClosing)
     driver.Run(60);
     EXPECT_EQ(several->AnimationState(), WindowAnimationState::Opened);
     EXPECT_FLOAT_EQ(Alpha(target), 1.0f);
+}
+
+TEST_F(WindowTweenAnimationTest, ASegmentWhoseTweenCannotBeMadeKeepsItsState) {
+    engine::SceneObject* plain = engine::SceneObject::Create("Plain"); // no canvas group
+    auto* segment = plain->AddComponent<WindowTweenSegment>();
+    segment->AnimationTarget = plain;
+    segment->TweenAnimation = Fade(0.0f, 1.0f);
+    EXPECT_THROW(segment->StartCloseAnimation(), std::invalid_argument);
+    EXPECT_EQ(segment->AnimationState(), WindowAnimationState::Opened);
+}
+
+// The running tweens call back into their segment: destroying it stops them first.
+TEST_F(WindowTweenAnimationTest, DestroyingASegmentMidAnimationStopsItsTweens) {
+    engine::SceneObject* target = Target();
+    auto* single = target->AddComponent<WindowTweenSegment>();
+    single->AnimationTarget = target;
+    single->TweenAnimation = Fade(0.0f, 1.0f);
+    auto* several = target->AddComponent<WindowTweenSegments>();
+    several->AnimationTarget = target;
+    several->TweenAnimations = {Fade(0.0f, 1.0f)};
+    single->StartCloseAnimation();
+    several->StartCloseAnimation();
+    driver.Step();
+    engine::Object::DestroyImmediate(single);
+    engine::Object::DestroyImmediate(several);
+    EXPECT_EQ(platform::tween::Tweens::ActiveCount(), 0u);
+    driver.Run(30);
 }
 
 } // namespace

@@ -2,8 +2,11 @@
 
 #include "view/windows/animations/WindowAnimationPresetsController.h"
 #include "view/windows/backdrop/CachedRenderTextures.h"
+#include "view/windows/backdrop/PipelineBlurScreenShotService.h"
 #include "view/windows/backdrop/PipelineWindowBlurController.h"
 #include "view/windows/backdrop/WindowBlurredBackground.h"
+
+#include "core/services/Services.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Screen.h"
@@ -141,7 +144,11 @@ TEST_F(WindowBackdropTest, ABackdropUpdatedEachFrameCapturesAgainWithItsWindowHi
     EXPECT_EQ(CachedRenderTextures::ActiveRenderTextures().size(), 1u);
 }
 
-TEST_F(WindowBackdropTest, TheRenderPipelineBackdropIsNotImplemented) {
+TEST_F(WindowBackdropTest, TheRenderPipelineBackdropIsNotImplementedAndItsServiceOnlyRegisters) {
+    auto* pipeline = engine::SceneObject::Create("Pipeline")->AddComponent<PipelineBlurScreenShotService>();
+    EXPECT_EQ(Service<PipelineBlurScreenShotService>(), pipeline);
+    EXPECT_TRUE(pipeline->BlurPromises().empty());
+
     auto* backdrop = engine::SceneObject::Create("Backdrop")->AddComponent<PipelineWindowBlurController>();
     EXPECT_THROW(backdrop->CreateBackground(), std::logic_error);
     EXPECT_THROW(backdrop->ReleaseBackground(), std::logic_error);

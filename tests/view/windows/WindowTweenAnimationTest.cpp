@@ -24,6 +24,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace quarnis::test {
 namespace {
@@ -50,6 +51,21 @@ protected:
     }
 
     static float Alpha(engine::SceneObject* target) { return target->GetComponent<engine::CanvasGroup>()->Alpha(); }
+
+    // A one-animation segment and a several-animation segment on one target.
+    struct Segments {
+        WindowTweenSegment* single;
+        WindowTweenSegments* several;
+    };
+    static Segments SegmentsOn(engine::SceneObject* target, WindowTweenSegments::Animations severalAnimations) {
+        auto* single = target->AddComponent<WindowTweenSegment>();
+        single->AnimationTarget = target;
+        single->TweenAnimation = Fade(0.0f, 1.0f);
+        auto* several = target->AddComponent<WindowTweenSegments>();
+        several->AnimationTarget = target;
+        several->TweenAnimations = std::move(severalAnimations);
+        return {single, several};
+    }
 };
 
 TEST_F(WindowTweenAnimationTest, TheTimeWindowAndTimeScaleGiveTheTweensLengthAndStartDelay) {
@@ -161,12 +177,7 @@ TEST_F(WindowTweenAnimationTest, ATargetWithoutThePartAnAnimationMovesIsAClearEr
 // Completing a closing segment's backward tween is reported through its arrival at the start.
 TEST_F(WindowTweenAnimationTest, FinishingAClosingTweenSegmentReportsTheClosing) {
     engine::SceneObject* target = Target();
-    auto* single = target->AddComponent<WindowTweenSegment>();
-    single->AnimationTarget = target;
-    single->TweenAnimation = Fade(0.0f, 1.0f);
-    auto* several = target->AddComponent<WindowTweenSegments>();
-    several->AnimationTarget = target;
-    several->TweenAnimations = {Fade(0.2f, 1.0f), nullptr, Fade(0.0f, 2.0f)};
+    auto [single, several] = SegmentsOn(target, {Fade(0.2f, 1.0f), nullptr, Fade(0.0f, 2.0f)});
     int closed = 0;
     for (AWindowAnimationSegment* segment :
          {static_cast<AWindowAnimationSegment*>(single), static_cast<AWindowAnimationSegment*>(several)}) {
@@ -200,13 +211,7 @@ TEST_F(WindowTweenAnimationTest, ASegmentWhoseTweenCannotBeMadeKeepsItsState) {
 
 // The running tweens call back into their segment: destroying it stops them first.
 TEST_F(WindowTweenAnimationTest, DestroyingASegmentMidAnimationStopsItsTweens) {
-    engine::SceneObject* target = Target();
-    auto* single = target->AddComponent<WindowTweenSegment>();
-    single->AnimationTarget = target;
-    single->TweenAnimation = Fade(0.0f, 1.0f);
-    auto* several = target->AddComponent<WindowTweenSegments>();
-    several->AnimationTarget = target;
-    several->TweenAnimations = {Fade(0.0f, 1.0f)};
+    auto [single, several] = SegmentsOn(Target(), {Fade(0.0f, 1.0f)});
     single->StartCloseAnimation();
     several->StartCloseAnimation();
     driver.Step();

@@ -10,7 +10,7 @@
 namespace quarnis {
 
 ENGINE_REGISTER_TYPE(WindowTweenCanvasGroupAnimation, "Vanto.Windows.Animations.WindowTweenCanvasGroupAnimation",
-                     "Vanto", AWindowTweenAnimation);
+                     "Vanto", AWindowTweenAlphaAnimation);
 
 namespace {
 

@@ -10,7 +10,7 @@
 namespace quarnis {
 
 ENGINE_REGISTER_TYPE(WindowTweenGraphicAlphaAnimation, "Vanto.Windows.Animations.WindowTweenGraphicAlphaAnimation",
-                     "Vanto", AWindowTweenAnimation);
+                     "Vanto", AWindowTweenAlphaAnimation);
 
 namespace {
 

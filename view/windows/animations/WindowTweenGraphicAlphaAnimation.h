@@ -1,16 +1,13 @@
 #pragma once
 // A window animation of the alpha of the target's UI graphic colour; red, green and blue are kept.
 
-#include "view/windows/animations/AWindowTweenAnimation.h"
+#include "view/windows/animations/AWindowTweenAlphaAnimation.h"
 
 namespace quarnis {
 
-class WindowTweenGraphicAlphaAnimation : public AWindowTweenAnimation {
+class WindowTweenGraphicAlphaAnimation : public AWindowTweenAlphaAnimation {
 public:
     static constexpr const char* kKind = "WindowTweenGraphicAlphaAnimation";
-    float StartAlpha = 0.0f;
-    float EndAlpha = 1.0f;
-
     using AWindowTweenAnimation::Animate;
     platform::tween::Tween Animate(engine::SceneObject* target, float duration) override;
     void SetToStartState(engine::SceneObject* target) override;
@@ -18,9 +15,7 @@ public:
 
     template <class V>
     void Fields(V& v) {
-        AWindowTweenAnimation::Fields(v);
-        v("StartAlpha", StartAlpha);
-        v("EndAlpha", EndAlpha);
+        AWindowTweenAlphaAnimation::Fields(v);
     }
 };
 

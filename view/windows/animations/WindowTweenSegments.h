@@ -17,8 +17,10 @@ namespace quarnis {
 
 class WindowTweenSegments : public AWindowAnimationSegment {
 public:
+    using Animations = std::vector<std::shared_ptr<AWindowTweenAnimation>>;
+
     engine::Ref<engine::SceneObject> AnimationTarget;
-    std::vector<std::shared_ptr<AWindowTweenAnimation>> TweenAnimations;
+    Animations TweenAnimations;
 
     void SetToClosedState() override;
     void SetToOpenedState() override;

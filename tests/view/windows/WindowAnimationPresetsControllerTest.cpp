@@ -35,7 +35,7 @@ protected:
         controller->OpenAnimationPreset = engine::Asset::CreateInstance<TweenWindowAnimationPreset>();
         auto fade = engine::Asset::CreateInstance<WindowTweenCanvasGroupAnimation>();
         fade->Duration = {0.0f, 0.5f};
-        fade->OpenEaseType = EaseType::TweenEase;
+        fade->OpenEaseType = AWindowTweenAnimation::EaseType::TweenEase;
         fade->OpenEase = platform::tween::Ease::Linear;
         controller->OpenAnimationPreset->Content.push_back(fade);
         controller->OnOpenAnimationFinishedSignal.AddListener(

@@ -45,7 +45,7 @@ protected:
     static std::shared_ptr<WindowTweenCanvasGroupAnimation> Fade(float min, float max) {
         auto fade = engine::Asset::CreateInstance<WindowTweenCanvasGroupAnimation>();
         fade->Duration = {min, max};
-        fade->OpenEaseType = EaseType::TweenEase;
+        fade->OpenEaseType = AWindowTweenAnimation::EaseType::TweenEase;
         fade->OpenEase = platform::tween::Ease::OutQuad;
         return fade;
     }

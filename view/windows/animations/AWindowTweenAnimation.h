@@ -17,11 +17,12 @@ class SceneObject;
 
 namespace quarnis {
 
-enum class EaseType { Curve = 0, TweenEase = 1 };
-PLATFORM_REFLECT_ENUM(EaseType, Curve, TweenEase);
-
 class AWindowTweenAnimation : public engine::Asset {
 public:
+    // Nested: the object actions have an ease switch of the same name with other values.
+    enum class EaseType { Curve = 0, TweenEase = 1 };
+    PLATFORM_REFLECT_NESTED_ENUM(EaseType, Curve, TweenEase);
+
     using MinMaxPair = Vanto::DataStructures::MinMax::MinMaxPair;
     using Callback = platform::tween::TweenCallback;
 

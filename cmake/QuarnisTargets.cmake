@@ -54,15 +54,22 @@ function(quarnis_precompile_test name)
   target_precompile_headers(${name} REUSE_FROM quarnis_test_pch)
 endfunction()
 
-# quarnis_library(<name> DIRS <dir>... [DEPS <target>...])
-# A static library from every .cpp under the given folders (relative to the repository root);
+# quarnis_library(<name> DIRS <dir>... [FILES <file>...] [EXCLUDE <file>...] [DEPS <target>...])
+# A static library from every .cpp under the given folders (relative to the repository root) and the
+# files named, less the files excluded (paths without the .cpp, relative to the root);
 # headers are included from the root ("engine/core/Object.h").
 function(quarnis_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;FILES;EXCLUDE;DEPS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${dir}/*.cpp")
     list(APPEND sources ${found})
+  endforeach()
+  foreach(file IN LISTS ARG_FILES)
+    list(APPEND sources "${PROJECT_SOURCE_DIR}/${file}.cpp")
+  endforeach()
+  foreach(file IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM sources "${PROJECT_SOURCE_DIR}/${file}.cpp")
   endforeach()
   quarnis_wrap_deps(deps ${ARG_DEPS})
   if(sources)
@@ -101,12 +108,12 @@ function(quarnis_platform_library name)
   set_property(GLOBAL APPEND PROPERTY QUARNIS_PLATFORM_LIBRARIES ${name})
 endfunction()
 
-# quarnis_subsystem(<name> [USES <subsystem>...])
-# The library quarnis_<name> from the folder <name>/, on the engine, the platform libraries and the
-# libraries of the subsystems it uses (declared earlier).
+# quarnis_subsystem(<name> [USES <subsystem>...] [EXCLUDE <file>...])
+# The library quarnis_<name> from the folder <name>/ (less the files excluded), on the engine, the
+# platform libraries and the libraries of the subsystems it uses (declared earlier).
 set_property(GLOBAL PROPERTY QUARNIS_SUBSYSTEM_LIBRARIES "")
 function(quarnis_subsystem name)
-  cmake_parse_arguments(ARG "" "" "USES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "USES;EXCLUDE" ${ARGN})
   get_property(platform GLOBAL PROPERTY QUARNIS_PLATFORM_LIBRARIES)
   set(deps engine ${platform})
   foreach(used IN LISTS ARG_USES)
@@ -115,7 +122,7 @@ function(quarnis_subsystem name)
     endif()
     list(APPEND deps quarnis_${used})
   endforeach()
-  quarnis_library(quarnis_${name} DIRS ${name} DEPS ${deps})
+  quarnis_library(quarnis_${name} DIRS ${name} EXCLUDE ${ARG_EXCLUDE} DEPS ${deps})
   set_property(GLOBAL APPEND PROPERTY QUARNIS_SUBSYSTEM_LIBRARIES quarnis_${name})
 endfunction()
 

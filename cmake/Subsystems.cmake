@@ -2,7 +2,17 @@
 # the static library quarnis_<name> (an empty interface library while its folder has no sources) and
 # links the engine, every platform library and the libraries of the subsystems it uses. `quarnis`
 # gathers them all for the app. scripts/check-includes reads this table for its include rules.
-quarnis_subsystem(core)
+
+# The display components of core (the frame-rate toggle and the variable displays) derive from the
+# view bases, so they cannot build into quarnis_core. Their files stay beside the features they show and
+# build into quarnis_core_displays on the view library; scripts/check-includes reads this list and lets
+# exactly these files include the view folders they stand on.
+set(QUARNIS_CORE_DISPLAYS
+    core/services/FrameRateAnimatedToggleDisplay
+    core/variables/BoolVariableToggleButton
+    core/variables/VariableDisplay
+    core/variables/VariableDisplayLocalizationParamsManager)
+quarnis_subsystem(core EXCLUDE ${QUARNIS_CORE_DISPLAYS})
 quarnis_subsystem(persistence USES core)
 quarnis_subsystem(view        USES core persistence)
 quarnis_subsystem(economy     USES core persistence view)
@@ -14,9 +24,10 @@ quarnis_subsystem(meta        USES core persistence view economy combat runs equ
 quarnis_subsystem(menus       USES core persistence view economy combat runs equipment services meta)
 quarnis_subsystem(visuals     USES core view)
 target_link_libraries(quarnis_core PRIVATE ZLIB::ZLIB)
+quarnis_library(quarnis_core_displays FILES ${QUARNIS_CORE_DISPLAYS} DEPS quarnis_view)
 
 get_property(subsystem_libraries GLOBAL PROPERTY QUARNIS_SUBSYSTEM_LIBRARIES)
-quarnis_wrap_deps(subsystem_links ${subsystem_libraries})
+quarnis_wrap_deps(subsystem_links ${subsystem_libraries} quarnis_core_displays)
 add_library(quarnis INTERFACE)
 target_link_libraries(quarnis INTERFACE ${subsystem_links})
 

@@ -2,7 +2,8 @@
 // Which kind of serialized field a C++ type is, for the field reader and writer: records (a class
 // with `Fields`, or a value type described by a free `DescribeFields(v, value)`), lists and arrays,
 // asset references (shared_ptr or Ref to an Asset), scene references (Ref or raw pointer to a scene
-// object or component), and owned, possibly polymorphic records (unique_ptr or shared_ptr).
+// object or component; Ref<Object> to either, whichever the path names), and owned, possibly polymorphic records
+// (unique_ptr or shared_ptr).
 
 #include "engine/assets/MathFields.h"
 #include "engine/core/Ref.h"
@@ -19,6 +20,7 @@ namespace engine {
 
 class Asset;
 class Component;
+class Object;
 class SceneObject;
 
 namespace fields {
@@ -101,6 +103,9 @@ concept RefAssetField = IsRef<T>::value && AssetTarget<PointeeOf<T>>;
 template <class T>
 concept SceneRefField = (IsRef<T>::value && SceneTarget<PointeeOf<T>>) ||
                         (std::is_pointer_v<T> && SceneTarget<std::remove_pointer_t<T>>);
+// A reference to a scene object or to one of its components, whichever the path names.
+template <class T>
+concept AnySceneRefField = IsRef<T>::value && std::same_as<PointeeOf<T>, Object>;
 template <class T>
 concept OwnedRecordField = (IsUnique<T>::value || IsShared<T>::value) && !AssetTarget<PointeeOf<T>>;
 

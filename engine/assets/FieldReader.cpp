@@ -255,6 +255,22 @@ Component* FieldReader::ResolveComponent(JsonNode node, const std::type_info& wa
     return typed;
 }
 
+Object* FieldReader::ResolveAny(JsonNode node) {
+    const Json& json = TreeOf(node);
+    if (json.is_object() && json.contains("$id")) {
+        Object* found = FindById(json);
+        return dynamic_cast<SceneObject*>(found) || dynamic_cast<Component*>(found) ? found : nullptr;
+    }
+    ReferencePath path;
+    SceneObject* object = ResolveObject(json, path);
+    if (!object || path.componentType.empty()) return object;
+    try {
+        return references::FindComponent(*object, path.componentType, path.componentIndex);
+    } catch (const std::invalid_argument& e) {
+        Fail(e.what());
+    }
+}
+
 const DescribedType* FieldReader::PolymorphicType(JsonNode node, std::type_index base) {
     const Json& json = TreeOf(node);
     auto it = json.find("$type");

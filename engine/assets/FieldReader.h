@@ -7,7 +7,8 @@
 // Forms: numbers, bools and strings as such; enums by name (flags as "A, B") or by number; records
 // and math types as objects; lists and arrays as arrays; owned records as objects, with "$type"
 // (short or full catalogue name) when the value is of a subclass, or null; asset references as the
-// asset's path or null; scene references as a ReferencePath text or null.
+// asset's path or null; scene references as a ReferencePath text or null (a Ref<Object> holds the
+// component when the text has a "#Type" part, else the scene object).
 
 #include "engine/assets/AssetFormatError.h"
 #include "engine/assets/DescribedType.h"
@@ -131,6 +132,8 @@ private:
     SceneObject* ResolveObject(JsonNode json, ReferencePath& path);
     Component* ResolveComponent(JsonNode json, const std::type_info& wanted, Component* (*cast)(Component*),
                                 Component* (*first)(SceneObject&));
+    // The object a path names, or its component when the path has a "#Type" part.
+    Object* ResolveAny(JsonNode json);
     // The concrete type named by "$type", checked against the declared `base`; null: the base itself.
     const DescribedType* PolymorphicType(JsonNode json, std::type_index base);
     // The live object a snapshot's {"$id": [slot, generation]} names, or nullptr.
@@ -234,6 +237,8 @@ void FieldReader::ReadValue(T& out, JsonNode json) {
                 [](SceneObject& o) -> Component* { return o.template GetComponent<S>(); }));
         }
         out = target;
+    } else if constexpr (AnySceneRefField<T>) {
+        out = ResolveAny(json);
     } else if constexpr (OwnedRecordField<T>) {
         using B = PointeeOf<T>;
         static_assert(Record<B>, "an owned field points at a record");

@@ -53,6 +53,16 @@ void FieldWriter::ObjectText(const SceneObject* object, const Component* compone
     TreeOf(out) = std::move(path);
 }
 
+void FieldWriter::WriteAny(const Object* target, JsonSlot out) {
+    if (const auto* object = dynamic_cast<const SceneObject*>(target)) {
+        ObjectText(object, nullptr, true, out);
+    } else if (const auto* component = dynamic_cast<const Component*>(target)) {
+        ObjectText(component->GetSceneObject(), component, false, out);
+    } else {
+        WriteNull(out);
+    }
+}
+
 void FieldWriter::AssetText(const Asset* asset, JsonSlot out) {
     if (!IsAlive(asset)) {
         TreeOf(out) = nullptr;

@@ -69,6 +69,8 @@ private:
     JsonSlot Member(std::string_view name);
 
     void ObjectText(const SceneObject* object, const Component* component, bool firstOfType, JsonSlot out);
+    // A scene object by its path, a component always with its "#Type" part; anything else as null.
+    void WriteAny(const Object* target, JsonSlot out);
     static void AssetText(const Asset* asset, JsonSlot out);
     // The table of an owned record's run-time type when it differs from the declared one; null when equal.
     static const DescribedType* Concrete(std::type_index runtime, std::type_index declared);
@@ -124,6 +126,8 @@ void FieldWriter::WriteValue(const T& value, JsonSlot out) {
             const SceneObject* owner = target->GetSceneObject();
             ObjectText(owner, target, owner->template GetComponent<S>() == target, out);
         }
+    } else if constexpr (AnySceneRefField<T>) {
+        WriteAny(value.Get(), out);
     } else if constexpr (OwnedRecordField<T>) {
         using B = PointeeOf<T>;
         if (!value) return WriteNull(out);

@@ -1,0 +1,13 @@
+#include "view/views/ViewParticlesBehaviour.h"
+
+#include "engine/assets/DescribedTypeOf.h"
+
+namespace quarnis {
+
+ENGINE_REGISTER_TYPE(ViewParticlesBehaviour, "Vanto.UI.ViewParticlesBehaviour", "Vanto", AViewBehaviour);
+
+void ViewParticlesBehaviour::Switch(engine::UIParticleSystem& component, bool shown) {
+    if (!IgnoreViewVisibility) component.SetEnabled(shown);
+}
+
+} // namespace quarnis

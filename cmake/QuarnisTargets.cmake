@@ -126,12 +126,13 @@ function(quarnis_subsystem name)
   set_property(GLOBAL APPEND PROPERTY QUARNIS_SUBSYSTEM_LIBRARIES quarnis_${name})
 endfunction()
 
-# quarnis_test(<name> DIRS <dir>... DEPS <target>...)
+# quarnis_test(<name> DIRS <dir>... [FILES <file>...] [EXCLUDE <file>...] DEPS <target>...)
+# FILES and EXCLUDE name single test files under tests/, without the .cpp.
 # One GoogleTest executable from every .cpp under the given test folders, plus the shared helpers. It runs
 # whole and shuffled as one CTest test (label unit), so every run also shows that the world reset between
 # tests leaves nothing behind; the seed is printed, and --gtest_random_seed=N repeats an order.
 function(quarnis_test name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;FILES;EXCLUDE;DEPS" ${ARGN})
   if(NOT QUARNIS_BUILD_TESTS)
     return()
   endif()
@@ -139,6 +140,12 @@ function(quarnis_test name)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp")
     list(APPEND sources ${found})
+  endforeach()
+  foreach(file IN LISTS ARG_FILES)
+    list(APPEND sources "${PROJECT_SOURCE_DIR}/tests/${file}.cpp")
+  endforeach()
+  foreach(file IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM sources "${PROJECT_SOURCE_DIR}/tests/${file}.cpp")
   endforeach()
   if(NOT sources)
     return()

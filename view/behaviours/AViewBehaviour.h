@@ -1,41 +1,19 @@
 #pragma once
 // The base of most simple views: when created it links itself (Dynamic) to the nearest parent view or
-// root, searching from its own object upward; with RelinkOnParentChange it links again when its object
-// is moved under another parent.
+// root, searching from its own object upward; with RelinkOnParentChange (off by default) it links
+// again when its object is moved under another parent.
 
 #include "view/behaviours/ABaseViewBehaviour.h"
-#include "view/behaviours/IViewBehaviour.h"
-#include "view/behaviours/ViewBehaviourLinkType.h"
-#include "view/behaviours/ViewBehaviourParentType.h"
+#include "view/behaviours/ViewLinkSettingsOf.h"
 
 namespace quarnis {
 
-class AViewBehaviour : public ABaseViewBehaviour, public IViewBehaviour {
-public:
-    ViewBehaviourLinkType LinkType() const override { return _linkType; }
-    void SetLinkType(ViewBehaviourLinkType type) override { _linkType = type; }
-    ViewBehaviourParentType ParentType() const override { return _parentType; }
-    void SetParentType(ViewBehaviourParentType type) override { _parentType = type; }
-    bool RelinkOnParentChange() const { return _relinkOnParentChange; }
-    void SetRelinkOnParentChange(bool relink) { _relinkOnParentChange = relink; }
-
-    template <class V>
-    void Fields(V& v) {
-        v("LinkType", _linkType);
-        v("ParentType", _parentType);
-        v("RelinkOnParentChange", _relinkOnParentChange);
-    }
-
+class AViewBehaviour : public ViewLinkSettingsOf<ABaseViewBehaviour> {
 protected:
-    AViewBehaviour() = default;
+    AViewBehaviour() : ViewLinkSettingsOf(false) {}
 
     void Awake() override;
-    void OnTransformParentChanged() override;
-
-private:
-    ViewBehaviourLinkType _linkType = ViewBehaviourLinkType::Dynamic;
-    ViewBehaviourParentType _parentType = ViewBehaviourParentType::Immediate;
-    bool _relinkOnParentChange = false;
+    void OnTransformParentChanged() override { RelinkIfAsked(false); }
 };
 
 } // namespace quarnis

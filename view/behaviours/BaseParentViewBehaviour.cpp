@@ -84,24 +84,22 @@ void BaseParentViewBehaviour::OnChildDestroyed(ABaseViewBehaviour& child) {
     UnlinkViewBehavior(&child);
 }
 
-void BaseParentViewBehaviour::OnShowView(BaseParentViewBehaviour* parentView) {
-    if (!_linkedChildren || _linkedChildren->empty()) {
-        ABaseViewBehaviour::OnShowView(parentView);
-        return;
-    }
-    SetIsViewVisible(true);
-    FlagScope inProgress(_stateChangeInProgress);
-    UpdateVisibility(ShowState::Shown);
-}
+void BaseParentViewBehaviour::OnShowView(BaseParentViewBehaviour* parentView) { ChangeVisibility(true, parentView); }
 
-void BaseParentViewBehaviour::OnHideView(BaseParentViewBehaviour* parentView) {
+void BaseParentViewBehaviour::OnHideView(BaseParentViewBehaviour* parentView) { ChangeVisibility(false, parentView); }
+
+void BaseParentViewBehaviour::ChangeVisibility(bool show, BaseParentViewBehaviour* parentView) {
     if (!_linkedChildren || _linkedChildren->empty()) {
-        ABaseViewBehaviour::OnHideView(parentView);
+        if (show) {
+            ABaseViewBehaviour::OnShowView(parentView);
+        } else {
+            ABaseViewBehaviour::OnHideView(parentView);
+        }
         return;
     }
-    SetIsViewVisible(false);
+    SetIsViewVisible(show);
     FlagScope inProgress(_stateChangeInProgress);
-    UpdateVisibility(ShowState::Hidden);
+    UpdateVisibility(show ? ShowState::Shown : ShowState::Hidden);
 }
 
 void BaseParentViewBehaviour::OnShowInternal() {

@@ -65,6 +65,8 @@ protected:
 
 private:
     void OnChildDestroyed(ABaseViewBehaviour& child);
+    // The plain show or hide: like a plain view without children, else through the propagation.
+    void ChangeVisibility(bool show, BaseParentViewBehaviour* parentView);
     void Propagate(bool show, BaseParentViewBehaviour* parentView);
     void PropagateSliced(bool show, BaseParentViewBehaviour* parentView, DelayToken& token, bool& completed);
 

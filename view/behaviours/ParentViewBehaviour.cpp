@@ -8,11 +8,7 @@ ENGINE_REGISTER_TYPE(ParentViewBehaviour, "Vanto.UI.ParentViewBehaviour", "Vanto
 
 void ParentViewBehaviour::Awake() {
     BaseParentViewBehaviour::Awake();
-    if (LinkType() == ViewBehaviourLinkType::Dynamic) FindAndLinkToParentBehaviourExclusive(ParentType());
-}
-
-void ParentViewBehaviour::OnTransformParentChanged() {
-    if (_relinkOnParentChange && _linkType == ViewBehaviourLinkType::Dynamic) RelinkToParent(_parentType, true);
+    if (IsDynamic()) FindAndLinkToParentBehaviourExclusive(ParentType());
 }
 
 } // namespace quarnis

@@ -4,37 +4,17 @@
 // links again after a move unless RelinkOnParentChange is cleared.
 
 #include "view/behaviours/BaseParentViewBehaviour.h"
-#include "view/behaviours/IViewBehaviour.h"
-#include "view/behaviours/ViewBehaviourLinkType.h"
-#include "view/behaviours/ViewBehaviourParentType.h"
+#include "view/behaviours/ViewLinkSettingsOf.h"
 
 namespace quarnis {
 
-class ParentViewBehaviour : public BaseParentViewBehaviour, public IViewBehaviour {
+class ParentViewBehaviour : public ViewLinkSettingsOf<BaseParentViewBehaviour> {
 public:
-    ViewBehaviourLinkType LinkType() const override { return _linkType; }
-    void SetLinkType(ViewBehaviourLinkType type) override { _linkType = type; }
-    ViewBehaviourParentType ParentType() const override { return _parentType; }
-    void SetParentType(ViewBehaviourParentType type) override { _parentType = type; }
-    bool RelinkOnParentChange() const { return _relinkOnParentChange; }
-    void SetRelinkOnParentChange(bool relink) { _relinkOnParentChange = relink; }
-
-    template <class V>
-    void Fields(V& v) {
-        BaseParentViewBehaviour::Fields(v);
-        v("LinkType", _linkType);
-        v("ParentType", _parentType);
-        v("RelinkOnParentChange", _relinkOnParentChange);
-    }
+    ParentViewBehaviour() : ViewLinkSettingsOf(true) {}
 
 protected:
     void Awake() override;
-    void OnTransformParentChanged() override;
-
-private:
-    ViewBehaviourLinkType _linkType = ViewBehaviourLinkType::Dynamic;
-    ViewBehaviourParentType _parentType = ViewBehaviourParentType::Immediate;
-    bool _relinkOnParentChange = true;
+    void OnTransformParentChanged() override { RelinkIfAsked(true); }
 };
 
 } // namespace quarnis

@@ -12,23 +12,7 @@ namespace {
 
 class EventTreeTest : public ViewTest {};
 
-// A plain node of the event tree that logs what it handles ("Event:name:id").
-class RecordingNode : public EventBehaviour {
-public:
-    RecordingNode(std::string name, EventLog& log) : _name(std::move(name)), _log(log) {}
-    std::string stopEvent;
-
-protected:
-    void HandleGameEvent(std::string_view eventID, bool& stopPropagation, const ObjectValue& param) override {
-        EventBehaviour::HandleGameEvent(eventID, stopPropagation, param);
-        _log.push_back("Event:" + _name + ":" + std::string(eventID));
-        stopPropagation = !stopEvent.empty() && eventID == stopEvent;
-    }
-
-private:
-    std::string _name;
-    EventLog& _log;
-};
+using RecordingNode = RecordingEvents<EventBehaviour>;
 
 class RootParent : public ParentViewBehaviour, public IRootParentBehaviour {};
 class OtherRoot : public ParentViewBehaviour, public IRootParentBehaviour {};

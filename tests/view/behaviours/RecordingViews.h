@@ -19,36 +19,47 @@ namespace quarnis::test {
 
 using engine::test::EventLog;
 
+// Logs the game events it handles ("Event:name:id") and stops those with the id stopEvent.
 template <class Base>
-class Recording : public Base {
+class RecordingEvents : public Base {
 public:
-    Recording(std::string name, EventLog& log) : _name(std::move(name)), _log(log) {}
+    RecordingEvents(std::string name, EventLog& log) : _name(std::move(name)), _log(log) {}
 
     const std::string& ViewName() const { return _name; }
-    std::function<void()> onShow, onHide;
-    // Stops the events with this id.
     std::string stopEvent;
 
 protected:
-    void OnShow() override {
-        Base::OnShow();
-        _log.push_back("OnShow:" + _name);
-        if (auto call = onShow) call();
-    }
-    void OnHide() override {
-        Base::OnHide();
-        _log.push_back("OnHide:" + _name);
-        if (auto call = onHide) call();
-    }
     void HandleGameEvent(std::string_view eventID, bool& stopPropagation, const ObjectValue& param) override {
         Base::HandleGameEvent(eventID, stopPropagation, param);
-        _log.push_back("Event:" + _name + ":" + std::string(eventID));
+        Record("Event:" + _name + ":" + std::string(eventID));
         stopPropagation = !stopEvent.empty() && eventID == stopEvent;
     }
+    void Record(std::string entry) { _log.push_back(std::move(entry)); }
 
 private:
     std::string _name;
     EventLog& _log;
+};
+
+// A view that also logs its hooks ("OnShow:name") and runs the extra work given for them.
+template <class Base>
+class Recording : public RecordingEvents<Base> {
+public:
+    using RecordingEvents<Base>::RecordingEvents;
+
+    std::function<void()> onShow, onHide;
+
+protected:
+    void OnShow() override {
+        Base::OnShow();
+        this->Record("OnShow:" + this->ViewName());
+        if (auto call = onShow) call();
+    }
+    void OnHide() override {
+        Base::OnHide();
+        this->Record("OnHide:" + this->ViewName());
+        if (auto call = onHide) call();
+    }
 };
 
 using RecordingView = Recording<AViewBehaviour>;

@@ -3,6 +3,7 @@
 #include "view/windows/ACustomReturnValue.h"
 #include "view/windows/CloseWindowEvent.h"
 #include "view/windows/WindowManager.h"
+#include "view/windows/backdrop/WindowBlurredBackground.h"
 
 #include "core/extensions/ComponentExtensions.h"
 #include "core/services/Services.h"
@@ -124,6 +125,9 @@ void BaseWindowController::WindowWillOpen(WindowHidingBehaviour hidingBehaviour)
         group->SetAlpha(0.0f);
     }
     backdrop->SetEnabled(true);
+    if (auto* blurred = dynamic_cast<WindowBlurredBackground*>(backdrop); blurred != nullptr && service != nullptr) {
+        blurred->LayerMask = engine::LayerMask(~service->BlurredBackgroundIgnoreLayers.value);
+    }
     backdrop->CreateBackground();
     if (alpha > 0.0f && group != nullptr) group->SetAlpha(alpha);
 }

@@ -16,4 +16,9 @@ void Activity::StartActivity(const Intent& intent) {
     _started.push_back(intent);
 }
 
+bool Activity::MoveTaskToBack(bool nonRoot) {
+    Bridge::Record(kClassName, "moveTaskToBack", {nonRoot ? "true" : "false"});
+    return true;
+}
+
 } // namespace platform::sdk::android

@@ -1,6 +1,7 @@
 #pragma once
 // The app's Android activity as the bridge offers it: running code on its UI thread and starting other
-// activities (the share sheet, a browser). Every call is recorded by the bridge.
+// activities (the share sheet, a browser), and sending the app to the background. Every call is
+// recorded by the bridge.
 
 #include "platform/sdk/android/Intent.h"
 
@@ -20,6 +21,9 @@ public:
     // The intent's description is recorded; the intents started are kept in order.
     void StartActivity(const Intent& intent);
     const std::vector<Intent>& StartedActivities() const { return _started; }
+    // Sends the app's task to the background (recorded with its argument); the app keeps running.
+    // Always answers true: the stand-in has one activity, the root.
+    bool MoveTaskToBack(bool nonRoot);
 
 private:
     std::vector<Intent> _started;

@@ -82,6 +82,7 @@ TEST_F(AndroidBridgeTest, ToastsIntentsAndActivitiesRecordEveryCall) {
     intent.SetAction(Intent::ACTION_SEND).PutExtra(Intent::EXTRA_TEXT, "one").PutExtra(Intent::EXTRA_TEXT, "two");
     intent.SetType("text/plain");
     activity->StartActivity(intent);
+    EXPECT_TRUE(activity->MoveTaskToBack(true));
 
     const std::vector<Call> expected{
         {"android.widget.Toast", "makeText", {"activity", "Saved", "1"}},
@@ -94,6 +95,7 @@ TEST_F(AndroidBridgeTest, ToastsIntentsAndActivitiesRecordEveryCall) {
         {"android.app.Activity",
          "startActivity",
          {"Intent { act=android.intent.action.SEND typ=text/plain (has extras) }"}},
+        {"android.app.Activity", "moveTaskToBack", {"true"}},
     };
     EXPECT_EQ(Bridge::Calls(), expected);
     ASSERT_EQ(activity->StartedActivities().size(), 1u);

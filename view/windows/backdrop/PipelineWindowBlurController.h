@@ -1,0 +1,29 @@
+#pragma once
+// The render-pipeline form of a window backdrop. This system has no render pipeline to draw it with:
+// both operations fail with a not-implemented error.
+
+#include "view/windows/AWindowBlurredBackground.h"
+
+#include "engine/core/Ref.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/RawImage.h"
+
+#include <memory>
+
+namespace quarnis {
+
+class PipelineWindowBlurController : public AWindowBlurredBackground {
+public:
+    // Throw std::logic_error ("not implemented").
+    void CreateBackground() override;
+    void ReleaseBackground() override;
+
+    template <class V>
+    void Fields(V&) {}
+
+private:
+    engine::Ref<engine::RawImage> _rawImage;
+    std::shared_ptr<engine::RenderTexture> _renderTexture;
+};
+
+} // namespace quarnis

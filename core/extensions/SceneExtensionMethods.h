@@ -9,7 +9,7 @@ namespace quarnis {
 struct SceneExtensionMethods {
     // The first root object, in the scene's order, that carries a T; false (and null) when none does.
     template <class T>
-    static bool TryGetComponentOnRootGO(engine::Scene scene, T*& component) {
+    static bool TryGetComponentOnRootObject(engine::Scene scene, T*& component) {
         for (engine::SceneObject* root : scene.GetRootObjects()) {
             if (root->TryGetComponent(component)) return true;
         }

@@ -190,10 +190,10 @@ TEST_F(SceneObjectExtensionsTest, TheFirstRootWithTheComponent) {
     auto* marker = second->AddComponent<Marker>();
     SceneObject::Create("Third")->AddComponent<Marker>();
     Marker* found = nullptr;
-    EXPECT_TRUE(quarnis::SceneExtensionMethods::TryGetComponentOnRootGO(scene, found));
+    EXPECT_TRUE(quarnis::SceneExtensionMethods::TryGetComponentOnRootObject(scene, found));
     EXPECT_EQ(found, marker);
     Plain* plain = nullptr;
-    EXPECT_FALSE(quarnis::SceneExtensionMethods::TryGetComponentOnRootGO(scene, plain));
+    EXPECT_FALSE(quarnis::SceneExtensionMethods::TryGetComponentOnRootObject(scene, plain));
 }
 
 TEST_F(SceneObjectExtensionsTest, DestroyingChildrenSparesTheExcluded) {

@@ -1,0 +1,61 @@
+#pragma once
+// The base of the screen change controllers: the shared change steps a controller's Run is built
+// from. Sub-routines are driven by hand inside Run: one step at once, then one per frame.
+
+#include "view/screens/IScreenChangeController.h"
+#include "view/screens/ScreenDetail.h"
+#include "view/screens/ScreenParams.h"
+
+#include "engine/routines/Routine.h"
+#include "platform/signals/Promise.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace quarnis {
+
+class ScreenManager;
+
+class AScreenChangeController : public IScreenChangeController {
+public:
+    using OnComplete = std::function<void()>;
+
+    explicit AScreenChangeController(ScreenManager& screenManager) : _screenManager(screenManager) {}
+
+    std::shared_ptr<ScreenDetail> OldScreen;
+    std::optional<std::string> NextScreenName;
+    std::shared_ptr<ScreenDetail> NewScreen;
+    bool WaitForUnloadBeforeLoad = false;
+
+    ScreenManager& GetScreenManager() const { return _screenManager; }
+    bool LoadedOk() const { return _loadedOk; }
+
+    // The base forgets the screens and the name.
+    virtual void Clear();
+
+    void InitializeController(const std::string& nextScreenName);
+    // The active screen's OnScreenClosing(), and OnScreenWillDestroy() when it will be unloaded.
+    void NotifyActiveScreenOfClosing();
+    engine::Routine LoadNewScreen(OnComplete onComplete);
+    // LoadNewScreen on the service, engine-run; resolved when it completes.
+    std::shared_ptr<platform::signals::Promise<>> WhenLoadNewScreen();
+    void UnloadOldScreen();
+    engine::Routine UnloadOldScreenWait();
+    std::shared_ptr<ScreenDetail::DetailPromise> WhenUnloadOldScreen();
+    void HideOldScreen();
+    void InitializeNewScreen(const ScreenParams& paramList);
+    void ActivateNewScreen();
+    engine::Routine ReloadScreen(ScreenDetail::ReloadMode mode);
+    void DispatchScreenChangingSignal();
+    bool CheckNewScreenValid();
+
+protected:
+    bool _loadedOk = true;
+
+private:
+    ScreenManager& _screenManager;
+};
+
+} // namespace quarnis

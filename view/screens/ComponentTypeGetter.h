@@ -1,0 +1,48 @@
+#pragma once
+// A request for a component on the root objects of a scene, served once by the getter component that
+// carries it (AdditionalSceneRootComponentGetter.h). ComponentTypeGetterOf<T> is its generic form.
+
+#include "core/extensions/SceneExtensionMethods.h"
+
+#include "engine/scenes/Scene.h"
+#include "platform/runtime/CallbackList.h"
+#include "platform/runtime/Delegate.h"
+
+namespace quarnis {
+
+class ComponentTypeGetter {
+public:
+    virtual ~ComponentTypeGetter() = default;
+    virtual void Invoke(engine::Scene scene) = 0;
+    virtual void Dispose() = 0;
+};
+
+template <class T>
+class ComponentTypeGetterOf final : public ComponentTypeGetter {
+public:
+    using AvailableCallback = platform::runtime::Delegate<void(T*)>;
+    using NotFoundCallback = platform::runtime::Delegate<void()>;
+
+    ComponentTypeGetterOf(const AvailableCallback& onAvailableCallback, const NotFoundCallback& onNotFoundCallback) {
+        if (onAvailableCallback) OnAvailableEvent.Add(onAvailableCallback);
+        if (onNotFoundCallback) OnNotFoundEvent.Add(onNotFoundCallback);
+    }
+
+    platform::runtime::CallbackList<void(T*)> OnAvailableEvent;
+    platform::runtime::CallbackList<void()> OnNotFoundEvent;
+
+    void Invoke(engine::Scene scene) override {
+        T* component = nullptr;
+        if (SceneExtensionMethods::TryGetComponentOnRootObject(scene, component)) {
+            OnAvailableEvent.Invoke(component);
+        } else {
+            OnNotFoundEvent.Invoke();
+        }
+    }
+    void Dispose() override {
+        OnAvailableEvent.Clear();
+        OnNotFoundEvent.Clear();
+    }
+};
+
+} // namespace quarnis

@@ -2,8 +2,6 @@
 
 #include "view/transitions/ScreenTransitionUtils.h"
 
-#include "view/windows/backdrop/CachedRenderTextures.h"
-
 #include "core/extensions/RectTransformExtensions.h"
 
 #include "engine/render/RenderTexture.h"
@@ -16,12 +14,8 @@
 namespace quarnis {
 
 void ImageSwipeTransitionController::PrepareAnimation() {
-    engine::RawImage* image = ScreenTransitionUtils::GetOrCreateRawImage();
-    _screenshotTexture = CachedRenderTextures::CreateScreenshot(DownSample, true, ~ScreenshotIgnoresLayers.value);
-    image->SetTexture(_screenshotTexture);
-    image->SetEnabled(true);
-    image->SetColor(Color);
-    _rectTransform = dynamic_cast<engine::RectTransform*>(image->GetTransform());
+    _screenshotTexture = ScreenTransitionUtils::ShowScreenshot(DownSample, ScreenshotIgnoresLayers, Color);
+    _rectTransform = dynamic_cast<engine::RectTransform*>(ScreenTransitionUtils::GetOrCreateRawImage()->GetTransform());
 }
 
 void ImageSwipeTransitionController::Animate(float progress) {
@@ -43,11 +37,7 @@ void ImageSwipeTransitionController::Animate(float progress) {
 void ImageSwipeTransitionController::CleanUpAfterAnimation() {
     if (engine::RectTransform* rect = _rectTransform.Get())
         RectTransformExtensions::SetAnchor(rect, AnchorPresets::StretchAll, 0, 0);
-    engine::RawImage* image = ScreenTransitionUtils::GetOrCreateRawImage();
-    image->SetEnabled(false);
-    image->SetTexture(nullptr);
-    if (_screenshotTexture) CachedRenderTextures::ReleaseScreenshot(_screenshotTexture);
-    _screenshotTexture.reset();
+    ScreenTransitionUtils::TakeDownScreenshot(_screenshotTexture);
 }
 
 } // namespace quarnis

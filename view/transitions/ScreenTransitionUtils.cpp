@@ -1,6 +1,7 @@
 #include "view/transitions/ScreenTransitionUtils.h"
 
 #include "view/windows/WindowManager.h"
+#include "view/windows/backdrop/CachedRenderTextures.h"
 
 #include "core/extensions/RectTransformExtensions.h"
 #include "core/services/Services.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Statics.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -85,5 +87,24 @@ engine::RawImage* ScreenTransitionUtils::TryFindingRawImage() { return FindOverl
 engine::Image* ScreenTransitionUtils::CreateImage() { return CreateOverlay<engine::Image>(kImageName); }
 
 engine::RawImage* ScreenTransitionUtils::CreateRawImage() { return CreateOverlay<engine::RawImage>(kRawImageName); }
+
+std::shared_ptr<engine::RenderTexture>
+ScreenTransitionUtils::ShowScreenshot(int downSample, engine::LayerMask ignoredLayers, engine::Color color) {
+    std::shared_ptr<engine::RenderTexture> screenshot =
+        CachedRenderTextures::CreateScreenshot(downSample, true, ~ignoredLayers.value);
+    engine::RawImage* image = GetOrCreateRawImage();
+    image->SetTexture(screenshot);
+    image->SetEnabled(true);
+    image->SetColor(color);
+    return screenshot;
+}
+
+void ScreenTransitionUtils::TakeDownScreenshot(std::shared_ptr<engine::RenderTexture>& screenshot) {
+    engine::RawImage* image = GetOrCreateRawImage();
+    image->SetEnabled(false);
+    image->SetTexture(nullptr);
+    if (screenshot) CachedRenderTextures::ReleaseScreenshot(screenshot);
+    screenshot.reset();
+}
 
 } // namespace quarnis

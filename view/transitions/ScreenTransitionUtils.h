@@ -8,11 +8,16 @@
 // Without a window service the overlay is made at the scene root, where it covers nothing, rather than
 // failing the change.
 
+#include "engine/math/Color.h"
+#include "engine/math/LayerMask.h"
+
+#include <memory>
 #include <string_view>
 
 namespace engine {
 class Image;
 class RawImage;
+class RenderTexture;
 } // namespace engine
 
 namespace quarnis {
@@ -30,6 +35,12 @@ public:
     static engine::RawImage* TryFindingRawImage();
     static engine::Image* CreateImage();
     static engine::RawImage* CreateRawImage();
+
+    // A screenshot of every layer but the ignored ones, shown in the raw overlay in that colour.
+    static std::shared_ptr<engine::RenderTexture> ShowScreenshot(int downSample, engine::LayerMask ignoredLayers,
+                                                                 engine::Color color);
+    // The raw overlay disabled and emptied, the screenshot (if any) handed back and dropped.
+    static void TakeDownScreenshot(std::shared_ptr<engine::RenderTexture>& screenshot);
 };
 
 } // namespace quarnis

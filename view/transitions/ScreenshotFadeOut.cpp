@@ -2,8 +2,6 @@
 
 #include "view/transitions/ScreenTransitionUtils.h"
 
-#include "view/windows/backdrop/CachedRenderTextures.h"
-
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/RawImage.h"
@@ -16,13 +14,9 @@ ENGINE_REGISTER_TYPE(ScreenshotFadeOut, "Vanto.Screens.Transitions.ScreenshotFad
 
 engine::Routine ScreenshotFadeOut::OnOldScreenClosing(std::shared_ptr<ScreenDetail> oldScreen) {
     (void)oldScreen;
-    _screenshotTexture = CachedRenderTextures::CreateScreenshot(DownSample, true, ~ScreenshotIgnoresLayers.value);
-    engine::RawImage* image = ScreenTransitionUtils::GetOrCreateRawImage();
-    image->SetTexture(_screenshotTexture);
-    image->SetEnabled(true);
     engine::Color color = Color;
     color.a = 1.0f;
-    image->SetColor(color);
+    _screenshotTexture = ScreenTransitionUtils::ShowScreenshot(DownSample, ScreenshotIgnoresLayers, color);
     co_return;
 }
 
@@ -41,20 +35,12 @@ engine::Routine ScreenshotFadeOut::Animate(bool deactivateOnComplete) {
     };
     engine::Routine loop = TimedLoop(progress, ShowDuration, ShowingEase, std::move(apply));
     while (loop.MoveNext()) co_await engine::NextFrame{};
-    TakeDownScreenshot();
+    ScreenTransitionUtils::TakeDownScreenshot(_screenshotTexture);
 }
 
 void ScreenshotFadeOut::Cleanup() {
-    if (_screenshotTexture) TakeDownScreenshot();
+    if (_screenshotTexture) ScreenTransitionUtils::TakeDownScreenshot(_screenshotTexture);
     AScreenTransition::Cleanup();
-}
-
-void ScreenshotFadeOut::TakeDownScreenshot() {
-    engine::RawImage* image = ScreenTransitionUtils::GetOrCreateRawImage();
-    image->SetEnabled(false);
-    image->SetTexture(nullptr);
-    if (_screenshotTexture) CachedRenderTextures::ReleaseScreenshot(_screenshotTexture);
-    _screenshotTexture.reset();
 }
 
 } // namespace quarnis

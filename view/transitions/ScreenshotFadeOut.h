@@ -44,8 +44,6 @@ public:
     }
 
 private:
-    void TakeDownScreenshot();
-
     std::shared_ptr<engine::RenderTexture> _screenshotTexture;
 };
 

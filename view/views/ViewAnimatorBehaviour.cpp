@@ -6,8 +6,4 @@ namespace quarnis {
 
 ENGINE_REGISTER_TYPE(ViewAnimatorBehaviour, "Vanto.UI.ViewAnimatorBehaviour", "Vanto", AViewBehaviour);
 
-void ViewAnimatorBehaviour::Switch(engine::Animator& component, bool shown) {
-    if (!IgnoreViewVisibility) component.SetEnabled(shown);
-}
-
 } // namespace quarnis

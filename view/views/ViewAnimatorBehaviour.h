@@ -1,25 +1,12 @@
 #pragma once
-// Enables the animator of its object while its parent shows it; with IgnoreViewVisibility the
-// animator is left as it is.
+// Enables the animator of its object while its parent shows it, unless IgnoreViewVisibility is set.
 
-#include "view/views/ViewComponentBehaviourOf.h"
+#include "view/views/IgnorableViewComponentBehaviourOf.h"
 
 #include "engine/render/Animator.h"
 
 namespace quarnis {
 
-class ViewAnimatorBehaviour : public ViewComponentBehaviourOf<engine::Animator> {
-public:
-    bool IgnoreViewVisibility = false;
-
-    template <class V>
-    void Fields(V& v) {
-        AViewBehaviour::Fields(v);
-        v("IgnoreViewVisibility", IgnoreViewVisibility);
-    }
-
-protected:
-    void Switch(engine::Animator& component, bool shown) override;
-};
+class ViewAnimatorBehaviour : public IgnorableViewComponentBehaviourOf<engine::Animator> {};
 
 } // namespace quarnis

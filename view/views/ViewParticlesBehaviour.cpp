@@ -6,8 +6,4 @@ namespace quarnis {
 
 ENGINE_REGISTER_TYPE(ViewParticlesBehaviour, "Vanto.UI.ViewParticlesBehaviour", "Vanto", AViewBehaviour);
 
-void ViewParticlesBehaviour::Switch(engine::UIParticleSystem& component, bool shown) {
-    if (!IgnoreViewVisibility) component.SetEnabled(shown);
-}
-
 } // namespace quarnis

@@ -1,25 +1,12 @@
 #pragma once
-// Enables the UI particle system of its object while its parent shows it; with IgnoreViewVisibility
-// it is left as it is.
+// Enables the UI particle system of its object while its parent shows it, unless IgnoreViewVisibility is set.
 
-#include "view/views/ViewComponentBehaviourOf.h"
+#include "view/views/IgnorableViewComponentBehaviourOf.h"
 
 #include "engine/ui/UIParticleSystem.h"
 
 namespace quarnis {
 
-class ViewParticlesBehaviour : public ViewComponentBehaviourOf<engine::UIParticleSystem> {
-public:
-    bool IgnoreViewVisibility = false;
-
-    template <class V>
-    void Fields(V& v) {
-        AViewBehaviour::Fields(v);
-        v("IgnoreViewVisibility", IgnoreViewVisibility);
-    }
-
-protected:
-    void Switch(engine::UIParticleSystem& component, bool shown) override;
-};
+class ViewParticlesBehaviour : public IgnorableViewComponentBehaviourOf<engine::UIParticleSystem> {};
 
 } // namespace quarnis

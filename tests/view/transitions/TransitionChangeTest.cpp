@@ -1,6 +1,13 @@
 #include "tests/view/transitions/TransitionTest.h"
 
+#include "view/transitions/ScreenTransitionUtils.h"
+#include "view/transitions/ScreenshotSwipeTransition.h"
 #include "view/transitions/SwipeTransition.h"
+
+#include "view/windows/backdrop/CachedRenderTextures.h"
+
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 
 #include "engine/assets/DescribedTypeOf.h"
 
@@ -131,6 +138,35 @@ TEST_F(TransitionChangeTest, ASwipeWithOnlyOneControllerDoesNotMove) {
     EXPECT_EQ(Swiper("B")->steps, 0);
     EXPECT_EQ(screenLog.Count("B:Prepare:Arriving"), 0u);
     EXPECT_EQ(screens->CurrentScreenID(), "B");
+}
+
+TEST_F(TransitionChangeTest, AScreenshotSwipeSlidesTheOldScreensPictureAwayAndHandsItBackAtTheCleanUp) {
+    Screen("A");
+    SwipeScreen("B");
+    Start();
+    ASSERT_TRUE(Change("A"));
+    auto swipe = engine::Asset::CreateInstance<ScreenshotSwipeTransition>();
+    swipe->Ease = platform::tween::Ease::Linear;
+    swipe->Direction = SwipeDirection::Right;
+    Preset("A", "B", swipe);
+
+    ASSERT_TRUE(screens->ChangeScreen("B"));
+    engine::RawImage* raw = ScreenTransitionUtils::GetOrCreateRawImage();
+    auto* rect = static_cast<engine::RectTransform*>(raw->GetTransform());
+    EXPECT_TRUE(raw->Enabled());
+    EXPECT_NE(raw->GetTexture(), nullptr);
+    float lastX = 0.0f;
+    while (screens->IsChanging()) {
+        lastX = rect->AnchorMin().x;
+        driver.Step();
+    }
+    EXPECT_EQ(lastX, 1.0f); // the picture has left to the right
+    EXPECT_EQ(Swiper("B")->last, 1.0f);
+    EXPECT_EQ(screenLog.Count("B:Prepare:Arriving"), 1u);
+    EXPECT_FALSE(raw->Enabled());
+    EXPECT_EQ(raw->GetTexture(), nullptr);
+    EXPECT_EQ(rect->AnchorMin(), (engine::Vector2{0, 0}));
+    EXPECT_TRUE(CachedRenderTextures::ActiveRenderTextures().empty());
 }
 
 } // namespace

@@ -12,9 +12,6 @@ public:
     void CloseWindow(bool immediately, const ObjectValue& result);
     void CloseWindow(bool immediately) { CloseWindow(immediately, ObjectValue{}); }
 
-    template <class V>
-    void Fields(V&) {}
-
 protected:
     ABaseWindowBehaviour() = default;
 };

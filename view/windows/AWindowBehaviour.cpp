@@ -7,11 +7,7 @@ namespace quarnis {
 ENGINE_REGISTER_TYPE(AWindowBehaviour, "Vanto.Windows.AWindowBehaviour", "Vanto", ABaseWindowBehaviour);
 
 void AWindowBehaviour::Awake() {
-    if (_linkType == ViewBehaviourLinkType::Dynamic) FindAndLinkToParentBehaviour(_parentType);
-}
-
-void AWindowBehaviour::OnTransformParentChanged() {
-    if (_relinkOnParentChange && _linkType == ViewBehaviourLinkType::Dynamic) RelinkToParent(_parentType, true);
+    if (IsDynamic()) FindAndLinkToParentBehaviour(ParentType());
 }
 
 } // namespace quarnis

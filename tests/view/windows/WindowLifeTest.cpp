@@ -46,7 +46,11 @@ TEST_F(WindowLifeTest, AWindowOpeningAboveAnotherAndClosingWithAResultFollowsThe
 
     const auto opened = WindowDetail::RecordCallback::FromLambda(
         [](const WindowDetail::Ptr& record) { Note("opened:" + std::to_string(record->UniqueID())); });
-    const WindowDetail::Ptr b = service->OpenWindowOnRoot(Def("Animated"), ObjectValue{}, Closed(), opened);
+    const auto closed = WindowDetail::ClosedCallback::FromLambda([this](const WindowDetail::ReturnDataPtr& data) {
+        Note("closed");
+        results.push_back(data);
+    });
+    const WindowDetail::Ptr b = service->OpenWindowOnRoot(Def("Animated"), ObjectValue{}, closed, opened);
     ASSERT_TRUE(b);
     b->OnClosing.Add(WindowDetail::ClosingCallback::FromLambda(
         [](const WindowDetail::Ptr&, const WindowDetail::ReturnDataPtr& data) {
@@ -102,6 +106,7 @@ TEST_F(WindowLifeTest, AWindowOpeningAboveAnotherAndClosingWithAResultFollowsThe
         "Plain#1:OnWindowStateChange:Opened",
         "Animated#2:OnWindowStateChange:Pooled",
         "event:Closed:2",
+        "closed",
     };
     EXPECT_EQ(WindowLog(), expected);
     ASSERT_EQ(results.size(), 1u);

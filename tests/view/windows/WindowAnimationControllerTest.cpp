@@ -159,6 +159,19 @@ TEST_F(WindowAnimationControllerTest, FinishingAnOpeningStillInItsFrameDelayStar
     EXPECT_EQ(log.size(), 4u);
 }
 
+// Deactivating the window stops its routines; the delayed start then runs when it is active again.
+TEST_F(WindowAnimationControllerTest, AnOpeningWhoseObjectIsDeactivatedInItsFrameDelayStartsWhenReactivated) {
+    WindowAnimationController* controller = Make({"a"}, 2);
+    controller->StartOpenAnimation({});
+    controller->GetSceneObject()->SetActive(false);
+    driver.Run(3);
+    EXPECT_EQ(Only("a:start"), EventLog{});
+    controller->GetSceneObject()->SetActive(true);
+    EXPECT_EQ(Only("a:start"), EventLog{"a:start open"});
+    Segment(*controller, 0)->FinishAnimation();
+    EXPECT_TRUE(controller->IsOpened());
+}
+
 class WindowAnimationBridgeTest : public engine::test::EngineTest {
 protected:
     WindowAnimationBridge* MakeBridge(const std::string& openParameter) {

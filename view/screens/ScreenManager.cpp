@@ -15,6 +15,7 @@
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "platform/runtime/Delegate.h"
 
@@ -173,6 +174,11 @@ bool ScreenManager::ChangeScreen(const char* sceneName, ScreenParams list) {
 
 bool ScreenManager::ChangeScreen(const std::string& sceneName, ScreenParams list) {
     if (sceneName.empty() || _changingState) return false;
+    // An inactive object runs no routine: the change would never end and refuse every later one.
+    if (!GetSceneObject()->ActiveInHierarchy()) {
+        engine::Log::Error("Screen change to '" + sceneName + "' refused: the screen service is inactive", this);
+        return false;
+    }
     _changingState = true;
     StartRoutine(DoChangeScreen(sceneName, std::move(list)));
     return true;
@@ -206,6 +212,9 @@ engine::Routine ScreenManager::DoChangeScreen(std::string sceneName, ScreenParam
         co_await std::move(preload);
     }
 
+    // The preload can take frames: a transition service gone since is not used.
+    if (transitions != nullptr && !AGame::IsServiceRegisteredWith<IScreenTransitionManager>(transitions))
+        transitions = nullptr;
     if (transitions != nullptr) {
         const std::shared_ptr<ITransitionPreset> preset = transitions->PrepareTransition(CurrentScreenID(), sceneName);
         if (preset) {
@@ -236,7 +245,7 @@ engine::Routine ScreenManager::DoChangeScreen(std::string sceneName, ScreenParam
         co_await engine::NextFrame{};
     }
     if (failed || !controller->LoadedOk()) {
-        EndFailedChange(sceneName, controller);
+        EndFailedChange(sceneName, controller, failed);
         co_return;
     }
 
@@ -253,8 +262,16 @@ engine::Routine ScreenManager::DoChangeScreen(std::string sceneName, ScreenParam
     if (_onScreenChangedSignal) _onScreenChangedSignal->Dispatch(sceneName);
 }
 
-void ScreenManager::EndFailedChange(const std::string& sceneName, AScreenChangeController* controller) {
-    engine::Log::Error("Screen change to '" + sceneName + "' failed: the screen could not be loaded", this);
+void ScreenManager::EndFailedChange(const std::string& sceneName, AScreenChangeController* controller, bool threw) {
+    if (threw) {
+        engine::Log::Error("Screen change to '" + sceneName + "' failed: a step of the change threw", this);
+        // Halfway through the swap: the old screen goes when the new one has taken its place, and the
+        // new one gets the window layers' event link.
+        if (controller->OldScreen && controller->OldScreen != _activeScreen) controller->UnloadOldScreen();
+        if (_activeScreen && _activeScreen == controller->NewScreen) controller->ActivateNewScreen();
+    } else {
+        engine::Log::Error("Screen change to '" + sceneName + "' failed: the screen could not be loaded", this);
+    }
     controller->Clear();
     _nextScreenName.reset();
     _changingState = false;

@@ -7,6 +7,7 @@
 // A change whose new screen fails logs one error naming the scene and ends cleanly: the current
 // controller is cleared (after its Clear()), a screen still active gets the focus (when no window is
 // open) and the occlusion back, OnScreenChangedSignal is not sent, and the next change is accepted.
+// A step that throws (a game hook) ends the change the same way, after finishing the swap it began.
 
 #include "view/screens/ScreenChangingData.h"
 #include "view/screens/ScreenDetail.h"
@@ -124,7 +125,7 @@ protected:
 private:
     engine::Routine DoChangeScreen(std::string sceneName, ScreenParams paramList);
     engine::Routine PreloadScreensInternal(PreloadResult onPreloadResult);
-    void EndFailedChange(const std::string& sceneName, AScreenChangeController* controller);
+    void EndFailedChange(const std::string& sceneName, AScreenChangeController* controller, bool threw);
     void AttachWindowManager(WindowManager* windowManager);
     void DetachWindowManager();
     void OnWindowEvent(WindowEventType eventType, std::shared_ptr<WindowDetail> windowDetail);

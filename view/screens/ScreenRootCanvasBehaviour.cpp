@@ -19,22 +19,21 @@ void ScreenRootCanvasBehaviour::Awake() {
 
 void ScreenRootCanvasBehaviour::OnShowView(BaseParentViewBehaviour* parentView) {
     ScreenRootParentBehaviour::OnShowView(parentView);
-    if (engine::CanvasGroup* group = _canvasGroup.Get()) {
-        group->SetAlpha(1.0f);
-        group->SetInteractable(true);
-        group->SetBlocksRaycasts(true);
-    }
-    if (engine::GraphicRaycaster* raycaster = _graphicRaycaster.Get()) raycaster->SetEnabled(true);
+    ApplyShown(true);
 }
 
 void ScreenRootCanvasBehaviour::OnHideView(BaseParentViewBehaviour* parentView) {
     ScreenRootParentBehaviour::OnHideView(parentView);
+    ApplyShown(false);
+}
+
+void ScreenRootCanvasBehaviour::ApplyShown(bool shown) {
     if (engine::CanvasGroup* group = _canvasGroup.Get()) {
-        group->SetAlpha(0.0f);
-        group->SetInteractable(false);
-        group->SetBlocksRaycasts(false);
+        group->SetAlpha(shown ? 1.0f : 0.0f);
+        group->SetInteractable(shown);
+        group->SetBlocksRaycasts(shown);
     }
-    if (engine::GraphicRaycaster* raycaster = _graphicRaycaster.Get()) raycaster->SetEnabled(false);
+    if (engine::GraphicRaycaster* raycaster = _graphicRaycaster.Get()) raycaster->SetEnabled(shown);
 }
 
 void ScreenRootCanvasBehaviour::OnDestroy() {

@@ -25,6 +25,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Shown: opaque, interactive, blocking raycasts, raycaster on; hidden: the opposite.
+    void ApplyShown(bool shown);
+
     engine::Ref<engine::CanvasGroup> _canvasGroup;
     engine::Ref<engine::GraphicRaycaster> _graphicRaycaster;
 };

@@ -4,12 +4,15 @@
 
 #include "view/screens/BaseScreenController.h"
 #include "view/screens/IOnScreenPrepareListener.h"
+#include "view/screens/IWindowManagerUpdateCallback.h"
 
 #include "engine/core/ScriptBehaviour.h"
 #include "engine/core/Time.h"
 
 #include <cstddef>
 #include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -52,7 +55,7 @@ struct ScreenLog {
     }
 };
 
-class RecordingScreen : public BaseScreenController {
+class RecordingScreen : public BaseScreenController, public IWindowManagerUpdateCallback {
 public:
     RecordingScreen(std::string name, ScreenLog& log) : _name(std::move(name)), _log(log) {}
 
@@ -61,6 +64,7 @@ public:
     // Frames InitializeScreen takes beyond its first step.
     int initFrames = 0;
     std::function<void()> onBack;
+    bool throwOnPrepare = false;
 
     engine::Routine InitializeScreen() override {
         Record("Init");
@@ -70,6 +74,7 @@ public:
         BaseScreenController::PrepareScreen(list);
         prepared = list;
         Record("Prepare");
+        if (throwOnPrepare) throw std::runtime_error("prepare failed");
     }
     void OnScreenOpened() override { Record("Opened"); }
     void OnScreenReady() override { Record("Ready"); }
@@ -86,6 +91,9 @@ public:
         if (onBack) onBack();
     }
     void ShowScreen() override { Record("Show"); }
+    void OnWindowManagerUpdate(WindowEventType eventType, std::shared_ptr<WindowDetail>) override {
+        Record("Window(" + std::string(platform::runtime::EnumName(eventType)) + ")");
+    }
     void HideScreen() override { Record("Hide"); }
 
 private:

@@ -28,6 +28,11 @@ TEST_F(ScreenChangeTest, EmptyNullAndOverlappingRequestsAreRefusedAndTheFirstCha
     EXPECT_FALSE(screens->ChangeScreen(static_cast<const char*>(nullptr)));
     EXPECT_FALSE(screens->IsChanging());
 
+    screens->GetSceneObject()->SetActive(false);
+    EXPECT_FALSE(screens->ChangeScreen("A")); // it could never end
+    screens->GetSceneObject()->SetActive(true);
+    EXPECT_FALSE(screens->IsChanging());
+
     EXPECT_TRUE(screens->ChangeScreen("A"));
     EXPECT_FALSE(screens->ChangeScreen("B"));
     StepUntil([&] { return !screens->IsChanging(); });
@@ -202,15 +207,23 @@ TEST_F(ScreenChangeTest, AWindowOpenedDuringAChangeLeavesTheNewScreenUnfocusedUn
     Screen("B");
     Start();
     ASSERT_TRUE(Change("A"));
-    engine::SceneManager::SetLoadFrames(3);
+    engine::SceneManager::SetLoadFrames(6);
     ASSERT_TRUE(screens->ChangeScreen("B"));
     driver.Step();
     WindowDetail::Ptr popup = OpenPopup();
     ASSERT_NE(popup, nullptr);
+    StepUntil([&] { return windows->ViewOccluded(); });
+    ASSERT_TRUE(screens->IsChanging());
     StepUntil([&] { return !screens->IsChanging(); });
     EXPECT_EQ(screens->CurrentScreenID(), "B");
     EXPECT_FALSE(Controller("B")->HasFocus());
     EXPECT_EQ(screenLog.Count("B:Ready"), 0u);
+    // The screen still active during the change hears the window but keeps its focus and occlusion;
+    // the occlusion reaches the new screen at the end.
+    EXPECT_EQ(screenLog.Count("A:Window(Opening)"), 1u);
+    EXPECT_EQ(screenLog.Count("A:Focus(false)"), 1u); // only from the swap
+    EXPECT_EQ(screenLog.Count("A:Occluded(true)"), 0u) << ::testing::PrintToString(screenLog.entries);
+    EXPECT_TRUE(Controller("B")->IsOccluded());
 
     windows->CloseWindowImmediately(popup);
     StepUntil([&] { return Controller("B")->HasFocus(); });

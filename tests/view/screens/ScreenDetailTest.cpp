@@ -1,9 +1,12 @@
 #include "tests/view/screens/ScreenTest.h"
+#include "tests/view/screens/TransitionDouble.h"
 
 #include "view/screens/AdditionalScenesLoader.h"
 #include "view/screens/BaseScreenController.h"
 #include "view/screens/ScreenRootBehaviour.h"
 #include "view/screens/ScreenRootCanvasBehaviour.h"
+
+#include "core/services/AGame.h"
 
 #include "engine/core/Log.h"
 #include "engine/scenes/Scenes.h"
@@ -11,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -232,6 +236,51 @@ TEST_F(ScreenDetailTest, AReloadThatFindsNoNewCopyEndsWithALoadErrorAndLaterLoad
     EXPECT_FALSE(detail->LoadError());
     EXPECT_EQ(screens->CurrentScreenID(), "Flaky");
     EXPECT_TRUE(Controller("Flaky")->HasFocus());
+}
+
+TEST_F(ScreenDetailTest, ACustomControllerRunsTheChangeAndIsClearedAlsoWhenItFails) {
+    Screen("A");
+    Start();
+    RecordingChangeController custom(*screens, screenLog);
+    TransitionDouble transitions(false, 0);
+    transitions.custom = &custom;
+    AGame::RegisterService<IScreenTransitionManager>(&transitions);
+    ASSERT_TRUE(Change("A"));
+    EXPECT_EQ(screens->CurrentScreenID(), "A");
+    EXPECT_EQ(screenLog.Count("Controller:Clear"), 2u); // its own step, then the service's
+
+    screenLog.clear();
+    ASSERT_TRUE(Change("Nowhere"));
+    EXPECT_EQ(screenLog.Count("Controller:Clear"), 2u);
+    EXPECT_EQ(screens->CurrentChangeController(), nullptr);
+    EXPECT_TRUE(Controller("A")->HasFocus());
+    AGame::UnregisterService<IScreenTransitionManager>(&transitions);
+}
+
+TEST_F(ScreenDetailTest, AThrowingHookEndsTheChangeWithTheSwapFinishedAndLaterChangesWork) {
+    Screen("A");
+    Screen("B", [](engine::Scene scene) {
+        scene.GetRootObjects()[0]->GetComponent<RecordingScreen>()->throwOnPrepare = true;
+    });
+    Start();
+    ASSERT_TRUE(Change("A"));
+    engine::LogCapture capture;
+    ASSERT_TRUE(Change("B"));
+    EXPECT_TRUE(capture.Contains("prepare failed"));
+    EXPECT_TRUE(capture.Contains("Screen change to 'B' failed: a step of the change threw"));
+    EXPECT_EQ(screens->CurrentScreenID(), "B");
+    EXPECT_TRUE(Controller("B")->IsActive());
+    EXPECT_TRUE(Controller("B")->HasFocus());
+    EXPECT_EQ(screenLog.Count("Signal:OldHidden:A"), 1u);
+    EXPECT_EQ(screenLog.Count("Signal:Changed:B"), 0u);
+    const auto* children = Controller("B")->ChildEventBehaviors();
+    ASSERT_NE(children, nullptr);
+    EXPECT_NE(std::find(children->begin(), children->end(), windows->RootViewEventBehaviour()), children->end());
+    StepUntil([&] { return !engine::Scenes::GetSceneByName("A").IsValid(); });
+
+    ASSERT_TRUE(Change("A"));
+    EXPECT_EQ(screens->CurrentScreenID(), "A");
+    EXPECT_EQ(screenLog.Count("Signal:Changed:A"), 2u);
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 #pragma once
-// A transition service that answers every change with one preset and no controller of its own, so
-// the screen service runs its plain controller with the preset's settings.
+// A transition service that answers every change with one preset and, unless `custom` is set, no
+// controller of its own, so the screen service runs its plain controller with the preset's settings.
+// RecordingChangeController is a custom controller that logs its Clear().
 
+#include "tests/view/screens/RecordingScreen.h"
+
+#include "view/screens/DefaultScreenChangeController.h"
 #include "view/screens/IScreenChangeControllerProvider.h"
 #include "view/screens/IScreenTransitionManager.h"
 #include "view/screens/ITransitionPreset.h"
@@ -25,6 +29,19 @@ private:
     int _frames;
 };
 
+class RecordingChangeController : public DefaultScreenChangeController {
+public:
+    RecordingChangeController(ScreenManager& screenManager, ScreenLog& log)
+        : DefaultScreenChangeController(screenManager), _log(log) {}
+    void Clear() override {
+        _log.push_back("Controller:Clear");
+        DefaultScreenChangeController::Clear();
+    }
+
+private:
+    ScreenLog& _log;
+};
+
 class TransitionDouble : public IScreenTransitionManager, public IScreenChangeControllerProvider {
 public:
     TransitionDouble(bool waitForUnload, int frames) : preset(std::make_shared<PresetDouble>(waitForUnload, frames)) {}
@@ -34,9 +51,10 @@ public:
         asked.push_back(oldScreen.value_or("null") + "->" + newScreen);
         return preset;
     }
-    AScreenChangeController* GetCustomController(ScreenManager&) override { return nullptr; }
+    AScreenChangeController* GetCustomController(ScreenManager&) override { return custom; }
 
     std::shared_ptr<PresetDouble> preset;
+    AScreenChangeController* custom = nullptr;
     std::vector<std::string> asked;
 };
 

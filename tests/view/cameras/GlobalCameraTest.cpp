@@ -61,23 +61,23 @@ TEST_F(GlobalCameraTest, RegistersItselfAndConvertsToItsActiveCamera) {
 
 TEST_F(GlobalCameraTest, AnOverrideDisablesTheDefaultAndNoneBringsItBackWithTheOldOverrideReported) {
     RecordChanges();
-    engine::Camera* special = NewCamera("Override");
+    engine::Camera* chosen = NewCamera("Override");
 
-    global->SetOverrideBaseCamera(special);
-    global->SetOverrideBaseCamera(special); // already set: no event
-    EXPECT_EQ(global->ActiveCamera(), special);
+    global->SetOverrideBaseCamera(chosen);
+    global->SetOverrideBaseCamera(chosen); // already set: no event
+    EXPECT_EQ(global->ActiveCamera(), chosen);
     EXPECT_FALSE(defaultCamera->Enabled());
 
     global->SetOverrideBaseCamera(nullptr);
     EXPECT_TRUE(defaultCamera->Enabled());
     EXPECT_EQ(global->ActiveCamera(), defaultCamera);
-    EXPECT_EQ(previousOverrides, (std::vector<engine::Camera*>{nullptr, special}));
+    EXPECT_EQ(previousOverrides, (std::vector<engine::Camera*>{nullptr, chosen}));
 }
 
 TEST_F(GlobalCameraTest, ADestroyedOverrideCountsAsNone) {
-    engine::Camera* special = NewCamera("Override");
-    global->SetOverrideBaseCamera(special);
-    engine::Object::DestroyImmediate(special->GetSceneObject());
+    engine::Camera* chosen = NewCamera("Override");
+    global->SetOverrideBaseCamera(chosen);
+    engine::Object::DestroyImmediate(chosen->GetSceneObject());
     EXPECT_EQ(global->ActiveCamera(), defaultCamera);
 
     RecordChanges();
@@ -127,9 +127,9 @@ TEST_F(GlobalCameraTest, ALinkedCanvasFollowsEveryChange) {
     driver.Step(); // starts: applies once
     EXPECT_EQ(canvas->WorldCamera(), defaultCamera);
 
-    engine::Camera* special = NewCamera("Override");
-    global->SetOverrideBaseCamera(special);
-    EXPECT_EQ(canvas->WorldCamera(), special);
+    engine::Camera* chosen = NewCamera("Override");
+    global->SetOverrideBaseCamera(chosen);
+    EXPECT_EQ(canvas->WorldCamera(), chosen);
     global->SetOverrideBaseCamera(nullptr);
     EXPECT_EQ(canvas->WorldCamera(), defaultCamera);
 }
@@ -146,9 +146,9 @@ TEST_F(GlobalCameraTest, ACanvasLinkMadeBeforeTheServiceListensFromItsStart) {
     }
     driver.Step();
     EXPECT_EQ(canvas->WorldCamera(), defaultCamera);
-    engine::Camera* special = NewCamera("Override");
-    global->SetOverrideBaseCamera(special);
-    EXPECT_EQ(canvas->WorldCamera(), special);
+    engine::Camera* chosen = NewCamera("Override");
+    global->SetOverrideBaseCamera(chosen);
+    EXPECT_EQ(canvas->WorldCamera(), chosen);
 }
 
 TEST_F(GlobalCameraTest, TheOverlayRegistrationsFailAsNotImplementedWhenTheyStart) {

@@ -142,6 +142,28 @@ engine::Routine AScreenChangeController::ReloadScreen(ScreenDetail::ReloadMode m
     while (reload.MoveNext()) co_await engine::NextFrame{};
 }
 
+bool AScreenChangeController::IsReloadOf(const std::string& nextScreenName) {
+    const std::shared_ptr<ScreenDetail>& active = _screenManager.ActiveScreenDetail();
+    return active && active->ScreenName == nextScreenName;
+}
+
+engine::Routine AScreenChangeController::ReloadOrLoadNewScreen(const std::string& nextScreenName) {
+    if (IsReloadOf(nextScreenName)) {
+        const ScreenDetail::ReloadMode mode = WaitForUnloadBeforeLoad
+                                                  ? ScreenDetail::ReloadMode::UnloadFullyBeforeLoad
+                                                  : ScreenDetail::ReloadMode::UnloadAsyncAndLoadWaitForBoth;
+        engine::Routine reload = ReloadScreen(mode);
+        while (reload.MoveNext()) co_await engine::NextFrame{};
+        co_return;
+    }
+    if (WaitForUnloadBeforeLoad) {
+        engine::Routine unload = UnloadOldScreenWait();
+        while (unload.MoveNext()) co_await engine::NextFrame{};
+    }
+    engine::Routine load = LoadNewScreen(nullptr);
+    while (load.MoveNext()) co_await engine::NextFrame{};
+}
+
 void AScreenChangeController::DispatchScreenChangingSignal() {
     std::optional<std::string> oldName;
     if (OldScreen) oldName = OldScreen->ScreenName;

@@ -48,6 +48,12 @@ public:
     void InitializeNewScreen(const ScreenParams& paramList);
     void ActivateNewScreen();
     engine::Routine ReloadScreen(ScreenDetail::ReloadMode mode);
+    // The step every change shares: a reload when the next screen is the active one (waiting for the
+    // unload with `WaitForUnloadBeforeLoad`), otherwise the old screen unloaded first when asked, then
+    // the new one loaded.
+    engine::Routine ReloadOrLoadNewScreen(const std::string& nextScreenName);
+    // Whether a change to this screen is a reload of the active one.
+    bool IsReloadOf(const std::string& nextScreenName);
     void DispatchScreenChangingSignal();
     bool CheckNewScreenValid();
 

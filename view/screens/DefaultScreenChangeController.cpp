@@ -8,20 +8,10 @@ engine::Routine DefaultScreenChangeController::Run(std::string nextScreenName, S
     InitializeController(nextScreenName);
     NotifyActiveScreenOfClosing();
 
-    const std::shared_ptr<ScreenDetail>& active = GetScreenManager().ActiveScreenDetail();
-    if (active && active->ScreenName == nextScreenName) {
-        const ScreenDetail::ReloadMode mode = WaitForUnloadBeforeLoad
-                                                  ? ScreenDetail::ReloadMode::UnloadFullyBeforeLoad
-                                                  : ScreenDetail::ReloadMode::UnloadAsyncAndLoadWaitForBoth;
-        engine::Routine reload = ReloadScreen(mode);
-        while (reload.MoveNext()) co_await engine::NextFrame{};
-    } else {
-        if (WaitForUnloadBeforeLoad) {
-            engine::Routine unload = UnloadOldScreenWait();
-            while (unload.MoveNext()) co_await engine::NextFrame{};
-        }
-        engine::Routine load = LoadNewScreen(nullptr);
-        while (load.MoveNext()) co_await engine::NextFrame{};
+    const bool reload = IsReloadOf(nextScreenName);
+    engine::Routine change = ReloadOrLoadNewScreen(nextScreenName);
+    while (change.MoveNext()) co_await engine::NextFrame{};
+    if (!reload) {
         while (LoadDelay >= 1) {
             --LoadDelay;
             co_await engine::NextFrame{};

@@ -18,21 +18,8 @@ engine::Routine DefaultTransitionScreenChangeController::Run(std::string nextScr
         transition->EnableTransitionOverlay();
     }
 
-    const std::shared_ptr<ScreenDetail>& active = GetScreenManager().ActiveScreenDetail();
-    if (active && active->ScreenName == nextScreenName) {
-        const ScreenDetail::ReloadMode mode = WaitForUnloadBeforeLoad
-                                                  ? ScreenDetail::ReloadMode::UnloadFullyBeforeLoad
-                                                  : ScreenDetail::ReloadMode::UnloadAsyncAndLoadWaitForBoth;
-        engine::Routine reload = ReloadScreen(mode);
-        while (reload.MoveNext()) co_await engine::NextFrame{};
-    } else {
-        if (WaitForUnloadBeforeLoad) {
-            engine::Routine unload = UnloadOldScreenWait();
-            while (unload.MoveNext()) co_await engine::NextFrame{};
-        }
-        engine::Routine load = LoadNewScreen(nullptr);
-        while (load.MoveNext()) co_await engine::NextFrame{};
-    }
+    engine::Routine change = ReloadOrLoadNewScreen(nextScreenName);
+    while (change.MoveNext()) co_await engine::NextFrame{};
 
     // A screen without its controller cannot be initialised: it counts as not loaded.
     if (!CheckNewScreenValid() || NewScreen->ScreenController() == nullptr) {

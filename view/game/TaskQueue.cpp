@@ -4,6 +4,7 @@
 
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/Log.h"
+#include "platform/runtime/Delegate.h"
 
 #include <algorithm>
 #include <exception>
@@ -16,6 +17,9 @@ ENGINE_REGISTER_TYPE(TaskQueue, "Quarnis.TaskQueue", "Quarnis", engine::Asset);
 namespace {
 
 using Callback = platform::signals::Signal<>::Callback;
+
+// Tells the queue's once-task removal apart from its other listeners.
+constexpr char kRemoveOnceTaskTag = 0;
 
 } // namespace
 
@@ -37,7 +41,9 @@ void TaskQueue::AddTask(const TaskPtr& task) {
 void TaskQueue::AddOnceTask(const TaskPtr& task) {
     AddTask(task);
     std::weak_ptr<AQueueableTask> weak = task;
-    task->TaskFinished().AddOnce(Callback::FromLambda([this, weak] {
+    // Bound to the queue's life: a queue destroyed first is never called.
+    const platform::runtime::DelegateIdentity identity(static_cast<const TaskQueue*>(this), &kRemoveOnceTaskTag);
+    task->TaskFinished().AddOnce(Callback::FromLambda(identity, [this, weak] {
         if (auto finished = weak.lock()) RemoveTask(finished);
     }));
 }

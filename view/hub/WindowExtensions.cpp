@@ -57,7 +57,9 @@ void WindowExtensions::ClearMainUI() {
     // A copy: each close changes the opened list.
     const std::vector<WindowDetail::Ptr> opened = windows->OpenedWindows();
     for (const WindowDetail::Ptr& record : opened) {
-        if (record && !windows->IsWindowPreloaded(record->WindowDefinition())) windows->CloseWindowImmediately(record);
+        const std::shared_ptr<WindowDefinition> definition = record ? record->WindowDefinition() : nullptr;
+        if (definition && definition->PreloadSetting != WindowPreloadSetting::Preload)
+            windows->CloseWindowImmediately(record);
     }
 }
 
@@ -76,8 +78,13 @@ bool WindowExtensions::IsCurrencyAnimating() const {
 }
 
 engine::Routine WindowExtensions::ServiceLoadingRoutine() {
-    // The fly-ins need the dynamic overlay: any other kind is refused before the hub registers.
+    // The fly-ins need the dynamic overlay: any other kind is refused here, outside the steps' routine,
+    // so that the loading ends with the error and the hub never registers.
     (void)DynamicOverlay();
+    return LoadingSteps();
+}
+
+engine::Routine WindowExtensions::LoadingSteps() {
     SetRequiredCurrencies(nullptr);
     co_return;
 }

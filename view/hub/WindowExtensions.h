@@ -57,7 +57,8 @@ public:
     // Opens the shop window on the root with the currency as context, unless the shop opened here is
     // still open. Nothing without a window service or a shop definition.
     void ShowShop(const CurrencyDefinitionPtr& currencyDefinition);
-    // Closes at once every opened window whose definition is not preloaded.
+    // Closes at once every opened window whose definition is not one of the preloaded ones (those stay,
+    // to be pooled again).
     void ClearMainUI();
     // Whether the overlay is flying gained chunks in; false without an overlay.
     bool IsCurrencyAnimating() const;
@@ -88,6 +89,7 @@ protected:
 
 private:
     IShopTabScroller* ShopTabScroller() const;
+    engine::Routine LoadingSteps();
 
     void OnShopWindowClosed(const WindowDetail::ReturnDataPtr& returnData);
     DynamicCurrencyOverlay* DynamicOverlay() const;

@@ -20,6 +20,25 @@ platform::signals::Signal<SoundMiddleware*>& SoundMiddleware::BeforeGroupsInitia
     return *signal;
 }
 
+namespace {
+
+std::vector<SoundMiddleware::PlayedSound>& Played() {
+    static auto* played = [] {
+        auto* made = new std::vector<SoundMiddleware::PlayedSound>();
+        Statics::Register("engine.SoundMiddleware.Played", [made] { made->clear(); });
+        return made;
+    }();
+    return *played;
+}
+
+} // namespace
+
+void SoundMiddleware::PlaySoundOnce(std::string_view groupName, float volume) {
+    Played().push_back({std::string(groupName), volume});
+}
+
+const std::vector<SoundMiddleware::PlayedSound>& SoundMiddleware::PlayedSounds() { return Played(); }
+
 SoundGroup* SoundMiddleware::FindGroup(std::string_view name) const {
     for (const Ref<SoundGroup>& group : _groups) {
         if (SoundGroup* live = group.Get(); live && live->GroupName() == name) return live;

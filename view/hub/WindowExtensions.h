@@ -1,21 +1,68 @@
 #pragma once
-// The game's UI hub, a loadable service registered under its own type. So far it holds the shop view
-// registered for tab scrolling and forwards scroll requests to that view's tab scroller.
+// The game's UI hub, a loadable service registered under its own type. It feeds the currency overlay
+// with the currencies of the focused screen or window, opens the shop from the overlay, takes the main
+// windows down, holds the play view's popup queue and view identifier and the shop view registered for
+// tab scrolling, and offers the game's UI signals.
 
 #include "view/hub/IShopTabScroller.h"
 #include "view/hub/IShopView.h"
 #include "view/hub/ShopTab.h"
+
+#include "view/game/TaskQueue.h"
+#include "view/views/ViewIdentifier.h"
+#include "view/windows/WindowDefinition.h"
+#include "view/windows/WindowDetail.h"
+
+#include "economy/records/ABaseCurrencyDefinition.h"
+#include "economy/records/ACurrencyOverlay.h"
+#include "economy/records/DynamicCurrencyOverlay.h"
 
 #include "persistence/startup/ALoadableServiceManager.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
+#include "platform/signals/Signal.h"
+
+#include <memory>
 
 namespace quarnis {
 
 class WindowExtensions : public ALoadableServiceManager<WindowExtensions> {
 public:
+    using Currencies = ACurrencyOverlay::Currencies;
+    using CurrencyDefinitionPtr = std::shared_ptr<ABaseCurrencyDefinition>;
+
+    // Designer settings.
+    std::shared_ptr<WindowDefinition> shopWindowDefinition;
+    // Must be the dynamic overlay for the fly-ins; another kind stops the loading with an invalid cast.
+    engine::Ref<ACurrencyOverlay> currencyOverlay;
+    std::shared_ptr<TaskQueue> playViewOnShowTaskQueue;
+    std::shared_ptr<ViewIdentifier> playViewIdentifier;
+    engine::Ref<engine::SceneObject> communicationOverlay;
+
+    const std::shared_ptr<TaskQueue>& PlayViewOnShowTaskQueue() const { return playViewOnShowTaskQueue; }
+    const std::shared_ptr<ViewIdentifier>& PlayViewIdentifier() const { return playViewIdentifier; }
+    engine::SceneObject* CommunicationOverlay() const { return communicationOverlay.Get(); }
+
+    // Dispatched by the play screen when it is shown.
+    platform::signals::Signal<> PlayViewFocused;
+    platform::signals::Signal<> ScrollEquipToTop;
+    // Dispatched by the currency exchange button once its claim window answered yes.
+    platform::signals::Signal<CurrencyDefinitionPtr> NotEnoughCurrencyHandler;
+
+    // Hand the list (none clears it) to the overlay; nothing without an overlay.
+    void SetRequiredCurrencies(const Currencies* currencies);
+    void WillRequireCurrencies(const Currencies* currencies);
+    // Opens the shop window on the root with the currency as context, unless the shop opened here is
+    // still open. Nothing without a window service or a shop definition.
+    void ShowShop(const CurrencyDefinitionPtr& currencyDefinition);
+    // Closes at once every opened window whose definition is not one of the preloaded ones (those stay,
+    // to be pooled again).
+    void ClearMainUI();
+    // Whether the overlay is flying gained chunks in; false without an overlay.
+    bool IsCurrencyAnimating() const;
+
     // The shop view registers itself when created; a later one replaces an earlier one. `view` must be
     // a component (the hub follows it by reference); none, or one that is not, clears the registration.
     void RegisterShopView(IShopView* view);
@@ -30,6 +77,11 @@ public:
     void Fields(V& v) {
         v("_RegInGlobalManager", _RegInGlobalManager);
         v("_DestroyProtectionType", _DestroyProtectionType);
+        v("shopWindowDefinition", shopWindowDefinition);
+        v("communicationOverlay", communicationOverlay);
+        v("currencyOverlay", currencyOverlay);
+        v("playViewOnShowTaskQueue", playViewOnShowTaskQueue);
+        v("playViewIdentifier", playViewIdentifier);
     }
 
 protected:
@@ -37,8 +89,13 @@ protected:
 
 private:
     IShopTabScroller* ShopTabScroller() const;
+    engine::Routine LoadingSteps();
+
+    void OnShopWindowClosed(const WindowDetail::ReturnDataPtr& returnData);
+    DynamicCurrencyOverlay* DynamicOverlay() const;
 
     engine::Ref<engine::Component> _shopView;
+    WindowDetail::Ptr _shopWindowDetail;
 };
 
 } // namespace quarnis

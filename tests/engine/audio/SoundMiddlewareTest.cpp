@@ -59,5 +59,18 @@ TEST_F(SoundMiddlewareTest, ItsGroupChildrenAreFoundByNameAfterTheEventLetListen
     EXPECT_NE(middleware->FindGroup("Music"), nullptr);
 }
 
+TEST_F(SoundMiddlewareTest, SoundsPlayedOnceAreRecordedInOrderUntilTheStaticsReset) {
+    SoundMiddleware::PlaySoundOnce("WindowOpen");
+    SoundMiddleware::PlaySoundOnce("Coins", 0.5f);
+    const auto& played = SoundMiddleware::PlayedSounds();
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_EQ(played[0].group, "WindowOpen");
+    EXPECT_EQ(played[0].volume, 1.0f);
+    EXPECT_EQ(played[1].group, "Coins");
+    EXPECT_EQ(played[1].volume, 0.5f);
+    World::Reset();
+    EXPECT_TRUE(SoundMiddleware::PlayedSounds().empty());
+}
+
 } // namespace
 } // namespace engine::test

@@ -1,0 +1,75 @@
+#include "view/game/WindowProvider.h"
+#include "view/game/TaskQueue.h"
+
+#include "tests/engine/EngineTest.h"
+
+#include "persistence/globaldata/GlobalData.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quarnis::test {
+namespace {
+
+using WindowProviderTest = engine::test::EngineTest;
+
+TEST_F(WindowProviderTest, TheShippedCatalogueNamesEachDefinitionAfterItsEntry) {
+    engine::Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/../../assets");
+    engine::LogCapture log;
+    const std::shared_ptr<WindowProvider> provider = GlobalData::Get<WindowProvider>();
+    ASSERT_NE(provider, nullptr);
+    const struct {
+        const char* entry;
+        const WindowProvider::Definition& definition;
+    } entries[] = {
+        {"Blessing", provider->Blessing()},
+        {"Reinforcement", provider->Reinforcement()},
+        {"LevelUp", provider->LevelUp()},
+        {"AfterLevel", provider->AfterLevel()},
+        {"AfterEvent", provider->AfterEvent()},
+        {"Shop", provider->Shop()},
+        {"Revive", provider->Revive()},
+        {"NewChapter", provider->NewChapter()},
+        {"BossSelect", provider->BossSelect()},
+        {"DailyRewards", provider->DailyRewards()},
+        {"Rating", provider->Rating()},
+        {"Sacrifice", provider->Sacrifice()},
+        {"NoticeMessage", provider->NoticeMessage()},
+        {"Energy", provider->Energy()},
+        {"ResumeProgress", provider->ResumeProgress()},
+        {"ClaimWindow", provider->ClaimWindow()},
+        {"StageRewards", provider->StageRewards()},
+        {"OfflineEarnings", provider->OfflineEarnings()},
+        {"ChangeName", provider->ChangeName()},
+        {"BossIntro", provider->BossIntro()},
+        {"FloatingSpirit", provider->FloatingSpirit()},
+        {"BattlePassUnlockPopup", provider->BattlePassUnlockPopup()},
+        {"SkillSelectTest", provider->SkillSelectTest()},
+        {"LuckyWheel", provider->LuckyWheel()},
+        {"EquipRarityUpSummary", provider->EquipRarityUpSummary()},
+        {"ChapterPackPopup", provider->ChapterPackPopup()},
+        {"RegisterWindow", provider->RegisterWindow()},
+    };
+    std::vector<const WindowDefinition*> seen;
+    for (const auto& e : entries) {
+        ASSERT_NE(e.definition, nullptr) << e.entry;
+        EXPECT_EQ(e.definition->ID, e.entry);
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), e.definition.get()), 0) << e.entry << " is shared";
+        seen.push_back(e.definition.get());
+    }
+
+    const std::shared_ptr<TaskQueue> queue = engine::Resources::Load<TaskQueue>("Settings/PlayViewTaskQueue");
+    ASSERT_NE(queue, nullptr);
+    EXPECT_TRUE(queue->Tasks().empty());
+    EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
+}
+
+} // namespace
+} // namespace quarnis::test

@@ -122,7 +122,8 @@ protected:
         Execute(step.ExecuteOnEnter);
         SetBlockRaycasts(step.BlockRaycasts);
         SetBackgroundDarkenerActive(step.DarkenBackground());
-        if (TutorialSpotlight && step.HasSpotlight()) TutorialSpotlight->SetMaxCornerRadius(step.SpotlightMaxCornerRadius);
+        if (TutorialSpotlight && step.HasSpotlight())
+            TutorialSpotlight->SetMaxCornerRadius(step.SpotlightMaxCornerRadius);
         try {
             switch (step.StepType) {
             case TutorialStepType::TapToContinue: InitializeStepTap(step); break;
@@ -138,8 +139,7 @@ protected:
                 InitializeStepClickButton(step);
                 if (step.WaitUntil) step.WaitUntil->RegisterCallback(FinishStepDelegate());
                 break;
-            default:
-                throw std::out_of_range("StepType: " + std::to_string(static_cast<int>(step.StepType)));
+            default: throw std::out_of_range("StepType: " + std::to_string(static_cast<int>(step.StepType)));
             }
             SignalOnStepEntered.Dispatch(&step, _currentStepIndex);
         } catch (const TutorialNullReferenceError&) {

@@ -11,7 +11,8 @@ ENGINE_REGISTER_TYPE(TutorialFlag, "Vanto.Tutorials.TutorialFlag", "Vanto", engi
 namespace {
 
 void RemoveAll(std::string& text, std::string_view word) {
-    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at)) text.erase(at, word.size());
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at))
+        text.erase(at, word.size());
 }
 
 } // namespace

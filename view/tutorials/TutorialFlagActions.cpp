@@ -10,8 +10,7 @@
 namespace quarnis {
 
 ENGINE_REGISTER_TYPE(ATutorialAction, "Vanto.Tutorials.ATutorialAction", "Vanto").Abstract();
-ENGINE_REGISTER_TYPE(MarkTutorialFlagCompleted, "Vanto.Tutorials.MarkTutorialFlagCompleted", "Vanto",
-                     ATutorialAction);
+ENGINE_REGISTER_TYPE(MarkTutorialFlagCompleted, "Vanto.Tutorials.MarkTutorialFlagCompleted", "Vanto", ATutorialAction);
 ENGINE_REGISTER_TYPE(IsTutorialFlagCompleted, "Vanto.Tutorials.IsTutorialFlagCompleted", "Vanto", ABoolCondition,
                      ICondition);
 

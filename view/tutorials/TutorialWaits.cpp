@@ -45,8 +45,7 @@ void TutorialWaitUntilShow::RegisterCallback(const Callback& callback) {
 }
 
 void TutorialWaitUntilShow::StopListening() {
-    if (viewIdentifier)
-        Awaited(*viewIdentifier).RemoveListener(Handler::Bind(this, &TutorialWaitUntilShow::OnSignal));
+    if (viewIdentifier) Awaited(*viewIdentifier).RemoveListener(Handler::Bind(this, &TutorialWaitUntilShow::OnSignal));
 }
 
 std::string TutorialWaitUntilShow::ToString() const {
@@ -81,7 +80,7 @@ void WaitUntilWindow::OnWindowEvent(WindowEventType type, IWindowManager::Record
 
 std::string WaitUntilWindow::ToString() const {
     return "Wait until '" + std::string(platform::runtime::EnumName(awaitingEvent)) + "' of window " +
-        (windowDefinition ? windowDefinition->ID : std::string("NULL"));
+           (windowDefinition ? windowDefinition->ID : std::string("NULL"));
 }
 
 } // namespace quarnis

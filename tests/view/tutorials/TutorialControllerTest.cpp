@@ -1,4 +1,5 @@
 #include "view/tutorials/ATutorialControllerOf.h"
+#include "view/tutorials/ATutorialStartTrigger.h"
 #include "view/tutorials/TutorialPointerEventData.h"
 
 #include "tests/view/tutorials/TutorialTestTypes.h"
@@ -125,10 +126,12 @@ protected:
     }
     void Follow(RecordingTutorialController* controller) {
         using StepSignal = platform::runtime::Delegate<void(TestTutorialStep*, int)>;
-        controller->SignalOnStepEntered.AddListener(StepSignal::FromLambda(
-            [this](TestTutorialStep* step, int index) { steps.push_back("entered " + step->StepName + " " + std::to_string(index)); }));
-        controller->SignalOnWillExitStep.AddListener(StepSignal::FromLambda(
-            [this](TestTutorialStep* step, int index) { steps.push_back("exit " + step->StepName + " " + std::to_string(index)); }));
+        controller->SignalOnStepEntered.AddListener(StepSignal::FromLambda([this](TestTutorialStep* step, int index) {
+            steps.push_back("entered " + step->StepName + " " + std::to_string(index));
+        }));
+        controller->SignalOnWillExitStep.AddListener(StepSignal::FromLambda([this](TestTutorialStep* step, int index) {
+            steps.push_back("exit " + step->StepName + " " + std::to_string(index));
+        }));
     }
     ITutorialsManager::FinishedCallback Finished() {
         return ITutorialsManager::FinishedCallback::FromLambda([this] { steps.push_back("finished"); });
@@ -170,8 +173,8 @@ TEST_F(TutorialControllerTest, StartingRefusesWithoutWhatItNeedsAndPlacesTheCont
 }
 
 TEST_F(TutorialControllerTest, ListWhoseStepsAreAllDoneFinishesAtOnce) {
-    for (const char* name : {"a", "b"}) AddStep(TutorialStepType::TapToContinue, name)->SkipStepIfAnyTrue = {
-        std::make_shared<FixedCondition>(true)};
+    for (const char* name : {"a", "b"})
+        AddStep(TutorialStepType::TapToContinue, name)->SkipStepIfAnyTrue = {std::make_shared<FixedCondition>(true)};
     std::vector<std::string> raised;
     EventHandler<OnTutorialInitialize> onInit = EventHandler<OnTutorialInitialize>::FromLambda(
         [&raised](OnTutorialInitialize&) { raised.push_back("OnTutorialInitialize"); });
@@ -284,7 +287,7 @@ TEST_F(TutorialControllerTest, AClickOnTheHelperIsForwardedToTheTargetAndEndsThe
 
     Tap(helper);
     const std::string at = std::to_string(static_cast<int>(target->GetTransform()->Position().x)) + "," +
-        std::to_string(static_cast<int>(target->GetTransform()->Position().y));
+                           std::to_string(static_cast<int>(target->GetTransform()->Position().y));
     EXPECT_EQ(received, (std::vector<std::string>{"down " + at + " tutorial hovered", "up " + at + " tutorial hovered",
                                                   "click " + at + " tutorial hovered"}));
     EXPECT_TRUE(controller->IsCurrentStepFinished());
@@ -379,6 +382,27 @@ TEST_F(TutorialControllerTest, AClickBeforeTheExpiryCancelsTheWait) {
     ASSERT_EQ(controller->CurrentStepIndex(), 1);
     wait->Happen();
     EXPECT_FALSE(controller->IsCurrentStepFinished()) << "a late firing ends nothing";
+}
+
+TEST_F(TutorialControllerTest, AShownTriggerAssignsItsReferencesAndStartsItsTutorialTheNextFrame) {
+    engine::SceneObject* target = Control("Play", {300, 400, 100, 60});
+    auto reference = engine::Asset::CreateInstance<TutorialSceneObjectReference>();
+    AddStep(TutorialStepType::ClickButton, "click")->ClickTarget = reference;
+    Start();
+    engine::SceneObject* object = engine::SceneObject::Create("Trigger");
+    object->SetActive(false);
+    auto* trigger = object->AddComponent<TriggerTutorialOnShow>();
+    trigger->TutorialPreset = list;
+    trigger->ReferencedObjects.push_back(TutorialReferencedObject{reference, target});
+    object->SetActive(true);
+    EXPECT_EQ(reference->GetValue(), nullptr) << "its creation assigns nothing";
+
+    trigger->OnShowView(nullptr);
+    EXPECT_FALSE(manager->IsTutorialActive());
+    driver.Step();
+    ASSERT_TRUE(manager->IsTutorialActive());
+    EXPECT_EQ(reference->GetValue(), target);
+    EXPECT_FALSE(Controller()->IsCurrentStepFinished()) << "the click step found its target";
 }
 
 } // namespace

@@ -100,8 +100,8 @@ TEST_F(TutorialDragHelperTest, TheDropDecidesWhatTheSubjectSeesAndTheSignalComes
     const Case cases[] = {
         {{150, 150}, {"signal success", "end 150,150 Target"}},
         {{220, 220}, {"signal success", "end 220,220 Target"}}, // on the child, outside the target
-        {{420, 420}, {"signal failed", "end 25,25"}},          // back where the press began
-        {{300, 20}, {"signal failed", "end 25,25"}},           // over nothing
+        {{420, 420}, {"signal failed", "end 25,25"}},           // back where the press began
+        {{300, 20}, {"signal failed", "end 25,25"}},            // over nothing
     };
     for (const Case& c : cases) {
         log.clear();
@@ -117,7 +117,8 @@ TEST_F(TutorialDragHelperTest, TheDropDecidesWhatTheSubjectSeesAndTheSignalComes
 TEST_F(TutorialDragHelperTest, ATargetWithoutARaycasterAboveItAlwaysFails) {
     engine::Canvas* bare = NewCanvas("Bare");
     engine::Object::DestroyImmediate(bare->GetSceneObject()->GetComponent<engine::GraphicRaycaster>());
-    engine::SceneObject* unreachable = NewImage("Unreachable", bare->GetSceneObject(), {300, 300, 50, 50})->GetSceneObject();
+    engine::SceneObject* unreachable =
+        NewImage("Unreachable", bare->GetSceneObject(), {300, 300, 50, 50})->GetSceneObject();
     helper->AssignDragSubject(subject, unreachable);
     PointerEventData e = Event({320, 320});
     helper->OnEndDrag(e);

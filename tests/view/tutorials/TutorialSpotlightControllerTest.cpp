@@ -61,11 +61,11 @@ TEST_F(TutorialSpotlightControllerTest, TheHoleIsWrittenInCanvasPixelsAsACircleO
         float radius, elongationX, elongationY, centreX, centreY;
     };
     const Case cases[] = {
-        {1.0f, -1.0f, 111.803f, 0.0f, 0.0f, 10.0f, 20.0f}, // round: the half diagonal
-        {1.0f, 20.0f, 20.0f, 80.0f, 30.0f, 10.0f, 20.0f},  // capped corners, straight edges between
-        {1.0f, 0.5f, 111.803f, 0.0f, 0.0f, 10.0f, 20.0f},  // a cap below 1 still means round
+        {1.0f, -1.0f, 111.803f, 0.0f, 0.0f, 10.0f, 20.0f},  // round: the half diagonal
+        {1.0f, 20.0f, 20.0f, 80.0f, 30.0f, 10.0f, 20.0f},   // capped corners, straight edges between
+        {1.0f, 0.5f, 111.803f, 0.0f, 0.0f, 10.0f, 20.0f},   // a cap below 1 still means round
         {1.0f, 500.0f, 111.803f, 0.0f, 0.0f, 10.0f, 20.0f}, // a cap above the half diagonal changes nothing
-        {2.0f, -1.0f, 223.607f, 0.0f, 0.0f, 20.0f, 40.0f}, // every length scaled by the canvas
+        {2.0f, -1.0f, 223.607f, 0.0f, 0.0f, 20.0f, 40.0f},  // every length scaled by the canvas
         {2.0f, 20.0f, 20.0f, 180.0f, 80.0f, 20.0f, 40.0f},
     };
     for (const Case& c : cases) {
@@ -114,8 +114,8 @@ TEST_F(TutorialSpotlightControllerTest, TheRemoteShadowAlphaSetsTheShadowColourW
         bool answeredLater;
         float alpha;
     };
-    const Case cases[] = {{"0.8", false, 0.8f}, {"0.25", true, 0.25f}, {std::nullopt, false, 0.5f},
-                          {std::nullopt, true, 0.5f}};
+    const Case cases[] = {
+        {"0.8", false, 0.8f}, {"0.25", true, 0.25f}, {std::nullopt, false, 0.5f}, {std::nullopt, true, 0.5f}};
     for (const Case& c : cases) {
         engine::World::Reset();
         scene = engine::Scenes::CreateScene("Test");

@@ -6,7 +6,7 @@ namespace quarnis::test {
 
 ENGINE_REGISTER_TYPE(RecordingTutorialController, "Tests.Tutorials.RecordingTutorialController", "Tests",
                      ATutorialController, engine::ScriptBehaviour);
-ENGINE_REGISTER_TYPE(RecordingTutorialsManager, "Tests.Tutorials.RecordingTutorialsManager", "Tests",
-                     ATutorialsManager, engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(RecordingTutorialsManager, "Tests.Tutorials.RecordingTutorialsManager", "Tests", ATutorialsManager,
+                     engine::ScriptBehaviour);
 
 } // namespace quarnis::test

@@ -86,14 +86,16 @@ public:
         if (BubbleController) BubbleController->ShowBubble(*step);
     }
 
+    // Nothing once the tutorial has run out of steps either: a late timer or wait must not finish
+    // the tutorial a second time.
     void FinishStep() override {
-        if (_isCurrentStepFinished) return;
         TTutorialStep* step = CurrentStep();
+        if (_isCurrentStepFinished || step == nullptr) return;
         const int index = _currentStepIndex;
         SignalOnWillExitStep.Dispatch(step, index);
         _isCurrentStepFinished = true;
         if (BubbleController) BubbleController->HideBubble();
-        if (step != nullptr) OnStepExit(*step, index);
+        OnStepExit(*step, index);
         StartRoutine(ProceedRoutine());
     }
 

@@ -317,6 +317,8 @@ TEST_F(TutorialControllerTest, TheLastStepFinishesWithoutThePauseAndFadesTheOver
     EXPECT_EQ(steps, (std::vector<std::string>{"finished"})) << "no pause before the end";
     EXPECT_TRUE(platform::tween::Tweens::IsTweening(darkener)) << "fading out";
     EXPECT_TRUE(platform::tween::Tweens::IsTweening(spotlight)) << "unfocusing";
+    controller->FinishStep();
+    EXPECT_EQ(steps, (std::vector<std::string>{"finished"})) << "a late finish does not end it twice";
     driver.Step();
     EXPECT_FALSE(manager->IsTutorialActive());
 }

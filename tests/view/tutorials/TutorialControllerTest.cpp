@@ -1,0 +1,411 @@
+#include "view/tutorials/ATutorialControllerOf.h"
+#include "view/tutorials/ATutorialStartTrigger.h"
+#include "view/tutorials/TutorialPointerEventData.h"
+
+#include "tests/view/tutorials/TutorialTestTypes.h"
+#include "tests/view/windows/WindowTest.h"
+
+#include "core/services/AGame.h"
+#include "core/services/EventHandler.h"
+#include "core/services/IGlobalEventAggregator.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/templates/Instantiate.h"
+#include "engine/templates/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "platform/tween/Tweens.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quarnis::test {
+namespace {
+
+// A real control under the tutorial: writes every pointer event it gets.
+class PointerTarget : public engine::ScriptBehaviour,
+                      public engine::IPointerDownHandler,
+                      public engine::IPointerUpHandler,
+                      public engine::IPointerClickHandler {
+public:
+    explicit PointerTarget(std::vector<std::string>& log) : _log(log) {}
+    void OnPointerDown(engine::PointerEventData& e) override { Write("down", e); }
+    void OnPointerUp(engine::PointerEventData& e) override { Write("up", e); }
+    void OnPointerClick(engine::PointerEventData& e) override { Write("click", e); }
+
+private:
+    void Write(const std::string& what, engine::PointerEventData& e) {
+        const bool synthetic = dynamic_cast<TutorialPointerEventData*>(&e) != nullptr;
+        const bool onlyMe = e.Hovered().size() == 1 && e.Hovered()[0].Get() == GetSceneObject();
+        _log.push_back(what + " " + std::to_string(static_cast<int>(e.Position().x)) + "," +
+                       std::to_string(static_cast<int>(e.Position().y)) + (synthetic ? " tutorial" : "") +
+                       (onlyMe ? " hovered" : ""));
+    }
+    std::vector<std::string>& _log;
+};
+
+class RecordingAction : public ATutorialAction {
+public:
+    RecordingAction(std::vector<std::string>& log, std::string entry) : _log(log), _entry(std::move(entry)) {}
+    void Execute() override { _log.push_back(_entry); }
+
+private:
+    std::vector<std::string>& _log;
+    std::string _entry;
+};
+
+class ManualWait : public ATutorialWaitUntil {
+public:
+    void RegisterCallback(const Callback& callback) override {
+        _currentCallBack = callback;
+        listening = true;
+    }
+    void Cancel() override { StopListening(); }
+    void Happen() {
+        if (listening) Fire();
+    }
+    bool listening = false;
+
+protected:
+    void StopListening() override { listening = false; }
+};
+
+class TutorialControllerTest : public WindowTest {
+protected:
+    TutorialControllerTest() {
+        engine::Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/view");
+        engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        manager = engine::SceneObject::Create("Tutorials")->AddComponent<RecordingTutorialsManager>();
+        manager->TutorialTemplate = engine::Resources::Load<engine::Template>("tutorials/Controller");
+        menu = engine::SceneObject::CreateWith<engine::RectTransform>("Menu");
+        menu->AddComponent<engine::Canvas>();
+        menu->AddComponent<engine::GraphicRaycaster>();
+        list = engine::Asset::CreateInstance<TestTutorialStepList>();
+    }
+
+    engine::SceneObject* Control(const std::string& name, engine::Rect pixels) {
+        engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>(name);
+        object->GetTransform()->SetParent(menu->GetTransform(), false);
+        auto* rect = static_cast<engine::RectTransform*>(object->GetTransform());
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({0, 0});
+        rect->SetPivot({0.5f, 0.5f});
+        rect->SetSizeDelta(pixels.Size());
+        rect->SetAnchoredPosition(pixels.Position());
+        object->AddComponent<engine::Image>();
+        return object;
+    }
+    static std::shared_ptr<TutorialSceneObjectReference> Ref(engine::SceneObject* object) {
+        auto reference = engine::Asset::CreateInstance<TutorialSceneObjectReference>();
+        reference->SetValue(object);
+        return reference;
+    }
+    std::shared_ptr<TestTutorialStep> AddStep(TutorialStepType type, const std::string& name) {
+        auto step = std::make_shared<TestTutorialStep>();
+        step->StepName = name;
+        step->StepType = type;
+        list->Steps.push_back(step);
+        return step;
+    }
+    // Starts the list and follows the controller's signals into the log.
+    RecordingTutorialController* StartList() {
+        Start();
+        EXPECT_TRUE(manager->TryStartTutorialIfReady(list, Finished()));
+        auto* controller = Controller();
+        return controller;
+    }
+    RecordingTutorialController* Controller() const {
+        return dynamic_cast<RecordingTutorialController*>(manager->TutorialInstance());
+    }
+    void Follow(RecordingTutorialController* controller) {
+        using StepSignal = platform::runtime::Delegate<void(TestTutorialStep*, int)>;
+        controller->SignalOnStepEntered.AddListener(StepSignal::FromLambda([this](TestTutorialStep* step, int index) {
+            steps.push_back("entered " + step->StepName + " " + std::to_string(index));
+        }));
+        controller->SignalOnWillExitStep.AddListener(StepSignal::FromLambda([this](TestTutorialStep* step, int index) {
+            steps.push_back("exit " + step->StepName + " " + std::to_string(index));
+        }));
+    }
+    ITutorialsManager::FinishedCallback Finished() {
+        return ITutorialsManager::FinishedCallback::FromLambda([this] { steps.push_back("finished"); });
+    }
+    void StepSeconds(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / 0.02f + 0.5f); ++i) driver.Step();
+    }
+    static void Tap(engine::Button* button) {
+        engine::PointerEventData e(engine::EventSystem::Current());
+        engine::ExecuteEvents::Execute(button->GetSceneObject(), e, &engine::ExecuteEvents::PointerClick);
+    }
+
+    RecordingTutorialsManager* manager = nullptr;
+    engine::SceneObject* menu = nullptr;
+    std::shared_ptr<TestTutorialStepList> list;
+    std::vector<std::string> steps;
+};
+
+TEST_F(TutorialControllerTest, StartingRefusesWithoutWhatItNeedsAndPlacesTheControllerUnderTopUI) {
+    Start();
+    AddStep(TutorialStepType::WaitUntil, "wait");
+    EXPECT_FALSE(manager->TryStartTutorialIfReady(nullptr, {})) << "no list";
+    list->StartConditions.push_back(std::make_shared<FixedCondition>(false));
+    EXPECT_FALSE(manager->TryStartTutorialIfReady(list, {})) << "not ready";
+    list->StartConditions.front() = nullptr;
+    EXPECT_FALSE(manager->TryStartTutorialIfReady(list, {})) << "a missing start condition";
+    const auto keptTemplate = manager->TutorialTemplate;
+    manager->TutorialTemplate = nullptr;
+    list->StartConditions.front() = std::make_shared<FixedCondition>(true);
+    EXPECT_FALSE(manager->TryStartTutorialIfReady(list, {})) << "no template";
+    EXPECT_FALSE(manager->IsTutorialActive());
+
+    manager->TutorialTemplate = keptTemplate;
+    EXPECT_TRUE(manager->TryStartTutorialIfReady(list, {}));
+    ASSERT_NE(Controller(), nullptr);
+    EXPECT_EQ(Controller()->GetTransform()->Parent(), service->TopUI.Get());
+    EXPECT_TRUE(manager->IsTutorialActive());
+    EXPECT_FALSE(manager->TryStartTutorialIfReady(list, {})) << "a tutorial runs";
+}
+
+TEST_F(TutorialControllerTest, ListWhoseStepsAreAllDoneFinishesAtOnce) {
+    for (const char* name : {"a", "b"})
+        AddStep(TutorialStepType::TapToContinue, name)->SkipStepIfAnyTrue = {std::make_shared<FixedCondition>(true)};
+    std::vector<std::string> raised;
+    EventHandler<OnTutorialInitialize> onInit = EventHandler<OnTutorialInitialize>::FromLambda(
+        [&raised](OnTutorialInitialize&) { raised.push_back("OnTutorialInitialize"); });
+    EventHandler<OnTutorialDeactivate> onEnd = EventHandler<OnTutorialDeactivate>::FromLambda(
+        [&raised](OnTutorialDeactivate&) { raised.push_back("OnTutorialDeactivate"); });
+    AGame::GlobalEventAggregator()->Register<OnTutorialInitialize>(onInit);
+    AGame::GlobalEventAggregator()->Register<OnTutorialDeactivate>(onEnd);
+    manager->TutorialInitialized().AddListener(
+        platform::runtime::Delegate<void()>::FromLambda([&raised] { raised.push_back("TutorialInitialized"); }));
+    manager->TutorialDeactivated().AddListener(
+        platform::runtime::Delegate<void()>::FromLambda([&raised] { raised.push_back("TutorialDeactivated"); }));
+
+    StartList();
+    EXPECT_EQ(steps, (std::vector<std::string>{"finished"}));
+    EXPECT_EQ(raised, (std::vector<std::string>{"OnTutorialDeactivate", "TutorialDeactivated"}));
+    driver.Step();
+    EXPECT_FALSE(manager->IsTutorialActive());
+}
+
+TEST_F(TutorialControllerTest, SkippedStepsAtTheStartIgnoreTheirGuardButLaterOnesHonourIt) {
+    const auto done = std::make_shared<FixedCondition>(true);
+    AddStep(TutorialStepType::WaitUntil, "a")->SkipStepIfAnyTrue = {done};
+    AddStep(TutorialStepType::WaitUntil, "b")->SkipStepIfAnyTrue = {nullptr, done};
+    AddStep(TutorialStepType::WaitUntil, "c")->SkipOnlyIfPreviousSkipped = true;
+    auto guarded = AddStep(TutorialStepType::WaitUntil, "d");
+    guarded->SkipOnlyIfPreviousSkipped = true;
+    guarded->SkipStepIfAnyTrue = {done};
+    AddStep(TutorialStepType::WaitUntil, "e")->SkipStepIfAnyTrue = {done};
+
+    RecordingTutorialController* controller = StartList();
+    EXPECT_EQ(controller->CurrentStepIndex(), 2);
+    EXPECT_EQ(controller->GetFollowingStepIndex(2), 3) << "after a played step the guarded one is played";
+    EXPECT_EQ(controller->GetFollowingStepIndex(3), 5) << "an unguarded done step is passed over";
+}
+
+TEST_F(TutorialControllerTest, AClickStepWhoseTargetIsGoneIsSkippedAndTheNextStepFollowsAfterAPause) {
+    AddStep(TutorialStepType::ClickButton, "click")->ClickTarget = Ref(nullptr);
+    AddStep(TutorialStepType::WaitUntil, "next");
+    Start();
+    ASSERT_TRUE(manager->TryStartTutorialIfReady(list, {}));
+    // The first step ran within the start; its signals were already sent. Follow the next ones.
+    RecordingTutorialController* controller = Controller();
+    Follow(controller);
+    EXPECT_TRUE(controller->IsCurrentStepFinished());
+    EXPECT_TRUE(controller->BlockRaycasts()) << "input blocked between the steps";
+    StepSeconds(0.18f);
+    EXPECT_EQ(controller->CurrentStepIndex(), 0);
+    StepSeconds(0.04f);
+    EXPECT_EQ(steps, (std::vector<std::string>{"entered next 1"}));
+}
+
+TEST_F(TutorialControllerTest, AStepWithAMissingTargetSendsItsExitBeforeTheNextStep) {
+    AddStep(TutorialStepType::ClickButton, "click");
+    AddStep(TutorialStepType::WaitUntil, "next");
+    Start();
+    // Followed from the template's copy before Initialize: the controller is given the list here.
+    engine::SceneObject* copy = engine::Instantiate(manager->TutorialTemplate, service->TopUI.Get());
+    auto* controller = copy->GetComponent<RecordingTutorialController>();
+    Follow(controller);
+    controller->SetTutorialStepList(list);
+    controller->Initialize({});
+    StepSeconds(0.22f);
+    EXPECT_EQ(steps, (std::vector<std::string>{"exit click 0", "entered next 1"}));
+}
+
+TEST_F(TutorialControllerTest, TapsCountOnlyAfterTheDelayAndOncePerStep) {
+    auto tap = AddStep(TutorialStepType::TapToContinue, "tap");
+    tap->TapToContinueDelay = 0.5f;
+    AddStep(TutorialStepType::WaitUntil, "next");
+    RecordingTutorialController* controller = StartList();
+    Follow(controller);
+    engine::Button* button = controller->TapToContinueButton.Get();
+    ASSERT_NE(button, nullptr);
+    StepSeconds(0.4f);
+    Tap(button);
+    EXPECT_FALSE(controller->IsCurrentStepFinished()) << "too early";
+    StepSeconds(0.2f);
+    Tap(button);
+    EXPECT_TRUE(controller->IsCurrentStepFinished());
+    Tap(button);
+    StepSeconds(0.22f);
+    EXPECT_EQ(steps, (std::vector<std::string>{"exit tap 0", "entered next 1"}));
+    EXPECT_EQ(controller->CurrentStepIndex(), 1);
+    EXPECT_FALSE(controller->IsCurrentStepFinished()) << "the second tap did not finish the next step";
+}
+
+TEST_F(TutorialControllerTest, ANoneStepEndsWithinItsOwnEntry) {
+    auto none = AddStep(TutorialStepType::None, "none");
+    none->ExecuteOnExit = {std::make_shared<RecordingAction>(steps, "exit work")};
+    AddStep(TutorialStepType::WaitUntil, "next");
+    Start();
+    engine::SceneObject* copy = engine::Instantiate(manager->TutorialTemplate, service->TopUI.Get());
+    auto* controller = copy->GetComponent<RecordingTutorialController>();
+    Follow(controller);
+    controller->SetTutorialStepList(list);
+    controller->Initialize({});
+    EXPECT_EQ(steps, (std::vector<std::string>{"exit none 0", "exit work", "entered none 0"}));
+}
+
+TEST_F(TutorialControllerTest, AClickOnTheHelperIsForwardedToTheTargetAndEndsTheStep) {
+    std::vector<std::string> received;
+    engine::SceneObject* target = Control("Play", {300, 400, 100, 60});
+    target->AddComponent<PointerTarget>(received);
+    AddStep(TutorialStepType::ClickButton, "click")->ClickTarget = Ref(target);
+    AddStep(TutorialStepType::WaitUntil, "next");
+    RecordingTutorialController* controller = StartList();
+    engine::Button* helper = controller->ButtonHelper.Get();
+    EXPECT_TRUE(helper->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(static_cast<engine::RectTransform*>(helper->GetTransform())->SizeDelta(), engine::Vector2(100, 60));
+
+    Tap(helper);
+    const std::string at = std::to_string(static_cast<int>(target->GetTransform()->Position().x)) + "," +
+                           std::to_string(static_cast<int>(target->GetTransform()->Position().y));
+    EXPECT_EQ(received, (std::vector<std::string>{"down " + at + " tutorial hovered", "up " + at + " tutorial hovered",
+                                                  "click " + at + " tutorial hovered"}));
+    EXPECT_TRUE(controller->IsCurrentStepFinished());
+    EXPECT_FALSE(helper->GetSceneObject()->ActiveSelf());
+    helper->GetSceneObject()->SetActive(true);
+    Tap(helper);
+    EXPECT_EQ(received.size(), 3u) << "the helper's listeners are gone";
+}
+
+TEST_F(TutorialControllerTest, TheLastStepFinishesWithoutThePauseAndFadesTheOverlayOut) {
+    engine::SceneObject* target = Control("Play", {300, 400, 100, 60});
+    auto step = AddStep(TutorialStepType::WaitUntil, "last");
+    step->OverlayType = TutorialOverlayType::Spotlight;
+    auto wait = std::make_shared<ManualWait>();
+    step->WaitUntil = wait;
+    step->AdditionalSpotlightTargets = ATutorialStep::References{Ref(target)};
+    RecordingTutorialController* controller = StartList();
+    engine::CanvasGroup* darkener = controller->BackgroundDarkener.Get();
+    controller->SetBackgroundDarkenerActive(true);
+    StepSeconds(0.3f);
+    ASSERT_EQ(darkener->Alpha(), 1.0f);
+    TutorialSpotlightController* spotlight = controller->TutorialSpotlight.Get();
+    spotlight->FocusAt({target->GetTransform()});
+    StepSeconds(1.5f);
+
+    wait->Happen();
+    EXPECT_EQ(steps, (std::vector<std::string>{"finished"})) << "no pause before the end";
+    EXPECT_TRUE(platform::tween::Tweens::IsTweening(darkener)) << "fading out";
+    EXPECT_TRUE(platform::tween::Tweens::IsTweening(spotlight)) << "unfocusing";
+    controller->FinishStep();
+    EXPECT_EQ(steps, (std::vector<std::string>{"finished"})) << "a late finish does not end it twice";
+    driver.Step();
+    EXPECT_FALSE(manager->IsTutorialActive());
+}
+
+TEST_F(TutorialControllerTest, TheDarkenerFadesOutBeforeAStepThatDoesNotDarken) {
+    auto dark = AddStep(TutorialStepType::WaitUntil, "dark");
+    dark->OverlayType = TutorialOverlayType::DarkenBg;
+    auto wait = std::make_shared<ManualWait>();
+    dark->WaitUntil = wait;
+    AddStep(TutorialStepType::WaitUntil, "plain");
+    RecordingTutorialController* controller = StartList();
+    engine::CanvasGroup* darkener = controller->BackgroundDarkener.Get();
+    StepSeconds(0.3f);
+    ASSERT_EQ(darkener->Alpha(), 1.0f) << "faded in over 0.3 s";
+    wait->Happen();
+    StepSeconds(0.1f);
+    EXPECT_GT(darkener->Alpha(), 0.0f);
+    EXPECT_LT(darkener->Alpha(), 1.0f);
+    // The next step's entry fades out again from where the fade has got to.
+    StepSeconds(0.4f);
+    EXPECT_EQ(darkener->Alpha(), 0.0f);
+    EXPECT_EQ(controller->CurrentStepIndex(), 1);
+}
+
+TEST_F(TutorialControllerTest, FromATapStepWithASpotlightTheSpotlightStaysAndMoves) {
+    engine::SceneObject* first = Control("First", {100, 100, 50, 50});
+    engine::SceneObject* second = Control("Second", {400, 600, 50, 50});
+    auto tap = AddStep(TutorialStepType::TapToContinue, "tap");
+    tap->OverlayType = TutorialOverlayType::Spotlight;
+    tap->TapToContinueDelay = 0.0f;
+    tap->AdditionalSpotlightTargets = ATutorialStep::References{Ref(first)};
+    auto click = AddStep(TutorialStepType::ClickButton, "click");
+    click->OverlayType = TutorialOverlayType::Spotlight;
+    click->ClickTarget = Ref(second);
+    RecordingTutorialController* controller = StartList();
+    TutorialSpotlightController* spotlight = controller->TutorialSpotlight.Get();
+    StepSeconds(1.6f);
+    ASSERT_EQ(spotlight->Focus(), 1.0f);
+    auto* hole = spotlight->HoleTransform.Get();
+    const engine::Vector2 before = hole->AnchoredPosition();
+
+    Tap(controller->TapToContinueButton.Get());
+    StepSeconds(0.24f);
+    ASSERT_EQ(controller->CurrentStepIndex(), 1);
+    StepSeconds(0.3f);
+    EXPECT_EQ(spotlight->Focus(), 1.0f) << "never unfocused";
+    EXPECT_NEAR(hole->AnchoredPosition().x - before.x, 300.0f, 1e-3f);
+    EXPECT_NEAR(hole->AnchoredPosition().y - before.y, 500.0f, 1e-3f);
+}
+
+TEST_F(TutorialControllerTest, AClickBeforeTheExpiryCancelsTheWait) {
+    engine::SceneObject* target = Control("Play", {300, 400, 100, 60});
+    auto expiring = AddStep(TutorialStepType::ClickButtonWithExpiration, "expiring");
+    expiring->ClickTarget = Ref(target);
+    auto wait = std::make_shared<ManualWait>();
+    expiring->WaitUntil = wait;
+    AddStep(TutorialStepType::WaitUntil, "next");
+    RecordingTutorialController* controller = StartList();
+    EXPECT_TRUE(wait->listening);
+    Tap(controller->ButtonHelper.Get());
+    EXPECT_FALSE(wait->listening) << "cancelled on exit";
+    StepSeconds(0.22f);
+    ASSERT_EQ(controller->CurrentStepIndex(), 1);
+    wait->Happen();
+    EXPECT_FALSE(controller->IsCurrentStepFinished()) << "a late firing ends nothing";
+}
+
+TEST_F(TutorialControllerTest, AShownTriggerAssignsItsReferencesAndStartsItsTutorialTheNextFrame) {
+    engine::SceneObject* target = Control("Play", {300, 400, 100, 60});
+    auto reference = engine::Asset::CreateInstance<TutorialSceneObjectReference>();
+    AddStep(TutorialStepType::ClickButton, "click")->ClickTarget = reference;
+    Start();
+    engine::SceneObject* object = engine::SceneObject::Create("Trigger");
+    object->SetActive(false);
+    auto* trigger = object->AddComponent<TriggerTutorialOnShow>();
+    trigger->TutorialPreset = list;
+    trigger->ReferencedObjects.push_back(TutorialReferencedObject{reference, target});
+    object->SetActive(true);
+    EXPECT_EQ(reference->GetValue(), nullptr) << "its creation assigns nothing";
+
+    trigger->OnShowView(nullptr);
+    EXPECT_FALSE(manager->IsTutorialActive());
+    driver.Step();
+    ASSERT_TRUE(manager->IsTutorialActive());
+    EXPECT_EQ(reference->GetValue(), target);
+    EXPECT_FALSE(Controller()->IsCurrentStepFinished()) << "the click step found its target";
+}
+
+} // namespace
+} // namespace quarnis::test

@@ -1,0 +1,12 @@
+#include "tests/view/tutorials/TutorialTestTypes.h"
+
+#include "engine/assets/DescribedTypeOf.h"
+
+namespace quarnis::test {
+
+ENGINE_REGISTER_TYPE(RecordingTutorialController, "Tests.Tutorials.RecordingTutorialController", "Tests",
+                     ATutorialController, engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(RecordingTutorialsManager, "Tests.Tutorials.RecordingTutorialsManager", "Tests", ATutorialsManager,
+                     engine::ScriptBehaviour);
+
+} // namespace quarnis::test

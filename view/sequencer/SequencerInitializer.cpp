@@ -4,11 +4,16 @@
 
 #include "core/services/Services.h"
 
+#include "engine/assets/DescribedTypeOf.h"
+
 #include "engine/core/SceneObject.h"
 
 #include <memory>
 
 namespace quarnis {
+
+ENGINE_REGISTER_TYPE(SequencerInitializer, "Vanto.Sequencer.SequencerInitializer", "Vanto", engine::ScriptBehaviour,
+                     IHasLoadingRoutine);
 
 engine::Routine SequencerInitializer::LoadingRoutine() {
     if (!IsServiceRegistered<IGlobalSequencer>()) {

@@ -73,3 +73,5 @@ void BM_SteadyFrameOfAParallelSequenceWaiting(benchmark::State& state) {
 
 BENCHMARK(BM_SteadyFrameOf200ImmediateTweenActions);
 BENCHMARK(BM_SteadyFrameOfAParallelSequenceWaiting);
+
+BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 #include "view/sequencer/CallbackSequenceAction.h"
 #include "view/sequencer/GlobalSequencer.h"
+#include "view/sequencer/SequencerExtensionMethods.h"
 #include "view/sequencer/SequencerInitializer.h"
 #include "view/sequencer/TweenSequenceAction.h"
 #include "view/sequencer/WaitForSequenceEnd.h"
@@ -120,6 +121,20 @@ TEST_F(SequencerTest, PausingTwiceThenPlayingOncePlaysAgain) {
     Frame();
     Frame();
     EXPECT_EQ(log, (Log{"immediate", "immediate", "main", "immediate"}));
+}
+
+TEST_F(SequencerTest, CallbacksAddedThroughTheHelpersRunInListOrderAfterTheirDelay) {
+    Log log;
+    SequencerExtensionMethods::Append(
+        sequencer, [&log] { log.push_back("appended"); }, 0.1f);
+    SequencerExtensionMethods::Prepend(sequencer, [&log] { log.push_back("prepended"); });
+    SequencerExtensionMethods::Append(
+        sequencer, [&log] { log.push_back("tracked"); }, 0.0f, "t");
+    Frame(); // starts: the zero-delta pass runs the prepended one and the track
+    EXPECT_EQ(log, (Log{"prepended", "tracked"}));
+    Frame();
+    Frame();
+    EXPECT_EQ(log, (Log{"prepended", "tracked", "appended"}));
 }
 
 TEST_F(SequencerTest, WaitForSequenceEndFollowsTheMainSequenceOrATopLevelTrack) {

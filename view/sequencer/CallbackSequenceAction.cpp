@@ -1,0 +1,14 @@
+#include "view/sequencer/CallbackSequenceAction.h"
+
+namespace quarnis {
+
+void CallbackSequenceAction::InvokeAction(bool withCallbacks) {
+    if (withCallbacks && Callback) Callback();
+}
+
+void CallbackSequenceAction::Dispose() {
+    Callback = nullptr;
+    ADelayedSequenceAction::Dispose();
+}
+
+} // namespace quarnis

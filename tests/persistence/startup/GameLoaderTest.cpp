@@ -87,11 +87,11 @@ protected:
             SceneObject* child = SceneObject::Create("Child");
             child->GetTransform()->SetParent(root->GetTransform(), false);
             child->AddComponent<TestLoadable>()->tag = name + "-child";
-            for (const RootLoadable& spec : loadables) {
-                auto* loadable = SceneObject::Create(spec.tag)->AddComponent<TestLoadable>();
-                loadable->tag = spec.tag;
-                loadable->frames = spec.frames;
-                loadable->progress = spec.progress;
+            for (const RootLoadable& entry : loadables) {
+                auto* loadable = SceneObject::Create(entry.tag)->AddComponent<TestLoadable>();
+                loadable->tag = entry.tag;
+                loadable->frames = entry.frames;
+                loadable->progress = entry.progress;
             }
         });
     }

@@ -186,7 +186,7 @@ TEST_F(DateTimeClock, RoundTripTextReadWithItsKindGivesBackTheValueWritten) {
     DateTime clamped;
     ASSERT_TRUE(DateTime::TryParseRoundTripKind("0001-01-01T01:00:00+00:00", clamped));
     EXPECT_EQ(clamped.Ticks(), 0);
-    ASSERT_TRUE(DateTime::TryParseRoundTripKind("9999-12-31T23:00:00-02:00", clamped));
+    ASSERT_TRUE(DateTime::TryParseRoundTripKind("9999-12-31T23:00:00-12:00", clamped));
     EXPECT_EQ(clamped.Ticks(), DateTime::MaxTicks);
     DateTime untouched = DateTime::UnixEpoch;
     EXPECT_FALSE(DateTime::TryParseRoundTripKind("2024-01-01T10:00:00+15:00", untouched));

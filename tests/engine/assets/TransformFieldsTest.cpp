@@ -26,8 +26,8 @@ struct Placed {
 
 const std::vector<Placed>& RigValues() {
     static const std::vector<Placed> values = {
-        {"Rig", {1, -2, 3.5f}, {0, 0.6f, 0, 0.8f}, {2, 0.5f, -1}},
-        {"Rig/Arm", {-4, 0.25f, 0}, {0.5f, -0.5f, 0.5f, 0.5f}, {3, 3, 0.75f}},
+        {"Rig", {1, -2, 3.5f}, {0, 0.6f, 0, 0.8f}, {2, 0.5f, -1}, false, {}, {}, {}, {}, {}},
+        {"Rig/Arm", {-4, 0.25f, 0}, {0.5f, -0.5f, 0.5f, 0.5f}, {3, 3, 0.75f}, false, {}, {}, {}, {}, {}},
     };
     return values;
 }

@@ -145,6 +145,21 @@ TEST(UType, StoresTheTypeAsTextAndResolvesAfterLoading) {
     }
 }
 
+TEST(UType, AStoredTextWithExtraPartsResolvesByNameAndModule) {
+    const UType expected = UType::Of<wrappers_test::Referenced>();
+    for (const char* text : {"Tests.Wrappers.Referenced, Tests, Version=1.2.3.4, Culture=neutral, PublicKeyToken=null",
+                             "Tests.Wrappers.Referenced,Tests,Version=0.0.0.0", "Tests.Wrappers.Referenced"}) {
+        UType loaded;
+        *StoredText(loaded) = text;
+        platform::runtime::CallAfterDeserialize(loaded);
+        EXPECT_TRUE(loaded == expected) << text;
+    }
+    UType other;
+    *StoredText(other) = "Tests.Wrappers.Referenced, Other, Version=1.2.3.4, Culture=neutral";
+    platform::runtime::CallAfterDeserialize(other);
+    EXPECT_EQ(other.Type(), nullptr);
+}
+
 TEST(UType, NoTypeAndNonClassTypes) {
     UType none(nullptr);
     EXPECT_EQ(*StoredText(none), "");

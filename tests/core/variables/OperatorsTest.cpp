@@ -38,6 +38,18 @@ TEST(Operator, FloatingDivisionFollowsIeee) {
     EXPECT_EQ(Operator::Multiply<double>(1.5, 4), 6.0);
 }
 
+TEST(Operator, FloatingAddAndSubtractFollowIeee) {
+    EXPECT_EQ(Operator::Add<float>(1.5f, 2.25f), 3.75f);
+    EXPECT_EQ(Operator::Subtract<float>(1.5f, 2.25f), -0.75f);
+    EXPECT_EQ(Operator::Add<double>(0.5, -2.0), -1.5);
+    EXPECT_EQ(Operator::Subtract<double>(0.5, -2.0), 2.5);
+    // No wrapping: past the largest value is infinity.
+    EXPECT_EQ(Operator::Add<float>(std::numeric_limits<float>::max(), std::numeric_limits<float>::max()),
+              std::numeric_limits<float>::infinity());
+    EXPECT_EQ(Operator::Subtract<double>(-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()),
+              -std::numeric_limits<double>::infinity());
+}
+
 TEST(Operator, FloatingEqualityIsAnExactlyZeroDifference) {
     const double inf = std::numeric_limits<double>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();

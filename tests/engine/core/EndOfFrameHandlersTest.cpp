@@ -41,6 +41,24 @@ TEST_F(EndOfFrame, HandlersRunAfterEndOfFrameRoutinesByTheListRule) {
     EXPECT_TRUE(Only("owned").empty());
 }
 
+TEST_F(EndOfFrame, CountLeavesOutRemovedHandlersEvenDuringThePass) {
+    const std::size_t before = EndOfFrameHandlers::Count();
+    const EndOfFrameHandlers::Id a = EndOfFrameHandlers::Add([] {});
+    EndOfFrameHandlers::Id b = 0;
+    std::size_t seenInPass = 0;
+    b = EndOfFrameHandlers::Add([&] {
+        EndOfFrameHandlers::Remove(b);
+        seenInPass = EndOfFrameHandlers::Count();
+    });
+    EXPECT_EQ(EndOfFrameHandlers::Count(), before + 2);
+    driver.Step();
+    EXPECT_EQ(seenInPass, before + 1);
+    EXPECT_EQ(EndOfFrameHandlers::Count(), before + 1);
+    EXPECT_TRUE(EndOfFrameHandlers::Remove(a));
+    EXPECT_FALSE(EndOfFrameHandlers::Remove(a));
+    EXPECT_EQ(EndOfFrameHandlers::Count(), before);
+}
+
 TEST_F(EndOfFrame, AFailingHandlerIsLoggedAndTheOthersRun) {
     LogCapture capture;
     int ran = 0;

@@ -78,6 +78,13 @@ TEST_F(Objects, LookUpsByConcreteOrInterfaceTypeInHierarchyOrder) {
     EXPECT_EQ(deep->GetComponentInParent<Greeter>(), onRoot); // inactive objects are passed over
     EXPECT_EQ(deep->GetComponentInParent<Greeter>(true), onDeep);
     EXPECT_EQ(deep->GetComponentsInParent<Greeter>(true), (std::vector<Greeter*>{onDeep, onRoot}));
+    // The list-filling forms replace what the list held; they never append to it.
+    std::vector<Greeter*> filled{onRoot, onRoot, onRoot};
+    deep->GetComponentsInParent(false, filled);
+    EXPECT_EQ(filled, (std::vector<Greeter*>{onRoot}));
+    filled = {onDeep, onDeep};
+    root->GetComponentsInChildren(true, filled);
+    EXPECT_EQ(filled, (std::vector<Greeter*>{onRoot, onDeep}));
     Plain* added = root->GetOrAddComponent<Plain>();
     EXPECT_EQ(root->GetOrAddComponent<Plain>(), added);
     EXPECT_EQ(onRoot->GetComponent<Plain>(), added);

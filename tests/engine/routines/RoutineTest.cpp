@@ -143,6 +143,33 @@ TEST_F(Routines, CustomWaitsAreAskedOncePerFrame) {
     EXPECT_EQ(Only("step"), (EventLog{"step:0", "step:1@2", "step:done"}));
 }
 
+// A custom wait written inline is moved into the routine: it must keep its count across frames.
+TEST_F(Routines, ATemporaryCustomWaitIsKeptUntilItEnds) {
+    auto inline_wait = [](EventLog& events) -> Routine {
+        events.push_back("temp:begin");
+        co_await Frames(2);
+        events.push_back("temp:end@" + std::to_string(Time::FrameCount()));
+    };
+    host->StartRoutine(inline_wait(log));
+    driver.Run(1);
+    EXPECT_EQ(Only("temp"), (EventLog{"temp:begin"}));
+    driver.Run(2);
+    EXPECT_EQ(Only("temp"), (EventLog{"temp:begin", "temp:end@2"}));
+}
+
+TEST_F(Routines, AwaitingAHandleResumesWhenThatRoutineEnds) {
+    RoutineHandle other = host->StartRoutine(Steps(log, NextFrame{}, 2));
+    auto waiter = [](EventLog& events, RoutineHandle h) -> Routine {
+        co_await h;
+        events.push_back("waiter:end@" + std::to_string(Time::FrameCount()));
+    };
+    host->StartRoutine(waiter(log, other));
+    driver.Run(1);
+    EXPECT_TRUE(Only("waiter").empty());
+    driver.Run(2);
+    EXPECT_EQ(Only("waiter"), (EventLog{"waiter:end@2"}));
+}
+
 TEST_F(Routines, AwaitingAnotherRoutineResumesWhenItEnds) {
     auto outer = [](EventLog& events) -> Routine {
         events.push_back("outer:begin");

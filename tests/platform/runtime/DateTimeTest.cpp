@@ -162,6 +162,37 @@ TEST_F(DateTimeClock, TextWithoutZoneStaysUnspecified) {
     }
 }
 
+TEST_F(DateTimeClock, RoundTripTextReadWithItsKindGivesBackTheValueWritten) {
+    for (int hours : {-5, 0, 3}) {
+        clock->SetLocalOffset(TimeSpan(hours, 30, 0));
+        for (const DateTime at : {DateTime(2024, 2, 29, 23, 59, 59, DateTimeKind::Utc).AddTicks(3),
+                                  DateTime(2024, 2, 29, 0, 0, 1, DateTimeKind::Local).AddTicks(3),
+                                  DateTime(2024, 2, 29, 12, 0, 0).AddTicks(3), DateTime(0, DateTimeKind::Utc),
+                                  DateTime(DateTime::MaxTicks, DateTimeKind::Utc), DateTime(0, DateTimeKind::Local),
+                                  DateTime(DateTime::MaxTicks, DateTimeKind::Local)}) {
+            const std::string text = at.ToRoundTripString();
+            DateTime back;
+            ASSERT_TRUE(DateTime::TryParseRoundTripKind(text, back)) << text;
+            EXPECT_EQ(back.Ticks(), at.Ticks()) << text << " at UTC" << hours;
+            EXPECT_EQ(back.Kind(), at.Kind()) << text;
+        }
+    }
+    // A foreign offset is the same instant in local time; past either end it is clamped, never an error.
+    clock->SetLocalOffset(TimeSpan(-5, 0, 0));
+    DateTime foreign;
+    ASSERT_TRUE(DateTime::TryParseRoundTripKind("2024-01-01T10:00:00+02:00", foreign));
+    EXPECT_EQ(foreign.Kind(), DateTimeKind::Local);
+    EXPECT_EQ(foreign, DateTime(2024, 1, 1, 3, 0, 0));
+    DateTime clamped;
+    ASSERT_TRUE(DateTime::TryParseRoundTripKind("0001-01-01T01:00:00+00:00", clamped));
+    EXPECT_EQ(clamped.Ticks(), 0);
+    ASSERT_TRUE(DateTime::TryParseRoundTripKind("9999-12-31T23:00:00-12:00", clamped));
+    EXPECT_EQ(clamped.Ticks(), DateTime::MaxTicks);
+    DateTime untouched = DateTime::UnixEpoch;
+    EXPECT_FALSE(DateTime::TryParseRoundTripKind("2024-01-01T10:00:00+15:00", untouched));
+    EXPECT_EQ(untouched, DateTime::UnixEpoch);
+}
+
 TEST_F(DateTimeClock, UnparsableTextFailsCleanly) {
     for (const char* text : {"",
                              "   ",

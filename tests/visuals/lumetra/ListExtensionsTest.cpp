@@ -1,5 +1,7 @@
 #include "visuals/lumetra/ListExtensions.h"
 
+#include "engine/core/Random.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +26,16 @@ TEST(LumetraListExtensionsTest, ShuffleGivesANewListOfTheSameElementsAndLeavesTh
         reordered = reordered || shuffled != before;
     }
     EXPECT_TRUE(reordered) << "five draws of 64 elements all in the given order";
+}
+
+TEST(LumetraListExtensionsTest, TheSameGlobalSeedGivesTheSameOrder) {
+    std::vector<int> list;
+    for (int i = 0; i < 32; ++i) list.push_back(i);
+    engine::Random::InitState(7);
+    const std::vector<int> first = Lumetra::ListExtensions::Shuffle(list);
+    engine::Random::InitState(7);
+    EXPECT_EQ(Lumetra::ListExtensions::Shuffle(list), first);
+    engine::Random::InitState(engine::Random::DefaultSeed);
 }
 
 } // namespace

@@ -22,7 +22,7 @@ quarnis_subsystem(equipment   USES core persistence view economy combat runs)
 quarnis_subsystem(services    USES core persistence view economy)
 quarnis_subsystem(meta        USES core persistence view economy combat runs equipment services)
 quarnis_subsystem(menus       USES core persistence view economy combat runs equipment services meta)
-quarnis_subsystem(visuals     USES core view)
+quarnis_subsystem(visuals     USES core persistence view)
 target_link_libraries(quarnis_core PRIVATE ZLIB::ZLIB)
 quarnis_library(quarnis_core_displays FILES ${QUARNIS_CORE_DISPLAYS} DEPS quarnis_view)
 

@@ -6,9 +6,15 @@
 
 #include "core/services/DefaultGame.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/templates/Instantiate.h"
+#include "engine/templates/Template.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace quarnis::test {
 namespace {
@@ -56,6 +62,25 @@ TEST_F(TransformAnimatorUltimateTest, TheHubsSkillChosenEffectMovesTheAnimatorAn
     hub->SkillEffect = animator;
     hub->SkillChosenEffect({2.0f, -1.0f, 0.0f});
     EXPECT_EQ(animator->GetTransform()->Position(), (engine::Vector3{2.0f, -1.0f, 0.0f}));
+    EXPECT_EQ(played, 1);
+}
+
+TEST_F(TransformAnimatorUltimateTest, TheHubReadsItsSkillEffectAndShineFromData) {
+    engine::SceneObject::Create("Game")->AddComponent<DefaultGame>();
+    engine::Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/visuals");
+    const auto hubTemplate = engine::Resources::Load<engine::Template>("animation/SkillEffectHub");
+    ASSERT_NE(hubTemplate, nullptr);
+    engine::SceneObject* hubObject = engine::Instantiate(hubTemplate);
+    auto* hub = hubObject->GetComponent<WindowExtensions>();
+    ASSERT_NE(hub, nullptr);
+    auto* animator = dynamic_cast<TransformAnimatorUltimate*>(hub->SkillEffect.Get());
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->GetSceneObject()->GetTransform()->Parent(), hubObject->GetTransform());
+    EXPECT_TRUE(animator->Scale);
+    EXPECT_NE(hub->claimCurrencyShine.Get(), nullptr);
+
+    animator->m_ActionOnPlay.AddListener(platform::signals::Signal<>::Callback::FromLambda([this] { ++played; }));
+    hub->SkillChosenEffect({0.0f, 3.0f, 0.0f});
     EXPECT_EQ(played, 1);
 }
 

@@ -10,6 +10,8 @@
 #include "core/services/IGlobalEventAggregator.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Sprite.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Button.h"
@@ -18,11 +20,13 @@
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "platform/localisation/LabelLocalizer.h"
 #include "platform/tween/Tweens.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -405,6 +409,74 @@ TEST_F(TutorialControllerTest, AShownTriggerAssignsItsReferencesAndStartsItsTuto
     ASSERT_TRUE(manager->IsTutorialActive());
     EXPECT_EQ(reference->GetValue(), target);
     EXPECT_FALSE(Controller()->IsCurrentStepFinished()) << "the click step found its target";
+}
+
+TEST_F(TutorialControllerTest, TheBubbleShowsTheStepsTermThroughItsAnimationAndHidesWhenTheStepEnds) {
+    auto first = AddStep(TutorialStepType::WaitUntil, "first");
+    first->Term = "Tutorial/First";
+    first->BubbleSprite = engine::Asset::CreateInstance<engine::Sprite>();
+    auto wait = std::make_shared<ManualWait>();
+    first->WaitUntil = wait;
+    AddStep(TutorialStepType::WaitUntil, "second")->Term = "Tutorial/Second";
+    RecordingTutorialController* controller = StartList();
+    TutorialBubbleController* bubble = controller->BubbleController.Get();
+    engine::Animator* animator = bubble->BubbleAnimator();
+    auto* text = bubble->GetComponentInChildren<platform::localisation::LabelLocalizer>(true);
+    auto* icon = bubble->GetComponentInChildren<engine::Image>(true);
+    ASSERT_NE(animator, nullptr);
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(icon, nullptr);
+
+    controller->ShowBubble();
+    EXPECT_TRUE(animator->GetBool("Shown"));
+    EXPECT_TRUE(animator->GetBool("Update"));
+    EXPECT_EQ(bubble->NextTerm(), "Tutorial/First");
+    EXPECT_EQ(text->Term(), "") << "the text comes with the animation, not at once";
+    EXPECT_TRUE(icon->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(icon->GetSprite(), first->BubbleSprite);
+    driver.Step();
+    EXPECT_EQ(text->Term(), "Tutorial/First");
+    EXPECT_FALSE(animator->GetBool("Update"));
+
+    wait->Happen();
+    EXPECT_FALSE(animator->GetBool("Shown"));
+    controller->ShowBubble();
+    EXPECT_FALSE(animator->GetBool("Shown")) << "a finished step shows no bubble";
+    StepSeconds(0.22f);
+    ASSERT_EQ(controller->CurrentStepIndex(), 1);
+    controller->ShowBubble();
+    driver.Step();
+    EXPECT_TRUE(animator->GetBool("Shown"));
+    EXPECT_EQ(text->Term(), "Tutorial/Second");
+    EXPECT_FALSE(icon->GetSceneObject()->ActiveSelf()) << "a step without a sprite hides the image";
+}
+
+TEST_F(TutorialControllerTest, TheBubbleStaysHiddenForAStepWithoutBubbleOrTerm) {
+    struct Case {
+        bool showBubble;
+        std::optional<std::string> term;
+        bool shown;
+    };
+    const Case cases[] = {
+        {true, "Tutorial/Hello", true}, {false, "Tutorial/Hello", false}, {true, std::nullopt, false}};
+    std::vector<std::shared_ptr<ManualWait>> waits;
+    for (const Case& c : cases) {
+        auto step = AddStep(TutorialStepType::WaitUntil, "step");
+        step->ShowBubble = c.showBubble;
+        step->Term = c.term;
+        waits.push_back(std::make_shared<ManualWait>());
+        step->WaitUntil = waits.back();
+    }
+    RecordingTutorialController* controller = StartList();
+    engine::Animator* animator = controller->BubbleController->BubbleAnimator();
+    for (std::size_t i = 0; i < waits.size(); ++i) {
+        ASSERT_EQ(controller->CurrentStepIndex(), static_cast<int>(i));
+        controller->ShowBubble();
+        EXPECT_EQ(animator->GetBool("Shown"), cases[i].shown) << i;
+        EXPECT_EQ(animator->GetBool("Update"), cases[i].shown) << i;
+        waits[i]->Happen();
+        StepSeconds(0.22f);
+    }
 }
 
 } // namespace

@@ -8,5 +8,6 @@ ENGINE_REGISTER_TYPE(RecordingTutorialController, "Tests.Tutorials.RecordingTuto
                      ATutorialController, engine::ScriptBehaviour);
 ENGINE_REGISTER_TYPE(RecordingTutorialsManager, "Tests.Tutorials.RecordingTutorialsManager", "Tests", ATutorialsManager,
                      engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(BubbleTextOnUpdate, "Tests.Tutorials.BubbleTextOnUpdate", "Tests", engine::StateMachineBehaviour);
 
 } // namespace quarnis::test

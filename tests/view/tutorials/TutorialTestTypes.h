@@ -39,6 +39,11 @@ class TestTutorialStepList : public ATutorialStepListOf<TestTutorialStep> {};
 class RecordingTutorialController : public ATutorialControllerOf<TestTutorialStep> {
 public:
     using ATutorialController::SetBackgroundDarkenerActive;
+
+    int tapPromptsActivated = 0;
+
+protected:
+    void OnTapToContinueActivated() override { ++tapPromptsActivated; }
 };
 
 class RecordingTutorialsManager : public ATutorialsManager {

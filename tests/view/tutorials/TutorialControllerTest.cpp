@@ -697,5 +697,48 @@ TEST_F(TutorialControllerTest, AClickStepWithAnExpiryEndsWhenItsWaitFires) {
     EXPECT_FALSE(controller->IsCurrentStepFinished()) << "the old click no longer ends a step";
 }
 
+TEST_F(TutorialControllerTest, InputIsBlockedOnlyBetweenStepsThatLetItThrough) {
+    auto first = AddStep(TutorialStepType::WaitUntil, "first");
+    first->BlockRaycasts = false;
+    auto wait = std::make_shared<ManualWait>();
+    first->WaitUntil = wait;
+    AddStep(TutorialStepType::WaitUntil, "second")->BlockRaycasts = false;
+    RecordingTutorialController* controller = StartList();
+    EXPECT_FALSE(controller->BlockRaycasts());
+    wait->Happen();
+    EXPECT_TRUE(controller->BlockRaycasts()) << "swallowed during the change";
+    StepSeconds(0.22f);
+    ASSERT_EQ(controller->CurrentStepIndex(), 1);
+    EXPECT_FALSE(controller->BlockRaycasts());
+}
+
+TEST_F(TutorialControllerTest, AfterAClickStepTheNextSpotlightStepStartsFromAHiddenSpotlight) {
+    engine::SceneObject* first = Control("First", {100, 100, 50, 50});
+    engine::SceneObject* second = Control("Second", {400, 600, 50, 50});
+    auto click = AddStep(TutorialStepType::ClickButton, "click");
+    click->OverlayType = TutorialOverlayType::Spotlight;
+    click->ClickTarget = Ref(first);
+    auto tap = AddStep(TutorialStepType::TapToContinue, "tap");
+    tap->OverlayType = TutorialOverlayType::Spotlight;
+    tap->AdditionalSpotlightTargets = ATutorialStep::References{Ref(second)};
+    RecordingTutorialController* controller = StartList();
+    TutorialSpotlightController* spotlight = controller->TutorialSpotlight.Get();
+    StepSeconds(1.6f);
+    ASSERT_EQ(spotlight->Focus(), 1.0f);
+    auto* hole = spotlight->HoleTransform.Get();
+    const engine::Vector2 before = hole->AnchoredPosition();
+
+    Tap(controller->ButtonHelper.Get());
+    StepSeconds(0.06f);
+    EXPECT_EQ(spotlight->Focus(), 0.0f);
+    EXPECT_FALSE(spotlight->GetSceneObject()->ActiveSelf()) << "unfocused on the click step's exit";
+    StepSeconds(0.16f);
+    ASSERT_EQ(controller->CurrentStepIndex(), 1);
+    EXPECT_TRUE(spotlight->GetSceneObject()->ActiveSelf());
+    EXPECT_NEAR(hole->AnchoredPosition().x - before.x, 300.0f, 1e-3f) << "placed at once, not glided";
+    EXPECT_NEAR(hole->AnchoredPosition().y - before.y, 500.0f, 1e-3f);
+    EXPECT_LT(spotlight->Focus(), 0.5f) << "fading in again";
+}
+
 } // namespace
 } // namespace quarnis::test

@@ -184,12 +184,16 @@ protected:
             TutorialSpotlight->FocusAt(_spotlightTargets);
         }
         _clickTarget = target;
-        helper->OnClick().AddListener(
-            platform::runtime::Delegate<void()>::Bind(this, &ATutorialControllerOf::OnButtonHelperClicked));
+        helper->OnClick().AddListener(ButtonHelperClickedDelegate());
     }
 
     virtual void FinalizeStepClickButton(TTutorialStep& step) {
-        if (ButtonHelper) ButtonHelper->GetSceneObject()->SetActive(false);
+        if (ButtonHelper) {
+            // A click step that ended otherwise (its expiry) must not leave its handler behind: the next
+            // click step would then forward each click twice.
+            ButtonHelper->OnClick().RemoveListener(ButtonHelperClickedDelegate());
+            ButtonHelper->GetSceneObject()->SetActive(false);
+        }
         if (step.HasSpotlight() && TutorialSpotlight) TutorialSpotlight->Unfocus();
     }
 
@@ -229,6 +233,9 @@ protected:
 private:
     void ContinueClicked() { OnContinueClicked(); }
 
+    platform::runtime::Delegate<void()> ButtonHelperClickedDelegate() {
+        return platform::runtime::Delegate<void()>::Bind(this, &ATutorialControllerOf::OnButtonHelperClicked);
+    }
     platform::runtime::Delegate<void()> FinishStepDelegate() {
         return platform::runtime::Delegate<void()>::Bind(this, &ATutorialControllerOf::FinishStepFromWait);
     }

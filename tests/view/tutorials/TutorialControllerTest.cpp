@@ -678,13 +678,20 @@ TEST_F(TutorialControllerTest, ADragStepEndsWhenTheSubjectIsDroppedOnTheTarget) 
     EXPECT_FALSE(helper->GetSceneObject()->ActiveSelf());
 }
 
-TEST_F(TutorialControllerTest, AClickStepWithAnExpiryEndsWhenItsWaitFires) {
-    engine::SceneObject* target = Control("Play", {300, 400, 100, 60});
+TEST_F(TutorialControllerTest, AClickStepWithAnExpiryEndsWhenItsWaitFiresAndLeavesNoClickHandler) {
+    std::vector<std::string> expired;
+    std::vector<std::string> received;
+    engine::SceneObject* offer = Control("Offer", {300, 400, 100, 60});
+    offer->AddComponent<PointerTarget>(expired);
+    engine::SceneObject* play = Control("Play", {100, 100, 100, 60});
+    play->AddComponent<PointerTarget>(received);
     auto expiring = AddStep(TutorialStepType::ClickButtonWithExpiration, "expiring");
-    expiring->ClickTarget = Ref(target);
+    expiring->ClickTarget = Ref(offer);
     auto wait = std::make_shared<ManualWait>();
     expiring->WaitUntil = wait;
-    AddStep(TutorialStepType::WaitUntil, "next");
+    AddStep(TutorialStepType::WaitUntil, "pause");
+    AddStep(TutorialStepType::ClickButton, "click")->ClickTarget = Ref(play);
+    AddStep(TutorialStepType::WaitUntil, "last");
     RecordingTutorialController* controller = StartList();
     engine::Button* helper = controller->ButtonHelper.Get();
     wait->Happen();
@@ -694,7 +701,15 @@ TEST_F(TutorialControllerTest, AClickStepWithAnExpiryEndsWhenItsWaitFires) {
     ASSERT_EQ(controller->CurrentStepIndex(), 1);
     helper->GetSceneObject()->SetActive(true);
     Tap(helper);
-    EXPECT_FALSE(controller->IsCurrentStepFinished()) << "the old click no longer ends a step";
+    EXPECT_FALSE(controller->IsCurrentStepFinished()) << "the expired click no longer ends a step";
+
+    controller->FinishStep();
+    StepSeconds(0.22f);
+    ASSERT_EQ(controller->CurrentStepIndex(), 2);
+    Tap(helper);
+    EXPECT_TRUE(expired.empty()) << "the expired step's target gets nothing";
+    EXPECT_EQ(received.size(), 3u) << "one down, up and click, not one per click step so far";
+    EXPECT_TRUE(controller->IsCurrentStepFinished());
 }
 
 TEST_F(TutorialControllerTest, InputIsBlockedOnlyBetweenStepsThatLetItThrough) {

@@ -75,6 +75,9 @@ public:
             return;
         }
         EnterStep(*CurrentStep());
+        // Ended within its own start (one step that ends on entry, or whose target is missing): its end
+        // is reported already, and a start reported after it would leave listeners counting it as running.
+        if (_tutorialFinished) return;
         if (IGlobalEventAggregator* events = AGame::GlobalEventAggregator()) events->Trigger<OnTutorialInitialize>();
         if (_tutorialsManager) _tutorialsManager->TutorialInitialized().Dispatch();
     }
@@ -222,6 +225,7 @@ protected:
     }
 
     virtual void FinishTutorial() {
+        _tutorialFinished = true;
         if (_onFinishCallback && _onFinishCallback.IsTargetAlive()) _onFinishCallback();
         DeactivateTutorial();
         if (IGlobalEventAggregator* events = AGame::GlobalEventAggregator()) events->Trigger<OnTutorialDeactivate>();
@@ -303,6 +307,7 @@ private:
     }
 
     int _currentStepIndex = 0;
+    bool _tutorialFinished = false;
     bool _isCurrentStepFinished = false;
     engine::Ref<engine::SceneObject> _clickTarget;
 };

@@ -203,6 +203,35 @@ TEST_F(TutorialControllerTest, ListWhoseStepsAreAllDoneFinishesAtOnce) {
     EXPECT_FALSE(manager->IsTutorialActive());
 }
 
+TEST_F(TutorialControllerTest, AListEndingWithinItsOwnStartReportsItsEndButNoStart) {
+    std::vector<std::string> raised;
+    EventHandler<OnTutorialInitialize> onInit = EventHandler<OnTutorialInitialize>::FromLambda(
+        [&raised](OnTutorialInitialize&) { raised.push_back("OnTutorialInitialize"); });
+    EventHandler<OnTutorialDeactivate> onEnd = EventHandler<OnTutorialDeactivate>::FromLambda(
+        [&raised](OnTutorialDeactivate&) { raised.push_back("OnTutorialDeactivate"); });
+    AGame::GlobalEventAggregator()->Register<OnTutorialInitialize>(onInit);
+    AGame::GlobalEventAggregator()->Register<OnTutorialDeactivate>(onEnd);
+    manager->TutorialInitialized().AddListener(
+        platform::runtime::Delegate<void()>::FromLambda([&raised] { raised.push_back("TutorialInitialized"); }));
+    manager->TutorialDeactivated().AddListener(
+        platform::runtime::Delegate<void()>::FromLambda([&raised] { raised.push_back("TutorialDeactivated"); }));
+    Start();
+    // One step each: ending on entry, after no time, or skipped for its missing target.
+    for (const TutorialStepType type :
+         {TutorialStepType::None, TutorialStepType::WaitForSeconds, TutorialStepType::ClickButton}) {
+        raised.clear();
+        steps.clear();
+        list = engine::Asset::CreateInstance<TestTutorialStepList>();
+        AddStep(type, "only")->SecondsToWait = 0.0f;
+        EXPECT_TRUE(manager->TryStartTutorialIfReady(list, Finished()));
+        EXPECT_EQ(steps, (std::vector<std::string>{"finished"})) << static_cast<int>(type);
+        EXPECT_EQ(raised, (std::vector<std::string>{"OnTutorialDeactivate", "TutorialDeactivated"}))
+            << static_cast<int>(type);
+        driver.Step();
+        EXPECT_FALSE(manager->IsTutorialActive()) << static_cast<int>(type);
+    }
+}
+
 TEST_F(TutorialControllerTest, SkippedStepsAtTheStartIgnoreTheirGuardButLaterOnesHonourIt) {
     const auto done = std::make_shared<FixedCondition>(true);
     AddStep(TutorialStepType::WaitUntil, "a")->SkipStepIfAnyTrue = {done};

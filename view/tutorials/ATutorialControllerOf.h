@@ -95,6 +95,7 @@ public:
         TTutorialStep* step = CurrentStep();
         if (_isCurrentStepFinished || step == nullptr) return;
         const int index = _currentStepIndex;
+        ++_stepsEnded;
         SignalOnWillExitStep.Dispatch(step, index);
         _isCurrentStepFinished = true;
         if (BubbleController) BubbleController->HideBubble();

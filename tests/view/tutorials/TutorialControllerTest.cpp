@@ -784,5 +784,28 @@ TEST_F(TutorialControllerTest, AfterAClickStepTheNextSpotlightStepStartsFromAHid
     EXPECT_LT(spotlight->Focus(), 0.5f) << "fading in again";
 }
 
+TEST_F(TutorialControllerTest, ATimerOfAStepThatEndedAnotherWayNeitherEndsNorPromptsTheNextStep) {
+    for (const TutorialStepType type : {TutorialStepType::WaitForSeconds, TutorialStepType::TapToContinue}) {
+        list = engine::Asset::CreateInstance<TestTutorialStepList>();
+        auto timed = AddStep(type, "timed");
+        timed->SecondsToWait = 1.0f;
+        timed->TapToContinueDelay = 1.0f;
+        AddStep(TutorialStepType::WaitUntil, "next");
+        RecordingTutorialController* controller = StartList();
+        StepSeconds(0.1f);
+        controller->FinishStep(); // ended early, by other code
+        StepSeconds(1.2f);
+        ASSERT_TRUE(manager->IsTutorialActive()) << static_cast<int>(type);
+        ASSERT_EQ(controller->CurrentStepIndex(), 1) << static_cast<int>(type);
+        EXPECT_FALSE(controller->IsCurrentStepFinished()) << static_cast<int>(type);
+        engine::Button* tap = controller->TapToContinueButton.Get();
+        EXPECT_FALSE(tap->Interactable()) << static_cast<int>(type);
+        Tap(tap);
+        EXPECT_FALSE(controller->IsCurrentStepFinished()) << "a tap ends no step that is not a tap step";
+        engine::Object::Destroy(controller->GetSceneObject());
+        driver.Step();
+    }
+}
+
 } // namespace
 } // namespace quarnis::test

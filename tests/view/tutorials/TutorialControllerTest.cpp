@@ -807,5 +807,24 @@ TEST_F(TutorialControllerTest, ATimerOfAStepThatEndedAnotherWayNeitherEndsNorPro
     }
 }
 
+TEST_F(TutorialControllerTest, WithoutACanvasGroupThePromptIsItsTextObject) {
+    AddStep(TutorialStepType::TapToContinue, "tap")->TapToContinueDelay = 0.2f;
+    AddStep(TutorialStepType::WaitUntil, "next");
+    Start();
+    engine::SceneObject* copy = engine::Instantiate(manager->TutorialTemplate, service->TopUI.Get());
+    auto* controller = copy->GetComponent<RecordingTutorialController>();
+    controller->TapToContinueCanvasGroup = nullptr;
+    engine::SceneObject* text = engine::SceneObject::Create("TapText");
+    controller->TapToContinueText = text;
+    controller->SetTutorialStepList(list);
+    controller->Initialize({});
+    EXPECT_FALSE(text->ActiveSelf()) << "hidden at the start";
+    StepSeconds(0.22f);
+    EXPECT_TRUE(text->ActiveSelf());
+    Tap(controller->TapToContinueButton.Get());
+    EXPECT_TRUE(controller->IsCurrentStepFinished());
+    EXPECT_FALSE(text->ActiveSelf());
+}
+
 } // namespace
 } // namespace quarnis::test

@@ -81,25 +81,32 @@ void ATutorialController::StartOnGame(engine::Routine routine) {
 }
 
 void ATutorialController::StartAutoComplete(float seconds) {
-    StartOnGame(AutoCompleteRoutine(engine::Ref<ATutorialController>(this), seconds));
+    StartOnGame(AutoCompleteRoutine(engine::Ref<ATutorialController>(this), _stepsEnded, seconds));
 }
 
 void ATutorialController::StartTapPrompt(float delay) {
-    StartOnGame(TapPromptRoutine(engine::Ref<ATutorialController>(this), delay));
+    StartOnGame(TapPromptRoutine(engine::Ref<ATutorialController>(this), _stepsEnded, delay));
 }
 
-engine::Routine ATutorialController::AutoCompleteRoutine(engine::Ref<ATutorialController> controller, float seconds) {
+ATutorialController* ATutorialController::DuringStep(const engine::Ref<ATutorialController>& controller, int step) {
+    ATutorialController* alive = controller.Get();
+    return alive != nullptr && alive->_stepsEnded == step ? alive : nullptr;
+}
+
+engine::Routine ATutorialController::AutoCompleteRoutine(engine::Ref<ATutorialController> controller, int step,
+                                                         float seconds) {
     if (seconds > 0.0f) {
         const engine::Seconds wait{seconds};
         co_await wait;
     }
-    if (ATutorialController* alive = controller.Get()) alive->FinishStep();
+    if (ATutorialController* alive = DuringStep(controller, step)) alive->FinishStep();
 }
 
-engine::Routine ATutorialController::TapPromptRoutine(engine::Ref<ATutorialController> controller, float delay) {
+engine::Routine ATutorialController::TapPromptRoutine(engine::Ref<ATutorialController> controller, int step,
+                                                      float delay) {
     const engine::Seconds wait{delay};
     co_await wait;
-    if (ATutorialController* alive = controller.Get()) alive->ShowTapToContinue();
+    if (ATutorialController* alive = DuringStep(controller, step)) alive->ShowTapToContinue();
 }
 
 void ATutorialController::SendClick(engine::SceneObject& target) {

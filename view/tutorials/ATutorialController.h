@@ -4,7 +4,8 @@
 // on them. ATutorialControllerOf plays the steps.
 //
 // The timers that outlive a controller (the auto-complete and the tap prompt's delay) run on the
-// global game object and hold a reference to the controller: once it is gone they do nothing.
+// global game object and hold a reference to the controller: once it is gone, or once their step
+// has ended another way, they do nothing.
 
 #include "view/tutorials/ATutorialStepList.h"
 #include "view/tutorials/ITutorialsManager.h"
@@ -86,12 +87,17 @@ protected:
 
     ITutorialsManager* _tutorialsManager = nullptr;
     FinishedCallback _onFinishCallback;
+    // Counts the steps that have ended. A timer started for a step does nothing once its step has ended
+    // another way, so it can never end or prompt a later step.
+    int _stepsEnded = 0;
     // Reused for every focus, so that a step allocates no list of its own.
     std::vector<engine::Component*> _spotlightTargets;
 
 private:
-    static engine::Routine AutoCompleteRoutine(engine::Ref<ATutorialController> controller, float seconds);
-    static engine::Routine TapPromptRoutine(engine::Ref<ATutorialController> controller, float delay);
+    static engine::Routine AutoCompleteRoutine(engine::Ref<ATutorialController> controller, int step, float seconds);
+    static engine::Routine TapPromptRoutine(engine::Ref<ATutorialController> controller, int step, float delay);
+    // The controller while the step counted by `step` has not ended, else none.
+    static ATutorialController* DuringStep(const engine::Ref<ATutorialController>& controller, int step);
 
     std::shared_ptr<ATutorialStepList> _tutorialStepList;
 };

@@ -75,6 +75,9 @@ public:
             return;
         }
         EnterStep(*CurrentStep());
+        // Ended within its own start (one step that ends on entry, or whose target is missing): its end
+        // is reported already, and a start reported after it would leave listeners counting it as running.
+        if (_tutorialFinished) return;
         if (IGlobalEventAggregator* events = AGame::GlobalEventAggregator()) events->Trigger<OnTutorialInitialize>();
         if (_tutorialsManager) _tutorialsManager->TutorialInitialized().Dispatch();
     }
@@ -92,6 +95,7 @@ public:
         TTutorialStep* step = CurrentStep();
         if (_isCurrentStepFinished || step == nullptr) return;
         const int index = _currentStepIndex;
+        ++_stepsEnded;
         SignalOnWillExitStep.Dispatch(step, index);
         _isCurrentStepFinished = true;
         if (BubbleController) BubbleController->HideBubble();
@@ -184,12 +188,16 @@ protected:
             TutorialSpotlight->FocusAt(_spotlightTargets);
         }
         _clickTarget = target;
-        helper->OnClick().AddListener(
-            platform::runtime::Delegate<void()>::Bind(this, &ATutorialControllerOf::OnButtonHelperClicked));
+        helper->OnClick().AddListener(ButtonHelperClickedDelegate());
     }
 
     virtual void FinalizeStepClickButton(TTutorialStep& step) {
-        if (ButtonHelper) ButtonHelper->GetSceneObject()->SetActive(false);
+        if (ButtonHelper) {
+            // A click step that ended otherwise (its expiry) must not leave its handler behind: the next
+            // click step would then forward each click twice.
+            ButtonHelper->OnClick().RemoveListener(ButtonHelperClickedDelegate());
+            ButtonHelper->GetSceneObject()->SetActive(false);
+        }
         if (step.HasSpotlight() && TutorialSpotlight) TutorialSpotlight->Unfocus();
     }
 
@@ -218,6 +226,7 @@ protected:
     }
 
     virtual void FinishTutorial() {
+        _tutorialFinished = true;
         if (_onFinishCallback && _onFinishCallback.IsTargetAlive()) _onFinishCallback();
         DeactivateTutorial();
         if (IGlobalEventAggregator* events = AGame::GlobalEventAggregator()) events->Trigger<OnTutorialDeactivate>();
@@ -229,6 +238,9 @@ protected:
 private:
     void ContinueClicked() { OnContinueClicked(); }
 
+    platform::runtime::Delegate<void()> ButtonHelperClickedDelegate() {
+        return platform::runtime::Delegate<void()>::Bind(this, &ATutorialControllerOf::OnButtonHelperClicked);
+    }
     platform::runtime::Delegate<void()> FinishStepDelegate() {
         return platform::runtime::Delegate<void()>::Bind(this, &ATutorialControllerOf::FinishStepFromWait);
     }
@@ -296,6 +308,7 @@ private:
     }
 
     int _currentStepIndex = 0;
+    bool _tutorialFinished = false;
     bool _isCurrentStepFinished = false;
     engine::Ref<engine::SceneObject> _clickTarget;
 };

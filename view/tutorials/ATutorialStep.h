@@ -68,6 +68,14 @@ public:
     // does not hold.
     bool CheckAlreadyCompleted() const;
 
+    // Designers' one-line texts. The task says how the step ends ("Click on Play", "Wait for 0.30s");
+    // none for a step that ends on its own and for a click with an expiry. A missing reference reads
+    // "NULL".
+    std::optional<std::string> GetTaskSummary() const;
+    // The name, the bubble text in double quotes (or "<empty bubble>" for a bubble shown without a
+    // text) and the task in brackets; "Empty step" when all of them are empty.
+    std::string GetStepSummary() const;
+
     template <class V>
     void Fields(V& v) {
         v("StepName", StepName);

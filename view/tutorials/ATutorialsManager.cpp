@@ -6,6 +6,7 @@
 
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/templates/Instantiate.h"
 
@@ -28,7 +29,16 @@ bool ATutorialsManager::TryStartTutorialIfReady(const std::shared_ptr<ATutorialS
     }
     _tutorialInstance = controller;
     controller->SetTutorialStepList(stepList);
-    controller->Initialize(onFinishedCallback);
+    const engine::Ref<engine::SceneObject> placed(copy);
+    try {
+        controller->Initialize(onFinishedCallback);
+    } catch (...) {
+        // A list the controller cannot play (another step type, an unknown step type) leaves no overlay
+        // behind that would count as a running tutorial for good and block every later start.
+        _tutorialInstance = nullptr;
+        engine::Object::DestroyImmediate(placed.Get());
+        throw;
+    }
     return true;
 }
 

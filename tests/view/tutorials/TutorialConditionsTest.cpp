@@ -1,16 +1,24 @@
 #include "view/tutorials/IsTutorialFlagCompleted.h"
 #include "view/tutorials/MarkTutorialFlagCompleted.h"
+#include "view/tutorials/RemoteConfigTutorialCondition.h"
 #include "view/tutorials/TutorialCondition.h"
+#include "view/tutorials/TutorialWaitUntilShow.h"
 #include "view/tutorials/WaitUntilWindow.h"
 
 #include "tests/view/tutorials/TutorialTestTypes.h"
 #include "tests/view/windows/WindowTest.h"
 
+#include "persistence/globaldata/GlobalData.h"
+#include "persistence/remote/RemoteConfigFetcher.h"
+#include "persistence/remote/RemoteConfigGlobalData.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace quarnis::test {
 namespace {
@@ -143,6 +151,95 @@ TEST_F(TutorialFlagsTest, AWindowWaitFiresOnceForItsWindowAndEvent) {
     wait.Cancel();
     signal.Dispatch(WindowEventType::Closed, record(wanted));
     EXPECT_EQ(fired, 1) << "a cancelled wait never fires";
+}
+
+TEST(TutorialConditionTest, TheErrorOfAConditionThatAlwaysPassesNamesItsSourceClass) {
+    TutorialCondition always;
+    always.SourceVal = std::make_shared<RemoteConfigTutorialCondition>();
+    always.ActivationRule = ComparisonActivationRule::LessOrEqualsTo;
+    always.ActivationVal = 5;
+    try {
+        (void)always.GetPassingBool();
+        ADD_FAILURE() << "no error";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_EQ(std::string(e.what()), "condition RemoteConfigTutorialCondition always passes, will be skipped");
+    }
+}
+
+class RemoteConfigTutorialConditionTest : public engine::test::EngineTest {};
+
+TEST_F(RemoteConfigTutorialConditionTest, OneOnlyForATrueBooleanKnownAtOnce) {
+    struct Case {
+        std::string id;
+        std::optional<std::string> remote;
+        bool fetched;
+        int expected;
+    };
+    const Case cases[] = {
+        {"tutorial_enabled", "true", true, 1},
+        {"tutorial_enabled", "Yes", true, 1},
+        {"tutorial_enabled", "false", true, 0},
+        {"tutorial_enabled", "maybe", true, 0}, // not a boolean
+        {"tutorial_enabled", std::nullopt, true, 0},
+        {"tutorial_enabled", "true", false, 0}, // not fetched yet
+        {"", "true", true, 0},                  // no id
+    };
+    for (const Case& c : cases) {
+        engine::World::Reset();
+        auto table = engine::Asset::CreateInstance<RemoteConfigGlobalData>();
+        if (c.remote) table->DefaultValues.push_back(RemoteKeyValuePair{c.id, *c.remote});
+        GlobalData::RegisterData(table);
+        if (c.fetched) RemoteConfigFetcher::FinishWithoutFetch();
+        RemoteConfigTutorialCondition source;
+        source.RemoteConfigId = c.id;
+        const std::string label = c.id + " " + c.remote.value_or("none") + (c.fetched ? " fetched" : "");
+        EXPECT_EQ(source.GetValue(), c.expected) << label;
+        if (!c.fetched) {
+            RemoteConfigFetcher::FinishWithoutFetch();
+            EXPECT_EQ(source.GetValue(), 1) << "asked again once the answer is there";
+        }
+    }
+}
+
+TEST_F(TutorialFlagsTest, AViewWaitFiresOnceOnTheNextShowOrHideOfItsView) {
+    auto shop = engine::Asset::CreateInstance<ViewIdentifier>();
+    shop->SetName("ShopView");
+    TutorialWaitUntilShow untilShown;
+    TutorialWaitUntilHide untilHidden;
+    EXPECT_EQ(untilShown.ToString(), "Wait until show of NULL");
+    EXPECT_EQ(untilHidden.ToString(), "Wait until hide of NULL");
+    untilShown.viewIdentifier = shop;
+    untilHidden.viewIdentifier = shop;
+    EXPECT_EQ(untilShown.ToString(), "Wait until show of ShopView");
+    EXPECT_EQ(untilHidden.ToString(), "Wait until hide of ShopView");
+
+    std::vector<std::string> fired;
+    auto note = [&fired](const char* what) {
+        return platform::runtime::Delegate<void()>::FromLambda([&fired, what] { fired.emplace_back(what); });
+    };
+    untilShown.RegisterCallback(note("shown"));
+    untilHidden.RegisterCallback(note("hidden"));
+    shop->OnShow();
+    shop->OnShow();
+    EXPECT_EQ(fired, (std::vector<std::string>{"shown"}));
+    shop->OnHide();
+    shop->OnHide();
+    EXPECT_EQ(fired, (std::vector<std::string>{"shown", "hidden"}));
+
+    untilHidden.RegisterCallback(note("hidden again"));
+    untilHidden.Cancel();
+    shop->OnHide();
+    EXPECT_EQ(fired.size(), 2u) << "a cancelled wait never fires";
+    EXPECT_EQ(shop->HideSignal().ListenerCount(), 0u);
+}
+
+TEST_F(TutorialFlagsTest, AWindowWaitReadsItsEventAndWindow) {
+    WaitUntilWindow wait;
+    EXPECT_EQ(wait.ToString(), "Wait until 'Opening' of window NULL");
+    wait.windowDefinition = std::make_shared<WindowDefinition>();
+    wait.windowDefinition->ID = "Shop";
+    wait.awaitingEvent = WindowEventType::AllClosed;
+    EXPECT_EQ(wait.ToString(), "Wait until 'AllClosed' of window Shop");
 }
 
 } // namespace

@@ -36,9 +36,10 @@ TEST_F(ShippedAudio, TheAudioTemplateGivesAVolumeServiceOnItsMixerAndEverySoundR
     ASSERT_NE(model, nullptr);
     auto* middleware = engine::SceneObject::FindObjectOfType<engine::SoundMiddleware>();
     ASSERT_NE(middleware, nullptr);
-    model->Fields([&](const char* role, const std::string& group, auto&&...) {
+    auto expectGroup = [&](const char* role, const std::string& group, auto&&...) {
         EXPECT_NE(middleware->FindGroup(group), nullptr) << role << " -> " << group;
-    });
+    };
+    model->Fields(expectGroup);
     volume->EnableMenuMusic();
     ASSERT_FALSE(engine::SoundMiddleware::PlayedSounds().empty());
     EXPECT_FALSE(engine::SoundMiddleware::PlayedSounds().back().playedVariation.empty());

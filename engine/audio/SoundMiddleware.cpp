@@ -2,6 +2,7 @@
 
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/audio/SoundGroup.h"
+#include "engine/audio/SoundGroupVariation.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Transform.h"
@@ -22,6 +23,16 @@ platform::signals::Signal<SoundMiddleware*>& SoundMiddleware::BeforeGroupsInitia
 
 namespace {
 
+// The middleware that answers plays: the one created last, while it lives.
+Ref<SoundMiddleware>& Current() {
+    static auto* current = [] {
+        auto* made = new Ref<SoundMiddleware>();
+        Statics::Register("engine.SoundMiddleware.Current", [made] { *made = Ref<SoundMiddleware>(); });
+        return made;
+    }();
+    return *current;
+}
+
 std::vector<SoundMiddleware::PlayedSound>& Played() {
     static auto* played = [] {
         auto* made = new std::vector<SoundMiddleware::PlayedSound>();
@@ -33,8 +44,40 @@ std::vector<SoundMiddleware::PlayedSound>& Played() {
 
 } // namespace
 
-void SoundMiddleware::PlaySoundOnce(std::string_view groupName, float volume) {
-    Played().push_back({std::string(groupName), volume});
+void SoundMiddleware::PlaySoundOnce(std::string_view groupName, float volume) { PlaySoundAndForget(groupName, volume); }
+
+std::optional<PlaySoundResult> SoundMiddleware::PlaySound(std::string_view groupName, float volume,
+                                                          std::optional<float> pitch, float delay,
+                                                          std::string_view variationName) {
+    return Play({std::string(groupName), volume, pitch, delay, std::string(variationName), std::nullopt, {}});
+}
+
+void SoundMiddleware::PlaySoundAndForget(std::string_view groupName, float volume, std::optional<float> pitch,
+                                         float delay, std::string_view variationName) {
+    Play({std::string(groupName), volume, pitch, delay, std::string(variationName), std::nullopt, {}});
+}
+
+void SoundMiddleware::PlaySound3DAtVectorAndForget(std::string_view groupName, Vector3 position, float volume,
+                                                   std::optional<float> pitch, float delay,
+                                                   std::string_view variationName) {
+    Play({std::string(groupName), volume, pitch, delay, std::string(variationName), position, {}});
+}
+
+std::optional<PlaySoundResult> SoundMiddleware::Play(PlayedSound request) {
+    SoundMiddleware* middleware = Current().Get();
+    SoundGroup* group = middleware ? middleware->FindGroup(request.group) : nullptr;
+    SoundGroupVariation* variation = group ? group->PickVariation(request.variation) : nullptr;
+    std::optional<PlaySoundResult> result;
+    if (variation) {
+        variation->Play(request.volume, request.pitch.value_or(variation->DefaultPitch()));
+        request.playedVariation = variation->VariationName();
+        result = PlaySoundResult{Ref<SoundGroupVariation>(variation)};
+    }
+    std::vector<PlayedSound>& played = Played();
+    // Bounded, so that a long session does not grow it without end: the oldest half goes.
+    if (played.size() >= MaxPlayedSounds) played.erase(played.begin(), played.begin() + MaxPlayedSounds / 2);
+    played.push_back(std::move(request));
+    return result;
 }
 
 const std::vector<SoundMiddleware::PlayedSound>& SoundMiddleware::PlayedSounds() { return Played(); }
@@ -47,6 +90,7 @@ SoundGroup* SoundMiddleware::FindGroup(std::string_view name) const {
 }
 
 void SoundMiddleware::Awake() {
+    Current() = Ref<SoundMiddleware>(this);
     BeforeGroupsInitialised().Dispatch(this);
     InitializeGroups();
 }

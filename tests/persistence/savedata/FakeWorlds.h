@@ -26,10 +26,12 @@ struct FakeWorldProgress : IWorldProgressData {
 class FakeGameWorld : public engine::Asset, public IGameWorld {
 public:
     std::string saveId = "world";
+    std::string ambientMusic;
     FakeWorldProgress progress;
 
     const std::string& WorldSaveID() const override { return saveId; }
     IWorldProgressData* ProgressData() override { return &progress; }
+    std::string AmbientMusic() const override { return ambientMusic; }
 };
 
 class FakeGameModes : public IGameModeService {

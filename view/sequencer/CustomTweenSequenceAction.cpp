@@ -71,6 +71,19 @@ void CustomTweenSequenceAction::Kill(bool complete) {
     ASequenceAction::Kill(complete);
 }
 
+bool CustomTweenSequenceAction::Reset(float delay, bool completeActiveTween, bool withCallbacks) {
+    const bool result = ASequenceAction::Reset(delay, completeActiveTween, withCallbacks);
+    Unhook();
+    Tween = {};
+    return result;
+}
+
+void CustomTweenSequenceAction::DisposeActionOnReset() {
+    Unhook();
+    if (Tween) Tween.Kill(false);
+    Tween = {};
+}
+
 void CustomTweenSequenceAction::OnTimeScaleChanged() {
     if (Tween) Tween.SetTimeScale(TimeScale());
 }

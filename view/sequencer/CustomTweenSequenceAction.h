@@ -18,6 +18,8 @@ public:
     void Pause() override;
     void Complete(bool withCallbacks) override;
     void Kill(bool complete) override;
+    // Also lets go of the tween, so that a tween left running cannot complete the re-armed action.
+    bool Reset(float delay, bool completeActiveTween, bool withCallbacks) override;
     std::string_view TypeName() const override { return "CustomTweenSequenceAction"; }
 
     platform::tween::Tween Tween;
@@ -28,6 +30,8 @@ protected:
     virtual void HandleActionCompleted() = 0;
     virtual bool TryGetAnimation(platform::tween::Tween& tween) = 0;
     void OnTimeScaleChanged() override;
+    // A still-active action's tween is killed without completing.
+    void DisposeActionOnReset() override;
 
 private:
     void StartAnimation();

@@ -80,8 +80,11 @@ TEST_F(AnimatedProgressBarTest, AnAnimatedBarEasesToTheNewProgressAndRaisesEvery
     EXPECT_EQ(bar->SequenceAction()->StringID(), "AnimProgress");
     EXPECT_EQ(Immediate(), 1u);
 
-    Frames(25); // about half a second
-    EXPECT_GE(changes, 1 + 20);
+    for (int frame = 1; frame <= 25; ++frame) { // about half a second: one change per step
+        const int before = changes;
+        Frames(1);
+        EXPECT_EQ(changes - before, 1) << "frame " << frame;
+    }
     EXPECT_NEAR(bar->DisplayedProgress(), OutQuad(0.2f, 0.8f, 0.5f), 0.03f);
     EXPECT_FLOAT_EQ(Fill(object)->FillAmount(), bar->DisplayedProgress());
     Frames(27);

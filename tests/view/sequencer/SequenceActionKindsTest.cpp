@@ -239,6 +239,24 @@ TEST_F(SequenceActionKindsTest, CompletingOrKillingACustomTween) {
     EXPECT_FALSE(killed->IsActive());
 }
 
+TEST_F(SequenceActionKindsTest, AResetCustomTweenLetsGoOfItsOldTween) {
+    Log log;
+    float value = 0.0f;
+    auto action = std::make_shared<ValueTweenAction>(value, log);
+    action->Update(0.2f);
+    driver.Step(0.2f); // halfway
+    EXPECT_FALSE(action->Reset(0.0f, false, false));
+    EXPECT_EQ(platform::tween::Tweens::ActiveCount(), 0u); // the old tween was killed, not completed
+    EXPECT_NEAR(value, 0.5f, 1e-4f);
+    EXPECT_FALSE(action->IsCompleted());
+    action->Update(0.2f); // built again, from where the value is
+    driver.Step(0.2f);
+    driver.Step(0.2f);
+    EXPECT_FLOAT_EQ(value, 1.0f);
+    EXPECT_EQ(log, (Log{"built", "built", "done"}));
+    EXPECT_TRUE(action->IsCompleted());
+}
+
 TEST_F(SequenceActionKindsTest, AGraphicColourActionMovesTheColourAndLeavesItAtTheTarget) {
     auto* object = engine::SceneObject::CreateWith<engine::RectTransform>("Icon");
     auto* image = object->AddComponent<engine::Image>();

@@ -5,6 +5,10 @@
 #include "view/progress/DeltaProgressBarView.h"
 #include "view/sequencer/TweenSequenceAction.h"
 
+#include "view/progress/DeltaProgressBarColorController.h"
+#include "view/progress/ProgressBarGradientColorController.h"
+
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -211,6 +215,17 @@ TEST_F(ProgressBarTest, DeltaViewsWithMissingImagesDoNothing) {
     EXPECT_EQ(view->GetMainFill(), 0.0f);
     EXPECT_EQ(view->GetDeltaFill(), 0.0f);
     EXPECT_EQ(view->CurrentMode(), BarMode::Decreasing);
+}
+
+TEST_F(ProgressBarTest, ColourControllersWithoutABarOnTheirObjectSayWhatIsMissingAndDoNothing) {
+    engine::LogCapture capture;
+    auto* object = engine::SceneObject::Create("Lonely");
+    object->AddComponent<DeltaProgressBarColorController>();
+    object->AddComponent<ProgressBarGradientColorController>();
+    EXPECT_EQ(capture.Entries().size(), 2u);
+    EXPECT_TRUE(capture.Contains("[DeltaProgressBarColorController] Lonely has no DeltaProgressBarController"));
+    EXPECT_TRUE(capture.Contains("[ProgressBarGradientColorController] Lonely has no AProgressBarController"));
+    Frames(2);
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "tests/view/notifications/NotificationTest.h"
 
+#include "view/notifications/CustomLocalizedNotificationEvent.h"
 #include "view/notifications/CustomNotificationEvent.h"
+#include "view/notifications/CustomUniversalNotificationEvent.h"
 #include "view/notifications/IInGameNotificationManager.h"
 #include "view/notifications/InGameNotification.h"
 
@@ -17,6 +19,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,10 +40,7 @@ using InGameNotificationManagerTest = NotificationTest;
 
 TEST_F(InGameNotificationManagerTest, FiveShownAtOnceStackThreeDownwardAndQueueTwo) {
     InGameNotificationManager* manager = MakeManager();
-    const float heights[] = {30, 40, 50, 20, 25};
-    for (int i = 0; i < 5; ++i) {
-        manager->ShowNotification(std::make_shared<SizedNotification>("n" + std::to_string(i + 1), heights[i], 10.0f));
-    }
+    Show(*manager, {{"n1", 30, 10}, {"n2", 40, 10}, {"n3", 50, 10}, {"n4", 20, 10}, {"n5", 25, 10}});
     EXPECT_EQ(InfoTexts(*manager), (std::vector<std::string>{"n1", "n2", "n3"}));
     EXPECT_EQ(manager->WaitingCount(), 2u);
     const auto& items = manager->ActiveNotifications();
@@ -58,11 +58,7 @@ TEST_F(InGameNotificationManagerTest, FiveShownAtOnceStackThreeDownwardAndQueueT
 
 TEST_F(InGameNotificationManagerTest, WhenTheTopOneCompletesTheOthersSlideUpAndOneWaitingComesIn) {
     InGameNotificationManager* manager = MakeManager();
-    manager->ShowNotification(std::make_shared<SizedNotification>("n1", 30, 0.1f));
-    manager->ShowNotification(std::make_shared<SizedNotification>("n2", 40, 10.0f));
-    manager->ShowNotification(std::make_shared<SizedNotification>("n3", 50, 10.0f));
-    manager->ShowNotification(std::make_shared<SizedNotification>("n4", 20, 10.0f));
-    manager->ShowNotification(std::make_shared<SizedNotification>("n5", 25, 10.0f));
+    Show(*manager, {{"n1", 30, 0.1f}, {"n2", 40, 10}, {"n3", 50, 10}, {"n4", 20, 10}, {"n5", 25, 10}});
     const engine::Ref<AInGameNotificationController> first = manager->ActiveNotifications()[0];
 
     int frames = 0;
@@ -91,13 +87,13 @@ TEST_F(InGameNotificationManagerTest, WhenTheTopOneCompletesTheOthersSlideUpAndO
 
 TEST_F(InGameNotificationManagerTest, AParkedItemIsReusedForTheNextNotification) {
     InGameNotificationManager* manager = MakeManager();
-    manager->ShowNotification(std::make_shared<SizedNotification>("n1", 30, 0.1f));
+    Show(*manager, {{"n1", 30, 0.1f}});
     const engine::Ref<AInGameNotificationController> first = manager->ActiveNotifications()[0];
     for (int i = 0; i < 20 && !manager->ActiveNotifications().empty(); ++i) Frame();
     ASSERT_TRUE(manager->ActiveNotifications().empty());
     for (int i = 0; i < 3; ++i) Frame(); // the stacker ends with nothing to stack
 
-    manager->ShowNotification(std::make_shared<SizedNotification>("again", 30, 0.1f));
+    Show(*manager, {{"again", 30, 0.1f}});
     ASSERT_EQ(manager->ActiveNotifications().size(), 1u);
     EXPECT_EQ(manager->ActiveNotifications()[0].Get(), first.Get());
     EXPECT_EQ(manager->InactiveCount(), 0u);
@@ -150,6 +146,35 @@ TEST_F(InGameNotificationManagerTest, NotificationEventsBecomeInfoOrTitledItems)
     EXPECT_EQ(manager->WaitingCount(), 0u);
 }
 
+TEST_F(InGameNotificationManagerTest, LocalizedAndUniversalEventsBecomeTermItems) {
+    InGameNotificationManager* manager = MakeManager();
+    EventAggregator events;
+    manager->RegisterListeners(&events);
+    events.Trigger(CustomLocalizedNotificationEvent("T_Info", nullptr));
+    events.Trigger(CustomLocalizedNotificationEvent("T_Title", "T_Text", nullptr, engine::Color(0, 1, 0, 1)));
+    events.Trigger(CustomUniversalNotificationEvent(UniversalTranslationTerm("T_Universal", 0, {}), nullptr));
+    const auto& items = manager->ActiveNotifications();
+    ASSERT_EQ(items.size(), 3u);
+    struct Expected {
+        bool titled;
+        std::string first, second; // the title and description terms, or the info term
+    };
+    const Expected expected[] = {{false, "T_Info", ""}, {true, "T_Title", "T_Text"}, {false, "T_Universal", ""}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const InGameNotificationView& view = ViewOf(items[i]);
+        EXPECT_EQ(view.TitleText->GetSceneObject()->ActiveSelf(), expected[i].titled) << i;
+        EXPECT_EQ(view.InfoText->GetSceneObject()->ActiveSelf(), !expected[i].titled) << i;
+        if (expected[i].titled) {
+            EXPECT_EQ(view.TitleLocalize->Term(), expected[i].first);
+            EXPECT_EQ(view.DescriptionLocalize->Term(), expected[i].second);
+            EXPECT_EQ(view.TitleText->GetColor(), engine::Color(0, 1, 0, 1));
+        } else {
+            EXPECT_TRUE(view.InfoLocalize->Enabled()) << i;
+            EXPECT_EQ(view.InfoLocalize->Term(), expected[i].first) << i;
+        }
+    }
+}
+
 TEST_F(InGameNotificationManagerTest, RegistersAsTheServiceWhenAskedAndLeavesWhenDestroyed) {
     engine::SceneObject::Create("Game")->AddComponent<DefaultGame>();
     InGameNotificationManager* manager = MakeManager();
@@ -160,13 +185,10 @@ TEST_F(InGameNotificationManagerTest, RegistersAsTheServiceWhenAskedAndLeavesWhe
 
 TEST_F(InGameNotificationManagerTest, AStackerOutlivingItsManagerEndsAndAnItemDestroyedElsewhereFreesItsPlace) {
     InGameNotificationManager* manager = MakeManager();
-    manager->ShowNotification(std::make_shared<SizedNotification>("n1", 30, 10.0f));
-    manager->ShowNotification(std::make_shared<SizedNotification>("n2", 30, 10.0f));
-    manager->ShowNotification(std::make_shared<SizedNotification>("n3", 30, 10.0f));
-    manager->ShowNotification(std::make_shared<SizedNotification>("n4", 30, 10.0f));
+    Show(*manager, {{"n1", 30, 10}, {"n2", 30, 10}, {"n3", 30, 10}, {"n4", 30, 10}});
     engine::Object::DestroyImmediate(manager->ActiveNotifications()[1]->GetSceneObject());
     Frame();
-    manager->ShowNotification(std::make_shared<SizedNotification>("n5", 30, 10.0f));
+    Show(*manager, {{"n5", 30, 10}});
     EXPECT_EQ(InfoTexts(*manager), (std::vector<std::string>{"n1", "n3", "n4"}));
     EXPECT_EQ(manager->WaitingCount(), 1u);
 
@@ -179,7 +201,7 @@ TEST_F(InGameNotificationManagerTest, ATemplateWithoutAnItemIsOneErrorAndTheNoti
     InGameNotificationManager* manager = MakeManager();
     manager->NotificationTemplate = engine::Resources::Load<engine::Template>("Templates/Plain");
     engine::LogCapture capture;
-    manager->ShowNotification(std::make_shared<SizedNotification>("n1", 30, 1.0f));
+    Show(*manager, {{"n1", 30, 1}});
     ASSERT_EQ(capture.Entries().size(), 1u);
     EXPECT_EQ(capture.Entries()[0].level, engine::LogLevel::Error);
     EXPECT_THAT(capture.Entries()[0].message, ::testing::HasSubstr("has no AInGameNotificationController"));

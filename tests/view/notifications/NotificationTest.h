@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "platform/tween/Tweens.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -86,6 +87,16 @@ protected:
         auto* manager = root->GetComponent<InGameNotificationManager>();
         manager->Initialize(&sequencer);
         return manager;
+    }
+    struct Sized {
+        const char* text;
+        float height;
+        float lifetime;
+    };
+    static void Show(InGameNotificationManager& manager, std::initializer_list<Sized> notifications) {
+        for (const Sized& n : notifications) {
+            manager.ShowNotification(std::make_shared<SizedNotification>(n.text, n.height, n.lifetime));
+        }
     }
     void Frame() {
         driver.Step();

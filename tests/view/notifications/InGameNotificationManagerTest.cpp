@@ -187,6 +187,9 @@ TEST_F(InGameNotificationManagerTest, AStackerOutlivingItsManagerEndsAndAnItemDe
     InGameNotificationManager* manager = MakeManager();
     Show(*manager, {{"n1", 30, 10}, {"n2", 30, 10}, {"n3", 30, 10}, {"n4", 30, 10}});
     engine::Object::DestroyImmediate(manager->ActiveNotifications()[1]->GetSceneObject());
+    // Its animation was killed, not completed: nothing came in on its account.
+    EXPECT_EQ(manager->WaitingCount(), 1u);
+    EXPECT_EQ(manager->InactiveCount(), 0u);
     Frame();
     Show(*manager, {{"n5", 30, 10}});
     EXPECT_EQ(InfoTexts(*manager), (std::vector<std::string>{"n1", "n3", "n4"}));

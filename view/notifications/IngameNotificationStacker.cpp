@@ -3,6 +3,7 @@
 #include "view/notifications/AInGameNotificationController.h"
 #include "view/notifications/InGameNotificationManager.h"
 
+#include "engine/routines/Waits.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -11,13 +12,8 @@ namespace quarnis {
 
 IngameNotificationStacker::IngameNotificationStacker(InGameNotificationManager& manager) : _manager(&manager) {}
 
-void IngameNotificationStacker::Update(float parentDeltaTime) {
-    if (!IsPlaying()) {
-        if (IsPaused() || IsCompleted() || ConsumeDelay(LocalDelta(parentDeltaTime))) return;
-        Play();
-        if (!IsPlaying()) return;
-    }
-    if (!Step()) SetAsComplete();
+engine::Routine IngameNotificationStacker::RoutineMethod() {
+    while (Step()) co_await engine::NextFrame{};
 }
 
 bool IngameNotificationStacker::Step() {

@@ -4,7 +4,7 @@
 // never move down. It runs while any item is active and ends in the first update that finds none, or
 // once its manager is gone. Re-armed with Reset for reuse.
 
-#include "view/sequencer/ASequenceAction.h"
+#include "view/sequencer/ARoutineSequenceAction.h"
 
 #include "engine/core/Ref.h"
 
@@ -14,14 +14,15 @@ namespace quarnis {
 
 class InGameNotificationManager;
 
-class IngameNotificationStacker : public ASequenceAction {
+class IngameNotificationStacker : public ARoutineSequenceAction {
 public:
     explicit IngameNotificationStacker(InGameNotificationManager& manager);
 
-    // Waits out its delay, starts, then takes one step per update. Each step stands on its own, so
-    // pausing, completing, killing and re-arming need nothing beyond the base's.
-    void Update(float parentDeltaTime) override;
     std::string_view TypeName() const override { return "IngameNotificationStacker"; }
+
+protected:
+    // One step of the slide per update until nothing is left to stack.
+    engine::Routine RoutineMethod() override;
 
 private:
     // One step of the slide; false when there is nothing left to stack.

@@ -1,11 +1,15 @@
 #include "view/hub/WindowExtensions.h"
 
+#include "view/screens/ScreenManager.h"
 #include "view/windows/WindowManager.h"
 
+#include "core/services/AGame.h"
 #include "core/services/Services.h"
 
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/assets/InvalidCastException.h"
+#include "engine/core/Transform.h"
+#include "engine/routines/Waits.h"
 
 #include <vector>
 
@@ -85,8 +89,18 @@ engine::Routine WindowExtensions::ServiceLoadingRoutine() {
 }
 
 engine::Routine WindowExtensions::LoadingSteps() {
+    AGame::WhenService<ScreenManager>()->Then(
+        AGame::ServiceCallback<ScreenManager>::Bind(this, &WindowExtensions::ListenToScreens));
+    TryUnlockViews();
+    co_await engine::NextFrame{};
+    if (const ABaseViewBehaviour* bar = navigation.Get()) _navDefaultPos = bar->GetTransform()->LocalPosition();
+    HideNavigationAtOnce();
     SetRequiredCurrencies(nullptr);
-    co_return;
+}
+
+void WindowExtensions::OnDestroy() {
+    ALoadableServiceManager<WindowExtensions>::OnDestroy();
+    StopListeningToScreens();
 }
 
 } // namespace quarnis

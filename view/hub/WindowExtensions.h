@@ -1,13 +1,16 @@
 #pragma once
-// The game's UI hub, a loadable service registered under its own type. It feeds the currency overlay
-// with the currencies of the focused screen or window, opens the shop from the overlay, takes the main
+// The game's UI hub, a loadable service registered under its own type. It slides the main-menu
+// navigation bar in and out per screen and locks its Events and Talents buttons, feeds the currency
+// overlay with the currencies of the focused screen or window, opens the shop from the overlay, takes the main
 // windows down, holds the play view's popup queue and view identifier and the shop view registered for
 // tab scrolling, and offers the game's UI signals.
 
+#include "view/hub/INavigationBar.h"
 #include "view/hub/IShopTabScroller.h"
 #include "view/hub/IShopView.h"
 #include "view/hub/ShopTab.h"
 
+#include "view/behaviours/ABaseViewBehaviour.h"
 #include "view/game/TaskQueue.h"
 #include "view/views/ViewIdentifier.h"
 #include "view/windows/WindowDefinition.h"
@@ -21,12 +24,17 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 #include "engine/routines/Routine.h"
 #include "platform/signals/Signal.h"
 
 #include <memory>
+#include <string>
 
 namespace quarnis {
+
+class ScreenDetail;
+class ScreenManager;
 
 class WindowExtensions : public ALoadableServiceManager<WindowExtensions> {
 public:
@@ -73,6 +81,19 @@ public:
     void ScrollShopToTab(ShopTab tab, bool immediate, const IShopTabScroller::Action& onCompleted);
     void CancelShopScroll();
 
+    // The navigation bar. Designer setting: the bar's view; its buttons and selection come through
+    // INavigationBar, and a view that is not one has neither.
+    engine::Ref<ABaseViewBehaviour> navigation;
+    // Slides the bar in (activated, from below to its default position) or out (then back at its
+    // default position, hidden and deactivated). Nothing without a bar or when its active flag already
+    // equals `visible`: a show request while it slides out is ignored, and the bar ends hidden.
+    void SetNavigationVisibility(bool visible);
+    // The bar highlights the current screen's button.
+    void UpdateNavigationButtons();
+    // The lock overlay on the Events and Talents buttons while those systems are locked; a system whose
+    // service is not registered leaves its button as it is.
+    void TryUnlockViews();
+
     template <class V>
     void Fields(V& v) {
         v("_RegInGlobalManager", _RegInGlobalManager);
@@ -82,10 +103,12 @@ public:
         v("currencyOverlay", currencyOverlay);
         v("playViewOnShowTaskQueue", playViewOnShowTaskQueue);
         v("playViewIdentifier", playViewIdentifier);
+        v("navigation", navigation);
     }
 
 protected:
     engine::Routine ServiceLoadingRoutine() override;
+    void OnDestroy() override;
 
 private:
     IShopTabScroller* ShopTabScroller() const;
@@ -96,6 +119,16 @@ private:
 
     engine::Ref<engine::Component> _shopView;
     WindowDetail::Ptr _shopWindowDetail;
+
+    // The navigation bar's screen listeners and its hiding.
+    INavigationBar* NavigationBar() const;
+    void ListenToScreens(ScreenManager* screens);
+    void StopListeningToScreens();
+    void OnNewScreenShown(ScreenDetail* screen);
+    void OnScreenChanged(const std::string& screenName);
+    void HideNavigationAtOnce();
+    bool _pendingOnShowNavigation = false;
+    engine::Vector3 _navDefaultPos;
 };
 
 } // namespace quarnis

@@ -26,6 +26,7 @@ protected:
     WindowExtensions* LoadHub() {
         auto* hub = SceneObject::Create("Hub")->AddComponent<WindowExtensions>();
         hub->StartRoutine(hub->LoadingRoutine());
+        driver.Step();
         return hub;
     }
     // A shop view whose tab scroller sits on a child, as authored.

@@ -49,6 +49,7 @@ protected:
 
     void LoadHub() {
         hub->StartRoutine(hub->LoadingRoutine());
+        driver.Step();
         ASSERT_EQ(Service<WindowExtensions>(), hub);
     }
     void Steps(int frames) {

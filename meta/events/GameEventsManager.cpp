@@ -1,0 +1,30 @@
+#include "meta/events/GameEventsManager.h"
+
+#include "view/hub/WindowExtensions.h"
+
+#include "core/services/Services.h"
+
+#include "engine/assets/DescribedTypeOf.h"
+
+namespace quarnis {
+
+ENGINE_REGISTER_TYPE(GameEventsManager, "Quarnis.GameEventsManager", "Quarnis", engine::ScriptBehaviour);
+
+void GameEventsManager::SetSystemUnlocked(bool unlocked) {
+    _systemUnlocked = unlocked;
+    if (WindowExtensions* hub = Service<WindowExtensions>()) hub->TryUnlockViews();
+}
+
+void GameEventsManager::RegisterService() {
+    ALoadableServiceManager<GameEventsManager>::RegisterService();
+    ABaseServiceOf<GameEventsManager>::RegisterService<IGameEventsService>();
+}
+
+void GameEventsManager::UnregisterService() {
+    ALoadableServiceManager<GameEventsManager>::UnregisterService();
+    ABaseServiceOf<GameEventsManager>::UnregisterService<IGameEventsService>();
+}
+
+engine::Routine GameEventsManager::ServiceLoadingRoutine() { co_return; }
+
+} // namespace quarnis

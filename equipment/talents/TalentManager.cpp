@@ -19,16 +19,6 @@ void TalentManager::SetSystemUnlocked(bool unlocked) {
 
 int TalentManager::TotalLevel() { return std::accumulate(_talentLevels.begin(), _talentLevels.end(), 0); }
 
-void TalentManager::RegisterService() {
-    ALoadableServiceManager<TalentManager>::RegisterService();
-    ABaseServiceOf<TalentManager>::RegisterService<ITalentService>();
-}
-
-void TalentManager::UnregisterService() {
-    ALoadableServiceManager<TalentManager>::UnregisterService();
-    ABaseServiceOf<TalentManager>::UnregisterService<ITalentService>();
-}
-
 engine::Routine TalentManager::ServiceLoadingRoutine() { co_return; }
 
 } // namespace quarnis

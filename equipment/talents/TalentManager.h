@@ -4,7 +4,7 @@
 // the talent levels; the talents themselves come with the talent system.
 
 #include "persistence/conditions/ConditionServices.h"
-#include "persistence/startup/ALoadableServiceManager.h"
+#include "persistence/startup/ALoadableServiceManagerAs.h"
 
 #include "engine/routines/Routine.h"
 
@@ -12,7 +12,7 @@
 
 namespace quarnis {
 
-class TalentManager : public ALoadableServiceManager<TalentManager>, public ITalentService {
+class TalentManager : public ALoadableServiceManagerAs<TalentManager, ITalentService> {
 public:
     bool SystemUnlocked() override { return _systemUnlocked; }
     // Set by the unlock check; it then asks the UI hub, when registered, to update its button locks.
@@ -22,9 +22,6 @@ public:
     int TotalLevel() override;
     // The current level of each talent.
     std::vector<int>& TalentLevels() { return _talentLevels; }
-
-    void RegisterService() override;
-    void UnregisterService() override;
 
     template <class V>
     void Fields(V& v) {

@@ -15,16 +15,6 @@ void GameEventsManager::SetSystemUnlocked(bool unlocked) {
     if (WindowExtensions* hub = Service<WindowExtensions>()) hub->TryUnlockViews();
 }
 
-void GameEventsManager::RegisterService() {
-    ALoadableServiceManager<GameEventsManager>::RegisterService();
-    ABaseServiceOf<GameEventsManager>::RegisterService<IGameEventsService>();
-}
-
-void GameEventsManager::UnregisterService() {
-    ALoadableServiceManager<GameEventsManager>::UnregisterService();
-    ABaseServiceOf<GameEventsManager>::UnregisterService<IGameEventsService>();
-}
-
 engine::Routine GameEventsManager::ServiceLoadingRoutine() { co_return; }
 
 } // namespace quarnis

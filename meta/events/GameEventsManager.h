@@ -4,20 +4,17 @@
 // come with the events system.
 
 #include "persistence/conditions/ConditionServices.h"
-#include "persistence/startup/ALoadableServiceManager.h"
+#include "persistence/startup/ALoadableServiceManagerAs.h"
 
 #include "engine/routines/Routine.h"
 
 namespace quarnis {
 
-class GameEventsManager : public ALoadableServiceManager<GameEventsManager>, public IGameEventsService {
+class GameEventsManager : public ALoadableServiceManagerAs<GameEventsManager, IGameEventsService> {
 public:
     bool SystemUnlocked() override { return _systemUnlocked; }
     // Set by the unlock check; it then asks the UI hub, when registered, to update its button locks.
     void SetSystemUnlocked(bool unlocked);
-
-    void RegisterService() override;
-    void UnregisterService() override;
 
     template <class V>
     void Fields(V& v) {

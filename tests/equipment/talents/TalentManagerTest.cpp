@@ -1,8 +1,7 @@
 #include "equipment/talents/TalentManager.h"
-#include "view/hub/WindowExtensions.h"
 
 #include "tests/engine/EngineTest.h"
-#include "tests/view/hub/FakeNavigationBar.h"
+#include "tests/view/hub/HubLoading.h"
 
 #include "persistence/conditions/ConditionServices.h"
 
@@ -54,12 +53,9 @@ TEST_F(TalentManagerTest, ChangingTheUnlockMovesTheLockOnTheHubsTalentsButton) {
     EXPECT_TRUE(talents->SystemUnlocked());
     talents->SetSystemUnlocked(false);
 
-    auto* hub = SceneObject::Create("Hub")->AddComponent<WindowExtensions>();
-    auto* bar = SceneObject::Create("Navigation")->AddComponent<FakeNavigationBar>();
-    RecordingNavigationButton* button = bar->AddButton(ScreenID::TalentsScreen);
-    hub->navigation = bar;
-    hub->StartRoutine(hub->LoadingRoutine());
-    driver.Step();
+    const HubWithBar made = CreateHubWithBar();
+    RecordingNavigationButton* button = made.bar->AddButton(ScreenID::TalentsScreen);
+    LoadHub(*made.hub, driver);
     talents->SetSystemUnlocked(true);
     EXPECT_EQ(button->locks, (std::vector<bool>{true, false})) << "locked at the hub's loading, then unlocked";
 }

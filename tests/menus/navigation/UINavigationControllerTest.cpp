@@ -1,6 +1,7 @@
 #include "menus/navigation/UINavigationController.h"
 #include "view/hub/WindowExtensions.h"
 
+#include "tests/view/hub/HubLoading.h"
 #include "tests/view/screens/ScreenTest.h"
 
 #include "persistence/conditions/ConditionServices.h"
@@ -85,8 +86,7 @@ TEST_F(UINavigationControllerTest, TheHubLocksTheEventsAndTalentsButtonsOfTheBar
     RegisterService<IGameEventsService>(&events);
     auto* hub = SceneObject::Create("Hub")->AddComponent<WindowExtensions>();
     hub->navigation = bar;
-    hub->StartRoutine(hub->LoadingRoutine());
-    driver.Step();
+    LoadHub(*hub, driver);
     ASSERT_EQ(Service<WindowExtensions>(), hub);
 
     const UINavigationButton* eventsButton = buttons[ScreenID::EventsScreen];

@@ -1,8 +1,7 @@
 #include "meta/events/GameEventsManager.h"
-#include "view/hub/WindowExtensions.h"
 
 #include "tests/engine/EngineTest.h"
-#include "tests/view/hub/FakeNavigationBar.h"
+#include "tests/view/hub/HubLoading.h"
 
 #include "persistence/conditions/ConditionServices.h"
 
@@ -43,12 +42,9 @@ TEST_F(GameEventsManagerTest, OnceLoadedItIsTheEventsServiceUntilDestroyed) {
 
 TEST_F(GameEventsManagerTest, ChangingTheUnlockMovesTheLockOnTheHubsEventsButton) {
     events->StartRoutine(events->LoadingRoutine());
-    auto* hub = SceneObject::Create("Hub")->AddComponent<WindowExtensions>();
-    auto* bar = SceneObject::Create("Navigation")->AddComponent<FakeNavigationBar>();
-    RecordingNavigationButton* button = bar->AddButton(ScreenID::EventsScreen);
-    hub->navigation = bar;
-    hub->StartRoutine(hub->LoadingRoutine());
-    driver.Step();
+    const HubWithBar made = CreateHubWithBar();
+    RecordingNavigationButton* button = made.bar->AddButton(ScreenID::EventsScreen);
+    LoadHub(*made.hub, driver);
     events->SetSystemUnlocked(true);
     EXPECT_TRUE(events->SystemUnlocked());
     events->SetSystemUnlocked(false);

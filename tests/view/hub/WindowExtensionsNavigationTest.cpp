@@ -4,7 +4,7 @@
 #include "view/hub/WindowExtensions.h"
 
 #include "tests/engine/EngineTest.h"
-#include "tests/view/hub/FakeNavigationBar.h"
+#include "tests/view/hub/HubLoading.h"
 
 #include "persistence/conditions/ConditionServices.h"
 
@@ -37,15 +37,16 @@ protected:
 
     WindowExtensionsNavigationTest() {
         SceneObject::Create("Game")->AddComponent<DefaultGame>();
-        hub = SceneObject::Create("Hub")->AddComponent<WindowExtensions>();
-        bar = SceneObject::Create("Navigation")->AddComponent<FakeNavigationBar>();
+        Use(CreateHubWithBar());
         bar->GetTransform()->SetLocalPosition({10.0f, kDefaultY, 2.0f});
-        hub->navigation = bar;
     }
 
+    void Use(const HubWithBar& made) {
+        hub = made.hub;
+        bar = made.bar;
+    }
     void LoadHub() {
-        hub->StartRoutine(hub->LoadingRoutine());
-        driver.Step();
+        test::LoadHub(*hub, driver);
         ASSERT_EQ(Service<WindowExtensions>(), hub);
     }
     void Steps(int frames) {
@@ -132,11 +133,8 @@ TEST_F(WindowExtensionsNavigationTest, AHideRequestWhileSlidingInSlidesOutFromWh
 TEST_F(WindowExtensionsNavigationTest, TheSlideOutEndsSafelyWhenTheHubOrTheBarIsDestroyedMeanwhile) {
     for (const bool destroyBar : {false, true}) {
         SCOPED_TRACE(destroyBar);
-        hub = SceneObject::Create("Hub")->AddComponent<WindowExtensions>();
-        bar = SceneObject::Create("Navigation")->AddComponent<FakeNavigationBar>();
-        hub->navigation = bar;
-        hub->StartRoutine(hub->LoadingRoutine());
-        Steps(1);
+        Use(CreateHubWithBar());
+        test::LoadHub(*hub, driver);
         hub->SetNavigationVisibility(true);
         Steps(25);
         hub->SetNavigationVisibility(false);
@@ -189,9 +187,7 @@ TEST_F(WindowExtensionsNavigationTest, LocksFollowTheEventsAndTalentsSystemsAndS
             talents.unlocked = *c.talentsUnlocked;
             RegisterService<ITalentService>(&talents);
         }
-        hub = SceneObject::Create("Hub")->AddComponent<WindowExtensions>();
-        bar = SceneObject::Create("Navigation")->AddComponent<FakeNavigationBar>();
-        hub->navigation = bar;
+        Use(CreateHubWithBar());
         RecordingNavigationButton* eventsButton = bar->AddButton(ScreenID::EventsScreen);
         RecordingNavigationButton* talentsButton = c.talentsButton ? bar->AddButton(ScreenID::TalentsScreen) : nullptr;
         RecordingNavigationButton* playButton = bar->AddButton(ScreenID::PlayScreen);

@@ -4,7 +4,7 @@
 #include "view/game/QuarnisBaseScreenController.h"
 #include "view/hub/WindowExtensions.h"
 
-#include "tests/view/hub/FakeNavigationBar.h"
+#include "tests/view/hub/HubLoading.h"
 #include "tests/view/screens/ScreenTest.h"
 
 #include "core/services/Services.h"
@@ -28,11 +28,10 @@ protected:
         GameScreen("WithoutBar", false);
         GameScreen("AlsoWithBar", true);
         Start();
-        hub = engine::SceneObject::Create("Hub")->AddComponent<WindowExtensions>();
-        bar = engine::SceneObject::Create("Navigation")->AddComponent<FakeNavigationBar>();
-        hub->navigation = bar;
-        hub->StartRoutine(hub->LoadingRoutine());
-        driver.Step();
+        const HubWithBar made = CreateHubWithBar();
+        hub = made.hub;
+        bar = made.bar;
+        LoadHub(*hub, driver);
         // Heard after the hub: what the bar is like when each signal has reached the hub.
         screens->OnNewScreenShownSignal().AddListener(platform::runtime::Delegate<void(ScreenDetail*)>::FromLambda(
             [this](ScreenDetail* d) { screenLog.push_back("Bar at NewShown:" + d->ScreenName + ":" + BarState()); }));

@@ -5,6 +5,7 @@
 #include "view/game/WindowControllerExtended.h"
 #include "view/hub/WindowExtensions.h"
 
+#include "tests/view/hub/HubLoading.h"
 #include "tests/view/windows/WindowTest.h"
 
 #include "core/services/Services.h"
@@ -48,8 +49,7 @@ protected:
     }
 
     void LoadHub() {
-        hub->StartRoutine(hub->LoadingRoutine());
-        driver.Step();
+        test::LoadHub(*hub, driver);
         ASSERT_EQ(Service<WindowExtensions>(), hub);
     }
     void Steps(int frames) {

@@ -27,11 +27,16 @@ protected:
         GameScreen("WithBar", true);
         GameScreen("WithoutBar", false);
         GameScreen("AlsoWithBar", true);
-        Start();
+    }
+
+    void SetUp() override {
         const HubWithBar made = CreateHubWithBar();
         hub = made.hub;
         bar = made.bar;
-        LoadHub(*hub, driver);
+        // The loader may bring the hub up before or after the screen service.
+        if (HubFirst()) LoadHub(*hub, driver);
+        Start();
+        if (!HubFirst()) LoadHub(*hub, driver);
         // Heard after the hub: what the bar is like when each signal has reached the hub.
         screens->OnNewScreenShownSignal().AddListener(platform::runtime::Delegate<void(ScreenDetail*)>::FromLambda(
             [this](ScreenDetail* d) { screenLog.push_back("Bar at NewShown:" + d->ScreenName + ":" + BarState()); }));
@@ -48,6 +53,8 @@ protected:
             controller->ShowNavigation = showNavigation;
         });
     }
+
+    virtual bool HubFirst() const { return false; }
 
     std::string BarState() const {
         if (!bar->GetSceneObject()->ActiveSelf()) return "hidden";
@@ -66,6 +73,16 @@ TEST_F(WindowExtensionsScreensTest, TheBarSlidesInOnlyOnceTheChangeToAScreenWith
     EXPECT_EQ(yAtChanged, -800.0f);
     Step(25);
     EXPECT_EQ(BarState(), "shown");
+}
+
+class WindowExtensionsBeforeScreensTest : public WindowExtensionsScreensTest {
+protected:
+    bool HubFirst() const override { return true; }
+};
+
+TEST_F(WindowExtensionsBeforeScreensTest, AHubLoadedBeforeTheScreenServiceStillSlidesTheBarIn) {
+    ASSERT_TRUE(Change("WithBar"));
+    EXPECT_EQ(screenLog.Count("Bar at Changed:WithBar:sliding"), 1u);
 }
 
 TEST_F(WindowExtensionsScreensTest, AChangeToAScreenWithoutTheBarHidesItAsSoonAsTheScreenIsShown) {

@@ -1,9 +1,9 @@
 #pragma once
 // The game's UI hub, a loadable service registered under its own type. It slides the main-menu
 // navigation bar in and out per screen and locks its Events and Talents buttons, feeds the currency
-// overlay with the currencies of the focused screen or window, opens the shop from the overlay, takes the main
-// windows down, holds the play view's popup queue and view identifier and the shop view registered for
-// tab scrolling, and offers the game's UI signals.
+// overlay with the currencies of the focused screen or window, opens the shop from the overlay, takes
+// the main windows down, holds the play view's popup queue and view identifier and the shop view
+// registered for tab scrolling, and offers the game's UI signals.
 
 #include "view/hub/INavigationBar.h"
 #include "view/hub/IShopTabScroller.h"

@@ -56,6 +56,9 @@ void WindowExtensions::OnNewScreenShown(ScreenDetail* screen) {
         // The bar slides in only once the change has ended, over the screen already in place.
         _pendingOnShowNavigation = true;
     } else {
+        // A change that showed a screen with the bar but never reported its end leaves no request
+        // behind for this one.
+        _pendingOnShowNavigation = false;
         SetNavigationVisibility(false);
     }
 }

@@ -104,6 +104,16 @@ TEST_F(WindowExtensionsScreensTest, BetweenTwoScreensWithTheBarItStaysWhereItIs)
     EXPECT_EQ(bar->GetTransform()->LocalPosition().y, 0.0f);
 }
 
+TEST_F(WindowExtensionsScreensTest, AChangeThatShowedAScreenWithTheBarButNeverEndedDoesNotShowItLater) {
+    ASSERT_TRUE(Change("WithBar"));
+    hub->SetNavigationVisibility(false);
+    Step(25);
+    // A change whose later step failed: the screen with the bar was shown, the change never reported.
+    screens->DispatchNewScreenShownSignal(screens->ActiveScreen());
+    ASSERT_TRUE(Change("WithoutBar"));
+    EXPECT_EQ(BarState(), "hidden") << "the request of the unfinished change is not carried over";
+}
+
 TEST_F(WindowExtensionsScreensTest, AFocusedOrOpenedGameScreenUpdatesTheBarsSelection) {
     ASSERT_TRUE(Change("WithBar"));
     const int afterChange = bar->selectionUpdates;

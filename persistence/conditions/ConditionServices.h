@@ -1,6 +1,6 @@
 #pragma once
-// The services of the meta game and the equipment that the game's conditions ask, as the conditions
-// see them; each is found in the service registry under its own type, and the service of the later
+// The services of the meta game and the equipment that the game's conditions and the UI hub ask, as
+// they see them; each is found in the service registry under its own type, and the service of the later
 // subsystem registers itself under it.
 
 #include "persistence/conditions/ItemSlotType.h"
@@ -26,6 +26,13 @@ public:
     virtual ~IBattlePassService() = default;
     virtual bool HasCurrentSeasonDefinition() = 0;
     virtual bool PassUnlocked() = 0;
+};
+
+// The events system: the UI hub locks the Events button while it is not unlocked.
+class IGameEventsService {
+public:
+    virtual ~IGameEventsService() = default;
+    virtual bool SystemUnlocked() = 0;
 };
 
 class IDailyDealsService {

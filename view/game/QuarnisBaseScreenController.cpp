@@ -14,7 +14,15 @@ ENGINE_REGISTER_TYPE(QuarnisBaseScreenController, "Quarnis.QuarnisBaseScreenCont
 void QuarnisBaseScreenController::OnScreenFocusChange(bool hasFocus) {
     BaseScreenController::OnScreenFocusChange(hasFocus);
     if (!hasFocus) return;
-    if (WindowExtensions* hub = Service<WindowExtensions>()) hub->SetRequiredCurrencies(&OverlayCurrencies);
+    if (WindowExtensions* hub = Service<WindowExtensions>()) {
+        hub->SetRequiredCurrencies(&OverlayCurrencies);
+        hub->UpdateNavigationButtons();
+    }
+}
+
+void QuarnisBaseScreenController::OnScreenOpened() {
+    BaseScreenController::OnScreenOpened();
+    if (WindowExtensions* hub = Service<WindowExtensions>()) hub->UpdateNavigationButtons();
 }
 
 } // namespace quarnis

@@ -14,7 +14,9 @@ public:
     bool ShowNavigation = false;
     ACurrencyOverlay::Currencies OverlayCurrencies;
 
+    // Both also have the hub's navigation bar highlight this screen's button.
     void OnScreenFocusChange(bool hasFocus) override;
+    void OnScreenOpened() override;
 
     template <class V>
     void Fields(V& v) {

@@ -1,8 +1,10 @@
 #include "view/hub/WindowExtensions.h"
 
 #include "view/hub/IPlayableAnimation.h"
+#include "view/screens/ScreenManager.h"
 #include "view/windows/WindowManager.h"
 
+#include "core/services/AGame.h"
 #include "core/services/Services.h"
 
 #include "engine/assets/DescribedTypeOf.h"
@@ -89,17 +91,23 @@ engine::Routine WindowExtensions::ServiceLoadingRoutine() {
 }
 
 engine::Routine WindowExtensions::LoadingSteps() {
+    AGame::WhenService<ScreenManager>()->Then(
+        AGame::ServiceCallback<ScreenManager>::Bind(this, &WindowExtensions::ListenToScreens));
     if (DynamicCurrencyOverlay* overlay = DynamicOverlay()) {
         overlay->OnChunksAnimationStateEvent.AddListener(
             platform::signals::Signal<>::Callback::Bind(this, &WindowExtensions::OnChunksAnimationState));
         _listenedOverlay = overlay;
     }
+    TryUnlockViews();
+    co_await engine::NextFrame{};
+    if (const ABaseViewBehaviour* bar = navigation.Get()) _navDefaultPos = bar->GetTransform()->LocalPosition();
+    HideNavigationAtOnce();
     SetRequiredCurrencies(nullptr);
-    co_return;
 }
 
 void WindowExtensions::OnDestroy() {
     ALoadableServiceManager<WindowExtensions>::OnDestroy();
+    StopListeningToScreens();
     if (DynamicCurrencyOverlay* overlay = _listenedOverlay.Get())
         overlay->OnChunksAnimationStateEvent.RemoveListener(
             platform::signals::Signal<>::Callback::Bind(this, &WindowExtensions::OnChunksAnimationState));
@@ -138,13 +146,13 @@ void WindowExtensions::PerformCurrencyFlyIn(const CurrencyDisplays& currencyDisp
     }
 }
 
-void WindowExtensions::SetItemFlyInTarget(IItemFlyInTarget* target) {
-    _itemFlyInTarget = engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(target));
-}
-
+// The navigation bar's Equip button, or none.
 engine::Transform* WindowExtensions::ItemFlyInTarget() const {
-    const auto* target = dynamic_cast<const IItemFlyInTarget*>(_itemFlyInTarget.Get());
-    return target != nullptr ? target->ItemFlyInTarget() : nullptr;
+    INavigationBar* bar = NavigationBar();
+    const auto* button = bar != nullptr
+                             ? dynamic_cast<const engine::Component*>(bar->GetRecordForScreen(ScreenID::EquipScreen))
+                             : nullptr;
+    return button != nullptr ? button->GetTransform() : nullptr;
 }
 
 // The list is a copy: the caller may clear its own while the items still fly.

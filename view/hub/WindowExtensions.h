@@ -1,17 +1,19 @@
 #pragma once
-// The game's UI hub, a loadable service registered under its own type. It feeds the currency overlay
-// with the currencies of the focused screen or window, opens the shop from the overlay, takes the main
-// windows down, plays the currency and item fly-ins from the claim shine and the skill-chosen effect,
-// holds the play view's popup queue and view identifier, the room-loading overlay and the shop view
-// registered for tab scrolling, and offers the game's UI signals.
+// The game's UI hub, a loadable service registered under its own type. It slides the main-menu
+// navigation bar in and out per screen and locks its Events and Talents buttons, feeds the currency
+// overlay with the currencies of the focused screen or window, opens the shop from the overlay, takes
+// the main windows down, plays the currency and item fly-ins from the claim shine and the skill-chosen
+// effect, holds the play view's popup queue and view identifier, the room-loading overlay and the shop
+// view registered for tab scrolling, and offers the game's UI signals.
 
 #include "view/hub/ALevelLoadingOverlay.h"
 #include "view/hub/IItemFlyInDisplay.h"
-#include "view/hub/IItemFlyInTarget.h"
+#include "view/hub/INavigationBar.h"
 #include "view/hub/IShopTabScroller.h"
 #include "view/hub/IShopView.h"
 #include "view/hub/ShopTab.h"
 
+#include "view/behaviours/ABaseViewBehaviour.h"
 #include "view/game/TaskQueue.h"
 #include "view/views/ViewIdentifier.h"
 #include "view/windows/WindowDefinition.h"
@@ -33,6 +35,7 @@
 #include "platform/signals/Signal.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace quarnis::InventorySystem {
@@ -40,6 +43,9 @@ class ItemInstance;
 }
 
 namespace quarnis {
+
+class ScreenDetail;
+class ScreenManager;
 
 class WindowExtensions : public ALoadableServiceManager<WindowExtensions> {
 public:
@@ -95,8 +101,6 @@ public:
     void PerformCurrencyFlyIn(const CurrencyDisplays& currencyDisplays, const engine::SceneObject* anchor);
     // Moves SkillEffect to the world position and plays it; nothing without one.
     void SkillChosenEffect(engine::Vector3 position);
-    // The Equip button the items fly to; `target` must be a component (followed by reference).
-    void SetItemFlyInTarget(IItemFlyInTarget* target);
 
     // The shop view registers itself when created; a later one replaces an earlier one. `view` must be
     // a component (the hub follows it by reference); none, or one that is not, clears the registration.
@@ -107,6 +111,19 @@ public:
     // Forwarded to the registered view's tab scroller; nothing (and no callback) without one.
     void ScrollShopToTab(ShopTab tab, bool immediate, const IShopTabScroller::Action& onCompleted);
     void CancelShopScroll();
+
+    // The navigation bar. Designer setting: the bar's view; its buttons and selection come through
+    // INavigationBar, and a view that is not one has neither.
+    engine::Ref<ABaseViewBehaviour> navigation;
+    // Slides the bar in (activated, from below to its default position) or out (then back at its
+    // default position, hidden and deactivated). Nothing without a bar or when its active flag already
+    // equals `visible`: a show request while it slides out is ignored, and the bar ends hidden.
+    void SetNavigationVisibility(bool visible);
+    // The bar highlights the current screen's button.
+    void UpdateNavigationButtons();
+    // The lock overlay on the Events and Talents buttons while those systems are locked; a system whose
+    // service is not registered leaves its button as it is.
+    void TryUnlockViews();
 
     template <class V>
     void Fields(V& v) {
@@ -120,6 +137,7 @@ public:
         v("levelLoadingOverlay", levelLoadingOverlay);
         v("claimCurrencyShine", claimCurrencyShine);
         v("SkillEffect", SkillEffect);
+        v("navigation", navigation);
     }
 
 protected:
@@ -141,11 +159,20 @@ private:
     void OnAddedAnimationSettled();
     void PlayShine(bool play);
     engine::Ref<DynamicCurrencyOverlay> _listenedOverlay;
-    engine::Ref<engine::Component> _itemFlyInTarget;
     int _currentAddedAnimations = 0;
 
     engine::Ref<engine::Component> _shopView;
     WindowDetail::Ptr _shopWindowDetail;
+
+    // The navigation bar's screen listeners and its hiding.
+    INavigationBar* NavigationBar() const;
+    void ListenToScreens(ScreenManager* screens);
+    void StopListeningToScreens();
+    void OnNewScreenShown(ScreenDetail* screen);
+    void OnScreenChanged(const std::string& screenName);
+    void HideNavigationAtOnce();
+    bool _pendingOnShowNavigation = false;
+    engine::Vector3 _navDefaultPos;
 };
 
 } // namespace quarnis

@@ -2,6 +2,7 @@
 #include "view/hub/WindowExtensions.h"
 
 #include "tests/engine/EngineTest.h"
+#include "tests/view/hub/HubLoading.h"
 #include "tests/view/hub/RecordingShopTabScroller.h"
 
 #include "core/services/DefaultGame.h"
@@ -25,7 +26,7 @@ protected:
 
     WindowExtensions* LoadHub() {
         auto* hub = SceneObject::Create("Hub")->AddComponent<WindowExtensions>();
-        hub->StartRoutine(hub->LoadingRoutine());
+        test::LoadHub(*hub, driver);
         return hub;
     }
     // A shop view whose tab scroller sits on a child, as authored.

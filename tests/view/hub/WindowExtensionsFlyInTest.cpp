@@ -6,6 +6,7 @@
 
 #include "tests/engine/EngineTest.h"
 #include "tests/view/hub/AnimatingCurrencyOverlay.h"
+#include "tests/view/hub/FakeNavigationBar.h"
 
 #include "core/services/DefaultGame.h"
 
@@ -47,11 +48,6 @@ public:
     std::vector<Flight> flights;
 };
 
-class EquipButton : public engine::ScriptBehaviour, public IItemFlyInTarget {
-public:
-    engine::Transform* ItemFlyInTarget() const override { return GetTransform(); }
-};
-
 class ItemDisplay : public IItemFlyInDisplay {
 public:
     std::shared_ptr<engine::Sprite> ItemIcon() const override { return icon; }
@@ -88,9 +84,10 @@ protected:
         shine = shineObject->AddComponent<engine::ParticleSystem>();
         shine->Stop(); // it played on waking
         hub->claimCurrencyShine = shine;
-        button = SceneObject::Create("Equip")->AddComponent<EquipButton>();
+        bar = SceneObject::Create("Navigation")->AddComponent<FakeNavigationBar>();
+        button = bar->AddButton(ScreenID::EquipScreen);
         button->GetTransform()->SetPosition({0.0f, -5.0f, 0.0f});
-        hub->SetItemFlyInTarget(button);
+        hub->navigation = bar;
         hub->StartRoutine(hub->LoadingRoutine());
     }
 
@@ -107,7 +104,8 @@ protected:
     AnimatingCurrencyOverlay* overlay = nullptr;
     RecordingChunks* chunks = nullptr;
     engine::ParticleSystem* shine = nullptr;
-    EquipButton* button = nullptr;
+    FakeNavigationBar* bar = nullptr;
+    RecordingNavigationButton* button = nullptr;
 };
 
 TEST_F(WindowExtensionsFlyInTest, ItemsFlyATenthOfASecondApartFromTheShineToTheEquipButton) {
@@ -140,7 +138,11 @@ TEST_F(WindowExtensionsFlyInTest, NoItemFliesInARunOrWithoutADisplayShineButtonO
         SCOPED_TRACE(static_cast<int>(missing));
         chunks->flights.clear();
         hub->claimCurrencyShine = missing == Missing::Shine ? nullptr : engine::Ref<engine::ParticleSystem>(shine);
-        hub->SetItemFlyInTarget(missing == Missing::Button ? nullptr : button);
+        if (missing == Missing::Button) {
+            bar->buttons.erase(ScreenID::EquipScreen);
+        } else {
+            bar->buttons[ScreenID::EquipScreen] = button;
+        }
         hub->currencyOverlay = missing == Missing::Overlay ? nullptr : engine::Ref<ACurrencyOverlay>(overlay);
         overlay->SetChunksManager(missing == Missing::ChunkManager ? nullptr : chunks);
         auto items = Items(2);

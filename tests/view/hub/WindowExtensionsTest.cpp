@@ -48,6 +48,8 @@ TEST_F(WindowExtensionsTest, TheHubIsRegisteredWhenItsLoadingRoutineEnds) {
     driver.Step();
     EXPECT_EQ(Service<WindowExtensions>(), nullptr);
     hub->StartRoutine(hub->LoadingRoutine());
+    EXPECT_EQ(Service<WindowExtensions>(), nullptr) << "the loading waits a frame";
+    driver.Step();
     EXPECT_EQ(Service<WindowExtensions>(), hub);
 }
 

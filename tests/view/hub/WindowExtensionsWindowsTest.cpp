@@ -6,6 +6,7 @@
 #include "view/hub/WindowExtensions.h"
 
 #include "tests/view/hub/AnimatingCurrencyOverlay.h"
+#include "tests/view/hub/HubLoading.h"
 #include "tests/view/windows/WindowTest.h"
 
 #include "core/services/Services.h"
@@ -45,7 +46,7 @@ protected:
     }
 
     void LoadHub() {
-        hub->StartRoutine(hub->LoadingRoutine());
+        test::LoadHub(*hub, driver);
         ASSERT_EQ(Service<WindowExtensions>(), hub);
     }
     void Steps(int frames) {

@@ -1,0 +1,87 @@
+#include "persistence/startup/Game.h"
+#include "persistence/startup/LoadOrderDefinition.h"
+#include "persistence/startup/LoaderSettings.h"
+
+#include "equipment/inventory/InventoryManager.h"
+
+#include "persistence/globaldata/GlobalData.h"
+
+#include "tests/engine/EngineTest.h"
+
+#include "core/services/EventAggregator.h"
+#include "core/services/GlobalEventAggregator.h"
+#include "core/services/Services.h"
+
+#include "engine/assets/Asset.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/scenes/Scenes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quarnis::test {
+namespace {
+
+using engine::SceneObject;
+
+// The running game lives in the managers scene with a component service and the screen service; the
+// first scene "RootMobile" brings a new game object.
+class GameRebootTest : public engine::test::EngineTest {
+protected:
+    GameRebootTest() {
+        engine::SceneManager::SetLoadFrames(1);
+        auto settings = engine::Asset::CreateInstance<LoaderSettings>();
+        settings->_MasterScene = "RootMobile";
+        GlobalData::RegisterData<LoaderSettings>(settings);
+        auto order = engine::Asset::CreateInstance<LoadOrderDefinition>();
+        order->ManagersSceneName = "Managers";
+        LoaderSettings::SetLoadOrderDefinition(order);
+        engine::SceneManager::RegisterBuilder("RootMobile", [this](engine::Scene) {
+            steps.push_back(std::string("master loaded; managers ") +
+                            (engine::Scenes::GetSceneByName("Managers").IsValid() ? "still there" : "gone") +
+                            "; old game " + (oldGame ? "alive" : "destroyed"));
+            SceneObject::Create("Game")->AddComponent<Game>();
+        });
+
+        engine::Scene managers = engine::Scenes::CreateScene("Managers");
+        engine::Scenes::SetActiveScene(managers);
+        oldGame = SceneObject::Create("Game")->AddComponent<Game>();
+        inventory = SceneObject::Create("Inventory")->AddComponent<InventoryManager>();
+        inventory->_DestroyProtectionType = DestroyProtectionType::None;
+        inventory->StartRoutine(inventory->LoadingRoutine());
+        driver.Run(2);
+        engine::Scenes::MoveObjectToScene(oldGame->GetSceneObject(), managers);
+        Game::GameLoaded().AddListener(
+            platform::signals::Signal<>::Callback::FromLambda([this] { steps.push_back("old listener"); }));
+    }
+
+    engine::Ref<Game> oldGame;
+    engine::Ref<InventoryManager> inventory;
+    std::vector<std::string> steps;
+};
+
+TEST_F(GameRebootTest, TearsEverythingDownAndLoadsTheFirstSceneAgain) {
+    ASSERT_NE(Service<InventoryManager>(), nullptr);
+    Game::RebootGame();
+    EXPECT_FALSE(oldGame);
+    driver.Run(4);
+
+    EXPECT_EQ(steps, std::vector<std::string>{"master loaded; managers gone; old game destroyed"});
+    EXPECT_FALSE(inventory);
+    EXPECT_EQ(Service<InventoryManager>(), nullptr);
+    ASSERT_NE(AGame::Instance(), nullptr);
+    EXPECT_NE(dynamic_cast<Game*>(AGame::Instance()), nullptr);
+    EXPECT_FALSE(engine::Scenes::GetSceneByName("TMP").IsValid());
+    EXPECT_TRUE(engine::Scenes::GetSceneByName("RootMobile").IsValid());
+    // The listeners of the first boot are gone; the new game's aggregator is the registered one.
+    Game::GameLoaded().Dispatch();
+    EXPECT_EQ(steps.size(), 1u);
+    EXPECT_EQ(Game::EventAggregator(), dynamic_cast<EventAggregator*>(AGame::GlobalEventAggregator()));
+}
+
+} // namespace
+} // namespace quarnis::test

@@ -28,7 +28,7 @@
 
 namespace {
 
-const std::filesystem::path kAssets = std::filesystem::path(__FILE__).parent_path().parent_path() / "assets";
+const std::filesystem::path kAssets = QUARNIS_ASSETS_DIR;
 constexpr int kFrameLimit = 600;
 
 std::filesystem::path Folder() {

@@ -4,15 +4,20 @@
 
 #include "equipment/inventory/InventoryManager.h"
 
+#include "view/screens/ScreenDetail.h"
+#include "view/screens/ScreenManager.h"
+
 #include "persistence/globaldata/GlobalData.h"
 
-#include "tests/engine/EngineTest.h"
+#include "tests/persistence/StorageTest.h"
 
 #include "core/services/EventAggregator.h"
 #include "core/services/GlobalEventAggregator.h"
 #include "core/services/Services.h"
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scenes/SceneManager.h"
@@ -33,6 +38,7 @@ using engine::SceneObject;
 class GameRebootTest : public engine::test::EngineTest {
 protected:
     GameRebootTest() {
+        engine::Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/persistence/startup/hooks");
         engine::SceneManager::SetLoadFrames(1);
         auto settings = engine::Asset::CreateInstance<LoaderSettings>();
         settings->_MasterScene = "RootMobile";
@@ -81,6 +87,57 @@ TEST_F(GameRebootTest, TearsEverythingDownAndLoadsTheFirstSceneAgain) {
     Game::GameLoaded().Dispatch();
     EXPECT_EQ(steps.size(), 1u);
     EXPECT_EQ(Game::EventAggregator(), dynamic_cast<EventAggregator*>(AGame::GlobalEventAggregator()));
+}
+
+// The shipped content booted headless, rebooted, and booted again.
+class ShippedBootTest : public StorageTest {
+protected:
+    ShippedBootTest() {
+        engine::Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/../../assets");
+        engine::Application::SetIsPlaying(true);
+    }
+    ~ShippedBootTest() override { engine::Application::SetIsPlaying(false); }
+
+    static bool PlayScreenShown() {
+        const ScreenManager* screens = Service<ScreenManager>();
+        return screens != nullptr && !screens->IsChanging() && screens->ActiveScreen() != nullptr &&
+               screens->ActiveScreen()->ScreenName == "PlayScreen";
+    }
+    int StepUntilPlayScreen() {
+        int frames = 0;
+        while (!PlayScreenShown() && frames < 300) {
+            driver.Step();
+            ++frames;
+        }
+        EXPECT_TRUE(PlayScreenShown()) << "no play screen after " << frames << " frames";
+        return frames;
+    }
+    static int Count(const std::string& sceneName) {
+        int count = 0;
+        for (std::size_t i = 0; i < engine::Scenes::SceneCount(); ++i)
+            count += engine::Scenes::GetSceneAt(i).Name() == sceneName ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(ShippedBootTest, ARebootRunsTheWholeStartUpAgainToThePlayScreen) {
+    engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
+    StepUntilPlayScreen();
+    engine::Ref<AGame> first(AGame::Instance());
+    int loaded = 0;
+    Game::GameLoaded().AddListener(platform::signals::Signal<>::Callback::FromLambda([&loaded] { ++loaded; }));
+
+    Game::RebootGame();
+    driver.Run(2);
+    StepUntilPlayScreen();
+    EXPECT_FALSE(first);
+    ASSERT_NE(AGame::Instance(), nullptr);
+    EXPECT_EQ(loaded, 0) << "a listener of the first boot heard the second";
+    EXPECT_EQ(Count("Managers"), 1);
+    EXPECT_EQ(Count("TMP"), 0);
+    EXPECT_EQ(Count("PlayScreen"), 1);
+    ASSERT_NE(Service<InventoryManager>(), nullptr);
+    EXPECT_EQ(Service<InventoryManager>()->GetItems(true, nullptr).size(), 1u);
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 #pragma once
-// What the notice window shows: an optional title, the text, the reward it tells of and what its
-// confirm button does.
+// What the notice window is opened with: an optional title, the text, an optional refund shown with it,
+// and what to do when the player confirms.
 
 #include "economy/records/IRewardInstance.h"
 
-#include <functional>
+#include "platform/runtime/Delegate.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,17 +15,20 @@ namespace quarnis {
 
 class NoticeContext {
 public:
-    using Action = std::function<void()>;
+    using Action = platform::runtime::Delegate<void()>;
 
     NoticeContext(std::string title, std::string text, std::shared_ptr<IRewardInstance> reward, Action onConfirm)
         : TitleText(std::move(title)), NoticeText(std::move(text)), RefundInstance(std::move(reward)),
           OnConfirmAction(std::move(onConfirm)) {}
+    // Without a title.
     NoticeContext(std::string text, std::shared_ptr<IRewardInstance> reward, Action onConfirm)
         : NoticeText(std::move(text)), RefundInstance(std::move(reward)), OnConfirmAction(std::move(onConfirm)) {}
 
     std::optional<std::string> TitleText;
     std::string NoticeText;
+    // None when the notice refunds nothing.
     std::shared_ptr<IRewardInstance> RefundInstance;
+    // Empty when confirming does nothing more.
     Action OnConfirmAction;
 };
 

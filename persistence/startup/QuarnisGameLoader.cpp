@@ -5,12 +5,13 @@
 #include "services/records/EventLoading.h"
 #include "services/records/IAnalytics.h"
 
-#include "runs/levels/LoadingOverlay.h"
 #include "runs/records/GameLevelManager.h"
 #include "runs/worlds/GameModeManager.h"
 #include "runs/worlds/GameWorldsDefinition.h"
 
 #include "view/game/ScreenIDs.h"
+#include "view/hub/ALevelLoadingOverlay.h"
+#include "view/hub/WindowExtensions.h"
 #include "view/screens/ScreenManager.h"
 
 #include "persistence/savedata/AppDataSO.h"
@@ -23,7 +24,6 @@
 
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneObject.h"
 
 #include <cmath>
 #include <string>
@@ -87,10 +87,9 @@ void QuarnisGameLoader::RecordPlayedVersion() {
     appData->TryRegisterPlayedVersion(game->GameVersion()->GetVersion());
 }
 
-// The UI hub's level-loading overlay comes with the hub; until then the room-loading overlay found in
-// the loaded scenes is shown.
 void QuarnisGameLoader::ShowLevelLoadingOverlay() {
-    if (auto* overlay = engine::SceneObject::FindObjectOfType<LoadingOverlay>(true)) overlay->ShowInstantly();
+    WindowExtensions* hub = Service<WindowExtensions>();
+    if (ALevelLoadingOverlay* overlay = hub != nullptr ? hub->LevelLoadingOverlay() : nullptr) overlay->ShowInstantly();
 }
 
 } // namespace quarnis

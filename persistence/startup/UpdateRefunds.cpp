@@ -150,9 +150,10 @@ void UpdateRefunds::BrokenRefundRepair() {
                           std::to_string(highest ? highest->worldIndex : -1) +
                           (refunded ? " claimed" : " not claimed"));
         std::shared_ptr<IRewardInstance> diamonds = Diamonds(500);
+        const auto claimDiamonds = NoticeContext::Action::FromLambda([diamonds] { ClaimInFull(diamonds); });
         QueueNotice(
             NoticeContext("We are sorry for problems with update. We have refund for you + check your inventory!",
-                          diamonds, [diamonds] { ClaimInFull(diamonds); }));
+                          diamonds, claimDiamonds));
     }
     if (profile->MigrationCheck() >= -1) {
         profile->SetMigrationCheck(-2);
@@ -257,8 +258,8 @@ void UpdateRefunds::DoNecklaceAndAmuletRefund() {
         }
     }
     engine::Log::Info(std::string(kLog) + "Necklace and amulet refund: " + std::to_string(newItems.size()) + " items");
-    QueueNotice(
-        NoticeContext("Refund", "We are sorry for problems with update.\nWe have refund for you:", reward, nullptr));
+    QueueNotice(NoticeContext("Refund", "We are sorry for problems with update.\nWe have refund for you:", reward,
+                              NoticeContext::Action()));
 }
 
 } // namespace quarnis

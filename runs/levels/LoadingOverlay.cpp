@@ -6,7 +6,7 @@
 
 namespace quarnis {
 
-ENGINE_REGISTER_TYPE(LoadingOverlay, "Quarnis.LoadingOverlay", "Quarnis", engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(LoadingOverlay, "Quarnis.LoadingOverlay", "Quarnis", ALevelLoadingOverlay);
 
 void LoadingOverlay::ShowInstantly() {
     GetSceneObject()->SetActive(true);

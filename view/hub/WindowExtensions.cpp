@@ -1,11 +1,15 @@
 #include "view/hub/WindowExtensions.h"
 
+#include "view/hub/IPlayableAnimation.h"
 #include "view/windows/WindowManager.h"
 
 #include "core/services/Services.h"
 
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/assets/InvalidCastException.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/routines/Waits.h"
 
 #include <vector>
 
@@ -85,8 +89,103 @@ engine::Routine WindowExtensions::ServiceLoadingRoutine() {
 }
 
 engine::Routine WindowExtensions::LoadingSteps() {
+    if (DynamicCurrencyOverlay* overlay = DynamicOverlay()) {
+        overlay->OnChunksAnimationStateEvent.AddListener(
+            platform::signals::Signal<>::Callback::Bind(this, &WindowExtensions::OnChunksAnimationState));
+        _listenedOverlay = overlay;
+    }
     SetRequiredCurrencies(nullptr);
     co_return;
+}
+
+void WindowExtensions::OnDestroy() {
+    ALoadableServiceManager<WindowExtensions>::OnDestroy();
+    if (DynamicCurrencyOverlay* overlay = _listenedOverlay.Get())
+        overlay->OnChunksAnimationStateEvent.RemoveListener(
+            platform::signals::Signal<>::Callback::Bind(this, &WindowExtensions::OnChunksAnimationState));
+}
+
+// Fly-ins and the claim shine.
+
+void WindowExtensions::PlayShine(bool play) {
+    engine::ParticleSystem* shine = claimCurrencyShine.Get();
+    if (shine == nullptr) return;
+    if (play) {
+        shine->Play();
+    } else {
+        shine->Stop();
+    }
+}
+
+void WindowExtensions::OnChunksAnimationState() {
+    const DynamicCurrencyOverlay* overlay = _listenedOverlay.Get();
+    PlayShine(overlay != nullptr && overlay->IsAnimatingAddedChunks());
+}
+
+void WindowExtensions::PerformRewardFlyIn(const CurrencyDisplays& currencyDisplays, const ItemDisplays& itemDisplays,
+                                          bool inGameReward, const engine::SceneObject* anchor) {
+    PerformCurrencyFlyIn(currencyDisplays, anchor);
+    if (!itemDisplays.empty()) StartRoutine(ItemFlyIns(itemDisplays, inGameReward));
+}
+
+void WindowExtensions::PerformCurrencyFlyIn(const CurrencyDisplays& currencyDisplays,
+                                            const engine::SceneObject* anchor) {
+    const engine::ParticleSystem* shine = claimCurrencyShine.Get();
+    if (shine == nullptr) return;
+    const engine::Transform* from = anchor != nullptr ? anchor->GetTransform() : shine->GetTransform();
+    for (const std::shared_ptr<IUpdateCurrencyDisplayValue>& display : currencyDisplays) {
+        if (display) display->Animate(from, 0.0f);
+    }
+}
+
+void WindowExtensions::SetItemFlyInTarget(IItemFlyInTarget* target) {
+    _itemFlyInTarget = engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(target));
+}
+
+engine::Transform* WindowExtensions::ItemFlyInTarget() const {
+    const auto* target = dynamic_cast<const IItemFlyInTarget*>(_itemFlyInTarget.Get());
+    return target != nullptr ? target->ItemFlyInTarget() : nullptr;
+}
+
+// The list is a copy: the caller may clear its own while the items still fly.
+engine::Routine WindowExtensions::ItemFlyIns(ItemDisplays itemDisplays, bool inGameReward) {
+    // Followed by reference: the button may go while the items fly.
+    const engine::Ref<engine::Transform> target(ItemFlyInTarget());
+    for (const std::shared_ptr<IItemFlyInDisplay>& display : itemDisplays) {
+        DynamicCurrencyOverlay* overlay = DynamicOverlay();
+        if (overlay == nullptr) continue;
+        const engine::ParticleSystem* shine = claimCurrencyShine.Get();
+        MultiCurrencyChunksManager* chunks = overlay->ChunksManager();
+        // Without a button to land on (or a chunk manager to fly it) the item does not fly.
+        if (!inGameReward && display && shine != nullptr && chunks != nullptr && target != nullptr) {
+            AddAnimationPromise(
+                chunks->AnimateItems(target.Get(), display->ItemIcon(), shine->GetTransform()->Position(), 0.0f));
+        }
+        const engine::Seconds gap{0.1f};
+        co_await gap;
+    }
+}
+
+void WindowExtensions::AddAnimationPromise(const std::shared_ptr<MultiCurrencyChunksManager::ItemsPromise>& promise) {
+    if (!promise) return;
+    ++_currentAddedAnimations;
+    PlayShine(true);
+    promise->Then(MultiCurrencyChunksManager::ItemsPromise::Callback::FromLambda(
+        platform::runtime::DelegateIdentity(this, promise.get()), [this] { OnAddedAnimationSettled(); }));
+}
+
+void WindowExtensions::OnAddedAnimationSettled() {
+    if (--_currentAddedAnimations <= 0) {
+        _currentAddedAnimations = 0;
+        PlayShine(false);
+    }
+}
+
+void WindowExtensions::SkillChosenEffect(engine::Vector3 position) {
+    engine::Component* effect = SkillEffect.Get();
+    if (effect == nullptr) return;
+    effect->GetTransform()->SetPosition(position);
+    if (auto* animation = dynamic_cast<IPlayableAnimation*>(effect)) animation->Play();
 }
 
 } // namespace quarnis

@@ -1,9 +1,13 @@
 #pragma once
 // The game's UI hub, a loadable service registered under its own type. It feeds the currency overlay
 // with the currencies of the focused screen or window, opens the shop from the overlay, takes the main
-// windows down, holds the play view's popup queue and view identifier and the shop view registered for
-// tab scrolling, and offers the game's UI signals.
+// windows down, plays the currency and item fly-ins from the claim shine and the skill-chosen effect,
+// holds the play view's popup queue and view identifier, the room-loading overlay and the shop view
+// registered for tab scrolling, and offers the game's UI signals.
 
+#include "view/hub/ALevelLoadingOverlay.h"
+#include "view/hub/IItemFlyInDisplay.h"
+#include "view/hub/IItemFlyInTarget.h"
 #include "view/hub/IShopTabScroller.h"
 #include "view/hub/IShopView.h"
 #include "view/hub/ShopTab.h"
@@ -16,15 +20,24 @@
 #include "economy/records/ABaseCurrencyDefinition.h"
 #include "economy/records/ACurrencyOverlay.h"
 #include "economy/records/DynamicCurrencyOverlay.h"
+#include "economy/records/IUpdateCurrencyDisplayValue.h"
 
 #include "persistence/startup/ALoadableServiceManager.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/routines/Routine.h"
+#include "platform/signals/Promise.h"
 #include "platform/signals/Signal.h"
 
 #include <memory>
+#include <vector>
+
+namespace quarnis::InventorySystem {
+class ItemInstance;
+}
 
 namespace quarnis {
 
@@ -41,6 +54,13 @@ public:
     std::shared_ptr<ViewIdentifier> playViewIdentifier;
     engine::Ref<engine::SceneObject> communicationOverlay;
 
+    // Fly-ins: their origin, and the shine played while chunks fly.
+    engine::Ref<engine::ParticleSystem> claimCurrencyShine;
+    engine::Ref<ALevelLoadingOverlay> levelLoadingOverlay;
+    // Played where a skill was chosen: a component that is an IPlayableAnimation.
+    engine::Ref<engine::Component> SkillEffect;
+
+    ALevelLoadingOverlay* LevelLoadingOverlay() const { return levelLoadingOverlay.Get(); }
     const std::shared_ptr<TaskQueue>& PlayViewOnShowTaskQueue() const { return playViewOnShowTaskQueue; }
     const std::shared_ptr<ViewIdentifier>& PlayViewIdentifier() const { return playViewIdentifier; }
     engine::SceneObject* CommunicationOverlay() const { return communicationOverlay.Get(); }
@@ -50,6 +70,8 @@ public:
     platform::signals::Signal<> ScrollEquipToTop;
     // Dispatched by the currency exchange button once its claim window answered yes.
     platform::signals::Signal<CurrencyDefinitionPtr> NotEnoughCurrencyHandler;
+    // Heard by the equipment display: scroll its grid to the item.
+    platform::signals::Signal<std::shared_ptr<InventorySystem::ItemInstance>> ScrollEquipToItemSignal;
 
     // Hand the list (none clears it) to the overlay; nothing without an overlay.
     void SetRequiredCurrencies(const Currencies* currencies);
@@ -62,6 +84,19 @@ public:
     void ClearMainUI();
     // Whether the overlay is flying gained chunks in; false without an overlay.
     bool IsCurrencyAnimating() const;
+
+    using CurrencyDisplays = std::vector<std::shared_ptr<IUpdateCurrencyDisplayValue>>;
+    using ItemDisplays = std::vector<std::shared_ptr<IItemFlyInDisplay>>;
+    // Without the claim shine nothing flies. Each currency display animates from the anchor's transform
+    // (the shine's without an anchor) with no delay; then, outside a run, the items fly one every 0.1 s
+    // of scaled time from the shine to the Equip button.
+    void PerformRewardFlyIn(const CurrencyDisplays& currencyDisplays, const ItemDisplays& itemDisplays,
+                            bool inGameReward, const engine::SceneObject* anchor);
+    void PerformCurrencyFlyIn(const CurrencyDisplays& currencyDisplays, const engine::SceneObject* anchor);
+    // Moves SkillEffect to the world position and plays it; nothing without one.
+    void SkillChosenEffect(engine::Vector3 position);
+    // The Equip button the items fly to; `target` must be a component (followed by reference).
+    void SetItemFlyInTarget(IItemFlyInTarget* target);
 
     // The shop view registers itself when created; a later one replaces an earlier one. `view` must be
     // a component (the hub follows it by reference); none, or one that is not, clears the registration.
@@ -82,10 +117,14 @@ public:
         v("currencyOverlay", currencyOverlay);
         v("playViewOnShowTaskQueue", playViewOnShowTaskQueue);
         v("playViewIdentifier", playViewIdentifier);
+        v("levelLoadingOverlay", levelLoadingOverlay);
+        v("claimCurrencyShine", claimCurrencyShine);
+        v("SkillEffect", SkillEffect);
     }
 
 protected:
     engine::Routine ServiceLoadingRoutine() override;
+    void OnDestroy() override;
 
 private:
     IShopTabScroller* ShopTabScroller() const;
@@ -93,6 +132,17 @@ private:
 
     void OnShopWindowClosed(const WindowDetail::ReturnDataPtr& returnData);
     DynamicCurrencyOverlay* DynamicOverlay() const;
+
+    // Fly-ins and the claim shine.
+    engine::Routine ItemFlyIns(ItemDisplays itemDisplays, bool inGameReward);
+    engine::Transform* ItemFlyInTarget() const;
+    void OnChunksAnimationState();
+    void AddAnimationPromise(const std::shared_ptr<MultiCurrencyChunksManager::ItemsPromise>& promise);
+    void OnAddedAnimationSettled();
+    void PlayShine(bool play);
+    engine::Ref<DynamicCurrencyOverlay> _listenedOverlay;
+    engine::Ref<engine::Component> _itemFlyInTarget;
+    int _currentAddedAnimations = 0;
 
     engine::Ref<engine::Component> _shopView;
     WindowDetail::Ptr _shopWindowDetail;

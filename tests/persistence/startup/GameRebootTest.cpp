@@ -4,8 +4,11 @@
 
 #include "equipment/inventory/InventoryManager.h"
 
+#include "view/hub/ALevelLoadingOverlay.h"
+#include "view/hub/WindowExtensions.h"
 #include "view/screens/ScreenDetail.h"
 #include "view/screens/ScreenManager.h"
+#include "view/windows/WindowManager.h"
 
 #include "persistence/globaldata/GlobalData.h"
 
@@ -123,6 +126,13 @@ protected:
 TEST_F(ShippedBootTest, ARebootRunsTheWholeStartUpAgainToThePlayScreen) {
     engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
     StepUntilPlayScreen();
+    // The authored references inside the managers' templates reached their objects.
+    ASSERT_NE(Service<WindowManager>(), nullptr);
+    EXPECT_NE(Service<WindowManager>()->TopUI, nullptr);
+    ASSERT_NE(Service<WindowExtensions>(), nullptr);
+    ASSERT_NE(Service<WindowExtensions>()->LevelLoadingOverlay(), nullptr);
+    // A new player's tutorial start shows the level-loading overlay.
+    EXPECT_TRUE(Service<WindowExtensions>()->LevelLoadingOverlay()->GetSceneObject()->ActiveSelf());
     engine::Ref<AGame> first(AGame::Instance());
     int loaded = 0;
     Game::GameLoaded().AddListener(platform::signals::Signal<>::Callback::FromLambda([&loaded] { ++loaded; }));

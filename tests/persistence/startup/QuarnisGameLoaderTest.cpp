@@ -211,6 +211,7 @@ protected:
         levels = SceneObject::Create("Levels")->AddComponent<GameLevelManager>();
         overlay = SceneObject::Create("Overlay")->AddComponent<LoadingOverlay>();
         overlay->GetSceneObject()->SetActive(false);
+        hub->levelLoadingOverlay = overlay;
         driver.Run(2);
         ASSERT_NE(Service<ScreenManager>(), nullptr);
         ASSERT_NE(Service<IGlobalRewardClaimer>(), nullptr);

@@ -5,12 +5,12 @@
 #include "view/game/WindowControllerExtended.h"
 #include "view/hub/WindowExtensions.h"
 
+#include "tests/view/hub/AnimatingCurrencyOverlay.h"
 #include "tests/view/windows/WindowTest.h"
 
 #include "core/services/Services.h"
 
 #include "economy/records/CurrencyDefinitionInt.h"
-#include "economy/records/DynamicCurrencyOverlay.h"
 
 #include "engine/assets/InvalidCastException.h"
 #include "engine/audio/SoundMiddleware.h"
@@ -25,10 +25,7 @@
 namespace quarnis::test {
 namespace {
 
-class TestOverlay : public DynamicCurrencyOverlay {
-public:
-    void AnimateAdded(bool added) { SetAnimatingChunks(added, false); }
-};
+using TestOverlay = AnimatingCurrencyOverlay;
 
 class PlainOverlay : public ACurrencyOverlay {
 public:

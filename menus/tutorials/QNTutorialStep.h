@@ -1,0 +1,30 @@
+#pragma once
+// The game's tutorial step: the engine's step with the localisation term of its speech bubble.
+
+#include "view/tutorials/ATutorialStep.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace quarnis {
+
+class QNTutorialStep : public ATutorialStep {
+public:
+    std::string BubbleTerm;
+
+    // The term; none when it is empty, so that no empty bubble shows.
+    std::optional<std::string> GetBubbleTerm() const override;
+    // The game's bubbles have no picture.
+    bool TryToGetBubbleSprite(std::shared_ptr<engine::Sprite>& sprite) const override;
+    // The term's text in "English (United States)"; empty for an empty term.
+    std::string GetBubbleMessage() const override;
+
+    template <class V>
+    void Fields(V& v) {
+        ATutorialStep::Fields(v);
+        v("BubbleTerm", BubbleTerm);
+    }
+};
+
+} // namespace quarnis

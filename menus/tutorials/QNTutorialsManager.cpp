@@ -1,0 +1,22 @@
+#include "menus/tutorials/QNTutorialsManager.h"
+
+#include "persistence/savedata/AppDataSO.h"
+#include "persistence/savedata/SaveData.h"
+
+#include "engine/assets/DescribedTypeOf.h"
+
+namespace quarnis {
+
+ENGINE_REGISTER_TYPE(QNTutorialsManager, "Quarnis.QNTutorialsManager", "Quarnis", ATutorialsManager,
+                     engine::ScriptBehaviour);
+
+bool QNTutorialsManager::IsTutorialFlagCompleted(const TutorialFlag& flag) {
+    const AppDataSO* app = SaveData::AppData();
+    return app != nullptr && app->IsTutorialFlagCompleted(flag.Identifier());
+}
+
+void QNTutorialsManager::SetTutorialFlagCompleted(const TutorialFlag& flag, bool completed) {
+    if (AppDataSO* app = SaveData::AppData()) app->SetTutorialFlagCompleted(flag.Identifier(), completed);
+}
+
+} // namespace quarnis

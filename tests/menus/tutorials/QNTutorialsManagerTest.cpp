@@ -1,0 +1,52 @@
+#include "menus/tutorials/QNTutorialsManager.h"
+
+#include "tests/persistence/savedata/SaveDataTest.h"
+
+#include "persistence/savedata/AppDataSO.h"
+#include "persistence/savedata/SaveData.h"
+
+#include "engine/core/SceneObject.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quarnis::test {
+namespace {
+
+class QNTutorialsManagerTest : public SaveDataTest {
+protected:
+    QNTutorialsManagerTest() {
+        manager = engine::SceneObject::Create("Tutorials")->AddComponent<QNTutorialsManager>();
+        flag = engine::Asset::CreateInstance<TutorialFlag>();
+        flag->SetName("TutorialFirstChestFlag");
+    }
+
+    QNTutorialsManager* manager = nullptr;
+    std::shared_ptr<TutorialFlag> flag;
+};
+
+TEST_F(QNTutorialsManagerTest, AFlagIsAddedOnceToTheAppSaveAndRemovedAndEachChangeMarksItDirty) {
+    LoadAll();
+    AppDataSO* app = SaveData::AppData();
+    ASSERT_NE(app, nullptr);
+    app->ClearDirty();
+    EXPECT_FALSE(manager->IsTutorialFlagCompleted(*flag));
+
+    manager->SetTutorialFlagCompleted(*flag, true);
+    manager->SetTutorialFlagCompleted(*flag, true);
+    EXPECT_EQ(app->CompletedTutorialFlags(), std::vector<std::string>{"FirstChest"});
+    EXPECT_TRUE(manager->IsTutorialFlagCompleted(*flag));
+    EXPECT_TRUE(app->IsDirty());
+
+    app->ClearDirty();
+    manager->SetTutorialFlagCompleted(*flag, false);
+    EXPECT_TRUE(app->CompletedTutorialFlags().empty());
+    EXPECT_FALSE(manager->IsTutorialFlagCompleted(*flag));
+    EXPECT_TRUE(app->IsDirty());
+}
+
+} // namespace
+} // namespace quarnis::test

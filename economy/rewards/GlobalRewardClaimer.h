@@ -39,8 +39,7 @@ public:
 
     template <class V>
     void Fields(V& v) {
-        v("_RegInGlobalManager", _RegInGlobalManager);
-        v("_DestroyProtectionType", _DestroyProtectionType);
+        ALoadableServiceManager<IGlobalRewardClaimer>::Fields(v);
     }
 
 protected:

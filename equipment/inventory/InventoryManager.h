@@ -6,10 +6,10 @@
 #include "equipment/items/ItemDefinition.h"
 #include "equipment/items/ItemInstance.h"
 #include "equipment/items/ItemRarityDefinition.h"
-#include "equipment/items/ItemSlotType.h"
 
 #include "economy/rewards/IRewardLeafClaimer.h"
 
+#include "persistence/conditions/ItemSlotType.h"
 #include "persistence/startup/ALoadableServiceManager.h"
 
 #include "engine/routines/Routine.h"
@@ -50,8 +50,7 @@ public:
 
     template <class V>
     void Fields(V& v) {
-        v("_RegInGlobalManager", _RegInGlobalManager);
-        v("_DestroyProtectionType", _DestroyProtectionType);
+        ALoadableServiceManager<InventoryManager>::Fields(v);
     }
 
 protected:

@@ -1,10 +1,9 @@
 #pragma once
 // An item type: the slots it may be equipped in, in order, and the currency its levels cost.
 
-#include "equipment/items/ItemSlotType.h"
-
 #include "economy/records/ABaseCurrencyDefinition.h"
 
+#include "persistence/conditions/ItemSlotType.h"
 #include "persistence/definitions/ASavedDefinition.h"
 
 #include <algorithm>

@@ -25,8 +25,7 @@ public:
 
     template <class V>
     void Fields(V& v) {
-        v("_RegInGlobalManager", _RegInGlobalManager);
-        v("_DestroyProtectionType", _DestroyProtectionType);
+        ALoadableServiceManager<IAnalytics>::Fields(v);
     }
 
 protected:

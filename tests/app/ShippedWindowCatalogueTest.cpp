@@ -1,3 +1,5 @@
+// The shipped registry holds types of every subsystem, so this test of the window catalogue links the
+// whole system.
 #include "view/game/WindowProvider.h"
 #include "view/game/TaskQueue.h"
 

@@ -1,4 +1,5 @@
-// The game's executable.
+// The game's executable: loads the first scene of the loader settings (the game object, the game's
+// loader and the loading screen) and steps frames headless.
 //   --help           prints the usage and exits
 //   --version        prints the version and exits
 //   --frames N       steps N frames of the first scene, then quits (default: 60, one simulated second)
@@ -7,12 +8,15 @@
 // The run also ends when the game asks to quit.
 #include "app/BuildInfo.h"
 
+#include "persistence/startup/LoaderSettings.h"
+
 #include "engine/assets/Resources.h"
 #include "engine/backends/HeadlessDriver.h"
 #include "engine/core/Application.h"
-#include "engine/scenes/Scenes.h"
+#include "engine/scenes/SceneManager.h"
 
 #include <charconv>
+#include <exception>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -72,7 +76,21 @@ int main(int argc, char** argv) {
 
     engine::Application::SetIsPlaying(true);
     engine::HeadlessDriver driver;
-    engine::Scenes::CreateScene("Main");
+    const std::string firstScene = quarnis::LoaderSettings::MasterScene();
+    if (firstScene.empty() || !engine::SceneManager::CanLoad(firstScene)) {
+        std::cerr << "quarnis: no first scene to load (LoaderSettings MasterScene \"" << firstScene << "\")\n";
+        driver.Quit();
+        engine::Application::SetIsPlaying(false);
+        return 1;
+    }
+    try {
+        engine::SceneManager::LoadScene(firstScene, engine::LoadSceneMode::Single);
+    } catch (const std::exception& error) {
+        std::cerr << "quarnis: the first scene \"" << firstScene << "\" could not be loaded: " << error.what() << '\n';
+        driver.Quit();
+        engine::Application::SetIsPlaying(false);
+        return 1;
+    }
     for (int frame = 0; frame < frames && !engine::Application::QuitRequested(); ++frame) driver.Step();
     const bool asked = engine::Application::QuitRequested();
     driver.Quit();

@@ -12,8 +12,16 @@ set(QUARNIS_CORE_DISPLAYS
     core/variables/BoolVariableToggleButton
     core/variables/VariableDisplay
     core/variables/VariableDisplayLocalizationParamsManager)
+# The game's start-up hooks (the game's loader, its update refunds and the reboot) live with the start-up
+# in persistence/startup but call the services of every later subsystem, so they build into
+# quarnis_startup_hooks on the menus library (which brings all before it); scripts/check-includes
+# reads this list and lets exactly these files include any subsystem.
+set(QUARNIS_STARTUP_HOOKS
+    persistence/startup/GameReboot
+    persistence/startup/QuarnisGameLoader
+    persistence/startup/UpdateRefunds)
 quarnis_subsystem(core EXCLUDE ${QUARNIS_CORE_DISPLAYS})
-quarnis_subsystem(persistence USES core)
+quarnis_subsystem(persistence USES core EXCLUDE ${QUARNIS_STARTUP_HOOKS})
 quarnis_subsystem(view        USES core persistence)
 quarnis_subsystem(economy     USES core persistence view)
 quarnis_subsystem(combat      USES core persistence view economy)
@@ -25,9 +33,10 @@ quarnis_subsystem(menus       USES core persistence view economy combat runs equ
 quarnis_subsystem(visuals     USES core persistence view)
 target_link_libraries(quarnis_core PRIVATE ZLIB::ZLIB)
 quarnis_library(quarnis_core_displays FILES ${QUARNIS_CORE_DISPLAYS} DEPS quarnis_view)
+quarnis_library(quarnis_startup_hooks FILES ${QUARNIS_STARTUP_HOOKS} DEPS quarnis_menus)
 
 get_property(subsystem_libraries GLOBAL PROPERTY QUARNIS_SUBSYSTEM_LIBRARIES)
-quarnis_wrap_deps(subsystem_links ${subsystem_libraries} quarnis_core_displays)
+quarnis_wrap_deps(subsystem_links ${subsystem_libraries} quarnis_core_displays quarnis_startup_hooks)
 add_library(quarnis INTERFACE)
 target_link_libraries(quarnis INTERFACE ${subsystem_links})
 

@@ -7,5 +7,9 @@ if(QUARNIS_BUILD_TESTS)
   add_test(NAME app_unknown_argument COMMAND quarnis_app --bogus)
   set_tests_properties(app_unknown_argument PROPERTIES WILL_FAIL TRUE)
   add_test(NAME app_runs_frames COMMAND quarnis_app --frames 3 --data-dir "${CMAKE_CURRENT_BINARY_DIR}/app_data")
-  set_tests_properties(app_help app_version app_unknown_argument app_runs_frames PROPERTIES LABELS unit)
+  add_test(NAME app_boots_twice_to_the_play_screen
+           COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/BootTwice.sh" "$<TARGET_FILE:quarnis_app>"
+                   "${CMAKE_CURRENT_BINARY_DIR}/app_boot")
+  set_tests_properties(app_help app_version app_unknown_argument app_runs_frames app_boots_twice_to_the_play_screen
+                       PROPERTIES LABELS unit)
 endif()

@@ -37,6 +37,13 @@ public:
         throw std::out_of_range("_DestroyProtectionType: " + std::to_string(static_cast<int>(_DestroyProtectionType)));
     }
 
+    // The editor data, for the Fields of the managers.
+    template <class V>
+    void Fields(V& v) {
+        v("_RegInGlobalManager", _RegInGlobalManager);
+        v("_DestroyProtectionType", _DestroyProtectionType);
+    }
+
 protected:
     ABaseServiceManager() = default;
 

@@ -1,5 +1,6 @@
 #pragma once
-// The save object of the "battlepass" storage; its saved members come with the battle pass.
+// The save object of the "battlepass" storage; so far the bought seasons, the rest comes with the
+// battle pass.
 
 #include "persistence/storage/AJsonSaveObjectDirty.h"
 
@@ -15,7 +16,9 @@ public:
     const std::vector<std::string>& PurchasedSeasons() const { return _purchasedSeasons; }
 
     template <class V>
-    void JsonMembers(V&) {}
+    void JsonMembers(V& v) {
+        v("_purchasedSeasons", _purchasedSeasons);
+    }
 
 private:
     std::vector<std::string> _purchasedSeasons;

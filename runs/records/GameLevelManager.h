@@ -23,6 +23,10 @@ public:
         _runningActions.reserve(8);
     }
 
+    // Starts the tutorial run. Until the tutorial run comes with the runs, it logs that there is none and
+    // changes to the play screen (GameLevelManager.cpp); the tutorial is not marked completed.
+    void StartTutorial();
+
     // The experience a run's first level-up needs.
     float playerLevelUpThresholdExperience = 500.0f;
     // Dispatched when a run starts, after the run state was prepared.

@@ -1,5 +1,7 @@
-#include "view/game/WindowProvider.h"
+// The shipped registry holds types of every subsystem, so this test of the window catalogue links the
+// whole system.
 #include "view/game/TaskQueue.h"
+#include "view/game/WindowProvider.h"
 
 #include "tests/engine/EngineTest.h"
 

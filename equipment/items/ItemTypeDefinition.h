@@ -1,0 +1,39 @@
+#pragma once
+// An item type: the slots it may be equipped in, in order, and the currency its levels cost.
+
+#include "economy/records/ABaseCurrencyDefinition.h"
+
+#include "persistence/conditions/ItemSlotType.h"
+#include "persistence/definitions/ASavedDefinition.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quarnis {
+
+class ItemTypeDefinition : public ASavedDefinition {
+public:
+    std::string SaveID() const override { return _SaveID; }
+    void SetSaveID(const std::string& value) override { _SaveID = value; }
+
+    std::vector<ItemSlotType> allowedSlots;
+    std::shared_ptr<ABaseCurrencyDefinition> upgradeMaterial;
+
+    bool IsAllowedInSlot(ItemSlotType slot) const {
+        return std::find(allowedSlots.begin(), allowedSlots.end(), slot) != allowedSlots.end();
+    }
+
+    template <class V>
+    void Fields(V& v) {
+        v("_SaveID", _SaveID);
+        v("allowedSlots", allowedSlots);
+        v("upgradeMaterial", upgradeMaterial);
+    }
+
+private:
+    std::string _SaveID;
+};
+
+} // namespace quarnis

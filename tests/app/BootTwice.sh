@@ -1,0 +1,29 @@
+#!/bin/sh
+# Boots the game twice on one fresh data folder, as a new user would: the first run logs the loaded
+# items and the play screen and leaves the eleven save files; the second reads them (no file is set
+# aside as unreadable) and reaches the play screen again.
+# usage: BootTwice.sh <quarnis executable> <work folder>
+set -u
+exe=$1
+data=$2/data
+rm -rf "$data"
+mkdir -p "$2"
+
+run() {
+    log=$2/boot$1.log
+    "$exe" --frames 300 --data-dir "$data" >"$log" 2>&1
+    code=$?
+    if [ $code -ne 0 ]; then echo "run $1 exited with $code"; cat "$log"; exit 1; fi
+    for wanted in "Loaded " "PlayScreen shown" "loading 0"; do
+        if ! grep -q "$wanted" "$log"; then echo "run $1 did not log \"$wanted\""; cat "$log"; exit 1; fi
+    done
+}
+
+run 1 "$2"
+for id in appdata offers rundata playerdata worldprogress timereward eventsdata talents equipment battlepass timetracker; do
+    if [ ! -s "$data/$id.dat" ]; then echo "no save file $id.dat after the first run"; ls -la "$data"; exit 1; fi
+done
+run 2 "$2"
+if ls "$data" | grep -q '\.bkp$'; then echo "the second run set a save file aside:"; ls -la "$data"; exit 1; fi
+grep -q "Tutorial not completed" "$2/boot2.log" || { echo "second run took another branch"; cat "$2/boot2.log"; exit 1; }
+echo "booted twice to the play screen"

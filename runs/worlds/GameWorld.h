@@ -1,6 +1,6 @@
 #pragma once
-// A world definition: its save id, its place among the worlds and its progress, kept for the session
-// until the world progress save comes with the worlds.
+// A world definition: its save id, its place among the worlds, its ambient music and its progress,
+// kept for the session until the world progress save comes with the worlds.
 
 #include "persistence/savedata/IGameWorld.h"
 #include "persistence/savedata/IWorldProgressData.h"
@@ -32,15 +32,19 @@ public:
 
     const std::string& WorldSaveID() const override { return _SaveID; }
     GameWorldProgressDataAdapter* ProgressData() override { return &_progress; }
+    // The sound group of the world's in-run ambient music.
+    std::string AmbientMusic() const override { return _ambientMusic; }
 
     template <class V>
     void Fields(V& v) {
         v("_SaveID", _SaveID);
         v("worldIndex", worldIndex);
+        v("AmbientMusic", _ambientMusic);
     }
 
 private:
     std::string _SaveID;
+    std::string _ambientMusic;
     GameWorldProgressDataAdapter _progress;
 };
 

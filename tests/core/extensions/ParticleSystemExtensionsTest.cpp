@@ -60,6 +60,7 @@ TEST_F(ParticleSystemExtensionsTest, EmitsOneAtOnceThenFollowsTheRoundedLineToTh
         }
         EXPECT_EQ(system->ParticleCount(), c.total);
         EXPECT_LE(elapsed, c.duration + 2 * driver.FrameTime()) << "ends once the duration has passed";
+        EXPECT_GE(elapsed + driver.FrameTime(), c.duration) << "spread over the whole duration";
         engine::Object::DestroyImmediate(system->GetSceneObject());
     }
 }

@@ -182,6 +182,34 @@ TEST_F(BadDataTest, ASceneFileThatHoldsATemplateOrADataAssetIsAFormatError) {
     }
 }
 
+// A top-level member the file kind does not have is refused by name, not skipped.
+TEST_F(BadDataTest, AStrayTopLevelMemberOfATemplateOrASceneIsAFormatError) {
+    Write("templates/Stray", R"({"$type": "Template", "root": {"name": "Root"}, "rooot": {"name": "Other"}})");
+    Write("scenes/Stray", R"({"$type": "Scene", "roots": [{"name": "Root"}], "extra": 1})");
+    const std::size_t scenes = Scenes::SceneCount();
+    struct Case {
+        const char* member;
+        const char* problem;
+        void (*load)();
+    };
+    const Case cases[] = {
+        {"rooot", "no such member of a template", [] { Instantiate(Resources::Load<Template>("templates/Stray")); }},
+        {"extra", "no such member of a scene", [] { SceneManager::LoadScene("Stray", LoadSceneMode::Additive); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.member);
+        try {
+            c.load();
+            FAIL() << "no error";
+        } catch (const AssetFormatError& e) {
+            EXPECT_EQ(e.Field(), c.member);
+            EXPECT_THAT(e.what(), HasSubstr(c.problem));
+        }
+        EXPECT_EQ(Scenes::SceneCount(), scenes);
+        EXPECT_EQ(World::SceneObjectCount(), 0u);
+    }
+}
+
 // One file is one cache entry whatever the spelling, and no spelling reaches outside the root.
 TEST_F(BadDataTest, PathsAreNormalisedAndKeptInsideTheRoot) {
     Write("secret", R"({"$type": "Definition", "number": 13})");

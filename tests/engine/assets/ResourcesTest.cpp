@@ -10,6 +10,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace engine::test {
 namespace {
 
@@ -161,6 +163,35 @@ TEST_F(ResourcesTest, CreatesAndCopiesAtRunTime) {
     EXPECT_NE(copy->rewards[1].get(), original->rewards[1].get()); // owned records are
     EXPECT_TRUE(dynamic_cast<CoinReward*>(copy->rewards[1].get()));
     EXPECT_EQ(original->beforeSaveCalls, 1);
+}
+
+// A record with one owned field, read into a value that already holds one.
+struct Bonus {
+    std::unique_ptr<Reward> reward;
+    template <class V>
+    void Fields(V& v) {
+        v("reward", reward);
+    }
+};
+
+TEST_F(ResourcesTest, ANullOwnedRecordEmptiesTheFieldItIsReadInto) {
+    Bonus bonus;
+    bonus.reward = std::make_unique<CoinReward>();
+    FieldReader("memory").ReadRecord(bonus, Json::parse(R"({"reward": null})"));
+    EXPECT_EQ(bonus.reward, nullptr);
+}
+
+TEST_F(ResourcesTest, AnAssetMadeAtRunTimeIsWrittenByItsIdAndACopySharesIt) {
+    auto made = Asset::CreateInstance<Definition>();
+    auto original = Asset::CreateInstance<Definition>();
+    original->next = made;
+    Json json;
+    FieldWriter().WriteRecord(*original, json);
+    EXPECT_EQ(json["next"], Json({{"$id", {made->Id().index, made->Id().generation}}}));
+
+    auto copy = Asset::Instantiate(*original);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->next, made);
 }
 
 TEST_F(ResourcesTest, WrittenFieldsReadBackEqual) {

@@ -87,6 +87,28 @@ TEST(VectorTest, MoveTowardsClampMagnitudeAndLerp) {
     EXPECT_FLOAT_EQ(Vector3::Distance({1, 1, 1}, {4, 5, 1}), 5.0f);
 }
 
+TEST(VectorTest, MoveTowardsStopsOnTheTargetAndANegativeStepMovesAway) {
+    struct Case {
+        Vector3 current;
+        Vector3 target;
+        float maxDelta;
+        Vector3 expected;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {0, 10, 0}, 4.0f, {0, 4, 0}},  // a part of the way
+        {{0, 0, 0}, {0, 1, 0}, 3.0f, {0, 1, 0}},   // within reach: on the target, not past it
+        {{0, 0, 0}, {0, 1, 0}, 1.0f, {0, 1, 0}},   // exactly the distance
+        {{0, 0, 0}, {0, 1, 0}, -2.0f, {0, -2, 0}}, // a negative step moves away, even from a near target
+        {{2, 2, 0}, {2, 2, 0}, -1.0f, {2, 2, 0}},  // on the target already: no direction to move in
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(Near(Vector3::MoveTowards(c.current, c.target, c.maxDelta), c.expected)) << c.maxDelta;
+        const Vector2 flat = Vector2::MoveTowards({c.current.x, c.current.y}, {c.target.x, c.target.y}, c.maxDelta);
+        EXPECT_FLOAT_EQ(flat.x, c.expected.x) << c.maxDelta;
+        EXPECT_FLOAT_EQ(flat.y, c.expected.y) << c.maxDelta;
+    }
+}
+
 TEST(VectorTest, SmoothDampOfVectorsArrivesWithoutPassing) {
     Vector3 velocity;
     Vector3 value;

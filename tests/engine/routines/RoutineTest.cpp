@@ -204,6 +204,18 @@ TEST_F(Routines, AHandDrivenRoutineMovesOneStepPerCall) {
     EXPECT_FALSE(r.MoveNext());
 }
 
+TEST_F(Routines, AHandDrivenRoutineHandsItsExceptionToTheCaller) {
+    Routine r = [](EventLog& events) -> Routine {
+        events.push_back("a");
+        co_await NextFrame{};
+        throw std::runtime_error("step failed");
+    }(log);
+    EXPECT_TRUE(r.MoveNext());
+    EXPECT_THROW(r.MoveNext(), std::runtime_error);
+    EXPECT_TRUE(r.Done());
+    EXPECT_FALSE(r.MoveNext()); // reported once
+}
+
 TEST_F(Routines, StopWithTheirObjectOrByHandle) {
     RoutineHandle a = host->StartRoutine(Steps(log, NextFrame{}, 10));
     RoutineHandle b = host->StartRoutine(Steps(log, NextFrame{}, 10));

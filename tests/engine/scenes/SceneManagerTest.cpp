@@ -123,6 +123,16 @@ TEST_F(SceneManagerTest, MergeMovesEveryRootAndRemovesTheSource) {
     EXPECT_THROW(SceneManager::MergeScenes(scene, scene), std::invalid_argument);
 }
 
+TEST_F(SceneManagerTest, MergeHandsOnTheActiveSceneOnlyWhenTheSourceWasActive) {
+    for (const bool sourceActive : {true, false}) {
+        Scene other = Scenes::CreateScene(sourceActive ? "OtherA" : "OtherB");
+        Scene level = Scenes::CreateScene(sourceActive ? "LevelA" : "LevelB");
+        Scenes::SetActiveScene(sourceActive ? level : scene);
+        SceneManager::MergeScenes(level, other);
+        EXPECT_EQ(Scenes::ActiveScene(), sourceActive ? other : scene) << sourceActive;
+    }
+}
+
 TEST_F(SceneManagerTest, BrokenContentLeavesNothingBehind) {
     SceneObject* mine = SceneObject::Create("Mine");
     try {

@@ -146,6 +146,16 @@ void WindowExtensions::PerformCurrencyFlyIn(const CurrencyDisplays& currencyDisp
     }
 }
 
+void WindowExtensions::TestItemFlyin() {
+    DynamicCurrencyOverlay* overlay = DynamicOverlay();
+    const engine::ParticleSystem* shine = claimCurrencyShine.Get();
+    const ABaseViewBehaviour* bar = navigation.Get();
+    MultiCurrencyChunksManager* chunks = overlay != nullptr ? overlay->ChunksManager() : nullptr;
+    if (chunks == nullptr || shine == nullptr || bar == nullptr) return;
+    chunks->AnimateCurrency(1, bar->GetTransform(), testEquipCurrency.CurrencyDefinition(),
+                            shine->GetTransform()->Position(), 0.0f);
+}
+
 // The navigation bar's Equip button, or none.
 engine::Transform* WindowExtensions::ItemFlyInTarget() const {
     INavigationBar* bar = NavigationBar();

@@ -21,6 +21,7 @@
 
 #include "economy/records/ABaseCurrencyDefinition.h"
 #include "economy/records/ACurrencyOverlay.h"
+#include "economy/records/CurrencyAmountInt.h"
 #include "economy/records/DynamicCurrencyOverlay.h"
 #include "economy/records/IUpdateCurrencyDisplayValue.h"
 
@@ -62,6 +63,8 @@ public:
 
     // Fly-ins: their origin, and the shine played while chunks fly.
     engine::Ref<engine::ParticleSystem> claimCurrencyShine;
+    // What TestItemFlyin flies.
+    CurrencyAmountInt testEquipCurrency;
     engine::Ref<ALevelLoadingOverlay> levelLoadingOverlay;
     // Played where a skill was chosen: a component that is an IPlayableAnimation.
     engine::Ref<engine::Component> SkillEffect;
@@ -99,6 +102,9 @@ public:
     void PerformRewardFlyIn(const CurrencyDisplays& currencyDisplays, const ItemDisplays& itemDisplays,
                             bool inGameReward, const engine::SceneObject* anchor);
     void PerformCurrencyFlyIn(const CurrencyDisplays& currencyDisplays, const engine::SceneObject* anchor);
+    // A designer's check of the fly-in: one unit of testEquipCurrency's currency from the shine to the
+    // navigation bar, no delay; nothing without the overlay, its chunk manager, the shine or the bar.
+    void TestItemFlyin();
     // Moves SkillEffect to the world position and plays it; nothing without one.
     void SkillChosenEffect(engine::Vector3 position);
 
@@ -136,6 +142,7 @@ public:
         v("playViewIdentifier", playViewIdentifier);
         v("levelLoadingOverlay", levelLoadingOverlay);
         v("claimCurrencyShine", claimCurrencyShine);
+        v("testEquipCurrency", testEquipCurrency);
         v("SkillEffect", SkillEffect);
         v("navigation", navigation);
     }

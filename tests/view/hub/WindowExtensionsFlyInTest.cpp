@@ -10,6 +10,7 @@
 
 #include "core/services/DefaultGame.h"
 
+#include "economy/records/CurrencyDefinitionInt.h"
 #include "economy/records/MultiCurrencyChunksManager.h"
 
 #include "engine/core/Object.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace quarnis::test {
@@ -46,6 +48,21 @@ public:
         return promise;
     }
     std::vector<Flight> flights;
+
+    struct CurrencyFlight {
+        int amount;
+        const engine::Transform* target;
+        std::shared_ptr<ABaseCurrencyDefinition> currency;
+        std::optional<Vector3> from;
+        float delay;
+    };
+    std::shared_ptr<CurrencyPromise> AnimateCurrency(int amount, const engine::Transform* target,
+                                                     std::shared_ptr<ABaseCurrencyDefinition> currency,
+                                                     std::optional<Vector3> fromPosition, float delay) override {
+        currencyFlights.push_back({amount, target, currency, fromPosition, delay});
+        return MultiCurrencyChunksManager::AnimateCurrency(amount, target, std::move(currency), fromPosition, delay);
+    }
+    std::vector<CurrencyFlight> currencyFlights;
 };
 
 class ItemDisplay : public IItemFlyInDisplay {
@@ -215,6 +232,26 @@ TEST_F(WindowExtensionsFlyInTest, TheSkillChosenEffectMovesToThePositionAndPlays
     hub->SkillEffect = flash;
     hub->SkillChosenEffect({3.0f, 4.0f, 0.0f});
     EXPECT_EQ(flash->playedAt, std::vector<Vector3>{(Vector3{3.0f, 4.0f, 0.0f})}) << "moved before it plays";
+}
+
+TEST_F(WindowExtensionsFlyInTest, TheTestFlyInSendsOneUnitFromTheShineToTheBarAndNothingWithoutOne) {
+    const std::shared_ptr<ABaseCurrencyDefinition> gems = engine::Asset::CreateInstance<CurrencyDefinitionInt>();
+    hub->testEquipCurrency = CurrencyAmountInt(gems, 5);
+    hub->TestItemFlyin();
+    ASSERT_EQ(chunks->currencyFlights.size(), 1u);
+    const RecordingChunks::CurrencyFlight& flight = chunks->currencyFlights[0];
+    EXPECT_EQ(flight.amount, 1);
+    EXPECT_EQ(flight.target, bar->GetTransform());
+    EXPECT_EQ(flight.currency, gems);
+    EXPECT_EQ(flight.from, (std::optional<Vector3>{Vector3{1.0f, 2.0f, 0.0f}}));
+    EXPECT_EQ(flight.delay, 0.0f);
+
+    hub->navigation = nullptr;
+    hub->TestItemFlyin();
+    hub->navigation = bar;
+    hub->claimCurrencyShine = nullptr;
+    hub->TestItemFlyin();
+    EXPECT_EQ(chunks->currencyFlights.size(), 1u);
 }
 
 } // namespace

@@ -10,14 +10,16 @@ ENGINE_REGISTER_TYPE(SoundGroupVariation, "Engine.SoundGroupVariation", "Engine"
 
 const std::string& SoundGroupVariation::VariationName() const { return GetSceneObject()->Name(); }
 
-void SoundGroupVariation::Play(float volume, float pitch) {
-    _playing = true;
+void SoundGroupVariation::Play(float volume, float pitch, float delay) {
+    _delayLeft = delay > 0.0f ? delay : 0.0f;
+    _playing = _delayLeft == 0.0f;
     _pitch = pitch;
     AdjustVolume(volume);
 }
 
 void SoundGroupVariation::Stop() {
     _playing = false;
+    _delayLeft = 0.0f;
     _fadeTime = 0.0f;
 }
 
@@ -38,6 +40,13 @@ void SoundGroupVariation::FadeToVolume(float target, float seconds) {
 }
 
 void SoundGroupVariation::Update() {
+    if (_delayLeft > 0.0f) {
+        _delayLeft -= Time::UnscaledDeltaTime();
+        if (_delayLeft <= 0.0f) {
+            _delayLeft = 0.0f;
+            _playing = true;
+        }
+    }
     if (_fadeTime <= 0.0f) return;
     _fadeElapsed += Time::UnscaledDeltaTime();
     if (_fadeElapsed >= _fadeTime) {

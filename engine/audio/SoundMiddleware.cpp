@@ -69,7 +69,7 @@ std::optional<PlaySoundResult> SoundMiddleware::Play(PlayedSound request) {
     SoundGroupVariation* variation = group ? group->PickVariation(request.variation) : nullptr;
     std::optional<PlaySoundResult> result;
     if (variation) {
-        variation->Play(request.volume, request.pitch.value_or(variation->DefaultPitch()));
+        variation->Play(request.volume, request.pitch.value_or(variation->DefaultPitch()), request.delay);
         request.playedVariation = variation->VariationName();
         result = PlaySoundResult{Ref<SoundGroupVariation>(variation)};
     }

@@ -111,7 +111,13 @@ TEST_F(SoundPlayTest, APlayStartsTheAskedVariationWithTheGivenOrItsOwnPitchAndIs
     auto played = SoundMiddleware::PlaySound("Music", 0.5f, 2.0f, 0.25f, "B");
     ASSERT_TRUE(played.has_value());
     EXPECT_EQ(played->ActingVariation.Get(), b);
+    // It waits out its 0.25 s delay (0.02 s frames), then plays.
+    EXPECT_TRUE(b->IsWaitingToPlay());
+    for (int frame = 0; frame < 12; ++frame) driver.Step();
+    EXPECT_FALSE(b->IsPlaying());
+    driver.Step();
     EXPECT_TRUE(b->IsPlaying());
+    EXPECT_FALSE(b->IsWaitingToPlay());
     EXPECT_FALSE(a->IsPlaying());
     EXPECT_EQ(b->Volume(), 0.5f);
     EXPECT_EQ(b->Pitch(), 2.0f);
@@ -169,6 +175,11 @@ TEST_F(SoundPlayTest, AVariationPlaysUntilStoppedAndAFadeReachesItsTargetOnTime)
     for (int frame = 0; frame < 100; ++frame) driver.Step();
     EXPECT_TRUE(variation->IsPlaying());
     variation->Stop();
+    EXPECT_FALSE(variation->IsPlaying());
+    // A stop also cancels a play still waiting out its delay.
+    variation->Play(1.0f, 1.0f, 0.1f);
+    variation->Stop();
+    for (int frame = 0; frame < 10; ++frame) driver.Step();
     EXPECT_FALSE(variation->IsPlaying());
     Object::DestroyImmediate(variation->GetSceneObject());
     EXPECT_EQ(played->ActingVariation.Get(), nullptr);

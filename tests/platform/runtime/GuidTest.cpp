@@ -52,4 +52,21 @@ TEST(Guid, NewGuidsAreVersionFourAndDistinct) {
     EXPECT_EQ(Guid::NewGuid(a), Guid::NewGuid(b));
 }
 
+TEST(Guid, ANewGuidIsItsRandomBytesWithOnlyTheVersionAndVariantBitsSet) {
+    SystemRandom source(11), copy(11);
+    Guid::Bytes random{};
+    copy.NextBytes(random);
+    const Guid::Bytes bytes = Guid::NewGuid(source).ToByteArray();
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        SCOPED_TRACE(i);
+        if (i == 7) {
+            EXPECT_EQ(bytes[i], (random[i] & 0x0F) | 0x40);
+        } else if (i == 8) {
+            EXPECT_EQ(bytes[i], (random[i] & 0x3F) | 0x80);
+        } else {
+            EXPECT_EQ(bytes[i], random[i]);
+        }
+    }
+}
+
 } // namespace

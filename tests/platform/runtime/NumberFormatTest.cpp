@@ -119,6 +119,14 @@ TEST(NumberFormat, IntegersInInvariantAndCommaCultures) {
         {255, "x4", "00ff", "00ff"},
         {INT64_MIN, "", "-9223372036854775808", "-9223372036854775808"},
         {INT64_MAX, "N0", "9,223,372,036,854,775,807", "9.223.372.036.854.775.807"},
+        // Zero and trailing zeros through the significant-digit and exponent forms.
+        {0, "", "0", "0"},
+        {0, "E1", "0.0E+000", "0,0E+000"},
+        {100, "E2", "1.00E+002", "1,00E+002"},
+        {1200, "G2", "1.2E+03", "1,2E+03"},
+        {1000, "N0", "1,000", "1.000"},
+        {100, "#.##", "100", "100"},
+        {0, "#.##", "", ""},
     };
     for (const IntegerCase& c : cases) {
         EXPECT_EQ(FormatNumber(c.value, c.format, CultureInfo::Invariant()), c.invariant) << c.value << " " << c.format;

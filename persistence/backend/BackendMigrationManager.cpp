@@ -87,6 +87,35 @@ engine::Routine BackendMigrationManager::UploadData(Callback callback) {
     if (callback) callback(result);
 }
 
+engine::Routine BackendMigrationManager::UploadDataFromAnotherDevice(std::string accountId, Callback callback) {
+    if (!MigrationMetaData) {
+        if (callback) callback(false);
+        co_return;
+    }
+    std::vector<PieceRecords> pieces;
+    for (const auto& [key, record] : _downloadedRecords) {
+        const std::vector<std::string> parts = GetSubStreamBelowSizeLimit(record.Value, kPieceSizeLimit);
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            pieces.push_back(PieceRecords{{std::to_string(i) + "*" + key, parts[i]}});
+    }
+    pieces.emplace_back();
+    bool result = true;
+    for (const PieceRecords& piece : pieces) {
+        BackendExecuteCloudscriptRequest request = ServerFunction("UploadUserData", ToJson(piece));
+        engine::Routine sent = request.SendRequest();
+        co_await std::move(sent);
+        result = result && request.Success();
+    }
+    if (result) {
+        nlohmann::ordered_json parameter{{"Metadata", {{"UserMetaData", MigrationMetaData->ToJson()}}},
+                                         {"BackendId", accountId}};
+        BackendExecuteCloudscriptRequest request = ServerFunction("DataUploadedFromOtherDevices", parameter.dump());
+        engine::Routine sent = request.SendRequest();
+        co_await std::move(sent);
+    }
+    if (callback) callback(result);
+}
+
 engine::Routine BackendMigrationManager::DownloadData(std::string accountId, Callback callback) {
     BackendGetUserReadOnlyDataRequest request(GetUserDataRequest{std::nullopt, accountId});
     engine::Routine sent = request.SendRequest();

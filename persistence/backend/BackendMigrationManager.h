@@ -40,6 +40,9 @@ public:
 
     // ---- Deferred routines; each ends by calling its callback (when given) ----
     engine::Routine UploadData(Callback callback);
+    // Sends the downloaded backup again under this account: every record cut into pieces keyed
+    // "<index>*<record key>", then one empty upload, then "DataUploadedFromOtherDevices".
+    engine::Routine UploadDataFromAnotherDevice(std::string accountId, Callback callback);
     engine::Routine DownloadData(std::string accountId, Callback callback);
     engine::Routine DownloadDataFromOtherDevice(std::string accountId, Callback callback);
     engine::Routine ProcessMigration(bool canMigrate, Callback callback);

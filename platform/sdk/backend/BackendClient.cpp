@@ -248,7 +248,8 @@ void RunServerFunction(Account& account, const ExecuteFunctionRequest& request) 
             if (!value.is_string()) Fail(BackendError::kDataUnreadable, "[Backend] UploadUserData: '" + key + "'");
         }
         for (const auto& [key, value] : parameter.items()) {
-            if (key.rfind("0*", 0) == 0) {
+            // Only a chunk of a bare save id starts a new upload of that id.
+            if (key.rfind("0*", 0) == 0 && key.find('*', 2) == std::string::npos) {
                 const std::string id = key.substr(2);
                 for (auto it = records.begin(); it != records.end();) {
                     const std::string& other = it.key();

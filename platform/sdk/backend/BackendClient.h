@@ -8,8 +8,8 @@
 // answers the next call of that operation and changes nothing on the backend.
 //
 // The server functions: "UploadUserData" stores the records of its parameter object; chunk 0 of a
-// save id ("0*<id>") drops that id's older chunks and writes the bare save-id record. "DataUploaded"
-// stores the parameter's "UserMetaData". Every function call is recorded in the account file.
+// bare save id ("0*<id>", no further "*") drops that id's older chunks and writes the bare save-id record.
+// "DataUploaded" stores the parameter's "UserMetaData". Every function call is recorded in the account file.
 //
 // An account file that cannot be read answers with kDataUnreadable and a message naming the file and
 // the place; it is never written over.

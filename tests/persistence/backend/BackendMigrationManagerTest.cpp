@@ -72,6 +72,11 @@ protected:
         nlohmann::json json{{"AccountId", id}, {"Records", records}};
         std::ofstream(backendFolder / (id + ".json")) << json.dump();
     }
+    std::map<std::string, std::string> Records(const std::string& account) {
+        std::ifstream in(backendFolder / (account + ".json"));
+        const nlohmann::json json = nlohmann::json::parse(in);
+        return json.at("Records").get<std::map<std::string, std::string>>();
+    }
     std::string AppDataText() {
         return dynamic_cast<IDataStorage&>(*SaveData::AppDataDS()).ExternalSaveData(true, false);
     }
@@ -281,6 +286,36 @@ TEST_F(BackendMigrationTest, ADownloadWithoutAReadablePreviewFailsUnlessAnEarlie
     EXPECT_EQ(Run([&](auto cb) { return migration->DownloadData("NONE", cb); }), true)
         << "the preview of the earlier download still counts";
     EXPECT_EQ(migration->DownloadedRecords().count("appdata"), 1u);
+}
+
+TEST_F(BackendMigrationTest, AnotherDevicesBackupIsSentAgainUnderThisAccountEndingWithAnEmptyUpload) {
+    const std::string account = LogInAs("client-b");
+    EXPECT_EQ(Run([&](auto cb) { return migration->UploadDataFromAnotherDevice("OTHER", cb); }), false)
+        << "nothing downloaded yet";
+    EXPECT_TRUE(BackendClient::FunctionCalls().empty());
+
+    const std::string longText(30000, 'x');
+    SeedAccount("OTHER", {{"appdata", "appdata"},
+                          {"0*appdata", longText},
+                          {"UserMetaData", SaveDataPreviewSelection(0, 0, 5, 0, 0, 0).ToJson()}});
+    ASSERT_EQ(Run([&](auto cb) { return migration->DownloadData("OTHER", cb); }), true);
+    EXPECT_EQ(Run([&](auto cb) { return migration->UploadDataFromAnotherDevice("OTHER", cb); }), true);
+
+    const auto calls = BackendClient::FunctionCalls();
+    std::vector<nlohmann::json> parameters;
+    for (const FunctionCall& call : calls) parameters.push_back(nlohmann::json::parse(call.FunctionParameter));
+    ASSERT_EQ(Names(calls), (std::vector<std::string>{"UploadUserData", "UploadUserData", "UploadUserData",
+                                                      "UploadUserData", "DataUploadedFromOtherDevices"}));
+    EXPECT_EQ(parameters[0], (nlohmann::json{{"0*0*appdata", std::string(25000, 'x')}}));
+    EXPECT_EQ(parameters[1], (nlohmann::json{{"1*0*appdata", std::string(5000, 'x')}}));
+    EXPECT_EQ(parameters[2], (nlohmann::json{{"0*appdata", "appdata"}}));
+    EXPECT_EQ(parameters[3], nlohmann::json::object());
+    EXPECT_EQ(parameters[4]["BackendId"], "OTHER");
+    EXPECT_EQ(parameters[4]["Metadata"]["UserMetaData"], SaveDataPreviewSelection(0, 0, 5, 0, 0, 0).ToJson());
+    // Stored under this account as sent: a chunk of a chunk key starts no upload of its own.
+    const auto records = Records(account);
+    EXPECT_EQ(records.at("0*0*appdata"), std::string(25000, 'x'));
+    EXPECT_EQ(records.at("1*0*appdata"), std::string(5000, 'x'));
 }
 
 } // namespace

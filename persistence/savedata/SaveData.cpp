@@ -203,17 +203,38 @@ void SaveData::DoWhenLoaded(const Action& callback, int priority) {
     LoadedPromise().OnFulfilled(callback, priority);
 }
 
+AJsonFileStorage* SaveData::StorageForRecord(const std::string& key) {
+    AJsonFileStorage* storage = nullptr;
+    for (const DataStorageItem& item : DataStorages()) {
+        if (item.Storage->SaveID() == key) storage = item.Storage;
+    }
+    if (storage == nullptr) {
+        if (auto* provider = Service<ICurrencyDataStorageProvider>()) storage = provider->GetCurrencyDataStorage();
+    }
+    return storage;
+}
+
+std::optional<std::string> SaveData::CheckExternalData(const UserDataRecords& records) {
+    for (const auto& [key, record] : records) {
+        AJsonFileStorage* storage = StorageForRecord(key);
+        const std::string text = ReconstructOriginalFileStreams(key, records);
+        if (text.empty() || storage == nullptr) continue;
+        const std::size_t first = text.find_first_not_of(" \t\r\n");
+        std::optional<std::string> reason;
+        if (first == std::string::npos || text[first] != '{') {
+            reason = "the text is not a JSON object";
+        } else {
+            reason = storage->CheckReadable(text);
+        }
+        if (reason) return "[SaveData] the cloud records of '" + key + "' cannot be restored: " + *reason;
+    }
+    return std::nullopt;
+}
+
 bool SaveData::LoadExternalData(const UserDataRecords& records) {
     bool result = true;
-    const auto& items = DataStorages();
     for (const auto& [key, record] : records) {
-        AJsonFileStorage* storage = nullptr;
-        for (const DataStorageItem& item : items) {
-            if (item.Storage->SaveID() == key) storage = item.Storage;
-        }
-        if (storage == nullptr) {
-            if (auto* provider = Service<ICurrencyDataStorageProvider>()) storage = provider->GetCurrencyDataStorage();
-        }
+        AJsonFileStorage* storage = StorageForRecord(key);
         const std::string text = ReconstructOriginalFileStreams(key, records);
         if (text.empty() || storage == nullptr) continue;
         const bool ok = storage->ExternalLoadData(text, false, true);

@@ -25,6 +25,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -164,12 +165,18 @@ public:
     // ("0*appdata", "1*appdata", ...); the AND of the restores. Keys that name no storage of the table
     // go to the currency store (ICurrencyDataStorageProvider.h), when that service is registered.
     static bool LoadExternalData(const UserDataRecords& records);
+    // Whether LoadExternalData would restore every storage whole: nothing when each restored storage's
+    // joined text reads as one JSON object of its save object, else the reason, naming the save id.
+    // Nothing is written or changed.
+    static std::optional<std::string> CheckExternalData(const UserDataRecords& records);
     // The values of the chunks 0*id, 1*id, ... joined up to the first gap (at most 99 chunks).
     static std::string ReconstructOriginalFileStreams(std::string_view id, const UserDataRecords& records);
     // What a boot does (see above); also the reset of a fresh world.
     static void ForgetStorages();
 
 private:
+    // The storage a record's key restores: the table's storage of that save id, else the currency store.
+    static AJsonFileStorage* StorageForRecord(const std::string& key);
     template <class T>
     static std::unique_ptr<IRegistryStorage> MakeStorage(std::string_view saveId, std::string_view keyWord) {
         return std::make_unique<SaveDataStorage<T>>(std::string(saveId), keyWord);

@@ -103,12 +103,18 @@ std::string AJsonFileStorage::Serialize(Formatting formatting) {
     return text;
 }
 
-std::optional<std::string> AJsonFileStorage::Populate(std::string_view data) {
+std::optional<std::string> AJsonFileStorage::CheckReadable(std::string_view data) {
+    const std::shared_ptr<ASaveObject> fresh = NewSaveObject();
+    if (!fresh) return std::string("No save object.");
+    return PopulateInto(*fresh, data);
+}
+
+std::optional<std::string> AJsonFileStorage::PopulateInto(ASaveObject& saveObject, std::string_view data) {
     const SharedJsonSerializer::Use use(_customDictionary, _serializer.get());
-    std::lock_guard objectLock(_saveObject->SyncRoot());
+    std::lock_guard objectLock(saveObject.SyncRoot());
     try {
         platform::json::JsonReader reader(data, use.Serializer().Settings().MaxDepth);
-        ReadSaveObject(reader, use.Serializer(), *_saveObject);
+        ReadSaveObject(reader, use.Serializer(), saveObject);
         // The value must be the whole text: what follows it would be lost by the next save.
         if (reader.Read()) return std::string("Additional text found after the JSON value.");
     } catch (const std::exception& error) {

@@ -79,6 +79,9 @@ public:
     // Reads the text into the save object; nothing is written. False when it does not decrypt (nothing
     // changed) or cannot be read whole (the object keeps what was read).
     bool ExternalLoadData(std::string_view data, bool overrideExisting = true, bool disableEncryption = false) override;
+    // Reads plain text into a fresh save object, leaving this storage as it is: the reason when the
+    // text is not one whole JSON value of the save object.
+    std::optional<std::string> CheckReadable(std::string_view data);
     void SetAsDirty() override {}
 
     // Creates the save object when there is none, then puts its members to their defaults.
@@ -114,7 +117,8 @@ protected:
 private:
     std::string Serialize(platform::json::Formatting formatting);
     // Populates the save object; the reason when the text could not be read whole.
-    std::optional<std::string> Populate(std::string_view data);
+    std::optional<std::string> Populate(std::string_view data) { return PopulateInto(*_saveObject, data); }
+    std::optional<std::string> PopulateInto(ASaveObject& saveObject, std::string_view data);
     bool StartWorker(bool save, const Callback& callback);
     void WaitForWorker();
     void OnSaveRequested() { Save(); }

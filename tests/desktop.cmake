@@ -5,11 +5,14 @@ if(QUARNIS_BUILD_TESTS AND QUARNIS_DESKTOP)
        "${PROJECT_SOURCE_DIR}/tests/engine/backends/desktop/*.cpp")
   list(TRANSFORM desktop_test_sources REPLACE "\\.cpp$" "")
   quarnis_test(desktop_tests FILES ${desktop_test_sources} engine/assets/AssetTestTypes DEPS engine_desktop)
+  set_tests_properties(desktop_tests PROPERTIES ENVIRONMENT
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/engine/backends/desktop/leaks.supp")
   find_program(QUARNIS_XVFB_RUN xvfb-run)
   if(QUARNIS_XVFB_RUN)
     add_test(NAME desktop_tests_xvfb
              COMMAND "${QUARNIS_XVFB_RUN}" -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:desktop_tests>
                      --gtest_shuffle --gtest_random_seed=0 --gtest_brief=1)
-    set_tests_properties(desktop_tests_xvfb PROPERTIES LABELS unit)
+    set_tests_properties(desktop_tests_xvfb PROPERTIES LABELS unit ENVIRONMENT
+      "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/engine/backends/desktop/leaks.supp")
   endif()
 endif()

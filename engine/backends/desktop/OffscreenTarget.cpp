@@ -10,7 +10,8 @@ namespace engine::desktop {
 
 OffscreenTarget::OffscreenTarget(int width, int height) : _width(width), _height(height) {
     if (width < 1 || height < 1) throw std::invalid_argument("an off-screen target needs at least 1 x 1 pixels");
-    _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // The software renderer's fast blitters write this format.
+    _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!_surface) throw std::runtime_error(std::string("cannot make an off-screen picture: ") + SDL_GetError());
     _renderer = SDL_CreateSoftwareRenderer(_surface);
     if (!_renderer) {
@@ -29,8 +30,11 @@ Color32 OffscreenTarget::Pixel(int x, int y) const {
         throw std::out_of_range("pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") is outside the picture");
     }
     const auto* row = static_cast<const Uint8*>(_surface->pixels) + (_height - 1 - y) * _surface->pitch;
-    const Uint8* p = row + x * 4;
-    return {p[0], p[1], p[2], p[3]};
+    Uint32 value = 0;
+    SDL_memcpy(&value, row + x * 4, sizeof value);
+    Color32 c;
+    SDL_GetRGBA(value, _surface->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
 }
 
 void OffscreenTarget::SavePng(const std::filesystem::path& file) const {

@@ -186,21 +186,17 @@ void RecordPainter::DrawSprite(const CameraRecord& camera, const DrawRecord& dra
     if (draw.flipY) std::swap(v0, v1);
     // Bottom left, top left, top right, bottom right.
     const Vector2 uvs[4] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
+    SDL_Vertex quad[4]{};
     for (int i = 0; i < 4; ++i) {
         const Vector3 p = draw.corners[static_cast<std::size_t>(i)];
         const Vector4 clip = toClip * Vector4(p.x, p.y, p.z, 1.0f);
         const float w = std::abs(clip.w) > 1e-6f ? clip.w : 1e-6f;
-        SDL_Vertex v{};
-        v.position = {r.x + (clip.x / w + 1.0f) * 0.5f * r.width, Flip(r.y + (clip.y / w + 1.0f) * 0.5f * r.height)};
-        v.tex_coord = {uvs[i].x, 1.0f - uvs[i].y};
-        _vertices.push_back(v);
+        quad[i].position = {r.x + (clip.x / w + 1.0f) * 0.5f * r.width,
+                            Flip(r.y + (clip.y / w + 1.0f) * 0.5f * r.height)};
+        quad[i].tex_coord = {uvs[i].x, 1.0f - uvs[i].y};
     }
-    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    const Color color = texture || !draw.texture ? draw.color : kMissingImage;
-    const SDL_Color c = ToSdl(color);
-    for (SDL_Vertex& v : _vertices) v.color = c;
-    SDL_RenderGeometry(_renderer, texture ? texture->texture : nullptr, _vertices.data(),
-                       static_cast<int>(_vertices.size()), kQuad, 6);
+    for (int i : {0, 1, 2, 0, 2, 3}) _vertices.push_back(quad[i]);
+    Flush(texture ? texture->texture : nullptr, texture || !draw.texture ? draw.color : kMissingImage);
 }
 
 void RecordPainter::DrawGraphic(const FrameRecord& record, const GraphicRecord& g) {
@@ -251,14 +247,12 @@ void RecordPainter::DrawImage(const GraphicRecord& g, SDL_Texture* texture, Rect
     _vertices.clear();
     const Vector2 uvs[4] = {
         {uv.XMin(), uv.YMin()}, {uv.XMin(), uv.YMax()}, {uv.XMax(), uv.YMax()}, {uv.XMax(), uv.YMin()}};
-    for (int i = 0; i < 4; ++i) {
+    for (int i : {0, 1, 2, 0, 2, 3}) {
         SDL_Vertex v{};
         v.position = {g.corners[static_cast<std::size_t>(i)].x, Flip(g.corners[static_cast<std::size_t>(i)].y)};
         v.tex_coord = {uvs[i].x, 1.0f - uvs[i].y};
         _vertices.push_back(v);
     }
-    _vertices.push_back(_vertices[0]);
-    _vertices.push_back(_vertices[2]);
     Flush(texture, g.color);
 }
 
@@ -394,7 +388,7 @@ void RecordPainter::DrawFilled(const GraphicRecord& g, SDL_Texture* texture, Rec
             _vertices.push_back(v);
         }
     }
-    Flush(texture, g.color);
+    FlushGeometry(texture, g.color);
 }
 
 void RecordPainter::DrawText(const FrameRecord& record, const GraphicRecord& g) {
@@ -463,8 +457,68 @@ void RecordPainter::Quad(Rect rect, Rect uv) {
 
 void RecordPainter::Flush(SDL_Texture* texture, Color color) {
     if (_vertices.empty()) return;
+    // Quads (bottom left, top left, top right; bottom left, top right, bottom right) that stand
+    // upright are copied as rectangles: far cheaper in software than triangles.
+    bool upright = _vertices.size() % 6 == 0;
+    for (std::size_t i = 0; upright && i < _vertices.size(); i += 6) {
+        const SDL_Vertex* q = &_vertices[i];
+        upright = q[0].position.x == q[1].position.x && q[1].position.y == q[2].position.y &&
+                  q[2].position.x == q[5].position.x && q[0].position.y == q[5].position.y;
+    }
+    if (!upright) {
+        FlushGeometry(texture, color);
+        return;
+    }
+    const SDL_Color c = ToSdl(color);
+    int width = 1;
+    int height = 1;
+    if (texture) {
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+    } else {
+        SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+    }
+    for (std::size_t i = 0; i < _vertices.size(); i += 6) {
+        const SDL_Vertex* q = &_vertices[i];
+        const float x0 = std::min(q[0].position.x, q[2].position.x);
+        const float x1 = std::max(q[0].position.x, q[2].position.x);
+        const float y0 = std::min(q[0].position.y, q[2].position.y);
+        const float y1 = std::max(q[0].position.y, q[2].position.y);
+        const SDL_FRect target{x0, y0, x1 - x0, y1 - y0};
+        if (!texture) {
+            SDL_RenderFillRectF(_renderer, &target);
+            continue;
+        }
+        const float u0 = std::min(q[0].tex_coord.x, q[2].tex_coord.x);
+        const float u1 = std::max(q[0].tex_coord.x, q[2].tex_coord.x);
+        const float v0 = std::min(q[0].tex_coord.y, q[2].tex_coord.y);
+        const float v1 = std::max(q[0].tex_coord.y, q[2].tex_coord.y);
+        const int sx = static_cast<int>(std::lround(u0 * static_cast<float>(width)));
+        const int sy = static_cast<int>(std::lround(v0 * static_cast<float>(height)));
+        const SDL_Rect source{sx, sy, std::max(1, static_cast<int>(std::lround(u1 * static_cast<float>(width))) - sx),
+                              std::max(1, static_cast<int>(std::lround(v1 * static_cast<float>(height))) - sy)};
+        // The texture runs against the quad where the left corner has the larger u (flipped across)
+        // or the top corner the larger v (flipped upside down).
+        int flip = SDL_FLIP_NONE;
+        if ((q[0].tex_coord.x > q[2].tex_coord.x) != (q[0].position.x > q[2].position.x)) flip |= SDL_FLIP_HORIZONTAL;
+        if ((q[1].tex_coord.y > q[0].tex_coord.y) != (q[1].position.y > q[0].position.y)) flip |= SDL_FLIP_VERTICAL;
+        if (flip == SDL_FLIP_NONE)
+            SDL_RenderCopyF(_renderer, texture, &source, &target);
+        else
+            SDL_RenderCopyExF(_renderer, texture, &source, &target, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+    _vertices.clear();
+}
+
+void RecordPainter::FlushGeometry(SDL_Texture* texture, Color color) {
+    if (_vertices.empty()) return;
     const SDL_Color c = ToSdl(color);
     for (SDL_Vertex& v : _vertices) v.color = c;
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
     SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()), nullptr, 0);
     _vertices.clear();
 }

@@ -60,7 +60,9 @@ private:
     float Flip(float y) const { return static_cast<float>(_height) - y; }
     // Queues a quad of the rect (screen pixels) with the part `uv` (0..1, origin bottom left) of a texture.
     void Quad(Rect rect, Rect uv);
+    // Draws the queued vertices tinted with `color`: as rectangles when they are upright quads.
     void Flush(SDL_Texture* texture, Color color);
+    void FlushGeometry(SDL_Texture* texture, Color color);
 
     SDL_Renderer* _renderer;
     int _width = 0;

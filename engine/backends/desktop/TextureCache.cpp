@@ -22,7 +22,7 @@ std::uint8_t Byte(float channel) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
 
-// The texture's PNG file under the assets root, or null when it has none.
+// The texture's PNG file, in the upload format, under the assets root, or null when it has none.
 SDL_Surface* LoadPng(const Texture& texture) {
     if (texture.Path().empty()) return nullptr;
     std::filesystem::path file = Resources::AssetsRoot() / texture.Path();
@@ -31,7 +31,7 @@ SDL_Surface* LoadPng(const Texture& texture) {
     if (!std::filesystem::is_regular_file(file, error)) return nullptr;
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
     if (!loaded) return nullptr;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     return converted;
 }
@@ -40,22 +40,21 @@ SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Texture* texture, const PixelBuf
     const int width = texels.Width();
     const int height = texels.Height();
     if (!texture) {
-        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
         if (!texture) return nullptr;
     }
     // The engine keeps the bottom row first; the renderer wants the top row first.
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    // ARGB words: the format the software renderer blends fastest.
+    std::vector<std::uint32_t> words(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     std::size_t i = 0;
     for (int y = height - 1; y >= 0; --y) {
         for (int x = 0; x < width; ++x) {
             const Color c = texels.Get(x, y);
-            bytes[i++] = Byte(c.r);
-            bytes[i++] = Byte(c.g);
-            bytes[i++] = Byte(c.b);
-            bytes[i++] = Byte(c.a);
+            words[i++] = std::uint32_t{Byte(c.a)} << 24 | std::uint32_t{Byte(c.r)} << 16 |
+                         std::uint32_t{Byte(c.g)} << 8 | std::uint32_t{Byte(c.b)};
         }
     }
-    SDL_UpdateTexture(texture, nullptr, bytes.data(), width * 4);
+    SDL_UpdateTexture(texture, nullptr, words.data(), width * 4);
     return texture;
 }
 

@@ -153,6 +153,34 @@ TEST_F(RecordPainterTest, AHandBuiltRecordIsDrawnWithTheColoursItNames) {
     EXPECT_EQ(RedPixels(52, 155, 200, 195), 0) << "the text past its mask";
 }
 
+TEST_F(RecordPainterTest, FlippedSpritesShowTheirTextureMirrored) {
+    // Left column red, right column green, bottom row darker: each flip moves the colours it mirrors.
+    auto halves = Texture2D::Create(2, 2, TextureFormat::RGBA32, false);
+    halves->SetFilterMode(FilterMode::Point);
+    halves->SetPixels({{0.5f, 0, 0, 1}, {0, 0.5f, 0, 1}, {1, 0, 0, 1}, {0, 1, 0, 1}});
+    halves->Apply();
+    struct Case {
+        bool flipX, flipY;
+        Color32 lowerLeft, upperRight;
+    };
+    const Case cases[] = {
+        {false, false, {128, 0, 0, 255}, {0, 255, 0, 255}},
+        {true, false, {0, 128, 0, 255}, {255, 0, 0, 255}},
+        {false, true, {255, 0, 0, 255}, {0, 128, 0, 255}},
+        {true, true, {0, 255, 0, 255}, {128, 0, 0, 255}},
+    };
+    SpriteRenderer* sprite = NewSprite("Halves", -0.5f, -0.5f, {1, 1, 1, 1}, 0);
+    sprite->SetSprite(Sprite::Create(halves, Rect(0, 0, 2, 2), {0.5f, 0.5f}, 2.0f));
+    for (const Case& c : cases) {
+        sprite->SetFlipX(c.flipX);
+        sprite->SetFlipY(c.flipY);
+        Paint();
+        SCOPED_TRACE(std::string("flipX ") + (c.flipX ? "on" : "off") + ", flipY " + (c.flipY ? "on" : "off"));
+        ExpectColour(20, 20, c.lowerLeft, "lower left");
+        ExpectColour(80, 80, c.upperRight, "upper right");
+    }
+}
+
 TEST_F(RecordPainterTest, UndrawableAndMissingEntriesAreBoxesLoggedOnce) {
     Place(NewUiObject("Gadget", canvas->GetSceneObject()), {10, 10, 80, 40})->AddComponent<Unknown>();
     // A texture asset whose picture never came: no pixels.

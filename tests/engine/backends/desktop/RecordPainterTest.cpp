@@ -1,0 +1,220 @@
+#include "engine/backends/desktop/RecordPainter.h"
+
+#include "engine/backends/desktop/OffscreenTarget.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderRecord.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/UiTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace engine::test {
+namespace {
+
+using desktop::OffscreenTarget;
+using desktop::RecordPainter;
+
+constexpr int kSide = 200;
+
+// A graphic of a kind the backend has no drawing for, drawn by the record all the same.
+class Unknown : public Graphic {
+public:
+    bool BuildRecord(GraphicRecord&, std::string&) const override { return true; }
+};
+
+std::shared_ptr<Texture2D> Solid(int side, Color color) {
+    auto texture = Texture2D::Create(side, side, TextureFormat::RGBA32, false);
+    texture->SetFilterMode(FilterMode::Point);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) texture->SetPixel(x, y, color);
+    }
+    texture->Apply();
+    return texture;
+}
+
+std::string Show(Color32 c) {
+    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+}
+
+class RecordPainterTest : public UiTest {
+protected:
+    RecordPainterTest() {
+        Screen::SetSize(kSide, kSide);
+        // An orthographic camera two world units high over the whole picture, on blue.
+        SceneObject* eye = SceneObject::Create("Camera");
+        eye->GetTransform()->SetPosition({0, 0, -10});
+        auto* camera = eye->AddComponent<Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(1);
+        camera->SetClearFlags(CameraClearFlags::SolidColor);
+        camera->SetBackgroundColor({0, 0, 1, 1});
+        canvas = NewCanvas("Canvas");
+    }
+
+    // A sprite one world unit square (100 pixels) centred at (x, y).
+    SpriteRenderer* NewSprite(const char* name, float x, float y, Color color, int order) {
+        SceneObject* object = SceneObject::Create(name);
+        object->GetTransform()->SetPosition({x, y, 0});
+        auto* renderer = object->AddComponent<SpriteRenderer>();
+        renderer->SetSprite(Sprite::Create(Solid(4, {1, 1, 1, 1}), Rect(0, 0, 4, 4), {0.5f, 0.5f}, 4.0f));
+        renderer->SetColor(color);
+        renderer->SetSortingOrder(order);
+        return renderer;
+    }
+
+    void Paint() {
+        driver.Step();
+        painter.Draw(RenderRecord::Last(), kSide, kSide);
+    }
+
+    void ExpectColour(int x, int y, Color32 expected, const char* what) const {
+        const Color32 got = target.Pixel(x, y);
+        const bool near =
+            std::abs(got.r - expected.r) <= 2 && std::abs(got.g - expected.g) <= 2 && std::abs(got.b - expected.b) <= 2;
+        EXPECT_TRUE(near) << what << " at (" << x << ", " << y << "): " << Show(got) << ", expected " << Show(expected);
+    }
+
+    // How many pixels of the block are brighter than the blue background in red.
+    int RedPixels(int x0, int y0, int x1, int y1) const {
+        int count = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) count += target.Pixel(x, y).r > 128 ? 1 : 0;
+        }
+        return count;
+    }
+
+    Canvas* canvas = nullptr;
+    OffscreenTarget target{kSide, kSide};
+    RecordPainter painter{target.Renderer()};
+};
+
+TEST_F(RecordPainterTest, AHandBuiltRecordIsDrawnWithTheColoursItNames) {
+    // Sprites: red in the lower left quarter, half-transparent green over it, shifted by a quarter unit.
+    NewSprite("Red", -0.5f, -0.5f, {1, 0, 0, 1}, 0);
+    NewSprite("Green", -0.25f, -0.25f, {0, 1, 0, 0.5f}, 1);
+
+    // A sliced image: an 8-pixel texture with a yellow border two pixels wide around cyan.
+    auto framed = Solid(8, {1, 1, 0, 1});
+    for (int y = 2; y < 6; ++y) {
+        for (int x = 2; x < 6; ++x) framed->SetPixel(x, y, {0, 1, 1, 1});
+    }
+    framed->Apply();
+    Image* sliced = NewImage("Sliced", canvas->GetSceneObject(), {10, 110, 60, 40});
+    sliced->SetSprite(Sprite::Create(framed, Rect(0, 0, 8, 8), {0.5f, 0.5f}, 100.0f, Vector4(2, 2, 2, 2)));
+    sliced->SetType(ImageType::Sliced);
+
+    // A plain orange image filled halfway from the left.
+    Image* filled = NewImage("Filled", canvas->GetSceneObject(), {110, 110, 80, 40});
+    filled->SetColor({1, 0.5f, 0, 1});
+    filled->SetType(ImageType::Filled);
+    filled->SetFillMethod(FillMethod::Horizontal);
+    filled->SetFillAmount(0.5f);
+
+    // A white text wider than the mask that holds it.
+    SceneObject* mask = Place(NewUiObject("Mask", canvas->GetSceneObject()), {10, 160, 40, 30});
+    mask->AddComponent<RectMask2D>();
+    auto* text = Place(NewUiObject("Label", mask), {0, 0, 180, 30})->AddComponent<Text>();
+    text->SetText("MMMMMMMMMMMM");
+    text->SetFontSize(28);
+    text->SetAlignment(TextAnchor::MiddleLeft);
+    text->SetColor({1, 1, 1, 1});
+    Paint();
+
+    struct Point {
+        int x, y;
+        Color32 colour;
+        const char* what;
+    };
+    const Point points[] = {
+        {10, 10, {255, 0, 0, 255}, "red sprite alone"},
+        {60, 60, {128, 128, 0, 255}, "green at 0.5 over red"},
+        {110, 60, {0, 128, 128, 255}, "green at 0.5 over the camera's blue"},
+        {150, 60, {0, 0, 255, 255}, "camera background"},
+        {11, 130, {255, 255, 0, 255}, "sliced image's left border"},
+        {20, 130, {0, 255, 255, 255}, "sliced image's centre, where a stretched image would still be border"},
+        {68, 130, {255, 255, 0, 255}, "sliced image's right border"},
+        {40, 111, {255, 255, 0, 255}, "sliced image's bottom border"},
+        {130, 130, {255, 128, 0, 255}, "filled half"},
+        {170, 130, {0, 0, 255, 255}, "unfilled half"},
+    };
+    for (const Point& p : points) ExpectColour(p.x, p.y, p.colour, p.what);
+    EXPECT_GT(RedPixels(10, 160, 50, 190), 40) << "the text inside its mask";
+    EXPECT_EQ(RedPixels(52, 155, 200, 195), 0) << "the text past its mask";
+}
+
+TEST_F(RecordPainterTest, FlippedSpritesShowTheirTextureMirrored) {
+    // Left column red, right column green, bottom row darker: each flip moves the colours it mirrors.
+    auto halves = Texture2D::Create(2, 2, TextureFormat::RGBA32, false);
+    halves->SetFilterMode(FilterMode::Point);
+    halves->SetPixels({{0.5f, 0, 0, 1}, {0, 0.5f, 0, 1}, {1, 0, 0, 1}, {0, 1, 0, 1}});
+    halves->Apply();
+    struct Case {
+        bool flipX, flipY;
+        Color32 lowerLeft, upperRight;
+    };
+    const Case cases[] = {
+        {false, false, {128, 0, 0, 255}, {0, 255, 0, 255}},
+        {true, false, {0, 128, 0, 255}, {255, 0, 0, 255}},
+        {false, true, {255, 0, 0, 255}, {0, 128, 0, 255}},
+        {true, true, {0, 255, 0, 255}, {128, 0, 0, 255}},
+    };
+    SpriteRenderer* sprite = NewSprite("Halves", -0.5f, -0.5f, {1, 1, 1, 1}, 0);
+    sprite->SetSprite(Sprite::Create(halves, Rect(0, 0, 2, 2), {0.5f, 0.5f}, 2.0f));
+    for (const Case& c : cases) {
+        sprite->SetFlipX(c.flipX);
+        sprite->SetFlipY(c.flipY);
+        Paint();
+        SCOPED_TRACE(std::string("flipX ") + (c.flipX ? "on" : "off") + ", flipY " + (c.flipY ? "on" : "off"));
+        ExpectColour(20, 20, c.lowerLeft, "lower left");
+        ExpectColour(80, 80, c.upperRight, "upper right");
+    }
+}
+
+TEST_F(RecordPainterTest, UndrawableAndMissingEntriesAreBoxesLoggedOnce) {
+    Place(NewUiObject("Gadget", canvas->GetSceneObject()), {10, 10, 80, 40})->AddComponent<Unknown>();
+    // A texture asset whose picture never came: no pixels.
+    auto texture = Asset::CreateInstance<Texture2D>();
+    texture->SetName("HeroPortrait");
+    auto* raw = Place(NewUiObject("Portrait", canvas->GetSceneObject()), {110, 110, 40, 40})->AddComponent<RawImage>();
+    raw->SetTexture(texture);
+
+    LogCapture logs;
+    Paint();
+    Paint();
+
+    EXPECT_EQ(logs.Count("desktop: cannot draw 'Gadget'; drawn as an outlined box"), 1u);
+    EXPECT_EQ(logs.Count("desktop: the image 'HeroPortrait' of 'Portrait' is missing; drawn magenta"), 1u);
+    ExpectColour(130, 130, {255, 0, 255, 255}, "missing image");
+    ExpectColour(10, 30, {255, 255, 255, 255}, "outline's left edge");
+    ExpectColour(89, 30, {255, 255, 255, 255}, "outline's right edge");
+    ExpectColour(80, 30, {0, 0, 255, 255}, "inside the outline");
+}
+
+TEST_F(RecordPainterTest, AMissingFontIsLoggedOnceAndTextsBecomeBoxes) {
+    RecordPainter fontless(target.Renderer(), "/nonexistent/font.ttf");
+    auto* text = Place(NewUiObject("Label", canvas->GetSceneObject()), {10, 10, 50, 20})->AddComponent<Text>();
+    text->SetText("Hello");
+    text->SetColor({1, 1, 1, 1});
+    LogCapture logs;
+    driver.Step();
+    fontless.Draw(RenderRecord::Last(), kSide, kSide);
+    fontless.Draw(RenderRecord::Last(), kSide, kSide);
+
+    EXPECT_EQ(logs.Entries().size(), 1u);
+    EXPECT_TRUE(logs.Contains("cannot open the font '/nonexistent/font.ttf'"));
+    ExpectColour(30, 20, {255, 255, 255, 255}, "text drawn as a box");
+}
+
+} // namespace
+} // namespace engine::test

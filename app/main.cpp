@@ -1,8 +1,12 @@
 // The game's executable: loads the first scene of the loader settings (the game object, the game's
-// loader and the loading screen) and steps frames headless.
+// loader and the loading screen) and steps its frames, in a desktop window when the desktop backend is
+// built and a display is present, headless otherwise.
 //   --help           prints the usage and exits
 //   --version        prints the version and exits
-//   --frames N       steps N frames of the first scene, then quits (default: 60, one simulated second)
+//   --frames N       steps N frames, then quits (headless default: 60, one simulated second; a window
+//                    runs until it is closed)
+//   --headless       never opens a window
+//   --screenshot F   writes the last drawn frame as a PNG file F (needs the desktop backend)
 //   --data-dir DIR   the folder for preferences and saves
 //   --assets DIR     the game's content (default: the "assets" folder beside the executable)
 // The run also ends when the game asks to quit.
@@ -14,6 +18,17 @@
 #include "engine/backends/HeadlessDriver.h"
 #include "engine/core/Application.h"
 #include "engine/scenes/SceneManager.h"
+
+#if QUARNIS_DESKTOP
+#include "engine/backends/desktop/OffscreenTarget.h"
+#include "engine/backends/desktop/RecordPainter.h"
+#include "engine/backends/desktop/WindowDriver.h"
+#include "engine/core/Screen.h"
+#include "engine/render/RenderRecord.h"
+
+#include <algorithm>
+#include <memory>
+#endif
 
 #include <charconv>
 #include <exception>
@@ -32,11 +47,15 @@ bool ParseCount(std::string_view text, int& out) {
 }
 
 constexpr std::string_view kUsage =
-    "usage: quarnis [--help] [--version] [--frames N] [--data-dir DIR] [--assets DIR]\n";
+    "usage: quarnis [--help] [--version] [--frames N] [--headless] [--screenshot FILE] [--data-dir DIR]\n"
+    "               [--assets DIR]\n";
 constexpr std::string_view kOptions =
     "  --help           print this help and exit\n"
     "  --version        print the version and exit\n"
-    "  --frames N       step N frames, then quit (default 60, one simulated second)\n"
+    "  --frames N       step N frames, then quit (headless default 60, one simulated second;\n"
+    "                   a window runs until it is closed)\n"
+    "  --headless       never open a window\n"
+    "  --screenshot F   write the last drawn frame as the PNG file F\n"
     "  --data-dir DIR   the folder for preferences and saves\n"
     "  --assets DIR     the game's content (default: the assets folder beside the executable)\n";
 
@@ -45,10 +64,24 @@ int Usage(std::string_view problem) {
     return 2;
 }
 
+#if QUARNIS_DESKTOP
+// The last frame's record drawn off screen at the screen's size.
+void SaveHeadlessScreenshot(const std::string& file) {
+    engine::desktop::OffscreenTarget picture(std::max(engine::Screen::Width(), 1),
+                                             std::max(engine::Screen::Height(), 1));
+    engine::desktop::RecordPainter painter(picture.Renderer());
+    painter.Draw(engine::RenderRecord::Last(), picture.Width(), picture.Height());
+    picture.SavePng(file);
+}
+#endif
+
 } // namespace
 
 int main(int argc, char** argv) {
     int frames = kDefaultFrames;
+    bool framesGiven = false;
+    bool headless = false;
+    std::string screenshot;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -59,23 +92,49 @@ int main(int argc, char** argv) {
             std::cout << "quarnis " << app::kVersion << '\n';
             return 0;
         }
-        if (arg == "--frames" || arg == "--data-dir" || arg == "--assets") {
+        if (arg == "--headless") {
+            headless = true;
+            continue;
+        }
+        if (arg == "--frames" || arg == "--data-dir" || arg == "--assets" || arg == "--screenshot") {
             if (i + 1 >= argc) return Usage(std::string(arg) + " needs a value");
             std::string_view value = argv[++i];
             if (arg == "--data-dir") {
                 engine::Application::SetPersistentDataPath(value);
             } else if (arg == "--assets") {
                 engine::Resources::SetAssetsRoot(value);
+            } else if (arg == "--screenshot") {
+                screenshot = value;
             } else if (!ParseCount(value, frames)) {
                 return Usage("--frames needs a whole number of frames, 0 or more");
+            } else {
+                framesGiven = true;
             }
             continue;
         }
         return Usage("unknown argument " + std::string(arg));
     }
 
+#if !QUARNIS_DESKTOP
+    if (!screenshot.empty()) return Usage("--screenshot needs the desktop backend, which this build does not have");
+#endif
+
     engine::Application::SetIsPlaying(true);
+#if QUARNIS_DESKTOP
+    std::unique_ptr<engine::desktop::WindowDriver> window;
+    if (!headless && engine::desktop::WindowDriver::DisplayAvailable()) {
+        try {
+            window = std::make_unique<engine::desktop::WindowDriver>(engine::desktop::WindowDriver::Options{});
+        } catch (const std::exception& error) {
+            std::cerr << "quarnis: no window (" << error.what() << "), running headless\n";
+        }
+    }
+    std::unique_ptr<engine::HeadlessDriver> own = window ? nullptr : std::make_unique<engine::HeadlessDriver>();
+    engine::HeadlessDriver& driver = window ? window->Frames() : *own;
+#else
+    (void)headless;
     engine::HeadlessDriver driver;
+#endif
     const std::string firstScene = quarnis::LoaderSettings::MasterScene();
     if (firstScene.empty() || !engine::SceneManager::CanLoad(firstScene)) {
         std::cerr << "quarnis: no first scene to load (LoaderSettings MasterScene \"" << firstScene << "\")\n";
@@ -91,8 +150,29 @@ int main(int argc, char** argv) {
         engine::Application::SetIsPlaying(false);
         return 1;
     }
-    for (int frame = 0; frame < frames && !engine::Application::QuitRequested(); ++frame) driver.Step();
+#if QUARNIS_DESKTOP
+    if (window) {
+        window->Run(framesGiven ? frames : -1);
+    } else
+#endif
+        for (int frame = 0; frame < frames && !engine::Application::QuitRequested(); ++frame) driver.Step();
     const bool asked = engine::Application::QuitRequested();
+#if QUARNIS_DESKTOP
+    if (!screenshot.empty()) {
+        try {
+            if (window) {
+                window->SaveScreenshot(screenshot);
+            } else {
+                SaveHeadlessScreenshot(screenshot);
+            }
+        } catch (const std::exception& error) {
+            std::cerr << "quarnis: " << error.what() << '\n';
+            driver.Quit();
+            engine::Application::SetIsPlaying(false);
+            return 1;
+        }
+    }
+#endif
     driver.Quit();
     engine::Application::SetIsPlaying(false);
     return asked ? engine::Application::QuitExitCode() : 0;

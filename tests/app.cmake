@@ -6,10 +6,27 @@ if(QUARNIS_BUILD_TESTS)
   set_tests_properties(app_version PROPERTIES PASS_REGULAR_EXPRESSION "^quarnis ${PROJECT_VERSION}")
   add_test(NAME app_unknown_argument COMMAND quarnis_app --bogus)
   set_tests_properties(app_unknown_argument PROPERTIES WILL_FAIL TRUE)
-  add_test(NAME app_runs_frames COMMAND quarnis_app --frames 3 --data-dir "${CMAKE_CURRENT_BINARY_DIR}/app_data")
+  add_test(NAME app_runs_frames COMMAND quarnis_app --headless --frames 3 --data-dir "${CMAKE_CURRENT_BINARY_DIR}/app_data")
   add_test(NAME app_boots_twice_to_the_play_screen
            COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/BootTwice.sh" "$<TARGET_FILE:quarnis_app>"
                    "${CMAKE_CURRENT_BINARY_DIR}/app_boot")
   set_tests_properties(app_help app_version app_unknown_argument app_runs_frames app_boots_twice_to_the_play_screen
                        PROPERTIES LABELS unit)
+  # Screenshots, where the desktop backend is built: headless at the screen's size, and in a
+  # 540 x 960 window under a virtual display when xvfb-run is installed.
+  if(QUARNIS_DESKTOP)
+    set(app_screenshot_env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/engine/backends/desktop/leaks.supp")
+    add_test(NAME app_screenshot_headless
+             COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/Screenshot.sh" 1080 1920
+                     "${CMAKE_CURRENT_BINARY_DIR}/app_screenshot_headless" "$<TARGET_FILE:quarnis_app>" --headless)
+    set_tests_properties(app_screenshot_headless PROPERTIES LABELS unit ENVIRONMENT "${app_screenshot_env}")
+    find_program(QUARNIS_XVFB_RUN xvfb-run)
+    if(QUARNIS_XVFB_RUN)
+      add_test(NAME app_screenshot_window
+               COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/Screenshot.sh" 540 960
+                       "${CMAKE_CURRENT_BINARY_DIR}/app_screenshot_window"
+                       "${QUARNIS_XVFB_RUN}" -a -s "-screen 0 1280x1024x24" "$<TARGET_FILE:quarnis_app>")
+      set_tests_properties(app_screenshot_window PROPERTIES LABELS unit ENVIRONMENT "${app_screenshot_env}")
+    endif()
+  endif()
 endif()

@@ -11,7 +11,7 @@ mkdir -p "$2"
 
 run() {
     log=$2/boot$1.log
-    "$exe" --frames 300 --data-dir "$data" >"$log" 2>&1
+    "$exe" --headless --frames 300 --data-dir "$data" >"$log" 2>&1
     code=$?
     if [ $code -ne 0 ]; then echo "run $1 exited with $code"; cat "$log"; exit 1; fi
     for wanted in "Loaded " "PlayScreen shown" "loading 0"; do

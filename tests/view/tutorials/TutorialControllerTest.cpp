@@ -145,6 +145,21 @@ protected:
     ITutorialsManager::FinishedCallback Finished() {
         return ITutorialsManager::FinishedCallback::FromLambda([this] { steps.push_back("finished"); });
     }
+    // Logs the tutorial's start and end, as events and as the manager's signals, into `raised`.
+    void RecordStartAndEndEvents() {
+        AGame::GlobalEventAggregator()->Register<OnTutorialInitialize>(onInit);
+        AGame::GlobalEventAggregator()->Register<OnTutorialDeactivate>(onEnd);
+        manager->TutorialInitialized().AddListener(
+            platform::runtime::Delegate<void()>::FromLambda([this] { raised.push_back("TutorialInitialized"); }));
+        manager->TutorialDeactivated().AddListener(
+            platform::runtime::Delegate<void()>::FromLambda([this] { raised.push_back("TutorialDeactivated"); }));
+    }
+    std::vector<std::string> raised;
+    EventHandler<OnTutorialInitialize> onInit = EventHandler<OnTutorialInitialize>::FromLambda(
+        [this](OnTutorialInitialize&) { raised.push_back("OnTutorialInitialize"); });
+    EventHandler<OnTutorialDeactivate> onEnd = EventHandler<OnTutorialDeactivate>::FromLambda(
+        [this](OnTutorialDeactivate&) { raised.push_back("OnTutorialDeactivate"); });
+
     void StepSeconds(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / 0.02f + 0.5f); ++i) driver.Step();
     }
@@ -184,17 +199,7 @@ TEST_F(TutorialControllerTest, StartingRefusesWithoutWhatItNeedsAndPlacesTheCont
 TEST_F(TutorialControllerTest, ListWhoseStepsAreAllDoneFinishesAtOnce) {
     for (const char* name : {"a", "b"})
         AddStep(TutorialStepType::TapToContinue, name)->SkipStepIfAnyTrue = {std::make_shared<FixedCondition>(true)};
-    std::vector<std::string> raised;
-    EventHandler<OnTutorialInitialize> onInit = EventHandler<OnTutorialInitialize>::FromLambda(
-        [&raised](OnTutorialInitialize&) { raised.push_back("OnTutorialInitialize"); });
-    EventHandler<OnTutorialDeactivate> onEnd = EventHandler<OnTutorialDeactivate>::FromLambda(
-        [&raised](OnTutorialDeactivate&) { raised.push_back("OnTutorialDeactivate"); });
-    AGame::GlobalEventAggregator()->Register<OnTutorialInitialize>(onInit);
-    AGame::GlobalEventAggregator()->Register<OnTutorialDeactivate>(onEnd);
-    manager->TutorialInitialized().AddListener(
-        platform::runtime::Delegate<void()>::FromLambda([&raised] { raised.push_back("TutorialInitialized"); }));
-    manager->TutorialDeactivated().AddListener(
-        platform::runtime::Delegate<void()>::FromLambda([&raised] { raised.push_back("TutorialDeactivated"); }));
+    RecordStartAndEndEvents();
 
     StartList();
     EXPECT_EQ(steps, (std::vector<std::string>{"finished"}));
@@ -204,17 +209,7 @@ TEST_F(TutorialControllerTest, ListWhoseStepsAreAllDoneFinishesAtOnce) {
 }
 
 TEST_F(TutorialControllerTest, AListEndingWithinItsOwnStartReportsItsEndButNoStart) {
-    std::vector<std::string> raised;
-    EventHandler<OnTutorialInitialize> onInit = EventHandler<OnTutorialInitialize>::FromLambda(
-        [&raised](OnTutorialInitialize&) { raised.push_back("OnTutorialInitialize"); });
-    EventHandler<OnTutorialDeactivate> onEnd = EventHandler<OnTutorialDeactivate>::FromLambda(
-        [&raised](OnTutorialDeactivate&) { raised.push_back("OnTutorialDeactivate"); });
-    AGame::GlobalEventAggregator()->Register<OnTutorialInitialize>(onInit);
-    AGame::GlobalEventAggregator()->Register<OnTutorialDeactivate>(onEnd);
-    manager->TutorialInitialized().AddListener(
-        platform::runtime::Delegate<void()>::FromLambda([&raised] { raised.push_back("TutorialInitialized"); }));
-    manager->TutorialDeactivated().AddListener(
-        platform::runtime::Delegate<void()>::FromLambda([&raised] { raised.push_back("TutorialDeactivated"); }));
+    RecordStartAndEndEvents();
     Start();
     // One step each: ending on entry, after no time, or skipped for its missing target.
     for (const TutorialStepType type :

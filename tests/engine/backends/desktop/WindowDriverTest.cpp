@@ -48,6 +48,10 @@ protected:
     void SetUp() override {
         if (!WindowDriver::DisplayAvailable()) GTEST_SKIP() << "no display to open a window on (run under xvfb-run)";
         window = std::make_unique<WindowDriver>(WindowDriver::Options{.hidden = true, .paced = false});
+        // The event queue is the process's: what an earlier test's window left in it, or the display
+        // sent for it after it closed, is not this test's input.
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
 
     static void Push(const SDL_Event& event) { ASSERT_EQ(SDL_PushEvent(const_cast<SDL_Event*>(&event)), 1); }

@@ -18,13 +18,14 @@ if(QUARNIS_BUILD_TESTS)
     set(app_screenshot_env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/engine/backends/desktop/leaks.supp")
     add_test(NAME app_screenshot_headless
              COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/Screenshot.sh" 1080 1920
-                     "${CMAKE_CURRENT_BINARY_DIR}/app_screenshot_headless" "$<TARGET_FILE:quarnis_app>" --headless)
+                     "${CMAKE_CURRENT_BINARY_DIR}/app_screenshot_headless" "$<TARGET_FILE:png_pixel>"
+                     "$<TARGET_FILE:quarnis_app>" --headless)
     set_tests_properties(app_screenshot_headless PROPERTIES LABELS unit ENVIRONMENT "${app_screenshot_env}")
     find_program(QUARNIS_XVFB_RUN xvfb-run)
     if(QUARNIS_XVFB_RUN)
       add_test(NAME app_screenshot_window
                COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/Screenshot.sh" 540 960
-                       "${CMAKE_CURRENT_BINARY_DIR}/app_screenshot_window"
+                       "${CMAKE_CURRENT_BINARY_DIR}/app_screenshot_window" "$<TARGET_FILE:png_pixel>"
                        "${QUARNIS_XVFB_RUN}" -a -s "-screen 0 1280x1024x24" "$<TARGET_FILE:quarnis_app>")
       set_tests_properties(app_screenshot_window PROPERTIES LABELS unit ENVIRONMENT "${app_screenshot_env}")
     endif()

@@ -11,3 +11,9 @@ if(QUARNIS_BUILD_TESTS)
   set_tests_properties(catalogue_refuses_json_type_name_clash_at_start PROPERTIES LABELS unit
     PASS_REGULAR_EXPRESSION "JsonTypeName \"Shared\" is already registered for Clash\\.First \\(clash::First\\); refused for Clash\\.Second \\(clash::Second\\)")
 endif()
+# Reads pixels of the screenshots that the app's tests take (where the desktop backend is built).
+if(QUARNIS_BUILD_TESTS AND QUARNIS_DESKTOP)
+  add_executable(png_pixel "${PROJECT_SOURCE_DIR}/tests/programs/PngPixel.cpp")
+  # SDL2 and SDL2_image come through the backend library, which finds them.
+  target_link_libraries(png_pixel PRIVATE engine_desktop)
+endif()

@@ -1,27 +1,62 @@
 #!/bin/sh
-# Runs the game with --screenshot and checks the picture: a PNG file of the expected width and height.
-# usage: Screenshot.sh <expected width> <expected height> <work folder> <command...>
+# Runs the game with --screenshot twice and checks the pictures: PNG files of the expected size, the
+# loading screen's progress bar (anchored from 10 % to 13 % of the height, 10 % to 90 % of the width)
+# in its track colour after the first frame, and a play-screen frame that differs from it.
+# usage: Screenshot.sh <expected width> <expected height> <work folder> <png_pixel> <command...>
 set -u
 width=$1
 height=$2
 work=$3
-shift 3
+probe=$4
+shift 4
 rm -rf "$work"
 mkdir -p "$work"
-picture=$work/frame.png
-"$@" --frames 120 --data-dir "$work/data" --screenshot "$picture" >"$work/run.log" 2>&1
-code=$?
-if [ $code -ne 0 ]; then echo "the game exited with $code"; cat "$work/run.log"; exit 1; fi
-grep -q "PlayScreen shown" "$work/run.log" || { echo "the game did not reach the play screen"; cat "$work/run.log"; exit 1; }
-[ -s "$picture" ] || { echo "no screenshot was written"; exit 1; }
-# The PNG signature, then the header chunk: width and height as 4-byte big-endian numbers at 16 and 20.
-signature=$(od -An -tx1 -N8 "$picture" | tr -d ' \n')
-[ "$signature" = "89504e470d0a1a0a" ] || { echo "not a PNG file: $signature"; exit 1; }
-read_number() { od -An -tu1 -j"$1" -N4 "$picture" | awk '{ print (($1 * 256 + $2) * 256 + $3) * 256 + $4 }'; }
-got_width=$(read_number 16)
-got_height=$(read_number 20)
-if [ "$got_width" != "$width" ] || [ "$got_height" != "$height" ]; then
-    echo "the screenshot is ${got_width} x ${got_height}, not ${width} x ${height}"
+
+# take <frames> <name> <command...>: runs the game for that many frames and checks the picture's
+# file and size.
+take() {
+    frames=$1
+    picture=$work/$2.png
+    shift 2
+    "$@" --frames "$frames" --data-dir "$work/data-$frames" --screenshot "$picture" >"$work/run-$frames.log" 2>&1
+    code=$?
+    if [ $code -ne 0 ]; then echo "the game exited with $code"; cat "$work/run-$frames.log"; exit 1; fi
+    [ -s "$picture" ] || { echo "no screenshot was written after $frames frames"; exit 1; }
+    # The PNG signature, then the header chunk: width and height as 4-byte big-endian numbers at 16 and 20.
+    signature=$(od -An -tx1 -N8 "$picture" | tr -d ' \n')
+    [ "$signature" = "89504e470d0a1a0a" ] || { echo "not a PNG file: $signature"; exit 1; }
+    got_width=$(read_number "$picture" 16)
+    got_height=$(read_number "$picture" 20)
+    if [ "$got_width" != "$width" ] || [ "$got_height" != "$height" ]; then
+        echo "the screenshot is ${got_width} x ${got_height}, not ${width} x ${height}"
+        exit 1
+    fi
+}
+read_number() { od -An -tu1 -j"$2" -N4 "$1" | awk '{ print (($1 * 256 + $2) * 256 + $3) * 256 + $4 }'; }
+# near "<r g b>" "<r g b>": within 2 per channel.
+near() {
+    echo "$1 $2" | awk '{ d = 0; for (i = 1; i <= 3; ++i) { e = $i - $(i + 3); if (e < 0) e = -e; if (e > d) d = e }
+                          exit (d <= 2 ? 0 : 1) }'
+}
+pixel() {
+    got=$("$probe" "$1" "$2") || { echo "cannot read $1 at $2"; exit 1; }
+    echo "$got"
+}
+
+centre="$((width / 2)),$((height / 2))"
+bar_y=$((height - height * 115 / 1000))
+take 1 loading "$@"
+bar=$(pixel "$work/loading.png" "$((width / 2)),$bar_y")
+near "$bar" "64 69 102" || { echo "the progress bar's track is $bar at $((width / 2)),$bar_y, not 64 69 102"; exit 1; }
+background=$(pixel "$work/loading.png" "$((width / 2)),$((bar_y + height * 5 / 100))")
+near "$background" "20 23 41" || { echo "the loading screen's background under the bar is $background, not 20 23 41"; exit 1; }
+loading_centre=$(pixel "$work/loading.png" "$centre")
+
+take 120 play "$@"
+grep -q "PlayScreen shown" "$work/run-120.log" || { echo "the game did not reach the play screen"; cat "$work/run-120.log"; exit 1; }
+play_centre=$(pixel "$work/play.png" "$centre")
+if near "$play_centre" "$loading_centre"; then
+    echo "the play screen's frame looks like the loading screen's ($play_centre at $centre)"
     exit 1
 fi
-echo "screenshot ${got_width} x ${got_height}"
+echo "screenshots ${width} x ${height}: bar $bar, loading $loading_centre, play $play_centre"

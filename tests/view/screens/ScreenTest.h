@@ -19,6 +19,7 @@
 #include "core/services/DefaultGame.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/core/LoadHooks.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scenes/SceneManager.h"
@@ -35,6 +36,10 @@ namespace quarnis::test {
 class ScreenTest : public engine::test::EngineTest {
 protected:
     ScreenTest() {
+        // In the game the load hooks have run (at the first scene's load) before any service starts;
+        // run alone, a test's first scene change would run them and drop the listeners the services
+        // added in their loading routines.
+        engine::LoadHooks::RunPending();
         engine::Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/view/screens");
         engine::SceneManager::SetLoadFrames(1);
         engine::SceneObject::Create("Game")->AddComponent<DefaultGame>();

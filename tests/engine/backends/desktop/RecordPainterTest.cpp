@@ -4,6 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/RenderRecord.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -151,6 +154,71 @@ TEST_F(RecordPainterTest, AHandBuiltRecordIsDrawnWithTheColoursItNames) {
     for (const Point& p : points) ExpectColour(p.x, p.y, p.colour, p.what);
     EXPECT_GT(RedPixels(10, 160, 50, 190), 40) << "the text inside its mask";
     EXPECT_EQ(RedPixels(52, 155, 200, 195), 0) << "the text past its mask";
+}
+
+TEST_F(RecordPainterTest, LinesParticlesTilesAndRadialFillsAreDrawnWhereTheRecordPutsThem) {
+    // A red line across the top, 0.8 units above the centre (pixel row 180).
+    auto* line = SceneObject::Create("Line")->AddComponent<LineRenderer>();
+    line->SetPositions({{-0.9f, 0.8f, 0}, {0.9f, 0.8f, 0}});
+    line->SetStartColor({1, 0, 0, 1});
+    line->SetEndColor({1, 0, 0, 1});
+    line->SetUseWorldSpace(true);
+
+    // One still green particle 0.2 units wide at (0.5, 0.5): pixels 140..160 both ways.
+    SceneObject* sparks = SceneObject::Create("Sparks");
+    auto* particles = sparks->AddComponent<ParticleSystem>();
+    sparks->AddComponent<ParticleSystemRenderer>();
+    EmitParams spark;
+    spark.position = Vector3(0.5f, 0.5f, 0);
+    spark.velocity = Vector3(0, 0, 0);
+    spark.startColor = Color(0, 1, 0, 1);
+    spark.startSize = 0.2f;
+    spark.startLifetime = 100.0f;
+    particles->Emit(spark, 1);
+
+    // A tiled image: a 10-pixel tile, yellow on its left half and cyan on its right, over 40 pixels.
+    auto tile = Texture2D::Create(10, 10, TextureFormat::RGBA32, false);
+    tile->SetFilterMode(FilterMode::Point);
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 10; ++x) tile->SetPixel(x, y, x < 5 ? Color(1, 1, 0, 1) : Color(0, 1, 1, 1));
+    }
+    tile->Apply();
+    Image* tiled = NewImage("Tiled", canvas->GetSceneObject(), {10, 10, 40, 20});
+    tiled->SetSprite(Sprite::Create(tile, Rect(0, 0, 10, 10), {0.5f, 0.5f}, 100.0f));
+    tiled->SetType(ImageType::Tiled);
+
+    // A white square filled a quarter turn clockwise from the bottom: its lower left quarter.
+    Image* radial = NewImage("Radial", canvas->GetSceneObject(), {60, 10, 40, 40});
+    radial->SetType(ImageType::Filled);
+    radial->SetFillMethod(FillMethod::Radial360);
+    radial->SetFillOrigin(0);
+    radial->SetFillClockwise(true);
+    radial->SetFillAmount(0.25f);
+    Paint();
+
+    struct Point {
+        int x, y;
+        Color32 colour;
+        const char* what;
+    };
+    const Point points[] = {
+        {100, 170, {0, 0, 255, 255}, "below the line"},
+        {100, 190, {0, 0, 255, 255}, "above the line"},
+        {150, 150, {0, 255, 0, 255}, "the particle's centre"},
+        {170, 150, {0, 0, 255, 255}, "past the particle"},
+        {12, 20, {255, 255, 0, 255}, "first tile, left half"},
+        {17, 20, {0, 255, 255, 255}, "first tile, right half: a stretched image would be yellow up to 30"},
+        {22, 20, {255, 255, 0, 255}, "second tile, left half"},
+        {37, 20, {0, 255, 255, 255}, "third tile, right half"},
+        {52, 20, {0, 0, 255, 255}, "past the tiled image"},
+        {70, 20, {255, 255, 255, 255}, "radial fill's lower left quarter"},
+        {90, 20, {0, 0, 255, 255}, "radial fill's lower right quarter, not reached"},
+        {70, 40, {0, 0, 255, 255}, "radial fill's upper left quarter, not reached"},
+    };
+    for (const Point& p : points) ExpectColour(p.x, p.y, p.colour, p.what);
+    // One pixel wide, it lies on row 180 or, rounded, on a row next to it; the whole way across.
+    EXPECT_GT(RedPixels(15, 179, 185, 182), 160) << "the line";
+    EXPECT_EQ(RedPixels(0, 179, 8, 182), 0) << "the line stops at its end";
 }
 
 TEST_F(RecordPainterTest, FlippedSpritesShowTheirTextureMirrored) {

@@ -336,7 +336,6 @@ TaskStatus BehaviourTree::RunDecorator(Decorator& decorator) {
     return End(decorator, result);
 }
 
-ENGINE_REGISTER_TYPE(BehaviourTree, "Platform.Behaviour.BehaviourTree", "Platform.Behaviour",
-                     engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(BehaviourTree, "Platform.Behaviour.BehaviourTree", "Platform.Behaviour", engine::ScriptBehaviour);
 
 } // namespace platform::behaviour

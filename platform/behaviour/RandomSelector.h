@@ -14,9 +14,7 @@ public:
     void OnStart() override;
     void OnEnd() override { _position = 0; }
     int CurrentChildIndex() override { return _order[static_cast<std::size_t>(_position)]; }
-    bool CanExecute() override {
-        return _position < static_cast<int>(_order.size()) && _last != TaskStatus::Success;
-    }
+    bool CanExecute() override { return _position < static_cast<int>(_order.size()) && _last != TaskStatus::Success; }
     void OnChildExecuted(int childIndex, TaskStatus status) override;
     void OnConditionalAbort(int childIndex) override;
 

@@ -70,7 +70,8 @@ public:
             v("name", _name);
             if (_global) v("global", _global);
         } else if (_variable) {
-            v.Property("value", [this] { return _variable->Value(); }, [](const T&) {});
+            v.Property(
+                "value", [this] { return _variable->Value(); }, [](const T&) {});
         }
     }
 
@@ -83,11 +84,12 @@ private:
         T value{};
         v("name", name);
         v("global", global);
-        v.Property("value", [] { return T{}; },
-                   [&](T read) {
-                       value = std::move(read);
-                       hasValue = true;
-                   });
+        v.Property(
+            "value", [] { return T{}; },
+            [&](T read) {
+                value = std::move(read);
+                hasValue = true;
+            });
         if (name.empty()) {
             if (global) engine::RefuseData(v, "global", "a global binding needs a name");
             _name.clear();

@@ -17,8 +17,8 @@
 namespace platform::behaviour {
 
 void Wait::OnStart() {
-    _duration = randomWait.Value() ? engine::Random::Range(randomWaitMin.Value(), randomWaitMax.Value())
-                                   : waitTime.Value();
+    _duration =
+        randomWait.Value() ? engine::Random::Range(randomWaitMin.Value(), randomWaitMax.Value()) : waitTime.Value();
     _startTime = engine::Time::TimeAsDouble();
 }
 

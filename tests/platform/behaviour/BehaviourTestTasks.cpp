@@ -80,8 +80,7 @@ TaskStatus ThrowingAction::OnUpdate() {
 }
 
 ENGINE_REGISTER_TYPE(LoggedAction, "Tests.Behaviour.LoggedAction", "Tests", platform::behaviour::Action);
-ENGINE_REGISTER_TYPE(LoggedConditional, "Tests.Behaviour.LoggedConditional", "Tests",
-                     platform::behaviour::Conditional);
+ENGINE_REGISTER_TYPE(LoggedConditional, "Tests.Behaviour.LoggedConditional", "Tests", platform::behaviour::Conditional);
 ENGINE_REGISTER_TYPE(ListedComposite, "Tests.Behaviour.ListedComposite", "Tests", platform::behaviour::Composite);
 ENGINE_REGISTER_TYPE(SwitchGate, "Tests.Behaviour.SwitchGate", "Tests", platform::behaviour::Decorator);
 ENGINE_REGISTER_TYPE(SpeedReader, "Tests.Behaviour.SpeedReader", "Tests", platform::behaviour::Action);

@@ -94,6 +94,16 @@ private:
     int _position = 0;
 };
 
+// Stock composites that also log the aborts they are told of ("Sel abort 0").
+template <class Base>
+class AbortLogged : public Base {
+public:
+    void OnConditionalAbort(int childIndex) override {
+        Write(this->DisplayName(), ("abort " + std::to_string(childIndex)).c_str());
+        Base::OnConditionalAbort(childIndex);
+    }
+};
+
 // A decorator whose gate is a switch the test sets.
 class SwitchGate : public platform::behaviour::Decorator {
 public:

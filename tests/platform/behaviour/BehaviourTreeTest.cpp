@@ -95,7 +95,8 @@ TEST_F(TreeTest, DisablingEndsTheRunningTaskOnceAndEnablingRestartsWithoutLoadin
     sequence.Add<LoggedAction>("A", std::vector{S});
     sequence.Add<LoggedAction>("B", std::vector{R});
     Step(2);
-    EXPECT_EQ(Take(true), (Lines{"A load", "B load", "A start", "A update", "A end", "B start", "B update", "B update"}));
+    EXPECT_EQ(Take(true),
+              (Lines{"A load", "B load", "A start", "A update", "A end", "B start", "B update", "B update"}));
     tree->SetEnabled(false);
     EXPECT_EQ(Take(), (Lines{"B end"}));
     Step();

@@ -66,6 +66,7 @@ TaskStatus BehaviourTree::ExecutionStatus() const { return _root ? _root->_statu
 
 void BehaviourTree::AddVariable(std::shared_ptr<SharedVariable> variable) {
     if (!variable) throw std::invalid_argument("a behaviour tree's variable cannot be null");
+    if (variable->Name().empty()) throw std::invalid_argument("a behaviour tree's variable needs a name");
     if (FindVariable(variable->Name()))
         throw std::invalid_argument("the tree already has a variable '" + variable->Name() + "'");
     _variables.push_back(std::move(variable));

@@ -53,7 +53,8 @@ public:
     TaskStatus ExecutionStatus() const;
     bool Loaded() const { return _loaded; }
 
-    // Variables: names are unique; adding one under a taken name throws std::invalid_argument.
+    // Variables: named, the names unique; adding one without a name or under a taken name throws
+    // std::invalid_argument.
     void AddVariable(std::shared_ptr<SharedVariable> variable);
     const std::vector<std::shared_ptr<SharedVariable>>& Variables() const { return _variables; }
     std::shared_ptr<SharedVariable> FindVariable(std::string_view name) const;

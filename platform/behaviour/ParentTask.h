@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace platform::behaviour {
@@ -26,6 +27,12 @@ public:
     void Fields(V& v) {
         Task::Fields(v);
         v("children", _children);
+        if constexpr (engine::ReadsData<V>) {
+            for (std::size_t i = 0; i < _children.size(); ++i) {
+                if (!_children[i])
+                    engine::RefuseData(v, "children[" + std::to_string(i) + "]", "a child cannot be null");
+            }
+        }
     }
 
 private:

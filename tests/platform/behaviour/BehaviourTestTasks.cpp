@@ -1,6 +1,7 @@
 #include "tests/platform/behaviour/BehaviourTestTasks.h"
 
 #include "engine/assets/DescribedTypeOf.h"
+#include "platform/behaviour/BehaviourTree.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -77,6 +78,12 @@ TaskStatus ThrowingAction::OnUpdate() {
     Write(DisplayName(), "update");
     if (_step == "update") throw std::runtime_error("boom at update");
     return R;
+}
+
+TaskStatus DisablingAction::OnUpdate() {
+    Write(DisplayName(), "update");
+    Tree()->SetEnabled(false);
+    return S;
 }
 
 ENGINE_REGISTER_TYPE(LoggedAction, "Tests.Behaviour.LoggedAction", "Tests", platform::behaviour::Action);

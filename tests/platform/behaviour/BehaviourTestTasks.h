@@ -127,6 +127,14 @@ public:
     }
 };
 
+// Disables its own tree in its update step.
+class DisablingAction : public platform::behaviour::Action {
+public:
+    void OnStart() override { Write(DisplayName(), "start"); }
+    TaskStatus OnUpdate() override;
+    void OnEnd() override { Write(DisplayName(), "end"); }
+};
+
 // A task whose chosen step throws.
 class ThrowingAction : public platform::behaviour::Action {
 public:

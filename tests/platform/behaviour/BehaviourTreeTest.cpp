@@ -337,6 +337,20 @@ TEST_F(TreeTest, ExceptionInATaskStepIsLoggedAndTheTaskFails) {
     }
 }
 
+TEST_F(TreeTest, TaskThatDisablesItsTreeEndsEverythingOnceAndTheTickStops) {
+    BehaviourTree* tree = MakeTree();
+    auto& sequence = tree->SetRoot<ListedComposite>(std::vector{0, 1});
+    sequence.SetDisplayName("L");
+    sequence.Add<DisablingAction>().SetDisplayName("D");
+    sequence.Add<LoggedAction>("A", std::vector{S});
+    Step();
+    EXPECT_EQ(Take(), (Lines{"L start", "D start", "D update", "D end", "L end"}));
+    EXPECT_FALSE(tree->Enabled());
+    tree->SetEnabled(true);
+    Step();
+    EXPECT_EQ(Take(), (Lines{"L start", "D start", "D update", "D end", "L end"})) << "it starts again from the root";
+}
+
 TEST_F(TreeTest, CompositeNamingAMissingChildFailsWithAMessage) {
     engine::LogCapture capture;
     BehaviourTree* tree = MakeTree();

@@ -100,6 +100,7 @@ TEST_F(TreeDataTest, BadDataNamesTheFileTheObjectAndTheField) {
         {"UnknownTask", "[0]", "unknown type 'NoSuchTask'"},
         {"ActionWithChildren", "[0].children", "an action or conditional has no children"},
         {"DecoratorTwoChildren", "[1].children", "a decorator has exactly one child, found 2"},
+        {"NullChild", "[3]", "a child cannot be null"},
         {"MissingVariable", "[2].speed.name", "the tree has no variable 'Sped'"},
         {"WrongVariableType", "[2].speed.name", "variable 'Path' is a SharedIntList, not a SharedFloat"},
     };

@@ -267,7 +267,13 @@ TaskStatus BehaviourTree::RunComposite(Composite& composite) {
             Task& child = composite.Child(index);
             status = Start(child) ? Run(child) : TaskStatus::Failure;
         } else {
-            status = Run(composite.Child(index));
+            // A child ended from outside (a composite whose abort hook threw) hands over its result.
+            Task& child = composite.Child(index);
+            if (child._running) {
+                status = Run(child);
+            } else {
+                status = child._status == TaskStatus::Success ? TaskStatus::Success : TaskStatus::Failure;
+            }
         }
         if (!composite._running) return TaskStatus::Inactive;
         if (status == TaskStatus::Running) return status;

@@ -3,12 +3,14 @@
 #include "platform/behaviour/Selector.h"
 #include "platform/behaviour/Sequence.h"
 
+#include "engine/core/Log.h"
 #include "tests/platform/behaviour/TreeTest.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -142,6 +144,32 @@ TEST_F(TreeTest, AbortIntoAComposite) {
     const Lines tick3(lines.end() - 9, lines.end());
     EXPECT_EQ(tick3, (Lines{"C update S", "A end", "L abort 0", "C start", "C update S", "C end", "L child 0 S",
                             "A start", "A update"}));
+}
+
+class ThrowingAbortSelector : public Selector {
+public:
+    void OnEnd() override { Write(DisplayName(), "end"); }
+    void OnConditionalAbort(int) override { throw std::runtime_error("no abort here"); }
+};
+
+TEST_F(TreeTest, AbortHookThatThrowsFailsItsCompositeAndTheTreeGoesOn) {
+    engine::LogCapture capture;
+    BehaviourTree* tree = MakeTree();
+    auto root = std::make_unique<ListedComposite>(std::vector{0, 1});
+    root->SetDisplayName("L");
+    auto& selector = root->Add<ThrowingAbortSelector>();
+    selector.SetDisplayName("Sel");
+    selector.SetAbortType(AbortType::Self);
+    selector.AddChild(Turning(true));
+    selector.Add<LoggedAction>("A", std::vector{R});
+    root->Add<LoggedAction>("B", std::vector{S});
+    tree->SetRoot(std::move(root));
+    Step(2);
+    Take();
+    Step();
+    EXPECT_EQ(Take(), (Lines{"C update S", "A end", "Sel end", "L child 0 F", "B start", "B update", "B end",
+                             "L child 1 S", "L end"}));
+    EXPECT_TRUE(capture.Contains("task 'Sel' failed in its conditional abort step: no abort here"));
 }
 
 TEST_F(TreeTest, WatchIsForgottenWhenItsBranchStartsAgain) {

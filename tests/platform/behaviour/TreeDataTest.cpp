@@ -8,6 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/Template.h"
+#include "platform/behaviour/GlobalVariables.h"
 #include "tests/platform/behaviour/TreeTest.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,7 @@ std::unique_ptr<Task> PatrolInCode(BehaviourTree& tree) {
     auto& read = work.Add<SpeedReader>();
     read.SetDisplayName("Read");
     tree.Bind(read.speed, "Speed");
+    read.target.BindGlobal("Player");
     work.Add<Idle>().SetDisplayName("Rest");
     return root;
 }
@@ -82,7 +84,10 @@ TEST_F(TreeDataTest, EachCopyBindsItsFieldsToItsOwnVariables) {
     auto& read = static_cast<SpeedReader&>(work.Child(2));
     EXPECT_TRUE(read.speed.IsBound());
     EXPECT_EQ(read.speed.Value(), 3.0f);
-    EXPECT_FALSE(read.target.HasVariable()) << "a field absent from the data has no variable";
+    EXPECT_TRUE(read.target.IsGlobal());
+    engine::SceneObject* player = engine::SceneObject::Create("Player");
+    GlobalVariables::SetValue("Player", engine::Ref<engine::SceneObject>(player));
+    EXPECT_EQ(read.target.Value().Get(), player) << "bound before the run set it";
     read.speed.SetValue(5.0f);
     EXPECT_EQ(first->GetVariable<float>("Speed")->Value(), 5.0f);
     EXPECT_EQ(second->GetVariable<float>("Speed")->Value(), 3.0f);

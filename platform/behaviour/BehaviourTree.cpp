@@ -35,12 +35,12 @@ bool BehaviourTree::Guarded(const Task& task, const char* step, F&& call) {
         call();
         return true;
     } catch (...) {
-        Report(task, step);
+        Report(task, step, CurrentExceptionText());
         return false;
     }
 }
 
-void BehaviourTree::Report(const Task& task, const char* step) const {
+void BehaviourTree::Report(const Task& task, const char* step, const std::string& problem) const {
     const engine::SceneObject* object = GetSceneObject();
     std::string message = "Behaviour tree of '";
     message += object ? object->Name() : std::string();
@@ -49,7 +49,7 @@ void BehaviourTree::Report(const Task& task, const char* step) const {
     message += "' failed in its ";
     message += step;
     message += " step: ";
-    message += CurrentExceptionText();
+    message += problem;
     engine::Log::Error(message, object);
 }
 
@@ -254,12 +254,9 @@ TaskStatus BehaviourTree::RunComposite(Composite& composite) {
             if (!Guarded(composite, "child index", [&] { index = composite.CurrentChildIndex(); }))
                 return End(composite, TaskStatus::Failure);
             if (index < 0 || index >= composite.ChildCount()) {
-                try {
-                    throw std::out_of_range("child index " + std::to_string(index) + " of " +
-                                            std::to_string(composite.ChildCount()) + " children");
-                } catch (...) {
-                    Report(composite, "child index");
-                }
+                Report(composite, "child index",
+                       "child index " + std::to_string(index) + " of " + std::to_string(composite.ChildCount()) +
+                           " children");
                 return End(composite, TaskStatus::Failure);
             }
             ++runs;

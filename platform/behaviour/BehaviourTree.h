@@ -137,8 +137,8 @@ private:
     bool Guarded(const Task& task, const char* step, F&& call);
     void Number(Task& task, ParentTask* parent, int indexInParent, int& next);
 
-    // Logs an exception of a task's step with the tree's object and the task's name.
-    void Report(const Task& task, const char* step) const;
+    // Logs a failure of a task's step with the tree's object and the task's name.
+    void Report(const Task& task, const char* step, const std::string& problem) const;
 
     std::unique_ptr<Task> _root;
     std::vector<std::shared_ptr<SharedVariable>> _variables;

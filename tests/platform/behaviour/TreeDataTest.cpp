@@ -6,6 +6,7 @@
 
 #include "engine/assets/AssetFormatError.h"
 #include "engine/assets/Resources.h"
+#include "engine/scenes/SceneManager.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/Template.h"
 #include "platform/behaviour/GlobalVariables.h"
@@ -92,6 +93,21 @@ TEST_F(TreeDataTest, EachCopyBindsItsFieldsToItsOwnVariables) {
     EXPECT_EQ(first->GetVariable<float>("Speed")->Value(), 5.0f);
     EXPECT_EQ(second->GetVariable<float>("Speed")->Value(), 3.0f);
     EXPECT_EQ(first->GetVariable<std::vector<int>>("Path")->Value(), (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(TreeDataTest, TreeInASceneBindsAnObjectVariable) {
+    const engine::Scene arena = engine::SceneManager::LoadScene("Arena", engine::LoadSceneMode::Additive);
+    ASSERT_EQ(arena.GetRootObjects().size(), 2u);
+    engine::SceneObject* target = arena.GetRootObjects()[0];
+    auto* tree = arena.GetRootObjects()[1]->GetComponent<BehaviourTree>();
+    ASSERT_NE(tree, nullptr);
+    auto& read = static_cast<SpeedReader&>(static_cast<ParentTask*>(tree->Root())->Child(0));
+    EXPECT_EQ(read.target.Value().Get(), target);
+    EXPECT_TRUE(read.target.IsBound());
+    EXPECT_EQ(read.speed.Value(), 2.5f);
+    EXPECT_FALSE(read.speed.IsBound());
+    Step();
+    EXPECT_EQ(Take(), (Lines{"A start", "A update"}));
 }
 
 TEST_F(TreeDataTest, BadDataNamesTheFileTheObjectAndTheField) {

@@ -121,7 +121,12 @@ void BehaviourTree::Load() {
     Number(*_root, nullptr, -1, count);
     _aborts.Build(*_root, count);
     _loaded = true;
-    EachTask(*_root, [this](Task& task) { Guarded(task, "load", [&] { task.OnLoad(); }); });
+    EachTask(*_root, [this](Task& task) {
+        // A decorator built in code without its child fails each time it runs; said once, here.
+        if (task.Kind() == TaskKind::Decorator && static_cast<ParentTask&>(task).ChildCount() != 1)
+            Report(task, "load", "a decorator needs exactly one child");
+        Guarded(task, "load", [&] { task.OnLoad(); });
+    });
 }
 
 void BehaviourTree::OnEnable() { Load(); }

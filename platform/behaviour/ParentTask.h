@@ -13,7 +13,8 @@ namespace platform::behaviour {
 
 class ParentTask : public Task {
 public:
-    // Returns the child; only before the tree is loaded (the tree numbers its tasks once).
+    // Returns the child; only before the tree is loaded (the tree numbers its tasks once), and only one
+    // under a decorator (std::logic_error otherwise).
     Task& AddChild(std::unique_ptr<Task> child);
     template <class T, class... Args>
     T& Add(Args&&... args) {

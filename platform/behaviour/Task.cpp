@@ -25,6 +25,7 @@ void Task::StopRoutine(engine::RoutineHandle handle) {
 Task& ParentTask::AddChild(std::unique_ptr<Task> child) {
     if (!child) throw std::invalid_argument("a task's child cannot be null");
     if (Tree()) throw std::logic_error("children cannot be added to a task of a loaded tree");
+    if (Kind() == TaskKind::Decorator && ChildCount() == 1) throw std::logic_error("a decorator has one child");
     _children.push_back(std::move(child));
     return *_children.back();
 }

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -213,6 +214,22 @@ TEST_F(TreeTest, StockDecoratorsTable) {
         for (const std::string& line : Log()) starts += line == "A start";
         EXPECT_EQ(starts, c.starts);
     }
+}
+
+TEST_F(TreeTest, DecoratorBuiltWithoutItsOneChildIsRefused) {
+    Inverter inverter;
+    inverter.Add<Idle>();
+    EXPECT_THROW(inverter.Add<Idle>(), std::logic_error);
+
+    engine::LogCapture capture;
+    BehaviourTree* tree = MakeTree();
+    tree->SetRestartWhenComplete(true);
+    tree->SetRoot<Inverter>().SetDisplayName("Lonely");
+    Step(3);
+    EXPECT_EQ(capture.Count("Behaviour tree of 'Enemy': task 'Lonely' failed in its load step: a decorator needs "
+                            "exactly one child"),
+              1u);
+    EXPECT_EQ(tree->ExecutionStatus(), F);
 }
 
 TEST_F(TreeTest, RepeaterForeverKeepsRunning) {

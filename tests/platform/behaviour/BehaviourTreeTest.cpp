@@ -368,6 +368,23 @@ TEST_F(TreeTest, TaskThatDisablesItsTreeEndsEverythingOnceAndTheTickStops) {
     EXPECT_EQ(Take(), (Lines{"L start", "D start", "D update", "D end", "L end"})) << "it starts again from the root";
 }
 
+// Names its first child for ever.
+class Endless : public Composite {
+public:
+    bool CanExecute() override { return true; }
+};
+
+TEST_F(TreeTest, CompositeThatNeverStopsYieldsInsteadOfHanging) {
+    BehaviourTree* tree = MakeTree();
+    tree->SetRoot<Endless>().Add<LoggedAction>("A", std::vector{S});
+    Step();
+    const std::size_t first = Take().size();
+    EXPECT_GT(first, 0u);
+    EXPECT_EQ(tree->ExecutionStatus(), R);
+    Step();
+    EXPECT_EQ(Take().size(), first) << "it goes on in the next tick";
+}
+
 TEST_F(TreeTest, CompositeNamingAMissingChildFailsWithAMessage) {
     engine::LogCapture capture;
     BehaviourTree* tree = MakeTree();

@@ -279,7 +279,10 @@ TEST_F(RecordPainterTest, AMissingFontIsLoggedOnceAndTextsBecomeBoxes) {
     fontless.Draw(RenderRecord::Last(), kSide, kSide);
     fontless.Draw(RenderRecord::Last(), kSide, kSide);
 
-    EXPECT_EQ(logs.Entries().size(), 1u);
+    // Only the font's line counts: the first frame of the process may log the load hooks' own lines.
+    std::size_t fontLines = 0;
+    for (const LogEntry& entry : logs.Entries()) fontLines += entry.message.find("font") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(fontLines, 1u);
     EXPECT_TRUE(logs.Contains("cannot open the font '/nonexistent/font.ttf'"));
     ExpectColour(30, 20, {255, 255, 255, 255}, "text drawn as a box");
 }

@@ -123,6 +123,25 @@ TEST_F(AttributeDisplaysTest, AShownDisplayRedrawsOncePerFrameAndAHiddenOneNot) 
     EXPECT_EQ(display->redraws, 5);
 }
 
+TEST_F(AttributeDisplaysTest, ADisplayWithoutAStatSaysSoOnceAndDrawsNothing) {
+    engine::LogCapture captured;
+    auto* label = engine::SceneObject::Create("Value")->AddComponent<engine::RichTextLabel>();
+    label->SetText("keep");
+    AnimatedFloatAttributeDisplay* display = nullptr;
+    {
+        engine::ConstructionBatch batch;
+        display = engine::SceneObject::Create("Empty")->AddComponent<AnimatedFloatAttributeDisplay>();
+        display->value = label;
+    }
+    display->OnShowView(nullptr);
+    driver.Step();
+    display->OnHideView(nullptr);
+    EXPECT_EQ(label->GetText(), "keep");
+    ASSERT_EQ(captured.Entries().size(), 1u);
+    EXPECT_EQ(captured.Entries()[0].level, engine::LogLevel::Error);
+    EXPECT_NE(captured.Entries()[0].message.find("Empty"), std::string::npos);
+}
+
 TEST_F(AttributeDisplaysTest, NameAndIconAreTheSkinsWhenItHasThemElseTheDefaults) {
     auto skinName = engine::Asset::CreateInstance<GameFactoryLocalizedStringReference>();
     auto skinIcon = engine::Asset::CreateInstance<GameFactorySpriteReference>();

@@ -3,8 +3,6 @@
 // them. Included by exactly one source file of each program that reads them from data.
 
 #include "combat/records/AProjectile.h"
-#include "combat/records/FloatDynamicAttribute.h"
-#include "combat/records/PlayerAttributesStatic.h"
 #include "combat/records/Pools.h"
 #include "combat/records/ProjectilePoolSetup.h"
 #include "combat/records/RangedWeapon.h"
@@ -23,7 +21,5 @@ ENGINE_REGISTER_TYPE(RangedWeapon, "Quarnis.RangedWeapon", "Quarnis", Weapon);
 ENGINE_REGISTER_TYPE(SpellWeapon, "Quarnis.SpellWeapon", "Quarnis", Weapon);
 ENGINE_REGISTER_TYPE(Unit, "Quarnis.Unit", "Quarnis", engine::ScriptBehaviour);
 ENGINE_REGISTER_TYPE(Pools, "Quarnis.Pools", "Quarnis", engine::ScriptBehaviour);
-ENGINE_REGISTER_TYPE(FloatDynamicAttribute, "Quarnis.FloatDynamicAttribute", "Quarnis", engine::Asset);
-ENGINE_REGISTER_TYPE(PlayerAttributesStatic, "Quarnis.PlayerAttributesStatic", "Quarnis", engine::Asset);
 
 } // namespace quarnis

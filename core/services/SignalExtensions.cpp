@@ -4,9 +4,21 @@
 
 namespace quarnis {
 
-void SignalExtensions::DispatchOnEOF(platform::signals::Signal<>& signal) {
+namespace {
+
+AGame::Callback QueuedDispatch(platform::signals::Signal<>& signal) {
     using Signal = platform::signals::Signal<>;
-    AGame::AddEOFCallback(AGame::Callback::Bind(&signal, &Signal::Dispatch), &signal);
+    return AGame::Callback::Bind(&signal, &Signal::Dispatch);
+}
+
+} // namespace
+
+void SignalExtensions::DispatchOnEOF(platform::signals::Signal<>& signal) {
+    AGame::AddEOFCallback(QueuedDispatch(signal), &signal);
+}
+
+bool SignalExtensions::CancelDispatchOnEOF(platform::signals::Signal<>& signal) {
+    return AGame::RemoveEOFCallback(QueuedDispatch(signal));
 }
 
 } // namespace quarnis

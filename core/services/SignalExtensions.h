@@ -12,6 +12,9 @@ public:
     // queue runs dispatches at once (once per pass: a dispatch queued again from inside its own delivery
     // waits for the next end of frame). The signal must outlive the queued dispatch.
     static void DispatchOnEOF(platform::signals::Signal<>& signal);
+    // Takes the signal's queued dispatch out of the queue (for a signal about to die); false when none
+    // was queued or the queue is running.
+    static bool CancelDispatchOnEOF(platform::signals::Signal<>& signal);
 };
 
 } // namespace quarnis

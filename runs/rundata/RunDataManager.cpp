@@ -3,7 +3,7 @@
 #include "persistence/globaldata/GlobalData.h"
 #include "persistence/savedata/SaveData.h"
 
-#include "combat/records/PlayerAttributesStatic.h"
+#include "combat/units/PlayerAttributesStatic.h"
 #include "economy/rewards/CurrencyRewardsExtensionMethods.h"
 #include "runs/records/GameLevelManager.h"
 #include "runs/records/SkillManager.h"

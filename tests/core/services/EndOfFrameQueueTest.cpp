@@ -75,6 +75,21 @@ TEST_F(EndOfFrame, DispatchOnEofFiveTimesDispatchesOnceAtTheEndOfThatFrame) {
     EXPECT_EQ(log, (EventLog{"Update:update"}));
 }
 
+TEST_F(EndOfFrame, ACancelledDispatchOnEofTakesOnlyThatSignalOutOfTheQueue) {
+    platform::signals::Signal<> cancelled;
+    platform::signals::Signal<> kept;
+    Step dropped{"cancelled", &log, {}};
+    Step listener{"kept", &log, {}};
+    cancelled.AddListener(AGame::Callback::Bind(&dropped, &Step::Run));
+    kept.AddListener(AGame::Callback::Bind(&listener, &Step::Run));
+    SignalExtensions::DispatchOnEOF(cancelled);
+    SignalExtensions::DispatchOnEOF(kept);
+    EXPECT_TRUE(SignalExtensions::CancelDispatchOnEOF(cancelled));
+    EXPECT_FALSE(SignalExtensions::CancelDispatchOnEOF(cancelled));
+    driver.Step();
+    EXPECT_EQ(log, (EventLog{"kept"}));
+}
+
 TEST_F(EndOfFrame, CallbackAddedWhileTheQueueRunsRunsAtOnceAndRemovalThenFails) {
     Step inner{"inner", &log, {}};
     Step last{"last", &log, {}};

@@ -61,7 +61,9 @@ void AGame::EOFCallbacks::OnEndOfFrame() {
             engine::Log::Exception(std::current_exception(), Owner());
         }
     }
-    _eofActions = std::exchange(_nextPass, {});
+    // The lists keep their buffers, so that a steady frame's queue allocates nothing.
+    _eofActions.clear();
+    if (!_nextPass.empty()) _eofActions.swap(_nextPass);
     _ranThisPass.clear();
     _invokingCallbacks = false;
     CheckForEmptyLists();

@@ -18,16 +18,6 @@ namespace {
 
 using RewardPtr = std::shared_ptr<IRewardInstance>;
 
-std::shared_ptr<TestLeaf> Leaf(const std::string& tag, bool claimed = false) {
-    auto leaf = std::make_shared<TestLeaf>(tag);
-    leaf->SetIsClaimed(claimed);
-    return leaf;
-}
-
-std::shared_ptr<MultiRewardInstance> Multi(std::vector<RewardPtr> children) {
-    return std::make_shared<MultiRewardInstance>(std::make_shared<RewardInstanceList>(std::move(children)));
-}
-
 class MultiRewardClaimers : public engine::test::EngineTest {
 protected:
     std::shared_ptr<TagClaimer> gold = std::make_shared<TagClaimer>("gold");

@@ -31,7 +31,7 @@ public:
     std::shared_ptr<IRewardInstance> GetRewardInstance() override { return nullptr; }
 };
 
-std::shared_ptr<MultiRewardDefinition> Multi(std::vector<std::shared_ptr<IRewardDefinition>> children) {
+std::shared_ptr<MultiRewardDefinition> MultiDefinition(std::vector<std::shared_ptr<IRewardDefinition>> children) {
     return std::make_shared<MultiRewardDefinition>(std::make_shared<RewardDefinitionList>(std::move(children)));
 }
 
@@ -144,7 +144,7 @@ TEST_F(RewardDefinitions, ANormalAmountRedrawsSamplesOutsideTheRangeAndRoundsHal
 }
 
 TEST_F(RewardDefinitions, AnAmountOfZeroRollsNothing) {
-    auto definition = Multi({std::make_shared<LeafDefinition>()});
+    auto definition = MultiDefinition({std::make_shared<LeafDefinition>()});
     definition->Min = definition->Max = 0;
     definition->RandomAmountMode = quarnis::RandomAmountMode::Linear;
     EXPECT_EQ(definition->GetRewardInstance(), nullptr);
@@ -152,7 +152,7 @@ TEST_F(RewardDefinitions, AnAmountOfZeroRollsNothing) {
 }
 
 TEST_F(RewardDefinitions, AnAmountOfTwoHoldsOneMultiInstancePerRoll) {
-    auto definition = Multi({std::make_shared<LeafDefinition>("a")});
+    auto definition = MultiDefinition({std::make_shared<LeafDefinition>("a")});
     definition->Min = definition->Max = 2;
     definition->RandomAmountMode = quarnis::RandomAmountMode::Linear;
     auto outer = AsMulti(definition->CreateReward(false));
@@ -167,20 +167,21 @@ TEST_F(RewardDefinitions, AnAmountOfTwoHoldsOneMultiInstancePerRoll) {
 }
 
 TEST_F(RewardDefinitions, ASingleWeightedElementRollsOnlyWithAWeightAboveZero) {
-    EXPECT_EQ(Multi({std::make_shared<LeafDefinition>("w", RandomMode::WeightedChance, 0.0f)})->GetRewardInstance(),
-              nullptr);
-    auto weighted =
-        AsMulti(Multi({std::make_shared<LeafDefinition>("w", RandomMode::WeightedChance, 2.0f)})->GetRewardInstance());
+    EXPECT_EQ(
+        MultiDefinition({std::make_shared<LeafDefinition>("w", RandomMode::WeightedChance, 0.0f)})->GetRewardInstance(),
+        nullptr);
+    auto weighted = AsMulti(MultiDefinition({std::make_shared<LeafDefinition>("w", RandomMode::WeightedChance, 2.0f)})
+                                ->GetRewardInstance());
     ASSERT_NE(weighted, nullptr);
     EXPECT_EQ(TagOf(weighted->Rewards()->front()), "w");
     EXPECT_EQ(random->draws, 0);
 }
 
 TEST_F(RewardDefinitions, TheWeightedPickTakesTheFirstRunningSumAtLeastTheDrawAndOnlyOne) {
-    auto definition = Multi({std::make_shared<LeafDefinition>("a", RandomMode::WeightedChance, 1.0f), nullptr,
-                             std::make_shared<LeafDefinition>("always"),
-                             std::make_shared<LeafDefinition>("b", RandomMode::WeightedChance, 1.0f),
-                             std::make_shared<LeafDefinition>("c", RandomMode::WeightedChance, 2.0f)});
+    auto definition = MultiDefinition({std::make_shared<LeafDefinition>("a", RandomMode::WeightedChance, 1.0f), nullptr,
+                                       std::make_shared<LeafDefinition>("always"),
+                                       std::make_shared<LeafDefinition>("b", RandomMode::WeightedChance, 1.0f),
+                                       std::make_shared<LeafDefinition>("c", RandomMode::WeightedChance, 2.0f)});
     const std::vector<std::pair<float, std::string>> cases = {{0.0f, "a"}, {2.0f, "b"}, {2.5f, "c"}, {4.0f, "c"}};
     for (const auto& [drawn, picked] : cases) {
         random->floats = {drawn};
@@ -194,20 +195,21 @@ TEST_F(RewardDefinitions, TheWeightedPickTakesTheFirstRunningSumAtLeastTheDrawAn
 }
 
 TEST_F(RewardDefinitions, ElementsFailingTheirChanceAreAbsentAndNullElementsSkipped) {
-    auto definition = Multi({nullptr, std::make_shared<LeafDefinition>("lost", RandomMode::ZeroToOneChance, 0.5f),
-                             std::make_shared<LeafDefinition>("kept")});
+    auto definition =
+        MultiDefinition({nullptr, std::make_shared<LeafDefinition>("lost", RandomMode::ZeroToOneChance, 0.5f),
+                         std::make_shared<LeafDefinition>("kept")});
     random->floats = {0.9f};
     auto result = AsMulti(definition->GetSingleRewardInstance());
     ASSERT_NE(result, nullptr);
     ASSERT_EQ(result->Rewards()->size(), 1u);
     EXPECT_EQ(TagOf(result->Rewards()->front()), "kept");
-    EXPECT_EQ(Multi({nullptr})->GetSingleRewardInstance(), nullptr);
-    EXPECT_EQ(Multi({nullptr, nullptr})->GetSingleRewardInstance(), nullptr);
+    EXPECT_EQ(MultiDefinition({nullptr})->GetSingleRewardInstance(), nullptr);
+    EXPECT_EQ(MultiDefinition({nullptr, nullptr})->GetSingleRewardInstance(), nullptr);
     EXPECT_EQ(MultiRewardDefinition(std::shared_ptr<RewardDefinitionList>()).GetSingleRewardInstance(), nullptr);
 }
 
 TEST_F(RewardDefinitions, TheOneDefinitionConstructorSharesAMultiDefinitionsList) {
-    auto inner = Multi({std::make_shared<LeafDefinition>()});
+    auto inner = MultiDefinition({std::make_shared<LeafDefinition>()});
     EXPECT_EQ(MultiRewardDefinition(std::static_pointer_cast<IRewardDefinition>(inner)).RewardDefinitions,
               inner->RewardDefinitions);
     EXPECT_TRUE(MultiRewardDefinition(std::shared_ptr<IRewardDefinition>()).RewardDefinitions->empty());

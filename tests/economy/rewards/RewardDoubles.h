@@ -9,6 +9,7 @@
 
 #include "economy/records/ARewardInstance.h"
 #include "economy/records/IRewardInstance.h"
+#include "economy/records/MultiRewardInstance.h"
 
 #include <memory>
 #include <string>
@@ -74,5 +75,17 @@ public:
     bool disposed = false;
     std::vector<std::shared_ptr<TestLeaf>> granted;
 };
+
+inline std::shared_ptr<TestLeaf> Leaf(const std::string& tag, bool claimed = false) {
+    auto leaf = std::make_shared<TestLeaf>(tag);
+    leaf->SetIsClaimed(claimed);
+    return leaf;
+}
+
+inline std::shared_ptr<MultiRewardInstance> Multi(RewardInstanceList children, bool claimed = false) {
+    auto multi = std::make_shared<MultiRewardInstance>(std::make_shared<RewardInstanceList>(std::move(children)));
+    multi->SetIsClaimed(claimed);
+    return multi;
+}
 
 } // namespace quarnis::test

@@ -26,18 +26,6 @@ namespace {
 
 using RewardPtr = std::shared_ptr<IRewardInstance>;
 
-std::shared_ptr<TestLeaf> Leaf(const std::string& tag, bool claimed = false) {
-    auto leaf = std::make_shared<TestLeaf>(tag);
-    leaf->SetIsClaimed(claimed);
-    return leaf;
-}
-
-std::shared_ptr<MultiRewardInstance> Multi(std::vector<RewardPtr> children, bool claimed = false) {
-    auto multi = std::make_shared<MultiRewardInstance>(std::make_shared<RewardInstanceList>(std::move(children)));
-    multi->SetIsClaimed(claimed);
-    return multi;
-}
-
 class RewardTrees : public engine::test::EngineTest {};
 
 TEST_F(RewardTrees, ACopyOfAMultiInstanceCopiesEveryChildIntoANewList) {

@@ -21,6 +21,13 @@ public:
     virtual int GetAmount();
 
     template <class V>
+    void Fields(V& v) {
+        ARandomRewardDefinition::Fields(v);
+        v("RandomAmountMode", RandomAmountMode);
+        v("Min", Min);
+        v("Max", Max);
+    }
+    template <class V>
     void JsonMembers(V& v) {
         ARandomRewardDefinition::JsonMembers(v);
         v("RndAmMode", RandomAmountMode);

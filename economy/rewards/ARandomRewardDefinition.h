@@ -20,6 +20,12 @@ public:
     void SetProbability(float value) override { _probability = value; }
 
     template <class V>
+    void Fields(V& v) {
+        ARewardDefinition::Fields(v);
+        v("_randomMode", _randomMode);
+        v("_probability", _probability);
+    }
+    template <class V>
     void JsonMembers(V& v) {
         ARewardDefinition::JsonMembers(v);
         v("RM", _randomMode);

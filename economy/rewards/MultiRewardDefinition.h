@@ -36,6 +36,16 @@ public:
         return std::make_shared<MultiRewardInstance>();
     }
 
+    // Designer data holds the list by value: read as a new list, none written as an empty one.
+    template <class V>
+    void Fields(V& v) {
+        ARandomAmountRewardDefinition::Fields(v);
+        v.Property(
+            "RewardDefinitions", [this] { return RewardDefinitions ? *RewardDefinitions : RewardDefinitionList(); },
+            [this](RewardDefinitionList list) {
+                RewardDefinitions = std::make_shared<RewardDefinitionList>(std::move(list));
+            });
+    }
     template <class V>
     void JsonMembers(V& v) {
         ARandomAmountRewardDefinition::JsonMembers(v);

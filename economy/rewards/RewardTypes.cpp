@@ -30,15 +30,17 @@ namespace {
 constexpr std::string_view kJsonTypeName = Vanto::Serialization::JsonTypeNameAttribute::Key;
 } // namespace
 
-PLATFORM_REGISTER_TYPE(ARewardDefinition, "Vanto.Rewards.ARewardDefinition", "Vanto", IRewardDefinition);
-PLATFORM_REGISTER_TYPE(ARandomRewardDefinition, "Vanto.Rewards.ARandomRewardDefinition", "Vanto", ARewardDefinition,
-                       IRandomRewardDefinition);
-PLATFORM_REGISTER_TYPE(ABaseRandomAmountRewardDefinition, "Vanto.Rewards.ABaseRandomAmountRewardDefinition", "Vanto",
-                       ARandomRewardDefinition);
-PLATFORM_REGISTER_TYPE(ARandomAmountRewardDefinition, "Vanto.Rewards.ARandomAmountRewardDefinition", "Vanto",
-                       ABaseRandomAmountRewardDefinition);
-PLATFORM_REGISTER_TYPE(MultiRewardDefinition, "Vanto.Rewards.MultiRewardDefinition", "Vanto",
-                       ARandomAmountRewardDefinition)
+ENGINE_REGISTER_TYPE(IRewardDefinition, "Vanto.Rewards.IRewardDefinition", "Vanto");
+ENGINE_REGISTER_TYPE(ARewardDefinition, "Vanto.Rewards.ARewardDefinition", "Vanto", IRewardDefinition);
+ENGINE_REGISTER_TYPE(ARandomRewardDefinition, "Vanto.Rewards.ARandomRewardDefinition", "Vanto", ARewardDefinition,
+                     IRandomRewardDefinition);
+ENGINE_REGISTER_TYPE(ABaseRandomAmountRewardDefinition, "Vanto.Rewards.ABaseRandomAmountRewardDefinition", "Vanto",
+                     ARandomRewardDefinition);
+ENGINE_REGISTER_TYPE(ARandomAmountRewardDefinition, "Vanto.Rewards.ARandomAmountRewardDefinition", "Vanto",
+                     ABaseRandomAmountRewardDefinition);
+// Designer data and JSON alike; JSON reads it without a list unless the text has one.
+ENGINE_REGISTER_TYPE(MultiRewardDefinition, "Vanto.Rewards.MultiRewardDefinition", "Vanto",
+                     ARandomAmountRewardDefinition)
     .Extension(typeid(platform::json::JsonTypeHooks), &MultiRewardDefinition::JsonHooks::Table)
     .Attribute(kJsonTypeName, "MultiRewDef");
 

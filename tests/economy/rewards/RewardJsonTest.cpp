@@ -8,12 +8,14 @@
 
 #include "economy/records/MultiRewardInstance.h"
 
+#include "persistence/savedata/LevelUpTable.h"
 #include "persistence/storage/JsonFileStorageUtils.h"
 #include "persistence/storage/RestrictedJson.h"
 #include "persistence/storage/TypeAllowList.h"
 
 #include "core/data/JsonTypeNameAttribute.h"
 
+#include "engine/assets/Resources.h"
 #include "platform/json/JsonTypeRegistration.h"
 #include "tests/engine/EngineTest.h"
 
@@ -128,6 +130,24 @@ TEST_F(RewardJson, RemoteTextBuildsDefinitionsOnlyWhereADefinitionIsRead) {
         EXPECT_EQ(kept, multi) << text;
     }
     EXPECT_EQ(RewardTestSaveObject::constructed, 0);
+}
+
+TEST_F(RewardJson, DesignerDataHoldsDefinitionsAsTypedRecords) {
+    engine::Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/economy");
+    auto table = engine::Resources::Load<LevelUpTable>("Rewards/LevelTable");
+    ASSERT_NE(table, nullptr);
+    auto definition = std::dynamic_pointer_cast<MultiRewardDefinition>(table->GetReward(2));
+    ASSERT_NE(definition, nullptr);
+    EXPECT_EQ(definition->GetRandomMode(), RandomMode::PercentChance);
+    EXPECT_FLOAT_EQ(definition->Probability(), 50.0f);
+    EXPECT_EQ(definition->RandomAmountMode, quarnis::RandomAmountMode::Linear);
+    EXPECT_EQ(definition->Min, 2);
+    EXPECT_EQ(definition->Max, 3);
+    ASSERT_EQ(definition->RewardDefinitions->size(), 2u);
+    auto child = std::dynamic_pointer_cast<MultiRewardDefinition>(definition->RewardDefinitions->front());
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->GetRandomMode(), RandomMode::WeightedChance);
+    EXPECT_EQ(definition->RewardDefinitions->back(), nullptr);
 }
 
 } // namespace

@@ -48,17 +48,25 @@ using DefinitionPtr = std::shared_ptr<IRewardDefinition>;
 
 class RewardJson : public engine::test::EngineTest {};
 
+// The one element of a list read back; none for any other count.
+template <class List>
+typename List::value_type First(const List& list) {
+    return list.size() == 1 ? list.front() : nullptr;
+}
+
 TEST_F(RewardJson, AMultiInstanceWritesItsTypeItsFlagAndATaggedElementEach) {
     auto tree = std::make_shared<MultiRewardInstance>();
     auto empty = std::make_shared<EmptyRewardInstance>();
     empty->SetIsClaimed(true);
     tree->AddReward(empty).AddReward(std::make_shared<MultiRewardInstance>());
-    const std::string json = JsonFileStorageUtils::Serialize(RewardPtr(tree));
-    EXPECT_EQ(json, R"({"$type":"multiRew","clmd":false,"rews":[{"$type":"EmptyRew","clmd":true},)"
-                    R"({"$type":"multiRew","clmd":false,"rews":[]}]})");
+    // Held where the declared type is the interface, as saves hold rewards.
+    const std::string json = JsonFileStorageUtils::Serialize(RewardInstanceList{tree});
+    EXPECT_EQ(json, R"([{"$type":"multiRew","clmd":false,"rews":[{"$type":"EmptyRew","clmd":true},)"
+                    R"({"$type":"multiRew","clmd":false,"rews":[]}]}])");
 
-    const auto read = JsonFileStorageUtils::Deserialize<RewardPtr>(json);
-    auto multi = std::dynamic_pointer_cast<MultiRewardInstance>(read);
+    const auto read = JsonFileStorageUtils::Deserialize<RewardInstanceList>(json);
+    ASSERT_EQ(read.size(), 1u);
+    auto multi = std::dynamic_pointer_cast<MultiRewardInstance>(read.front());
     ASSERT_NE(multi, nullptr);
     ASSERT_EQ(multi->Rewards()->size(), 2u);
     auto readEmpty = std::dynamic_pointer_cast<EmptyRewardInstance>((*multi->Rewards())[0]);
@@ -68,7 +76,8 @@ TEST_F(RewardJson, AMultiInstanceWritesItsTypeItsFlagAndATaggedElementEach) {
 }
 
 TEST_F(RewardJson, AMultiInstanceReadWithoutItsListHasNoneAndActsAsEmpty) {
-    const auto read = JsonFileStorageUtils::Deserialize<RewardPtr>(R"({"$type":"multiRew","clmd":true})");
+    const RewardPtr read =
+        First(JsonFileStorageUtils::Deserialize<RewardInstanceList>(R"([{"$type":"multiRew","clmd":true}])"));
     auto multi = std::dynamic_pointer_cast<MultiRewardInstance>(read);
     ASSERT_NE(multi, nullptr);
     EXPECT_EQ(multi->Rewards(), nullptr);
@@ -88,12 +97,12 @@ TEST_F(RewardJson, AMultiDefinitionWritesItsChanceAmountAndTaggedChildren) {
     definition->RandomAmountMode = quarnis::RandomAmountMode::Linear;
     definition->Min = 2;
     definition->Max = 4;
-    const std::string json = JsonFileStorageUtils::Serialize(DefinitionPtr(definition));
-    EXPECT_EQ(json, R"({"$type":"MultiRewDef","RM":0,"Prob":1.0,"RndAmMode":1,"Min":2,"Max":4,)"
-                    R"("Rews":[{"$type":"MultiRewDef","RM":3,"Prob":2.5,"RndAmMode":0,"Min":1,"Max":1,"Rews":[]}]})");
+    const std::string json = JsonFileStorageUtils::Serialize(RewardDefinitionList{definition});
+    EXPECT_EQ(json, R"([{"$type":"MultiRewDef","RM":0,"Prob":1.0,"RndAmMode":1,"Min":2,"Max":4,)"
+                    R"("Rews":[{"$type":"MultiRewDef","RM":3,"Prob":2.5,"RndAmMode":0,"Min":1,"Max":1,"Rews":[]}]}])");
 
-    auto read =
-        std::dynamic_pointer_cast<MultiRewardDefinition>(JsonFileStorageUtils::Deserialize<DefinitionPtr>(json));
+    auto read = std::dynamic_pointer_cast<MultiRewardDefinition>(
+        First(JsonFileStorageUtils::Deserialize<RewardDefinitionList>(json)));
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->RandomAmountMode, quarnis::RandomAmountMode::Linear);
     EXPECT_EQ(read->Max, 4);
@@ -104,7 +113,7 @@ TEST_F(RewardJson, AMultiDefinitionWritesItsChanceAmountAndTaggedChildren) {
     EXPECT_FLOAT_EQ(readInner->Probability(), 2.5f);
 
     auto bare = std::dynamic_pointer_cast<MultiRewardDefinition>(
-        JsonFileStorageUtils::Deserialize<DefinitionPtr>(R"({"$type":"MultiRewDef","Min":3})"));
+        First(JsonFileStorageUtils::Deserialize<RewardDefinitionList>(R"([{"$type":"MultiRewDef","Min":3}])")));
     ASSERT_NE(bare, nullptr);
     EXPECT_EQ(bare->RewardDefinitions, nullptr);
     EXPECT_EQ(bare->Min, 3);

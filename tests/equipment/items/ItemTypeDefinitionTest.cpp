@@ -5,17 +5,26 @@
 #include "persistence/skins/GameFactorySkin.h"
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/Resources.h"
 #include "platform/localisation/LocalizedString.h"
 #include "tests/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace quarnis::test {
 namespace {
 
 using platform::localisation::LocalizedString;
 
-class ItemTypeDefinitionTest : public engine::test::EngineTest {};
+// The skin fixtures' registry names the settings that hold the current skin.
+class ItemTypeDefinitionTest : public engine::test::EngineTest {
+protected:
+    ItemTypeDefinitionTest() {
+        engine::Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/persistence/skins");
+    }
+};
 
 TEST_F(ItemTypeDefinitionTest, TheNameIsTheSkinsTextWhenTheSkinHoldsOneElseTheDefaultTerm) {
     auto type = engine::Asset::CreateInstance<ItemTypeDefinition>();

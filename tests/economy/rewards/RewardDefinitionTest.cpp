@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -116,6 +117,11 @@ TEST_F(RewardDefinitions, ALinearAmountDrawsFromMinToMaxIncluded) {
     random->ints = {2};
     EXPECT_EQ(definition.GetAmount(), 2);
     EXPECT_EQ(random->intRanges.back(), std::make_pair(2, 5));
+    // Max + 1 would overflow at the largest int.
+    AmountDefinition widest(quarnis::RandomAmountMode::Linear, 5, std::numeric_limits<int>::max());
+    random->ints = {7};
+    EXPECT_EQ(widest.GetAmount(), 7);
+    EXPECT_EQ(random->intRanges.back(), std::make_pair(5, std::numeric_limits<int>::max()));
 
     // On the engine's generator every value of the range is reached and nothing else.
     RewardRandom::SetSource(nullptr);

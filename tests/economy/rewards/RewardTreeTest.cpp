@@ -212,6 +212,14 @@ TEST_F(RewardTrees, FiltersCombineByAndOrAndRefuseAnUnknownOperation) {
         for (bool answer : c.answers) filter.filters.push_back(std::make_shared<FixedFilter>(answer));
         EXPECT_EQ(filter.Evaluate(Leaf("a")), c.result);
     }
+    // A missing filter counts as false.
+    MultiRewardFilter withNull;
+    withNull.filters = {nullptr};
+    EXPECT_FALSE(withNull.Evaluate(Leaf("a")));
+    withNull.operation = MultiRewardFilter::Operation::Or;
+    withNull.filters.push_back(std::make_shared<FixedFilter>(true));
+    EXPECT_TRUE(withNull.Evaluate(Leaf("a")));
+
     MultiRewardFilter unknown;
     unknown.operation = static_cast<MultiRewardFilter::Operation>(2);
     EXPECT_THROW(unknown.Evaluate(Leaf("a")), std::out_of_range);

@@ -47,7 +47,9 @@ PLATFORM_REGISTER_JSON_TYPE(CurrencyAmount<int>, "Vanto.Currencies.CurrencyAmoun
 PLATFORM_REGISTER_JSON_TYPE(CurrencyAmountInt, "Vanto.Currencies.CurrencyAmountInt", "Vanto", CurrencyAmount<int>)
     .Attribute(Vanto::Serialization::JsonTypeNameAttribute::Key, "CAInt");
 PLATFORM_REGISTER_TYPE(IRewardInstance, "Vanto.Rewards.IRewardInstance", "Vanto");
-PLATFORM_REGISTER_JSON_TYPE(MultiRewardInstance, "Vanto.Rewards.MultiRewardInstance", "Vanto", IRewardInstance)
+PLATFORM_REGISTER_TYPE(MultiRewardInstance, "Vanto.Rewards.MultiRewardInstance", "Vanto", IRewardInstance,
+                       IMultiRewardInstance)
+    .Extension(typeid(platform::json::JsonTypeHooks), &MultiRewardInstance::JsonHooks::Table)
     .Attribute(Vanto::Serialization::JsonTypeNameAttribute::Key, "multiRew");
 ENGINE_REGISTER_TYPE(ACurrencyController, "Vanto.Currencies.ACurrencyController", "Vanto", engine::ScriptBehaviour)
     .Abstract();

@@ -12,21 +12,23 @@ namespace {
 void Leaves(const std::shared_ptr<IRewardInstance>& reward, std::vector<std::shared_ptr<IRewardInstance>>& out) {
     if (!reward) return;
     if (const auto* multi = dynamic_cast<const MultiRewardInstance*>(reward.get())) {
-        for (const auto& child : multi->Rewards()) Leaves(child, out);
+        if (multi->Rewards())
+            for (const auto& child : *multi->Rewards()) Leaves(child, out);
         return;
     }
     out.push_back(reward);
 }
 
 void AddOrSumUp(MultiRewardInstance& total, const CurrencyAmountInt& amount) {
-    for (const auto& entry : total.Rewards()) {
-        auto* currency = dynamic_cast<CurrencyIntRewardInstance*>(entry.get());
-        if (currency && currency->Amount().CurrencyDefinition() == amount.CurrencyDefinition()) {
-            currency->SetAmount(
-                CurrencyAmountInt(amount.CurrencyDefinition(), currency->Amount().Value() + amount.Value()));
-            return;
+    if (total.Rewards())
+        for (const auto& entry : *total.Rewards()) {
+            auto* currency = dynamic_cast<CurrencyIntRewardInstance*>(entry.get());
+            if (currency && currency->Amount().CurrencyDefinition() == amount.CurrencyDefinition()) {
+                currency->SetAmount(
+                    CurrencyAmountInt(amount.CurrencyDefinition(), currency->Amount().Value() + amount.Value()));
+                return;
+            }
         }
-    }
     total.AddReward(std::make_shared<CurrencyIntRewardInstance>(amount));
 }
 

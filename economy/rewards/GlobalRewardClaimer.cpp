@@ -16,8 +16,9 @@ engine::Routine GlobalRewardClaimer::ServiceLoadingRoutine() { co_return; }
 
 void GlobalRewardClaimer::CollectLeaves(IRewardInstance& reward, std::vector<IRewardInstance*>& leaves) {
     if (auto* multi = dynamic_cast<MultiRewardInstance*>(&reward)) {
-        for (const std::shared_ptr<IRewardInstance>& child : multi->Rewards())
-            if (child) CollectLeaves(*child, leaves);
+        if (multi->Rewards())
+            for (const std::shared_ptr<IRewardInstance>& child : *multi->Rewards())
+                if (child) CollectLeaves(*child, leaves);
         return;
     }
     leaves.push_back(&reward);

@@ -3,6 +3,7 @@
 #include "equipment/items/ItemDefinitionsTranslator.h"
 #include "equipment/items/ItemRarityDefinitionsTranslator.h"
 #include "equipment/items/ItemRewardInstance.h"
+#include "equipment/items/RewardClaimerFactory.h"
 
 #include "economy/records/IGlobalRewardClaimer.h"
 #include "economy/rewards/GlobalRewardClaimer.h"
@@ -23,12 +24,16 @@ engine::Routine InventoryManager::ServiceLoadingRoutine() {
     // The claimer is loaded before the inventory; without one, items come only through AddItemToInventory.
     _claimer = dynamic_cast<GlobalRewardClaimer*>(Service<IGlobalRewardClaimer>());
     if (_claimer != nullptr) _claimer->AddLeafClaimer(this);
+    _claimerFactory = std::make_shared<RewardClaimerFactory>();
+    quarnis::RegisterService<IRewardClaimerFactory>(_claimerFactory);
     co_return;
 }
 
 void InventoryManager::OnDestroy() {
     if (_claimer != nullptr && Service<IGlobalRewardClaimer>() == _claimer) _claimer->RemoveLeafClaimer(this);
     _claimer = nullptr;
+    if (_claimerFactory) quarnis::UnregisterService<IRewardClaimerFactory>(_claimerFactory.get());
+    _claimerFactory = nullptr;
     ALoadableServiceManager<InventoryManager>::OnDestroy();
 }
 

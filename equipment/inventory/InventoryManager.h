@@ -7,6 +7,7 @@
 #include "equipment/items/ItemInstance.h"
 #include "equipment/items/ItemRarityDefinition.h"
 
+#include "economy/rewards/IRewardClaimerFactory.h"
 #include "economy/rewards/IRewardLeafClaimer.h"
 
 #include "persistence/conditions/ItemSlotType.h"
@@ -63,6 +64,8 @@ private:
     std::vector<ItemPtr> _items;
     std::vector<std::pair<ItemSlotType, ItemPtr>> _equipped;
     GlobalRewardClaimer* _claimer = nullptr;
+    // The claimers of items and skills for the currency service, registered while the inventory is loaded.
+    std::shared_ptr<IRewardClaimerFactory> _claimerFactory;
 };
 
 } // namespace quarnis

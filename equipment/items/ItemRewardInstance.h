@@ -1,8 +1,12 @@
 #pragma once
-// A reward of one item; the inventory takes it in when it is claimed.
+// A reward of one item; the inventory takes it in when it is claimed. Once claimed it carries the display
+// handle of the granted item.
 
 #include "equipment/items/ItemInstance.h"
 
+#include "economy/rewards/IUpdateItemDisplayValue.h"
+
+#include "economy/records/ARewardInstance.h"
 #include "economy/records/IRewardInstance.h"
 
 #include <memory>
@@ -10,24 +14,27 @@
 
 namespace quarnis {
 
-class ItemRewardInstance : public IRewardInstance {
+class ItemRewardInstance : public ARewardInstance {
 public:
     explicit ItemRewardInstance(std::shared_ptr<ItemInstance> item) : _item(std::move(item)) {}
 
-    bool IsClaimed() const override { return _claimed; }
-    void SetIsClaimed(bool value) override { _claimed = value; }
+    // The display handle is not copied: it belongs to the claim that made it.
     std::shared_ptr<IRewardInstance> GetCopy(bool deepCopy) const override {
         auto copy =
             std::make_shared<ItemRewardInstance>(deepCopy && _item ? std::make_shared<ItemInstance>(*_item) : _item);
-        copy->_claimed = _claimed;
+        copy->SetIsClaimed(IsClaimed());
         return copy;
     }
 
     const std::shared_ptr<ItemInstance>& Item() const { return _item; }
+    const std::shared_ptr<IUpdateItemDisplayValue>& UpdateItemDisplayValue() const { return _updateItemDisplayValue; }
+    void SetUpdateItemDisplayValue(std::shared_ptr<IUpdateItemDisplayValue> value) {
+        _updateItemDisplayValue = std::move(value);
+    }
 
 private:
     std::shared_ptr<ItemInstance> _item;
-    bool _claimed = false;
+    std::shared_ptr<IUpdateItemDisplayValue> _updateItemDisplayValue;
 };
 
 } // namespace quarnis

@@ -1,10 +1,13 @@
 #pragma once
-// An item type: the slots it may be equipped in, in order, and the currency its levels cost.
+// An item type: the slots it may be equipped in, in order, the currency its levels cost, and its name.
 
 #include "economy/records/ABaseCurrencyDefinition.h"
 
 #include "persistence/conditions/ItemSlotType.h"
 #include "persistence/definitions/ASavedDefinition.h"
+#include "persistence/skins/GameFactoryLocalizedStringReference.h"
+
+#include "platform/localisation/LocalizedString.h"
 
 #include <algorithm>
 #include <memory>
@@ -20,6 +23,11 @@ public:
 
     std::vector<ItemSlotType> allowedSlots;
     std::shared_ptr<ABaseCurrencyDefinition> upgradeMaterial;
+    // The name: the current skin's text when the reference has one there, else the default term.
+    std::shared_ptr<GameFactoryLocalizedStringReference> nameReference;
+    platform::localisation::LocalizedString defaultName;
+
+    platform::localisation::LocalizedString NameLocalized() const;
 
     bool IsAllowedInSlot(ItemSlotType slot) const {
         return std::find(allowedSlots.begin(), allowedSlots.end(), slot) != allowedSlots.end();
@@ -30,6 +38,8 @@ public:
         v("_SaveID", _SaveID);
         v("allowedSlots", allowedSlots);
         v("upgradeMaterial", upgradeMaterial);
+        v("nameReference", nameReference);
+        v("defaultName", defaultName);
     }
 
 private:

@@ -100,13 +100,13 @@ TEST_F(CurrencyRecords, SimplifyAndAddSumsPositiveCurrenciesAndAppendsOtherRewar
 
     MultiRewardInstance total;
     CurrencyRewardsExtensionMethods::SimplifyAndAdd(total, nullptr);
-    EXPECT_TRUE(total.Rewards().empty());
+    EXPECT_TRUE(total.Rewards()->empty());
     CurrencyRewardsExtensionMethods::SimplifyAndAdd(total, reward);
     auto leaf = std::make_shared<CurrencyIntRewardInstance>(CurrencyAmountInt(gems, -2));
     CurrencyRewardsExtensionMethods::SimplifyAndAdd(total, leaf);
-    ASSERT_EQ(total.Rewards().size(), 2u);
-    EXPECT_EQ(total.Rewards()[1], item);
-    auto* sum = dynamic_cast<CurrencyIntRewardInstance*>(total.Rewards()[0].get());
+    ASSERT_EQ(total.Rewards()->size(), 2u);
+    EXPECT_EQ((*total.Rewards())[1], item);
+    auto* sum = dynamic_cast<CurrencyIntRewardInstance*>((*total.Rewards())[0].get());
     ASSERT_NE(sum, nullptr);
     EXPECT_EQ(sum->Amount().Value(), 12);
     EXPECT_EQ(sum->Amount().CurrencyDefinition(), gold);

@@ -43,7 +43,7 @@ protected:
 
     std::vector<std::string> TotalTags() const {
         std::vector<std::string> tags;
-        for (const auto& reward : runData->RunRewards->Rewards())
+        for (const auto& reward : *runData->RunRewards->Rewards())
             tags.push_back(static_cast<const TestReward&>(*reward).tag);
         return tags;
     }

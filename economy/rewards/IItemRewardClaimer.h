@@ -1,0 +1,21 @@
+#pragma once
+// What the economy knows of the item claimers: a claimer of item rewards that raises the display handle
+// of every item it grants (normal and silent uses alike).
+
+#include "economy/rewards/ARewardClaimer.h"
+#include "economy/rewards/IUpdateItemDisplayValue.h"
+
+#include "platform/signals/Signal.h"
+
+#include <memory>
+
+namespace quarnis {
+
+class IItemRewardClaimer : public ARewardClaimer {
+public:
+    using SilentClaimEvent = platform::signals::Signal<std::shared_ptr<IUpdateItemDisplayValue>>;
+
+    virtual SilentClaimEvent& OnSilentClaimEvent() = 0;
+};
+
+} // namespace quarnis

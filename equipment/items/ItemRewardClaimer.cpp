@@ -1,0 +1,33 @@
+#include "equipment/items/ItemRewardClaimer.h"
+
+#include "equipment/inventory/InventoryManager.h"
+#include "equipment/items/ItemDisplayValue.h"
+
+#include "core/services/Services.h"
+
+namespace quarnis {
+
+bool ItemRewardClaimer::IsFullyClaimable(const std::shared_ptr<IRewardInstance>& rewardInstance) {
+    return dynamic_cast<const ItemRewardInstance*>(rewardInstance.get()) != nullptr;
+}
+
+bool ItemRewardClaimer::TryClaim(const std::shared_ptr<IRewardInstance>& rewardInstance) {
+    auto reward = std::dynamic_pointer_cast<ItemRewardInstance>(rewardInstance);
+    if (!reward || reward->IsClaimed() || !reward->Item()) return false;
+    if (!GrantItem(reward->Item())) return false;
+    auto handle = std::make_shared<ItemDisplayValue>(reward->Item());
+    reward->SetUpdateItemDisplayValue(handle);
+    _onSilentClaim.Dispatch(handle);
+    reward->SetIsClaimed(true);
+    return true;
+}
+
+bool ItemRewardClaimer::GrantItem(const std::shared_ptr<ItemInstance>& item) {
+    // Without the equipment service the item would be lost while the reward reads as claimed.
+    InventoryManager* inventory = Service<InventoryManager>();
+    if (inventory == nullptr) return false;
+    inventory->AddItemToInventory(item);
+    return true;
+}
+
+} // namespace quarnis

@@ -1,0 +1,147 @@
+#include "equipment/items/ItemRewardClaimer.h"
+#include "equipment/inventory/InventoryManager.h"
+#include "equipment/items/FakeItemRewardClaimer.h"
+#include "equipment/items/ItemInstance.h"
+#include "equipment/items/ItemRewardInstance.h"
+#include "equipment/items/UpdatedItemCollector.h"
+
+#include "runs/skills/SkillRewardInstance.h"
+
+#include "economy/rewards/IRewardClaimerFactory.h"
+#include "economy/rewards/MultiRewardClaimer.h"
+
+#include "economy/records/MultiRewardInstance.h"
+
+#include "core/services/DefaultGame.h"
+#include "core/services/Services.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "tests/engine/EngineTest.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace quarnis::test {
+namespace {
+
+using engine::SceneObject;
+using RewardPtr = std::shared_ptr<IRewardInstance>;
+
+std::shared_ptr<ItemRewardInstance> ItemReward() {
+    return std::make_shared<ItemRewardInstance>(std::make_shared<ItemInstance>(nullptr, nullptr, 1, 0));
+}
+
+class ItemRewardClaimers : public engine::test::EngineTest {
+protected:
+    ItemRewardClaimers() {
+        SceneObject::Create("Game")->AddComponent<DefaultGame>();
+        inventory = SceneObject::Create("Inventory")->AddComponent<InventoryManager>();
+        inventory->_DestroyProtectionType = DestroyProtectionType::None;
+        inventory->StartRoutine(inventory->LoadingRoutine());
+    }
+    std::size_t Owned() const { return inventory->GetItems(true, nullptr).size(); }
+
+    InventoryManager* inventory = nullptr;
+};
+
+TEST_F(ItemRewardClaimers, TheClaimerAddsTheItemAndRaisesOneValidHandleInEveryUse) {
+    ItemRewardClaimer claimer;
+    UpdatedItemCollector collector = claimer.GetNewUpdatedItemCollector();
+    auto reward = ItemReward();
+    EXPECT_TRUE(claimer.IsFullyClaimable(reward));
+    EXPECT_TRUE(claimer.TryClaim(reward));
+    EXPECT_TRUE(reward->IsClaimed());
+    ASSERT_EQ(Owned(), 1u);
+    EXPECT_EQ(inventory->GetItems(true, nullptr).front(), reward->Item());
+    ASSERT_EQ(collector.UpdatedItems()->size(), 1u);
+    const auto& handle = collector.UpdatedItems()->front();
+    EXPECT_EQ(handle, reward->UpdateItemDisplayValue());
+    EXPECT_TRUE(handle->IsValid());
+    EXPECT_EQ(handle->UpdatedItem(), reward->Item());
+    handle->ApplyToDisplayValue();
+    EXPECT_FALSE(handle->IsValid());
+    collector.Dispose();
+}
+
+TEST_F(ItemRewardClaimers, TheFakeClaimerRaisesTheHandleAndLeavesTheInventoryAlone) {
+    FakeItemRewardClaimer claimer;
+    UpdatedItemCollector collector = claimer.GetNewUpdatedItemCollector();
+    auto reward = ItemReward();
+    EXPECT_TRUE(claimer.TryClaim(reward));
+    EXPECT_TRUE(reward->IsClaimed());
+    EXPECT_EQ(Owned(), 0u);
+    ASSERT_EQ(collector.UpdatedItems()->size(), 1u);
+    EXPECT_TRUE(collector.UpdatedItems()->front()->IsValid());
+}
+
+TEST_F(ItemRewardClaimers, AClaimedLeafOrALeafOfAnotherKindIsRefusedUnchanged) {
+    ItemRewardClaimer claimer;
+    UpdatedItemCollector collector = claimer.GetNewUpdatedItemCollector();
+    auto claimed = ItemReward();
+    claimed->SetIsClaimed(true);
+    auto skill = std::make_shared<SkillRewardInstance>("s");
+    auto empty = std::make_shared<ItemRewardInstance>(nullptr);
+    for (const RewardPtr& reward : std::vector<RewardPtr>{claimed, skill, empty, nullptr}) {
+        EXPECT_FALSE(claimer.TryClaim(reward));
+    }
+    EXPECT_FALSE(claimer.IsFullyClaimable(skill));
+    EXPECT_FALSE(skill->IsClaimed());
+    EXPECT_FALSE(empty->IsClaimed());
+    EXPECT_EQ(Owned(), 0u);
+    EXPECT_TRUE(collector.UpdatedItems()->empty());
+}
+
+TEST_F(ItemRewardClaimers, WithoutTheInventoryNothingIsClaimedSoNoItemIsLost) {
+    engine::Object::DestroyImmediate(inventory->GetSceneObject());
+    ItemRewardClaimer claimer;
+    auto reward = ItemReward();
+    EXPECT_FALSE(claimer.TryClaim(reward));
+    EXPECT_FALSE(reward->IsClaimed());
+    EXPECT_EQ(reward->UpdateItemDisplayValue(), nullptr);
+}
+
+TEST_F(ItemRewardClaimers, ACollectorKeepsEveryHandleUntilDisposedAndATakenListStaysValid) {
+    ItemRewardClaimer claimer;
+    UpdatedItemCollector collector = claimer.GetNewUpdatedItemCollector();
+    UpdatedItemCollector other = claimer.GetNewUpdatedItemCollector();
+    auto tree = std::make_shared<MultiRewardInstance>();
+    tree->AddReward(ItemReward()).AddReward(ItemReward());
+    MultiRewardClaimer multi(std::shared_ptr<IRewardClaimer>(&claimer, [](IRewardClaimer*) {}));
+    EXPECT_TRUE(multi.TryClaim(tree));
+
+    const auto taken = collector.UpdatedItems();
+    ASSERT_EQ(taken->size(), 2u);
+    EXPECT_EQ((*taken)[0],
+              std::static_pointer_cast<ItemRewardInstance>((*tree->Rewards())[0])->UpdateItemDisplayValue());
+    collector.Dispose();
+    EXPECT_EQ(collector.UpdatedItems(), nullptr);
+    EXPECT_TRUE(claimer.TryClaim(ItemReward()));
+    EXPECT_EQ(taken->size(), 2u);
+    EXPECT_EQ(other.UpdatedItems()->size(), 3u);
+
+    claimer.Dispose();
+    EXPECT_TRUE(claimer.TryClaim(ItemReward()));
+    EXPECT_EQ(other.UpdatedItems()->size(), 3u);
+}
+
+TEST_F(ItemRewardClaimers, TheLoadedInventoryOffersAFactoryOfNewClaimers) {
+    IRewardClaimerFactory* factory = Service<IRewardClaimerFactory>();
+    ASSERT_NE(factory, nullptr);
+    auto first = factory->NewItemRewardClaimer();
+    EXPECT_NE(std::dynamic_pointer_cast<ItemRewardClaimer>(first), nullptr);
+    EXPECT_EQ(std::dynamic_pointer_cast<FakeItemRewardClaimer>(first), nullptr);
+    EXPECT_NE(first, factory->NewItemRewardClaimer());
+    auto fake = factory->NewFakeItemRewardClaimer();
+    EXPECT_NE(std::dynamic_pointer_cast<FakeItemRewardClaimer>(fake), nullptr);
+    auto skill = factory->NewSkillRewardClaimer();
+    EXPECT_TRUE(skill->IsFullyClaimable(std::make_shared<SkillRewardInstance>("s")) == false);
+
+    engine::Object::DestroyImmediate(inventory->GetSceneObject());
+    EXPECT_EQ(Service<IRewardClaimerFactory>(), nullptr);
+}
+
+} // namespace
+} // namespace quarnis::test

@@ -54,12 +54,6 @@ protected:
         EXPECT_TRUE(reader.DirectLoad(text));
         return nlohmann::ordered_json::parse(text);
     }
-    // Writes a store file before any service exists.
-    void WriteStore(const std::string& json) {
-        JsonFileStorage<TimeManagerSO> writer("euza", LocalTimerManager::StoreKeyWord, false);
-        ASSERT_TRUE(writer.ExternalLoadData(json, true, true));
-        writer.Save();
-    }
 };
 
 TEST_F(LocalTimerManagerTest, TheCheckRunsEveryUpdateIntervalFrames) {

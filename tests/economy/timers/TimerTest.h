@@ -5,12 +5,16 @@
 
 #include "economy/timers/ITimerInfo.h"
 #include "economy/timers/LocalTimerManager.h"
+#include "economy/timers/TimeManagerSO.h"
 #include "economy/timers/TimerRefreshEvent.h"
+
+#include "persistence/storage/JsonFileStorage.h"
 
 #include "core/services/DefaultGame.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/TimeSpan.h"
@@ -36,7 +40,11 @@ protected:
         DateTime::SetClock(clock);
         game = engine::SceneObject::Create("Game")->AddComponent<DefaultGame>();
     }
-    ~TimerTest() override { DateTime::ResetClock(); }
+    // The world goes before the event log it writes into.
+    ~TimerTest() override {
+        engine::World::Reset();
+        DateTime::ResetClock();
+    }
 
     // A service on a new object, its fields set before it wakes; its refresh signal is logged.
     LocalTimerManager* NewService(int updateInterval = 10) {
@@ -58,6 +66,13 @@ protected:
         engine::Object::DestroyImmediate(service->GetSceneObject());
         events.clear();
         return NewService(interval);
+    }
+
+    // Writes a store file (plain JSON, stored encrypted) before any service exists.
+    void WriteStore(const std::string& json) {
+        JsonFileStorage<TimeManagerSO> writer("euza", LocalTimerManager::StoreKeyWord, false);
+        ASSERT_TRUE(writer.ExternalLoadData(json, true, true));
+        writer.Save();
     }
 
     static std::string Name(TimerRefreshEvent event) {

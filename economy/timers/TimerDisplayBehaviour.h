@@ -27,6 +27,14 @@ public:
     void UpdateState(TimerState state);
     bool IsRefreshing() const;
 
+    void SetTimeText(engine::RichTextLabel* label) { _timeText = label; }
+    void SetOptionalDivider(std::string divider) { _optionalDivider = std::move(divider); }
+    void SetUpdateFrequency(float seconds) { _updateFrequency = seconds; }
+    void SetIdleStatePreset(std::shared_ptr<BaseStatePreset> preset) { _idleStatePreset = std::move(preset); }
+    void SetRunningStatePreset(std::shared_ptr<BaseStatePreset> preset) { _runningStatePreset = std::move(preset); }
+    void SetPausedStatePreset(std::shared_ptr<BaseStatePreset> preset) { _pausedStatePreset = std::move(preset); }
+    void SetExpiredStatePreset(std::shared_ptr<BaseStatePreset> preset) { _expiredStatePreset = std::move(preset); }
+
 protected:
     void OnDestroy() override;
 

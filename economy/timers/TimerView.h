@@ -23,15 +23,8 @@ public:
     // Listens to the new controller while shown and applies its state (Undefined without one).
     void SetBaseTimerController(BaseTimerController* controller);
 
-    void SetTimeText(engine::RichTextLabel* label) { _timeText = label; }
     TimerDisplayFormat DisplayFormat() const { return static_cast<TimerDisplayFormat>(_displayFormat); }
     void SetDisplayFormat(TimerDisplayFormat format) { _displayFormat = static_cast<int>(format); }
-    void SetOptionalDivider(std::string divider) { _optionalDivider = std::move(divider); }
-    void SetUpdateFrequency(float seconds) { _updateFrequency = seconds; }
-    void SetIdleStatePreset(std::shared_ptr<BaseStatePreset> preset) { _idleStatePreset = std::move(preset); }
-    void SetRunningStatePreset(std::shared_ptr<BaseStatePreset> preset) { _runningStatePreset = std::move(preset); }
-    void SetPausedStatePreset(std::shared_ptr<BaseStatePreset> preset) { _pausedStatePreset = std::move(preset); }
-    void SetExpiredStatePreset(std::shared_ptr<BaseStatePreset> preset) { _expiredStatePreset = std::move(preset); }
 
     // Editor data.
     engine::Ref<BaseTimerController> _baseTimerController;

@@ -2,7 +2,11 @@
 
 #include "core/services/AGame.h"
 
+#include "engine/assets/DescribedTypeOf.h"
+
 namespace quarnis {
+
+ENGINE_REGISTER_TYPE(TimerListener, "Vanto.Timers.TimerListener", "Vanto");
 
 void TimerListener::SetTimerID(const std::string& timerID, bool enable) {
     StoreTimerID(timerID);

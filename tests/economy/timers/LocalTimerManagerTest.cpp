@@ -222,6 +222,22 @@ TEST_F(LocalTimerManagerTest, ExpiringARunningTimerSendsNoUpdateAndExpiresAtTheN
     EXPECT_FALSE(service->ExpireRunningTimer("now", true));
 }
 
+TEST_F(LocalTimerManagerTest, SetAllExpiredEndsEveryRunningTimerAndAPausedOneCanBeUnpausedIntoItsExpiry) {
+    NewService(-1);
+    service->CreateTimer("b", 90.0f);
+    service->CreateTimer("a", 30.0f);
+    service->CreateTimer("p", 30.0f);
+    service->PauseRunningTimer("p");
+    events.clear();
+    service->SetAllExpired();
+    EXPECT_EQ(events, (std::vector<std::string>{"Expired:a@4", "Expired:b@4", "GlobalRefresh:-@4"}));
+    EXPECT_TRUE(service->IsTimerPaused("p"));
+    events.clear();
+    EXPECT_TRUE(service->ExpireActiveTimer("p", true, true));
+    EXPECT_EQ(events, (std::vector<std::string>{"Updated:p@6", "Expired:p@7"}));
+    EXPECT_EQ(Ids(service->GetExpiredTimersWithPrefix("")), (std::vector<std::string>{"a", "b", "p"}));
+}
+
 TEST_F(LocalTimerManagerTest, DecreasingByMoreThanTheRemainingTimeExpiresAtTheNextCheck) {
     NewService(1);
     TimerPtr timer = service->CreateTimer("t", 60.0f);

@@ -12,6 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/templates/Instantiate.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 
@@ -200,6 +201,21 @@ TEST_F(TimerViewsTest, ASimpleViewFollowsItsListenerWhileHiddenAndAppliesItsStat
     root->OnHideView(nullptr);
     EXPECT_FALSE(view->IsRefreshing());
     EXPECT_EQ(Text(), "1m30s"); // the text stays
+}
+
+TEST_F(TimerViewsTest, ACopiedSimpleViewFollowsItsOwnListenerOfTheSameId) {
+    service->CreateTimer("t", 100.0f);
+    engine::SceneObject* original = engine::SceneObject::Create("Original");
+    original->SetActive(false);
+    auto* view = original->AddComponent<SimpleTimerView>();
+    view->GetTimerListener()->_timerID = "t";
+    engine::SceneObject* copy = engine::Instantiate(original);
+    copy->SetActive(true);
+    auto* copied = copy->GetComponent<SimpleTimerView>();
+    ASSERT_NE(copied->GetTimerListener(), view->GetTimerListener());
+    EXPECT_EQ(copied->GetTimerListener()->TimerID(), "t");
+    EXPECT_EQ(copied->GetTimerListener()->State(), TimerState::Running);
+    EXPECT_EQ(view->GetTimerListener()->State(), TimerState::Undefined);
 }
 
 TEST_F(TimerViewsTest, ADestroyedViewIsNeverRefreshedAgain) {

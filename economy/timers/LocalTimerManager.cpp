@@ -410,6 +410,8 @@ void LocalTimerManager::GetUnconsumedExpiredTimers(const TimerAction& action) {
     // A copy: an action may restart or remove timers; an entry that left the expired list is skipped.
     const TimerList expired = _timeManagerSO->ExpiredTimers;
     for (const Entry& entry : expired) {
+        // The action's target may be destroyed by an earlier call.
+        if (!action.IsTargetAlive()) return;
         if (entry->IsConsumed() || GetExpiredTimerInfo(entry->ID()) != entry) continue;
         action(entry);
     }

@@ -3,6 +3,7 @@
 
 #include "tests/economy/timers/TimerTest.h"
 
+#include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,18 @@ public:
 
 protected:
     void OnConsume(const std::shared_ptr<ITimerInfo>& timer) override { consumed.push_back(timer->ID()); }
+};
+
+// Destroys itself with the first timer it is handed.
+class OneShot : public AConsumeTimersListener {
+public:
+    Log* consumed = nullptr;
+
+protected:
+    void OnConsume(const std::shared_ptr<ITimerInfo>& timer) override {
+        consumed->push_back(timer->ID());
+        engine::Object::DestroyImmediate(GetSceneObject());
+    }
 };
 
 class ConsumeTimersListenersTest : public TimerTest {
@@ -59,6 +72,19 @@ TEST_F(ConsumeTimersListenersTest, AllTimersAreConsumedAtTheFirstFrameInListOrde
     engine::Object::DestroyImmediate(listener->GetSceneObject());
     service->CreateTimer("c", 0.0f);
     service->RefreshAll(); // no listener left to call
+}
+
+TEST_F(ConsumeTimersListenersTest, AListenerDestroyedByWhatItConsumesIsNotCalledAgain) {
+    WriteStore(R"({"ExpiredTimers":[{"ID":"a","IsExpired":true},{"ID":"b","IsExpired":true}],)"
+               R"("RunningTimers":[],"PausedTimers":[]})");
+    NewService(-1);
+    Log consumed;
+    engine::SceneObject* object = engine::SceneObject::Create("Consumer");
+    object->AddComponent<OneShot>()->consumed = &consumed;
+    driver.Step();
+    EXPECT_EQ(consumed, Log{"a"});
+    service->RemoveTimer("b");
+    EXPECT_EQ(consumed, Log{"a"});
 }
 
 TEST_F(ConsumeTimersListenersTest, ASpecificListenerConsumesItsOwnExpiredTimer) {

@@ -5,6 +5,7 @@
 #include "economy/currencies/ACurrencyPocketSO.h"
 #include "economy/currencies/IWalletData.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -48,7 +49,15 @@ public:
 
     template <class V>
     void JsonMembers(V& v) {
-        v("CItms", _currencyPocketSOs);
+        // The reader fills a copy of the current list; only what it read is kept, so a read replaces.
+        v.Property(
+            "CItms", [this]() -> const std::optional<PocketSOs>& { return _currencyPocketSOs; },
+            [this](std::optional<PocketSOs> read) {
+                const std::size_t old = _currencyPocketSOs ? _currencyPocketSOs->size() : 0;
+                if (read && read->size() >= old)
+                    read->erase(read->begin(), read->begin() + static_cast<std::ptrdiff_t>(old));
+                _currencyPocketSOs = std::move(read);
+            });
     }
 
 private:

@@ -4,6 +4,9 @@
 //
 // Without a skin (a placeholder made for an unknown id) the texts are empty and the looks are the
 // usual skin defaults: magenta, no sprite, the sprite name "missing".
+//
+// The definition is also the factory of its pockets: it tells whether a saved pocket is one of its
+// own, rebuilds a pocket from it, and makes new ones.
 
 #include "economy/records/ICurrencySkin.h"
 
@@ -17,6 +20,11 @@
 #include <string>
 
 namespace quarnis {
+
+class ACurrencyPocket;
+class ACurrencyPocketSO;
+class ICurrencyAmount;
+class ISaveObjectDirty;
 
 class ABaseCurrencyDefinition : public ASavedDefinition {
 public:
@@ -60,12 +68,26 @@ public:
         return CurrencySkin() ? CurrencySkin()->GetSpriteName(id) : std::string("missing");
     }
 
-    // The definition registered with the currency translator under this save id, or its placeholder
-    // (defined in CurrencyDefinitions.h).
+    // Whether the saved pocket is of the class this currency's pockets are made of (none: false).
+    virtual bool CanInitializeFrom(const ACurrencyPocketSO* currencyPocketSO) const = 0;
+    // A pocket over that saved pocket, or none when it is not one of this currency's.
+    virtual std::shared_ptr<ACurrencyPocket>
+    InitCurrencyPocket(const std::shared_ptr<ACurrencyPocketSO>& currencyPocketSO, ISaveObjectDirty* saveObject) = 0;
+    // A pocket with a new saved pocket holding the initial amount; the caller puts that saved pocket
+    // into its wallet's data.
+    virtual std::shared_ptr<ACurrencyPocket> CreateNewCurrencyPocket(ISaveObjectDirty* saveObject) = 0;
+    // 0 of this currency.
+    virtual std::shared_ptr<ICurrencyAmount> GetEmptyCurrencyAmount() = 0;
+
+    // The definition registered with the currency translator under this save id, or its placeholder;
+    // none while no currency translator is registered. Defined in the economy library: code below it
+    // never calls it.
     static std::shared_ptr<ABaseCurrencyDefinition> FromSaveID(const std::string& saveID);
     // The same when it is a T, else none.
     template <class T>
-    static std::shared_ptr<T> FromSaveIDAs(const std::string& saveID);
+    static std::shared_ptr<T> FromSaveIDAs(const std::string& saveID) {
+        return std::dynamic_pointer_cast<T>(FromSaveID(saveID));
+    }
 
     void SetCurrencySkin(ICurrencySkin* skin) { _currencySkin.SetValue(skin); }
 

@@ -9,6 +9,7 @@
 #include "economy/records/ACurrencyDefinition.h"
 #include "economy/records/ACurrencyOverlay.h"
 #include "economy/records/CurrencyAmount.h"
+#include "economy/records/CurrencyAmountDouble.h"
 #include "economy/records/CurrencyAmountInt.h"
 #include "economy/records/CurrencyColorID.h"
 #include "economy/records/CurrencyDefinitionInt.h"
@@ -17,6 +18,7 @@
 #include "economy/records/CurrencySpriteID.h"
 #include "economy/records/CurrencySpriteNameID.h"
 #include "economy/records/DynamicCurrencyOverlay.h"
+#include "economy/records/ICurrencyAmount.h"
 #include "economy/records/IRewardInstance.h"
 #include "economy/records/MultiCurrencyChunksManager.h"
 #include "economy/records/MultiRewardInstance.h"
@@ -42,10 +44,18 @@ ENGINE_REGISTER_TYPE(ACurrencyDefinition<int>, "Vanto.Currencies.ACurrencyDefini
 ENGINE_REGISTER_TYPE(CurrencyDefinitionInt, "Vanto.Currencies.CurrencyDefinitionInt", "Vanto",
                      ACurrencyDefinition<int>);
 ENGINE_REGISTER_TYPE(CurrencyDefinitions, "Vanto.Currencies.CurrencyDefinitions", "Vanto", engine::Asset);
-PLATFORM_REGISTER_JSON_TYPE(CurrencyAmount<int>, "Vanto.Currencies.CurrencyAmountInt32", "Vanto")
+PLATFORM_REGISTER_TYPE(ICurrencyAmount, "Vanto.Currencies.ICurrencyAmount", "Vanto");
+PLATFORM_REGISTER_JSON_TYPE(CurrencyAmount<int>, "Vanto.Currencies.CurrencyAmountInt32", "Vanto", ICurrencyAmount)
     .Attribute(Vanto::Serialization::JsonTypeNameAttribute::Key, "CA");
-PLATFORM_REGISTER_JSON_TYPE(CurrencyAmountInt, "Vanto.Currencies.CurrencyAmountInt", "Vanto", CurrencyAmount<int>)
+PLATFORM_REGISTER_JSON_TYPE(CurrencyAmountInt, "Vanto.Currencies.CurrencyAmountInt", "Vanto", CurrencyAmount<int>,
+                            ICurrencyAmount)
     .Attribute(Vanto::Serialization::JsonTypeNameAttribute::Key, "CAInt");
+// The generic class is abstract and never named in saves: only the int form keeps the short name "CA".
+PLATFORM_REGISTER_JSON_TYPE(CurrencyAmount<double>, "Vanto.Currencies.CurrencyAmountDouble64", "Vanto",
+                            ICurrencyAmount);
+PLATFORM_REGISTER_JSON_TYPE(CurrencyAmountDouble, "Vanto.Currencies.CurrencyAmountDouble", "Vanto",
+                            CurrencyAmount<double>, ICurrencyAmount)
+    .Attribute(Vanto::Serialization::JsonTypeNameAttribute::Key, "CADbl");
 PLATFORM_REGISTER_TYPE(IRewardInstance, "Vanto.Rewards.IRewardInstance", "Vanto");
 PLATFORM_REGISTER_TYPE(MultiRewardInstance, "Vanto.Rewards.MultiRewardInstance", "Vanto", IRewardInstance,
                        IMultiRewardInstance)

@@ -7,6 +7,8 @@
 
 #include "tests/persistence/audio/AudioTest.h"
 
+#include "economy/records/CurrencyDefinitionInt.h"
+
 #include "engine/audio/AudioMute.h"
 #include "engine/core/ConstructionBatch.h"
 
@@ -21,7 +23,7 @@ using Played = engine::SoundMiddleware::PlayedSound;
 
 const Played& LastPlayed() { return engine::SoundMiddleware::PlayedSounds().back(); }
 
-class Currency : public ABaseCurrencyDefinition {
+class Currency : public CurrencyDefinitionInt {
 public:
     std::string up = "Coins+", down = "Coins-";
     std::string IncreaseSound() const override { return up; }

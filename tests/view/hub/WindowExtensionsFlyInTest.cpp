@@ -74,6 +74,13 @@ public:
 class CurrencyDisplay : public IUpdateCurrencyDisplayValue {
 public:
     void Animate(const engine::Transform* transform, float delay) override { animations.push_back({transform, delay}); }
+    // The fly-in only animates from a transform; every other form would be a mistake here.
+    ACurrencyPocket* CurrencyPocket() const override { return nullptr; }
+    bool IsValid() const override { return true; }
+    void ApplyToDisplayValue() override { ADD_FAILURE() << "the fly-in applied a display value"; }
+    void Animate(std::optional<Vector3>, float) override { ADD_FAILURE() << "the fly-in animated from a position"; }
+    void Animate(const engine::Component*, float) override { ADD_FAILURE() << "the fly-in animated from a component"; }
+    void Animate(const engine::SceneObject*, float) override { ADD_FAILURE() << "the fly-in animated from an object"; }
     struct Animation {
         const engine::Transform* from;
         float delay;

@@ -1,9 +1,13 @@
 #pragma once
 // A deferred routine around one SDK call. The call may answer on another thread: the answer is kept in
 // a state shared with the callbacks, published before the completion flag (an atomic), so a late
-// answer after the request is gone touches nothing freed.
+// answer after the request is gone touches nothing freed. While it waits, the UI hub's communication
+// overlay is shown (through the backend windows, when the view has registered them).
 
 #include "persistence/backend/IBackendRequest.h"
+#include "persistence/backend/IBackendWindows.h"
+
+#include "core/services/Services.h"
 
 #include "platform/sdk/backend/BackendError.h"
 
@@ -42,7 +46,9 @@ public:
 
     engine::Routine SendRequest() override {
         const std::shared_ptr<State> state = _state;
+        ShowOverlay(true);
         if (!_requestFunction) {
+            ShowOverlay(false);
             state->error = Error_t{kNoFunctionError, "Request function not specified!"};
             state->completed.store(true, std::memory_order_release);
             co_return;
@@ -60,6 +66,7 @@ public:
             _customData, _extraHeaders);
         engine::Until answered{[state] { return state->completed.load(std::memory_order_acquire); }};
         co_await std::move(answered);
+        ShowOverlay(false);
     }
 
     // Binds an SDK call that takes no custom data and no headers.
@@ -82,6 +89,10 @@ protected:
     BackendHeaders _extraHeaders;
 
 private:
+    static void ShowOverlay(bool state) {
+        if (auto* windows = Service<IBackendWindows>()) windows->DisplayCommunicationOverlay(state);
+    }
+
     struct State {
         std::optional<TResult> result;
         std::optional<Error_t> error;

@@ -3,6 +3,7 @@
 #include "persistence/backend/BackendExecuteCloudscriptRequest.h"
 #include "persistence/backend/BackendGetUserReadOnlyDataRequest.h"
 #include "persistence/backend/EventMigrationResult.h"
+#include "persistence/backend/IBackendWindows.h"
 #include "persistence/savedata/AppDataSO.h"
 #include "persistence/savedata/PlayerProfileSO.h"
 #include "persistence/storage/IDataStorage.h"
@@ -44,6 +45,20 @@ std::string ToJson(const BackendMigrationManager::PieceRecords& records) {
 void BackendMigrationManager::Awake() {
     MigrationMetaData.reset();
     AServiceManager<BackendMigrationManager>::Awake();
+}
+
+bool BackendMigrationManager::DisplayMigrationWindow(const MigrationWindowContext& context, Callback closeCallback) {
+    auto* windows = Service<IBackendWindows>();
+    if (windows != nullptr && windows->DisplayMigrationWindow(context, closeCallback)) return true;
+    if (closeCallback) closeCallback(false);
+    return false;
+}
+
+bool BackendMigrationManager::DisplayFindDataWindow(Callback closeCallback) {
+    auto* windows = Service<IBackendWindows>();
+    if (windows != nullptr && windows->DisplayFindDataWindow(closeCallback)) return true;
+    if (closeCallback) closeCallback(false);
+    return false;
 }
 
 std::vector<std::string> BackendMigrationManager::GetSubStreamBelowSizeLimit(std::string_view text, int limit) {

@@ -1,9 +1,8 @@
 #include "view/backend/BackendLogInWindowController.h"
+#include "view/backend/BackendService.h"
 #include "view/backend/BackendWindowButtons.h"
 
 #include "view/windows/IWindowManager.h"
-
-#include "persistence/backend/BackendManager.h"
 
 #include "core/services/Services.h"
 
@@ -36,7 +35,7 @@ void BackendLogInWindowController::Wire(bool wire) {
 
 void BackendLogInWindowController::OnSubmit() {
     UserLoginData data{"", BackendWindowButtons::TextOf(emailInput), BackendWindowButtons::TextOf(passwordInput)};
-    BackendManager* backend = Service<BackendManager>();
+    BackendManager* backend = BackendService();
     if (backend != nullptr && !_loggingIn) {
         _loggingIn = true;
         std::function<void(BackendLoginWithEmailRequest&)> done = [this](BackendLoginWithEmailRequest& request) {

@@ -1,10 +1,10 @@
 #include "view/backend/BackendRegisterAndLinkWindowController.h"
+#include "view/backend/BackendService.h"
 #include "view/backend/BackendWindowButtons.h"
 
 #include "view/windows/IWindowManager.h"
 
 #include "persistence/backend/BackendLoginValidation.h"
-#include "persistence/backend/BackendManager.h"
 
 #include "core/services/Services.h"
 
@@ -82,7 +82,7 @@ void BackendRegisterAndLinkWindowController::OnSubmit() {
         !BackendLoginValidation::IsValidPassword(data.password)) {
         return;
     }
-    BackendManager* backend = Service<BackendManager>();
+    BackendManager* backend = BackendService();
     if (backend != nullptr && !_signingUp) {
         _signingUp = true;
         std::function<void(BackendAddUsernameLoginRequest&)> done = [this](BackendAddUsernameLoginRequest& request) {
@@ -97,7 +97,7 @@ void BackendRegisterAndLinkWindowController::OnSubmit() {
 }
 
 void BackendRegisterAndLinkWindowController::OnLogIn() {
-    if (BackendManager* backend = Service<BackendManager>()) backend->DisplayLogInWindow(nullptr);
+    if (BackendManager* backend = BackendService()) backend->DisplayLogInWindow(nullptr);
     OnLoginSignal.Dispatch();
 }
 

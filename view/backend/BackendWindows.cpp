@@ -76,6 +76,8 @@ bool BackendWindows::FromTemplate(const TemplatePtr& windowTemplate, const Objec
     wire(*controller, std::make_shared<TemplateAnswer>(instance, std::move(onClosed)));
     controller->PrepareToOpenWindow(context);
     controller->ShowWindowInternal();
+    // Opened at once: without this the window would not take taps.
+    controller->WindowOpeningImmediatelyHandler({});
     return true;
 }
 

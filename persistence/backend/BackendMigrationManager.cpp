@@ -13,6 +13,7 @@
 #include "core/services/IGlobalEventAggregator.h"
 #include "core/services/Services.h"
 
+#include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -20,6 +21,9 @@
 #include <utility>
 
 namespace quarnis {
+
+ENGINE_REGISTER_TYPE(BackendMigrationManager, "Quarnis.BackendMigrationManager", "Quarnis", engine::ScriptBehaviour);
+
 namespace {
 
 using platform::sdk::backend::ExecuteFunctionRequest;

@@ -7,6 +7,7 @@
 #include "core/services/Services.h"
 
 #include "engine/assets/DescribedTypeOf.h"
+#include "engine/core/Ref.h"
 
 #include <functional>
 #include <utility>
@@ -38,17 +39,23 @@ void BackendLogInWindowController::OnSubmit() {
     BackendManager* backend = BackendService();
     if (backend != nullptr && !_loggingIn) {
         _loggingIn = true;
-        std::function<void(BackendLoginWithEmailRequest&)> done = [this](BackendLoginWithEmailRequest& request) {
-            _loggingIn = false;
-            if (request.Success()) {
-                Close(true);
-            } else if (engine::Text* label = errorLabel.Get()) {
-                label->SetText(request.Error() ? request.Error()->ErrorMessage : std::string());
-            }
+        // The window may be gone when the answer comes: a routine stopped with it still ends its waiters.
+        engine::Ref<BackendLogInWindowController> self(this);
+        std::function<void(BackendLoginWithEmailRequest&)> done = [self](BackendLoginWithEmailRequest& request) {
+            if (BackendLogInWindowController* window = self.Get()) window->OnLoggedIn(request);
         };
         StartRoutine(backend->AuthenticateEmailPassword(data, std::move(done)));
     }
     OnSubmitSignal.Dispatch(std::move(data));
+}
+
+void BackendLogInWindowController::OnLoggedIn(const BackendLoginWithEmailRequest& request) {
+    _loggingIn = false;
+    if (request.Success()) {
+        Close(true);
+    } else if (engine::Text* label = errorLabel.Get()) {
+        label->SetText(request.Error() ? request.Error()->ErrorMessage : std::string());
+    }
 }
 
 void BackendLogInWindowController::Close(bool loggedIn) {

@@ -4,6 +4,7 @@
 // with false. Without a window service the window cannot close itself: OnCloseSignal carries the
 // answer instead.
 
+#include "persistence/backend/BackendLoginWithEmailRequest.h"
 #include "persistence/backend/UserLoginData.h"
 
 #include "view/game/WindowControllerExtended.h"
@@ -45,6 +46,7 @@ protected:
 private:
     void Wire(bool wire);
     void OnSubmit();
+    void OnLoggedIn(const BackendLoginWithEmailRequest& request);
     void OnClose() { Close(false); }
     void Close(bool loggedIn);
 

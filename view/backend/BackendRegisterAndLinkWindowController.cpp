@@ -9,6 +9,7 @@
 #include "core/services/Services.h"
 
 #include "engine/assets/DescribedTypeOf.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 
 #include <functional>
@@ -85,15 +86,21 @@ void BackendRegisterAndLinkWindowController::OnSubmit() {
     BackendManager* backend = BackendService();
     if (backend != nullptr && !_signingUp) {
         _signingUp = true;
-        std::function<void(BackendAddUsernameLoginRequest&)> done = [this](BackendAddUsernameLoginRequest& request) {
-            _signingUp = false;
-            if (!request.Success()) return;
-            if (Service<IWindowManager>() != nullptr) CloseWindow(ObjectValue::Of(true));
-            OnCloseSignal.Dispatch(true);
+        // The window may be gone when the answer comes: a routine stopped with it still ends its waiters.
+        engine::Ref<BackendRegisterAndLinkWindowController> self(this);
+        std::function<void(BackendAddUsernameLoginRequest&)> done = [self](BackendAddUsernameLoginRequest& request) {
+            if (BackendRegisterAndLinkWindowController* window = self.Get()) window->OnSignedUp(request);
         };
         StartRoutine(backend->UserSignUp(data, std::move(done)));
     }
     OnSubmitSignal.Dispatch(std::move(data));
+}
+
+void BackendRegisterAndLinkWindowController::OnSignedUp(const BackendAddUsernameLoginRequest& request) {
+    _signingUp = false;
+    if (!request.Success()) return;
+    if (Service<IWindowManager>() != nullptr) CloseWindow(ObjectValue::Of(true));
+    OnCloseSignal.Dispatch(true);
 }
 
 void BackendRegisterAndLinkWindowController::OnLogIn() {

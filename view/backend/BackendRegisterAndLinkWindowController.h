@@ -5,6 +5,7 @@
 // and dispatches OnSubmitSignal; log in opens the log-in window; not now closes the window with false
 // (without a window service: NotNowSignal).
 
+#include "persistence/backend/BackendAddUsernameLoginRequest.h"
 #include "persistence/backend/UserLoginData.h"
 
 #include "view/game/WindowControllerExtended.h"
@@ -61,6 +62,7 @@ private:
     void OnEmailChanged(std::string text);
     void OnPasswordChanged(std::string text);
     void OnSubmit();
+    void OnSignedUp(const BackendAddUsernameLoginRequest& request);
     void OnLogIn();
     void OnNotNow();
     UserLoginData Data() const;

@@ -59,9 +59,13 @@ void MigrationWindowController::OnConfirm() {
     if (migration == nullptr || _migrating) return;
     _migrating = true;
     const bool canMigrate = _CanMigrate;
-    BackendMigrationManager::Callback done = [this, canMigrate](bool ok) {
-        _migrating = false;
-        if (ok) CloseWindow(ObjectValue::Of(canMigrate));
+    // The window may be gone when the answer comes: a routine stopped with it still ends its waiters.
+    engine::Ref<MigrationWindowController> self(this);
+    BackendMigrationManager::Callback done = [self, canMigrate](bool ok) {
+        MigrationWindowController* window = self.Get();
+        if (window == nullptr) return;
+        window->_migrating = false;
+        if (ok) window->CloseWindow(ObjectValue::Of(canMigrate));
     };
     StartRoutine(migration->ProcessMigration(canMigrate, std::move(done)));
 }

@@ -16,9 +16,12 @@
 
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/Application.h"
+#include "engine/core/EndOfFrameHandlers.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scenes/SceneManager.h"
 
+#include <memory>
 #include <utility>
 
 namespace quarnis {
@@ -37,6 +40,16 @@ std::string Trimmed(const std::string& text) {
     const std::size_t first = text.find_first_not_of(blanks);
     if (first == std::string::npos) return {};
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+// The reboot tears down the windows whose close is still being dispatched when the migration window
+// answers, so it waits for the end of the frame.
+void RebootAtEndOfFrame() {
+    auto id = std::make_shared<engine::EndOfFrameHandlers::Id>(0);
+    *id = engine::EndOfFrameHandlers::Add([id] {
+        engine::EndOfFrameHandlers::Remove(*id);
+        Game::RebootGame();
+    });
 }
 
 } // namespace
@@ -86,7 +99,11 @@ void SaveDataRecoveryWindowController::OnBackup() {
     BackendMigrationManager* migration = Service<BackendMigrationManager>();
     if (migration == nullptr || _backingUp) return;
     _backingUp = true;
-    BackendMigrationManager::Callback done = [this](bool ok) { OnBackupDone(ok); };
+    // The window may be gone when the answer comes: a routine stopped with it still ends its waiters.
+    engine::Ref<SaveDataRecoveryWindowController> self(this);
+    BackendMigrationManager::Callback done = [self](bool ok) {
+        if (SaveDataRecoveryWindowController* window = self.Get()) window->OnBackupDone(ok);
+    };
     StartRoutine(migration->UploadData(std::move(done)));
 }
 
@@ -103,7 +120,10 @@ void SaveDataRecoveryWindowController::OnSearch() {
     if (migration == nullptr || _searching) return;
     _searching = true;
     SetShown(noAccountFoundText, false);
-    BackendMigrationManager::Callback done = [this](bool found) { OnSearchDone(found); };
+    engine::Ref<SaveDataRecoveryWindowController> self(this);
+    BackendMigrationManager::Callback done = [self](bool found) {
+        if (SaveDataRecoveryWindowController* window = self.Get()) window->OnSearchDone(found);
+    };
     StartRoutine(
         migration->DownloadDataFromOtherDevice(Trimmed(BackendWindowButtons::TextOf(idInput)), std::move(done)));
 }
@@ -117,7 +137,7 @@ void SaveDataRecoveryWindowController::OnSearchDone(bool found) {
     }
     const MigrationWindowContext context{*migration->MigrationMetaData, migration->GetSaveDataPreview()};
     migration->DisplayMigrationWindow(context, [](bool overridden) {
-        if (overridden) Game::RebootGame();
+        if (overridden) RebootAtEndOfFrame();
     });
 }
 

@@ -9,11 +9,15 @@
 #include "persistence/savedata/PlayerProfileSO.h"
 #include "persistence/startup/Game.h"
 
+#include "view/backend/SaveDataRecoveryWindowController.h"
+
 #include "core/services/EventHandler.h"
 #include "core/services/IGlobalEventAggregator.h"
 #include "core/services/Services.h"
 
 #include "platform/sdk/backend/BackendClient.h"
+
+#include "engine/scenes/SceneManager.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +188,20 @@ TEST_F(SaveDataRecoveryWindowTest, AFailedMigrationLeavesTheWindowOpenAndDoesNot
     Steps(10);
     EXPECT_EQ(MigrationWindow(), migrationWindow);
     EXPECT_EQ(s_reboots, 0);
+}
+
+TEST_F(SaveDataRecoveryWindowTest, ReloadingTheGameClearsTheServicesAndLoadsTheFirstScene) {
+    // The fixtures hold no first scene of their own, so the builder makes it.
+    engine::Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/view/windows");
+    engine::SceneManager::SetLoadFrames(1);
+    bool loaded = false;
+    engine::SceneManager::RegisterBuilder("RootMobile", [&loaded](engine::Scene) { loaded = true; });
+    ASSERT_NE(Service<BackendMigrationManager>(), nullptr);
+    SaveDataRecoveryWindowController::ReloadGame();
+    EXPECT_EQ(Service<BackendMigrationManager>(), nullptr);
+    EXPECT_EQ(Service<IWindowManager>(), nullptr);
+    Steps(3);
+    EXPECT_TRUE(loaded);
 }
 
 } // namespace

@@ -205,6 +205,32 @@ TEST_F(BackendLoginWindowsTest, WithoutAWindowServiceNotNowEndsTheOfferWithASile
     EXPECT_TRUE(backend->LoginData);
 }
 
+TEST_F(BackendLoginWindowsTest, WithoutAWindowServiceTheLogInWindowGoesOnceLoggedInAndClosesWithFalse) {
+    const std::string account = AccountWithEmail();
+    SaveData::AppData()->SetRegistrationDisplayed(false);
+    StartUp();
+    engine::SceneObject* offer = Instance("RegisterWindow");
+    ASSERT_NE(offer, nullptr);
+    Tap(offer, "LogIn");
+    engine::SceneObject* logIn = Instance("BackendLogIn");
+    ASSERT_NE(logIn, nullptr);
+    Tap(logIn, "Close");
+    Steps(1);
+    EXPECT_EQ(Instance("BackendLogIn"), nullptr) << "closed without a log-in";
+    EXPECT_FALSE(backend->LoginData);
+
+    Tap(offer, "LogIn");
+    logIn = Instance("BackendLogIn");
+    ASSERT_NE(logIn, nullptr);
+    Type(logIn, "Email", "p@example.com");
+    Type(logIn, "Password", "secret1");
+    Tap(logIn, "Submit");
+    ASSERT_TRUE(StepUntil([&] { return Instance("BackendLogIn") == nullptr; }));
+    ASSERT_TRUE(backend->LoginData);
+    EXPECT_EQ(backend->LoginData->AccountId, account);
+    EXPECT_NE(Instance("RegisterWindow"), nullptr) << "the offer stays until the player answers it";
+}
+
 TEST_F(BackendLoginWindowsTest, WithNoWayToShowAWindowTheStartUpEndsWithoutAnAccount) {
     windows->errorWindowTemplate = nullptr;
     windows->registerWindowTemplate = nullptr;

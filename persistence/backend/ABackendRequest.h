@@ -46,9 +46,9 @@ public:
 
     engine::Routine SendRequest() override {
         const std::shared_ptr<State> state = _state;
-        ShowOverlay(true);
+        // Hidden also when the routine is stopped while it waits (its owner gone).
+        const OverlayShown overlay;
         if (!_requestFunction) {
-            ShowOverlay(false);
             state->error = Error_t{kNoFunctionError, "Request function not specified!"};
             state->completed.store(true, std::memory_order_release);
             co_return;
@@ -66,7 +66,6 @@ public:
             _customData, _extraHeaders);
         engine::Until answered{[state] { return state->completed.load(std::memory_order_acquire); }};
         co_await std::move(answered);
-        ShowOverlay(false);
     }
 
     // Binds an SDK call that takes no custom data and no headers.
@@ -89,9 +88,15 @@ protected:
     BackendHeaders _extraHeaders;
 
 private:
-    static void ShowOverlay(bool state) {
-        if (auto* windows = Service<IBackendWindows>()) windows->DisplayCommunicationOverlay(state);
-    }
+    struct OverlayShown {
+        OverlayShown() { Show(true); }
+        ~OverlayShown() { Show(false); }
+        OverlayShown(const OverlayShown&) = delete;
+        OverlayShown& operator=(const OverlayShown&) = delete;
+        static void Show(bool state) {
+            if (auto* windows = Service<IBackendWindows>()) windows->DisplayCommunicationOverlay(state);
+        }
+    };
 
     struct State {
         std::optional<TResult> result;

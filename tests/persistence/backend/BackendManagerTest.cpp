@@ -214,6 +214,15 @@ TEST_F(BackendManagerTest, ARequestShowsTheCommunicationOverlayUntilItsAnswerHas
     EXPECT_EQ(windows.overlay, (std::vector<bool>{true, false}));
 }
 
+TEST_F(BackendManagerTest, TheCommunicationOverlayGoesAlsoWhenTheWaitingRequestIsStopped) {
+    BackendManager* manager = MakeManager();
+    manager->StartRoutine(manager->SilentLogin(nullptr));
+    EXPECT_EQ(windows.overlay, std::vector<bool>{true});
+    engine::Object::DestroyImmediate(manager->GetSceneObject());
+    driver.Step();
+    EXPECT_EQ(windows.overlay, (std::vector<bool>{true, false}));
+}
+
 TEST_F(BackendManagerTest, TheMigrationAndFindDataWindowsAnswerFalseAtOnceWhenTheyCannotBeShown) {
     for (bool canShow : {true, false}) {
         windows.canShow = canShow;

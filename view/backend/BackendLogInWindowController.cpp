@@ -39,7 +39,7 @@ void BackendLogInWindowController::OnSubmit() {
     BackendManager* backend = BackendService();
     if (backend != nullptr && !_loggingIn) {
         _loggingIn = true;
-        // The window may be gone when the answer comes: a routine stopped with it still ends its waiters.
+        // The window may have gone by the time the answer comes (taken down with its scene meanwhile).
         engine::Ref<BackendLogInWindowController> self(this);
         std::function<void(BackendLoginWithEmailRequest&)> done = [self](BackendLoginWithEmailRequest& request) {
             if (BackendLogInWindowController* window = self.Get()) window->OnLoggedIn(request);

@@ -86,7 +86,7 @@ void BackendRegisterAndLinkWindowController::OnSubmit() {
     BackendManager* backend = BackendService();
     if (backend != nullptr && !_signingUp) {
         _signingUp = true;
-        // The window may be gone when the answer comes: a routine stopped with it still ends its waiters.
+        // The window may have gone by the time the answer comes (taken down with its scene meanwhile).
         engine::Ref<BackendRegisterAndLinkWindowController> self(this);
         std::function<void(BackendAddUsernameLoginRequest&)> done = [self](BackendAddUsernameLoginRequest& request) {
             if (BackendRegisterAndLinkWindowController* window = self.Get()) window->OnSignedUp(request);

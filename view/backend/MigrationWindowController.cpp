@@ -59,7 +59,7 @@ void MigrationWindowController::OnConfirm() {
     if (migration == nullptr || _migrating) return;
     _migrating = true;
     const bool canMigrate = _CanMigrate;
-    // The window may be gone when the answer comes: a routine stopped with it still ends its waiters.
+    // The window may have gone by the time the answer comes (taken down with its scene meanwhile).
     engine::Ref<MigrationWindowController> self(this);
     BackendMigrationManager::Callback done = [self, canMigrate](bool ok) {
         MigrationWindowController* window = self.Get();

@@ -99,7 +99,7 @@ void SaveDataRecoveryWindowController::OnBackup() {
     BackendMigrationManager* migration = Service<BackendMigrationManager>();
     if (migration == nullptr || _backingUp) return;
     _backingUp = true;
-    // The window may be gone when the answer comes: a routine stopped with it still ends its waiters.
+    // The window may have gone by the time the answer comes (taken down with its scene meanwhile).
     engine::Ref<SaveDataRecoveryWindowController> self(this);
     BackendMigrationManager::Callback done = [self](bool ok) {
         if (SaveDataRecoveryWindowController* window = self.Get()) window->OnBackupDone(ok);

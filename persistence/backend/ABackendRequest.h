@@ -1,9 +1,13 @@
 #pragma once
 // A deferred routine around one SDK call. The call may answer on another thread: the answer is kept in
 // a state shared with the callbacks, published before the completion flag (an atomic), so a late
-// answer after the request is gone touches nothing freed.
+// answer after the request is gone touches nothing freed. While it waits, the UI hub's communication
+// overlay is shown (through the backend windows, when the view has registered them).
 
 #include "persistence/backend/IBackendRequest.h"
+#include "persistence/backend/IBackendWindows.h"
+
+#include "core/services/Services.h"
 
 #include "platform/sdk/backend/BackendError.h"
 
@@ -42,6 +46,8 @@ public:
 
     engine::Routine SendRequest() override {
         const std::shared_ptr<State> state = _state;
+        // Hidden also when the routine is stopped while it waits (its owner gone).
+        const OverlayShown overlay;
         if (!_requestFunction) {
             state->error = Error_t{kNoFunctionError, "Request function not specified!"};
             state->completed.store(true, std::memory_order_release);
@@ -82,6 +88,16 @@ protected:
     BackendHeaders _extraHeaders;
 
 private:
+    struct OverlayShown {
+        OverlayShown() { Show(true); }
+        ~OverlayShown() { Show(false); }
+        OverlayShown(const OverlayShown&) = delete;
+        OverlayShown& operator=(const OverlayShown&) = delete;
+        static void Show(bool state) {
+            if (auto* windows = Service<IBackendWindows>()) windows->DisplayCommunicationOverlay(state);
+        }
+    };
+
     struct State {
         std::optional<TResult> result;
         std::optional<Error_t> error;

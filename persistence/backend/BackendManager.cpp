@@ -11,12 +11,16 @@
 
 #include "platform/runtime/Guid.h"
 
+#include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/Application.h"
 #include "engine/routines/Waits.h"
 
 #include <utility>
 
 namespace quarnis {
+
+ENGINE_REGISTER_TYPE(BackendManager, "Quarnis.BackendManager", "Quarnis", engine::ScriptBehaviour);
+
 namespace {
 
 using platform::sdk::backend::BackendError;

@@ -3,6 +3,7 @@
 #include "persistence/backend/BackendExecuteCloudscriptRequest.h"
 #include "persistence/backend/BackendGetUserReadOnlyDataRequest.h"
 #include "persistence/backend/EventMigrationResult.h"
+#include "persistence/backend/IBackendWindows.h"
 #include "persistence/savedata/AppDataSO.h"
 #include "persistence/savedata/PlayerProfileSO.h"
 #include "persistence/storage/IDataStorage.h"
@@ -12,6 +13,7 @@
 #include "core/services/IGlobalEventAggregator.h"
 #include "core/services/Services.h"
 
+#include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -19,6 +21,9 @@
 #include <utility>
 
 namespace quarnis {
+
+ENGINE_REGISTER_TYPE(BackendMigrationManager, "Quarnis.BackendMigrationManager", "Quarnis", engine::ScriptBehaviour);
+
 namespace {
 
 using platform::sdk::backend::ExecuteFunctionRequest;
@@ -44,6 +49,20 @@ std::string ToJson(const BackendMigrationManager::PieceRecords& records) {
 void BackendMigrationManager::Awake() {
     MigrationMetaData.reset();
     AServiceManager<BackendMigrationManager>::Awake();
+}
+
+bool BackendMigrationManager::DisplayMigrationWindow(const MigrationWindowContext& context, Callback closeCallback) {
+    auto* windows = Service<IBackendWindows>();
+    if (windows != nullptr && windows->DisplayMigrationWindow(context, closeCallback)) return true;
+    if (closeCallback) closeCallback(false);
+    return false;
+}
+
+bool BackendMigrationManager::DisplayFindDataWindow(Callback closeCallback) {
+    auto* windows = Service<IBackendWindows>();
+    if (windows != nullptr && windows->DisplayFindDataWindow(closeCallback)) return true;
+    if (closeCallback) closeCallback(false);
+    return false;
 }
 
 std::vector<std::string> BackendMigrationManager::GetSubStreamBelowSizeLimit(std::string_view text, int limit) {

@@ -8,6 +8,7 @@
 // UserMigrated, at once, so the reboot that follows loses neither.
 
 #include "persistence/backend/MigrationOutput.h"
+#include "persistence/backend/MigrationWindowContext.h"
 #include "persistence/backend/SaveDataPreviewSelection.h"
 #include "persistence/savedata/SaveData.h"
 
@@ -47,6 +48,11 @@ public:
     engine::Routine DownloadDataFromOtherDevice(std::string accountId, Callback callback);
     engine::Routine ProcessMigration(bool canMigrate, Callback callback);
     engine::Routine SetUserMigrated(MigrationOutput output, Callback callback);
+
+    // Through the backend windows of the view; false at once when the window cannot be shown (the
+    // callback then gets false too). The migration window answers true after an override.
+    bool DisplayMigrationWindow(const MigrationWindowContext& context, Callback closeCallback);
+    bool DisplayFindDataWindow(Callback closeCallback);
 
     SaveDataPreviewSelection GetSaveDataPreview() const;
     // Consecutive pieces of at most limit characters; none for an empty text.

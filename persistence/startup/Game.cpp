@@ -9,6 +9,7 @@
 #include "core/services/IGlobalEventAggregator.h"
 
 #include "engine/assets/DescribedTypeOf.h"
+#include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/routines/Waits.h"
 
@@ -94,6 +95,21 @@ void Game::DoOnInitialized(Action callback) {
 }
 
 bool Game::IsInitialized() { return State().initialized; }
+
+namespace {
+// Process-wide like the code it points to: a world reset keeps it.
+Game::Reboot s_reboot = nullptr;
+} // namespace
+
+Game::Reboot Game::InstallReboot(Reboot reboot) { return std::exchange(s_reboot, reboot); }
+
+void Game::RebootGame() {
+    if (s_reboot == nullptr) {
+        engine::Log::Error("[Game] RebootGame: no reboot installed");
+        return;
+    }
+    s_reboot();
+}
 
 bool Game::IsFirstOpenInCurrentVersion() {
     const AppDataSO* appData = SaveData::AppData();

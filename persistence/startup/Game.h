@@ -6,7 +6,7 @@
 //
 // The queue is drained by the per-frame update: it is swapped out under its lock and the swapped-out
 // batch runs without the lock, so that an action may queue another; that one runs in the same pass.
-// The reboot (RebootGame) stands on the screen service and is built with the start-up hooks.
+// The reboot (RebootGame) stands on the screen service and is installed by the start-up hooks.
 
 #include "core/services/AGame.h"
 
@@ -40,8 +40,12 @@ public:
     static void DoOnInitialized(Action callback);
     static bool IsInitialized();
 
-    // Tears the running game down and loads the first scene again (GameReboot.cpp).
+    // Tears the running game down and loads the first scene again. The reboot stands on the screen
+    // service, so the start-up hooks install it (GameReboot.cpp); until then it logs an error only.
     static void RebootGame();
+    using Reboot = void (*)();
+    // Returns the reboot installed before.
+    static Reboot InstallReboot(Reboot reboot);
 
     bool UseDontDestroyOnLoad() const override { return true; }
     // True while the app save's open count is 0, or when this version is not among the played ones

@@ -1,4 +1,5 @@
-// Game::RebootGame: built with the start-up hooks, because its first step stands on the screen service.
+// The reboot of Game::RebootGame: built with the start-up hooks, because its first step stands on the
+// screen service; installed when the hooks are linked.
 #include "persistence/startup/Game.h"
 #include "persistence/startup/LoaderSettings.h"
 
@@ -49,9 +50,7 @@ void TearDown() {
         [](engine::AsyncOperation&) { LoadMasterScene(); }));
 }
 
-} // namespace
-
-void Game::RebootGame() {
+void Reboot() {
     // Without a screen service there is nothing to take down first.
     ScreenManager* screens = Service<ScreenManager>();
     if (screens == nullptr) {
@@ -60,5 +59,9 @@ void Game::RebootGame() {
     }
     screens->DestroyManager([] { TearDown(); });
 }
+
+[[maybe_unused]] const Game::Reboot kInstalled = (Game::InstallReboot(&Reboot), &Reboot);
+
+} // namespace
 
 } // namespace quarnis

@@ -1,6 +1,7 @@
 #include "engine/ui/Slider.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "tests/engine/UiTestSupport.h"
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace engine::test {
@@ -82,6 +84,18 @@ TEST_F(ControlsTest, AToggleFlipsOnAClickAndItsQuietSetterNotifiesNothing) {
     PressAtCentre(driver, *box);
     EXPECT_TRUE(toggle->IsOn());
     EXPECT_THAT(heard, ElementsAre(false));
+}
+
+TEST_F(ControlsTest, AnInputFieldNotifiesTypedTextOnlyWhenItChanges) {
+    auto* field = SceneObject::Create("Field")->AddComponent<InputField>();
+    std::vector<std::string> heard;
+    Watch(field->OnValueChanged(), heard);
+    field->SetText("ab");
+    field->SetText("ab");
+    field->SetTextWithoutNotify("quiet");
+    EXPECT_EQ(field->Text(), "quiet");
+    field->SetText("");
+    EXPECT_THAT(heard, ElementsAre("ab", ""));
 }
 
 TEST_F(ControlsTest, TheScrollPositionMovesTheContentWithinTheViewport) {

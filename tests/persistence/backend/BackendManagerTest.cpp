@@ -30,6 +30,7 @@ public:
     bool canShow = true;
     std::vector<std::string> shown;
     std::vector<int> errorCodes;
+    std::vector<bool> overlay;
     Closed pending;
 
     bool DisplayErrorWindow(const BackendErrorContext& context, Closed onClosed) override {
@@ -38,7 +39,12 @@ public:
     }
     bool DisplayLogInWindow(Closed onClosed) override { return Show("login", std::move(onClosed)); }
     bool DisplayRegisterWindow(Closed onClosed) override { return Show("register", std::move(onClosed)); }
+    bool DisplayMigrationWindow(const MigrationWindowContext&, Closed onClosed) override {
+        return Show("migration", std::move(onClosed));
+    }
+    bool DisplayFindDataWindow(Closed onClosed) override { return Show("find data", std::move(onClosed)); }
     void DisplayConnectionOverlay(bool) override {}
+    void DisplayCommunicationOverlay(bool state) override { overlay.push_back(state); }
     void Close(bool result) {
         Closed closed = std::move(pending);
         pending = nullptr;
@@ -195,6 +201,37 @@ TEST_F(BackendManagerTest, EveryFailedRequestOpensTheErrorWindowExceptABannedAcc
         EXPECT_EQ(windows.errorCodes,
                   code == BackendError::kAccountBanned ? std::vector<int>{} : std::vector<int>{code});
     }
+}
+
+TEST_F(BackendManagerTest, ARequestShowsTheCommunicationOverlayUntilItsAnswerHasCome) {
+    SaveData::AppData()->SetRegistrationDisplayed(true);
+    BackendManager* manager = MakeManager();
+    std::vector<std::vector<bool>> seen;
+    ASSERT_TRUE(StartUp(manager, [&] { seen.push_back(windows.overlay); }));
+    ASSERT_TRUE(manager->LoginData);
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen[1], std::vector<bool>{true}) << "shown while the login waits";
+    EXPECT_EQ(windows.overlay, (std::vector<bool>{true, false}));
+}
+
+TEST_F(BackendManagerTest, TheCommunicationOverlayGoesAlsoWhenTheWaitingRequestIsStopped) {
+    BackendManager* manager = MakeManager();
+    manager->StartRoutine(manager->SilentLogin(nullptr));
+    EXPECT_EQ(windows.overlay, std::vector<bool>{true});
+    engine::Object::DestroyImmediate(manager->GetSceneObject());
+    driver.Step();
+    EXPECT_EQ(windows.overlay, (std::vector<bool>{true, false}));
+}
+
+TEST_F(BackendManagerTest, TheMigrationAndFindDataWindowsAnswerFalseAtOnceWhenTheyCannotBeShown) {
+    for (bool canShow : {true, false}) {
+        windows.canShow = canShow;
+        std::vector<bool> answers;
+        EXPECT_EQ(migration->DisplayMigrationWindow({}, [&](bool ok) { answers.push_back(ok); }), canShow);
+        EXPECT_EQ(migration->DisplayFindDataWindow([&](bool ok) { answers.push_back(ok); }), canShow);
+        EXPECT_EQ(answers, (canShow ? std::vector<bool>{} : std::vector<bool>{false, false}));
+    }
+    EXPECT_EQ(windows.shown, (std::vector<std::string>{"migration", "find data"}));
 }
 
 } // namespace

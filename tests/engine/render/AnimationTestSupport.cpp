@@ -10,6 +10,33 @@ std::vector<std::string>& AnimationEventLog() {
     return log;
 }
 
+std::shared_ptr<AnimatorController> MakeUnitController() {
+    using Type = AnimatorControllerParameterType;
+    using Mode = AnimatorConditionMode;
+    auto controller = AnimatorController::Create("Unit");
+    controller->AddParameter("Move", Type::Bool).defaultBool = true;
+    controller->AddParameter("Shoot", Type::Bool);
+    controller->AddParameter("Hit", Type::Trigger);
+    controller->AddParameter("Dead", Type::Trigger);
+    controller->AddParameter("Speed", Type::Float).defaultFloat = 1.0f;
+    controller->AddParameter("Pose", Type::Int);
+
+    AnimatorStateMachine& base = controller->AddLayer("Base").stateMachine;
+    base.defaultState = "Idle";
+    base.AddState("Idle", MakeClip("DefaultIdle", 1.0f, true)).AddTransition("Attack").AddCondition(Mode::If, "Shoot");
+    base.AddState("Attack", MakeClip("DefaultAttack", 1.0f, false, {{"PerformAttackByAnim", 0.2f}}))
+        .AddTransition("Idle")
+        .AddCondition(Mode::IfNot, "Shoot");
+    base.AddState("Hit", MakeClip("DefaultHit", 0.4f, false)).AddTransition("Idle", true, 1.0f);
+    base.AddAnyStateTransition("Hit").AddCondition(Mode::If, "Hit");
+
+    AnimatorStateMachine& dead = controller->AddLayer("Dead").stateMachine;
+    dead.AddState("Alive");
+    dead.AddState("Dead", MakeClip("DefaultDead", 0.5f, false));
+    dead.AddAnyStateTransition("Dead").AddCondition(Mode::If, "Dead");
+    return controller;
+}
+
 ENGINE_REGISTER_TYPE(EventReceiver, "Tests.EventReceiver", "Tests", ScriptBehaviour);
 ENGINE_REGISTER_ANIMATION_EVENT(EventReceiver, PerformAttackByAnim);
 ENGINE_REGISTER_ANIMATION_EVENT(EventReceiver, StopAttackByAnim);

@@ -5,6 +5,7 @@
 #include "engine/core/ScriptBehaviour.h"
 #include "engine/render/AnimationClip.h"
 #include "engine/render/AnimationEvent.h"
+#include "engine/render/AnimatorController.h"
 
 #include <functional>
 #include <memory>
@@ -36,6 +37,13 @@ inline std::shared_ptr<AnimationClip> MakeClip(const std::string& name, float le
     clip->SetEvents(std::move(made));
     return clip;
 }
+
+// A combat unit's controller. Parameters: Move (bool, default true), Shoot (bool), Hit and Dead
+// (triggers), Speed (float, default 1), Pose (int). Layer "Base": Idle (clip "DefaultIdle", 1 s,
+// looping) <-> Attack (clip "DefaultAttack", 1 s, "PerformAttackByAnim" at 0.2) on Shoot; from any state
+// Hit (clip "DefaultHit", 0.4 s) on the trigger Hit, back to Idle at its end. Layer "Dead": Alive, and
+// from any state Dead (clip "DefaultDead", 0.5 s) on the trigger Dead.
+std::shared_ptr<AnimatorController> MakeUnitController();
 
 // Handles the attack events by name, and one event per argument kind, writing "Name[:argument]".
 class EventReceiver : public ScriptBehaviour {

@@ -21,7 +21,6 @@ AnimatorOverrideController::Create(std::string name, std::shared_ptr<AnimatorCon
 void AnimatorOverrideController::SetController(std::shared_ptr<AnimatorController> controller) {
     _controller = std::move(controller);
     std::erase_if(_overrides, [this](const Override& o) { return !HasSlot(o.original); });
-    ++_version;
 }
 
 bool AnimatorOverrideController::HasSlot(std::string_view clipName) const {
@@ -59,7 +58,6 @@ void AnimatorOverrideController::Set(std::string_view clipName, std::shared_ptr<
     } else {
         _overrides.push_back({std::string(clipName), std::move(clip)});
     }
-    ++_version;
 }
 
 std::shared_ptr<AnimationClip>

@@ -11,7 +11,6 @@
 #include "engine/render/DataCheck.h"
 #include "engine/render/RuntimeAnimatorController.h"
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,18 +53,18 @@ public:
 
     const AnimatorController* Source() const override { return _controller.get(); }
     std::shared_ptr<AnimationClip> ClipFor(const std::shared_ptr<AnimationClip>& authored) const override;
-    std::uint64_t ClipVersion() const override { return _version; }
 
     template <class V>
     void Fields(V& v) {
         v("controller", _controller);
         v("overrides", _overrides);
-        if constexpr (ReadsData<V>) {
-            std::string field;
-            const std::string problem = Problem(field);
-            if (!problem.empty()) RefuseData(v, field, problem);
-            ++_version;
-        }
+    }
+    // After the load has read the controller too.
+    template <class V>
+    void CheckRead(V& v) const {
+        std::string field;
+        const std::string problem = Problem(field);
+        if (!problem.empty()) RefuseData(v, field, problem);
     }
 
 private:
@@ -75,7 +74,6 @@ private:
 
     std::shared_ptr<AnimatorController> _controller;
     std::vector<Override> _overrides;
-    std::uint64_t _version = 1;
 };
 
 } // namespace engine

@@ -5,7 +5,6 @@
 #include "engine/assets/Asset.h"
 #include "engine/render/AnimationClip.h"
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -19,8 +18,6 @@ public:
     virtual const AnimatorController* Source() const = 0;
     // The clip played in place of an authored clip (the clip itself when nothing replaces it).
     virtual std::shared_ptr<AnimationClip> ClipFor(const std::shared_ptr<AnimationClip>& authored) const = 0;
-    // Changes whenever ClipFor may give another answer.
-    virtual std::uint64_t ClipVersion() const { return 0; }
 
     // Every clip of the source's states, layer by layer in state order (a machine's own states, then
     // its machines'), each as ClipFor gives it; a clip played by two states is listed twice.

@@ -1,9 +1,10 @@
 #include "engine/render/AnimationEventHandlers.h"
 
+#include "engine/core/TypeLineage.h"
+
 #include <map>
 #include <unordered_map>
 #include <utility>
-#include <vector>
 
 namespace engine {
 namespace {
@@ -22,20 +23,13 @@ std::unordered_map<std::type_index, Found>& Cache() {
     return *cache;
 }
 
-// Breadth first through the registered bases: nearer types first.
 const AnimationEventHandlers::Handler* FindFrom(std::type_index type, std::string_view name) {
-    std::vector<std::type_index> queue{type};
-    for (std::size_t i = 0; i < queue.size(); ++i) {
-        auto handlers = Table().find(queue[i]);
-        if (handlers != Table().end()) {
-            auto found = handlers->second.find(name);
-            if (found != handlers->second.end()) return &found->second;
-        }
-        if (const auto* info = platform::runtime::TypeCatalogue::Find(queue[i])) {
-            for (const auto& base : info->Bases()) queue.push_back(base.type);
-        }
-    }
-    return nullptr;
+    return FindInLineage(type, [name](std::type_index t) -> const AnimationEventHandlers::Handler* {
+        auto handlers = Table().find(t);
+        if (handlers == Table().end()) return nullptr;
+        auto found = handlers->second.find(name);
+        return found != handlers->second.end() ? &found->second : nullptr;
+    });
 }
 
 } // namespace

@@ -643,6 +643,8 @@ void Animator::Step(float dt) {
             if (!running || !alive()) break;
             _layers[i].fresh = false;
         }
+        // A handler may have rebound the animator.
+        if (_layers[i].current < 0) continue;
         if (const Transition* transition = Ready(_layers[i])) {
             // Triggers are used up by the transition they fire.
             for (std::uint32_t c = transition->conditions.first;
@@ -652,6 +654,7 @@ void Animator::Step(float dt) {
             }
             SwitchTo(index, transition->to, 0.0);
             if (!alive()) break;
+            if (_layers[i].current < 0) continue;
         }
         const State& state = _states[static_cast<std::size_t>(_layers[i].current)];
         const AnimatorStateInfo info = InfoOf(_layers[i]);

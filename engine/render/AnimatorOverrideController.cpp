@@ -23,24 +23,40 @@ void AnimatorOverrideController::SetController(std::shared_ptr<AnimatorControlle
     std::erase_if(_overrides, [this](const Override& o) { return !HasSlot(o.original); });
 }
 
-bool AnimatorOverrideController::HasSlot(std::string_view clipName) const {
-    if (!_controller) return false;
-    for (const auto& clip : _controller->AnimationClips()) {
-        if (clip->Name() == clipName) return true;
+namespace {
+
+// The first clip of that name among the machine's states, its own first; walked in place, so that
+// replacing a slot at run time allocates nothing.
+const std::shared_ptr<AnimationClip>* Authored(const AnimatorStateMachine& machine, std::string_view clipName) {
+    for (const AnimatorState& state : machine.states) {
+        if (state.clip && state.clip->Name() == clipName) return &state.clip;
     }
-    return false;
+    for (const AnimatorStateMachine& sub : machine.stateMachines) {
+        if (const auto* found = Authored(sub, clipName)) return found;
+    }
+    return nullptr;
+}
+
+const std::shared_ptr<AnimationClip>* Authored(const AnimatorController* controller, std::string_view clipName) {
+    if (!controller) return nullptr;
+    for (const AnimatorControllerLayer& layer : controller->Layers()) {
+        if (const auto* found = Authored(layer.stateMachine, clipName)) return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool AnimatorOverrideController::HasSlot(std::string_view clipName) const {
+    return Authored(_controller.get(), clipName) != nullptr;
 }
 
 std::shared_ptr<AnimationClip> AnimatorOverrideController::Get(std::string_view clipName) const {
     for (const Override& o : _overrides) {
         if (o.clip && o.original == clipName) return o.clip;
     }
-    if (_controller) {
-        for (const auto& clip : _controller->AnimationClips()) {
-            if (clip->Name() == clipName) return clip;
-        }
-    }
-    return nullptr;
+    const auto* authored = Authored(_controller.get(), clipName);
+    return authored ? *authored : nullptr;
 }
 
 void AnimatorOverrideController::Set(std::string_view clipName, std::shared_ptr<AnimationClip> clip) {

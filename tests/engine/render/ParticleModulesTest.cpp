@@ -2,6 +2,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderRecord.h"
 #include "tests/engine/EngineTest.h"
+#include "tests/engine/math/MathTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 
 namespace engine::test {
 namespace {
+
+using engine::testing::Near;
 
 class ParticleModulesTest : public EngineTest {
 protected:
@@ -29,12 +32,6 @@ protected:
         Gradient g;
         g.SetKeys({{Color::Red(), 0.0f}, {Color::Blue(), 1.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
         return g;
-    }
-    static void ExpectColor(Color actual, Color expected) {
-        EXPECT_NEAR(actual.r, expected.r, 1e-4f);
-        EXPECT_NEAR(actual.g, expected.g, 1e-4f);
-        EXPECT_NEAR(actual.b, expected.b, 1e-4f);
-        EXPECT_NEAR(actual.a, expected.a, 1e-4f);
     }
 };
 
@@ -93,8 +90,8 @@ TEST_F(ParticleModulesTest, AGradientStartColourIsReadAtTheTimeThroughTheDuratio
     system->Emit(1);
     driver.Run(25); // 0.5 s of the 1 s duration
     system->Emit(1);
-    ExpectColor(system->GetParticles()[0].startColor, Color::Red());
-    ExpectColor(system->GetParticles()[1].startColor, Color(0.5f, 0.0f, 0.5f, 0.5f));
+    EXPECT_TRUE(Near(system->GetParticles()[0].startColor, Color::Red()));
+    EXPECT_TRUE(Near(system->GetParticles()[1].startColor, Color(0.5f, 0.0f, 0.5f, 0.5f)));
 }
 
 TEST_F(ParticleModulesTest, TheColourOverLifetimeTintsTheParticleAsItAges) {
@@ -108,11 +105,11 @@ TEST_F(ParticleModulesTest, TheColourOverLifetimeTintsTheParticleAsItAges) {
     system->ColorOverLifetime().color = MinMaxGradient(RedToBlue());
     driver.Run(25); // half its life
     const Color now = system->CurrentColor(system->GetParticles()[0]);
-    ExpectColor(now, Color(0.5f, 0.0f, 0.5f, 0.25f));
+    EXPECT_TRUE(Near(now, Color(0.5f, 0.0f, 0.5f, 0.25f)));
     const FrameRecord& frame = RenderRecord::Last();
     const auto draws = frame.DrawsOf(*frame.FindCamera(camera->Id()));
     ASSERT_EQ(draws.size(), 1u);
-    ExpectColor(frame.PointsOf(draws[0])[0].color, now);
+    EXPECT_TRUE(Near(frame.PointsOf(draws[0])[0].color, now));
 }
 
 TEST_F(ParticleModulesTest, TheShapeSpreadsStartsOverItsScaledBox) {

@@ -4,21 +4,16 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "tests/engine/EngineTest.h"
+#include "tests/engine/math/MathTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace engine::test {
 namespace {
 
-class RendererPropertiesTest : public EngineTest {
-protected:
-    static void ExpectColor(Color actual, Color expected) {
-        EXPECT_NEAR(actual.r, expected.r, 1e-4f);
-        EXPECT_NEAR(actual.g, expected.g, 1e-4f);
-        EXPECT_NEAR(actual.b, expected.b, 1e-4f);
-        EXPECT_NEAR(actual.a, expected.a, 1e-4f);
-    }
-};
+using engine::testing::Near;
+
+class RendererPropertiesTest : public EngineTest {};
 
 TEST_F(RendererPropertiesTest, ATrailIsColouredByItsGradientFromNewestToOldest) {
     Camera* camera = SceneObject::Create("Main")->AddComponent<Camera>();
@@ -37,15 +32,15 @@ TEST_F(RendererPropertiesTest, ATrailIsColouredByItsGradientFromNewestToOldest) 
     ASSERT_EQ(draws.size(), 1u);
     const auto points = frame.PointsOf(draws[0]);
     ASSERT_GE(points.size(), 26u);
-    ExpectColor(points[0].color, Color::Red());    // the newest, at the object
-    ExpectColor(points[25].color, Color::Green()); // half its time old
+    EXPECT_TRUE(Near(points[0].color, Color::Red()));    // the newest, at the object
+    EXPECT_TRUE(Near(points[25].color, Color::Green())); // half its time old
 
     // Setting an end makes the gradient a blend of the two ends.
     trail->SetStartColor(Color::White());
     EXPECT_EQ(trail->ColorGradient().ColorKeys().size(), 2u);
-    ExpectColor(trail->StartColor(), Color::White());
-    ExpectColor(trail->EndColor(), Color::Blue());
-    ExpectColor(trail->ColorGradient().Evaluate(0.5f), Color(0.5f, 0.5f, 1.0f, 1.0f));
+    EXPECT_TRUE(Near(trail->StartColor(), Color::White()));
+    EXPECT_TRUE(Near(trail->EndColor(), Color::Blue()));
+    EXPECT_TRUE(Near(trail->ColorGradient().Evaluate(0.5f), Color(0.5f, 0.5f, 1.0f, 1.0f)));
 }
 
 TEST_F(RendererPropertiesTest, ASpriteDrawnSlicedTakesTheRenderersSize) {

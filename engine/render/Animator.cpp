@@ -380,43 +380,37 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     return l ? InfoOf(*l) : AnimatorStateInfo{};
 }
 
-void Animator::ClipInfo(int state, std::vector<AnimatorClipInfo>& out) const {
+void Animator::ClipInfo(int layer, int Layer::*state, std::vector<AnimatorClipInfo>& out) const {
     out.clear();
-    if (state < 0) return;
-    if (std::shared_ptr<AnimationClip> clip = ClipOf(state)) out.push_back({std::move(clip), 1.0f});
+    const Layer* l = LayerAt(layer);
+    if (!l || l->*state < 0) return;
+    if (std::shared_ptr<AnimationClip> clip = ClipOf(l->*state)) out.push_back({std::move(clip), 1.0f});
+}
+
+int Animator::ClipInfoCount(int layer, int Layer::*state) const {
+    const Layer* l = LayerAt(layer);
+    return l && l->*state >= 0 && ClipOf(l->*state) ? 1 : 0;
 }
 
 std::vector<AnimatorClipInfo> Animator::GetCurrentAnimatorClipInfo(int layer) const {
     std::vector<AnimatorClipInfo> out;
-    GetCurrentAnimatorClipInfo(layer, out);
+    ClipInfo(layer, &Layer::current, out);
     return out;
 }
-
 void Animator::GetCurrentAnimatorClipInfo(int layer, std::vector<AnimatorClipInfo>& out) const {
-    const Layer* l = LayerAt(layer);
-    ClipInfo(l ? l->current : -1, out);
+    ClipInfo(layer, &Layer::current, out);
 }
-
-int Animator::GetCurrentAnimatorClipInfoCount(int layer) const {
-    const Layer* l = LayerAt(layer);
-    return l && l->current >= 0 && ClipOf(l->current) ? 1 : 0;
-}
+int Animator::GetCurrentAnimatorClipInfoCount(int layer) const { return ClipInfoCount(layer, &Layer::current); }
 
 std::vector<AnimatorClipInfo> Animator::GetNextAnimatorClipInfo(int layer) const {
     std::vector<AnimatorClipInfo> out;
-    GetNextAnimatorClipInfo(layer, out);
+    ClipInfo(layer, &Layer::entering, out);
     return out;
 }
-
 void Animator::GetNextAnimatorClipInfo(int layer, std::vector<AnimatorClipInfo>& out) const {
-    const Layer* l = LayerAt(layer);
-    ClipInfo(l ? l->entering : -1, out);
+    ClipInfo(layer, &Layer::entering, out);
 }
-
-int Animator::GetNextAnimatorClipInfoCount(int layer) const {
-    const Layer* l = LayerAt(layer);
-    return l && l->entering >= 0 && ClipOf(l->entering) ? 1 : 0;
-}
+int Animator::GetNextAnimatorClipInfoCount(int layer) const { return ClipInfoCount(layer, &Layer::entering); }
 
 void Animator::Rebind() {
     for (Value& v : _values) {

@@ -236,7 +236,9 @@ private:
     std::shared_ptr<AnimationClip> ClipOf(int state) const;
     // Seconds of one run of the state at speed 1.
     float RunLength(int state) const;
-    void ClipInfo(int state, std::vector<AnimatorClipInfo>& out) const;
+    // The clip of the layer's current or entering state (`state` picks which).
+    void ClipInfo(int layer, int Layer::*state, std::vector<AnimatorClipInfo>& out) const;
+    int ClipInfoCount(int layer, int Layer::*state) const;
     const Layer* LayerAt(int layer) const;
     AnimatorStateInfo InfoOf(const Layer& layer) const;
     bool InMachineChain(int machine, int state) const;

@@ -172,6 +172,26 @@ TEST_F(AnimatorTransitionTest, AnExitTimeWaitsForTheStateToRunThatFar) {
     EXPECT_TRUE(In(animator, "Swing"));
 }
 
+TEST_F(AnimatorTransitionTest, AStatesLengthIsItsClipsOverItsSpeed) {
+    auto controller = AnimatorController::Create("Paced");
+    AnimatorStateMachine& base = controller->AddLayer("Base").stateMachine;
+    base.AddState("Fast", MakeClip("Run", 1.0f, true), 2.0f);
+    base.AddState("Instant", MakeClip("Blink", 0.0f, false, {{"WithInt", 0.0f}}));
+    Animator* animator = NewUnit(controller);
+    animator->Update(0.1f);
+    AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
+    EXPECT_FLOAT_EQ(info.length, 0.5f);
+    EXPECT_NEAR(info.normalizedTime, 0.2f, 1e-5f);
+    // A clip of no length is over at once; its event fires once.
+    animator->GetSceneObject()->AddComponent<EventReceiver>();
+    AnimationEventLog().clear();
+    animator->Play("Instant");
+    animator->Update(0.02f);
+    animator->Update(0.02f);
+    EXPECT_GE(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f);
+    EXPECT_EQ(AnimationEventLog(), std::vector<std::string>{"WithInt:0"});
+}
+
 TEST_F(AnimatorTransitionTest, BadTransitionsInDataAreRefused) {
     ExpectRefused("render/BadTransitionState", "layers[0].stateMachine.states[0].transitions[0].destinationState",
                   "state 'Atack' is not a state of this layer");

@@ -1,13 +1,18 @@
 // The cost of the render systems in a steady frame: 20 particle systems of 500 live particles and 200
-// animators advance after LateUpdate, and one camera records every particle at the render step.
-// Reports the time per particle and per animator per frame and the heap allocations of one steady frame.
+// animators advance after LateUpdate, and one camera records every particle at the render step; a
+// further 200 animators play through override controllers clips with four events a second, each
+// handled by a component on the animator's object. Reports the time per particle and per animator per
+// frame and the heap allocations of one steady frame.
 #include "bench/support/AllocationCounter.h"
 
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/backends/HeadlessDriver.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/ScriptBehaviour.h"
 #include "engine/core/World.h"
+#include "engine/render/AnimationEventHandlers.h"
 #include "engine/render/Animator.h"
+#include "engine/render/AnimatorOverrideController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderRecord.h"
@@ -30,6 +35,20 @@ public:
 
 ENGINE_REGISTER_TYPE(Counting, "Bench.Counting", "Bench", engine::StateMachineBehaviour);
 
+// Receives the attack clip's events, as a unit's avatar does.
+class Avatar : public engine::ScriptBehaviour {
+public:
+    static inline long long events = 0;
+    void PerformAttackByAnim(const engine::AnimationEvent& e) { events += e.Clip() ? 1 : 0; }
+    void StopAttackByAnim() { ++events; }
+    template <class V>
+    void Fields(V&) {}
+};
+
+ENGINE_REGISTER_TYPE(Avatar, "Bench.Avatar", "Bench", engine::ScriptBehaviour);
+ENGINE_REGISTER_ANIMATION_EVENT(Avatar, PerformAttackByAnim);
+ENGINE_REGISTER_ANIMATION_EVENT(Avatar, StopAttackByAnim);
+
 } // namespace bench
 
 namespace {
@@ -45,6 +64,38 @@ std::shared_ptr<engine::AnimatorController> MakeController() {
     engine::AnimatorStateMachine& base = controller->AddLayer("Base").stateMachine;
     base.AddState("Idle", 2.0f).AddBehaviour<bench::Counting>();
     base.AddStateMachine("Combat").AddState("Attack", 0.5f).AddBehaviour<bench::Counting>();
+    return controller;
+}
+
+std::shared_ptr<engine::AnimationClip> Clip(const std::string& name, float length) {
+    auto clip = engine::AnimationClip::Create(name, length);
+    clip->SetLooping(true);
+    return clip;
+}
+
+// Idle <-> Attack on "Shoot"; the attack clip is replaced by a 1 s clip with four events.
+std::shared_ptr<engine::AnimatorOverrideController>
+MakeOverride(const std::shared_ptr<engine::AnimatorController>& unit) {
+    auto attack = Clip("HeavyAttack", 1.0f);
+    std::vector<engine::AnimationEvent> events(4);
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        events[i].functionName = i % 2 == 0 ? "PerformAttackByAnim" : "StopAttackByAnim";
+        events[i].time = 0.1f + 0.25f * static_cast<float>(i);
+    }
+    attack->SetEvents(events);
+    auto overrides = engine::AnimatorOverrideController::Create("Brute", unit);
+    overrides->Set("DefaultAttack", attack);
+    overrides->Set("DefaultIdle", Clip("BruteIdle", 2.0f));
+    return overrides;
+}
+
+std::shared_ptr<engine::AnimatorController> MakeUnit() {
+    using Mode = engine::AnimatorConditionMode;
+    auto controller = engine::AnimatorController::Create("Unit");
+    controller->AddParameter("Shoot", engine::AnimatorControllerParameterType::Bool);
+    engine::AnimatorStateMachine& base = controller->AddLayer("Base").stateMachine;
+    base.AddState("Idle", Clip("DefaultIdle", 1.0f)).AddTransition("Attack").AddCondition(Mode::If, "Shoot");
+    base.AddState("Attack", Clip("DefaultAttack", 0.5f)).AddTransition("Idle").AddCondition(Mode::IfNot, "Shoot");
     return controller;
 }
 
@@ -67,6 +118,14 @@ void BuildWorld(bool particles, bool animators) {
         auto controller = MakeController();
         for (int i = 0; i < kAnimators; ++i)
             engine::SceneObject::Create("Hero")->AddComponent<engine::Animator>()->SetController(controller);
+        auto unit = MakeUnit();
+        for (int i = 0; i < kAnimators; ++i) {
+            engine::SceneObject* object = engine::SceneObject::Create("Unit");
+            object->AddComponent<bench::Avatar>();
+            auto* animator = object->AddComponent<engine::Animator>();
+            animator->SetController(MakeOverride(unit));
+            animator->SetBool("Shoot", true);
+        }
     }
 }
 
@@ -77,6 +136,7 @@ void SteadyFrame(benchmark::State& state, bool particles, bool animators) {
     bench::ResetAllocations();
     driver.Step();
     const long long allocations = bench::Allocations();
+    const long long eventsBefore = bench::Avatar::events;
     for (auto _ : state) driver.Step();
     state.counters["allocations_per_frame"] = static_cast<double>(allocations);
     if (particles) {
@@ -87,8 +147,10 @@ void SteadyFrame(benchmark::State& state, bool particles, bool animators) {
             static_cast<double>(engine::RenderRecord::Last().DrawsOf(engine::RenderRecord::Last().Cameras()[0]).size());
     }
     if (animators) {
+        state.counters["events_per_frame"] =
+            static_cast<double>(bench::Avatar::events - eventsBefore) / static_cast<double>(state.iterations());
         state.counters["ns_per_animator"] =
-            benchmark::Counter(static_cast<double>(state.iterations()) * kAnimators,
+            benchmark::Counter(static_cast<double>(state.iterations()) * kAnimators * 2,
                                benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     }
     engine::World::Reset();

@@ -349,6 +349,16 @@ void Lifecycle::DestroySceneObjectNow(SceneObject* object) {
 
 void Lifecycle::QueueDestroy(ObjectId id) { S().deferred.push_back(id); }
 
+std::size_t Lifecycle::QueuedDestroyCount() { return S().deferred.size(); }
+
+bool Lifecycle::DestroyQueuedSince(std::size_t from, ObjectId id) {
+    const std::vector<ObjectId>& queued = S().deferred;
+    for (std::size_t i = from; i < queued.size(); ++i) {
+        if (queued[i] == id) return true;
+    }
+    return false;
+}
+
 void Lifecycle::RunDeferredDestroys() {
     State& s = S();
     // By index: destroys queued by OnDestroy callbacks are carried out in the same pass.

@@ -67,6 +67,9 @@ struct Lifecycle {
     static void DestroyComponentNow(Component* component);
     static void DestroySceneObjectNow(SceneObject* object);
     static void QueueDestroy(ObjectId id);
+    // The destroys queued so far this frame, and whether one queued since the count `from` is of `id`.
+    static std::size_t QueuedDestroyCount();
+    static bool DestroyQueuedSince(std::size_t from, ObjectId id);
     // Carries out the deferred destroys (those queued meanwhile too).
     static void RunDeferredDestroys();
     // Frees destroyed objects unless a callback is running.

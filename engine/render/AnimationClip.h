@@ -1,16 +1,19 @@
 #pragma once
-// A clip for the legacy clip player: a length in seconds and what happens at its end. Its keys and
-// events are data for the pieces that animate properties; the player only keeps time.
+// A clip: a length in seconds, whether it loops, and its events in time order (AnimationEvent.h).
+// Animator states play clips; the legacy clip player (Animation.h) keeps time with them and uses the
+// wrap mode for what happens at the end.
 //
-// Data: {"$type": "AnimationClip", "length": 1.5, "wrapMode": "Loop", "legacy": true, "frameRate": 60}
+// Data: {"$type": "AnimationClip", "length": 1.5, "loop": true, "wrapMode": "Loop", "legacy": true,
+//        "frameRate": 60, "events": [{"functionName": "PerformAttackByAnim", "time": 0.2}]}
 
 #include "engine/assets/Asset.h"
+#include "engine/render/AnimationEvent.h"
 #include "engine/render/DataCheck.h"
 #include "engine/render/WrapMode.h"
 
-#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -27,24 +30,43 @@ public:
     bool Legacy() const { return _legacy; }
     void SetLegacy(bool legacy) { _legacy = legacy; }
     float FrameRate() const { return _frameRate; }
+    bool IsLooping() const { return _loop; }
+    void SetLooping(bool loop) { _loop = loop; }
+
+    // In time order; events of one time keep the order they were given in.
+    const std::vector<AnimationEvent>& Events() const { return _events; }
+    // Throws std::invalid_argument for a time outside [0, Length()]; the clip then keeps its events.
+    void AddEvent(AnimationEvent event);
+    void SetEvents(std::vector<AnimationEvent> events);
 
     template <class V>
     void Fields(V& v) {
         v("length", _length);
+        v("loop", _loop);
         v("wrapMode", _wrapMode);
         v("legacy", _legacy);
         v("frameRate", _frameRate);
+        v("events", _events);
         if constexpr (ReadsData<V>) {
-            if (!(_length >= 0.0f) || !std::isfinite(_length))
-                RefuseData(v, "length", "a clip's length cannot be below 0");
+            std::string field;
+            const std::string problem = Problem(_length, _events, field);
+            if (!problem.empty()) RefuseData(v, field, problem);
+            Order();
         }
     }
 
 private:
+    // Why these events cannot be on a clip of this length, or "" (the place in `field`).
+    static std::string Problem(float length, const std::vector<AnimationEvent>& events, std::string& field);
+    // Sorts the events by time and points them at this clip.
+    void Order();
+
     float _length = 0.0f;
+    bool _loop = false;
     engine::WrapMode _wrapMode = engine::WrapMode::Default;
     bool _legacy = true;
     float _frameRate = 60.0f;
+    std::vector<AnimationEvent> _events;
 };
 
 } // namespace engine

@@ -1,18 +1,22 @@
 #pragma once
 // An animator controller asset: typed parameters with defaults, and layers of state machines whose
-// states and machines carry behaviours. Animators bind to it when they take it (Animator.h); changes
-// made to a controller afterwards reach an animator when it takes the controller again.
+// states play clips, have transitions and, with their machines, carry behaviours. Animators bind to it
+// when they take it (Animator.h); changes made to a controller afterwards reach an animator when it
+// takes the controller again.
 //
 // Data: {"$type": "AnimatorController",
 //        "parameters": [{"name": "Speed", "type": "Float", "defaultFloat": 1}, ...],
 //        "layers": [{"name": "Base", "stateMachine": {"name": "Base", "defaultState": "Idle",
-//                    "states": [{"name": "Idle", "length": 2, "speed": 1, "behaviours": [{"$type": ...}]}],
-//                    "stateMachines": [...], "behaviours": [...]}}]}
+//                    "states": [{"name": "Idle", "clip": "clips/Idle", "speed": 1,
+//                                "transitions": [{"destinationState": "Attack", "hasExitTime": false,
+//                                                 "conditions": [{"mode": "If", "parameter": "Shoot"}]}],
+//                                "behaviours": [{"$type": ...}]}],
+//                    "anyStateTransitions": [...], "stateMachines": [...], "behaviours": [...]}}]}
 
-#include "engine/assets/Asset.h"
 #include "engine/render/AnimatorControllerParameter.h"
 #include "engine/render/AnimatorStateMachine.h"
 #include "engine/render/DataCheck.h"
+#include "engine/render/RuntimeAnimatorController.h"
 
 #include <memory>
 #include <string>
@@ -20,9 +24,14 @@
 
 namespace engine {
 
-class AnimatorController : public Asset {
+class AnimatorController : public RuntimeAnimatorController {
 public:
     AnimatorController() = default;
+
+    const AnimatorController* Source() const override { return this; }
+    std::shared_ptr<AnimationClip> ClipFor(const std::shared_ptr<AnimationClip>& authored) const override {
+        return authored;
+    }
 
     static std::shared_ptr<AnimatorController> Create(std::string name = "");
 
@@ -37,7 +46,9 @@ public:
 
     // Why the controller cannot be used, or "" (the place in `field`): a parameter or layer without a
     // name or given twice, a type that is not listed, a state name given twice in one machine, a length
-    // not above 0, a speed that is not finite, or a default state that is not in its machine.
+    // not above 0 for a state without a clip, a speed that is not finite, a default state that is not in
+    // its machine, a transition to a state that is not in its layer, or a condition on a parameter that
+    // does not exist or is of a kind its mode cannot test.
     std::string Problem(std::string& field) const;
 
     template <class V>

@@ -1,19 +1,23 @@
 #pragma once
 // Particle settings that are a constant or vary between two constants (the larger is the maximum):
-// a number (MinMaxCurve) or a colour (MinMaxGradient). Each particle draws its value between the two
-// with the system's own seeded generator.
+// a number (MinMaxCurve) or a colour (MinMaxGradient), which may also follow a gradient over time or
+// lie between two gradients. Each particle draws its value between the two with the system's own
+// seeded generator.
 
 #include "engine/math/Color.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Gradient.h"
 #include "platform/runtime/EnumReflection.h"
+
+#include <utility>
 
 namespace engine {
 
 enum class ParticleSystemCurveMode { Constant = 0, TwoConstants = 3 };
 PLATFORM_REFLECT_ENUM(ParticleSystemCurveMode, Constant, TwoConstants);
 
-enum class ParticleSystemGradientMode { Color = 0, TwoColors = 3 };
-PLATFORM_REFLECT_ENUM(ParticleSystemGradientMode, Color, TwoColors);
+enum class ParticleSystemGradientMode { Color = 0, Gradient = 1, TwoGradients = 2, TwoColors = 3 };
+PLATFORM_REFLECT_ENUM(ParticleSystemGradientMode, Color, Gradient, TwoGradients, TwoColors);
 
 struct MinMaxCurve {
     ParticleSystemCurveMode mode = ParticleSystemCurveMode::Constant;
@@ -50,15 +54,30 @@ struct MinMaxGradient {
     engine::Color color = engine::Color::White();
     engine::Color colorMin = engine::Color::White();
     engine::Color colorMax = engine::Color::White();
+    // Gradient reads `gradient`; TwoGradients the two below.
+    engine::Gradient gradient;
+    engine::Gradient gradientMin;
+    engine::Gradient gradientMax;
 
     MinMaxGradient() = default;
     MinMaxGradient(engine::Color c) : color(c) {}
     MinMaxGradient(engine::Color min, engine::Color max)
         : mode(ParticleSystemGradientMode::TwoColors), colorMin(min), colorMax(max) {}
+    MinMaxGradient(engine::Gradient g) : mode(ParticleSystemGradientMode::Gradient), gradient(std::move(g)) {}
+    MinMaxGradient(engine::Gradient min, engine::Gradient max)
+        : mode(ParticleSystemGradientMode::TwoGradients), gradientMin(std::move(min)), gradientMax(std::move(max)) {}
 
-    engine::Color Evaluate(float fraction) const {
-        return mode == ParticleSystemGradientMode::Color ? color
-                                                         : engine::Color::LerpUnclamped(colorMin, colorMax, fraction);
+    // The colour a fraction 0..1 of the way between the two colours or gradients, the gradients read at
+    // `time` (0..1).
+    engine::Color Evaluate(float fraction, float time = 0.0f) const {
+        switch (mode) {
+        case ParticleSystemGradientMode::Color: return color;
+        case ParticleSystemGradientMode::Gradient: return gradient.Evaluate(time);
+        case ParticleSystemGradientMode::TwoGradients:
+            return engine::Color::LerpUnclamped(gradientMin.Evaluate(time), gradientMax.Evaluate(time), fraction);
+        case ParticleSystemGradientMode::TwoColors: break;
+        }
+        return engine::Color::LerpUnclamped(colorMin, colorMax, fraction);
     }
 
     template <class V>
@@ -67,6 +86,9 @@ struct MinMaxGradient {
         v("color", color);
         v("colorMin", colorMin);
         v("colorMax", colorMax);
+        v("gradient", gradient);
+        v("gradientMin", gradientMin);
+        v("gradientMax", gradientMax);
     }
 };
 

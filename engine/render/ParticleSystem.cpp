@@ -115,8 +115,20 @@ void ParticleSystem::EmitOne(const EmitParams* params) {
         params && params->startLifetime ? *params->startLifetime : _main.startLifetime.Evaluate(NextFraction());
     p.remainingLifetime = p.startLifetime;
     p.startSize = params && params->startSize ? *params->startSize : _main.startSize.Evaluate(NextFraction());
-    p.startColor = params && params->startColor ? *params->startColor : _main.startColor.Evaluate(NextFraction());
-    p.position = params && params->position ? *params->position : transform->Position();
+    const float cycle = _main.duration > 0.0f ? Mathf::Clamp01(static_cast<float>(_time) / _main.duration) : 0.0f;
+    p.startColor =
+        params && params->startColor ? *params->startColor : _main.startColor.Evaluate(NextFraction(), cycle);
+    if (params && params->position) {
+        p.position = *params->position;
+    } else {
+        p.position = transform->Position();
+        if (_shape.enabled) {
+            const float x = NextFraction() - 0.5f;
+            const float y = NextFraction() - 0.5f;
+            const float z = NextFraction() - 0.5f;
+            p.position += Vector3(x * _shape.scale.x, y * _shape.scale.y, z * _shape.scale.z);
+        }
+    }
     p.velocity = params && params->velocity ? *params->velocity
                                             : transform->Forward() * _main.startSpeed.Evaluate(NextFraction());
     _particles.push_back(p);
@@ -126,6 +138,37 @@ void ParticleSystem::EmitOne(const EmitParams* params) {
 void ParticleSystem::RemoveAll() {
     _particles.clear();
     _deaths.clear();
+}
+
+Color ParticleSystem::CurrentColor(const Particle& particle) const {
+    if (!_colorOverLifetime.enabled) return particle.startColor;
+    const float age = particle.startLifetime > 0.0f
+                          ? Mathf::Clamp01(1.0f - particle.remainingLifetime / particle.startLifetime)
+                          : 1.0f;
+    return particle.startColor * _colorOverLifetime.color.Evaluate(age, age);
+}
+
+void ParticleSystem::Burst(double from, double to) {
+    for (const ParticleSystemBurst& burst : _emission.bursts) {
+        const double at = burst.time;
+        if (at < from || at >= to) continue;
+        const long count = std::lround(std::max(0.0f, burst.count.Evaluate(NextFraction())));
+        for (long i = 0; i < count; ++i) EmitOne(nullptr);
+    }
+}
+
+ParticleSystemBurst ParticleEmissionModule::GetBurst(int index) const {
+    if (index < 0 || index >= BurstCount())
+        throw std::out_of_range("Burst " + std::to_string(index) + " is outside 0.." +
+                                std::to_string(BurstCount() - 1));
+    return bursts[static_cast<std::size_t>(index)];
+}
+
+void ParticleEmissionModule::SetBurst(int index, const ParticleSystemBurst& burst) {
+    if (index < 0 || index >= BurstCount())
+        throw std::out_of_range("Burst " + std::to_string(index) + " is outside 0.." +
+                                std::to_string(BurstCount() - 1));
+    bursts[static_cast<std::size_t>(index)] = burst;
 }
 
 int ParticleSystem::GetParticles(std::span<Particle> out) const {
@@ -184,6 +227,12 @@ void ParticleSystem::Advance(float dt) {
         const int whole = static_cast<int>(_toEmit + kLifetimeSlack);
         _toEmit = std::max(0.0, _toEmit - whole);
         for (int i = 0; i < whole; ++i) EmitOne(nullptr);
+        if (!_emission.bursts.empty()) {
+            // This step's part of the cycle, and of the next one when the cycle ends within it.
+            Burst(before, std::min(_time, duration));
+            if (_main.looping && duration > 0.0 && _time >= duration)
+                Burst(0.0, _time - duration * std::floor(_time / duration));
+        }
     }
     if (_time + kLifetimeSlack >= duration) {
         if (_main.looping && duration > 0.0) {
@@ -216,9 +265,21 @@ std::string ParticleSystem::Problem(const ParticleMainModule& main, const Partic
             return "mode " + std::to_string(static_cast<int>(curve->mode)) + " is not Constant or TwoConstants";
         }
     }
+    for (std::size_t i = 0; i < emission.bursts.size(); ++i) {
+        const ParticleSystemBurst& burst = emission.bursts[i];
+        const std::string place = "emission.bursts[" + std::to_string(i) + "]";
+        if (!(burst.time >= 0.0f) || !std::isfinite(burst.time)) {
+            field = place + ".time";
+            return "a burst's time cannot be below 0";
+        }
+        if (platform::runtime::EnumName(burst.count.mode).empty()) {
+            field = place + ".count.mode";
+            return "mode " + std::to_string(static_cast<int>(burst.count.mode)) + " is not Constant or TwoConstants";
+        }
+    }
     if (platform::runtime::EnumName(main.startColor.mode).empty()) {
         field = "main.startColor.mode";
-        return "mode " + std::to_string(static_cast<int>(main.startColor.mode)) + " is not Color or TwoColors";
+        return "mode " + std::to_string(static_cast<int>(main.startColor.mode)) + " is not a gradient mode";
     }
     return "";
 }

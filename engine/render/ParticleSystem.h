@@ -1,7 +1,8 @@
 #pragma once
-// A particle system: while playing and emitting it emits at its rate, each particle from its object's
-// position along its object's forward axis, with a start lifetime, speed, size and colour drawn with
-// the system's own seeded generator. After LateUpdate its particles age by the frame's scaled time
+// A particle system: while playing and emitting it emits at its rate and its bursts, each particle from
+// its object's position (or its shape's box) along its object's forward axis, with a start lifetime,
+// speed, size and colour drawn with the system's own seeded generator (a start colour that follows a
+// gradient reads it at the time through the duration). After LateUpdate its particles age by the frame's scaled time
 // (unscaled with useUnscaledTime) and die at the end of their lifetime; a system that is not playing
 // still ages the particles it has. A system that is not looping stops emitting after its duration
 // and stops playing once its last particle has died. At most maxParticles live at once.
@@ -36,6 +37,10 @@ public:
     const ParticleMainModule& Main() const { return _main; }
     ParticleEmissionModule& Emission() { return _emission; }
     const ParticleEmissionModule& Emission() const { return _emission; }
+    ParticleShapeModule& Shape() { return _shape; }
+    const ParticleShapeModule& Shape() const { return _shape; }
+    ParticleColorOverLifetimeModule& ColorOverLifetime() { return _colorOverLifetime; }
+    const ParticleColorOverLifetimeModule& ColorOverLifetime() const { return _colorOverLifetime; }
 
     // Starts playing and emitting from the start of its duration; nothing for one playing already.
     void Play(bool withChildren = true);
@@ -56,6 +61,8 @@ public:
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
     // Seconds into the current cycle of its duration.
     float GetTime() const { return static_cast<float>(_time); }
+    // The particle's colour now: its start colour, times the colour over lifetime when that is enabled.
+    Color CurrentColor(const Particle& particle) const;
 
     // Copies as many particles as fit; returns how many.
     int GetParticles(std::span<Particle> out) const;
@@ -75,11 +82,18 @@ public:
     void Fields(V& v) {
         v("main", _main);
         v("emission", _emission);
+        v("shape", _shape);
+        v("colorOverLifetime", _colorOverLifetime);
         v.Property(
             "randomSeed", [this] { return _randomSeed; }, [this](std::uint32_t s) { SetRandomSeed(s); });
         if constexpr (ReadsData<V>) {
             std::string field;
-            const std::string problem = Problem(_main, _emission, field);
+            std::string problem = Problem(_main, _emission, field);
+            if (problem.empty() && platform::runtime::EnumName(_colorOverLifetime.color.mode).empty()) {
+                field = "colorOverLifetime.color.mode";
+                problem = "mode " + std::to_string(static_cast<int>(_colorOverLifetime.color.mode)) +
+                          " is not a gradient mode";
+            }
             if (!problem.empty()) RefuseData(v, field, problem);
         }
     }
@@ -94,6 +108,8 @@ private:
     static void AdvanceAll();
     void Advance(float dt);
     void EmitOne(const EmitParams* params);
+    // Emits the bursts whose time lies in [from, to) of the cycle.
+    void Burst(double from, double to);
     void RemoveAll();
     float NextFraction();
     template <class F>
@@ -103,6 +119,8 @@ private:
 
     ParticleMainModule _main;
     ParticleEmissionModule _emission;
+    ParticleShapeModule _shape;
+    ParticleColorOverLifetimeModule _colorOverLifetime;
     std::vector<Particle> _particles;
     // When each particle dies, on the system's own clock; kept in double so that lifetimes end on time.
     std::vector<double> _deaths;

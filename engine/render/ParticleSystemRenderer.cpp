@@ -12,7 +12,8 @@ bool ParticleSystemRenderer::BuildDraw(DrawRecord& draw, std::vector<DrawPoint>&
     const ParticleSystem* system = GetSceneObject()->GetComponent<ParticleSystem>();
     if (!system || system->IsDestroyed() || system->ParticleCount() == 0) return false;
     draw.kind = DrawKind::Particles;
-    for (const Particle& p : system->GetParticles()) points.push_back({p.position, p.startColor, p.startSize});
+    for (const Particle& p : system->GetParticles())
+        points.push_back({p.position, system->CurrentColor(p), p.startSize});
     return true;
 }
 

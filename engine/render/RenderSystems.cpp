@@ -3,6 +3,7 @@
 #include "engine/core/FramePhases.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Animator.h"
+#include "engine/render/CameraShake.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderRecord.h"
 #include "engine/render/TrailRenderer.h"
@@ -28,6 +29,7 @@ void RenderSystems::Advance() {
     Animation::AdvanceAll();
     ParticleSystem::AdvanceAll();
     TrailRenderer::AdvanceAll();
+    CameraShake::AdvanceAll();
 }
 
 } // namespace engine

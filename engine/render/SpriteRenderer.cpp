@@ -7,10 +7,23 @@ namespace engine {
 
 ENGINE_REGISTER_TYPE(SpriteRenderer, "Engine.SpriteRenderer", "Engine", Renderer);
 
+void SpriteRenderer::SetSprite(std::shared_ptr<Sprite> sprite) {
+    _sprite = std::move(sprite);
+    if (_sprite && _size.x == 0.0f && _size.y == 0.0f) {
+        const Vector3 size = _sprite->GetBounds().Size();
+        _size = {size.x, size.y};
+    }
+}
+
 void SpriteRenderer::Corners(std::array<Vector3, 4>& out) const {
     const Bounds local = _sprite->GetBounds();
     Vector3 min = local.Min();
     Vector3 max = local.Max();
+    if (_drawMode != SpriteDrawMode::Simple) {
+        const Vector2 pivot = _sprite->NormalizedPivot();
+        min = {-pivot.x * _size.x, -pivot.y * _size.y, 0.0f};
+        max = {(1.0f - pivot.x) * _size.x, (1.0f - pivot.y) * _size.y, 0.0f};
+    }
     // Flipping mirrors the quad across the pivot.
     if (_flipX) {
         const float x = min.x;

@@ -24,6 +24,13 @@ Vector3 TrailRenderer::GetPosition(int index) const {
     return _points[static_cast<std::size_t>(index)].position;
 }
 
+void TrailRenderer::SetEnds(Color start, Color end) {
+    Gradient gradient;
+    gradient.SetMode(_colorGradient.Mode());
+    gradient.SetKeys({{start, 0.0f}, {end, 1.0f}}, {{start.a, 0.0f}, {end.a, 1.0f}});
+    _colorGradient = std::move(gradient);
+}
+
 void TrailRenderer::AdvanceAll() {
     const double now = Time::TimeAsDouble();
     const std::vector<TrailRenderer*>& trails = InstanceList<TrailRenderer>::All();
@@ -53,8 +60,7 @@ bool TrailRenderer::BuildDraw(DrawRecord& draw, std::vector<DrawPoint>& points) 
     for (auto it = _points.rbegin(); it != _points.rend(); ++it) {
         const float age = static_cast<float>(now - it->born);
         const float t = _time > 0.0f ? Mathf::Clamp01(age / _time) : 1.0f;
-        points.push_back({it->position, Color::LerpUnclamped(_startColor, _endColor, t),
-                          Mathf::LerpUnclamped(_startWidth, _endWidth, t)});
+        points.push_back({it->position, _colorGradient.Evaluate(t), Mathf::LerpUnclamped(_startWidth, _endWidth, t)});
     }
     return true;
 }

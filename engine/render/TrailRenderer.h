@@ -1,13 +1,16 @@
 #pragma once
 // A trail behind a moving object: while emitting, each frame after LateUpdate it adds its object's
 // position once the object has moved at least the minimum vertex distance, and drops points older
-// than its time (scaled time). Widths and colours run from the newest point (start) to the oldest
-// (end). With autodestruct its object is destroyed once a trail that had points has none left.
+// than its time (scaled time). Widths run from the newest point (start) to the oldest (end), and the
+// colour gradient from 0 at the newest to 1 at the oldest. With autodestruct its object is destroyed
+// once a trail that had points has none left.
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Gradient.h"
 #include "engine/render/Renderer.h"
 
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -26,10 +29,13 @@ public:
     void SetStartWidth(float width) { _startWidth = width; }
     float EndWidth() const { return _endWidth; }
     void SetEndWidth(float width) { _endWidth = width; }
-    Color StartColor() const { return _startColor; }
-    void SetStartColor(Color color) { _startColor = color; }
-    Color EndColor() const { return _endColor; }
-    void SetEndColor(Color color) { _endColor = color; }
+    const Gradient& ColorGradient() const { return _colorGradient; }
+    void SetColorGradient(Gradient gradient) { _colorGradient = std::move(gradient); }
+    // The gradient's ends. Setting one makes the gradient a blend of two keys from start to end.
+    Color StartColor() const { return _colorGradient.Evaluate(0.0f); }
+    void SetStartColor(Color color) { SetEnds(color, EndColor()); }
+    Color EndColor() const { return _colorGradient.Evaluate(1.0f); }
+    void SetEndColor(Color color) { SetEnds(StartColor(), color); }
     float MinVertexDistance() const { return _minVertexDistance; }
     void SetMinVertexDistance(float distance) { _minVertexDistance = distance; }
     bool Emitting() const { return _emitting; }
@@ -51,8 +57,11 @@ public:
         v("time", _time);
         v("startWidth", _startWidth);
         v("endWidth", _endWidth);
-        v("startColor", _startColor);
-        v("endColor", _endColor);
+        v.Property(
+            "startColor", [this] { return StartColor(); }, [this](Color c) { SetStartColor(c); });
+        v.Property(
+            "endColor", [this] { return EndColor(); }, [this](Color c) { SetEndColor(c); });
+        v("colorGradient", _colorGradient);
         v("minVertexDistance", _minVertexDistance);
         v("emitting", _emitting);
         v("autodestruct", _autodestruct);
@@ -70,12 +79,12 @@ private:
     };
     static void AdvanceAll();
     void Advance(double now);
+    void SetEnds(Color start, Color end);
 
     float _time = 5.0f;
     float _startWidth = 1.0f;
     float _endWidth = 1.0f;
-    Color _startColor = Color::White();
-    Color _endColor = Color::White();
+    Gradient _colorGradient;
     float _minVertexDistance = 0.1f;
     bool _emitting = true;
     bool _autodestruct = false;

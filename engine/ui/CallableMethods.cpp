@@ -1,12 +1,11 @@
 #include "engine/ui/CallableMethods.h"
 
-#include "platform/runtime/TypeCatalogue.h"
+#include "engine/core/TypeLineage.h"
 
 #include <map>
 #include <string>
 #include <unordered_map>
 #include <utility>
-#include <vector>
 
 namespace engine {
 namespace {
@@ -19,20 +18,13 @@ std::unordered_map<std::type_index, Methods>& Table() {
     return *table;
 }
 
-// Breadth first through the registered bases: nearer types first.
 const CallableMethods::Invoker* FindFrom(std::type_index type, std::string_view name) {
-    std::vector<std::type_index> queue{type};
-    for (std::size_t i = 0; i < queue.size(); ++i) {
-        auto methods = Table().find(queue[i]);
-        if (methods != Table().end()) {
-            auto found = methods->second.find(name);
-            if (found != methods->second.end()) return &found->second;
-        }
-        if (const auto* info = platform::runtime::TypeCatalogue::Find(queue[i])) {
-            for (const auto& base : info->Bases()) queue.push_back(base.type);
-        }
-    }
-    return nullptr;
+    return FindInLineage(type, [name](std::type_index t) -> const CallableMethods::Invoker* {
+        auto methods = Table().find(t);
+        if (methods == Table().end()) return nullptr;
+        auto found = methods->second.find(name);
+        return found != methods->second.end() ? &found->second : nullptr;
+    });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // Tolerant comparisons for the maths tests.
 
+#include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -16,6 +17,15 @@ inline ::testing::AssertionResult Near(Vector3 actual, Vector3 expected, float t
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") vs ("
                                          << expected.x << ", " << expected.y << ", " << expected.z << ")";
+}
+
+inline ::testing::AssertionResult Near(Color actual, Color expected, float tolerance = 1e-4f) {
+    if (std::fabs(actual.r - expected.r) <= tolerance && std::fabs(actual.g - expected.g) <= tolerance &&
+        std::fabs(actual.b - expected.b) <= tolerance && std::fabs(actual.a - expected.a) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << actual.r << ", " << actual.g << ", " << actual.b << ", " << actual.a
+                                         << ") vs (" << expected.r << ", " << expected.g << ", " << expected.b << ", "
+                                         << expected.a << ")";
 }
 
 // Same rotation: q and -q count as one.

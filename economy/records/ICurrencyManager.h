@@ -49,6 +49,14 @@ public:
     ACurrencyPocketOf<T>* GetCurrencyPocket(const std::shared_ptr<ABaseCurrencyDefinition>& definition) {
         return Global().GetCurrencyPocket<T>(definition);
     }
+    bool TryGetCurrencyPocket(const std::shared_ptr<ABaseCurrencyDefinition>& definition, ACurrencyPocket*& pocket) {
+        return Global().TryGetCurrencyPocket(definition, pocket);
+    }
+    template <class T>
+    bool TryGetCurrencyPocket(const std::shared_ptr<ABaseCurrencyDefinition>& definition,
+                              ACurrencyPocketOf<T>*& pocket) {
+        return Global().TryGetCurrencyPocket<T>(definition, pocket);
+    }
     bool HasEnoughCurrency(const ICurrencyAmount* amount) { return Global().HasEnoughCurrency(amount); }
     bool HasEnoughCurrencyDisplayValue(const ICurrencyAmount* amount) {
         return Global().HasEnoughCurrencyDisplayValue(amount);
@@ -121,6 +129,10 @@ public:
     CurrencyPocketChangeEntry<T> SetCurrencySilent(const std::shared_ptr<ABaseCurrencyDefinition>& definition, T value,
                                                    DirtyFlag flag) {
         return Global().SetCurrencySilent<T>(definition, value, flag);
+    }
+    template <class T>
+    CurrencyPocketChangeEntry<T> SetCurrencySilent(const CurrencyAmount<T>& amount, DirtyFlag flag) {
+        return Global().SetCurrencySilent<T>(amount, flag);
     }
     std::shared_ptr<IUpdateCurrencyDisplayValue> SetCurrencySilent(const ICurrencyAmount* amount, DirtyFlag flag) {
         return Global().SetCurrencySilent(amount, flag);

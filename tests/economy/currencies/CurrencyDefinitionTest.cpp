@@ -8,6 +8,12 @@
 #include "economy/records/CurrencyAmountDouble.h"
 #include "economy/records/CurrencySkin.h"
 
+#include "persistence/globaldata/GlobalData.h"
+#include "persistence/skins/GameFactory.h"
+#include "persistence/skins/GameFactoryCurrencySkinReference.h"
+#include "persistence/skins/GameFactorySettings.h"
+#include "persistence/skins/GameFactorySkin.h"
+
 #include "core/data/SInt.h"
 
 #include "engine/core/Ref.h"
@@ -142,6 +148,22 @@ TEST_F(CurrencyDefinitionsTest, ASkinGivesItsDefaultsForMissingOrUnknownIdsAndFo
     skin->SetDefaultSpriteName("coin");
     EXPECT_EQ(gold->GetColor(colorId), engine::Color(0, 0, 1, 1));
     EXPECT_EQ(gold->GetSpriteName(unknown), "coin");
+}
+
+TEST_F(CurrencyDefinitionsTest, ASkinReferenceAnswersThroughTheCurrentSkin) {
+    GlobalData::RegisterData<GameFactorySettings>(engine::Asset::CreateInstance<GameFactorySettings>());
+    auto reference = engine::Asset::CreateInstance<GameFactoryCurrencySkinReference>();
+    auto nameId = engine::Asset::CreateInstance<CurrencySpriteNameID>();
+    auto skin = engine::Asset::CreateInstance<CurrencySkin>();
+    skin->SpriteNames().Set(nameId, "gold_coin");
+    skin->SetSounds("coins_up", "coins_down");
+    auto current = engine::Asset::CreateInstance<GameFactorySkin>();
+    current->CurrencySkins().ValuesDictionary().Set(reference, skin);
+    GameFactory::SetCurrentSkin(current);
+    gold->SetCurrencySkin(reference.get());
+    EXPECT_EQ(gold->GetSpriteName(nameId), "gold_coin");
+    EXPECT_EQ(gold->IncreaseSound(), "coins_up");
+    EXPECT_EQ(gold->DecreasedSound(), "coins_down");
 }
 
 TEST_F(CurrencyDefinitionsTest, PresetsForOneGraphicAreOneKeyWhateverTheirIds) {

@@ -114,6 +114,19 @@ TEST_F(CurrencyService, ARestartReadsTheStoreAndNewCurrenciesGetPockets) {
     EXPECT_EQ(second->GetCurrencyPocket<int>(stale)->Value(), 3);
 }
 
+TEST_F(CurrencyService, NegativeBalancesAreResetAtLoadingWhenAsked) {
+    CurrencyManager* first = Start();
+    first->SetCurrency<int>(gold, -20, DirtyFlag::Immediate);
+    Stop(first);
+    CurrencyManager* second = engine::SceneObject::Create("Currencies")->AddComponent<CurrencyManager>();
+    second->_DestroyProtectionType = DestroyProtectionType::None;
+    second->CurrencyDefinitions = {gold};
+    second->SetNegativeValuesToZero = true;
+    second->StartRoutine(second->LoadingRoutine());
+    EXPECT_EQ(second->GetCurrencyPocket<int>(gold)->Value(), 0);
+    EXPECT_TRUE(second->GetGlobalWallet()->ResetNegativeValuesToZero());
+}
+
 TEST_F(CurrencyService, AGoldPocketSavedAsDoubleStillStartsTheServiceAndStaysWordForWord) {
     CurrencyManager* first = Start();
     const std::string wrong = R"({"$type":"_CDbl","id":"Gold","P1":12345,"P2":-678,"S":true})";

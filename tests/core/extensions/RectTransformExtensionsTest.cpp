@@ -137,7 +137,8 @@ TEST_F(RectTransformExtensionsTest, GetScreenRectGoesThroughTheCanvasCameraElseT
         return Rect::MinMaxRect(min.x, min.y, max.x, max.y);
     };
     const auto near = [](Rect a, Rect b) {
-        return Near({a.x, a.y, 0}, {b.x, b.y, 0}, 1e-2f) && Near({a.width, a.height, 0}, {b.width, b.height, 0}, 1e-2f);
+        return Near(Vector3{a.x, a.y, 0}, Vector3{b.x, b.y, 0}, 1e-2f) &&
+               Near(Vector3{a.width, a.height, 0}, Vector3{b.width, b.height, 0}, 1e-2f);
     };
     EXPECT_TRUE(near(RectTransformExtensions::GetScreenRect(rect), expected(*uiCamera)));
 

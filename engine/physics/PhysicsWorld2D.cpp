@@ -44,19 +44,14 @@ b2BodyType ToB2(RigidbodyType2D type) {
     return b2_dynamicBody;
 }
 
-struct Pose {
-    Vector2 position;
-    float degrees = 0.0f;
-    Vector2 scale;
-};
-
-Pose PoseOf(const Transform& t) {
-    const Vector3 p = t.Position();
-    const Vector3 s = t.LossyScale();
-    return {{p.x, p.y}, t.EulerAngles().z, {std::abs(s.x), std::abs(s.y)}};
-}
-
 bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
+// Exact: the quaternion's own == allows a small angle.
+bool Same(Quaternion a, Quaternion b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+
+Vector2 PlanarPosition(const Transform& t) {
+    const Vector3 p = t.Position();
+    return {p.x, p.y};
+}
 
 // Collects the fixtures whose boxes overlap a query box.
 class FixtureCollector : public b2QueryCallback {
@@ -164,10 +159,11 @@ void PhysicsWorld2D::PlaceBody(Rigidbody2D& body) {
     if (body._slot < 0) return;
     BodyEntry& entry = _bodies[static_cast<std::size_t>(body._slot)];
     if (!entry.b2) return;
-    const Pose pose = PoseOf(*body.GetTransform());
-    entry.b2->SetTransform(ToB2(pose.position), pose.degrees * kDegToRad);
-    entry.writtenPosition = pose.position;
-    entry.writtenRotation = pose.degrees;
+    const Transform& t = *body.GetTransform();
+    entry.writtenPosition = PlanarPosition(t);
+    entry.writtenRotation = t.Rotation();
+    entry.writtenAngle = t.EulerAngles().z * kDegToRad;
+    entry.b2->SetTransform(ToB2(entry.writtenPosition), entry.writtenAngle);
 }
 
 PhysicsWorld2D::ColliderEntry* PhysicsWorld2D::EntryOf(const b2Fixture* fixture) {
@@ -255,31 +251,33 @@ void PhysicsWorld2D::Sync() {
 
 void PhysicsWorld2D::SyncBody(BodyEntry& entry) {
     Rigidbody2D& rb = *entry.body;
-    const Pose pose = PoseOf(*rb.GetTransform());
+    const Transform& t = *rb.GetTransform();
+    const Vector2 position = PlanarPosition(t);
+    const Quaternion rotation = t.Rotation();
     const bool active = rb.GetSceneObject()->ActiveInHierarchy();
+    const bool placed = !entry.b2 || !Same(position, entry.writtenPosition) || !Same(rotation, entry.writtenRotation);
+    if (placed) {
+        entry.writtenPosition = position;
+        entry.writtenRotation = rotation;
+        entry.writtenAngle = t.EulerAngles().z * kDegToRad;
+    }
     if (!entry.b2) {
         b2BodyDef def;
         def.type = ToB2(rb._bodyType);
-        def.position = ToB2(pose.position);
-        def.angle = pose.degrees * kDegToRad;
+        def.position = ToB2(position);
+        def.angle = entry.writtenAngle;
         def.linearVelocity = ToB2(rb._velocity);
         def.angularVelocity = rb._angularVelocity * kDegToRad;
         def.gravityScale = rb._gravityScale;
         def.allowSleep = false;
         def.enabled = active;
         entry.b2 = _world.CreateBody(&def);
-        entry.writtenPosition = pose.position;
-        entry.writtenRotation = pose.degrees;
         return;
     }
     if (entry.b2->GetType() != ToB2(rb._bodyType)) entry.b2->SetType(ToB2(rb._bodyType));
     if (entry.b2->GetGravityScale() != rb._gravityScale) entry.b2->SetGravityScale(rb._gravityScale);
     if (entry.b2->IsEnabled() != active) entry.b2->SetEnabled(active);
-    if (!Same(pose.position, entry.writtenPosition) || pose.degrees != entry.writtenRotation) {
-        entry.b2->SetTransform(ToB2(pose.position), pose.degrees * kDegToRad);
-        entry.writtenPosition = pose.position;
-        entry.writtenRotation = pose.degrees;
-    }
+    if (placed) entry.b2->SetTransform(ToB2(position), entry.writtenAngle);
 }
 
 void PhysicsWorld2D::SyncCollider(ColliderEntry& entry) {
@@ -291,46 +289,56 @@ void PhysicsWorld2D::SyncCollider(ColliderEntry& entry) {
         return;
     }
     Rigidbody2D* owner = nullptr;
-    for (const Transform* t = c.GetTransform(); t; t = t->Parent()) {
+    // A body on the collider's own object stays the nearest while it lives (RemoveBody forgets it).
+    if (entry.owner && entry.owner->GetSceneObject() == c.GetSceneObject()) owner = entry.owner;
+    for (const Transform* t = owner ? nullptr : c.GetTransform(); t; t = t->Parent()) {
         if (auto* rb = t->GetSceneObject()->GetComponent<Rigidbody2D>()) {
             if (rb->_slot >= 0 && _bodies[static_cast<std::size_t>(rb->_slot)].b2) owner = rb;
             break;
         }
     }
-    const Pose pose = PoseOf(*c.GetTransform());
+    const Transform& t = *c.GetTransform();
+    const Vector3 lossy = t.LossyScale();
     ShapeKey key;
     key.shape = c.Shape();
     key.size = c.ShapeSize();
     key.vertical = c.IsVerticalCapsule();
-    key.scale = pose.scale;
+    key.scale = {std::abs(lossy.x), std::abs(lossy.y)};
     key.layer = c.GetSceneObject()->Layer();
     key.trigger = c.IsTrigger();
     key.owner = owner;
-    const Vector2 offset = c.Offset() * pose.scale;
+    const Vector2 offset = c.Offset() * key.scale;
     b2Body* body = nullptr;
     if (owner) {
         DestroyOwnBody(entry);
-        const Pose bodyPose = PoseOf(*owner->GetTransform());
-        const float bodyAngle = bodyPose.degrees * kDegToRad;
-        const Vector2 world = pose.position + Rotate(offset, pose.degrees * kDegToRad);
-        key.center = Rotate(world - bodyPose.position, -bodyAngle);
-        key.angle = (pose.degrees - bodyPose.degrees) * kDegToRad;
+        if (owner->GetTransform() == &t) {
+            key.center = offset; // on the body's own object: no turn between them
+        } else {
+            const Transform& bodyTransform = *owner->GetTransform();
+            const float bodyDegrees = bodyTransform.EulerAngles().z;
+            const float degrees = t.EulerAngles().z;
+            const Vector2 world = PlanarPosition(t) + Rotate(offset, degrees * kDegToRad);
+            key.center = Rotate(world - PlanarPosition(bodyTransform), -bodyDegrees * kDegToRad);
+            key.angle = (degrees - bodyDegrees) * kDegToRad;
+        }
         body = _bodies[static_cast<std::size_t>(owner->_slot)].b2;
     } else {
         key.center = offset;
+        const Vector2 position = PlanarPosition(t);
+        const Quaternion rotation = t.Rotation();
         if (!entry.ownBody) {
             DestroyFixtures(entry);
             b2BodyDef def;
             def.type = b2_staticBody;
-            def.position = ToB2(pose.position);
-            def.angle = pose.degrees * kDegToRad;
+            def.position = ToB2(position);
+            def.angle = t.EulerAngles().z * kDegToRad;
             entry.ownBody = _world.CreateBody(&def);
-            entry.ownPosition = pose.position;
-            entry.ownRotation = pose.degrees;
-        } else if (!Same(pose.position, entry.ownPosition) || pose.degrees != entry.ownRotation) {
-            entry.ownBody->SetTransform(ToB2(pose.position), pose.degrees * kDegToRad);
-            entry.ownPosition = pose.position;
-            entry.ownRotation = pose.degrees;
+            entry.ownPosition = position;
+            entry.ownRotation = rotation;
+        } else if (!Same(position, entry.ownPosition) || !Same(rotation, entry.ownRotation)) {
+            entry.ownBody->SetTransform(ToB2(position), t.EulerAngles().z * kDegToRad);
+            entry.ownPosition = position;
+            entry.ownRotation = rotation;
         }
         body = entry.ownBody;
     }
@@ -459,19 +467,28 @@ void PhysicsWorld2D::ApplyMoves(float step) {
         }
         if (e.rotated) {
             e.angularVelocityBeforeMove = e.b2->GetAngularVelocity();
-            e.b2->SetAngularVelocity((e.rotateTarget - e.b2->GetAngle()) / step);
+            // The shorter way round: the transform keeps angles in one turn, the caller need not.
+            const float turn = std::remainder(e.rotateTarget - e.b2->GetAngle(), 6.283185307179586f);
+            e.b2->SetAngularVelocity(turn / step);
         }
         e.stepVelocity = e.b2->GetLinearVelocity();
     }
 }
 
 void PhysicsWorld2D::FinishMoves() {
+    // A kinematic body arrives by its velocity (to the float's last bits), but the solver caps a
+    // step's travel (2 units, a quarter turn): beyond that it is placed. Placing every body would move
+    // its broad-phase boxes twice per step. A dynamic body stays where the solver let it.
+    constexpr float kArrived = 1e-4f;
     for (BodyEntry& e : _bodies) {
         if (!e.moved && !e.rotated) continue;
-        // A kinematic body lands exactly; a dynamic one where the solver let it.
-        if (e.b2->GetType() == b2_kinematicBody)
-            e.b2->SetTransform(e.moved ? e.moveTarget : e.b2->GetPosition(),
-                               e.rotated ? e.rotateTarget : e.b2->GetAngle());
+        if (e.b2->GetType() == b2_kinematicBody) {
+            const b2Vec2 position = e.moved ? e.moveTarget : e.b2->GetPosition();
+            const float angle = e.rotated ? e.rotateTarget : e.b2->GetAngle();
+            const bool short_ = (position - e.b2->GetPosition()).LengthSquared() > kArrived * kArrived ||
+                                std::abs(std::remainder(angle - e.b2->GetAngle(), 6.283185307179586f)) > kArrived;
+            if (short_) e.b2->SetTransform(position, angle);
+        }
         if (e.moved) e.b2->SetLinearVelocity(e.velocityBeforeMove);
         if (e.rotated) e.b2->SetAngularVelocity(e.angularVelocityBeforeMove);
     }
@@ -481,14 +498,16 @@ void PhysicsWorld2D::WriteTransforms() {
     for (BodyEntry& e : _bodies) {
         if (!e.b2 || !e.b2->IsEnabled() || e.b2->GetType() == b2_staticBody) continue;
         const Vector2 position = FromB2(e.b2->GetPosition());
-        const float degrees = e.b2->GetAngle() * kRadToDeg;
-        if (Same(position, e.writtenPosition) && degrees == e.writtenRotation) continue;
+        const float angle = e.b2->GetAngle();
+        const bool turned = angle != e.writtenAngle;
+        if (Same(position, e.writtenPosition) && !turned) continue;
         Transform* t = e.body->GetTransform();
         t->SetPosition({position.x, position.y, t->Position().z});
-        t->SetRotation(Quaternion::Euler(0.0f, 0.0f, degrees));
-        const Pose written = PoseOf(*t);
-        e.writtenPosition = written.position;
-        e.writtenRotation = written.degrees;
+        if (turned) t->SetRotation(Quaternion::Euler(0.0f, 0.0f, angle * kRadToDeg));
+        // Read back: a parent's transform may round what was written.
+        e.writtenPosition = PlanarPosition(*t);
+        e.writtenRotation = t->Rotation();
+        e.writtenAngle = angle;
     }
 }
 
@@ -545,7 +564,8 @@ void PhysicsWorld2D::AddSolidContact(b2Contact& contact) {
 void PhysicsWorld2D::ScanTriggers() {
     FixtureCollector collect(_found);
     for (const ColliderEntry& e : _colliders) {
-        if (!e.collider || !e.isBuilt || (!e.trigger && !e.owner)) continue;
+        // Every trigger pair has a trigger side: the triggers scan.
+        if (!e.collider || !e.isBuilt || !e.trigger) continue;
         for (int i = 0; i < e.fixtureCount; ++i) {
             const b2Fixture* f = e.fixtures[static_cast<std::size_t>(i)];
             if (!f->GetBody()->IsEnabled()) continue;
@@ -556,8 +576,8 @@ void PhysicsWorld2D::ScanTriggers() {
             for (const b2Fixture* g : _found) {
                 const ColliderEntry* d = EntryOf(g);
                 if (!d || d == &e || !Pairs(e, *d)) continue;
-                // A pair both of whose sides scan is taken by the earlier one.
-                if ((d->trigger || d->owner) && d->sequence < e.sequence) continue;
+                // A pair of two triggers is taken by the earlier one.
+                if (d->trigger && d->sequence < e.sequence) continue;
                 if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, f->GetBody()->GetTransform(),
                                    g->GetBody()->GetTransform()))
                     continue;

@@ -9,6 +9,7 @@
 // static colliders report too, and "stay" comes from the current overlap set.
 
 #include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -101,8 +102,10 @@ private:
     struct BodyEntry {
         Rigidbody2D* body = nullptr;
         b2Body* b2 = nullptr;
+        // The transform as the world last placed it or read it; a difference is a move by hand.
         Vector2 writtenPosition;
-        float writtenRotation = 0.0f;
+        Quaternion writtenRotation;
+        float writtenAngle = 0.0f; // radians
         b2Vec2 velocityBeforeMove{0.0f, 0.0f};
         float angularVelocityBeforeMove = 0.0f;
         b2Vec2 stepVelocity{0.0f, 0.0f}; // as it moved into the last step
@@ -121,7 +124,7 @@ private:
         ShapeKey built;
         bool isBuilt = false;
         Vector2 ownPosition; // where the static body was placed
-        float ownRotation = 0.0f;
+        Quaternion ownRotation;
         bool refilter = false;
         int layer = 0;
         bool trigger = false;

@@ -28,8 +28,10 @@ const bool g_registered = [] {
     return true;
 }();
 
-// Min-heap order: lower priority first, then the lower node index.
-bool Later(const std::pair<int, int>& a, const std::pair<int, int>& b) { return a > b; }
+// Min-heap order: lower priority first, then the lower node index. A type, so that the heap inlines it.
+struct Later {
+    bool operator()(const std::pair<int, int>& a, const std::pair<int, int>& b) const { return a > b; }
+};
 
 } // namespace
 
@@ -73,6 +75,9 @@ void GridGraph::Scan() {
     _seen.assign(count, 0);
     _closed.assign(count, 0);
     _generation = 0;
+    // Searches reuse these; sized once so that a steady frame does not grow them.
+    _open.reserve(2 * count);
+    _scratch.reserve(count);
     const float radius = collisionDiameter * nodeSize * 0.5f;
     for (int node = 0; node < static_cast<int>(count); ++node) {
         const engine::Vector3 p = NodeWorldPosition(node);
@@ -157,17 +162,41 @@ int GridGraph::Heuristic(int from, int to) const {
 std::optional<int> GridGraph::GetNearest(engine::Vector3 point) const {
     if (std::isnan(point.x) || std::isnan(point.y) || std::isnan(point.z))
         throw std::invalid_argument("GridGraph.GetNearest: the point is NaN");
+    if (!Scanned()) return std::nullopt;
+    // Rings of cells round the (clamped) cell under the point: every node of ring r is at least
+    // (r - 0.5) node sizes away, so the search stops once that passes the best distance found.
+    const float fx = std::floor((point.x - _origin.x) / _nodeSize + 0.5f);
+    const float fy = std::floor((point.y - _origin.y) / _nodeSize + 0.5f);
+    const int cx = static_cast<int>(std::clamp(fx, 0.0f, static_cast<float>(_width - 1)));
+    const int cy = static_cast<int>(std::clamp(fy, 0.0f, static_cast<float>(_depth - 1)));
     std::optional<int> best;
     float bestDistance = 0.0f;
-    for (int node = 0; node < NodeCount(); ++node) {
-        if (!_walkable[static_cast<std::size_t>(node)]) continue;
+    auto consider = [&](int x, int y) {
+        const int node = y * _width + x;
+        if (!_walkable[static_cast<std::size_t>(node)]) return;
         const engine::Vector3 p = NodeWorldPosition(node);
         const float dx = p.x - point.x;
         const float dy = p.y - point.y;
         const float d = dx * dx + dy * dy;
-        if (!best || d < bestDistance) {
+        if (!best || d < bestDistance || (d == bestDistance && node < *best)) {
             best = node;
             bestDistance = d;
+        }
+    };
+    const int rings = std::max(_width, _depth);
+    for (int r = 0; r <= rings; ++r) {
+        if (best) {
+            const float reach = (static_cast<float>(r) - 0.5f) * _nodeSize;
+            if (reach > 0.0f && reach * reach > bestDistance) break;
+        }
+        const int x0 = cx - r, x1 = cx + r, y0 = cy - r, y1 = cy + r;
+        for (int x = std::max(x0, 0); x <= std::min(x1, _width - 1); ++x) {
+            if (y0 >= 0) consider(x, y0);
+            if (y1 < _depth && r > 0) consider(x, y1);
+        }
+        for (int y = std::max(y0 + 1, 0); y <= std::min(y1 - 1, _depth - 1); ++y) {
+            if (x0 >= 0) consider(x0, y);
+            if (x1 < _width) consider(x1, y);
         }
     }
     if (best && std::sqrt(bestDistance) > maxNearestDistance) return std::nullopt;
@@ -191,11 +220,11 @@ void GridGraph::BeginSearch() {
 
 void GridGraph::Push(int node, int priority) {
     _open.emplace_back(priority, node);
-    std::push_heap(_open.begin(), _open.end(), Later);
+    std::push_heap(_open.begin(), _open.end(), Later{});
 }
 
 int GridGraph::Pop() {
-    std::pop_heap(_open.begin(), _open.end(), Later);
+    std::pop_heap(_open.begin(), _open.end(), Later{});
     const int node = _open.back().second;
     _open.pop_back();
     return node;
@@ -203,9 +232,13 @@ int GridGraph::Pop() {
 
 void GridGraph::Trace(int end, Path& path) const {
     std::vector<int>& nodes = path.MutableNodes();
+    std::vector<engine::Vector3>& points = path.MutablePoints();
+    // Room for a path round the grid at once: pooled paths then stop growing early.
+    const std::size_t room = 2 * static_cast<std::size_t>(_width + _depth);
+    if (nodes.capacity() < room) nodes.reserve(room);
+    if (points.capacity() < room) points.reserve(room);
     for (int at = end; at >= 0; at = _parent[static_cast<std::size_t>(at)]) nodes.push_back(at);
     std::reverse(nodes.begin(), nodes.end());
-    std::vector<engine::Vector3>& points = path.MutablePoints();
     for (int node : nodes) points.push_back(NodeWorldPosition(node));
     path.SetCost(_cost[static_cast<std::size_t>(end)]);
 }

@@ -12,7 +12,13 @@ namespace platform::pathfinding {
 
 ENGINE_REGISTER_TYPE(PathAgent, "Pathfinding.PathAgent", "Pathfinding", engine::Behaviour);
 
-engine::Rigidbody2D* PathAgent::Body() const { return GetComponent<engine::Rigidbody2D>(); }
+engine::Rigidbody2D* PathAgent::Body() const {
+    // Looked up again only when the one found is gone: a component search per call is dear.
+    if (engine::Rigidbody2D* body = _body.Get()) return body;
+    engine::Rigidbody2D* body = GetComponent<engine::Rigidbody2D>();
+    _body = body;
+    return body;
+}
 
 engine::Vector3 PathAgent::Position() const {
     const engine::Vector3 p = GetTransform()->Position();

@@ -11,6 +11,7 @@
 // as it is). The agent moves in the x-y plane; with a 2D rigid body on its object, positions are
 // read from it and committed by MovePosition.
 
+#include "engine/core/Ref.h"
 #include "engine/core/ScriptBehaviour.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -94,6 +95,7 @@ private:
     engine::Vector3 _pendingDelta;
     float _lastSearch = -kInfinity;
     Path* _path = nullptr;
+    mutable engine::Ref<engine::Rigidbody2D> _body;
     std::size_t _waypoint = 0;
     Seeker _seeker;
 };

@@ -29,7 +29,7 @@ struct Queue {
     std::vector<Request> requests; // oldest first from `head`
     std::size_t head = 0;
     PathRequests::Id nextId = 1;
-    int budget = 16;
+    int budget = 4;
 };
 
 Queue& TheQueue() {

@@ -29,7 +29,7 @@ public:
     static bool IsPending(Id id);
     static int PendingCount();
 
-    // Searches per frame (default 16); at least 1.
+    // Searches per frame (default 4); at least 1.
     static int Budget();
     static void SetBudget(int searches);
 

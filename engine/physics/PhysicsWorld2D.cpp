@@ -26,9 +26,6 @@ std::unique_ptr<PhysicsWorld2D>& Instance() {
     return world;
 }
 
-b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
-Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
-
 Vector2 Rotate(Vector2 v, float radians) {
     const float c = std::cos(radians);
     const float s = std::sin(radians);
@@ -52,19 +49,6 @@ Vector2 PlanarPosition(const Transform& t) {
     const Vector3 p = t.Position();
     return {p.x, p.y};
 }
-
-// Collects the fixtures whose boxes overlap a query box.
-class FixtureCollector : public b2QueryCallback {
-public:
-    explicit FixtureCollector(std::vector<const b2Fixture*>& out) : _out(out) {}
-    bool ReportFixture(b2Fixture* fixture) override {
-        _out.push_back(fixture);
-        return true;
-    }
-
-private:
-    std::vector<const b2Fixture*>& _out;
-};
 
 } // namespace
 

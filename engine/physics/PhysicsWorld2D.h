@@ -32,6 +32,22 @@ class Component;
 
 namespace detail {
 
+inline b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
+inline Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+
+// Collects the fixtures whose boxes overlap a query box.
+class FixtureCollector : public b2QueryCallback {
+public:
+    explicit FixtureCollector(std::vector<const b2Fixture*>& out) : _out(out) {}
+    bool ReportFixture(b2Fixture* fixture) override {
+        _out.push_back(fixture);
+        return true;
+    }
+
+private:
+    std::vector<const b2Fixture*>& _out;
+};
+
 class PhysicsWorld2D : public b2ContactFilter {
 public:
     PhysicsWorld2D();

@@ -14,21 +14,6 @@ namespace {
 // Long enough for a room, short enough that Box2D's sums keep their precision.
 constexpr float kMaxQueryDistance = 100000.0f;
 
-b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
-Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
-
-class Collector : public b2QueryCallback {
-public:
-    explicit Collector(std::vector<const b2Fixture*>& out) : _out(out) {}
-    bool ReportFixture(b2Fixture* fixture) override {
-        _out.push_back(fixture);
-        return true;
-    }
-
-private:
-    std::vector<const b2Fixture*>& _out;
-};
-
 b2AABB PointBox(b2Vec2 p) {
     b2AABB box;
     box.lowerBound = p - b2Vec2(b2_linearSlop, b2_linearSlop);
@@ -54,7 +39,7 @@ RaycastHit2D PhysicsWorld2D::Raycast(Vector2 origin, Vector2 direction, float di
     std::uint64_t bestSequence = 0;
     if (queriesStartInColliders) {
         _found.clear();
-        Collector collect(_found);
+        FixtureCollector collect(_found);
         _world.QueryAABB(&collect, PointBox(start));
         for (const b2Fixture* f : _found) {
             const ColliderEntry* e = EntryOf(f);
@@ -102,7 +87,7 @@ int PhysicsWorld2D::CastShapes(std::span<const b2Shape* const> shapes, std::span
     const float length = std::min(distance, kMaxQueryDistance);
     const b2Vec2 translation = length * ToB2(direction);
     _found.clear();
-    Collector collect(_found);
+    FixtureCollector collect(_found);
     for (std::size_t s = 0; s < shapes.size(); ++s) {
         b2AABB start;
         b2AABB end;
@@ -202,7 +187,7 @@ int PhysicsWorld2D::Overlap(const b2Shape& shape, const b2Transform& transform, 
                             std::span<Collider2D*> results, std::int32_t mask) {
     SyncIfChanged();
     _found.clear();
-    Collector collect(_found);
+    FixtureCollector collect(_found);
     b2AABB box;
     if (point)
         box = PointBox(transform.p);

@@ -42,6 +42,19 @@ GridGraph* GridGraph::Active() {
     return graph && graph->IsActiveAndEnabled() && graph->Scanned() ? graph : nullptr;
 }
 
+std::optional<int> GridGraph::NearestOnActive(engine::Vector3 point) {
+    if (std::isnan(point.x) || std::isnan(point.y) || std::isnan(point.z))
+        throw std::invalid_argument("GridGraph.GetNearest: the point is NaN");
+    GridGraph* graph = Active();
+    return graph ? graph->GetNearest(point) : std::nullopt;
+}
+
+std::optional<engine::Vector3> GridGraph::NearestPositionOnActive(engine::Vector3 point) {
+    const std::optional<int> node = NearestOnActive(point);
+    if (!node) return std::nullopt;
+    return Active()->NodeWorldPosition(*node);
+}
+
 void GridGraph::OnDestroy() {
     if (ActiveRef() == this) ActiveRef().Reset();
 }
@@ -243,28 +256,21 @@ void GridGraph::Trace(int end, Path& path) const {
     path.SetCost(_cost[static_cast<std::size_t>(end)]);
 }
 
-bool GridGraph::FindPath(int start, int end, Path& path) {
-    path.Clear();
-    if (!IsPathPossible(start, end)) {
-        path.SetError();
-        return false;
-    }
+bool GridGraph::Search(int start, int end, int limit) {
     BeginSearch();
     const auto s = static_cast<std::size_t>(start);
     _cost[s] = 0;
     _parent[s] = -1;
     _seen[s] = _generation;
-    Push(start, Heuristic(start, end));
+    Push(start, end >= 0 ? Heuristic(start, end) : 0);
     int around[8];
     while (!_open.empty()) {
         const int at = Pop();
         const auto a = static_cast<std::size_t>(at);
         if (_closed[a] == _generation) continue; // an older, worse entry
+        if (_cost[a] >= limit) return false;
         _closed[a] = _generation;
-        if (at == end) {
-            Trace(end, path);
-            return true;
-        }
+        if (at == end) return true;
         const int n = Neighbours(at, around);
         for (int i = 0; i < n; ++i) {
             const auto b = static_cast<std::size_t>(around[i]);
@@ -274,11 +280,20 @@ bool GridGraph::FindPath(int start, int end, Path& path) {
             _seen[b] = _generation;
             _cost[b] = cost;
             _parent[b] = at;
-            Push(around[i], cost + Heuristic(around[i], end));
+            Push(around[i], end >= 0 ? cost + Heuristic(around[i], end) : cost);
         }
     }
-    path.SetError(); // not reached: areas said there is a way
     return false;
+}
+
+bool GridGraph::FindPath(int start, int end, Path& path) {
+    path.Clear();
+    if (!IsPathPossible(start, end) || !Search(start, end, std::numeric_limits<int>::max())) {
+        path.SetError();
+        return false;
+    }
+    Trace(end, path);
+    return true;
 }
 
 void GridGraph::RandomPath(int start, int length, Path& path) {
@@ -289,31 +304,7 @@ void GridGraph::RandomPath(int start, int length, Path& path) {
         return;
     }
     // Dijkstra from the start until every node nearer than the length is settled.
-    BeginSearch();
-    const auto s = static_cast<std::size_t>(start);
-    _cost[s] = 0;
-    _parent[s] = -1;
-    _seen[s] = _generation;
-    Push(start, 0);
-    int around[8];
-    while (!_open.empty()) {
-        const int at = Pop();
-        const auto a = static_cast<std::size_t>(at);
-        if (_closed[a] == _generation) continue;
-        if (_cost[a] >= length) break;
-        _closed[a] = _generation;
-        const int n = Neighbours(at, around);
-        for (int i = 0; i < n; ++i) {
-            const auto b = static_cast<std::size_t>(around[i]);
-            if (_closed[b] == _generation) continue;
-            const int cost = _cost[a] + StepCost(at, around[i]);
-            if (_seen[b] == _generation && cost >= _cost[b]) continue;
-            _seen[b] = _generation;
-            _cost[b] = cost;
-            _parent[b] = at;
-            Push(around[i], cost);
-        }
-    }
+    Search(start, -1, length);
     // The candidates: reached nodes at least `length` away, by index; else the farthest one.
     _scratch.clear();
     int farthest = start;

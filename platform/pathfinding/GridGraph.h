@@ -35,6 +35,10 @@ public:
 
     // The last scanned graph, when it is still enabled; else nullptr.
     static GridGraph* Active();
+    // The active graph's nearest walkable node to a point (and its world position); none without an
+    // active graph. Throws std::invalid_argument for a NaN point.
+    static std::optional<int> NearestOnActive(engine::Vector3 point);
+    static std::optional<engine::Vector3> NearestPositionOnActive(engine::Vector3 point);
 
     engine::Vector3 center;
     int width = 10;
@@ -100,6 +104,9 @@ private:
     // The neighbours of a node that may be entered from it, into `out` (at most 8); returns the count.
     int Neighbours(int node, int (&out)[8]) const;
     void BeginSearch();
+    // A* towards `end` (Dijkstra when it is -1), settling nodes cheaper than `limit`; true when
+    // `end` was reached. Costs and parents stay in the search lists.
+    bool Search(int start, int end, int limit);
     void Push(int node, int priority);
     int Pop();
     void Trace(int end, Path& path) const;

@@ -159,6 +159,8 @@ TEST_F(GridGraphTest, BadGridsInAFileAreFormatErrors) {
 
 TEST_F(GridGraphTest, TheActiveGraphIsTheLastScannedWhileEnabled) {
     EXPECT_EQ(GridGraph::Active(), nullptr);
+    EXPECT_FALSE(GridGraph::NearestOnActive({1, 1, 0}).has_value()); // no graph: none
+    EXPECT_THROW(GridGraph::NearestOnActive({0, std::nanf(""), 0}), std::invalid_argument);
     graph->Scan();
     EXPECT_EQ(GridGraph::Active(), graph);
     auto* other = engine::SceneObject::Create("Other")->AddComponent<GridGraph>();
@@ -168,6 +170,7 @@ TEST_F(GridGraphTest, TheActiveGraphIsTheLastScannedWhileEnabled) {
     EXPECT_EQ(GridGraph::Active(), nullptr);
     graph->Scan();
     EXPECT_EQ(GridGraph::Active(), graph);
+    EXPECT_EQ(GridGraph::NearestPositionOnActive({-4, 2.2f, 0}), engine::Vector3(0.5f, 2.5f, 0));
 }
 
 } // namespace

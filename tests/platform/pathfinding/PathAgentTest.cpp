@@ -90,5 +90,21 @@ TEST_F(PathAgentTest, AgentsAskingAfterANewScanGetTheNewAnswer) {
     EXPECT_TRUE(passesRow9);
 }
 
+TEST_F(PathAgentTest, APathSharedByTwoAgentsIsPooledOnlyWhenBothLetGo) {
+    auto* other = engine::SceneObject::Create("Other")->AddComponent<PathAgent>();
+    agent->SetDestination({4.5f, 0.5f, 0});
+    driver.Run(2);
+    ASSERT_TRUE(agent->HasPath());
+    agent->SetCanSearch(false);
+    Path* shared = const_cast<Path*>(agent->CurrentPath());
+    other->SetPath(shared);
+    EXPECT_EQ(shared->Claims(), 2);
+    agent->ClearPath();
+    EXPECT_EQ(Path::InUse(), 1u);
+    EXPECT_FALSE(shared->Nodes().empty());
+    engine::Object::DestroyImmediate(other->GetSceneObject()); // its end lets go too
+    EXPECT_EQ(Path::InUse(), 0u);
+}
+
 } // namespace
 } // namespace platform::pathfinding::test

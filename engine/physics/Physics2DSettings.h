@@ -1,5 +1,6 @@
 #pragma once
-// The physics settings asset: gravity, the solver's iteration counts, the two query settings and the
+// The physics settings asset: gravity (none by default: the rooms are seen from above), the solver's
+// iteration counts, the two query settings and the
 // layer collision matrix (row n: the layers that collide with layer n; empty: every pair collides).
 // Physics2D::ApplySettings puts them into effect.
 
@@ -17,7 +18,7 @@ class Physics2DSettings : public Asset {
 public:
     Physics2DSettings() = default;
 
-    Vector2 gravity{0.0f, -9.81f};
+    Vector2 gravity{0.0f, 0.0f};
     int velocityIterations = 8;
     int positionIterations = 3;
     bool queriesHitTriggers = true;

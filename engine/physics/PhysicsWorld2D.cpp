@@ -52,7 +52,7 @@ Vector2 PlanarPosition(const Transform& t) {
 
 } // namespace
 
-PhysicsWorld2D::PhysicsWorld2D() : _world(b2Vec2(0.0f, -9.81f)) {
+PhysicsWorld2D::PhysicsWorld2D() : _world(b2Vec2(0.0f, 0.0f)) {
     _world.SetContactFilter(this);
     _world.SetAllowSleeping(false);
     _matrix.fill(0xFFFFFFFFu);
@@ -230,6 +230,17 @@ void PhysicsWorld2D::Sync() {
     if (_world.GetGravity().x != g.x || _world.GetGravity().y != g.y) _world.SetGravity(g);
     for (BodyEntry& e : _bodies) SyncBody(e);
     for (ColliderEntry& e : _colliders) SyncCollider(e);
+    // Box2D gives a dynamic body without shapes no mass, and gravity then does not pull it (while a
+    // move still takes gravity out): such a body weighs 1.
+    for (BodyEntry& e : _bodies) {
+        if (e.b2 && e.b2->GetType() == b2_dynamicBody && e.b2->GetMass() == 0.0f) {
+            b2MassData mass;
+            mass.mass = 1.0f;
+            mass.center.SetZero();
+            mass.I = 1.0f;
+            e.b2->SetMassData(&mass);
+        }
+    }
     _matrixChanged = false;
 }
 
@@ -441,6 +452,8 @@ void PhysicsWorld2D::ApplyMoves(float step) {
                 e.moved = e.rotated = false;
             }
         }
+        e.moveStart = e.b2->GetPosition();
+        e.turnStart = e.b2->GetAngle();
         if (e.moved) {
             e.velocityBeforeMove = e.b2->GetLinearVelocity();
             b2Vec2 v = e.moveTarget - e.b2->GetPosition();
@@ -460,19 +473,26 @@ void PhysicsWorld2D::ApplyMoves(float step) {
 }
 
 void PhysicsWorld2D::FinishMoves() {
-    // A kinematic body arrives by its velocity (to the float's last bits), but the solver caps a
-    // step's travel (2 units, a quarter turn): beyond that it is placed. Placing every body would move
-    // its broad-phase boxes twice per step. A dynamic body stays where the solver let it.
+    // A body arrives by its velocity (to the float's last bits), but the solver caps a step's travel
+    // at 2 units and a quarter turn. A kinematic body is placed at its target when it fell short; a
+    // dynamic one only when it went the whole capped way (nothing stopped it), else it stays where
+    // the solver let it. Placing every body would move its broad-phase boxes twice per step.
     constexpr float kArrived = 1e-4f;
+    constexpr float kTurn = 6.283185307179586f;
     for (BodyEntry& e : _bodies) {
         if (!e.moved && !e.rotated) continue;
-        if (e.b2->GetType() == b2_kinematicBody) {
-            const b2Vec2 position = e.moved ? e.moveTarget : e.b2->GetPosition();
-            const float angle = e.rotated ? e.rotateTarget : e.b2->GetAngle();
-            const bool short_ = (position - e.b2->GetPosition()).LengthSquared() > kArrived * kArrived ||
-                                std::abs(std::remainder(angle - e.b2->GetAngle(), 6.283185307179586f)) > kArrived;
-            if (short_) e.b2->SetTransform(position, angle);
+        const b2Vec2 position = e.moved ? e.moveTarget : e.b2->GetPosition();
+        const float angle = e.rotated ? e.rotateTarget : e.b2->GetAngle();
+        const bool shortOfPlace = (position - e.b2->GetPosition()).LengthSquared() > kArrived * kArrived;
+        const bool shortOfTurn = std::abs(std::remainder(angle - e.b2->GetAngle(), kTurn)) > kArrived;
+        bool place = shortOfPlace || shortOfTurn;
+        if (place && e.b2->GetType() == b2_dynamicBody) {
+            const float travelled = (e.b2->GetPosition() - e.moveStart).Length();
+            const float turned = std::abs(std::remainder(e.b2->GetAngle() - e.turnStart, kTurn));
+            place = (!shortOfPlace || travelled >= b2_maxTranslation - kArrived) &&
+                    (!shortOfTurn || turned >= b2_maxRotation - kArrived);
         }
+        if (place) e.b2->SetTransform(position, angle);
         if (e.moved) e.b2->SetLinearVelocity(e.velocityBeforeMove);
         if (e.rotated) e.b2->SetAngularVelocity(e.angularVelocityBeforeMove);
     }

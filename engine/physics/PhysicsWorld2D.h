@@ -76,7 +76,7 @@ public:
     void Step(float step);
 
     // Settings.
-    Vector2 gravity{0.0f, -9.81f};
+    Vector2 gravity{0.0f, 0.0f};
     int velocityIterations = 8;
     int positionIterations = 3;
     bool queriesHitTriggers = true;
@@ -126,6 +126,8 @@ private:
         float angularVelocityBeforeMove = 0.0f;
         b2Vec2 stepVelocity{0.0f, 0.0f}; // as it moved into the last step
         b2Vec2 moveTarget{0.0f, 0.0f};
+        b2Vec2 moveStart{0.0f, 0.0f};
+        float turnStart = 0.0f;
         float rotateTarget = 0.0f; // radians
         bool moved = false;
         bool rotated = false;

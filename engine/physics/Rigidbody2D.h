@@ -3,8 +3,8 @@
 // type. Awake bodies take part in the physics step (engine/physics/Physics2D.h); the step writes their
 // transforms after it. Setting the position or rotation moves the body at once; MovePosition and
 // MoveRotation act at the next step, where the body arrives at the end of it (a dynamic body is
-// still stopped by solids on the way; the solver lets a body travel at most 2 units and a quarter
-// turn per step, so a dynamic body asked to go farther arrives later). A body that is not awake (a
+// still stopped by solids on the way: within the first 2 units and quarter turn of a longer move,
+// which the solver cannot make in one step; past those it is placed). A body that is not awake (a
 // template's) only records: its moves place it at once.
 
 #include "engine/core/Component.h"

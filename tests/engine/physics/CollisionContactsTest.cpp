@@ -59,6 +59,18 @@ TEST_F(CollisionContactsTest, ADynamicCircleMovedIntoAStaticWallStopsAtItWithThe
     EXPECT_EQ(body->Velocity(), Vector2(0, 0));
 }
 
+TEST_F(CollisionContactsTest, AMoveLongerThanOneStepCanTravelArrivesUnlessASolidStopsIt) {
+    body->MovePosition({1, 0}); // 3 units: beyond what the solver moves in one step
+    Step();
+    EXPECT_NEAR(body->Position().x, -0.35f, 0.02f); // the wall came first
+
+    Physics2D::IgnoreCollision(*ballCircle, *wallBox);
+    body->MovePosition({4, 1});
+    Step();
+    EXPECT_NEAR(body->Position().x, 4.0f, 1e-4f);
+    EXPECT_NEAR(body->Position().y, 1.0f, 1e-4f);
+}
+
 TEST_F(CollisionContactsTest, IgnoreCollisionLetsItPassAndUndoingItRestoresTheBlock) {
     Step(); // both in the world
     Physics2D::IgnoreCollision(*ballCircle, *wallBox);
@@ -104,10 +116,22 @@ TEST_F(CollisionContactsTest, GravityComesFromTheSettingsAndMovesDynamicBodiesOn
     body->SetGravityScale(2.0f);
     SceneObject* floating = Object("Floating", {5, 0});
     Body(floating, RigidbodyType2D::Kinematic);
-    driver.Run(50); // one second
+    Rigidbody2D* bare = Body(Object("Bare", {-5, 0}), RigidbodyType2D::Dynamic); // no collider
+    driver.Run(50);                                                              // one second
     EXPECT_NEAR(body->Velocity().y, -20.0f, 1e-3f);
     EXPECT_LT(body->Position().y, -9.0f);
+    EXPECT_NEAR(bare->Velocity().y, -10.0f, 1e-3f);
     EXPECT_EQ(floating->GetTransform()->Position().y, 0.0f);
+
+    // A move under gravity arrives where it was asked to, with or without a shape.
+    for (Rigidbody2D* moved : {body, bare}) {
+        const Vector2 to = moved->Position() + Vector2(0.5f, 0.5f);
+        moved->SetVelocity({0, 0});
+        moved->MovePosition(to);
+        driver.Step();
+        EXPECT_NEAR(moved->Position().x, to.x, 1e-4f);
+        EXPECT_NEAR(moved->Position().y, to.y, 1e-4f);
+    }
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// The 2D physics test slate: a clean engine with no gravity, helpers that build bodies and colliders
+// The 2D physics test slate: a clean engine (no gravity by default), helpers that build bodies and colliders
 // in a line each, and a behaviour that writes every contact callback of its object into the log as
 // "<object>:<callback>:<other object>".
 
@@ -56,8 +56,6 @@ private:
 
 class Physics2DTest : public EngineTest {
 protected:
-    Physics2DTest() { Physics2D::SetGravity({0.0f, 0.0f}); }
-
     SceneObject* Object(const std::string& name, Vector2 at, int layer = 0) {
         SceneObject* o = SceneObject::Create(name);
         o->GetTransform()->SetPosition({at.x, at.y, 0.0f});

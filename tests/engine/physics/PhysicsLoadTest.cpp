@@ -108,7 +108,7 @@ TEST_F(PhysicsLoadTest, TheSettingsAssetSetsGravityQueriesAndTheLayerMatrix) {
 
     // A world reset puts the defaults back.
     World::Reset();
-    EXPECT_EQ(Physics2D::Gravity(), Vector2(0, -9.81f));
+    EXPECT_EQ(Physics2D::Gravity(), Vector2(0, 0));
     EXPECT_TRUE(Physics2D::QueriesHitTriggers());
     EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(8, 9));
 }

@@ -7,9 +7,12 @@
 //   3. Start of every behaviour enabled and not started yet (execution order, then creation order);
 //      a behaviour enabled later in the frame starts at the top of the next one;
 //   4. fixed steps, as many as scaled time asks (0.02 s each): FixedUpdate, the AfterFixedStep
-//      phase, then routines waiting for the next fixed step;
-//   5. the BeforeUpdate phase, where the UI event system sends pointer events (engine/ui/EventSystem.h),
-//      then Update;
+//      phase, then routines waiting for the next fixed step. The phase opens with the 2D physics
+//      step (moves applied, the simulation, transforms written, then the contact callbacks:
+//      engine/physics/Physics2D.h); the Fixed tweens and physics-time animators follow it there;
+//   5. the BeforeUpdate phase, where the path requests made since the last frame are answered
+//      (platform/pathfinding/PathRequests.h) and then the UI event system sends pointer events
+//      (engine/ui/EventSystem.h); then Update;
 //   6. routines waiting for the next frame, for seconds, for a predicate or a custom wait, then the
 //      AfterFrameRoutines phase;
 //   7. LateUpdate, then the AfterLateUpdate phase, where animators and particle systems advance

@@ -16,11 +16,18 @@ TEST_F(RigidbodyTest, KinematicMovesPlaceTheBodyAndItsTransform) {
     SceneObject* object = SceneObject::Create("Body");
     object->GetTransform()->SetPosition({0, 0, 4});
     auto* body2D = object->AddComponent<Rigidbody2D>();
+    body2D->SetIsKinematic(true);
     body2D->MovePosition({1, 2});
     body2D->MoveRotation(30.0f);
+    EXPECT_EQ(body2D->Position(), Vector2(0, 0)); // a 2D move waits for the physics step
+    driver.Step();
     EXPECT_EQ(object->GetTransform()->Position(), Vector3(1, 2, 4)); // z kept
     EXPECT_EQ(body2D->Position(), Vector2(1, 2));
     EXPECT_NEAR(body2D->Rotation(), 30.0f, 1e-3f);
+    body2D->SetPosition({3, 3}); // setting moves at once
+    EXPECT_EQ(object->GetTransform()->Position(), Vector3(3, 3, 4));
+    driver.Step();
+    EXPECT_EQ(body2D->Position(), Vector2(3, 3));
 
     auto* body = SceneObject::Create("Body3D")->AddComponent<Rigidbody>();
     body->MovePosition({3, 2, 1});

@@ -1,0 +1,685 @@
+#include "engine/physics/PhysicsWorld2D.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/ContactHandler2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <stdexcept>
+
+namespace engine::detail {
+namespace {
+
+constexpr float kDegToRad = 0.017453292519943295f;
+constexpr float kRadToDeg = 57.29577951308232f;
+// Box2D refuses shapes of no area; smaller parts are raised to this.
+constexpr float kMinHalfExtent = 0.0025f;
+
+std::unique_ptr<PhysicsWorld2D>& Instance() {
+    static std::unique_ptr<PhysicsWorld2D> world;
+    return world;
+}
+
+Vector2 Rotate(Vector2 v, float radians) {
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    return {c * v.x - s * v.y, s * v.x + c * v.y};
+}
+
+b2BodyType ToB2(RigidbodyType2D type) {
+    switch (type) {
+    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
+    case RigidbodyType2D::Static: return b2_staticBody;
+    case RigidbodyType2D::Dynamic: break;
+    }
+    return b2_dynamicBody;
+}
+
+bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
+// Exact: the quaternion's own == allows a small angle.
+bool Same(Quaternion a, Quaternion b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+
+Vector2 PlanarPosition(const Transform& t) {
+    const Vector3 p = t.Position();
+    return {p.x, p.y};
+}
+
+} // namespace
+
+PhysicsWorld2D::PhysicsWorld2D() : _world(b2Vec2(0.0f, 0.0f)) {
+    _world.SetContactFilter(this);
+    _world.SetAllowSleeping(false);
+    _matrix.fill(0xFFFFFFFFu);
+    _previous.reserve(64);
+    _current.reserve(64);
+    _found.reserve(64);
+}
+
+PhysicsWorld2D::~PhysicsWorld2D() {
+    for (BodyEntry& e : _bodies) {
+        if (e.body) e.body->_slot = -1;
+    }
+    for (ColliderEntry& e : _colliders) {
+        if (e.collider) e.collider->_slot = -1;
+    }
+}
+
+PhysicsWorld2D& PhysicsWorld2D::Get() {
+    auto& world = Instance();
+    if (!world) world = std::make_unique<PhysicsWorld2D>();
+    return *world;
+}
+
+bool PhysicsWorld2D::Exists() { return Instance() != nullptr; }
+
+void PhysicsWorld2D::Reset() { Instance().reset(); }
+
+// ---- membership ----
+
+void PhysicsWorld2D::AddBody(Rigidbody2D& body) {
+    if (body._slot >= 0) return;
+    body._slot = static_cast<int>(_bodies.size());
+    _bodies.push_back({});
+    _bodies.back().body = &body;
+    _dirty = true;
+}
+
+void PhysicsWorld2D::RemoveBody(Rigidbody2D& body) {
+    if (body._slot < 0) return;
+    BodyEntry& entry = _bodies[static_cast<std::size_t>(body._slot)];
+    if (entry.b2) {
+        // Its fixtures go with it: the colliders on it rebuild on another body or their own.
+        for (ColliderEntry& c : _colliders) {
+            if (c.fixtureCount > 0 && c.fixtures[0]->GetBody() == entry.b2) {
+                c.fixtureCount = 0;
+                c.isBuilt = false;
+            }
+            if (c.owner == &body) c.owner = nullptr;
+        }
+        _world.DestroyBody(entry.b2);
+    }
+    entry = {};
+    body._slot = -1;
+    _dirty = true;
+}
+
+void PhysicsWorld2D::AddCollider(Collider2D& collider) {
+    if (collider._slot >= 0) return;
+    collider._slot = static_cast<int>(_colliders.size());
+    collider._sequence = _nextSequence++;
+    _colliders.push_back({});
+    _colliders.back().collider = &collider;
+    _colliders.back().sequence = collider._sequence;
+    _dirty = true;
+}
+
+void PhysicsWorld2D::RemoveCollider(Collider2D& collider) {
+    if (collider._slot < 0) return;
+    ColliderEntry& entry = _colliders[static_cast<std::size_t>(collider._slot)];
+    DestroyFixtures(entry);
+    DestroyOwnBody(entry);
+    const std::uint64_t sequence = entry.sequence;
+    std::erase_if(_ignored, [sequence](const auto& p) { return p.first == sequence || p.second == sequence; });
+    entry = {};
+    collider._slot = -1;
+    _dirty = true;
+}
+
+b2Body* PhysicsWorld2D::BodyOf(const Rigidbody2D& body) const {
+    return body._slot < 0 ? nullptr : _bodies[static_cast<std::size_t>(body._slot)].b2;
+}
+
+Rigidbody2D* PhysicsWorld2D::AttachedBodyOf(const Collider2D& collider) const {
+    return collider._slot < 0 ? nullptr : _colliders[static_cast<std::size_t>(collider._slot)].owner;
+}
+
+void PhysicsWorld2D::PlaceBody(Rigidbody2D& body) {
+    if (body._slot < 0) return;
+    BodyEntry& entry = _bodies[static_cast<std::size_t>(body._slot)];
+    if (!entry.b2) return;
+    const Transform& t = *body.GetTransform();
+    entry.writtenPosition = PlanarPosition(t);
+    entry.writtenRotation = t.Rotation();
+    entry.writtenAngle = t.EulerAngles().z * kDegToRad;
+    entry.b2->SetTransform(ToB2(entry.writtenPosition), entry.writtenAngle);
+}
+
+PhysicsWorld2D::ColliderEntry* PhysicsWorld2D::EntryOf(const b2Fixture* fixture) {
+    auto* collider = reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
+    return collider && collider->_slot >= 0 ? &_colliders[static_cast<std::size_t>(collider->_slot)] : nullptr;
+}
+
+const PhysicsWorld2D::ColliderEntry* PhysicsWorld2D::EntryOf(const b2Fixture* fixture) const {
+    return const_cast<PhysicsWorld2D*>(this)->EntryOf(fixture);
+}
+
+// ---- layers and ignored pairs ----
+
+void PhysicsWorld2D::SetLayerCollision(int a, int b, bool collide) {
+    const std::uint32_t bitA = 1u << a;
+    const std::uint32_t bitB = 1u << b;
+    if (collide) {
+        _matrix[static_cast<std::size_t>(a)] |= bitB;
+        _matrix[static_cast<std::size_t>(b)] |= bitA;
+    } else {
+        _matrix[static_cast<std::size_t>(a)] &= ~bitB;
+        _matrix[static_cast<std::size_t>(b)] &= ~bitA;
+    }
+    _matrixChanged = true;
+}
+
+bool PhysicsWorld2D::LayersCollide(int a, int b) const {
+    return (_matrix[static_cast<std::size_t>(a)] >> b & 1u) != 0 &&
+           (_matrix[static_cast<std::size_t>(b)] >> a & 1u) != 0;
+}
+
+void PhysicsWorld2D::SetIgnored(const Collider2D& a, const Collider2D& b, bool ignore) {
+    if (a._slot < 0 || b._slot < 0)
+        throw std::invalid_argument("IgnoreCollision: both colliders must be awake in the physics world");
+    const auto key = std::minmax(a._sequence, b._sequence);
+    const std::pair<std::uint64_t, std::uint64_t> pair{key.first, key.second};
+    const auto at = std::lower_bound(_ignored.begin(), _ignored.end(), pair);
+    const bool present = at != _ignored.end() && *at == pair;
+    if (ignore && !present) _ignored.insert(at, pair);
+    if (!ignore && present) _ignored.erase(at);
+    _colliders[static_cast<std::size_t>(a._slot)].refilter = true;
+    _colliders[static_cast<std::size_t>(b._slot)].refilter = true;
+}
+
+bool PhysicsWorld2D::IsIgnored(std::uint64_t a, std::uint64_t b) const {
+    if (_ignored.empty()) return false;
+    const auto key = std::minmax(a, b);
+    return std::binary_search(_ignored.begin(), _ignored.end(),
+                              std::pair<std::uint64_t, std::uint64_t>{key.first, key.second});
+}
+
+bool PhysicsWorld2D::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
+    const ColliderEntry* a = EntryOf(fixtureA);
+    const ColliderEntry* b = EntryOf(fixtureB);
+    if (!a || !b || a->trigger || b->trigger) return false;
+    return LayersCollide(a->layer, b->layer) && !IsIgnored(a->sequence, b->sequence);
+}
+
+bool PhysicsWorld2D::Pairs(const ColliderEntry& a, const ColliderEntry& b) const {
+    if (!a.trigger && !b.trigger) return false;
+    if (!a.owner && !b.owner) return false;
+    if (a.owner && a.owner == b.owner) return false;
+    return LayersCollide(a.layer, b.layer) && !IsIgnored(a.sequence, b.sequence);
+}
+
+// ---- applying changes ----
+
+void PhysicsWorld2D::Compact() {
+    if (!_dirty) return;
+    _dirty = false;
+    std::erase_if(_bodies, [](const BodyEntry& e) { return e.body == nullptr; });
+    std::erase_if(_colliders, [](const ColliderEntry& e) { return e.collider == nullptr; });
+    for (std::size_t i = 0; i < _bodies.size(); ++i) _bodies[i].body->_slot = static_cast<int>(i);
+    for (std::size_t i = 0; i < _colliders.size(); ++i) _colliders[i].collider->_slot = static_cast<int>(i);
+}
+
+void PhysicsWorld2D::Sync() {
+    Compact();
+    const b2Vec2 g = ToB2(gravity);
+    if (_world.GetGravity().x != g.x || _world.GetGravity().y != g.y) _world.SetGravity(g);
+    for (BodyEntry& e : _bodies) SyncBody(e);
+    for (ColliderEntry& e : _colliders) SyncCollider(e);
+    // Box2D gives a dynamic body without shapes no mass, and gravity then does not pull it (while a
+    // move still takes gravity out): such a body weighs 1.
+    for (BodyEntry& e : _bodies) {
+        if (e.b2 && e.b2->GetType() == b2_dynamicBody && e.b2->GetMass() == 0.0f) {
+            b2MassData mass;
+            mass.mass = 1.0f;
+            mass.center.SetZero();
+            mass.I = 1.0f;
+            e.b2->SetMassData(&mass);
+        }
+    }
+    _matrixChanged = false;
+}
+
+void PhysicsWorld2D::SyncBody(BodyEntry& entry) {
+    Rigidbody2D& rb = *entry.body;
+    const Transform& t = *rb.GetTransform();
+    const Vector2 position = PlanarPosition(t);
+    const Quaternion rotation = t.Rotation();
+    const bool active = rb.GetSceneObject()->ActiveInHierarchy();
+    const bool placed = !entry.b2 || !Same(position, entry.writtenPosition) || !Same(rotation, entry.writtenRotation);
+    if (placed) {
+        entry.writtenPosition = position;
+        entry.writtenRotation = rotation;
+        entry.writtenAngle = t.EulerAngles().z * kDegToRad;
+    }
+    if (!entry.b2) {
+        b2BodyDef def;
+        def.type = ToB2(rb._bodyType);
+        def.position = ToB2(position);
+        def.angle = entry.writtenAngle;
+        def.linearVelocity = ToB2(rb._velocity);
+        def.angularVelocity = rb._angularVelocity * kDegToRad;
+        def.gravityScale = rb._gravityScale;
+        def.allowSleep = false;
+        def.enabled = active;
+        entry.b2 = _world.CreateBody(&def);
+        return;
+    }
+    if (entry.b2->GetType() != ToB2(rb._bodyType)) entry.b2->SetType(ToB2(rb._bodyType));
+    if (entry.b2->GetGravityScale() != rb._gravityScale) entry.b2->SetGravityScale(rb._gravityScale);
+    if (entry.b2->IsEnabled() != active) entry.b2->SetEnabled(active);
+    if (placed) entry.b2->SetTransform(ToB2(position), entry.writtenAngle);
+}
+
+void PhysicsWorld2D::SyncCollider(ColliderEntry& entry) {
+    Collider2D& c = *entry.collider;
+    if (!c.IsActiveAndEnabled()) {
+        DestroyFixtures(entry);
+        DestroyOwnBody(entry);
+        entry.owner = nullptr;
+        return;
+    }
+    Rigidbody2D* owner = nullptr;
+    // A body on the collider's own object stays the nearest while it lives (RemoveBody forgets it).
+    if (entry.owner && entry.owner->GetSceneObject() == c.GetSceneObject()) owner = entry.owner;
+    for (const Transform* t = owner ? nullptr : c.GetTransform(); t; t = t->Parent()) {
+        if (auto* rb = t->GetSceneObject()->GetComponent<Rigidbody2D>()) {
+            if (rb->_slot >= 0 && _bodies[static_cast<std::size_t>(rb->_slot)].b2) owner = rb;
+            break;
+        }
+    }
+    const Transform& t = *c.GetTransform();
+    const Vector3 lossy = t.LossyScale();
+    ShapeKey key;
+    key.shape = c.Shape();
+    key.size = c.ShapeSize();
+    key.vertical = c.IsVerticalCapsule();
+    key.scale = {std::abs(lossy.x), std::abs(lossy.y)};
+    key.layer = c.GetSceneObject()->Layer();
+    key.trigger = c.IsTrigger();
+    key.owner = owner;
+    const Vector2 offset = c.Offset() * key.scale;
+    b2Body* body = nullptr;
+    if (owner) {
+        DestroyOwnBody(entry);
+        if (owner->GetTransform() == &t) {
+            key.center = offset; // on the body's own object: no turn between them
+        } else {
+            const Transform& bodyTransform = *owner->GetTransform();
+            const float bodyDegrees = bodyTransform.EulerAngles().z;
+            const float degrees = t.EulerAngles().z;
+            const Vector2 world = PlanarPosition(t) + Rotate(offset, degrees * kDegToRad);
+            key.center = Rotate(world - PlanarPosition(bodyTransform), -bodyDegrees * kDegToRad);
+            key.angle = (degrees - bodyDegrees) * kDegToRad;
+        }
+        body = _bodies[static_cast<std::size_t>(owner->_slot)].b2;
+    } else {
+        key.center = offset;
+        const Vector2 position = PlanarPosition(t);
+        const Quaternion rotation = t.Rotation();
+        if (!entry.ownBody) {
+            DestroyFixtures(entry);
+            b2BodyDef def;
+            def.type = b2_staticBody;
+            def.position = ToB2(position);
+            def.angle = t.EulerAngles().z * kDegToRad;
+            entry.ownBody = _world.CreateBody(&def);
+            entry.ownPosition = position;
+            entry.ownRotation = rotation;
+        } else if (!Same(position, entry.ownPosition) || !Same(rotation, entry.ownRotation)) {
+            entry.ownBody->SetTransform(ToB2(position), t.EulerAngles().z * kDegToRad);
+            entry.ownPosition = position;
+            entry.ownRotation = rotation;
+        }
+        body = entry.ownBody;
+    }
+    if (!entry.isBuilt || !(key == entry.built)) {
+        DestroyFixtures(entry);
+        entry.owner = owner;
+        entry.layer = key.layer;
+        entry.trigger = key.trigger;
+        BuildFixtures(entry, *body, key);
+        entry.built = key;
+        entry.isBuilt = true;
+        entry.refilter = false;
+    } else if (entry.refilter || _matrixChanged) {
+        for (int i = 0; i < entry.fixtureCount; ++i) entry.fixtures[static_cast<std::size_t>(i)]->Refilter();
+        entry.refilter = false;
+    }
+}
+
+void PhysicsWorld2D::DestroyFixtures(ColliderEntry& entry) {
+    for (int i = 0; i < entry.fixtureCount; ++i) {
+        b2Fixture* fixture = entry.fixtures[static_cast<std::size_t>(i)];
+        fixture->GetBody()->DestroyFixture(fixture);
+    }
+    entry.fixtureCount = 0;
+    entry.isBuilt = false;
+}
+
+void PhysicsWorld2D::DestroyOwnBody(ColliderEntry& entry) {
+    if (!entry.ownBody) return;
+    DestroyFixtures(entry);
+    _world.DestroyBody(entry.ownBody);
+    entry.ownBody = nullptr;
+}
+
+void PhysicsWorld2D::BuildFixtures(ColliderEntry& entry, b2Body& body, const ShapeKey& key) {
+    b2FixtureDef def;
+    def.density = 1.0f;
+    def.friction = 0.4f;
+    def.isSensor = key.trigger;
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(entry.collider);
+    auto add = [&](const b2Shape& shape) {
+        def.shape = &shape;
+        entry.fixtures[static_cast<std::size_t>(entry.fixtureCount++)] = body.CreateFixture(&def);
+    };
+    auto circle = [&](Vector2 center, float radius) {
+        b2CircleShape shape;
+        shape.m_p = ToB2(center);
+        shape.m_radius = std::max(radius, kMinHalfExtent);
+        add(shape);
+    };
+    auto box = [&](float hx, float hy) {
+        b2PolygonShape shape;
+        shape.SetAsBox(std::max(hx, kMinHalfExtent), std::max(hy, kMinHalfExtent), ToB2(key.center), key.angle);
+        add(shape);
+    };
+    const float w =
+        key.size.x * (key.shape == ColliderShape2D::Circle ? std::max(key.scale.x, key.scale.y) : key.scale.x);
+    switch (key.shape) {
+    case ColliderShape2D::Circle: circle(key.center, w); break;
+    case ColliderShape2D::Box: box(w * 0.5f, key.size.y * key.scale.y * 0.5f); break;
+    case ColliderShape2D::Capsule: {
+        const float h = key.size.y * key.scale.y;
+        // Along the capsule's direction: the length, across it: the diameter of its round ends.
+        const float length = key.vertical ? h : w;
+        const float radius = (key.vertical ? w : h) * 0.5f;
+        const float half = length * 0.5f - radius;
+        if (half <= kMinHalfExtent) {
+            circle(key.center, radius);
+            break;
+        }
+        const Vector2 axis = Rotate(key.vertical ? Vector2(0.0f, half) : Vector2(half, 0.0f), key.angle);
+        if (key.vertical)
+            box(radius, half);
+        else
+            box(half, radius);
+        circle(key.center + axis, radius);
+        circle(key.center - axis, radius);
+        break;
+    }
+    }
+}
+
+// ---- the step ----
+
+void PhysicsWorld2D::Step(float step) {
+    if (_stepping) throw std::logic_error("Physics2D: a step cannot run inside a contact callback");
+    _stepping = true;
+    try {
+        Sync();
+        ApplyMoves(step);
+        _world.Step(step, velocityIterations, positionIterations);
+        FinishMoves();
+        WriteTransforms();
+        GatherContacts();
+        Deliver();
+    } catch (...) {
+        _stepping = false;
+        throw;
+    }
+    _stepping = false;
+}
+
+void PhysicsWorld2D::ApplyMoves(float step) {
+    for (BodyEntry& e : _bodies) {
+        Rigidbody2D& rb = *e.body;
+        e.moved = e.rotated = false;
+        if (!e.b2 || !e.b2->IsEnabled()) continue;
+        if (rb._hasMovePosition || rb._hasMoveRotation) {
+            e.moveTarget = rb._hasMovePosition ? ToB2(rb._movePosition) : e.b2->GetPosition();
+            e.rotateTarget = rb._hasMoveRotation ? rb._moveRotation * kDegToRad : e.b2->GetAngle();
+            e.moved = rb._hasMovePosition;
+            e.rotated = rb._hasMoveRotation;
+            rb._hasMovePosition = rb._hasMoveRotation = false;
+            if (e.b2->GetType() == b2_staticBody) {
+                e.b2->SetTransform(e.moveTarget, e.rotateTarget);
+                e.moved = e.rotated = false;
+            }
+        }
+        e.moveStart = e.b2->GetPosition();
+        e.turnStart = e.b2->GetAngle();
+        if (e.moved) {
+            e.velocityBeforeMove = e.b2->GetLinearVelocity();
+            b2Vec2 v = e.moveTarget - e.b2->GetPosition();
+            v *= 1.0f / step;
+            // The solver adds gravity before it moves the body: take it out so that it arrives.
+            if (e.b2->GetType() == b2_dynamicBody) v -= (step * e.b2->GetGravityScale()) * _world.GetGravity();
+            e.b2->SetLinearVelocity(v);
+        }
+        if (e.rotated) {
+            e.angularVelocityBeforeMove = e.b2->GetAngularVelocity();
+            // The shorter way round: the transform keeps angles in one turn, the caller need not.
+            const float turn = std::remainder(e.rotateTarget - e.b2->GetAngle(), 6.283185307179586f);
+            e.b2->SetAngularVelocity(turn / step);
+        }
+        e.stepVelocity = e.b2->GetLinearVelocity();
+    }
+}
+
+void PhysicsWorld2D::FinishMoves() {
+    // A body arrives by its velocity (to the float's last bits), but the solver caps a step's travel
+    // at 2 units and a quarter turn. A kinematic body is placed at its target when it fell short; a
+    // dynamic one only when it went the whole capped way (nothing stopped it), else it stays where
+    // the solver let it. Placing every body would move its broad-phase boxes twice per step.
+    constexpr float kArrived = 1e-4f;
+    constexpr float kTurn = 6.283185307179586f;
+    for (BodyEntry& e : _bodies) {
+        if (!e.moved && !e.rotated) continue;
+        const b2Vec2 position = e.moved ? e.moveTarget : e.b2->GetPosition();
+        const float angle = e.rotated ? e.rotateTarget : e.b2->GetAngle();
+        const bool shortOfPlace = (position - e.b2->GetPosition()).LengthSquared() > kArrived * kArrived;
+        const bool shortOfTurn = std::abs(std::remainder(angle - e.b2->GetAngle(), kTurn)) > kArrived;
+        bool place = shortOfPlace || shortOfTurn;
+        if (place && e.b2->GetType() == b2_dynamicBody) {
+            const float travelled = (e.b2->GetPosition() - e.moveStart).Length();
+            const float turned = std::abs(std::remainder(e.b2->GetAngle() - e.turnStart, kTurn));
+            place = (!shortOfPlace || travelled >= b2_maxTranslation - kArrived) &&
+                    (!shortOfTurn || turned >= b2_maxRotation - kArrived);
+        }
+        if (place) e.b2->SetTransform(position, angle);
+        if (e.moved) e.b2->SetLinearVelocity(e.velocityBeforeMove);
+        if (e.rotated) e.b2->SetAngularVelocity(e.angularVelocityBeforeMove);
+    }
+}
+
+void PhysicsWorld2D::WriteTransforms() {
+    for (BodyEntry& e : _bodies) {
+        if (!e.b2 || !e.b2->IsEnabled() || e.b2->GetType() == b2_staticBody) continue;
+        const Vector2 position = FromB2(e.b2->GetPosition());
+        const float angle = e.b2->GetAngle();
+        const bool turned = angle != e.writtenAngle;
+        if (Same(position, e.writtenPosition) && !turned) continue;
+        Transform* t = e.body->GetTransform();
+        t->SetPosition({position.x, position.y, t->Position().z});
+        if (turned) t->SetRotation(Quaternion::Euler(0.0f, 0.0f, angle * kRadToDeg));
+        // Read back: a parent's transform may round what was written.
+        e.writtenPosition = PlanarPosition(*t);
+        e.writtenRotation = t->Rotation();
+        e.writtenAngle = angle;
+    }
+}
+
+// ---- contacts ----
+
+void PhysicsWorld2D::GatherContacts() {
+    _current.clear();
+    for (b2Contact* c = _world.GetContactList(); c; c = c->GetNext()) {
+        if (c->IsTouching() && c->IsEnabled()) AddSolidContact(*c);
+    }
+    ScanTriggers();
+    auto key = [](const Pair& p) { return std::tuple(p.first, p.second, p.trigger); };
+    std::sort(_current.begin(), _current.end(), [&](const Pair& a, const Pair& b) { return key(a) < key(b); });
+    // One pair per two colliders: a capsule's pieces merge.
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < _current.size(); ++i) {
+        if (out > 0 && key(_current[out - 1]) == key(_current[i])) {
+            Pair& into = _current[out - 1];
+            const Pair& from = _current[i];
+            for (std::size_t k = 0; k < from.contactCount && into.contactCount < Collision2D::kMaxContacts; ++k)
+                into.contacts[into.contactCount++] = from.contacts[k];
+            continue;
+        }
+        if (out != i) _current[out] = _current[i];
+        ++out;
+    }
+    _current.resize(out);
+}
+
+void PhysicsWorld2D::AddSolidContact(b2Contact& contact) {
+    const ColliderEntry* a = EntryOf(contact.GetFixtureA());
+    const ColliderEntry* b = EntryOf(contact.GetFixtureB());
+    if (!a || !b) return;
+    const bool aFirst = a->sequence < b->sequence;
+    const ColliderEntry& first = aFirst ? *a : *b;
+    const ColliderEntry& second = aFirst ? *b : *a;
+    Pair& p = _current.emplace_back();
+    p.first = first.sequence;
+    p.second = second.sequence;
+    p.a = first.collider;
+    p.b = second.collider;
+    auto velocity = [this](const ColliderEntry& e) {
+        return e.owner ? FromB2(_bodies[static_cast<std::size_t>(e.owner->_slot)].stepVelocity) : Vector2();
+    };
+    p.relativeVelocity = velocity(first) - velocity(second);
+    b2WorldManifold world;
+    contact.GetWorldManifold(&world);
+    // Box2D's normal points from A to B; ours out of the second collider towards the first.
+    const Vector2 normal = aFirst ? -FromB2(world.normal) : FromB2(world.normal);
+    const int count = contact.GetManifold()->pointCount;
+    for (int i = 0; i < count; ++i) p.contacts[p.contactCount++] = {FromB2(world.points[i]), normal};
+}
+
+void PhysicsWorld2D::ScanTriggers() {
+    FixtureCollector collect(_found);
+    for (const ColliderEntry& e : _colliders) {
+        // Every trigger pair has a trigger side: the triggers scan.
+        if (!e.collider || !e.isBuilt || !e.trigger) continue;
+        for (int i = 0; i < e.fixtureCount; ++i) {
+            const b2Fixture* f = e.fixtures[static_cast<std::size_t>(i)];
+            if (!f->GetBody()->IsEnabled()) continue;
+            b2AABB box;
+            f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
+            _found.clear();
+            _world.QueryAABB(&collect, box);
+            for (const b2Fixture* g : _found) {
+                const ColliderEntry* d = EntryOf(g);
+                if (!d || d == &e || !Pairs(e, *d)) continue;
+                // A pair of two triggers is taken by the earlier one.
+                if (d->trigger && d->sequence < e.sequence) continue;
+                if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, f->GetBody()->GetTransform(),
+                                   g->GetBody()->GetTransform()))
+                    continue;
+                const bool eFirst = e.sequence < d->sequence;
+                Pair& p = _current.emplace_back();
+                p.first = eFirst ? e.sequence : d->sequence;
+                p.second = eFirst ? d->sequence : e.sequence;
+                p.a = eFirst ? e.collider : d->collider;
+                p.b = eFirst ? d->collider : e.collider;
+                p.trigger = true;
+            }
+        }
+    }
+}
+
+void PhysicsWorld2D::Deliver() {
+    auto key = [](const Pair& p) { return std::tuple(p.first, p.second, p.trigger); };
+    // Exits, then enters, then stays, each in pair order.
+    _events.clear();
+    for (int pass = 0; pass < 3; ++pass) {
+        std::size_t i = 0;
+        std::size_t j = 0;
+        while (i < _previous.size() || j < _current.size()) {
+            const bool takePrevious =
+                j == _current.size() || (i < _previous.size() && key(_previous[i]) < key(_current[j]));
+            const bool takeCurrent =
+                i == _previous.size() || (j < _current.size() && key(_current[j]) < key(_previous[i]));
+            if (takePrevious) {
+                if (pass == 0) _events.push_back({EventKind::Exit, &_previous[i]});
+                ++i;
+            } else if (takeCurrent) {
+                if (pass == 1) _events.push_back({EventKind::Enter, &_current[j]});
+                ++j;
+            } else {
+                if (pass == 2) _events.push_back({EventKind::Stay, &_current[j]});
+                ++i;
+                ++j;
+            }
+        }
+    }
+    for (const Event& event : _events) {
+        DeliverTo(*event.pair, event.kind, true);
+        DeliverTo(*event.pair, event.kind, false);
+    }
+    std::swap(_previous, _current);
+}
+
+void PhysicsWorld2D::DeliverTo(const Pair& pair, EventKind kind, bool toFirst) {
+    const Ref<Collider2D>& ownRef = toFirst ? pair.a : pair.b;
+    const Ref<Collider2D>& otherRef = toFirst ? pair.b : pair.a;
+    Collider2D* own = ownRef.Get();
+    if (!own || !own->GetSceneObject()->ActiveInHierarchy()) return;
+    SceneObject& object = *own->GetSceneObject();
+    // Taken first: a handler may add or destroy components.
+    _handlers.clear();
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        Component* component = object.GetComponentAt(i);
+        if (dynamic_cast<IContactHandler2D*>(component)) _handlers.emplace_back(component);
+    }
+    for (std::size_t h = 0; h < _handlers.size(); ++h) {
+        Component* live = _handlers[h].Get();
+        if (!live || !ownRef.Get()) continue;
+        if (auto* behaviour = dynamic_cast<Behaviour*>(live); behaviour && !behaviour->IsActiveAndEnabled()) continue;
+        auto* handler = dynamic_cast<IContactHandler2D*>(live);
+        Collider2D* other = otherRef.Get();
+        if (!other && kind != EventKind::Exit) continue;
+        try {
+            if (pair.trigger) {
+                switch (kind) {
+                case EventKind::Enter: handler->OnTriggerEnter2D(other); break;
+                case EventKind::Stay: handler->OnTriggerStay2D(other); break;
+                case EventKind::Exit: handler->OnTriggerExit2D(other); break;
+                }
+                continue;
+            }
+            Collision2D record;
+            record.collider = other;
+            record.otherCollider = ownRef.Get();
+            record.rigidbody = other ? AttachedBodyOf(*other) : nullptr;
+            record.relativeVelocity = toFirst ? pair.relativeVelocity : -pair.relativeVelocity;
+            if (kind != EventKind::Exit) {
+                record.contactCount = pair.contactCount;
+                for (std::size_t k = 0; k < pair.contactCount; ++k) {
+                    record.contacts[k] = pair.contacts[k];
+                    if (!toFirst) record.contacts[k].normal = -record.contacts[k].normal;
+                }
+            }
+            switch (kind) {
+            case EventKind::Enter: handler->OnCollisionEnter2D(record); break;
+            case EventKind::Stay: handler->OnCollisionStay2D(record); break;
+            case EventKind::Exit: handler->OnCollisionExit2D(record); break;
+            }
+        } catch (const std::exception& e) {
+            Log::Exception(e, live);
+        } catch (...) {
+            Log::Exception(std::current_exception(), live);
+        }
+    }
+}
+
+} // namespace engine::detail

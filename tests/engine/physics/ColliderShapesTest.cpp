@@ -1,0 +1,67 @@
+#include "engine/math/Quaternion.h"
+#include "tests/engine/physics/Physics2DTest.h"
+
+#include <gtest/gtest.h>
+
+namespace engine::test {
+namespace {
+
+using ColliderShapesTest = Physics2DTest;
+
+TEST_F(ColliderShapesTest, ACapsuleIsABoxWithRoundEndsAlongItsDirection) {
+    struct Case {
+        const char* name;
+        Vector2 size;
+        CapsuleDirection2D direction;
+        Vector2 point;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"vertical, in the top end", {1, 3}, CapsuleDirection2D::Vertical, {0, 1.3f}, true},
+        {"vertical, the top end's corner is cut", {1, 3}, CapsuleDirection2D::Vertical, {0.45f, 1.45f}, false},
+        {"vertical, its straight side", {1, 3}, CapsuleDirection2D::Vertical, {0.45f, 0.9f}, true},
+        {"horizontal, in the right end", {3, 1}, CapsuleDirection2D::Horizontal, {1.3f, 0}, true},
+        {"horizontal, the right end's corner is cut", {3, 1}, CapsuleDirection2D::Horizontal, {1.45f, 0.45f}, false},
+        {"shorter than wide: a circle", {1, 0.8f}, CapsuleDirection2D::Vertical, {0, 0.45f}, true},
+        {"shorter than wide: round everywhere", {1, 0.8f}, CapsuleDirection2D::Vertical, {0.38f, 0.38f}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World::Reset();
+        scene = Scenes::CreateScene("Test");
+        auto* capsule = Object("Capsule", {10, 10})->AddComponent<CapsuleCollider2D>();
+        capsule->SetSize(c.size);
+        capsule->SetDirection(c.direction);
+        EXPECT_EQ(Physics2D::OverlapPoint(Vector2(10, 10) + c.point) == capsule, c.inside);
+    }
+}
+
+TEST_F(ColliderShapesTest, OffsetScaleAndRotationOfTheObjectShapeTheCollider) {
+    SceneObject* unit = Object("Unit", {5, 0});
+    Body(unit, RigidbodyType2D::Kinematic);
+    SceneObject* arm = Object("Arm", {5, 0});
+    arm->GetTransform()->SetParent(unit->GetTransform());
+    arm->GetTransform()->SetLocalScale({2, 1, 1});
+    arm->GetTransform()->SetLocalRotation(Quaternion::Euler(0, 0, 90));
+    BoxCollider2D* box = Box(arm, {1, 0.2f});
+    box->SetOffset({1, 0});
+    // Scaled to 2 × 0.2 around (2, 0) in the arm's space; turned a quarter: from (5, 1) to (5, 3).
+    EXPECT_EQ(Physics2D::OverlapPoint({5, 2.9f}), box);
+    EXPECT_EQ(Physics2D::OverlapPoint({5, 0.5f}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({6.5f, 0}), nullptr);
+
+    // Resized at run time: applies at the next step.
+    box->SetSize({1, 2});
+    EXPECT_EQ(Physics2D::OverlapPoint({5.8f, 2}), nullptr);
+    Step();
+    EXPECT_EQ(Physics2D::OverlapPoint({5.8f, 2}), box);
+    EXPECT_EQ(box->AttachedRigidbody(), unit->GetComponent<Rigidbody2D>());
+
+    // The body moves its colliders with it.
+    unit->GetComponent<Rigidbody2D>()->MovePosition({0, 0});
+    Step();
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 2.9f}), box);
+}
+
+} // namespace
+} // namespace engine::test

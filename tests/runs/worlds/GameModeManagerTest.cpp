@@ -6,26 +6,70 @@
 #include "runs/worlds/WorldProgressionSO.h"
 
 #include "persistence/globaldata/GlobalData.h"
+#include "persistence/remote/RemoteConfigFetcher.h"
+#include "persistence/remote/RemoteConfigGlobalData.h"
 #include "persistence/savedata/AppDataSO.h"
 #include "persistence/savedata/IGameModeService.h"
 #include "persistence/savedata/SaveData.h"
 
 #include "tests/persistence/savedata/SaveDataTest.h"
 
+#include "core/data/JsonTypeNameAttribute.h"
 #include "core/services/Services.h"
 
+#include "engine/assets/AssetFormatError.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "platform/json/JsonTypeRegistration.h"
+#include "platform/sdk/appservices/AppServices.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+namespace worlds_test {
+
+using namespace quarnis;
+
+class WorldTestReward : public IRewardDefinition {
+public:
+    int amount = 0;
+    std::shared_ptr<IRewardInstance> CreateReward(bool) override { return nullptr; }
+    bool TryCreateReward(std::shared_ptr<IRewardInstance>&) override { return false; }
+    template <class V>
+    void JsonMembers(V& v) {
+        v("amount", amount);
+    }
+};
+// Registered for JSON, but no reward definition: remote text must never build one.
+class WorldForeignRecord {
+public:
+    WorldForeignRecord() { ++constructed; }
+    virtual ~WorldForeignRecord() = default;
+    static inline int constructed = 0;
+    template <class V>
+    void JsonMembers(V&) {}
+};
+PLATFORM_REGISTER_JSON_TYPE(WorldTestReward, "Tests.Worlds.WorldTestReward", "Tests", IRewardDefinition)
+    .Attribute(Vanto::Serialization::JsonTypeNameAttribute::Key, "WorldTestRew");
+PLATFORM_REGISTER_JSON_TYPE(WorldForeignRecord, "Tests.Worlds.WorldForeignRecord", "Tests")
+    .Attribute(Vanto::Serialization::JsonTypeNameAttribute::Key, "WorldForeignRec");
+
+} // namespace worlds_test
+
 namespace quarnis::test {
 namespace {
+
+using worlds_test::WorldForeignRecord;
+using worlds_test::WorldTestReward;
 
 using engine::Asset;
 
@@ -46,7 +90,11 @@ public:
 // worlds service loaded on loaded save data.
 class WorldsTest : public SaveDataTest {
 protected:
-    WorldsTest() {
+    WorldsTest() { Build(); }
+
+    void Build() {
+        normal.clear();
+        hard.clear();
         auto flow = Asset::CreateInstance<LevelFlowDefinition>();
         flow->flow.resize(21);
         worlds = Asset::CreateInstance<GameWorldsDefinition>();
@@ -366,6 +414,81 @@ TEST_F(WorldsTest, AMalformedRecordOrMemberIsSkippedAndTheRestLoads) {
     EXPECT_EQ(read.GetProgressForWorld(*normal[0]), (WorldProgressData{0, 0, false, true}));
     EXPECT_EQ(read.GetProgressForWorld(*normal[2]), (WorldProgressData{4, 1, false, true}));
     EXPECT_EQ(read.WorldRecords().count("N1"), 0u);
+}
+
+TEST_F(WorldsTest, RemoteRewardDefinitionsReplaceTheWorldsOnlyWhenTheyAreRewardDefinitions) {
+    struct Case {
+        std::map<std::string, std::string> server;
+        bool replaced;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{{"drop", R"({"$type":"WorldTestRew","amount":3})"}, {"boss", R"({"$type":"WorldTestRew","amount":5})"}},
+              true},
+             {{{"drop", R"({"$type":"WorldForeignRec"})"}, {"boss", R"({"$type":"multiRew"})"}}, false},
+             {{{"drop", "not json"}}, false},
+         }) {
+        const std::shared_ptr<GameWorld>& world = normal[0];
+        const auto ownDrop = std::make_shared<WorldTestReward>();
+        const auto ownBoss = std::make_shared<WorldTestReward>();
+        world->SetRunRewardsDefinition(ownDrop);
+        world->SetBossRunRewardsDefinition(ownBoss);
+        world->remoteDropDefinition.RemoteId = "drop";
+        world->remoteBossDropDefinition.RemoteId = "boss";
+        auto remote = Asset::CreateInstance<RemoteConfigGlobalData>();
+        remote->UpdatedAssets = {world};
+        GlobalData::RegisterData(remote);
+        engine::LogCapture log;
+        platform::sdk::appservices::AppServices::SetServerValues(c.server);
+        platform::sdk::appservices::AppServices::SetFetchOutcome(
+            platform::sdk::appservices::TaskStatus::RanToCompletion);
+        RemoteConfigFetcher::Fetch();
+        driver.Run(2);
+        ASSERT_TRUE(RemoteConfigFetcher::IsFetchFinished());
+        auto* drop = dynamic_cast<WorldTestReward*>(world->RunRewardsDefinition().get());
+        auto* boss = dynamic_cast<WorldTestReward*>(world->BossRunRewardsDefinition().get());
+        ASSERT_NE(drop, nullptr);
+        ASSERT_NE(boss, nullptr);
+        if (c.replaced) {
+            EXPECT_EQ(drop->amount, 3);
+            EXPECT_EQ(boss->amount, 5);
+        } else {
+            EXPECT_EQ(drop, ownDrop.get());
+            EXPECT_EQ(boss, ownBoss.get());
+            EXPECT_TRUE(log.Contains("[GameWorld] Remote reward definition 'drop' not applied"));
+        }
+        engine::World::Reset();
+        scene = engine::Scenes::CreateScene("Test");
+        game = engine::SceneObject::Create("Game")->AddComponent<DefaultGame>();
+        Build();
+    }
+    EXPECT_EQ(WorldForeignRecord::constructed, 0);
+}
+
+TEST_F(WorldsTest, ADefinitionWithoutNormalOrHardWorldsIsRefusedAtLoad) {
+    std::filesystem::create_directories(folder / "assets" / "Worlds");
+    const auto write = [this](const std::string& name, const std::string& text) {
+        std::ofstream(folder / "assets" / "Worlds" / (name + ".json")) << text;
+    };
+    write("A", R"({"$type": "Quarnis.GameWorldNormal", "_UniqueID": "A", "worldIndex": 0})");
+    write("B", R"({"$type": "Quarnis.GameWorldHard", "_UniqueID": "B", "worldIndex": 0})");
+    write("Good",
+          R"({"$type": "Quarnis.GameWorldsDefinition", "normalWorlds": ["Worlds/A"], "hardWorlds": ["Worlds/B"]})");
+    write("NoHard", R"({"$type": "Quarnis.GameWorldsDefinition", "normalWorlds": ["Worlds/A"], "hardWorlds": []})");
+    write("NoNormal", R"({"$type": "Quarnis.GameWorldsDefinition", "hardWorlds": ["Worlds/B"]})");
+    engine::Resources::SetAssetsRoot((folder / "assets").string());
+    const auto good = engine::Resources::Load<GameWorldsDefinition>("Worlds/Good");
+    ASSERT_NE(good, nullptr);
+    EXPECT_EQ(good->DefaultHardWorld()->Difficulty(), WorldDifficultySetting::Hard);
+    for (const auto& [file, list] :
+         std::vector<std::pair<std::string, std::string>>{{"NoHard", "hardWorlds"}, {"NoNormal", "normalWorlds"}}) {
+        try {
+            engine::Resources::Load<GameWorldsDefinition>("Worlds/" + file);
+            ADD_FAILURE() << file << " loaded";
+        } catch (const engine::AssetFormatError& error) {
+            EXPECT_NE(error.File().find(file + ".json"), std::string::npos) << error.what();
+            EXPECT_EQ(error.Field(), list) << error.what();
+        }
+    }
 }
 
 TEST_F(SaveDataTest, AnOpenCountOfTwoWithTheTutorialNotCompletedCompletesItThroughTheWorldsService) {

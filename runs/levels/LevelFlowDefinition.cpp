@@ -218,6 +218,18 @@ std::vector<int> LevelFlowDefinition::GetLevelWeights() const {
     return weights;
 }
 
+std::vector<FlowSegment> LevelFlowDefinition::GetAllSegmentsFlatten() const {
+    std::vector<FlowSegment> segments;
+    for (int room = 0; room < static_cast<int>(flow.size()); ++room) {
+        segments.push_back(FlowSegment{room, 0});
+        if (flow[static_cast<std::size_t>(room)].roomType != RoomType::WaveRoom) continue;
+        const WaveRoomDefinition* wave = GetWaveDefinition(room);
+        const int count = wave != nullptr ? wave->SegmentCount() : 0;
+        for (int segment = 1; segment < count; ++segment) segments.push_back(FlowSegment{room, segment});
+    }
+    return segments;
+}
+
 void LevelFlowDefinition::SetDifficultyData(const DifficultyData& data) {
     baseHpIncrement = data.baseHpIncrement;
     baseDmgIncrement = data.baseDmgIncrement;

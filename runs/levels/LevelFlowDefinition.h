@@ -3,6 +3,7 @@
 // choices, the enemies' multipliers by room and wave segment, the background grading by room, and the
 // room weights that loot and the run's completion read.
 
+#include "runs/levels/FlowSegment.h"
 #include "runs/levels/LevelFlowRecords.h"
 #include "runs/levels/LevelVariantSO.h"
 #include "runs/levels/RoomType.h"
@@ -93,6 +94,8 @@ public:
     // 100 only for a finished room before the last; otherwise at most 99.
     int GetCompletionPercentage(int stage, int stagePercentage) const;
     std::vector<int> GetLevelWeights() const;
+    // (room, 0) for every room, and (room, 1) ... (room, SegmentCount - 1) after it for a wave room.
+    std::vector<FlowSegment> GetAllSegmentsFlatten() const;
     // The wave room definition of the room, or none.
     const WaveRoomDefinition* GetWaveDefinition(int roomNumber) const;
 

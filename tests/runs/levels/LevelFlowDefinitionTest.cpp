@@ -150,6 +150,10 @@ TEST_F(LevelFlowTest, CompletionAndLootWeightsByRoomType) {
     EXPECT_EQ(flow->GetCompletionPercentage(6, 100), 99);
     EXPECT_EQ(flow->GetCompletionPercentage(4, 100), 85);
     EXPECT_THROW(flow->GetCompletionPercentage(9, 0), std::out_of_range);
+    EXPECT_EQ(flow->GetAllSegmentsFlatten(),
+              (std::vector<FlowSegment>{{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {3, 0}, {4, 0}, {5, 0}, {6, 0}}));
+    EXPECT_LT((FlowSegment{2, 5}), (FlowSegment{3, 0}));
+    EXPECT_LT((FlowSegment{2, 1}), (FlowSegment{2, 2}));
 }
 
 TEST_F(LevelFlowTest, ABossVariantIsDrawnByWeightOverTheLinkOfTheRoom) {

@@ -143,7 +143,7 @@ void UpdateRefunds::BrokenRefundRepair() {
         auto worldRefund = std::make_shared<MultiRewardInstance>();
         auto* modes = Service<GameModeManager>();
         std::shared_ptr<GameWorld> highest =
-            modes != nullptr ? modes->GetHighestReachedWorld(Difficulty::Normal) : nullptr;
+            modes != nullptr ? modes->GetHighestReachedWorld(WorldDifficultySetting::Normal) : nullptr;
         if (highest) AddWorldRefund(*worldRefund, highest->worldIndex);
         const bool refunded = ClaimInFull(worldRefund);
         engine::Log::Info(std::string(kLog) + "Migration refund for world " +

@@ -12,6 +12,7 @@
 #include "platform/json/JsonException.h"
 
 #include <atomic>
+#include <set>
 
 namespace quarnis {
 
@@ -30,9 +31,28 @@ struct State {
     std::shared_ptr<JsonSerializer> serializer;
 };
 
+std::mutex& TolerantTypesLock() {
+    static std::mutex mutex;
+    return mutex;
+}
+std::set<std::type_index>& TolerantTypes() {
+    static std::set<std::type_index> types;
+    return types;
+}
+
+bool IsTolerant(std::type_index type) {
+    std::lock_guard lock(TolerantTypesLock());
+    return TolerantTypes().contains(type);
+}
+
 // A binder failure raised while reading an element of a list, offered for that list itself: the
-// element is dropped and the list reads on.
+// element is dropped and the list reads on. Any error offered to an object of a tolerant type is
+// handled there.
 void DropElementsOfUnknownType(JsonErrorEventArgs& args) {
+    if (IsTolerant(args.CurrentObjectType)) {
+        args.ErrorContext.Handled = true;
+        return;
+    }
     if (!s_ignoreMissingTypeInBinder.load()) return;
     if (!args.CurrentObjectIsList || args.CurrentObject != args.ErrorContext.OriginalObject) return;
     if (platform::json::ContainsError<Vanto::Serialization::JsonSerializationBinderException>(
@@ -101,6 +121,10 @@ bool SharedJsonSerializer::IgnoreMissingTypeInBinder() { return s_ignoreMissingT
 void SharedJsonSerializer::SetIgnoreMissingTypeInBinder(bool value) { s_ignoreMissingTypeInBinder.store(value); }
 bool SharedJsonSerializer::WarnAboutMissingMember() { return s_warnAboutMissingMember.load(); }
 void SharedJsonSerializer::SetWarnAboutMissingMember(bool value) { s_warnAboutMissingMember.store(value); }
+void SharedJsonSerializer::HandleReadErrorsIn(std::type_index type) {
+    std::lock_guard lock(TolerantTypesLock());
+    TolerantTypes().insert(type);
+}
 
 SharedJsonSerializer::Use::Use(const std::shared_ptr<AssetDictionary>& customDictionary, JsonSerializer* own)
     : _lock(Lock()) {

@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <mutex>
+#include <typeindex>
 
 namespace quarnis {
 
@@ -38,6 +39,10 @@ public:
     static void SetIgnoreMissingTypeInBinder(bool value);
     static bool WarnAboutMissingMember();
     static void SetWarnAboutMissingMember(bool value);
+    // Read errors that reach an object of this type are marked handled: the member, entry or element
+    // in error is skipped and keeps its value. Registered once per type, from a static initialiser, and
+    // kept across resets like the type catalogue; malformed text still ends the read.
+    static void HandleReadErrorsIn(std::type_index type);
 
     // A serializer held for one write or read: the lock taken, a custom dictionary swapped into the
     // asset converter and, in the missing-member warning mode, missing members made errors; all put

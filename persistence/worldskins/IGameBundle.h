@@ -13,6 +13,8 @@ namespace quarnis {
 class ILevelFlow {
 public:
     virtual ~ILevelFlow() = default;
+    // The number of the flow's last room (its room count minus 1).
+    virtual int LevelCount() const = 0;
     virtual ShaderSettings GetCurrentShaderSettings() const = 0;
 };
 

@@ -1,40 +1,133 @@
 #pragma once
-// The worlds service; here, the current world, the highest world reached per difficulty and marking
-// the tutorial completed for the app save. Bundles, level flows and skins come with the runs.
+// The worlds service: the current world of each difficulty and the difficulty setting (kept in the
+// world-progress save), the bundle the next run is played on, the unlock rules (finishing a world
+// unlocks the next of its list, a designer condition unlocks hard mode) and six signals for the menus
+// and the run. Before save data is loaded it reads Normal, no worlds and game mode None, and ignores
+// writes of the current worlds and of the difficulty.
 
-#include "runs/worlds/Difficulty.h"
 #include "runs/worlds/GameWorld.h"
+#include "runs/worlds/GameWorldsDefinition.h"
+#include "runs/worlds/WorldDifficultySetting.h"
 
+#include "persistence/conditions/ICondition.h"
+#include "persistence/savedata/GameModeType.h"
 #include "persistence/savedata/IGameModeService.h"
+#include "persistence/startup/ALoadableServiceManager.h"
+#include "persistence/worldskins/IGameModeSkinService.h"
 
-#include "core/services/AService.h"
+#include "engine/core/Ref.h"
+#include "engine/core/ScriptBehaviour.h"
+#include "platform/signals/Signal.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace quarnis {
 
-class GameModeManager : public AService<GameModeManager>, public IGameModeService {
+class GameModeManager : public ALoadableServiceManager<GameModeManager>,
+                        public IGameModeService,
+                        public IGameModeSkinService {
 public:
-    // Sets the app save's TutorialCompleted (switching to the default normal world comes with the worlds).
-    void SetTutorialCompleted() override;
-    // The world set last; none before one is chosen.
-    IGameWorld* CurrentWorld() override { return _currentWorld.get(); }
-    void SetWorld(std::shared_ptr<GameWorld> world) { _currentWorld = std::move(world); }
+    using WorldFilter = std::function<bool(const GameWorld&)>;
+    using WorldList = GameWorldsDefinition::WorldList;
 
-    // The last world of the difficulty, in the worlds definition's order, that is unlocked; none without
-    // a worlds definition or an unlocked world.
-    std::shared_ptr<GameWorld> GetHighestReachedWorld(Difficulty difficulty) const;
-    std::shared_ptr<GameWorld> HighestReachedNormalWorld() const { return GetHighestReachedWorld(Difficulty::Normal); }
-    std::shared_ptr<GameWorld> HighestReachedHardWorld() const { return GetHighestReachedWorld(Difficulty::Hard); }
+    // Designer data. The badge is a component that is an IGlobalNotificationHolder.
+    std::shared_ptr<ICondition> _hardModeUnlockCondition;
+    engine::Ref<engine::ScriptBehaviour> hardModeNotification;
+
+    platform::signals::Signal<>& UnlockedWorldsChanged() { return _unlockedWorldsChanged; }
+    platform::signals::Signal<>& WorldDataChanged() { return _worldDataChanged; }
+    platform::signals::Signal<>& HaveSeenHardModeChanged() { return _haveSeenHardModeChanged; }
+    platform::signals::Signal<GameWorld*>& WorldFinished() { return _worldFinished; }
+    platform::signals::Signal<IGameBundle*>& CurrentModeBundleChanged() override { return _currentModeBundleChanged; }
+    platform::signals::Signal<WorldDifficultySetting>& GameModeDifficultyChanged() {
+        return _gameModeDifficultyChanged;
+    }
+
+    static std::shared_ptr<GameWorldsDefinition> Definition() { return GameWorldsDefinition::Instance(); }
+
+    WorldDifficultySetting CurrentWorldDifficultySetting() const;
+    // A different value is stored and GameModeDifficultyChanged dispatched at once.
+    void SetCurrentWorldDifficultySetting(WorldDifficultySetting value);
+    std::shared_ptr<GameWorld> CurrentNormalWorld() const;
+    void SetCurrentNormalWorld(const std::shared_ptr<GameWorld>& world);
+    std::shared_ptr<GameWorld> CurrentHardWorld() const;
+    void SetCurrentHardWorld(const std::shared_ptr<GameWorld>& world);
+    // The current world of the difficulty setting; none before one is chosen.
+    std::shared_ptr<GameWorld> GetCurrentWorld() const;
+    GameWorld* CurrentWorld() override { return GetCurrentWorld().get(); }
+
+    std::shared_ptr<GameWorld> GetHighestReachedWorld(WorldDifficultySetting difficultySetting) const;
+    std::shared_ptr<GameWorld> GetHighestReachedWorld() const {
+        return GetHighestReachedWorld(CurrentWorldDifficultySetting());
+    }
+    std::shared_ptr<GameWorld> HighestReachedNormalWorld() const {
+        return GetHighestReachedWorld(WorldDifficultySetting::Normal);
+    }
+    std::shared_ptr<GameWorld> HighestReachedHardWorld() const {
+        return GetHighestReachedWorld(WorldDifficultySetting::Hard);
+    }
+    bool HardModeUnlocked() const;
+
+    const std::shared_ptr<IGameBundle>& CurrentBundle() const { return _currentBundle; }
+    // Every write dispatches CurrentModeBundleChanged at once, the same bundle too.
+    void SetCurrentBundle(std::shared_ptr<IGameBundle> bundle);
+    void ApplyCurrentWorld() { SetCurrentBundle(GetCurrentWorld()); }
+    void ApplyModeBundle(std::shared_ptr<IGameBundle> bundle) { SetCurrentBundle(std::move(bundle)); }
+    static bool CheckBundleValidity(const IGameBundle* bundle) { return bundle != nullptr && bundle->WorldSkin(); }
+    const ILevelFlow* CurrentFlow() const { return _currentBundle ? _currentBundle->LevelFlow() : nullptr; }
+    IGameBundle* CurrentModeBundle() override { return _currentBundle.get(); }
+    std::shared_ptr<AGameWorldSkin> CurrentGameSkin() override {
+        return _currentBundle ? _currentBundle->WorldSkin() : nullptr;
+    }
+    ShaderSettings CurrentShaderSettings() override;
+    GameModeType CurrentGameModeType() const;
+    void SetCurrentGameModeType(GameModeType value);
+
+    // Makes the world the current world of its difficulty, then switches to that difficulty.
+    void SetWorld(const std::shared_ptr<GameWorld>& world);
+    // Sets the app save's tutorial flag, then makes the first normal world current.
+    void SetTutorialCompleted() override;
+    bool GetTutorialCompleted() const;
+
+    static WorldList FilterWorlds(const WorldFilter& filter);
+    static WorldList FilterWorlds(const WorldFilter& filter, WorldDifficultySetting difficultySetting);
+    static std::shared_ptr<GameWorld> GetHighestWorldSatisfying(const WorldFilter& filter,
+                                                                WorldDifficultySetting difficultySetting);
+    // The world after this one in its list; the first for a world not in it; none after the last.
+    static std::shared_ptr<GameWorld> GetNextWorld(const GameWorld* world);
+    void SwitchDifficulty();
+    void ClearAllWorldData();
+    void UnlockAllWorldsPermanently();
+    void UnlockNextWorldPermanently();
 
     void RegisterService() override;
     void UnregisterService() override;
 
     template <class V>
-    void Fields(V&) {}
+    void Fields(V& v) {
+        ALoadableServiceManager<GameModeManager>::Fields(v);
+        v("_hardModeUnlockCondition", _hardModeUnlockCondition);
+        v("hardModeNotification", hardModeNotification);
+    }
+
+protected:
+    bool OnLoadedCalledManually() const override { return true; }
+    engine::Routine ServiceLoadingRoutine() override;
 
 private:
-    std::shared_ptr<GameWorld> _currentWorld;
+    void OnWorldFinished(GameWorld* world);
+    void TryUnlockHardMode();
+    void UpdateHardModeNotification();
+
+    platform::signals::Signal<> _unlockedWorldsChanged;
+    platform::signals::Signal<> _worldDataChanged;
+    platform::signals::Signal<> _haveSeenHardModeChanged;
+    platform::signals::Signal<GameWorld*> _worldFinished;
+    platform::signals::Signal<IGameBundle*> _currentModeBundleChanged;
+    platform::signals::Signal<WorldDifficultySetting> _gameModeDifficultyChanged;
+    std::shared_ptr<IGameBundle> _currentBundle;
 };
 
 } // namespace quarnis

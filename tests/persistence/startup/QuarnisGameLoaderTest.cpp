@@ -21,7 +21,9 @@
 #include "runs/records/GameLevelManager.h"
 #include "runs/rundata/RunDataManager.h"
 #include "runs/worlds/GameModeManager.h"
+#include "runs/worlds/GameWorldDefinitionsTranslator.h"
 #include "runs/worlds/GameWorldsDefinition.h"
+#include "runs/worlds/WorldProgressionSO.h"
 
 #include "economy/records/CurrencyDefinitionInt.h"
 #include "economy/records/CurrencyDefinitions.h"
@@ -153,12 +155,22 @@ protected:
         GlobalData::RegisterData<ItemDefinitionsTranslator>(itemTranslator);
 
         worlds = Asset::CreateInstance<GameWorldsDefinition>();
-        worlds->tutorialGameWorld = Asset::CreateInstance<GameWorld>();
+        worlds->tutorialGameWorld = Asset::CreateInstance<GameWorldNormal>();
+        worlds->tutorialGameWorld->SetUniqueID("Tutorial");
+        auto translator = Asset::CreateInstance<GameWorldDefinitionsTranslator>();
+        translator->Definitions().push_back(worlds->tutorialGameWorld);
         for (int i = 0; i < 4; ++i) {
-            worlds->normalWorlds.push_back(Asset::CreateInstance<GameWorld>());
+            worlds->normalWorlds.push_back(Asset::CreateInstance<GameWorldNormal>());
             worlds->normalWorlds.back()->worldIndex = i;
+            worlds->normalWorlds.back()->SetUniqueID("World" + std::to_string(i));
+            worlds->hardWorlds.push_back(Asset::CreateInstance<GameWorldHard>());
+            worlds->hardWorlds.back()->worldIndex = i;
+            worlds->hardWorlds.back()->SetUniqueID("HardWorld" + std::to_string(i));
+            translator->Definitions().push_back(worlds->normalWorlds.back());
+            translator->Definitions().push_back(worlds->hardWorlds.back());
         }
         GlobalData::RegisterData<GameWorldsDefinition>(worlds);
+        GlobalData::RegisterData<GameWorldDefinitionsTranslator>(translator);
     }
 
     std::shared_ptr<ItemTypeDefinition> Type(const std::string& id, std::vector<ItemSlotType> slots) {
@@ -207,7 +219,7 @@ protected:
         RegisterService<WindowExtensions>(hub);
         runData = SceneObject::Create("RunData")->AddComponent<RunDataManager>();
         RegisterService<RunDataManager>(runData);
-        modes = SceneObject::Create("Modes")->AddComponent<GameModeManager>();
+        modes = Loaded<GameModeManager>("Modes");
         levels = SceneObject::Create("Levels")->AddComponent<GameLevelManager>();
         overlay = SceneObject::Create("Overlay")->AddComponent<LoadingOverlay>();
         overlay->GetSceneObject()->SetActive(false);
@@ -343,7 +355,8 @@ TEST_F(QuarnisGameLoaderTest, MigrationCheckZeroRefundsTheWorldsOnceWithANoticeA
     SaveData::PlayerProfile()->SetMigrationCheck(0);
     ASSERT_TRUE(
         SaveData::BattlePassDS<BattlePassSO>()->ExternalLoadData(R"({"_purchasedSeasons": ["S1", "S2"]})", true, true));
-    for (int i = 0; i <= 2; ++i) worlds->normalWorlds[i]->ProgressData()->SetUnlocked(true);
+    for (int i = 0; i <= 2; ++i)
+        SaveData::WorldProgress()->SetProgressForWorld(*worlds->normalWorlds[i], WorldProgressData{0, 0, false, true});
     Boot();
 
     // World 2: rows of 1 and 2 (4 + 2 + 5 + 4 + 1 items), each item with its material.

@@ -10,6 +10,7 @@ namespace quarnis::test {
 
 struct FakeLevelFlow : ILevelFlow {
     ShaderSettings settings;
+    int LevelCount() const override { return 0; }
     ShaderSettings GetCurrentShaderSettings() const override { return settings; }
 };
 

@@ -1,0 +1,60 @@
+#pragma once
+// A level flow kept in a save: its template's own flow, with the multipliers computed from its base
+// increments. The event flow replaces the template's base increments with its own; the stage part
+// still comes from the template.
+
+#include "runs/levels/LevelFlowDefinition.h"
+
+#include "persistence/worldskins/IGameBundle.h"
+
+#include <memory>
+
+namespace quarnis {
+
+class LevelFlowInstance : public ILevelFlow {
+public:
+    std::shared_ptr<LevelFlowDefinition> flowTemplate;
+
+    LevelFlowInstance() = default;
+    explicit LevelFlowInstance(std::shared_ptr<LevelFlowDefinition> flowTemplate_)
+        : flowTemplate(std::move(flowTemplate_)) {}
+
+    // 0 without a template.
+    int LevelCount() const override { return flowTemplate ? flowTemplate->LevelCount() : 0; }
+    ShaderSettings GetCurrentShaderSettings() const override {
+        return flowTemplate ? flowTemplate->GetCurrentShaderSettings() : ShaderSettings{};
+    }
+    virtual float BaseHpMultiplier() const { return flowTemplate ? flowTemplate->BaseHpMultiplier() : 0.0f; }
+    virtual float BaseDmgMultiplier() const { return flowTemplate ? flowTemplate->BaseDmgMultiplier() : 0.0f; }
+    float GetHpMultiplier(int stage, int segment) const {
+        return 1.0f + BaseHpMultiplier() + (flowTemplate ? flowTemplate->StageHpPart(stage, segment) : 0.0f);
+    }
+    float GetDmgMultiplier(int stage, int segment) const {
+        return 1.0f + BaseDmgMultiplier() + (flowTemplate ? flowTemplate->StageDmgPart(stage, segment) : 0.0f);
+    }
+
+    template <class V>
+    void JsonMembers(V& v) {
+        v("flowTemplate", flowTemplate);
+    }
+};
+
+class EventLevelFlowInstance : public LevelFlowInstance {
+public:
+    int baseHpIncrement = 0;
+    int baseDmgIncrement = 0;
+
+    using LevelFlowInstance::LevelFlowInstance;
+
+    float BaseHpMultiplier() const override { return static_cast<float>(baseHpIncrement) / 100.0f; }
+    float BaseDmgMultiplier() const override { return static_cast<float>(baseDmgIncrement) / 100.0f; }
+
+    template <class V>
+    void JsonMembers(V& v) {
+        LevelFlowInstance::JsonMembers(v);
+        v("baseHpIncrement", baseHpIncrement);
+        v("baseDmgIncrement", baseDmgIncrement);
+    }
+};
+
+} // namespace quarnis

@@ -1,0 +1,182 @@
+#pragma once
+// The records a level flow is authored from: room intervals, the pools of room variants, the boss and
+// wave room choices and the difficulty increments.
+
+#include "runs/levels/LevelVariantSO.h"
+
+#include "engine/math/Vector2Int.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace quarnis {
+
+// Inclusive room intervals on a scale of rooms.
+class DynamicRange {
+public:
+    // (min, max) pairs.
+    std::vector<engine::Vector2Int> dispersions;
+    engine::Vector2Int rangeBounds;
+
+    DynamicRange() = default;
+    explicit DynamicRange(int lvlCount) : dispersions{{0, lvlCount}}, rangeBounds{0, lvlCount} {}
+
+    bool ContainsStage(int stage) const {
+        return std::any_of(dispersions.begin(), dispersions.end(),
+                           [stage](const engine::Vector2Int& d) { return d.x <= stage && stage <= d.y; });
+    }
+
+    template <class V>
+    void Fields(V& v) {
+        v("dispersions", dispersions);
+        v("rangeBounds", rangeBounds);
+    }
+};
+
+class LevelDefinition : public DynamicRange {
+public:
+    std::shared_ptr<LevelVariantSO> levelVariant;
+
+    LevelDefinition() = default;
+    LevelDefinition(int lvlCount, std::shared_ptr<LevelVariantSO> variant)
+        : DynamicRange(lvlCount), levelVariant(std::move(variant)) {}
+
+    template <class V>
+    void Fields(V& v) {
+        DynamicRange::Fields(v);
+        v("levelVariant", levelVariant);
+    }
+};
+
+// The early-game pool, used while the highest reached room is not above minLevelReachedToBeRemoved.
+struct VariantsOverride {
+    int minLevelReachedToBeRemoved = 0;
+    int levelCount = 0;
+    std::vector<LevelDefinition> overrideDefinitions;
+
+    template <class V>
+    void Fields(V& v) {
+        v("minLevelReachedToBeRemoved", minLevelReachedToBeRemoved);
+        v("levelCount", levelCount);
+        v("overrideDefinitions", overrideDefinitions);
+    }
+};
+
+struct StageProbability {
+    std::shared_ptr<LevelVariantSO> variant;
+    float weight = 1.0f;
+
+    template <class V>
+    void Fields(V& v) {
+        v("variant", variant);
+        v("weight", weight);
+    }
+};
+
+// The boss room choice for one room number.
+struct StageVariantLink {
+    int index = 0;
+    std::vector<StageProbability> variants{StageProbability{}};
+
+    template <class V>
+    void Fields(V& v) {
+        v("index", index);
+        v("variants", variants);
+    }
+};
+
+struct SegmentDefinitionItem {
+    int Index = 0;
+    bool IncrementDifficulty = false;
+
+    template <class V>
+    void Fields(V& v) {
+        v("Index", Index);
+        v("IncrementDifficulty", IncrementDifficulty);
+    }
+};
+
+// The wave room choice for one room number.
+struct WaveRoomDefinition {
+    int index = 0;
+    std::vector<StageProbability> variants;
+    std::vector<SegmentDefinitionItem> segmentDefinitions;
+    bool overrideUnitDispersions = false;
+
+    // The largest segment count among the variants; 0 without a variant.
+    int SegmentCount() const {
+        int count = 0;
+        for (const StageProbability& p : variants)
+            if (p.variant) count = std::max(count, p.variant->segmentCount);
+        return count;
+    }
+
+    template <class V>
+    void Fields(V& v) {
+        v("index", index);
+        v("variants", variants);
+        v("segmentDefinitions", segmentDefinitions);
+        v("overrideUnitDispersions", overrideUnitDispersions);
+    }
+};
+
+struct StageSegmentDifficultyItem {
+    int hpIncrement = 0;
+    int dmgIncrement = 0;
+    int segment = 0;
+
+    float HpMultiplier() const { return static_cast<float>(hpIncrement) / 100.0f; }
+    float DmgMultiplier() const { return static_cast<float>(dmgIncrement) / 100.0f; }
+
+    template <class V>
+    void Fields(V& v) {
+        v("hpIncrement", hpIncrement);
+        v("dmgIncrement", dmgIncrement);
+        v("segment", segment);
+    }
+    template <class V>
+    void JsonMembers(V& v) {
+        Fields(v);
+    }
+};
+
+struct StageDifficultyItem {
+    int hpIncrement = 0;
+    int dmgIncrement = 0;
+    int stage = 0;
+    std::vector<StageSegmentDifficultyItem> segments;
+
+    float HpMultiplier() const { return static_cast<float>(hpIncrement) / 100.0f; }
+    float DmgMultiplier() const { return static_cast<float>(dmgIncrement) / 100.0f; }
+    bool HasSegments() const { return !segments.empty(); }
+
+    template <class V>
+    void Fields(V& v) {
+        v("hpIncrement", hpIncrement);
+        v("dmgIncrement", dmgIncrement);
+        v("stage", stage);
+        v("segments", segments);
+    }
+    template <class V>
+    void JsonMembers(V& v) {
+        Fields(v);
+    }
+};
+
+// A flow's difficulty as remote configuration sends it.
+struct DifficultyData {
+    int baseHpIncrement = 0;
+    int baseDmgIncrement = 0;
+    std::vector<StageDifficultyItem> stageDifficultyIncrements;
+
+    template <class V>
+    void JsonMembers(V& v) {
+        v("baseHpIncrement", baseHpIncrement);
+        v("baseDmgIncrement", baseDmgIncrement);
+        v("stageDifficultyIncrements", stageDifficultyIncrements);
+    }
+};
+
+} // namespace quarnis

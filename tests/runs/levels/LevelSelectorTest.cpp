@@ -1,0 +1,140 @@
+#include "runs/levels/LevelSelector.h"
+#include "runs/rundata/RunDataManager.h"
+#include "runs/worlds/GameModeManager.h"
+
+#include "persistence/globaldata/GlobalData.h"
+#include "persistence/savedata/AppDataSO.h"
+#include "persistence/savedata/SaveData.h"
+
+#include "tests/persistence/savedata/SaveDataTest.h"
+
+#include "core/services/Services.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace quarnis::test {
+namespace {
+
+using engine::Asset;
+
+// A worlds service playing one world whose flow the tests fill, the run data and a selector.
+class LevelSelectorTest : public SaveDataTest {
+protected:
+    LevelSelectorTest() {
+        LoadAll();
+        flow = Asset::CreateInstance<LevelFlowDefinition>();
+        world = Asset::CreateInstance<GameWorldNormal>();
+        world->SetUniqueID("W");
+        world->levelFlowDefinition = flow;
+        auto worlds = Asset::CreateInstance<GameWorldsDefinition>();
+        worlds->normalWorlds = {world};
+        GlobalData::RegisterData<GameWorldsDefinition>(worlds);
+        modes = engine::SceneObject::Create("Worlds")->AddComponent<GameModeManager>();
+        modes->_DestroyProtectionType = DestroyProtectionType::None;
+        modes->StartRoutine(modes->LoadingRoutine());
+        modes->SetCurrentBundle(world);
+        runData = engine::SceneObject::Create("RunData")->AddComponent<RunDataManager>();
+        RegisterService<RunDataManager>(runData);
+        selector = engine::SceneObject::Create("Selector")->AddComponent<LevelSelector>();
+        engine::Random::InitState(7);
+    }
+
+    static std::shared_ptr<LevelVariantSO> Variant(RoomType type) {
+        auto variant = Asset::CreateInstance<LevelVariantSO>();
+        variant->levelData._roomType = type;
+        return variant;
+    }
+    // A definition holding the variant over rooms [from, to].
+    static LevelDefinition Over(std::shared_ptr<LevelVariantSO> variant, int from, int to) {
+        LevelDefinition definition(to, std::move(variant));
+        definition.dispersions = {{from, to}};
+        return definition;
+    }
+
+    std::shared_ptr<LevelFlowDefinition> flow;
+    std::shared_ptr<GameWorld> world;
+    GameModeManager* modes = nullptr;
+    RunDataManager* runData = nullptr;
+    LevelSelector* selector = nullptr;
+};
+
+TEST_F(LevelSelectorTest, TheLeastUsedFittingVariantWinsAndTiesAreRandom) {
+    const auto a = Variant(RoomType::CombatRoom);
+    const auto b = Variant(RoomType::CombatRoom);
+    const auto late = Variant(RoomType::CombatRoom);
+    flow->levelVariants = {Over(a, 0, 10), Over(b, 2, 10), Over(late, 8, 10)};
+    std::set<LevelVariantSO*> firsts;
+    for (int seed = 0; seed < 20; ++seed) {
+        engine::Random::InitState(seed);
+        a->startingPriority = b->startingPriority = 1;
+        const auto first = selector->GetRandomVariantByType(RoomType::CombatRoom, 3, 0);
+        const auto second = selector->GetRandomVariantByType(RoomType::CombatRoom, 5, 0);
+        ASSERT_TRUE(first == a || first == b);
+        EXPECT_NE(second, first);
+        EXPECT_TRUE(second == a || second == b);
+        firsts.insert(first.get());
+    }
+    EXPECT_EQ(firsts.size(), 2u);
+    EXPECT_EQ(late->startingPriority, 1);
+}
+
+TEST_F(LevelSelectorTest, TheOverridePoolServesUntilTheHighestReachedRoomPassesItsLimit) {
+    const auto early = Variant(RoomType::CombatRoom);
+    const auto normal = Variant(RoomType::CombatRoom);
+    flow->variantsOverride.minLevelReachedToBeRemoved = 5;
+    flow->variantsOverride.overrideDefinitions = {Over(early, 0, 10)};
+    flow->levelVariants = {Over(normal, 0, 10)};
+    struct Case {
+        int maxReached;
+        std::shared_ptr<LevelVariantSO> expected;
+    };
+    for (const Case& c : std::vector<Case>{{5, early}, {6, normal}, {0, early}})
+        EXPECT_EQ(selector->GetRandomVariantByType(RoomType::CombatRoom, 2, c.maxReached), c.expected) << c.maxReached;
+}
+
+TEST_F(LevelSelectorTest, WithoutAFittingCandidateAnyPoolVariantIsTakenAndNoCounterMoves) {
+    const auto boss = Variant(RoomType::BossRoom);
+    const auto combat = Variant(RoomType::CombatRoom);
+    flow->levelVariants = {Over(boss, 0, 10), Over(combat, 5, 10)};
+    std::set<LevelVariantSO*> seen;
+    for (int i = 0; i < 40; ++i) seen.insert(selector->GetRandomVariantByType(RoomType::TutorialRoom, 1, 0).get());
+    EXPECT_EQ(seen, (std::set<LevelVariantSO*>{boss.get(), combat.get()}));
+    EXPECT_EQ(boss->startingPriority, 1);
+    EXPECT_EQ(combat->startingPriority, 1);
+    flow->levelVariants.clear();
+    EXPECT_THROW(selector->GetRandomVariantByType(RoomType::CombatRoom, 1, 0), std::out_of_range);
+}
+
+TEST_F(LevelSelectorTest, OtherRoomTypesComeFromTheSharedVariantsElseTheFlowPool) {
+    const auto blessing = Variant(RoomType::BlessingRoom);
+    const auto pool = Variant(RoomType::CombatRoom);
+    selector->sharedLevelVariants = {Variant(RoomType::SacrificeRoom), blessing};
+    flow->levelVariants = {Over(pool, 0, 10)};
+    EXPECT_EQ(selector->GetRandomVariantByType(RoomType::BlessingRoom, 4, 0), blessing);
+    EXPECT_EQ(selector->GetRandomVariantByType(RoomType::SkillChooseRoom, 4, 0), pool);
+}
+
+TEST_F(LevelSelectorTest, LoadNextLevelRaisesTheRoomNumberAndLoadsTheVariant) {
+    const auto tutorial = Variant(RoomType::TutorialRoom);
+    flow->flow = {LevelType{RoomType::TutorialRoom, false}, LevelType{RoomType::BossRoom, false}};
+    flow->levelVariants = {Over(tutorial, 0, 0)};
+    runData->SetNextRoomNumber(0);
+    selector->LoadNextLevel();
+    EXPECT_EQ(runData->NextRoomNumber(), 1);
+    EXPECT_EQ(selector->CurrentVariantDefinition(), tutorial);
+    EXPECT_EQ(SaveData::AppData()->LastTutorialRoomEntered(), 1);
+    // A boss room without a link: nothing is loaded and the number stays.
+    selector->LoadNextLevel();
+    EXPECT_EQ(runData->NextRoomNumber(), 1);
+    EXPECT_EQ(selector->CurrentVariantDefinition(), tutorial);
+}
+
+} // namespace
+} // namespace quarnis::test

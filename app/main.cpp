@@ -22,6 +22,7 @@
 #if QUARNIS_DESKTOP
 #include "engine/backends/desktop/OffscreenTarget.h"
 #include "engine/backends/desktop/RecordPainter.h"
+#include "engine/backends/desktop/RecordReadback.h"
 #include "engine/backends/desktop/WindowDriver.h"
 #include "engine/core/Screen.h"
 #include "engine/render/RenderRecord.h"
@@ -121,6 +122,11 @@ int main(int argc, char** argv) {
 
     engine::Application::SetIsPlaying(true);
 #if QUARNIS_DESKTOP
+    // Reading the screen (a screenshot the game takes) shows the drawn record, in a window or not.
+    engine::desktop::RecordReadback::Install();
+    struct ReadbackGuard {
+        ~ReadbackGuard() { engine::desktop::RecordReadback::Uninstall(); }
+    } readbackGuard;
     std::unique_ptr<engine::desktop::WindowDriver> window;
     if (!headless && engine::desktop::WindowDriver::DisplayAvailable()) {
         try {

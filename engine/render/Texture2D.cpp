@@ -4,6 +4,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/PixelFormat.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/ScreenReadback.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,7 +123,8 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool) {
                                 std::to_string(h) + " is outside the " + (active ? "render texture" : "screen") +
                                 " of " + std::to_string(sourceWidth) + " x " + std::to_string(sourceHeight));
     CheckBlock(destX, destY, w, h);
-    const PixelBuffer* from = active ? &detail::TexelAccess::Of(*active) : nullptr;
+    const PixelBuffer* from = active ? &detail::TexelAccess::Of(*active) : ScreenReadback::Current();
+    if (from && !active && (from->Width() != sourceWidth || from->Height() != sourceHeight)) from = nullptr;
     for (int row = 0; row < h; ++row) {
         for (int column = 0; column < w; ++column) {
             const Color c = from ? from->Get(sx + column, sy + row) : Color{0.0f, 0.0f, 0.0f, 1.0f};

@@ -54,7 +54,7 @@ public:
 
     // Copies the block `source` (pixels, origin bottom left) of the active render texture into this
     // texture with its lower left corner at (destX, destY). Without an active render texture the screen
-    // is read; headless it holds no picture and reads as opaque black.
+    // is read from the backend's screen readback; without one it holds no picture and reads as opaque black.
     void ReadPixels(const Rect& source, int destX, int destY, bool recalculateMipMaps = true);
 
     template <class V>

@@ -331,7 +331,8 @@ TEST_F(QuarnisGameLoaderTest, APlayerPastTheTutorialIsLoadedBeforeThePlayScreenC
     Boot();
     EXPECT_EQ(loadedLog, std::vector<std::string>{"loaded, version recorded yes, screen changing no"});
     EXPECT_EQ(ActiveScreen(), "PlayScreen");
-    EXPECT_EQ(modes->CurrentWorld(), nullptr);
+    // Past the tutorial the worlds service keeps its own current world: the first normal one.
+    EXPECT_EQ(modes->CurrentWorld(), worlds->normalWorlds[0].get());
     EXPECT_FALSE(overlay->GetSceneObject()->ActiveSelf());
 }
 

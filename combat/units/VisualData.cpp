@@ -1,6 +1,7 @@
 #include "combat/units/VisualData.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 namespace quarnis {

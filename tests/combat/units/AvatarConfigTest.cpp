@@ -167,7 +167,9 @@ TEST_F(AvatarConfigTest, ATimedEventMeasuresToTheLastEndEventOfItsClip) {
         const auto clip = Clip("Attack", 1.0f, c.events);
         const std::optional<float> time = AvatarConfig::GetTimeBetweenEvents(clip.get(), c.start, "StopAttackByAnim");
         ASSERT_EQ(time.has_value(), c.expected.has_value()) << c.what;
-        if (time) EXPECT_FLOAT_EQ(*time, *c.expected) << c.what;
+        if (time) {
+            EXPECT_FLOAT_EQ(*time, *c.expected) << c.what;
+        }
     }
     EXPECT_EQ(AvatarConfig::GetTimeBetweenEvents(nullptr, 0.2f, "StopAttackByAnim"), std::nullopt);
 

@@ -2,8 +2,11 @@
 // animators advance after LateUpdate, and one camera records every particle at the render step; a
 // further 200 animators play through override controllers clips with four events a second, each
 // handled by a component on the animator's object. Reports the time per particle and per animator per
-// frame and the heap allocations of one steady frame.
+// frame and the heap allocations of one steady frame. A last world has 50 unit avatars whose clips'
+// four events a second reach listeners through the avatar's signals.
 #include "bench/support/AllocationCounter.h"
+
+#include "combat/units/AvatarConfig.h"
 
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/backends/HeadlessDriver.h"
@@ -17,8 +20,11 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderRecord.h"
 #include "engine/scenes/Scenes.h"
+#include "platform/signals/Signal.h"
 
 #include <benchmark/benchmark.h>
+
+#include <optional>
 
 namespace bench {
 
@@ -129,6 +135,47 @@ void BuildWorld(bool particles, bool animators) {
     }
 }
 
+constexpr int kAvatars = 50;
+
+// Counts the avatar signals, as a unit's attack task listens to them.
+struct AvatarListener {
+    static inline long long signals = 0;
+    void Started(std::optional<float> time) { signals += time ? 1 : 0; }
+    void Stopped() { ++signals; }
+};
+
+void AvatarFrame(benchmark::State& state) {
+    engine::World::Reset();
+    engine::Scenes::CreateScene("Bench");
+    AvatarListener listener;
+    auto unit = MakeUnit();
+    for (int i = 0; i < kAvatars; ++i) {
+        engine::SceneObject* object = engine::SceneObject::Create("Avatar");
+        auto* avatar = object->AddComponent<quarnis::AvatarConfig>();
+        avatar->AttackStarted().AddListener(
+            quarnis::AvatarConfig::TimedSignal::Callback::Bind(&listener, &AvatarListener::Started));
+        avatar->AttackStopped().AddListener(
+            platform::signals::Signal<>::Callback::Bind(&listener, &AvatarListener::Stopped));
+        auto* animator = object->AddComponent<engine::Animator>();
+        animator->SetController(MakeOverride(unit));
+        animator->SetBool("Shoot", true);
+        avatar->avatarAnimator = animator;
+    }
+    engine::HeadlessDriver driver(0.02f);
+    driver.Run(150);
+    bench::ResetAllocations();
+    for (int i = 0; i < 50; ++i) driver.Step(); // one second: every avatar's four events
+    const long long allocations = bench::Allocations();
+    const long long signalsBefore = AvatarListener::signals;
+    for (auto _ : state) driver.Step();
+    state.counters["allocations_per_second"] = static_cast<double>(allocations);
+    state.counters["signals_per_frame"] =
+        static_cast<double>(AvatarListener::signals - signalsBefore) / static_cast<double>(state.iterations());
+    state.counters["ns_per_avatar"] = benchmark::Counter(static_cast<double>(state.iterations()) * kAvatars,
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    engine::World::Reset();
+}
+
 void SteadyFrame(benchmark::State& state, bool particles, bool animators) {
     BuildWorld(particles, animators);
     engine::HeadlessDriver driver(0.02f);
@@ -159,10 +206,12 @@ void SteadyFrame(benchmark::State& state, bool particles, bool animators) {
 void BM_ParticlesAndRecord(benchmark::State& state) { SteadyFrame(state, true, false); }
 void BM_Animators(benchmark::State& state) { SteadyFrame(state, false, true); }
 void BM_WholeFrame(benchmark::State& state) { SteadyFrame(state, true, true); }
+void BM_AvatarRelay(benchmark::State& state) { AvatarFrame(state); }
 
 BENCHMARK(BM_ParticlesAndRecord)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Animators)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WholeFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AvatarRelay)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The catalogue registrations of the stat model and its displays.
 #include "combat/units/ADynamicAttribute.h"
 #include "combat/units/AnimatedFloatAttributeDisplay.h"
+#include "combat/units/AvatarConfig.h"
 #include "combat/units/BaseValueModifier.h"
 #include "combat/units/BoolDynamicAttribute.h"
 #include "combat/units/DynamicAttributesList.h"
@@ -11,8 +12,10 @@
 #include "combat/units/IntDynamicAttribute.h"
 #include "combat/units/PlayerAttributesStatic.h"
 #include "combat/units/TriggerDynamicAttribute.h"
+#include "combat/units/UnitData.h"
 
 #include "engine/assets/DescribedTypeOf.h"
+#include "engine/render/AnimationEventHandlers.h"
 
 namespace quarnis {
 
@@ -32,5 +35,27 @@ ENGINE_REGISTER_TYPE(FloatAttributeDisplay, "Quarnis.FloatAttributeDisplay", "Qu
 ENGINE_REGISTER_TYPE(IntAttributeDisplay, "Quarnis.IntAttributeDisplay", "Quarnis", AViewBehaviour);
 ENGINE_REGISTER_TYPE(AnimatedFloatAttributeDisplay, "Quarnis.AnimatedFloatAttributeDisplay", "Quarnis",
                      FloatAttributeDisplay);
+
+// Unit data and the avatar, with the animation events the avatar answers.
+ENGINE_REGISTER_TYPE(UnitData, "Quarnis.UnitData", "Quarnis", engine::Asset);
+ENGINE_REGISTER_TYPE(AvatarConfig, "Quarnis.AvatarConfig", "Quarnis", engine::ScriptBehaviour);
+ENGINE_REGISTER_ANIMATION_EVENT(AvatarConfig, PrepareAttackByAnim);
+ENGINE_REGISTER_ANIMATION_EVENT(AvatarConfig, PerformAttackByAnim);
+ENGINE_REGISTER_ANIMATION_EVENT(AvatarConfig, StopAttackByAnim);
+ENGINE_REGISTER_ANIMATION_EVENT(AvatarConfig, JumpUpByAnim);
+ENGINE_REGISTER_ANIMATION_EVENT(AvatarConfig, RunToJumpUpByAnim);
+ENGINE_REGISTER_ANIMATION_EVENT(AvatarConfig, JumpEndByAnim);
+ENGINE_REGISTER_ANIMATION_EVENT(AvatarConfig, StopPerformingByAnim);
+ENGINE_REGISTER_ANIMATION_EVENT(AvatarConfig, DropLootByAnim);
+ENGINE_REGISTER_ANIMATION_EVENT(AvatarConfig, FindTargetByAnim);
+ENGINE_REGISTER_ANIMATION_EVENT(AvatarConfig, StartRotateTowardsTargetByAnim);
+ENGINE_REGISTER_ANIMATION_EVENT(AvatarConfig, StopRotateTowardsTargetByAnim);
+ENGINE_REGISTER_ANIMATION_EVENT(AvatarConfig, SetMovementSpeedMultiplierByAnim);
+ENGINE_REGISTER_ANIMATION_EVENT(AvatarConfig, SetCanBeTargetedByAnim);
+ENGINE_REGISTER_ANIMATION_EVENT(AvatarConfig, SetCanNotBeTargetedByAnim);
+ENGINE_REGISTER_ANIMATION_EVENT(AvatarConfig, StartAbilityByAnim);
+ENGINE_REGISTER_ANIMATION_EVENT(AvatarConfig, StopAbilityByAnim);
+ENGINE_REGISTER_ANIMATION_EVENT(AvatarConfig, ShakeCameraByAnim);
+ENGINE_REGISTER_ANIMATION_EVENT(AvatarConfig, FadeOut);
 
 } // namespace quarnis

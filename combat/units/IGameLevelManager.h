@@ -1,0 +1,26 @@
+#pragma once
+// What combat asks of the run service, which is built later and registers itself under this interface
+// in the service registry. The constants live here so that every user names them through the service.
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class CameraShake;
+}
+
+namespace quarnis {
+
+class IGameLevelManager {
+public:
+    static constexpr float PerspectiveOffsetMultiplier = 0.5f;
+    static inline const engine::Vector3 WorldUpVector = engine::Vector3(0.0f, 0.5f, -1.0f).Normalized();
+    static inline const engine::Quaternion WorldUpRotation = engine::Quaternion::Euler(-150.0f, 0.0f, 0.0f);
+
+    virtual ~IGameLevelManager() = default;
+
+    // The shaker of the run's camera; null while there is none.
+    virtual engine::CameraShake* CameraShaker() = 0;
+};
+
+} // namespace quarnis

@@ -1,0 +1,33 @@
+#include "combat/units/SoundData.h"
+
+#include "combat/records/RangedWeapon.h"
+#include "combat/records/SpellWeapon.h"
+#include "combat/records/Weapon.h"
+
+#include <utility>
+
+namespace quarnis {
+
+SoundData::SoundData(const Weapon* weapon) : Type(SoundType::Weapon) {
+    if (weapon == nullptr) return;
+    Name = weapon->GetSceneObject()->Name();
+    UpdateWeapon(weapon);
+}
+
+SoundData::SoundData(SoundType type, std::string name, std::string sound)
+    : Type(type), Name(std::move(name)), Sound(std::move(sound)) {}
+
+SoundData::SoundData(UnitClass unitClass) : Type(SoundType::Hit), Name(UnitClassName(unitClass)) {}
+
+void SoundData::UpdateWeapon(const Weapon* weapon) {
+    if (weapon == nullptr) return;
+    if (const auto* ranged = dynamic_cast<const RangedWeapon*>(weapon)) {
+        Projectile = ranged->baseProjectile;
+        HasProjOrSpell = true;
+    } else if (const auto* spell = dynamic_cast<const SpellWeapon*>(weapon)) {
+        Projectile = spell->spellTemplate;
+        HasProjOrSpell = true;
+    }
+}
+
+} // namespace quarnis

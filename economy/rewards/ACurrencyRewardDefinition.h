@@ -36,7 +36,8 @@ protected:
         : ARandomRewardDefinition(randomMode, probability) {}
     explicit ACurrencyRewardDefinition(std::shared_ptr<ABaseCurrencyDefinition> currency)
         : _currencyDefinition(std::move(currency)) {}
-    ACurrencyRewardDefinition(std::shared_ptr<ABaseCurrencyDefinition> currency, RandomMode randomMode, float probability)
+    ACurrencyRewardDefinition(std::shared_ptr<ABaseCurrencyDefinition> currency, RandomMode randomMode,
+                              float probability)
         : ARandomRewardDefinition(randomMode, probability), _currencyDefinition(std::move(currency)) {}
 
     std::shared_ptr<ABaseCurrencyDefinition> _currencyDefinition;

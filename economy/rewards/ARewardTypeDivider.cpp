@@ -23,8 +23,7 @@ int NearestEven(float value) { return static_cast<int>(std::nearbyint(value)); }
 
 void ARewardTypeDivider::CheckBuckets(int count, const RewardInstanceList* destList) {
     if (count < 1)
-        throw std::invalid_argument("The bucket count " + std::to_string(count) +
-                                    " is below 1. (Parameter 'count')");
+        throw std::invalid_argument("The bucket count " + std::to_string(count) + " is below 1. (Parameter 'count')");
     if (destList && destList->size() < static_cast<std::size_t>(count))
         throw std::invalid_argument("The bucket list holds " + std::to_string(destList->size()) + " of " +
                                     std::to_string(count) + " buckets. (Parameter 'destList')");
@@ -73,7 +72,7 @@ int ARewardTypeDivider::LinearPortion(int availableAmount, int bucketCount, floa
 }
 
 std::vector<ARewardTypeDivider::Placement> ARewardTypeDivider::ShortagePlacements(ShortageDistribution distribution,
-                                                                                    int units, int bucketCount) {
+                                                                                  int units, int bucketCount) {
     std::vector<Placement> placements;
     placements.reserve(static_cast<std::size_t>(units));
     switch (distribution) {
@@ -95,7 +94,8 @@ std::vector<ARewardTypeDivider::Placement> ARewardTypeDivider::ShortagePlacement
         const float step = static_cast<float>(bucketCount) / static_cast<float>(units - 1);
         float s = 0.0f;
         for (int i = 0; i < units; ++i) {
-            const int bucket = bucketCount - 1 - static_cast<int>(std::floor(std::min(s, static_cast<float>(bucketCount))));
+            const int bucket =
+                bucketCount - 1 - static_cast<int>(std::floor(std::min(s, static_cast<float>(bucketCount))));
             placements.push_back({std::clamp(bucket, 0, bucketCount - 1), false});
             s += step;
         }

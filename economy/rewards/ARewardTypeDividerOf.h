@@ -86,7 +86,8 @@ private:
             CleanupAndReturnResult();
             return destList;
         }
-        DestList = destList ? std::move(destList) : std::make_shared<RewardInstanceList>(static_cast<std::size_t>(count));
+        DestList =
+            destList ? std::move(destList) : std::make_shared<RewardInstanceList>(static_cast<std::size_t>(count));
         if (count < n) {
             DistributeAbundance(n, count);
         } else if (n < count) {

@@ -16,12 +16,13 @@ public:
     CurrencyDoubleRewardDefinition() = default;
     explicit CurrencyDoubleRewardDefinition(const quarnis::CurrencyAmount<double>& amount)
         : CurrencyRewardDefinition<double>(amount) {}
-    CurrencyDoubleRewardDefinition(const quarnis::CurrencyAmount<double>& amount, RandomMode randomMode, float probability)
+    CurrencyDoubleRewardDefinition(const quarnis::CurrencyAmount<double>& amount, RandomMode randomMode,
+                                   float probability)
         : CurrencyRewardDefinition<double>(amount, randomMode, probability) {}
     CurrencyDoubleRewardDefinition(std::shared_ptr<ABaseCurrencyDefinition> currency, double value)
         : CurrencyRewardDefinition<double>(std::move(currency), value) {}
-    CurrencyDoubleRewardDefinition(std::shared_ptr<ABaseCurrencyDefinition> currency, double value, RandomMode randomMode,
-                              float probability)
+    CurrencyDoubleRewardDefinition(std::shared_ptr<ABaseCurrencyDefinition> currency, double value,
+                                   RandomMode randomMode, float probability)
         : CurrencyRewardDefinition<double>(std::move(currency), value, randomMode, probability) {}
 
     // A new leaf of the amount.

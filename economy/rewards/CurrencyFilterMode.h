@@ -5,6 +5,12 @@
 
 namespace quarnis {
 
-enum class CurrencyFilterMode : std::int32_t {  all, those listed, or those not listed.:NoFilter = 0, Whitelist = 1, Blacklist = 2 };
+enum class CurrencyFilterMode : std::int32_t {
+    all,
+    those listed,
+    or those not listed. : NoFilter = 0,
+    Whitelist = 1,
+    Blacklist = 2
+};
 
 } // namespace quarnis

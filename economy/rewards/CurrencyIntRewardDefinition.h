@@ -21,7 +21,7 @@ public:
     CurrencyIntRewardDefinition(std::shared_ptr<ABaseCurrencyDefinition> currency, int value)
         : CurrencyRewardDefinition<int>(std::move(currency), value) {}
     CurrencyIntRewardDefinition(std::shared_ptr<ABaseCurrencyDefinition> currency, int value, RandomMode randomMode,
-                              float probability)
+                                float probability)
         : CurrencyRewardDefinition<int>(std::move(currency), value, randomMode, probability) {}
 
     // A new leaf of the amount.

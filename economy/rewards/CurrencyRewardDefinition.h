@@ -2,6 +2,7 @@
 // A definition of a fixed amount of one currency, of value type T. In JSON "V" beside the base's members.
 
 #include "economy/rewards/ACurrencyRewardDefinition.h"
+#include "economy/rewards/ARandomRewardDefinition.h"
 #include "economy/rewards/RandomMode.h"
 
 #include "economy/records/ABaseCurrencyDefinition.h"
@@ -32,8 +33,9 @@ public:
     }
     template <class V>
     void JsonMembers(V& v) {
-        ACurrencyRewardDefinition::JsonMembers(v);
+        v("UID", _currencyDefinition);
         v("V", _value);
+        ARandomRewardDefinition::JsonMembers(v);
     }
 
 protected:

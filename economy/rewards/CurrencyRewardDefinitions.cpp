@@ -25,8 +25,8 @@ namespace {
 // An int product held at the int range's ends: a designer's factor never wraps an amount negative.
 int ClampedProduct(int value, int factor) {
     const std::int64_t product = static_cast<std::int64_t>(value) * factor;
-    return static_cast<int>(std::clamp<std::int64_t>(product, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(product, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "economy/records/ABaseCurrencyDefinition.h"
 #include "economy/records/ACurrencyDefinition.h"
+#include "economy/records/ARewardInstance.h"
 #include "economy/records/CurrencyAmount.h"
 #include "economy/records/CurrencyAmountDouble.h"
 #include "economy/records/CurrencyAmountInt.h"
@@ -36,8 +37,9 @@ public:
 
     template <class V>
     void JsonMembers(V& v) {
-        ACurrencyRewardInstance::JsonMembers(v);
+        v("UID", currencyDefinition);
         v("V", value);
+        ARewardInstance::JsonMembers(v);
     }
 
 protected:

@@ -32,12 +32,13 @@ namespace {
 constexpr std::string_view kJsonTypeName = Vanto::Serialization::JsonTypeNameAttribute::Key;
 } // namespace
 
-ENGINE_REGISTER_TYPE(ICurrencyRewardDefinition, "Vanto.Rewards.ICurrencyRewardDefinition", "Vanto");
+PLATFORM_REGISTER_TYPE(ICurrencyRewardDefinition, "Vanto.Rewards.ICurrencyRewardDefinition", "Vanto");
 ENGINE_REGISTER_TYPE(ACurrencyRewardDefinition, "Vanto.Rewards.ACurrencyRewardDefinition", "Vanto",
                      ARandomRewardDefinition, ICurrencyRewardDefinition);
 ENGINE_REGISTER_TYPE(CurrencyIntRewardDefinition, "Vanto.Rewards.CurrencyIntRewardDefinition", "Vanto",
                      ACurrencyRewardDefinition)
-    .Extension(typeid(platform::json::JsonTypeHooks), &platform::json::JsonTypeHooksFor<CurrencyIntRewardDefinition>::Table)
+    .Extension(typeid(platform::json::JsonTypeHooks),
+               &platform::json::JsonTypeHooksFor<CurrencyIntRewardDefinition>::Table)
     .Attribute(kJsonTypeName, "crcIRewDef");
 ENGINE_REGISTER_TYPE(CurrencyDoubleRewardDefinition, "Vanto.Rewards.CurrencyDoubleRewardDefinition", "Vanto",
                      ACurrencyRewardDefinition)
@@ -54,8 +55,8 @@ ENGINE_REGISTER_TYPE(RandomCurrencyDoubleRewardDefinition, "Vanto.Rewards.Random
     .Extension(typeid(platform::json::JsonTypeHooks),
                &platform::json::JsonTypeHooksFor<RandomCurrencyDoubleRewardDefinition>::Table)
     .Attribute(kJsonTypeName, "crcDRndRewDef");
-ENGINE_REGISTER_TYPE(RandomMultiCurrencyRewardDefinition, "Vanto.Rewards.RandomMultiCurrencyRewardDefinition",
-                     "Vanto", ABaseRandomAmountRewardDefinition)
+ENGINE_REGISTER_TYPE(RandomMultiCurrencyRewardDefinition, "Vanto.Rewards.RandomMultiCurrencyRewardDefinition", "Vanto",
+                     ABaseRandomAmountRewardDefinition)
     .Extension(typeid(platform::json::JsonTypeHooks), &RandomMultiCurrencyRewardDefinition::JsonHooks::Table)
     .Attribute(kJsonTypeName, "RndMultiCrcRewDef");
 

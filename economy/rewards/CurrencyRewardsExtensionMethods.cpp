@@ -22,8 +22,8 @@ namespace {
 // The int sum held at the int range's ends rather than wrapped.
 int SaturatingAdd(int a, int b) {
     const std::int64_t sum = static_cast<std::int64_t>(a) + b;
-    return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 double SaturatingAdd(double a, double b) { return a + b; }
 
@@ -61,8 +61,7 @@ void AddLeaf(ICurrencyRewardInstance& target, const ICurrencyRewardInstance& sou
 }
 
 template <class T>
-std::shared_ptr<IUpdateCurrencyDisplayValue> MovedEntry(const CurrencyPocketChangeEntry<T>& entry, T delta,
-                                                        T current) {
+std::shared_ptr<IUpdateCurrencyDisplayValue> MovedEntry(const CurrencyPocketChangeEntry<T>& entry, T delta, T current) {
     return std::make_shared<CurrencyPocketChangeEntry<T>>(CurrencyChange<T>(delta, current), entry.TypedPocket());
 }
 
@@ -149,7 +148,8 @@ void CollectMultiplied(const std::shared_ptr<IRewardInstance>& instance, bool ne
 
 } // namespace
 
-std::shared_ptr<CurrencyIntRewardInstance> CurrencyRewardsExtensionMethods::ToRewardInstance(const CurrencyAmountInt& amount) {
+std::shared_ptr<CurrencyIntRewardInstance>
+CurrencyRewardsExtensionMethods::ToRewardInstance(const CurrencyAmountInt& amount) {
     return std::make_shared<CurrencyIntRewardInstance>(amount);
 }
 
@@ -219,9 +219,8 @@ CurrencyRewardsExtensionMethods::ExtractSpecificCurrencyRewards(const std::share
     return destination;
 }
 
-std::shared_ptr<ACurrencyRewardInstance>
-CurrencyRewardsExtensionMethods::ExtractCurrencyRewardInstance(const std::shared_ptr<IRewardInstance>& instance,
-                                                               const std::shared_ptr<ABaseCurrencyDefinition>& currency) {
+std::shared_ptr<ACurrencyRewardInstance> CurrencyRewardsExtensionMethods::ExtractCurrencyRewardInstance(
+    const std::shared_ptr<IRewardInstance>& instance, const std::shared_ptr<ABaseCurrencyDefinition>& currency) {
     return std::static_pointer_cast<ACurrencyRewardInstance>(
         FindFirst(instance, currency, [](const IRewardInstance& node) { return IsLeaf(node); }));
 }
@@ -234,7 +233,8 @@ bool CurrencyRewardsExtensionMethods::TryExtractCurrencyRewardInstance(
     return leaf != nullptr;
 }
 
-void CurrencyRewardsExtensionMethods::AddOrSumUpCurrencyReward(MultiRewardInstance& multi, const ICurrencyAmount* amount) {
+void CurrencyRewardsExtensionMethods::AddOrSumUpCurrencyReward(MultiRewardInstance& multi,
+                                                               const ICurrencyAmount* amount) {
     if (!amount) throw std::invalid_argument("Value cannot be null. (Parameter 'amount')");
     const std::shared_ptr<ABaseCurrencyDefinition>& currency = amount->CurrencyDefinition();
     ICurrencyRewardInstance* leaf = nullptr;
@@ -315,7 +315,8 @@ void CurrencyRewardsExtensionMethods::SimplifyAndAdd(MultiRewardInstance& total,
             }
         } else if (const auto* other = dynamic_cast<const ICurrencyRewardInstance*>(leaf.get())) {
             auto amount = other->CurrencyAmount();
-            if (amount && amount->CompareTo(amount->Multiply(0).get()) > 0) AddOrSumUpCurrencyReward(total, amount.get());
+            if (amount && amount->CompareTo(amount->Multiply(0).get()) > 0)
+                AddOrSumUpCurrencyReward(total, amount.get());
         } else {
             total.AddReward(leaf);
         }

@@ -38,7 +38,8 @@ public:
     // None for none or an amount of another class.
     static std::shared_ptr<IRewardInstance> ToRewardInstance(const ICurrencyAmount* amount);
     // The definition's roll: an EmptyRewardInstance when its chance test fails, never none.
-    static std::shared_ptr<IRewardInstance> ToRewardInstance(const std::shared_ptr<ICurrencyRewardDefinition>& definition);
+    static std::shared_ptr<IRewardInstance>
+    ToRewardInstance(const std::shared_ptr<ICurrencyRewardDefinition>& definition);
     // None for an empty list; one element: its roll; several: a new multi instance of every roll in order.
     static std::shared_ptr<IRewardInstance> ToRewardInstance(const DefinitionList& definitions);
     // None for an empty list; else every roll appended to the multi instance (made when none).
@@ -88,7 +89,8 @@ public:
     static std::shared_ptr<RewardInstanceList>
     FlattenAndSimplifyCurrenciesToList(const std::shared_ptr<IRewardInstance>& instance);
     // That list's single element, a new multi instance over several, an EmptyRewardInstance for none.
-    static std::shared_ptr<IRewardInstance> FlattenAndSimplifyCurrencies(const std::shared_ptr<IRewardInstance>& instance);
+    static std::shared_ptr<IRewardInstance>
+    FlattenAndSimplifyCurrencies(const std::shared_ptr<IRewardInstance>& instance);
     // Merges a reward into a running total: nothing for none or an EmptyRewardInstance; otherwise each
     // leaf of the reward, in order, is either a currency amount above 0, summed into the total's entry
     // of that currency (a new entry at the end when it has none), a currency amount of 0 or less,

@@ -19,7 +19,7 @@ public:
     RandomCurrencyDoubleRewardDefinition(std::shared_ptr<ACurrencyDefinition<double>> currency, double min, double max)
         : ARandomCurrencyRewardDefinition<double>(std::move(currency), min, max) {}
     RandomCurrencyDoubleRewardDefinition(std::shared_ptr<ACurrencyDefinition<double>> currency, double min, double max,
-                                    RandomMode randomMode, float probability)
+                                         RandomMode randomMode, float probability)
         : ARandomCurrencyRewardDefinition<double>(std::move(currency), min, max, randomMode, probability) {}
 
     double GetMax() const override;

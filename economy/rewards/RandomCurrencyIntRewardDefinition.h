@@ -19,7 +19,7 @@ public:
     RandomCurrencyIntRewardDefinition(std::shared_ptr<ACurrencyDefinition<int>> currency, int min, int max)
         : ARandomCurrencyRewardDefinition<int>(std::move(currency), min, max) {}
     RandomCurrencyIntRewardDefinition(std::shared_ptr<ACurrencyDefinition<int>> currency, int min, int max,
-                                    RandomMode randomMode, float probability)
+                                      RandomMode randomMode, float probability)
         : ARandomCurrencyRewardDefinition<int>(std::move(currency), min, max, randomMode, probability) {}
 
     int GetMax() const override;

@@ -5,6 +5,12 @@
 
 namespace quarnis {
 
-enum class ShortageDistribution : std::int32_t { Random = 0, FlatRandom = 1, FillFromLeft = 2, FillFromRight = 3, Equidistant = 4 };
+enum class ShortageDistribution : std::int32_t {
+    Random = 0,
+    FlatRandom = 1,
+    FillFromLeft = 2,
+    FillFromRight = 3,
+    Equidistant = 4
+};
 
 } // namespace quarnis

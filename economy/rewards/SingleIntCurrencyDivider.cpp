@@ -42,8 +42,8 @@ bool SingleIntCurrencyDivider::Initialize(const std::shared_ptr<IRewardInstance>
 }
 
 void SingleIntCurrencyDivider::FillRewardInstance(int index, int amount, bool) {
-    AddRewardAtIndex(index,
-                     std::make_shared<CurrencyIntRewardInstance>(_currencyIntRewardInstance->CurrencyDefinition(), amount));
+    AddRewardAtIndex(
+        index, std::make_shared<CurrencyIntRewardInstance>(_currencyIntRewardInstance->CurrencyDefinition(), amount));
 }
 
 int SingleIntCurrencyDivider::GetAvailableAmount() const {

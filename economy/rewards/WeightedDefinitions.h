@@ -31,7 +31,8 @@ struct WeightedDefinitions {
     void JsonMembers(V& v) {
         v("C", CurrencyDefinition);
         v("W", _weight);
-        v.Property("Weight", [this]() -> const float& { return _weight; }, [](float) {});
+        v.Property(
+            "Weight", [this]() -> const float& { return _weight; }, [](float) {});
     }
 
     std::shared_ptr<ABaseCurrencyDefinition> CurrencyDefinition;

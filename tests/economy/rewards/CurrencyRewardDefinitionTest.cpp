@@ -5,8 +5,8 @@
 #include "economy/rewards/CurrencyIntRewardDefinition.h"
 #include "economy/rewards/RandomCurrencyDoubleRewardDefinition.h"
 #include "economy/rewards/RandomCurrencyIntRewardDefinition.h"
-#include "economy/rewards/RandomMultiCurrencyRewardDefinition.h"
 #include "economy/rewards/RandomMode.h"
+#include "economy/rewards/RandomMultiCurrencyRewardDefinition.h"
 #include "economy/rewards/RewardRandom.h"
 #include "economy/rewards/WeightedDefinitions.h"
 
@@ -141,7 +141,8 @@ TEST_F(CurrencyRewards, ALeafTakesOnlyAnAmountOfItsValueTypeAndItsCopySharesTheH
     EXPECT_FALSE(leaf.RewardEquals(&other));
 
     // The handle is never written.
-    EXPECT_EQ(JsonFileStorageUtils::Serialize(RewardInstanceList{copy}), R"([{"$type":"crcIRew","UID":"Diamond","V":9,"clmd":true}])");
+    EXPECT_EQ(JsonFileStorageUtils::Serialize(RewardInstanceList{copy}),
+              R"([{"$type":"crcIRew","UID":"Diamond","V":9,"clmd":true}])");
 }
 
 TEST_F(CurrencyRewards, DefinitionsAndLeavesRoundTripThroughJson) {
@@ -152,7 +153,8 @@ TEST_F(CurrencyRewards, DefinitionsAndLeavesRoundTripThroughJson) {
     auto ranged = std::make_shared<RandomCurrencyIntRewardDefinition>(gold, 1, 3, RandomMode::ZeroToOneChance, 0.5f);
     ranged->Factor = 5;
     const std::vector<Case> cases{
-        {std::make_shared<CurrencyIntRewardDefinition>(gold, 4), R"({"$type":"crcIRewDef","UID":"Gold","V":4,"RM":0,"Prob":1.0})"},
+        {std::make_shared<CurrencyIntRewardDefinition>(gold, 4),
+         R"({"$type":"crcIRewDef","UID":"Gold","V":4,"RM":0,"Prob":1.0})"},
         {ranged, R"({"$type":"crcIRndRewDef","UID":"Gold","Min":1,"Max":3,"F":5,"RM":2,"Prob":0.5})"},
         {std::make_shared<RandomMultiCurrencyRewardDefinition>(
              std::make_shared<WeightedList>(WeightedList{{gold, 2.0f}}), 3),

@@ -239,13 +239,15 @@ TEST_F(CurrencyRewardTrees, AnimationStartsOncePerCurrencyForClaimedLeavesWithAH
 }
 
 TEST_F(CurrencyRewardTrees, AnInt64AmountIsClampedIntoTheIntRange) {
-    auto big = std::dynamic_pointer_cast<CurrencyIntRewardInstance>(Ops::CreateCurrencyRewardInstance(gold, 4294967301LL));
+    auto big =
+        std::dynamic_pointer_cast<CurrencyIntRewardInstance>(Ops::CreateCurrencyRewardInstance(gold, 4294967301LL));
     ASSERT_NE(big, nullptr);
     EXPECT_EQ(big->Value(), std::numeric_limits<int>::max());
-    auto low = std::dynamic_pointer_cast<CurrencyIntRewardInstance>(Ops::CreateCurrencyRewardInstance(gold, -5000000000LL));
+    auto low =
+        std::dynamic_pointer_cast<CurrencyIntRewardInstance>(Ops::CreateCurrencyRewardInstance(gold, -5000000000LL));
     EXPECT_EQ(low->Value(), std::numeric_limits<int>::min());
-    auto fractional =
-        std::dynamic_pointer_cast<CurrencyDoubleRewardInstance>(Ops::CreateCurrencyRewardInstance(essence, 4294967301LL));
+    auto fractional = std::dynamic_pointer_cast<CurrencyDoubleRewardInstance>(
+        Ops::CreateCurrencyRewardInstance(essence, 4294967301LL));
     ASSERT_NE(fractional, nullptr);
     EXPECT_EQ(fractional->Value(), 4294967301.0);
     EXPECT_EQ(Ops::CreateCurrencyRewardInstance(nullptr, 1), nullptr);

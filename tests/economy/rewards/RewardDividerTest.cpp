@@ -131,14 +131,16 @@ TEST_F(RewardDivision, AVerySteepRampStillHoldsExactlyTheAmountWithNoNegativeBuc
 
 TEST_F(RewardDivision, RandomDistributionsPlaceEveryUnit) {
     for (auto shortage : {ShortageDistribution::Random, ShortageDistribution::FlatRandom}) {
-        auto buckets = Single(AbundanceDistribution::Linear, 1.0f, shortage)->DivideToInstances(Int(gold, 3), 6, nullptr);
+        auto buckets =
+            Single(AbundanceDistribution::Linear, 1.0f, shortage)->DivideToInstances(Int(gold, 3), 6, nullptr);
         int total = 0;
         for (const auto& bucket : *buckets)
             if (bucket) total += dynamic_cast<const CurrencyIntRewardInstance&>(*bucket).Value();
         EXPECT_EQ(total, 3);
     }
     for (auto abundance : {AbundanceDistribution::Random, AbundanceDistribution::LinearWithRandom}) {
-        auto buckets = Single(abundance, 1.0f, ShortageDistribution::Equidistant)->DivideToInstances(Int(gold, 50), 4, nullptr);
+        auto buckets =
+            Single(abundance, 1.0f, ShortageDistribution::Equidistant)->DivideToInstances(Int(gold, 50), 4, nullptr);
         int total = 0;
         for (const auto& bucket : *buckets) {
             ASSERT_NE(bucket, nullptr);
@@ -168,7 +170,8 @@ TEST_F(RewardDivision, FiltersAndFailedChancesLeaveTheListAsPassed) {
     EXPECT_EQ(whitelist->DivideToInstances(Int(gold, 5), 2, nullptr), nullptr);
     whitelist->Currencies = std::make_shared<std::vector<Currency>>(std::vector<Currency>{gems});
     EXPECT_EQ(whitelist->DivideToInstances(Int(gold, 5), 2, nullptr), nullptr);
-    EXPECT_EQ(Buckets(whitelist->DivideToInstances(Int(gems, 2), 2, nullptr)), (std::vector<std::string>{"Diamond 1", "Diamond 1"}));
+    EXPECT_EQ(Buckets(whitelist->DivideToInstances(Int(gems, 2), 2, nullptr)),
+              (std::vector<std::string>{"Diamond 1", "Diamond 1"}));
     auto blacklist = Single(AbundanceDistribution::Linear, 1.0f, ShortageDistribution::Equidistant);
     blacklist->FilterMode = CurrencyFilterMode::Blacklist;
     EXPECT_NE(blacklist->DivideToInstances(Int(gold, 5), 2, nullptr), nullptr);
@@ -180,7 +183,8 @@ TEST_F(RewardDivision, FiltersAndFailedChancesLeaveTheListAsPassed) {
     EXPECT_EQ(divider->DivideToInstances(never, 3, given), given);
     EXPECT_EQ(Buckets(given), (std::vector<std::string>{"-", "-", "-"}));
     CurrencyIntRewardDefinition sure(gold, 3);
-    EXPECT_EQ(Buckets(divider->DivideToInstances(sure, 3, nullptr)), (std::vector<std::string>{"Gold 1", "Gold 1", "Gold 1"}));
+    EXPECT_EQ(Buckets(divider->DivideToInstances(sure, 3, nullptr)),
+              (std::vector<std::string>{"Gold 1", "Gold 1", "Gold 1"}));
 }
 
 TEST_F(RewardDivision, DoubleCurrenciesAreMarkedClaimedButReachNoBucket) {

@@ -60,8 +60,7 @@ std::shared_ptr<IRewardInstance> RandomMultiCurrencyRewardDefinition::GetRewardI
     const int amount = GetAmount();
     if (amount < 0) return nullptr;
     using Vanto::Utils::Helpers::Random::RandomHelper;
-    const WeightedDefinitions picked =
-        CurrencyDefinitions ? RandomHelper::RandomWeightedItem(*CurrencyDefinitions) : WeightedDefinitions();
+    const WeightedDefinitions picked = RandomHelper::RandomWeightedItem(CurrencyDefinitions);
     const auto& currency = picked.CurrencyDefinition;
     if (dynamic_cast<const ACurrencyDefinition<double>*>(currency.get()))
         return std::make_shared<CurrencyDoubleRewardInstance>(currency, static_cast<double>(amount));

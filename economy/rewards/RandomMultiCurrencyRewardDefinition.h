@@ -1,8 +1,8 @@
 #pragma once
 // A definition of a random amount of a currency picked by weight: the rolled amount is the currency's
 // value. In JSON "RndMultiCrcRewDef" with "CrcDef" (the weighted currencies) beside the random amount's
-// members; read as if made with Min and Max from the text (0 when absent), no list, WithoutRandom and
-// probability 0, and then filled in.
+// members; read as if made with Min and Max from the text (0 when absent), an empty list, WithoutRandom
+// and probability 0, and then filled in.
 
 #include "economy/rewards/ABaseRandomAmountRewardDefinition.h"
 #include "economy/rewards/RandomMode.h"
@@ -25,17 +25,15 @@ class RandomMultiCurrencyRewardDefinition : public ABaseRandomAmountRewardDefini
 public:
     using WeightedList = std::vector<WeightedDefinitions>;
 
-    std::shared_ptr<WeightedList> CurrencyDefinitions;
+    WeightedList CurrencyDefinitions;
 
     RandomMultiCurrencyRewardDefinition() = default;
-    explicit RandomMultiCurrencyRewardDefinition(std::shared_ptr<WeightedList> list)
-        : CurrencyDefinitions(std::move(list)) {}
-    RandomMultiCurrencyRewardDefinition(std::shared_ptr<WeightedList> list, int amount)
+    explicit RandomMultiCurrencyRewardDefinition(WeightedList list) : CurrencyDefinitions(std::move(list)) {}
+    RandomMultiCurrencyRewardDefinition(WeightedList list, int amount)
         : ABaseRandomAmountRewardDefinition(amount, amount), CurrencyDefinitions(std::move(list)) {}
-    RandomMultiCurrencyRewardDefinition(std::shared_ptr<WeightedList> list, int min, int max)
+    RandomMultiCurrencyRewardDefinition(WeightedList list, int min, int max)
         : ABaseRandomAmountRewardDefinition(min, max), CurrencyDefinitions(std::move(list)) {}
-    RandomMultiCurrencyRewardDefinition(std::shared_ptr<WeightedList> list, int min, int max, RandomMode randomMode,
-                                        float probability)
+    RandomMultiCurrencyRewardDefinition(WeightedList list, int min, int max, RandomMode randomMode, float probability)
         : ABaseRandomAmountRewardDefinition(min, max, randomMode, probability), CurrencyDefinitions(std::move(list)) {}
 
     static const WeightedDefinitions& GetDefaultWeightedDefinition() { return WeightedDefinitions::Default(); }
@@ -61,7 +59,7 @@ public:
         }
         static void Populate(platform::json::JsonReadContext& context, void* object) {
             auto& target = *static_cast<RandomMultiCurrencyRewardDefinition*>(object);
-            target = RandomMultiCurrencyRewardDefinition(nullptr, 0, 0, RandomMode::WithoutRandom, 0.0f);
+            target = RandomMultiCurrencyRewardDefinition({}, 0, 0, RandomMode::WithoutRandom, 0.0f);
             context.PopulateObject(target);
         }
         static constexpr platform::json::JsonTypeHooks Table{&Write, &Populate};

@@ -25,7 +25,7 @@ bool GrowIfSame(const std::shared_ptr<IRewardInstance>& node, const CurrencyIntR
 } // namespace
 
 bool SingleIntCurrencyDivider::ShouldApply(const std::shared_ptr<ABaseCurrencyDefinition>& currency) const {
-    const bool listed = Currencies && std::find(Currencies->begin(), Currencies->end(), currency) != Currencies->end();
+    const bool listed = std::find(Currencies.begin(), Currencies.end(), currency) != Currencies.end();
     switch (FilterMode) {
     case CurrencyFilterMode::Whitelist: return listed;
     case CurrencyFilterMode::Blacklist: return !listed;

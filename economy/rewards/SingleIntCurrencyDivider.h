@@ -18,9 +18,9 @@ namespace quarnis {
 class SingleIntCurrencyDivider : public ARewardTypeDividerOf<CurrencyIntRewardInstance> {
 public:
     CurrencyFilterMode FilterMode = CurrencyFilterMode::NoFilter;
-    std::shared_ptr<std::vector<std::shared_ptr<ABaseCurrencyDefinition>>> Currencies;
+    std::vector<std::shared_ptr<ABaseCurrencyDefinition>> Currencies;
 
-    // Whitelist: listed; Blacklist: not listed (a missing list counts as empty); otherwise every currency.
+    // Whitelist: listed; Blacklist: not listed ; otherwise every currency.
     bool ShouldApply(const std::shared_ptr<ABaseCurrencyDefinition>& currency) const;
 
     template <class V>

@@ -3,6 +3,8 @@
 #include "economy/rewards/CurrencyDoubleRewardDefinition.h"
 #include "economy/rewards/CurrencyDoubleRewardInstance.h"
 #include "economy/rewards/CurrencyIntRewardDefinition.h"
+#include "economy/rewards/EmptyRewardInstance.h"
+#include "economy/rewards/RandomAmountMode.h"
 #include "economy/rewards/RandomCurrencyDoubleRewardDefinition.h"
 #include "economy/rewards/RandomCurrencyIntRewardDefinition.h"
 #include "economy/rewards/RandomMode.h"
@@ -15,6 +17,7 @@
 #include "economy/currencies/CurrencyPocketIntSO.h"
 
 #include "economy/records/CurrencyIntRewardInstance.h"
+#include "economy/records/IMultiRewardInstance.h"
 #include "economy/records/IRewardDefinition.h"
 #include "economy/records/IRewardInstance.h"
 
@@ -51,6 +54,7 @@ protected:
     }
 
     std::shared_ptr<ScriptedRewardRandom> random = std::make_shared<ScriptedRewardRandom>();
+    std::shared_ptr<ABaseCurrencyDefinition> gems = diamond;
 };
 
 TEST_F(CurrencyRewards, AnIntRangeIsDrawnWithItsUpperEndAndTimesTheFactor) {
@@ -83,6 +87,7 @@ TEST_F(CurrencyRewards, ADoubleRangeIsMinPlusTheSpanTimesTheDraw) {
 
 TEST_F(CurrencyRewards, AFixedDefinitionWithNoChanceRollsAnEmptyInstance) {
     CurrencyIntRewardDefinition never(gold, 5, RandomMode::PercentChance, 0.0f);
+    random->floats.push_back(0.0f); // the draw must fall below 0
     EXPECT_NE(std::dynamic_pointer_cast<EmptyRewardInstance>(never.CreateReward(false)), nullptr);
     CurrencyIntRewardDefinition sure(CurrencyAmountInt(gold, 7));
     auto leaf = std::dynamic_pointer_cast<CurrencyIntRewardInstance>(sure.CreateReward(false));
@@ -93,18 +98,25 @@ TEST_F(CurrencyRewards, AFixedDefinitionWithNoChanceRollsAnEmptyInstance) {
 
 TEST_F(CurrencyRewards, AWeightedPickGivesTheRolledAmountOfThePickedCurrency) {
     // A zero weight is never picked: the draw must fall below the running sum.
-    auto list = std::make_shared<WeightedList>(WeightedList{{gems, 0.0f}, {gold, 1.0f}});
-    RandomMultiCurrencyRewardDefinition definition(list, 6);
+    const WeightedList list{{gems, 0.0f}, {gold, 1.0f}};
+    // Equal ends of a linear amount give that amount without a draw.
+    auto Ranged = [](const WeightedList& currencies, int amount) {
+        RandomMultiCurrencyRewardDefinition definition(currencies, amount);
+        definition.RandomAmountMode = RandomAmountMode::Linear;
+        return definition;
+    };
+    RandomMultiCurrencyRewardDefinition definition = Ranged(list, 6);
     auto leaf = std::dynamic_pointer_cast<CurrencyIntRewardInstance>(definition.GetRewardInstance());
     ASSERT_NE(leaf, nullptr);
     EXPECT_EQ(leaf->CurrencyDefinition(), gold);
     EXPECT_EQ(leaf->Value(), 6);
 
-    RandomMultiCurrencyRewardDefinition fractional(std::make_shared<WeightedList>(WeightedList{{essence, 1.0f}}), 3);
+    RandomMultiCurrencyRewardDefinition fractional = Ranged(WeightedList{{essence, 1.0f}}, 3);
     EXPECT_NE(std::dynamic_pointer_cast<CurrencyDoubleRewardInstance>(fractional.GetRewardInstance()), nullptr);
 
-    for (auto empty : {std::make_shared<WeightedList>(), std::shared_ptr<WeightedList>()}) {
-        RandomMultiCurrencyRewardDefinition none(empty, 2);
+    // No entry, or an entry without a currency.
+    for (const WeightedList& empty : {WeightedList{}, WeightedList{WeightedDefinitions::Default()}}) {
+        RandomMultiCurrencyRewardDefinition none = Ranged(empty, 2);
         try {
             none.GetRewardInstance();
             ADD_FAILURE() << "no currency to pick";
@@ -112,7 +124,7 @@ TEST_F(CurrencyRewards, AWeightedPickGivesTheRolledAmountOfThePickedCurrency) {
             EXPECT_NE(std::string(error.what()).find("pickedDefinition"), std::string::npos);
         }
     }
-    RandomMultiCurrencyRewardDefinition negative(list, -1);
+    RandomMultiCurrencyRewardDefinition negative = Ranged(list, -1);
     EXPECT_EQ(negative.GetRewardInstance(), nullptr);
 }
 
@@ -156,8 +168,7 @@ TEST_F(CurrencyRewards, DefinitionsAndLeavesRoundTripThroughJson) {
         {std::make_shared<CurrencyIntRewardDefinition>(gold, 4),
          R"({"$type":"crcIRewDef","UID":"Gold","V":4,"RM":0,"Prob":1.0})"},
         {ranged, R"({"$type":"crcIRndRewDef","UID":"Gold","Min":1,"Max":3,"F":5,"RM":2,"Prob":0.5})"},
-        {std::make_shared<RandomMultiCurrencyRewardDefinition>(
-             std::make_shared<WeightedList>(WeightedList{{gold, 2.0f}}), 3),
+        {std::make_shared<RandomMultiCurrencyRewardDefinition>(WeightedList{{gold, 2.0f}}, 3),
          R"({"$type":"RndMultiCrcRewDef","CrcDef":[{"C":"Gold","W":2.0,"Weight":2.0}],"RM":0,"Prob":1.0,)"
          R"("RndAmMode":0,"Min":3,"Max":3})"},
     };
@@ -186,10 +197,9 @@ TEST_F(CurrencyRewards, AWeightedDefinitionReadsTheWeightFromWAndAbsentEndsAsZer
     auto read = ReadOne<RandomMultiCurrencyRewardDefinition>(
         R"([{"$type":"RndMultiCrcRewDef","CrcDef":[{"C":"Gold","W":2,"Weight":5}]}])");
     ASSERT_NE(read, nullptr);
-    ASSERT_NE(read->CurrencyDefinitions, nullptr);
-    ASSERT_EQ(read->CurrencyDefinitions->size(), 1u);
-    EXPECT_EQ(read->CurrencyDefinitions->front().CurrencyDefinition, gold);
-    EXPECT_EQ(read->CurrencyDefinitions->front().Weight(), 2.0f);
+    ASSERT_EQ(read->CurrencyDefinitions.size(), 1u);
+    EXPECT_EQ(read->CurrencyDefinitions.front().CurrencyDefinition, gold);
+    EXPECT_EQ(read->CurrencyDefinitions.front().Weight(), 2.0f);
     EXPECT_EQ(read->Min, 0);
     EXPECT_EQ(read->Max, 0);
     EXPECT_EQ(read->GetRandomMode(), RandomMode::WithoutRandom);
@@ -197,7 +207,7 @@ TEST_F(CurrencyRewards, AWeightedDefinitionReadsTheWeightFromWAndAbsentEndsAsZer
 
     auto bare = ReadOne<RandomMultiCurrencyRewardDefinition>(R"([{"$type":"RndMultiCrcRewDef","Max":4}])");
     ASSERT_NE(bare, nullptr);
-    EXPECT_EQ(bare->CurrencyDefinitions, nullptr);
+    EXPECT_TRUE(bare->CurrencyDefinitions.empty());
     EXPECT_EQ(bare->Min, 0);
     EXPECT_EQ(bare->Max, 4);
 }

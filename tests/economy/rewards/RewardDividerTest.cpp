@@ -168,7 +168,7 @@ TEST_F(RewardDivision, FiltersAndFailedChancesLeaveTheListAsPassed) {
     auto whitelist = Single(AbundanceDistribution::Linear, 1.0f, ShortageDistribution::Equidistant);
     whitelist->FilterMode = CurrencyFilterMode::Whitelist;
     EXPECT_EQ(whitelist->DivideToInstances(Int(gold, 5), 2, nullptr), nullptr);
-    whitelist->Currencies = std::make_shared<std::vector<Currency>>(std::vector<Currency>{gems});
+    whitelist->Currencies = {gems};
     EXPECT_EQ(whitelist->DivideToInstances(Int(gold, 5), 2, nullptr), nullptr);
     EXPECT_EQ(Buckets(whitelist->DivideToInstances(Int(gems, 2), 2, nullptr)),
               (std::vector<std::string>{"Diamond 1", "Diamond 1"}));

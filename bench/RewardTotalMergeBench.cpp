@@ -1,6 +1,6 @@
 // Merging a room's loot into the run's running total: five currency leaves summed into a total that
-// already holds their currencies among others. The cost and the allocations per merge must not grow
-// with the size of the total beyond the search for each currency.
+// already holds their currencies among others. A merge allocates nothing; its time grows only with
+// the search of the total for each currency.
 
 #include "bench/support/AllocationCounter.h"
 #include "economy/records/CurrencyDefinitionInt.h"
@@ -40,6 +40,7 @@ void BM_SimplifyAndAddLootIntoRunningTotal(benchmark::State& state) {
     state.counters["allocs_per_merge"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
     if (total.Rewards()->size() != static_cast<std::size_t>(currencies)) state.SkipWithError("the total grew");
+    if (allocations != 0) state.SkipWithError("a merge allocated");
 }
 BENCHMARK(BM_SimplifyAndAddLootIntoRunningTotal)->Arg(10)->Arg(100)->Iterations(10000);
 

@@ -300,9 +300,8 @@ CurrencyRewardsExtensionMethods::FlattenAndSimplifyCurrencies(const std::shared_
 void CurrencyRewardsExtensionMethods::SimplifyAndAdd(MultiRewardInstance& total,
                                                      const std::shared_ptr<IRewardInstance>& reward) {
     if (!reward || dynamic_cast<const EmptyRewardInstance*>(reward.get())) return;
-    const auto leaves = RewardUtils::FlattenRewardInstanceToList(reward, nullptr);
-    for (const auto& leaf : *leaves) {
-        if (!leaf) continue;
+    // Walked in place: merging a room's loot makes no list.
+    RewardUtils::ForEachLeaf(reward, [&total](const std::shared_ptr<IRewardInstance>& leaf) {
         if (const auto* i = dynamic_cast<const CurrencyRewardInstance<int>*>(leaf.get())) {
             if (i->Value() > 0) {
                 const CurrencyAmountInt amount(i->CurrencyDefinition(), i->Value());
@@ -320,7 +319,7 @@ void CurrencyRewardsExtensionMethods::SimplifyAndAdd(MultiRewardInstance& total,
         } else {
             total.AddReward(leaf);
         }
-    }
+    });
 }
 
 void CurrencyRewardsExtensionMethods::MultiplyCurrencies(const std::shared_ptr<IRewardInstance>& instance,

@@ -8,8 +8,13 @@ namespace quarnis {
 
 namespace {
 
-// A holder's wrapped instance, repeatedly; none stays none.
-std::shared_ptr<IRewardInstance> Unwrapped(std::shared_ptr<IRewardInstance> instance) {
+void AppendLeaves(const std::shared_ptr<IRewardInstance>& instance, RewardInstanceList& leaves) {
+    RewardUtils::ForEachLeaf(instance, [&](const std::shared_ptr<IRewardInstance>& leaf) { leaves.push_back(leaf); });
+}
+
+} // namespace
+
+std::shared_ptr<IRewardInstance> RewardUtils::Unwrapped(std::shared_ptr<IRewardInstance> instance) {
     while (const auto* holder = dynamic_cast<const IRewardInstanceHolder*>(instance.get())) {
         std::shared_ptr<IRewardInstance> wrapped = holder->RewardInstance();
         if (wrapped == instance) break; // a holder of itself ends the walk
@@ -17,19 +22,6 @@ std::shared_ptr<IRewardInstance> Unwrapped(std::shared_ptr<IRewardInstance> inst
     }
     return instance;
 }
-
-void AppendLeaves(const std::shared_ptr<IRewardInstance>& instance, RewardInstanceList& leaves) {
-    std::shared_ptr<IRewardInstance> node = Unwrapped(instance);
-    if (!node) return;
-    if (const auto* multi = dynamic_cast<const IMultiRewardInstance*>(node.get())) {
-        if (const std::shared_ptr<RewardInstanceList>& children = multi->Rewards())
-            for (const auto& child : *children) AppendLeaves(child, leaves);
-        return;
-    }
-    leaves.push_back(std::move(node));
-}
-
-} // namespace
 
 void RewardUtils::ResetClaimedState(const std::shared_ptr<IRewardInstance>& instance) {
     if (!instance) return;
@@ -96,12 +88,12 @@ RewardUtils::FlattenRewardInstanceToList(const std::shared_ptr<IRewardInstance>&
 }
 
 std::shared_ptr<IRewardInstance> RewardUtils::FlattenRewardInstance(const std::shared_ptr<IRewardInstance>& instance) {
-    std::shared_ptr<IRewardInstance> node = Unwrapped(instance);
+    std::shared_ptr<IRewardInstance> node = RewardUtils::Unwrapped(instance);
     while (const auto* multi = dynamic_cast<const IMultiRewardInstance*>(node.get())) {
         const std::shared_ptr<RewardInstanceList>& children = multi->Rewards();
         if (!children || children->empty()) return std::make_shared<EmptyRewardInstance>();
         if (children->size() == 1) {
-            node = Unwrapped(children->front());
+            node = RewardUtils::Unwrapped(children->front());
             continue;
         }
         RewardInstanceList leaves;

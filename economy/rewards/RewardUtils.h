@@ -46,6 +46,20 @@ public:
     // The tree without needless nesting: a single leaf itself, several leaves in a new multi instance,
     // nothing as a new EmptyRewardInstance.
     static std::shared_ptr<IRewardInstance> FlattenRewardInstance(const std::shared_ptr<IRewardInstance>& instance);
+    // A holder's wrapped instance, repeatedly; none stays none.
+    static std::shared_ptr<IRewardInstance> Unwrapped(std::shared_ptr<IRewardInstance> instance);
+    // Visits the leaves FlattenRewardInstanceToList lists, in the same order, without making a list.
+    template <class Visit>
+    static void ForEachLeaf(const std::shared_ptr<IRewardInstance>& instance, const Visit& visit) {
+        std::shared_ptr<IRewardInstance> node = Unwrapped(instance);
+        if (!node) return;
+        if (const auto* multi = dynamic_cast<const IMultiRewardInstance*>(node.get())) {
+            if (const std::shared_ptr<RewardInstanceList>& children = multi->Rewards())
+                for (const auto& child : *children) ForEachLeaf(child, visit);
+            return;
+        }
+        visit(node);
+    }
 
     // Every node of type T, children before their parent; the destination is made on the first match.
     template <class T>

@@ -76,7 +76,7 @@ TEST_F(CurrencyControllerTest, ADisplayedValueChangeShowsTheValueThenRaisesTheIn
 TEST_F(CurrencyControllerTest, ASilentChangeIsShownChunkByChunkAsItsDisplayedValueMoves) {
     NewGoldController();
     Show();
-    auto entry = wallet.AddCurrencySilent<int>(gold, 30, DirtyFlag::None);
+    auto entry = wallet.AddCurrencySilent<int>(gold, 30, DirtyFlag::NoChange);
     EXPECT_EQ(Text(), "0");
     GoldPocket()->AddDisplayValue(10);
     EXPECT_EQ(Text(), "10");

@@ -113,7 +113,7 @@ TEST_F(CurrencyDisplayTest, APocketShowsItsDisplayedValueNotItsRealOne) {
     CurrencyDisplay* display = NewDisplay();
     GoldPocket()->Set(40);
     GoldPocket()->SyncDisplayValue(false);
-    auto entry = wallet.AddCurrencySilent<int>(gold, 60, DirtyFlag::None);
+    auto entry = wallet.AddCurrencySilent<int>(gold, 60, DirtyFlag::NoChange);
     ASSERT_EQ(GoldPocket()->Value(), 100);
     display->SetAmount(GoldPocket());
     EXPECT_EQ(value->GetText(), "40");

@@ -71,7 +71,7 @@ TEST_F(CurrencyDisplayWithTotalAmountTest, ASilentAddShowsOnlyWhenItsEntryIsAppl
     CurrencyDisplayWithTotalAmount* display = NewDisplay();
     display->SetAmount<int>(gold, 20);
     Show();
-    auto entry = wallet.AddCurrencySilent<int>(gold, 10, DirtyFlag::None);
+    auto entry = wallet.AddCurrencySilent<int>(gold, 10, DirtyFlag::NoChange);
     EXPECT_EQ(Text(), "P12S/P20S");
     EXPECT_FALSE(toggle->State());
     entry.ApplyToDisplayValue();
@@ -79,7 +79,7 @@ TEST_F(CurrencyDisplayWithTotalAmountTest, ASilentAddShowsOnlyWhenItsEntryIsAppl
     EXPECT_TRUE(toggle->State());
 
     display->_UseGlobalDisplayValue = false;
-    auto spent = wallet.SpendCurrencySilent<int>(gold, 5, DirtyFlag::None);
+    auto spent = wallet.SpendCurrencySilent<int>(gold, 5, DirtyFlag::NoChange);
     EXPECT_EQ(Text(), "P17S/P20S");
     EXPECT_FALSE(toggle->State());
 }

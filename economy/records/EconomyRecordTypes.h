@@ -5,7 +5,6 @@
 #include "economy/records/ABaseCurrencyDefinition.h"
 #include "economy/records/ABaseCurrencySkin.h"
 #include "economy/records/ABaseVisualID.h"
-#include "economy/records/ACurrencyController.h"
 #include "economy/records/ACurrencyDefinition.h"
 #include "economy/records/ACurrencyOverlay.h"
 #include "economy/records/CurrencyAmount.h"
@@ -61,8 +60,6 @@ PLATFORM_REGISTER_TYPE(MultiRewardInstance, "Vanto.Rewards.MultiRewardInstance",
                        IMultiRewardInstance)
     .Extension(typeid(platform::json::JsonTypeHooks), &MultiRewardInstance::JsonHooks::Table)
     .Attribute(Vanto::Serialization::JsonTypeNameAttribute::Key, "multiRew");
-ENGINE_REGISTER_TYPE(ACurrencyController, "Vanto.Currencies.ACurrencyController", "Vanto", engine::ScriptBehaviour)
-    .Abstract();
 ENGINE_REGISTER_TYPE(ACurrencyOverlay, "Vanto.Currencies.ACurrencyOverlay", "Vanto", engine::ScriptBehaviour);
 ENGINE_REGISTER_TYPE(DynamicCurrencyOverlay, "Vanto.Currencies.DynamicCurrencyOverlay", "Vanto", ACurrencyOverlay);
 ENGINE_REGISTER_TYPE(MultiCurrencyChunksManager, "Vanto.Currencies.MultiCurrencyChunksManager", "Vanto",

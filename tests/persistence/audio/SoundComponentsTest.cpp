@@ -1,13 +1,10 @@
 #include "persistence/audio/AnimatorTriggerSounds.h"
 #include "persistence/audio/ButtonSound.h"
-#include "persistence/audio/CurrencyControllerChangeSound.h"
 #include "persistence/audio/PlayButtonClickSound.h"
 #include "persistence/audio/PlaySoundAudio.h"
 #include "persistence/audio/PlaySoundOnCollision.h"
 
 #include "tests/persistence/audio/AudioTest.h"
-
-#include "economy/records/CurrencyDefinitionInt.h"
 
 #include "engine/audio/AudioMute.h"
 #include "engine/core/ConstructionBatch.h"
@@ -23,33 +20,7 @@ using Played = engine::SoundMiddleware::PlayedSound;
 
 const Played& LastPlayed() { return engine::SoundMiddleware::PlayedSounds().back(); }
 
-class Currency : public CurrencyDefinitionInt {
-public:
-    std::string up = "Coins+", down = "Coins-";
-    std::string IncreaseSound() const override { return up; }
-    std::string DecreasedSound() const override { return down; }
-};
-
-class Controller : public ACurrencyController {};
-
 using SoundComponentsTest = AudioTest;
-
-TEST_F(SoundComponentsTest, ACurrencyChangePlaysTheIncreaseSoundForZeroAndUpAndTheDecreaseSoundBelow) {
-    engine::SceneObject* object = engine::SceneObject::Create("Wallet");
-    auto* controller = object->AddComponent<Controller>();
-    object->AddComponent<CurrencyControllerChangeSound>();
-    controller->OnIntCurrencyChange.Dispatch({5, 5}); // no currency yet: nothing
-    auto currency = engine::Asset::CreateInstance<Currency>();
-    controller->SetCurrencyDefinition(currency);
-    for (int delta : {0, -1, 3}) controller->OnIntCurrencyChange.Dispatch({delta, 10});
-    currency->down = "  ";
-    controller->OnIntCurrencyChange.Dispatch({-2, 8}); // blank name: nothing
-    EXPECT_EQ(PlayedGroups(), (std::vector<std::string>{"Coins+", "Coins-", "Coins+"}));
-
-    engine::Object::DestroyImmediate(object->GetComponent<CurrencyControllerChangeSound>());
-    controller->OnIntCurrencyChange.Dispatch({1, 9});
-    EXPECT_EQ(PlayedGroups().size(), 3u);
-}
 
 TEST_F(SoundComponentsTest, AnAnimationPresetPlaysByIndexWithItsPitchOnlyWhenOverriddenAndBlankMeansAnyVariation) {
     auto* sounds = engine::SceneObject::Create("Animated")->AddComponent<AnimatorTriggerSounds>();

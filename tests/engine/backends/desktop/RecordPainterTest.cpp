@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -88,6 +89,16 @@ protected:
         EXPECT_TRUE(near) << what << " at (" << x << ", " << y << "): " << Show(got) << ", expected " << Show(expected);
     }
 
+    struct Point {
+        int x, y;
+        Color32 colour;
+        const char* what;
+    };
+    template <std::size_t N>
+    void ExpectColours(const Point (&points)[N]) const {
+        for (const Point& p : points) ExpectColour(p.x, p.y, p.colour, p.what);
+    }
+
     // How many pixels of the block are brighter than the blue background in red.
     int RedPixels(int x0, int y0, int x1, int y1) const {
         int count = 0;
@@ -134,11 +145,6 @@ TEST_F(RecordPainterTest, AHandBuiltRecordIsDrawnWithTheColoursItNames) {
     text->SetColor({1, 1, 1, 1});
     Paint();
 
-    struct Point {
-        int x, y;
-        Color32 colour;
-        const char* what;
-    };
     const Point points[] = {
         {10, 10, {255, 0, 0, 255}, "red sprite alone"},
         {60, 60, {128, 128, 0, 255}, "green at 0.5 over red"},
@@ -151,7 +157,7 @@ TEST_F(RecordPainterTest, AHandBuiltRecordIsDrawnWithTheColoursItNames) {
         {130, 130, {255, 128, 0, 255}, "filled half"},
         {170, 130, {0, 0, 255, 255}, "unfilled half"},
     };
-    for (const Point& p : points) ExpectColour(p.x, p.y, p.colour, p.what);
+    ExpectColours(points);
     EXPECT_GT(RedPixels(10, 160, 50, 190), 40) << "the text inside its mask";
     EXPECT_EQ(RedPixels(52, 155, 200, 195), 0) << "the text past its mask";
 }
@@ -196,11 +202,6 @@ TEST_F(RecordPainterTest, LinesParticlesTilesAndRadialFillsAreDrawnWhereTheRecor
     radial->SetFillAmount(0.25f);
     Paint();
 
-    struct Point {
-        int x, y;
-        Color32 colour;
-        const char* what;
-    };
     const Point points[] = {
         {100, 170, {0, 0, 255, 255}, "below the line"},
         {100, 190, {0, 0, 255, 255}, "above the line"},
@@ -215,7 +216,7 @@ TEST_F(RecordPainterTest, LinesParticlesTilesAndRadialFillsAreDrawnWhereTheRecor
         {90, 20, {0, 0, 255, 255}, "radial fill's lower right quarter, not reached"},
         {70, 40, {0, 0, 255, 255}, "radial fill's upper left quarter, not reached"},
     };
-    for (const Point& p : points) ExpectColour(p.x, p.y, p.colour, p.what);
+    ExpectColours(points);
     // One pixel wide, it lies on row 180 or, rounded, on a row next to it; the whole way across.
     EXPECT_GT(RedPixels(15, 179, 185, 182), 160) << "the line";
     EXPECT_EQ(RedPixels(0, 179, 8, 182), 0) << "the line stops at its end";

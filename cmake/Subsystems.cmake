@@ -16,10 +16,7 @@ set(QUARNIS_CORE_DISPLAYS
 # in persistence/startup but call the services of every later subsystem, so they build into
 # quarnis_startup_hooks on the menus library (which brings all before it); scripts/check-includes
 # reads this list and lets exactly these files include any subsystem.
-# The currency change sound of persistence/audio follows a currency controller, a view component of the
-# economy, and so builds with these hooks as well.
 set(QUARNIS_STARTUP_HOOKS
-    persistence/audio/CurrencyControllerChangeSound
     persistence/startup/GameReboot
     persistence/startup/QuarnisGameLoader
     persistence/startup/UpdateRefunds)

@@ -47,8 +47,7 @@ public:
         ARandomRewardDefinition::JsonMembers(v);
     }
 
-protected:
-    ARandomCurrencyRewardDefinition() = default;
+    // The typed definitions take these over; the class itself stays abstract.
     ARandomCurrencyRewardDefinition(std::shared_ptr<ACurrencyDefinition<T>> currency, T exactValue)
         : ACurrencyRewardDefinition(std::move(currency)), Min(exactValue), Max(exactValue) {}
     ARandomCurrencyRewardDefinition(std::shared_ptr<ACurrencyDefinition<T>> currency, T min, T max)
@@ -56,6 +55,9 @@ protected:
     ARandomCurrencyRewardDefinition(std::shared_ptr<ACurrencyDefinition<T>> currency, T min, T max,
                                     RandomMode randomMode, float probability)
         : ACurrencyRewardDefinition(std::move(currency), randomMode, probability), Min(min), Max(max) {}
+
+protected:
+    ARandomCurrencyRewardDefinition() = default;
 };
 
 } // namespace quarnis

@@ -13,17 +13,7 @@ namespace quarnis {
 
 class CurrencyDoubleRewardDefinition : public CurrencyRewardDefinition<double> {
 public:
-    CurrencyDoubleRewardDefinition() = default;
-    explicit CurrencyDoubleRewardDefinition(const quarnis::CurrencyAmount<double>& amount)
-        : CurrencyRewardDefinition<double>(amount) {}
-    CurrencyDoubleRewardDefinition(const quarnis::CurrencyAmount<double>& amount, RandomMode randomMode,
-                                   float probability)
-        : CurrencyRewardDefinition<double>(amount, randomMode, probability) {}
-    CurrencyDoubleRewardDefinition(std::shared_ptr<ABaseCurrencyDefinition> currency, double value)
-        : CurrencyRewardDefinition<double>(std::move(currency), value) {}
-    CurrencyDoubleRewardDefinition(std::shared_ptr<ABaseCurrencyDefinition> currency, double value,
-                                   RandomMode randomMode, float probability)
-        : CurrencyRewardDefinition<double>(std::move(currency), value, randomMode, probability) {}
+    using CurrencyRewardDefinition<double>::CurrencyRewardDefinition;
 
     // A new leaf of the amount.
     std::shared_ptr<IRewardInstance> GetRewardInstance() override;

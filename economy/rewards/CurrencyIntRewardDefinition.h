@@ -13,16 +13,7 @@ namespace quarnis {
 
 class CurrencyIntRewardDefinition : public CurrencyRewardDefinition<int> {
 public:
-    CurrencyIntRewardDefinition() = default;
-    explicit CurrencyIntRewardDefinition(const quarnis::CurrencyAmount<int>& amount)
-        : CurrencyRewardDefinition<int>(amount) {}
-    CurrencyIntRewardDefinition(const quarnis::CurrencyAmount<int>& amount, RandomMode randomMode, float probability)
-        : CurrencyRewardDefinition<int>(amount, randomMode, probability) {}
-    CurrencyIntRewardDefinition(std::shared_ptr<ABaseCurrencyDefinition> currency, int value)
-        : CurrencyRewardDefinition<int>(std::move(currency), value) {}
-    CurrencyIntRewardDefinition(std::shared_ptr<ABaseCurrencyDefinition> currency, int value, RandomMode randomMode,
-                                float probability)
-        : CurrencyRewardDefinition<int>(std::move(currency), value, randomMode, probability) {}
+    using CurrencyRewardDefinition<int>::CurrencyRewardDefinition;
 
     // A new leaf of the amount.
     std::shared_ptr<IRewardInstance> GetRewardInstance() override;

@@ -38,8 +38,7 @@ public:
         ARandomRewardDefinition::JsonMembers(v);
     }
 
-protected:
-    CurrencyRewardDefinition() = default;
+    // The typed definitions take these over; the class itself stays abstract.
     explicit CurrencyRewardDefinition(const quarnis::CurrencyAmount<T>& amount)
         : ACurrencyRewardDefinition(amount.CurrencyDefinition()), _value(amount.Value()) {}
     CurrencyRewardDefinition(const quarnis::CurrencyAmount<T>& amount, RandomMode randomMode, float probability)
@@ -49,6 +48,9 @@ protected:
     CurrencyRewardDefinition(std::shared_ptr<ABaseCurrencyDefinition> currency, T value, RandomMode randomMode,
                              float probability)
         : ACurrencyRewardDefinition(std::move(currency), randomMode, probability), _value(value) {}
+
+protected:
+    CurrencyRewardDefinition() = default;
 
     T _value{};
 };

@@ -13,14 +13,7 @@ namespace quarnis {
 
 class RandomCurrencyDoubleRewardDefinition : public ARandomCurrencyRewardDefinition<double> {
 public:
-    RandomCurrencyDoubleRewardDefinition() = default;
-    RandomCurrencyDoubleRewardDefinition(std::shared_ptr<ACurrencyDefinition<double>> currency, double exactValue)
-        : ARandomCurrencyRewardDefinition<double>(std::move(currency), exactValue) {}
-    RandomCurrencyDoubleRewardDefinition(std::shared_ptr<ACurrencyDefinition<double>> currency, double min, double max)
-        : ARandomCurrencyRewardDefinition<double>(std::move(currency), min, max) {}
-    RandomCurrencyDoubleRewardDefinition(std::shared_ptr<ACurrencyDefinition<double>> currency, double min, double max,
-                                         RandomMode randomMode, float probability)
-        : ARandomCurrencyRewardDefinition<double>(std::move(currency), min, max, randomMode, probability) {}
+    using ARandomCurrencyRewardDefinition<double>::ARandomCurrencyRewardDefinition;
 
     double GetMax() const override;
     double GetMin() const override;

@@ -13,14 +13,7 @@ namespace quarnis {
 
 class RandomCurrencyIntRewardDefinition : public ARandomCurrencyRewardDefinition<int> {
 public:
-    RandomCurrencyIntRewardDefinition() = default;
-    RandomCurrencyIntRewardDefinition(std::shared_ptr<ACurrencyDefinition<int>> currency, int exactValue)
-        : ARandomCurrencyRewardDefinition<int>(std::move(currency), exactValue) {}
-    RandomCurrencyIntRewardDefinition(std::shared_ptr<ACurrencyDefinition<int>> currency, int min, int max)
-        : ARandomCurrencyRewardDefinition<int>(std::move(currency), min, max) {}
-    RandomCurrencyIntRewardDefinition(std::shared_ptr<ACurrencyDefinition<int>> currency, int min, int max,
-                                      RandomMode randomMode, float probability)
-        : ARandomCurrencyRewardDefinition<int>(std::move(currency), min, max, randomMode, probability) {}
+    using ARandomCurrencyRewardDefinition<int>::ARandomCurrencyRewardDefinition;
 
     int GetMax() const override;
     int GetMin() const override;

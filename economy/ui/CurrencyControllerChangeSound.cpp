@@ -1,4 +1,4 @@
-#include "persistence/audio/CurrencyControllerChangeSound.h"
+#include "economy/ui/CurrencyControllerChangeSound.h"
 
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/audio/SoundMiddleware.h"

@@ -1,4 +1,4 @@
-#include "persistence/audio/CurrencyControllerChangeSound.h"
+#include "economy/ui/CurrencyControllerChangeSound.h"
 
 #include "tests/persistence/audio/AudioTest.h"
 

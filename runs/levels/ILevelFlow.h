@@ -29,14 +29,14 @@ public:
     virtual const quarnis::VariantsOverride& VariantsOverride() const = 0;
     virtual float GetHpMultiplier(int stage, int segment) const = 0;
     virtual float GetDmgMultiplier(int stage, int segment) const = 0;
-    virtual bool IsLastLevel(int lvl) const = 0;
+    virtual bool IsLastLevel(int lvl) const { return lvl >= LevelCount(); }
     // False before the tutorial is completed and beyond the last room; std::out_of_range below 0.
     virtual bool IsLevelBoss(int currentLevel) const = 0;
     // Clamped to the flow; an empty flow changes to the play screen and gives None.
     virtual RoomType GetLevelDefinition(int lvl) const = 0;
     // The room numbers, rising, whose type is one of these.
     virtual std::vector<int> GetLevelsIndex(const std::vector<RoomType>& types) const = 0;
-    virtual std::vector<int> GetLevelsIndex(RoomType type) const = 0;
+    virtual std::vector<int> GetLevelsIndex(RoomType type) const { return GetLevelsIndex(std::vector<RoomType>{type}); }
     // Drawn by weight over the first link or definition of the room; none without one.
     virtual std::shared_ptr<LevelVariantSO> GetBossVariant(int roomNumber) const = 0;
     virtual std::shared_ptr<LevelVariantSO> GetRandomWaveVariant(int roomNumber) const = 0;

@@ -79,13 +79,10 @@ public:
     float StageHpPart(int stage, int segment) const;
     float StageDmgPart(int stage, int segment) const;
 
-    bool IsLastLevel(int lvl) const override { return lvl >= LevelCount(); }
     bool IsLevelBoss(int currentLevel) const override;
     RoomType GetLevelDefinition(int lvl) const override;
+    using ILevelFlow::GetLevelsIndex;
     std::vector<int> GetLevelsIndex(const std::vector<RoomType>& types) const override;
-    std::vector<int> GetLevelsIndex(RoomType type) const override {
-        return GetLevelsIndex(std::vector<RoomType>{type});
-    }
     std::shared_ptr<LevelVariantSO> GetBossVariant(int roomNumber) const override;
     std::shared_ptr<LevelVariantSO> GetRandomWaveVariant(int roomNumber) const override;
     ShaderSettings GetCurrentShaderSettings() const override;

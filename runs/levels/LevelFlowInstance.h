@@ -34,13 +34,10 @@ public:
     float GetDmgMultiplier(int stage, int segment) const override {
         return 1.0f + BaseDmgMultiplier() + (flowTemplate ? flowTemplate->StageDmgPart(stage, segment) : 0.0f);
     }
-    bool IsLastLevel(int lvl) const override { return lvl >= LevelCount(); }
     bool IsLevelBoss(int currentLevel) const override;
     RoomType GetLevelDefinition(int lvl) const override;
+    using ILevelFlow::GetLevelsIndex;
     std::vector<int> GetLevelsIndex(const std::vector<RoomType>& types) const override;
-    std::vector<int> GetLevelsIndex(RoomType type) const override {
-        return GetLevelsIndex(std::vector<RoomType>{type});
-    }
     std::shared_ptr<LevelVariantSO> GetBossVariant(int roomNumber) const override;
     std::shared_ptr<LevelVariantSO> GetRandomWaveVariant(int roomNumber) const override;
     ShaderSettings GetCurrentShaderSettings() const override {

@@ -6,9 +6,7 @@
 #include "runs/records/GameLevelManager.h"
 #include "runs/records/LootManager.h"
 #include "runs/records/LootVisual.h"
-#include "runs/records/LuckyWheelDefinitionPack.h"
 #include "runs/records/SkillManager.h"
-#include "runs/records/StageRewardWorldDefinition.h"
 #include "runs/records/UnitCountPair.h"
 
 #include "combat/records/Unit.h"
@@ -22,8 +20,5 @@ ENGINE_REGISTER_TYPE(LootVisual, "Quarnis.LootVisual", "Quarnis", engine::Script
 ENGINE_REGISTER_TYPE(LootManager, "Quarnis.LootManager", "Quarnis", engine::ScriptBehaviour);
 ENGINE_REGISTER_TYPE(GameLevelManager, "Quarnis.GameLevelManager", "Quarnis", engine::ScriptBehaviour);
 ENGINE_REGISTER_TYPE(SkillManager, "Quarnis.SkillManager", "Quarnis", engine::ScriptBehaviour);
-ENGINE_REGISTER_TYPE(StageRewardDefinition, "Quarnis.StageRewardDefinition", "Quarnis");
-ENGINE_REGISTER_TYPE(StageRewardWorldDefinition, "Quarnis.StageRewardWorldDefinition", "Quarnis", engine::Asset);
-ENGINE_REGISTER_TYPE(LuckyWheelDefinitionPack, "Quarnis.LuckyWheelDefinitionPack", "Quarnis", engine::Asset);
 
 } // namespace quarnis

@@ -8,50 +8,37 @@
 #include "economy/records/ICurrencyAmount.h"
 #include "economy/records/IUpdateCurrencyDisplayValue.h"
 
-#include <stdexcept>
-
 namespace quarnis {
-
-FakeWalletRewardClaimer::FakeWalletRewardClaimer(Wallet* targetWallet, bool claimSilently)
-    : ClaimSilently(claimSilently), _targetWallet(targetWallet) {
-    if (targetWallet == nullptr) throw std::invalid_argument("targetWallet");
-}
 
 // The normal form can move only an int displayed value, so it refuses a double amount up front: the
 // claim-all condition then refuses the tree whole instead of granting it in part.
 bool FakeWalletRewardClaimer::CanPreview(const ICurrencyRewardInstance& leaf) const {
     const std::shared_ptr<ICurrencyAmount> amount = leaf.CurrencyAmount();
-    if (!WalletRewardClaimer::CanTakeAmount(*_targetWallet, amount.get())) return false;
+    if (!WalletRewardClaimer::CanTakeAmount(*TargetWallet(), amount.get())) return false;
     return ClaimSilently || dynamic_cast<const CurrencyAmount<int>*>(amount.get()) != nullptr;
 }
 
 bool FakeWalletRewardClaimer::IsFullyClaimable(const std::shared_ptr<IRewardInstance>& rewardInstance) {
     std::shared_ptr<ICurrencyRewardInstance> leaf;
-    return _targetWallet != nullptr && TryCastToTargetInstance(rewardInstance, leaf) && CanPreview(*leaf);
+    return TargetWallet() != nullptr && TryCastToTargetInstance(rewardInstance, leaf) && CanPreview(*leaf);
 }
 
 bool FakeWalletRewardClaimer::TryClaim(const std::shared_ptr<IRewardInstance>& rewardInstance) {
     std::shared_ptr<ICurrencyRewardInstance> leaf;
-    if (_targetWallet == nullptr || !TryCastToTargetInstance(rewardInstance, leaf) || rewardInstance->IsClaimed() ||
+    if (TargetWallet() == nullptr || !TryCastToTargetInstance(rewardInstance, leaf) || rewardInstance->IsClaimed() ||
         !CanPreview(*leaf))
         return false;
     const std::shared_ptr<ICurrencyAmount> amount = leaf->CurrencyAmount();
     if (ClaimSilently) {
-        std::shared_ptr<IUpdateCurrencyDisplayValue> entry = _targetWallet->FakeAddCurrency(amount.get());
+        std::shared_ptr<IUpdateCurrencyDisplayValue> entry = TargetWallet()->FakeAddCurrency(amount.get());
         if (!entry || !entry->IsValid()) return false;
-        leaf->SetUpdateCurrencyDisplayValue(entry);
-        _onSilentClaim.Dispatch(entry);
+        RaiseSilentClaim(*leaf, entry);
     } else {
         const auto& typed = static_cast<const CurrencyAmount<int>&>(*amount);
-        _targetWallet->AddToCurrencyDisplayValue<int>(typed.CurrencyDefinition(), typed.Value());
+        TargetWallet()->AddToCurrencyDisplayValue<int>(typed.CurrencyDefinition(), typed.Value());
     }
     rewardInstance->SetIsClaimed(true);
     return true;
-}
-
-void FakeWalletRewardClaimer::Dispose() {
-    _onSilentClaim.RemoveAllListeners();
-    _targetWallet = nullptr;
 }
 
 } // namespace quarnis

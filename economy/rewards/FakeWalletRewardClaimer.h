@@ -4,10 +4,8 @@
 // value, which it can do for int currencies alone. A leaf it cannot preview is refused and stays
 // unclaimed.
 
-#include "economy/rewards/ARewardClaimerOf.h"
-#include "economy/rewards/IClaimCurrencyRewardUpdateValue.h"
+#include "economy/rewards/AWalletClaimer.h"
 #include "economy/rewards/ICurrencyRewardInstance.h"
-#include "economy/rewards/UpdatedCurrencyCollector.h"
 
 #include "economy/records/IRewardInstance.h"
 
@@ -17,30 +15,19 @@ namespace quarnis {
 
 class Wallet;
 
-class FakeWalletRewardClaimer : public ARewardClaimerOf<ICurrencyRewardInstance>,
-                                public IClaimCurrencyRewardUpdateValue {
+class FakeWalletRewardClaimer : public AWalletClaimer {
 public:
-    // The wallet must outlive the claimer (or its Dispose); none is an std::invalid_argument error.
-    FakeWalletRewardClaimer(Wallet* targetWallet, bool claimSilently);
-
-    bool ClaimSilently = false;
+    // None is an std::invalid_argument error.
+    FakeWalletRewardClaimer(Wallet* targetWallet, bool claimSilently) : AWalletClaimer(targetWallet, claimSilently) {}
 
     // A currency leaf this form can preview, claimed or not: the wallet must take the amount, and the
     // normal form needs an int amount.
     bool IsFullyClaimable(const std::shared_ptr<IRewardInstance>& rewardInstance) override;
     // False, changing nothing, for a claimed leaf, another kind, or a leaf this form cannot preview.
     bool TryClaim(const std::shared_ptr<IRewardInstance>& rewardInstance) override;
-    // Removes every handler and drops the wallet: every claim answers false afterwards.
-    void Dispose() override;
-    SilentClaimEvent& OnSilentClaimEvent() override { return _onSilentClaim; }
-
-    UpdatedCurrencyCollector GetNewUpdatedCurrencyCollector() { return UpdatedCurrencyCollector(*this); }
 
 private:
     bool CanPreview(const ICurrencyRewardInstance& leaf) const;
-
-    Wallet* _targetWallet;
-    SilentClaimEvent _onSilentClaim;
 };
 
 } // namespace quarnis

@@ -9,14 +9,7 @@
 
 #include "persistence/storage/DirtyFlag.h"
 
-#include <stdexcept>
-
 namespace quarnis {
-
-WalletRewardClaimer::WalletRewardClaimer(Wallet* targetWallet, bool claimSilently)
-    : ClaimSilently(claimSilently), _targetWallet(targetWallet) {
-    if (targetWallet == nullptr) throw std::invalid_argument("targetWallet");
-}
 
 bool WalletRewardClaimer::CanTakeAmount(Wallet& wallet, const ICurrencyAmount* amount) {
     if (amount == nullptr) return false;
@@ -31,33 +24,27 @@ bool WalletRewardClaimer::CanTakeAmount(Wallet& wallet, const ICurrencyAmount* a
 
 bool WalletRewardClaimer::IsFullyClaimable(const std::shared_ptr<IRewardInstance>& rewardInstance) {
     std::shared_ptr<ICurrencyRewardInstance> leaf;
-    if (_targetWallet == nullptr || !TryCastToTargetInstance(rewardInstance, leaf)) return false;
+    if (TargetWallet() == nullptr || !TryCastToTargetInstance(rewardInstance, leaf)) return false;
     const std::shared_ptr<ICurrencyAmount> amount = leaf->CurrencyAmount();
-    return CanTakeAmount(*_targetWallet, amount.get());
+    return CanTakeAmount(*TargetWallet(), amount.get());
 }
 
 bool WalletRewardClaimer::TryClaim(const std::shared_ptr<IRewardInstance>& rewardInstance) {
     std::shared_ptr<ICurrencyRewardInstance> leaf;
-    if (_targetWallet == nullptr || !TryCastToTargetInstance(rewardInstance, leaf) || rewardInstance->IsClaimed())
+    if (TargetWallet() == nullptr || !TryCastToTargetInstance(rewardInstance, leaf) || rewardInstance->IsClaimed())
         return false;
     const std::shared_ptr<ICurrencyAmount> amount = leaf->CurrencyAmount();
     // The normal add is the silent one applied at once; its entry tells whether anything was granted.
     std::shared_ptr<IUpdateCurrencyDisplayValue> entry =
-        _targetWallet->AddCurrencySilent(amount.get(), DirtyFlag::OnEndOfFrame);
+        TargetWallet()->AddCurrencySilent(amount.get(), DirtyFlag::OnEndOfFrame);
     if (!entry || !entry->IsValid()) return false;
     if (ClaimSilently) {
-        leaf->SetUpdateCurrencyDisplayValue(entry);
-        _onSilentClaim.Dispatch(entry);
+        RaiseSilentClaim(*leaf, entry);
     } else {
         entry->ApplyToDisplayValue();
     }
     rewardInstance->SetIsClaimed(true);
     return true;
-}
-
-void WalletRewardClaimer::Dispose() {
-    _onSilentClaim.RemoveAllListeners();
-    _targetWallet = nullptr;
 }
 
 } // namespace quarnis

@@ -4,10 +4,7 @@
 // value waits until the handle is applied. A leaf the wallet cannot take (no pocket, or a pocket of the
 // other value type) is refused and stays unclaimed.
 
-#include "economy/rewards/ARewardClaimerOf.h"
-#include "economy/rewards/IClaimCurrencyRewardUpdateValue.h"
-#include "economy/rewards/ICurrencyRewardInstance.h"
-#include "economy/rewards/UpdatedCurrencyCollector.h"
+#include "economy/rewards/AWalletClaimer.h"
 
 #include "economy/records/ICurrencyAmount.h"
 #include "economy/records/IRewardInstance.h"
@@ -18,29 +15,18 @@ namespace quarnis {
 
 class Wallet;
 
-class WalletRewardClaimer : public ARewardClaimerOf<ICurrencyRewardInstance>, public IClaimCurrencyRewardUpdateValue {
+class WalletRewardClaimer : public AWalletClaimer {
 public:
-    // The wallet must outlive the claimer (or its Dispose); none is an std::invalid_argument error.
-    WalletRewardClaimer(Wallet* targetWallet, bool claimSilently);
-
-    bool ClaimSilently = false;
+    // None is an std::invalid_argument error.
+    WalletRewardClaimer(Wallet* targetWallet, bool claimSilently) : AWalletClaimer(targetWallet, claimSilently) {}
 
     // A currency leaf whose amount the wallet can take, claimed or not.
     bool IsFullyClaimable(const std::shared_ptr<IRewardInstance>& rewardInstance) override;
     // False, changing nothing, for a claimed leaf, another kind, or an amount the wallet cannot take.
     bool TryClaim(const std::shared_ptr<IRewardInstance>& rewardInstance) override;
-    // Removes every handler and drops the wallet: every claim answers false afterwards.
-    void Dispose() override;
-    SilentClaimEvent& OnSilentClaimEvent() override { return _onSilentClaim; }
-
-    UpdatedCurrencyCollector GetNewUpdatedCurrencyCollector() { return UpdatedCurrencyCollector(*this); }
 
     // Whether the wallet has a pocket of the amount's currency and value type (int or double).
     static bool CanTakeAmount(Wallet& wallet, const ICurrencyAmount* amount);
-
-private:
-    Wallet* _targetWallet;
-    SilentClaimEvent _onSilentClaim;
 };
 
 } // namespace quarnis

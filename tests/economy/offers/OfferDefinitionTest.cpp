@@ -129,6 +129,7 @@ TEST_F(OfferDefinitions, ADefinitionReadWithoutItsIDFailsNamingIt) {
         JsonFileStorageUtils::Deserialize<std::shared_ptr<IAPOfferDefinition>>(R"({"ID":"x","RewDef":null})");
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->OfferID(), "x");
+    EXPECT_EQ(JsonFileStorageUtils::Serialize(*read), R"({"ID":"x","RewDef":null})");
     for (const char* text : {R"({"RewDef":null})", R"({"Price":null,"RewDef":null})"}) {
         std::shared_ptr<VirtualCurrencyOfferDefinition> built;
         try {

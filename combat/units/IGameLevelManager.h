@@ -4,12 +4,19 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "platform/signals/Signal.h"
+
+#include <vector>
 
 namespace engine {
 class CameraShake;
 }
 
 namespace quarnis {
+
+class APlayer;
+class DamagableUnit;
+class Unit;
 
 class IGameLevelManager {
 public:
@@ -21,6 +28,15 @@ public:
 
     // The shaker of the run's camera; null while there is none.
     virtual engine::CameraShake* CameraShaker() = 0;
+    // Dispatched when the room is cleared.
+    virtual platform::signals::Signal<>& LevelCleared() = 0;
+    // The enemy damage multiplier of the current room and wave.
+    virtual float GetCurrentDmgMultiplier() = 0;
+    // The current player character; null while there is none.
+    virtual APlayer* Player() = 0;
+    // A new list of the room's ready, living, targetable enemies within `distance` of `target` (empty
+    // without a target).
+    virtual std::vector<DamagableUnit*> FindEnemiesByThresholdDistance(const Unit* target, float distance) = 0;
 };
 
 } // namespace quarnis

@@ -1,0 +1,32 @@
+#pragma once
+// A message service for combat tests: registers itself while alive and records every number shown.
+
+#include "combat/units/IMessagesManager.h"
+
+#include "core/services/Services.h"
+
+#include <vector>
+
+namespace quarnis::test {
+
+class FakeMessagesManager : public IMessagesManager {
+public:
+    struct Number {
+        int number = 0;
+        engine::Color color;
+        engine::Vector3 position;
+    };
+
+    FakeMessagesManager() { RegisterService<IMessagesManager>(this); }
+    ~FakeMessagesManager() override { UnregisterService<IMessagesManager>(this); }
+    FakeMessagesManager(const FakeMessagesManager&) = delete;
+    FakeMessagesManager& operator=(const FakeMessagesManager&) = delete;
+
+    void SpawnDamageNumber(int number, engine::Color color, engine::Vector3 position) override {
+        numbers.push_back({number, color, position});
+    }
+
+    std::vector<Number> numbers;
+};
+
+} // namespace quarnis::test

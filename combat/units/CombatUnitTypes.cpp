@@ -15,6 +15,7 @@
 #include "combat/units/UnitData.h"
 
 #include "combat/attack/AreaDamageDealer.h"
+#include "combat/attack/AttackManager.h"
 #include "combat/enemies/BaseBrain.h"
 #include "combat/units/APlayer.h"
 #include "combat/units/DamagableUnit.h"
@@ -74,6 +75,7 @@ ENGINE_REGISTER_TYPE(DamagableUnit, "Quarnis.DamagableUnit", "Quarnis", Unit).Ab
 ENGINE_REGISTER_TYPE(APlayer, "Quarnis.APlayer", "Quarnis", DamagableUnit).Abstract();
 ENGINE_REGISTER_TYPE(EffectsController, "Quarnis.EffectsController", "Quarnis", engine::ScriptBehaviour);
 ENGINE_REGISTER_TYPE(ShieldController, "Quarnis.ShieldController", "Quarnis", engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(AttackManager, "Quarnis.AttackManager", "Quarnis", engine::ScriptBehaviour);
 ENGINE_REGISTER_TYPE(AreaDamageDealer, "Quarnis.AreaDamageDealer", "Quarnis", engine::ScriptBehaviour);
 ENGINE_REGISTER_TYPE(BaseBrain, "Quarnis.BaseBrain", "Quarnis", engine::ScriptBehaviour);
 ENGINE_REGISTER_TYPE(HealthBar, "Quarnis.HealthBar", "Quarnis", engine::ScriptBehaviour).Abstract();

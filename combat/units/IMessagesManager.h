@@ -5,6 +5,8 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
+#include <string>
+
 namespace quarnis {
 
 class IMessagesManager {
@@ -13,6 +15,10 @@ public:
 
     // Shows the number floating at a world position in that colour.
     virtual void SpawnDamageNumber(int number, engine::Color color, engine::Vector3 position) = 0;
+    // The translated dodge text.
+    virtual const std::string& DodgeMessage() = 0;
+    // Shows the text floating at a world position in that colour.
+    virtual void SpawnInGameMessage(const std::string& text, engine::Color color, engine::Vector3 position) = 0;
 };
 
 } // namespace quarnis

@@ -53,8 +53,11 @@ public:
         if (calls) calls->push_back("AnimateDead");
         return DamagableUnit::AnimateDead();
     }
-    void Stun(float duration) override { stuns.push_back(duration); }
-    quarnis::DefenseInfo DefenseInfo() const override { return {}; }
+    void Stun(float duration) override {
+        stuns.push_back(duration);
+        hitsAtStun.push_back(hits.size());
+    }
+    quarnis::DefenseInfo DefenseInfo() const override { return defense; }
     void InitializeUnit() override {
         ++initializations;
         DamagableUnit::InitializeUnit();
@@ -62,13 +65,22 @@ public:
 
     std::vector<float> multipliers;
     std::vector<float> stuns;
+    // How many hits had landed at each stun.
+    std::vector<std::size_t> hitsAtStun;
     std::vector<Hit> hits;
+    quarnis::DefenseInfo defense;
     int initializations = 0;
     CallLog* calls = nullptr;
 };
 
 class TestPlayer : public APlayer {
 public:
+    bool TakeDamage(const DamageInfo& damageInfo) override {
+        hits.push_back(damageInfo);
+        return APlayer::TakeDamage(damageInfo);
+    }
+    std::vector<DamageInfo> hits;
+
     void ChangeMovementMultiplier(float) override {}
     void Stun(float) override {}
     quarnis::DefenseInfo DefenseInfo() const override { return {}; }

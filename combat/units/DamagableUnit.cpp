@@ -101,7 +101,7 @@ void DamagableUnit::LowerHP(int hp) {
     SetCurrentHealth(std::max(1.0f, std::trunc(CurrentHealth()) - static_cast<float>(std::abs(hp))));
 }
 
-bool DamagableUnit::TakeDamage(const DamageInfo& damageInfo) {
+bool DamagableUnit::TakeDamage(DamageInfo& damageInfo) {
     ShieldController* shield = protectorComponent.Get();
     if (shield != nullptr && shield->IsProtecting()) {
         const float d = shield->IsDamageable() ? damageInfo.Damage() : 0.0f;
@@ -188,18 +188,20 @@ engine::Routine DamagableUnit::AnimateDead() {
     if (shouldAnimDeath) {
         AnimUnitDie();
         co_await engine::EndOfFrame{};
-        const engine::Until stillDying{[this] {
-            engine::Animator* animator = AvatarAnimator();
-            const int layer = animator != nullptr ? animator->GetLayerIndex("Dead") : -1;
-            return layer < 0 || !AnimatorIsPlaying("Dead", layer);
-        }};
-        co_await stillDying;
+        const engine::Until finished{[this] { return DeathAnimationFinished(); }};
+        co_await finished;
         Die();
         co_return;
     }
     WaitForFrames twoFrames(2);
     co_await twoFrames;
     Die();
+}
+
+bool DamagableUnit::DeathAnimationFinished() const {
+    engine::Animator* animator = AvatarAnimator();
+    const int layer = animator != nullptr ? animator->GetLayerIndex("Dead") : -1;
+    return layer < 0 || !AnimatorIsPlaying("Dead", layer);
 }
 
 void DamagableUnit::Die() {

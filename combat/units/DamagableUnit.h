@@ -42,7 +42,7 @@ public:
     void BoostHP(int hp) override;
     // Never kills: current health stays at 1 or more.
     void LowerHP(int hp) override;
-    bool TakeDamage(const DamageInfo& damageInfo) override;
+    bool TakeDamage(DamageInfo& damageInfo) override;
     void ActivateProtection() override;
     // Only on a unit at exactly full health.
     void InstantKill() override;
@@ -103,6 +103,8 @@ protected:
     // Shows the number at DamageNumberPosition through the message service, when there is one.
     void ShowNumber(int number, engine::Color color) const;
     void HideHealthBar();
+    // The avatar's layer "Dead" no longer plays its state "Dead" (true without such a layer).
+    bool DeathAnimationFinished() const;
 
     float _maxHealth = 0.0f;
     float _currentHealth = 0.0f;

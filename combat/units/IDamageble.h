@@ -19,8 +19,8 @@ class IDamageble {
 public:
     virtual ~IDamageble() = default;
 
-    // True when this hit killed the unit.
-    virtual bool TakeDamage(const DamageInfo& damageInfo) = 0;
+    // True when this hit killed the unit. The target may change the record (a boss clears its knockback).
+    virtual bool TakeDamage(DamageInfo& damageInfo) = 0;
     // True when at full health afterwards.
     virtual bool HealPercentage(float percentage) = 0;
     virtual bool Heal(int hp) = 0;

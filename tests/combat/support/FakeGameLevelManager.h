@@ -20,15 +20,25 @@ public:
 
     engine::CameraShake* shaker = nullptr;
     float damageMultiplier = 1.0f;
+    float healthMultiplier = 1.0f;
     APlayer* player = nullptr;
     std::vector<DamagableUnit*> enemiesNear;
     std::vector<float> radiiAsked;
     platform::signals::Signal<> levelCleared;
+    EnemySignal enemyAwaken, enemyStarted, enemyPreparedToDie, enemyReadyToLoot, enemyDied;
+    platform::signals::Signal<Enemy*, DamageInfo> enemyTookDamage;
 
     engine::CameraShake* CameraShaker() override { return shaker; }
     platform::signals::Signal<>& LevelCleared() override { return levelCleared; }
     float GetCurrentDmgMultiplier() override { return damageMultiplier; }
+    float GetCurrentHpMultiplier() override { return healthMultiplier; }
     APlayer* Player() override { return player; }
+    EnemySignal& EnemyAwaken() override { return enemyAwaken; }
+    EnemySignal& EnemyStarted() override { return enemyStarted; }
+    platform::signals::Signal<Enemy*, DamageInfo>& EnemyTookDamage() override { return enemyTookDamage; }
+    EnemySignal& EnemyPreparedToDie() override { return enemyPreparedToDie; }
+    EnemySignal& EnemyReadyToLoot() override { return enemyReadyToLoot; }
+    EnemySignal& EnemyDied() override { return enemyDied; }
     std::vector<DamagableUnit*> FindEnemiesByThresholdDistance(const Unit*, float distance) override {
         radiiAsked.push_back(distance);
         return enemiesNear;

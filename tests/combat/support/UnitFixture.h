@@ -41,7 +41,7 @@ public:
     };
 
     void ChangeMovementMultiplier(float multiplier) override { multipliers.push_back(multiplier); }
-    bool TakeDamage(const DamageInfo& damageInfo) override {
+    bool TakeDamage(DamageInfo& damageInfo) override {
         hits.push_back({engine::Time::TimeSinceStart(), damageInfo});
         return DamagableUnit::TakeDamage(damageInfo);
     }
@@ -75,7 +75,7 @@ public:
 
 class TestPlayer : public APlayer {
 public:
-    bool TakeDamage(const DamageInfo& damageInfo) override {
+    bool TakeDamage(DamageInfo& damageInfo) override {
         hits.push_back(damageInfo);
         return APlayer::TakeDamage(damageInfo);
     }

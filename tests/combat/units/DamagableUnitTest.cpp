@@ -27,6 +27,9 @@ DamageInfo Hit(float damage, bool knockback = false, bool critical = false) {
     return info;
 }
 
+// Hits the target with its own copy of the record.
+bool Take(IDamageble& target, DamageInfo info) { return target.TakeDamage(info); }
+
 class DamagableUnitTest : public UnitFixture {
 protected:
     // Logs UnitPreparedToDie and UnitDied of the unit.
@@ -63,7 +66,7 @@ TEST_F(DamagableUnitTest, DamageNumbersShowTheDamageRoundedHalvesToEven) {
     for (const Case& c : cases) {
         TestUnit* unit = MakeUnitWithHealth(100.0f);
         messages.numbers.clear();
-        unit->TakeDamage(Hit(c.damage, false, c.critical));
+        Take(*unit, Hit(c.damage, false, c.critical));
         EXPECT_FLOAT_EQ(unit->CurrentHealth(), 100.0f - c.damage) << c.damage;
         if (c.shown == 0) {
             EXPECT_TRUE(messages.numbers.empty()) << c.damage;
@@ -78,10 +81,10 @@ TEST_F(DamagableUnitTest, DamageNumbersShowTheDamageRoundedHalvesToEven) {
 
 TEST_F(DamagableUnitTest, TheKillingHitReturnsTrueOnceAndHealthMayGoBelowZero) {
     TestUnit* unit = MakeUnitWithHealth(5.0f);
-    EXPECT_TRUE(unit->TakeDamage(Hit(8.0f)));
+    EXPECT_TRUE(Take(*unit, Hit(8.0f)));
     EXPECT_FLOAT_EQ(unit->CurrentHealth(), -3.0f);
     EXPECT_TRUE(unit->IsDead());
-    EXPECT_FALSE(unit->TakeDamage(Hit(8.0f)));
+    EXPECT_FALSE(Take(*unit, Hit(8.0f)));
     EXPECT_FLOAT_EQ(unit->CurrentHealth(), -3.0f) << "a dead unit ignores hits";
 }
 
@@ -90,8 +93,8 @@ TEST_F(DamagableUnitTest, KnockbackHitsDispatchTheKnockbackSignalWithOne) {
     std::vector<float> strengths;
     unit->KnockbackSignal.AddListener(
         platform::signals::Signal<float>::Callback::FromLambda([&](float s) { strengths.push_back(s); }));
-    unit->TakeDamage(Hit(1.0f, false));
-    unit->TakeDamage(Hit(1.0f, true));
+    Take(*unit, Hit(1.0f, false));
+    Take(*unit, Hit(1.0f, true));
     EXPECT_EQ(strengths, (std::vector<float>{1.0f}));
 }
 
@@ -152,7 +155,7 @@ TEST_F(DamagableUnitTest, ANonDamageableShieldShowsAGreyZeroAndLosesNothing) {
     auto* bar = unit->GetSceneObject()->AddComponent<FakeManaBar>();
     unit->manaBar = bar;
     ShieldController* shield = AddShield(*unit, false, 0.0f);
-    for (int i = 0; i < 3; ++i) EXPECT_FALSE(unit->TakeDamage(Hit(12.0f)));
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(Take(*unit, Hit(12.0f)));
     EXPECT_FLOAT_EQ(unit->CurrentHealth(), 30.0f);
     EXPECT_TRUE(shield->IsProtecting());
     ASSERT_EQ(messages.numbers.size(), 3u);
@@ -166,13 +169,13 @@ TEST_F(DamagableUnitTest, ADamageableShieldBreaksWhenAHitReachesItsDurability) {
     auto* bar = unit->GetSceneObject()->AddComponent<FakeManaBar>();
     unit->manaBar = bar;
     ShieldController* shield = AddShield(*unit, true, 10.0f);
-    EXPECT_FALSE(unit->TakeDamage(Hit(10.0f)));
+    EXPECT_FALSE(Take(*unit, Hit(10.0f)));
     EXPECT_FLOAT_EQ(shield->CurrentDurability, 0.0f);
     EXPECT_FALSE(shield->IsProtecting());
     EXPECT_FLOAT_EQ(unit->CurrentHealth(), 30.0f);
     EXPECT_EQ(bar->values, (std::vector<float>{0.0f}));
 
-    unit->TakeDamage(Hit(4.0f));
+    Take(*unit, Hit(4.0f));
     EXPECT_FLOAT_EQ(unit->CurrentHealth(), 26.0f) << "a broken shield no longer protects";
 }
 
@@ -197,7 +200,7 @@ TEST_F(DamagableUnitTest, PreparingToDieRunsItsStepsInOrder) {
     AddWeapon(*unit, "Right");
     Watch(*unit);
     calls.clear();
-    unit->TakeDamage(Hit(5.0f));
+    Take(*unit, Hit(5.0f));
     EXPECT_EQ(calls, (CallLog{"UnitPreparedToDie", "Left.StopAttack", "Right.StopAttack", "SetCanBeTargeted:false",
                               "AnimateDead"}));
 }
@@ -205,7 +208,7 @@ TEST_F(DamagableUnitTest, PreparingToDieRunsItsStepsInOrder) {
 TEST_F(DamagableUnitTest, TheDeathAnimationEndsInDie) {
     TestUnit* unit = MakeUnitWithHealth(5.0f);
     Watch(*unit);
-    unit->TakeDamage(Hit(5.0f));
+    Take(*unit, Hit(5.0f));
     driver.Step();
     const int deadLayer = animator->GetLayerIndex("Dead");
     EXPECT_TRUE(unit->AnimatorIsPlaying("Dead", deadLayer)) << "\"Dead\" was triggered";
@@ -221,7 +224,7 @@ TEST_F(DamagableUnitTest, WithoutTheDeathAnimationDieComesTwoFramesLater) {
     TestUnit* unit = MakeUnitWithHealth(5.0f);
     unit->shouldAnimDeath = false;
     Watch(*unit);
-    unit->TakeDamage(Hit(5.0f));
+    Take(*unit, Hit(5.0f));
     driver.Step();
     EXPECT_FALSE(Died());
     driver.Step();
@@ -232,7 +235,7 @@ TEST_F(DamagableUnitTest, AnInactiveUnitDiesAtOnce) {
     TestUnit* unit = MakeUnitWithHealth(5.0f);
     Watch(*unit);
     unit->SetEnabled(false);
-    unit->TakeDamage(Hit(5.0f));
+    Take(*unit, Hit(5.0f));
     EXPECT_TRUE(Died());
 }
 
@@ -263,7 +266,7 @@ TEST_F(DamagableUnitTest, TheHealthBarFollowsHealthAndReadiness) {
     engine::SceneObject* barObject = engine::SceneObject::Create("HealthBar");
     auto* bar = barObject->AddComponent<FakeHealthBar>();
     unit->healthBar = bar;
-    unit->TakeDamage(Hit(5.0f));
+    Take(*unit, Hit(5.0f));
     EXPECT_FLOAT_EQ(bar->lastMax, 20.0f);
     EXPECT_FLOAT_EQ(bar->lastCurrent, 15.0f);
     unit->SetMaxHealth(10.0f);

@@ -108,9 +108,13 @@ bool DamagableUnit::TakeDamage(DamageInfo& damageInfo) {
         const float left = shield->TakeDamage(d);
         if (quarnis::ManaBar* bar = manaBar.Get()) bar->UpdateBar(left);
         ShowNumber(static_cast<int>(std::nearbyint(d)), damageInfo.Critical() ? kShieldCriticalColor : kShieldColor);
+        HitTaken(damageInfo);
         return false;
     }
-    if (_isDead) return false;
+    if (_isDead) {
+        HitTaken(damageInfo);
+        return false;
+    }
     SetCurrentHealth(CurrentHealth() - damageInfo.Damage());
     if (damageInfo.PerformKnockback()) KnockbackSignal.Dispatch(1.0f);
     if (damageInfo.SpawnDamageNumber()) {
@@ -118,6 +122,7 @@ bool DamagableUnit::TakeDamage(DamageInfo& damageInfo) {
         const float shown = std::nearbyint(damageInfo.Damage());
         if (shown >= 1.0f) ShowNumber(static_cast<int>(shown), damageInfo.Critical() ? kCriticalColor : kDamageColor);
     }
+    HitTaken(damageInfo);
     if (CurrentHealth() <= 0.0f && !_isDead) {
         _isDead = true;
         PrepareDie();

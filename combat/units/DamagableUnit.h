@@ -103,6 +103,9 @@ protected:
     // Shows the number at DamageNumberPosition through the message service, when there is one.
     void ShowNumber(int number, engine::Color color) const;
     void HideHealthBar();
+    // Every hit that reached the unit, once, whether the shield took it, the unit was dead already or
+    // it lost health; a killing hit is reported before the unit prepares to die.
+    virtual void HitTaken(const DamageInfo& damageInfo) { (void)damageInfo; }
     // The avatar's layer "Dead" no longer plays its state "Dead" (true without such a layer).
     bool DeathAnimationFinished() const;
 

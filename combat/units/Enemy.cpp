@@ -115,10 +115,14 @@ engine::Routine Enemy::StunRoutine(float duration) {
 
 bool Enemy::TakeDamage(DamageInfo& damageInfo) {
     if (isBoss) damageInfo.SetPerformKnockback(false);
-    if (damageInfo.MakeSound()) engine::SoundMiddleware::PlaySoundOnce(_hitSound, 1.0f);
-    const bool killed = DamagableUnit::TakeDamage(damageInfo);
+    if (damageInfo.MakeSound() && !_hitSound.empty()) engine::SoundMiddleware::PlaySoundOnce(_hitSound, 1.0f);
+    return DamagableUnit::TakeDamage(damageInfo);
+}
+
+// Reported before a killing hit prepares the death, so that the run service hears the enemy's life in
+// order.
+void Enemy::HitTaken(const DamageInfo& damageInfo) {
     if (IGameLevelManager* level = Level()) level->EnemyTookDamage().Dispatch(this, damageInfo);
-    return killed;
 }
 
 void Enemy::InstantKill() {
@@ -137,7 +141,7 @@ void Enemy::PrepareDie() {
     if (BaseBrain* brain = Brain()) brain->StopMovementAndBehavior();
     DisableColliders();
     if (engine::SceneObject* highlight = selectionHighlight.Get()) highlight->SetActive(false);
-    engine::SoundMiddleware::PlaySoundOnce(_dieSound, 1.0f);
+    if (!_dieSound.empty()) engine::SoundMiddleware::PlaySoundOnce(_dieSound, 1.0f);
     DamagableUnit::PrepareDie();
 }
 

@@ -75,6 +75,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void HitTaken(const DamageInfo& damageInfo) override;
 
 private:
     engine::Routine StunRoutine(float duration);

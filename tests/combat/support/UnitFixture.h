@@ -111,6 +111,11 @@ class RecordingBrain : public BaseBrain {
 public:
     void Initialize() override { Record("Initialize"); }
     void StopMovementAndBehavior() override { Record("StopMovementAndBehavior"); }
+    void PauseMovementAndBehavior() override { Record("PauseMovementAndBehavior"); }
+    void UnpauseMovementAndBehavior() override { Record("UnpauseMovementAndBehavior"); }
+    void ChangeMovementMultiplier(float multiplier) override {
+        Record("ChangeMovementMultiplier:" + std::to_string(multiplier));
+    }
     CallLog* calls = nullptr;
 
 private:
@@ -143,7 +148,7 @@ inline std::shared_ptr<engine::AnimationClip> MakeClip(const std::string& name, 
 // "Dead" layer that rests in "Idle" until the unit dies.
 inline std::shared_ptr<engine::AnimatorController> MakeUnitController() {
     auto controller = engine::AnimatorController::Create("Unit");
-    for (const char* parameter : {"Shoot", "Move", "PassiveIdle"})
+    for (const char* parameter : {"Shoot", "Move", "PassiveIdle", "Stunned"})
         controller->AddParameter(parameter, engine::AnimatorControllerParameterType::Bool);
     for (const char* parameter : {"Dead", "Spawn", "Jump", "Ability", "Hit"})
         controller->AddParameter(parameter, engine::AnimatorControllerParameterType::Trigger);
@@ -171,13 +176,14 @@ class UnitFixture : public engine::test::EngineTest {
 protected:
     UnitFixture() { engine::SceneObject::Create("Game")->AddComponent<DefaultGame>(); }
 
-    using Configure = std::function<void(TestUnit&)>;
     using ShapeController = std::function<void(engine::AnimatorController&)>;
 
-    // The unit with its avatar (at local (0, 0.5, 0)) and its effects controller, all woken together
-    // after `configure` ran; `shapeController` runs on the controller before the animator takes it.
-    TestUnit* MakeUnit(const Configure& configure = {}, const std::string& tag = "", bool withOverrides = true,
-                       const ShapeController& shapeController = {}) {
+    // A unit of type T with its avatar (at local (0, 0.5, 0)) and its effects controller, all woken
+    // together after `configure` ran; `shapeController` runs on the controller before the animator
+    // takes it.
+    template <class T>
+    T* Make(const std::function<void(T&)>& configure = {}, const std::string& tag = "", bool withOverrides = true,
+            const ShapeController& shapeController = {}) {
         engine::ConstructionBatch batch;
         engine::SceneObject* body = engine::SceneObject::Create("Unit");
         if (!tag.empty()) body->SetTag(tag);
@@ -195,8 +201,8 @@ protected:
         } else {
             animator->SetController(controller);
         }
-        auto* unit = body->AddComponent<TestUnit>();
-        unit->calls = &calls;
+        auto* unit = body->AddComponent<T>();
+        if constexpr (requires { unit->calls; }) unit->calls = &calls;
         unit->avatarConfig = avatar;
         unit->SetUnitData(unitData);
         unit->effectsController = body->AddComponent<EffectsController>();
@@ -204,7 +210,13 @@ protected:
         return unit;
     }
 
-    RecordingWeapon* AddWeapon(TestUnit& unit, const std::string& name) {
+    using Configure = std::function<void(TestUnit&)>;
+    TestUnit* MakeUnit(const Configure& configure = {}, const std::string& tag = "", bool withOverrides = true,
+                       const ShapeController& shapeController = {}) {
+        return Make<TestUnit>(configure, tag, withOverrides, shapeController);
+    }
+
+    RecordingWeapon* AddWeapon(Unit& unit, const std::string& name) {
         engine::SceneObject* object = engine::SceneObject::Create(name);
         object->GetTransform()->SetParent(unit.GetTransform(), false);
         auto* weapon = object->AddComponent<RecordingWeapon>();

@@ -16,6 +16,7 @@
 
 #include "combat/attack/AreaDamageDealer.h"
 #include "combat/attack/AttackManager.h"
+#include "combat/attack/HitModifier.h"
 #include "combat/enemies/BaseBrain.h"
 #include "combat/units/APlayer.h"
 #include "combat/units/DamagableUnit.h"
@@ -91,6 +92,7 @@ ENGINE_REGISTER_TYPE(SpriteTrapFadeOut, "Quarnis.SpriteTrapFadeOut", "Quarnis", 
 ENGINE_REGISTER_TYPE(EffectsController, "Quarnis.EffectsController", "Quarnis", engine::ScriptBehaviour);
 ENGINE_REGISTER_TYPE(ShieldController, "Quarnis.ShieldController", "Quarnis", engine::ScriptBehaviour);
 ENGINE_REGISTER_TYPE(AttackManager, "Quarnis.AttackManager", "Quarnis", engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(HitModifier, "Quarnis.HitModifier", "Quarnis").Abstract();
 ENGINE_REGISTER_TYPE(AreaDamageDealer, "Quarnis.AreaDamageDealer", "Quarnis", engine::ScriptBehaviour);
 ENGINE_REGISTER_TYPE(BaseBrain, "Quarnis.BaseBrain", "Quarnis", engine::ScriptBehaviour);
 ENGINE_REGISTER_TYPE(HealthBar, "Quarnis.HealthBar", "Quarnis", engine::ScriptBehaviour).Abstract();

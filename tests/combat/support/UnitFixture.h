@@ -140,6 +140,18 @@ public:
     std::vector<float> values;
 };
 
+// One hit's record.
+inline DamageInfo Hit(float damage, bool knockback = false, bool critical = false, bool makeSound = true) {
+    DamageInfo info;
+    info.SetDamage(damage);
+    info.SetPerformKnockback(knockback);
+    info.SetCritical(critical);
+    info.SetMakeSound(makeSound);
+    return info;
+}
+// Hits the target with its own copy of the record.
+inline bool Take(IDamageble& target, DamageInfo info) { return target.TakeDamage(info); }
+
 inline std::shared_ptr<engine::AnimationClip> MakeClip(const std::string& name, float length) {
     return engine::AnimationClip::Create(name, length);
 }

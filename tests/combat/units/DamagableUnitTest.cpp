@@ -19,17 +19,6 @@ const engine::Color kGrey(0.5f, 0.5f, 0.5f, 1.0f);
 const engine::Color kCritical(1.0f, 0.4f, 0.0f, 0.89f);
 const engine::Color kGreen(0.0f, 1.0f, 0.0f, 1.0f);
 
-DamageInfo Hit(float damage, bool knockback = false, bool critical = false) {
-    DamageInfo info;
-    info.SetDamage(damage);
-    info.SetPerformKnockback(knockback);
-    info.SetCritical(critical);
-    return info;
-}
-
-// Hits the target with its own copy of the record.
-bool Take(IDamageble& target, DamageInfo info) { return target.TakeDamage(info); }
-
 class DamagableUnitTest : public UnitFixture {
 protected:
     // Logs UnitPreparedToDie and UnitDied of the unit.

@@ -17,14 +17,6 @@
 namespace quarnis::test {
 namespace {
 
-DamageInfo Hit(float damage, bool knockback = false, bool makeSound = true) {
-    DamageInfo info;
-    info.SetDamage(damage);
-    info.SetPerformKnockback(knockback);
-    info.SetMakeSound(makeSound);
-    return info;
-}
-
 class EnemyTest : public UnitFixture {
 protected:
     EnemyTest() {
@@ -44,8 +36,6 @@ protected:
     }
 
     Enemy* MakeEnemy(const std::function<void(Enemy&)>& configure = {}) { return Make<Enemy>(configure); }
-
-    static bool Take(IDamageble& target, DamageInfo info) { return target.TakeDamage(info); }
 
     static std::vector<std::string> SoundsPlayed() {
         std::vector<std::string> out;
@@ -161,7 +151,7 @@ TEST_F(EnemyTest, ItsSoundsComeFromTheFirstHitAndDeadRecords) {
     EXPECT_EQ(enemy->HitSound(), "Ouch");
     EXPECT_EQ(enemy->DieSound(), "Thud");
 
-    Take(*enemy, Hit(1.0f, false, false));
+    Take(*enemy, Hit(1.0f, false, false, false));
     EXPECT_TRUE(SoundsPlayed().empty()) << "no hit sound without makeSound";
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "EnemyTookDamage"), 1);
     Take(*enemy, Hit(99.0f));
@@ -217,7 +207,7 @@ TEST_F(EnemyTest, PreparingToDieStopsEverythingBeforeTheBaseSteps) {
 TEST_F(EnemyTest, ADummyKeepsItsHealthAndRaisesNothing) {
     DummyUnit* dummy = Make<DummyUnit>();
     calls.clear();
-    for (bool sound : {true, false}) EXPECT_FALSE(Take(*dummy, Hit(500.0f, true, sound)));
+    for (bool sound : {true, false}) EXPECT_FALSE(Take(*dummy, Hit(500.0f, true, false, sound)));
     EXPECT_FLOAT_EQ(dummy->CurrentHealth(), 100.0f);
     EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(SoundsPlayed().empty());

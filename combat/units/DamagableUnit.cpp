@@ -92,8 +92,10 @@ bool DamagableUnit::Heal(int hp) {
 }
 
 void DamagableUnit::BoostHP(int hp) {
+    // Current health moves by the whole boost, also when the lower maximum would have cut it first.
+    const float current = CurrentHealth() + static_cast<float>(hp);
     SetMaxHealth(std::max(1.0f, std::trunc(MaxHealth() + static_cast<float>(hp))));
-    SetCurrentHealth(CurrentHealth() + static_cast<float>(hp));
+    SetCurrentHealth(current);
     ShowNumber(hp, kBoostColor);
 }
 

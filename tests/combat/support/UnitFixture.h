@@ -184,10 +184,13 @@ inline std::shared_ptr<engine::AnimatorController> MakeUnitController() {
     return controller;
 }
 
-class UnitFixture : public engine::test::EngineTest {
-protected:
-    UnitFixture() { engine::SceneObject::Create("Game")->AddComponent<DefaultGame>(); }
+// The global game object, made before the fakes so that they register in its registry.
+struct WithGame {
+    WithGame() { engine::SceneObject::Create("Game")->AddComponent<DefaultGame>(); }
+};
 
+class UnitFixture : public engine::test::EngineTest, private WithGame {
+protected:
     using ShapeController = std::function<void(engine::AnimatorController&)>;
 
     // A unit of type T with its avatar (at local (0, 0.5, 0)) and its effects controller, all woken

@@ -109,6 +109,11 @@ TEST_F(DamagableUnitTest, BoostsAndLoweringsNeverKill) {
     EXPECT_FLOAT_EQ(boosted->CurrentHealth(), -200.0f);
     EXPECT_TRUE(boosted->IsUnitAlive());
 
+    TestUnit* raised = MakeUnitWithHealth(300.0f);
+    raised->BoostHP(50);
+    EXPECT_FLOAT_EQ(raised->MaxHealth(), 350.0f);
+    EXPECT_FLOAT_EQ(raised->CurrentHealth(), 350.0f);
+
     TestUnit* lowered = MakeUnitWithHealth(300.0f);
     lowered->LowerHP(1000);
     EXPECT_FLOAT_EQ(lowered->CurrentHealth(), 1.0f);

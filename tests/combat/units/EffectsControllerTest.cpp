@@ -74,8 +74,9 @@ TEST_F(EffectsControllerTest, TheSameDamageRenewsItsSourceAndADifferentOneAddsOn
     effects->ApplyEffectPerTick(EffectType::Fire, 7.0f, 1.0f);
     ASSERT_EQ(fire.DamageDealers().size(), 2u);
     RunUntil(1.5f);
-    // The first tick's amount was decided when the first source started the routine.
-    EXPECT_EQ(Damages(*unit), (std::vector<float>{3.0f, 7.0f, 7.0f})) << "the larger source, never the sum";
+    // The first tick's amount was decided when the first source started the routine; the source of 7
+    // lasting 1 s then ticks three times.
+    EXPECT_EQ(Damages(*unit), (std::vector<float>{3.0f, 7.0f, 7.0f, 7.0f})) << "the larger source, never the sum";
 }
 
 TEST_F(EffectsControllerTest, ThePlayersResistanceLowersEveryTick) {

@@ -201,7 +201,7 @@ TEST_F(EnemyTest, PreparingToDieStopsEverythingBeforeTheBaseSteps) {
     enemy->UnitPreparedToDie.AddListener(platform::signals::Signal<>::Callback::FromLambda([&] { snapshot("base"); }));
     enemy->PrepareDie();
     EXPECT_EQ(calls, (CallLog{"EnemyPreparedToDie", "signal burning solid lit sounds:0",
-                              "Brain.StopMovementAndBehavior", "base calm open dark sounds:1"}));
+                              "Brain.StopMovementAndBehavior", "base calm open dark sounds:1", "EnemyReadyToLoot"}));
 }
 
 TEST_F(EnemyTest, ADummyKeepsItsHealthAndRaisesNothing) {

@@ -7,7 +7,7 @@
 #include "combat/records/ProjectilePoolSetup.h"
 #include "combat/records/RangedWeapon.h"
 #include "combat/records/SpellWeapon.h"
-#include "combat/records/Unit.h"
+#include "combat/records/UnitRecord.h"
 #include "combat/records/Weapon.h"
 
 #include "engine/assets/DescribedTypeOf.h"
@@ -19,7 +19,7 @@ ENGINE_REGISTER_TYPE(AProjectile, "Quarnis.AProjectile", "Quarnis", engine::Scri
 ENGINE_REGISTER_TYPE(Weapon, "Quarnis.Weapon", "Quarnis", engine::ScriptBehaviour).Abstract();
 ENGINE_REGISTER_TYPE(RangedWeapon, "Quarnis.RangedWeapon", "Quarnis", Weapon);
 ENGINE_REGISTER_TYPE(SpellWeapon, "Quarnis.SpellWeapon", "Quarnis", Weapon);
-ENGINE_REGISTER_TYPE(Unit, "Quarnis.Unit", "Quarnis", engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(UnitRecord, "Quarnis.UnitRecord", "Quarnis", engine::ScriptBehaviour);
 ENGINE_REGISTER_TYPE(Pools, "Quarnis.Pools", "Quarnis", engine::ScriptBehaviour);
 
 } // namespace quarnis

@@ -14,6 +14,24 @@
 #include "combat/units/TriggerDynamicAttribute.h"
 #include "combat/units/UnitData.h"
 
+#include "combat/attack/AreaDamageDealer.h"
+#include "combat/attack/AttackManager.h"
+#include "combat/attack/HitModifier.h"
+#include "combat/enemies/BaseBrain.h"
+#include "combat/units/APlayer.h"
+#include "combat/units/DamagableUnit.h"
+#include "combat/units/DummyUnit.h"
+#include "combat/units/EffectsController.h"
+#include "combat/units/Enemy.h"
+#include "combat/units/HealthBar.h"
+#include "combat/units/ManaBar.h"
+#include "combat/units/ShieldController.h"
+#include "combat/units/SpriteTrapFadeOut.h"
+#include "combat/units/Trap.h"
+#include "combat/units/TrapConfig.h"
+#include "combat/units/Unit.h"
+#include "combat/units/UnitDisableBehaviour.h"
+
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/render/AnimationEventHandlers.h"
 
@@ -57,5 +75,27 @@ ENGINE_REGISTER_ANIMATION_EVENT(AvatarConfig, StartAbilityByAnim);
 ENGINE_REGISTER_ANIMATION_EVENT(AvatarConfig, StopAbilityByAnim);
 ENGINE_REGISTER_ANIMATION_EVENT(AvatarConfig, ShakeCameraByAnim);
 ENGINE_REGISTER_ANIMATION_EVENT(AvatarConfig, FadeOut);
+
+// Units, their effects and shields, and the neighbours they call.
+ENGINE_REGISTER_TYPE(Unit, "Quarnis.Unit", "Quarnis", UnitRecord);
+ENGINE_REGISTER_TYPE(DamagableUnit, "Quarnis.DamagableUnit", "Quarnis", Unit).Abstract();
+ENGINE_REGISTER_TYPE(APlayer, "Quarnis.APlayer", "Quarnis", DamagableUnit).Abstract();
+ENGINE_REGISTER_TYPE(Enemy, "Quarnis.Enemy", "Quarnis", DamagableUnit);
+ENGINE_REGISTER_TYPE(DummyUnit, "Quarnis.DummyUnit", "Quarnis", Enemy);
+ENGINE_REGISTER_TYPE(Trap, "Quarnis.Trap", "Quarnis", Unit);
+ENGINE_REGISTER_TYPE(TrapConfig, "Quarnis.TrapConfig", "Quarnis", AvatarConfig);
+ENGINE_REGISTER_ANIMATION_EVENT(TrapConfig, SetAsActiveByAnim);
+ENGINE_REGISTER_ANIMATION_EVENT(TrapConfig, SetAsPassiveByAnim);
+ENGINE_REGISTER_TYPE(UnitDisableBehaviour, "Quarnis.UnitDisableBehaviour", "Quarnis", engine::ScriptBehaviour)
+    .Abstract();
+ENGINE_REGISTER_TYPE(SpriteTrapFadeOut, "Quarnis.SpriteTrapFadeOut", "Quarnis", UnitDisableBehaviour);
+ENGINE_REGISTER_TYPE(EffectsController, "Quarnis.EffectsController", "Quarnis", engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(ShieldController, "Quarnis.ShieldController", "Quarnis", engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(AttackManager, "Quarnis.AttackManager", "Quarnis", engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(HitModifier, "Quarnis.HitModifier", "Quarnis").Abstract();
+ENGINE_REGISTER_TYPE(AreaDamageDealer, "Quarnis.AreaDamageDealer", "Quarnis", engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(BaseBrain, "Quarnis.BaseBrain", "Quarnis", engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(HealthBar, "Quarnis.HealthBar", "Quarnis", engine::ScriptBehaviour).Abstract();
+ENGINE_REGISTER_TYPE(ManaBar, "Quarnis.ManaBar", "Quarnis", engine::ScriptBehaviour).Abstract();
 
 } // namespace quarnis

@@ -2,14 +2,24 @@
 // What combat asks of the run service, which is built later and registers itself under this interface
 // in the service registry. The constants live here so that every user names them through the service.
 
+#include "combat/attack/DamageInfo.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+
+#include "platform/signals/Signal.h"
+
+#include <vector>
 
 namespace engine {
 class CameraShake;
 }
 
 namespace quarnis {
+
+class APlayer;
+class DamagableUnit;
+class Enemy;
+class Unit;
 
 class IGameLevelManager {
 public:
@@ -21,6 +31,26 @@ public:
 
     // The shaker of the run's camera; null while there is none.
     virtual engine::CameraShake* CameraShaker() = 0;
+    // Dispatched when the room is cleared.
+    virtual platform::signals::Signal<>& LevelCleared() = 0;
+    // The enemy damage multiplier of the current room and wave.
+    virtual float GetCurrentDmgMultiplier() = 0;
+    // The enemy health multiplier of the current room and wave.
+    virtual float GetCurrentHpMultiplier() = 0;
+    // The current player character; null while there is none.
+    virtual APlayer* Player() = 0;
+    // A new list of the room's ready, living, targetable enemies within `distance` of `target` (empty
+    // without a target).
+    virtual std::vector<DamagableUnit*> FindEnemiesByThresholdDistance(const Unit* target, float distance) = 0;
+
+    // An enemy's life, in this order for a dying enemy.
+    using EnemySignal = platform::signals::Signal<Enemy*>;
+    virtual EnemySignal& EnemyAwaken() = 0;
+    virtual EnemySignal& EnemyStarted() = 0;
+    virtual platform::signals::Signal<Enemy*, DamageInfo>& EnemyTookDamage() = 0;
+    virtual EnemySignal& EnemyPreparedToDie() = 0;
+    virtual EnemySignal& EnemyReadyToLoot() = 0;
+    virtual EnemySignal& EnemyDied() = 0;
 };
 
 } // namespace quarnis

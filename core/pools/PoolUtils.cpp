@@ -5,7 +5,7 @@
 #include "combat/records/ProjectilePoolSetup.h"
 #include "combat/records/RangedWeapon.h"
 #include "combat/records/SpellWeapon.h"
-#include "combat/records/Unit.h"
+#include "combat/records/UnitRecord.h"
 #include "runs/records/GameLevelManager.h"
 #include "runs/records/LootManager.h"
 
@@ -121,7 +121,7 @@ void PoolUtils::PrepareEnemyProjectilePools(const UnitCounts& units) {
     Templates projectiles;
     Templates hits;
     for (const auto& [unitRef, count] : all) {
-        Unit* unit = unitRef.Get();
+        UnitRecord* unit = unitRef.Get();
         if (!unit) continue;
         for (const engine::Ref<Weapon>& weaponRef : unit->weapons) {
             Weapon* weapon = weaponRef.Get();

@@ -13,12 +13,12 @@
 
 namespace quarnis {
 
-class Unit;
+class UnitRecord;
 
 class PoolUtils {
 public:
     // Unit templates and how many of each the room spawns, in the order met.
-    using UnitCounts = OrderedDictionary<engine::Ref<Unit>, int>;
+    using UnitCounts = OrderedDictionary<engine::Ref<UnitRecord>, int>;
 
     static constexpr int kPlayerProjectilesPreload = 80;
     static constexpr int kPlayerHitsPreload = 40;

@@ -5,7 +5,7 @@
 #include "persistence/skins/AGameFactorySkinReference.h"
 #include "persistence/skins/AGameFactorySkinUtilityBundle.h"
 
-#include "combat/records/Unit.h"
+#include "combat/records/UnitRecord.h"
 #include "engine/core/Ref.h"
 
 #include <memory>
@@ -15,13 +15,14 @@ namespace quarnis {
 
 class QuarnisFactorySkin;
 
-class GameFactoryUnitSkinUtilityBundle : public AGameFactorySkinUtilityBundleOf<QuarnisFactorySkin, engine::Ref<Unit>> {
+class GameFactoryUnitSkinUtilityBundle
+    : public AGameFactorySkinUtilityBundleOf<QuarnisFactorySkin, engine::Ref<UnitRecord>> {
 public:
     std::type_index TypeOfReference() const override;
     const AGameFactorySkinUtilityBundleOf* GetBundle(const QuarnisFactorySkin& skin) const override;
 };
 
-class GameFactoryUnitReference : public AGameFactorySkinReference<QuarnisFactorySkin, engine::Ref<Unit>> {
+class GameFactoryUnitReference : public AGameFactorySkinReference<QuarnisFactorySkin, engine::Ref<UnitRecord>> {
 public:
     const Bundle* GetBundle(const QuarnisFactorySkin& skin) const override;
 };

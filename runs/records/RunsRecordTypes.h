@@ -9,7 +9,7 @@
 #include "runs/records/SkillManager.h"
 #include "runs/records/UnitCountPair.h"
 
-#include "combat/records/Unit.h"
+#include "combat/records/UnitRecord.h"
 
 #include "engine/assets/DescribedTypeOf.h"
 

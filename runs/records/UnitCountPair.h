@@ -5,10 +5,10 @@
 
 namespace quarnis {
 
-class Unit;
+class UnitRecord;
 
 struct UnitCountPair {
-    engine::Ref<quarnis::Unit> Unit;
+    engine::Ref<quarnis::UnitRecord> Unit;
     int Count = 0;
 
     template <class V>

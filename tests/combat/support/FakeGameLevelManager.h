@@ -1,9 +1,13 @@
 #pragma once
-// A run service for combat tests: registers itself under IGameLevelManager while alive and hands out
-// the camera shaker a test gives it. Later combat tests add the members they need.
+// A run service for combat tests: registers itself under IGameLevelManager while alive and answers
+// with what a test gives it: the camera shaker, the room's damage multiplier, the player character
+// and the enemies near a unit (every radius asked is recorded).
 
 #include "combat/units/IGameLevelManager.h"
+
 #include "core/services/Services.h"
+
+#include <vector>
 
 namespace quarnis::test {
 
@@ -15,8 +19,30 @@ public:
     FakeGameLevelManager& operator=(const FakeGameLevelManager&) = delete;
 
     engine::CameraShake* shaker = nullptr;
+    float damageMultiplier = 1.0f;
+    float healthMultiplier = 1.0f;
+    APlayer* player = nullptr;
+    std::vector<DamagableUnit*> enemiesNear;
+    std::vector<float> radiiAsked;
+    platform::signals::Signal<> levelCleared;
+    EnemySignal enemyAwaken, enemyStarted, enemyPreparedToDie, enemyReadyToLoot, enemyDied;
+    platform::signals::Signal<Enemy*, DamageInfo> enemyTookDamage;
 
     engine::CameraShake* CameraShaker() override { return shaker; }
+    platform::signals::Signal<>& LevelCleared() override { return levelCleared; }
+    float GetCurrentDmgMultiplier() override { return damageMultiplier; }
+    float GetCurrentHpMultiplier() override { return healthMultiplier; }
+    APlayer* Player() override { return player; }
+    EnemySignal& EnemyAwaken() override { return enemyAwaken; }
+    EnemySignal& EnemyStarted() override { return enemyStarted; }
+    platform::signals::Signal<Enemy*, DamageInfo>& EnemyTookDamage() override { return enemyTookDamage; }
+    EnemySignal& EnemyPreparedToDie() override { return enemyPreparedToDie; }
+    EnemySignal& EnemyReadyToLoot() override { return enemyReadyToLoot; }
+    EnemySignal& EnemyDied() override { return enemyDied; }
+    std::vector<DamagableUnit*> FindEnemiesByThresholdDistance(const Unit*, float distance) override {
+        radiiAsked.push_back(distance);
+        return enemiesNear;
+    }
 };
 
 } // namespace quarnis::test

@@ -2,7 +2,7 @@
 
 #include "combat/records/Pools.h"
 #include "combat/records/RangedWeapon.h"
-#include "combat/records/Unit.h"
+#include "combat/records/UnitRecord.h"
 #include "runs/records/GameLevelManager.h"
 #include "runs/records/LootManager.h"
 
@@ -43,7 +43,7 @@ protected:
     }
 
     static SceneObject* Prototype(const std::string& path) { return Resources::Load<Template>(path)->Prototype(); }
-    static Unit* UnitOf(const std::string& path) { return Prototype(path)->GetComponent<Unit>(); }
+    static UnitRecord* UnitOf(const std::string& path) { return Prototype(path)->GetComponent<UnitRecord>(); }
 
     // Preload per template name in one spawn pool.
     static std::map<std::string, int> Preloads(const std::string& spawnPool) {

@@ -110,13 +110,13 @@ TEST_F(SkinReferences, UnitAndWorldSkinReferencesResolveOnlyInTheGamesSkin) {
     EXPECT_EQ(askedUnderGame->Current(), world);
     // From data, a unit entry is the Unit on its template's root.
     auto main = Load<QuarnisFactorySkin>("Skins/Main");
-    engine::Ref<Unit> unit;
+    engine::Ref<UnitRecord> unit;
     ASSERT_TRUE(main->Units().TryGetValue(Load<GameFactoryUnitReference>("Refs/Boss"), unit));
     EXPECT_EQ(unit->GetSceneObject()->Name(), "Boss");
 }
 
 TEST_F(SkinReferences, UnderTheGamesSkinAUnitReferenceGivesTheUnitOfItsTemplate) {
-    engine::Ref<Unit> unit = Load<GameFactoryUnitReference>("Refs/Boss")->Current();
+    engine::Ref<UnitRecord> unit = Load<GameFactoryUnitReference>("Refs/Boss")->Current();
     ASSERT_TRUE(unit.IsAlive());
     EXPECT_EQ(unit->GetSceneObject()->Name(), "Boss");
 }

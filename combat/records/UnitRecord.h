@@ -1,5 +1,7 @@
 #pragma once
-// A unit's component: its weapons and the units it may spawn.
+// The plain data of a unit that the run's pool preparation and the skins read: its weapons and the
+// units it may spawn. The combat unit (combat/units/Unit.h) derives from it, so that those earlier
+// subsystems find every unit through this record without linking combat.
 
 #include "combat/records/Weapon.h"
 #include "runs/records/UnitCountPair.h"
@@ -15,7 +17,7 @@
 
 namespace quarnis {
 
-class Unit : public engine::ScriptBehaviour {
+class UnitRecord : public engine::ScriptBehaviour {
 public:
     // Designer-set; entries may be empty.
     std::vector<engine::Ref<Weapon>> weapons;
@@ -23,8 +25,8 @@ public:
 
     // A new map from child unit template to count, in list order. A template listed twice adds its
     // counts (with a warning) rather than failing the room's set-up; an empty entry is skipped.
-    OrderedDictionary<engine::Ref<Unit>, int> AllPossibleChildren() const {
-        OrderedDictionary<engine::Ref<Unit>, int> children;
+    OrderedDictionary<engine::Ref<UnitRecord>, int> AllPossibleChildren() const {
+        OrderedDictionary<engine::Ref<UnitRecord>, int> children;
         for (const UnitCountPair& pair : allPossibleChildren) {
             if (!pair.Unit) continue;
             if (children.ContainsKey(pair.Unit))

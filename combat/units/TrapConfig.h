@@ -1,0 +1,27 @@
+#pragma once
+// The avatar config of a trap: its animation's active and passive events switch the trap's look.
+
+#include "combat/units/AvatarConfig.h"
+
+#include "platform/signals/Signal.h"
+
+namespace quarnis {
+
+class TrapConfig : public AvatarConfig {
+public:
+    platform::signals::Signal<bool>& SetAsActive() { return _setAsActive; }
+
+    // Animation event handlers.
+    void SetAsActiveByAnim() { _setAsActive.Dispatch(true); }
+    void SetAsPassiveByAnim() { _setAsActive.Dispatch(false); }
+
+    template <class V>
+    void Fields(V& v) {
+        AvatarConfig::Fields(v);
+    }
+
+private:
+    platform::signals::Signal<bool> _setAsActive;
+};
+
+} // namespace quarnis

@@ -1,7 +1,8 @@
 #pragma once
-// A unit's component: its weapons and the units it may spawn.
+// A unit's component: its kind, its numbers, its weapons and the units it may spawn.
 
 #include "combat/records/Weapon.h"
+#include "combat/units/UnitType.h"
 #include "runs/records/UnitCountPair.h"
 
 #include "core/data/OrderedDictionary.h"
@@ -11,12 +12,19 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/ScriptBehaviour.h"
 
+#include <memory>
 #include <vector>
 
 namespace quarnis {
 
+class UnitData;
+
 class Unit : public engine::ScriptBehaviour {
 public:
+    UnitType Type = UnitType::None;
+    // The unit's numbers; none for a unit without data.
+    std::shared_ptr<quarnis::UnitData> unitData;
+    bool isBoss = false;
     // Designer-set; entries may be empty.
     std::vector<engine::Ref<Weapon>> weapons;
     std::vector<UnitCountPair> allPossibleChildren;
@@ -38,6 +46,9 @@ public:
 
     template <class V>
     void Fields(V& v) {
+        v("Type", Type);
+        v("unitData", unitData);
+        v("isBoss", isBoss);
         v("weapons", weapons);
         v("allPossibleChildren", allPossibleChildren);
     }

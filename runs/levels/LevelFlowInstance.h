@@ -3,11 +3,15 @@
 // increments. The event flow replaces the template's base increments with its own; the stage part
 // still comes from the template.
 
+#include "runs/levels/ASpawner.h"
 #include "runs/levels/LevelFlowDefinition.h"
+#include "runs/levels/UnitSpecs.h"
+#include "runs/levels/UnitsGroup.h"
 
 #include "persistence/worldskins/IGameBundle.h"
 
 #include <memory>
+#include <vector>
 
 namespace quarnis {
 
@@ -31,6 +35,17 @@ public:
     }
     float GetDmgMultiplier(int stage, int segment) const {
         return 1.0f + BaseDmgMultiplier() + (flowTemplate ? flowTemplate->StageDmgPart(stage, segment) : 0.0f);
+    }
+    // The template's unit dispersion; nothing without a template.
+    virtual std::vector<UnitSpecs> DetermineUnits(const std::vector<ASpawner*>& spawners, int stage,
+                                                  int segment) const {
+        return flowTemplate ? flowTemplate->DetermineUnits(spawners, stage, segment) : std::vector<UnitSpecs>{};
+    }
+    void ResetLevelAndUnitPriorities() const {
+        if (flowTemplate) flowTemplate->ResetLevelAndUnitPriorities();
+    }
+    std::vector<UnitsGroup> GetAllUnitsGroups() const {
+        return flowTemplate ? flowTemplate->GetAllUnitsGroups() : std::vector<UnitsGroup>{};
     }
 
     template <class V>

@@ -2,7 +2,7 @@
 // A unit's component: its kind, its numbers, its weapons and the units it may spawn.
 
 #include "combat/records/Weapon.h"
-#include "combat/units/UnitType.h"
+#include "combat/units/UnitEnums.h"
 #include "runs/records/UnitCountPair.h"
 
 #include "core/data/OrderedDictionary.h"

@@ -5,7 +5,7 @@
 
 #include "view/behaviours/AViewBehaviour.h"
 
-#include "combat/records/Unit.h"
+#include "combat/units/Unit.h"
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"

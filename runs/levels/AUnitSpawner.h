@@ -3,7 +3,7 @@
 
 #include "runs/levels/ASpawner.h"
 
-#include "combat/units/UnitType.h"
+#include "combat/units/UnitEnums.h"
 
 namespace quarnis {
 

@@ -5,7 +5,7 @@
 #include "runs/levels/AUnitSpawner.h"
 #include "runs/levels/UnitSpecs.h"
 
-#include "combat/records/Unit.h"
+#include "combat/units/Unit.h"
 
 #include "engine/core/Ref.h"
 

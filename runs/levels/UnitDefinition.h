@@ -6,7 +6,7 @@
 
 #include "persistence/skins/GameFactoryUnitReference.h"
 
-#include "combat/records/Unit.h"
+#include "combat/units/Unit.h"
 
 #include "engine/core/Ref.h"
 
@@ -27,8 +27,11 @@ public:
     UnitDefinition(int lvlCount, std::shared_ptr<GameFactoryUnitReference> reference)
         : DynamicRange(lvlCount), unitReference(std::move(reference)) {}
 
-    // The template the reference resolves to in the current skin; none without a reference or a value.
-    engine::Ref<quarnis::Unit> Unit() const { return unitReference ? unitReference->Current() : nullptr; }
+    // The template the reference resolves to in the current skin; none without a reference, a value, or
+    // when the value is no unit.
+    engine::Ref<quarnis::Unit> Unit() const {
+        return unitReference ? dynamic_cast<quarnis::Unit*>(unitReference->Current().Get()) : nullptr;
+    }
 
     // The resolved template's data, which holds its use counter; none when the reference, the template
     // or its data is missing.

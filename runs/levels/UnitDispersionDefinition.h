@@ -9,7 +9,7 @@
 
 #include "persistence/definitions/SavedDefinition.h"
 
-#include "combat/units/UnitType.h"
+#include "combat/units/UnitEnums.h"
 
 #include <memory>
 #include <string>

@@ -2,8 +2,8 @@
 // The enemy kind a dispersion chose for one (group, unit type) pair of a room's random spawners. Two
 // specs are the same pair when their types and group names are equal; the unit takes no part.
 
-#include "combat/records/Unit.h"
-#include "combat/units/UnitType.h"
+#include "combat/units/Unit.h"
+#include "combat/units/UnitEnums.h"
 
 #include "engine/core/Ref.h"
 

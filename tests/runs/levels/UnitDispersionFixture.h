@@ -9,9 +9,9 @@
 #include "persistence/skins/GameFactoryUnitReference.h"
 #include "persistence/skins/QuarnisFactorySkin.h"
 
-#include "combat/records/Unit.h"
+#include "combat/units/Unit.h"
 #include "combat/units/UnitData.h"
-#include "combat/units/UnitType.h"
+#include "combat/units/UnitEnums.h"
 
 #include "engine/assets/Asset.h"
 #include "engine/core/Ref.h"

@@ -10,6 +10,9 @@
 #include "combat/records/Unit.h"
 #include "combat/records/Weapon.h"
 
+// The unit's data field is registered with the unit.
+#include "combat/units/UnitData.h"
+
 #include "engine/assets/DescribedTypeOf.h"
 
 namespace quarnis {

@@ -5,6 +5,7 @@
 #include "runs/levels/DynamicRange.h"
 
 #include "persistence/skins/GameFactoryUnitReference.h"
+#include "persistence/skins/QuarnisFactorySkin.h"
 
 #include "combat/units/Unit.h"
 

@@ -72,20 +72,17 @@ TEST_F(UnitDispersionTest, TypesAndBossesFilterTheFirstSelectionOnly) {
     auto dispersion = Dispersion(10, {Group("A", {Add({"Archer", UnitType::Ranged, false, {{0, 10}}}),
                                                   Add({"Knight", UnitType::Melee, false, {{0, 4}}}),
                                                   Add({"King", UnitType::Melee, true, {{0, 10}}})})});
-    std::set<std::string> anyType;
-    std::set<std::string> melee;
-    for (int pick = 0; pick < 8; ++pick) {
-        anyType.insert(NameOf(dispersion->GetRandomUnit("A", UnitType::None, 2, 10)));
-        melee.insert(NameOf(dispersion->GetRandomUnit("A", UnitType::Melee, 2, 10)));
-    }
-    EXPECT_EQ(anyType, (std::set<std::string>{"Archer", "Knight"}));
-    EXPECT_EQ(melee, (std::set<std::string>{"Knight"}));
-
+    // Equal counters before each series: the picks rotate over every unit that may be chosen.
+    const auto picks = [&](UnitType type, int stage) {
+        for (const UnitDefinition& unit : dispersion->unitsGroups[0].units) unit.Data()->Priority = 1;
+        std::set<std::string> names;
+        for (int pick = 0; pick < 6; ++pick) names.insert(NameOf(dispersion->GetRandomUnit("A", type, stage, 10)));
+        return names;
+    };
+    EXPECT_EQ(picks(UnitType::None, 2), (std::set<std::string>{"Archer", "Knight"}));
+    EXPECT_EQ(picks(UnitType::Melee, 2), (std::set<std::string>{"Knight"}));
     // At stage 6 no non-boss melee unit fits: the fallback ignores type and boss flag.
-    std::set<std::string> fallback;
-    for (int pick = 0; pick < 8; ++pick)
-        fallback.insert(NameOf(dispersion->GetRandomUnit("A", UnitType::Melee, 6, 10)));
-    EXPECT_EQ(fallback, (std::set<std::string>{"Archer", "King"}));
+    EXPECT_EQ(picks(UnitType::Melee, 6), (std::set<std::string>{"Archer", "King"}));
 }
 
 TEST_F(UnitDispersionTest, TheLeastUsedUnitWinsAndTiesAreDrawn) {
@@ -142,12 +139,13 @@ TEST_F(UnitDispersionTest, ADispersionWithoutUnitsFailsNamingItselfWhenARandomSp
 }
 
 TEST_F(UnitDispersionTest, SpawnersOfOnePairShareOneKind) {
-    auto dispersion = Dispersion(10, {Group("A", {Add({"Knight", UnitType::Melee}), Add({"Squire", UnitType::Melee}),
-                                                  Add({"Archer", UnitType::Ranged}), Add({"Slinger", UnitType::Ranged}),
-                                                  Add({"Wisp", UnitType::Air, false, {{9, 10}}})})});
+    auto dispersion =
+        Dispersion(10, {Group("A", {Add({"Knight", UnitType::Melee}), Add({"Squire", UnitType::Melee}),
+                                    Add({"Archer", UnitType::Ranged}), Add({"Slinger", UnitType::Ranged})}),
+                        Group("Late", {Add({"Wisp", UnitType::Air, false, {{9, 10}}})})});
     FixedSpawner* fixed = engine::SceneObject::Create("Fixed")->AddComponent<FixedSpawner>();
     std::vector<RandomUnitSpawner*> random = {Spawner("A", UnitType::Melee), Spawner("A", UnitType::Ranged),
-                                              Spawner("A", UnitType::Melee), Spawner("A", UnitType::Air)};
+                                              Spawner("A", UnitType::Melee), Spawner("Late", UnitType::Air)};
     std::vector<ASpawner*> spawners = {fixed, random[0], nullptr, random[1], random[2], random[3]};
 
     const std::vector<UnitSpecs> kinds = dispersion->DetermineUnits(spawners, 2, 10);
@@ -160,7 +158,7 @@ TEST_F(UnitDispersionTest, SpawnersOfOnePairShareOneKind) {
     EXPECT_EQ(random[1]->UnitToSpawn(), kinds[1].unit);
     EXPECT_TRUE(NameOf(kinds[0].unit) == "Knight" || NameOf(kinds[0].unit) == "Squire") << NameOf(kinds[0].unit);
     EXPECT_TRUE(NameOf(kinds[1].unit) == "Archer" || NameOf(kinds[1].unit) == "Slinger") << NameOf(kinds[1].unit);
-    // The air pair got no kind: its spawner stays without a unit.
+    // Nothing of the late group fits stage 2: its pair gets no kind and its spawner no unit.
     EXPECT_FALSE(random[3]->HasUnitSpecified());
     // One pick per pair, not per spawner.
     int counted = 0;
@@ -184,7 +182,9 @@ TEST_F(UnitDispersionTest, APairIsItsGroupAndTypeWhateverTheUnit) {
                                            {{"A", UnitType::Melee, x}, {"a", UnitType::Melee, x}, false}}) {
         EXPECT_EQ(c.a == c.b, c.equal) << c.a.group << " " << c.b.group;
         EXPECT_EQ(comparer(c.a, c.b), c.equal);
-        if (c.equal) EXPECT_EQ(comparer(c.a), comparer(c.b));
+        if (c.equal) {
+            EXPECT_EQ(comparer(c.a), comparer(c.b));
+        }
     }
     EXPECT_EQ(comparer(UnitSpecs("", UnitType::Trap)), 5u);
 }

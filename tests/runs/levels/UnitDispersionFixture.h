@@ -5,7 +5,9 @@
 #include "runs/levels/UnitDefinition.h"
 #include "runs/levels/UnitDispersionDefinition.h"
 
+#include "persistence/globaldata/GlobalData.h"
 #include "persistence/skins/GameFactory.h"
+#include "persistence/skins/GameFactorySettings.h"
 #include "persistence/skins/GameFactoryUnitReference.h"
 #include "persistence/skins/QuarnisFactorySkin.h"
 
@@ -37,6 +39,7 @@ public:
     };
 
     UnitDispersionFixture() : skin(engine::Asset::CreateInstance<QuarnisFactorySkin>()) {
+        GlobalData::RegisterData<GameFactorySettings>(engine::Asset::CreateInstance<GameFactorySettings>());
         GameFactory::SetCurrentSkin(skin);
     }
 

@@ -4,8 +4,6 @@
 
 namespace quarnis {
 
-ENGINE_REGISTER_TYPE(ASpawner, "Quarnis.ASpawner", "Quarnis", AViewBehaviour).Abstract();
-ENGINE_REGISTER_TYPE(AUnitSpawner, "Quarnis.AUnitSpawner", "Quarnis", ASpawner).Abstract();
 ENGINE_REGISTER_TYPE(RandomUnitSpawner, "Quarnis.RandomUnitSpawner", "Quarnis", AUnitSpawner);
 
 void RandomUnitSpawner::ResolveUnit(const std::vector<UnitSpecs>& availableSetup) {

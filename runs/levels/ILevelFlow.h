@@ -6,6 +6,8 @@
 #include "runs/levels/LevelFlowRecords.h"
 #include "runs/levels/LevelVariantSO.h"
 #include "runs/levels/RoomType.h"
+#include "runs/levels/UnitSpecs.h"
+#include "runs/levels/UnitsGroup.h"
 
 #include "persistence/worldskins/IGameBundle.h"
 
@@ -15,6 +17,8 @@
 #include <vector>
 
 namespace quarnis {
+
+class ASpawner;
 
 class ILevelFlow : public IBundleLevelFlow {
 public:
@@ -44,8 +48,15 @@ public:
     ShaderSettings GetCurrentShaderSettings() const override = 0;
     // std::out_of_range for a flow without gradings.
     virtual ShaderSettings GetShaderSettingsByLvl(int lvl) const = 0;
+    // The enemy kinds for a room's spawners, at most one per spawner kind.
+    virtual std::vector<UnitSpecs> DetermineUnits(const std::vector<ASpawner*>& spawners, int stage,
+                                                  int segment) const = 0;
+    // Every room variant's and grouped unit's use counter back to 1, as at the start of a run.
+    virtual void ResetLevelAndUnitPriorities() const = 0;
     // 100 only for a finished room before the last; otherwise at most 99.
     virtual int GetCompletionPercentage(int stage, int stagePercentage) const = 0;
+    // Copies of the flow's unit groups, the wave rooms' own included.
+    virtual std::vector<UnitsGroup> GetAllUnitsGroups() const = 0;
     virtual std::vector<FlowSegment> GetAllSegmentsFlatten() const = 0;
     // The share of the run's loot per room.
     virtual std::vector<int> GetLevelWeights() const = 0;

@@ -3,11 +3,15 @@
 // choices, the enemies' multipliers by room and wave segment, the background grading by room, and the
 // room weights that loot and the run's completion read.
 
+#include "runs/levels/ASpawner.h"
 #include "runs/levels/FlowSegment.h"
 #include "runs/levels/ILevelFlow.h"
 #include "runs/levels/LevelFlowRecords.h"
 #include "runs/levels/LevelVariantSO.h"
 #include "runs/levels/RoomType.h"
+#include "runs/levels/UnitDispersionDefinition.h"
+#include "runs/levels/UnitSpecs.h"
+#include "runs/levels/UnitsGroup.h"
 
 #include "persistence/definitions/SavedDefinition.h"
 #include "persistence/remote/IRemoteConfigUpdatable.h"
@@ -57,6 +61,7 @@ public:
     int baseDmgIncrement = 0;
     std::vector<StageDifficultyItem> stageDifficultyIncrements;
     RemoteConfigValueUpdater remoteDifficultyDefinition;
+    std::shared_ptr<UnitDispersionDefinition> unitDispersions;
     std::vector<StageVariantLink> bossVariants;
     std::vector<WaveRoomDefinition> waveVariants;
 
@@ -95,6 +100,17 @@ public:
     // The wave room definition of the room, or none.
     const WaveRoomDefinition* GetWaveDefinition(int roomNumber) const;
 
+    // Unit dispersion: the enemy kinds of a spawner set. A wave room whose definition overrides the
+    // dispersion (and has one) asks its own with the segment on a scale of its segment count; every other
+    // room asks the flow's with the room number on a scale of LevelCount. Empty without spawners or a
+    // dispersion.
+    std::vector<UnitSpecs> DetermineUnits(const std::vector<ASpawner*>& spawners, int stage,
+                                          int segment) const override;
+    // The use counters back to 1: every pool variant's startingPriority and every grouped unit's Priority.
+    void ResetLevelAndUnitPriorities() const override;
+    // Copies of the flow's groups with the groups of the overriding wave rooms merged in by name.
+    std::vector<UnitsGroup> GetAllUnitsGroups() const override;
+
     DifficultyData GetDifficultyData() const { return {baseHpIncrement, baseDmgIncrement, stageDifficultyIncrements}; }
     void SetDifficultyData(const DifficultyData& data);
     void OnRemoteUpdate() override;
@@ -114,6 +130,7 @@ public:
         v("baseDmgIncrement", baseDmgIncrement);
         v("stageDifficultyIncrements", stageDifficultyIncrements);
         v("remoteDifficultyDefinition", remoteDifficultyDefinition);
+        v("unitDispersions", unitDispersions);
         v("bossVariants", bossVariants);
         v("waveVariants", waveVariants);
     }

@@ -3,8 +3,11 @@
 // increments. The event flow replaces the template's base increments with its own; the stage part
 // still comes from the template. Without a template the flow has no rooms, pools or gradings.
 
+#include "runs/levels/ASpawner.h"
 #include "runs/levels/ILevelFlow.h"
 #include "runs/levels/LevelFlowDefinition.h"
+#include "runs/levels/UnitSpecs.h"
+#include "runs/levels/UnitsGroup.h"
 
 #include <memory>
 #include <vector>
@@ -47,6 +50,17 @@ public:
     int GetCompletionPercentage(int stage, int stagePercentage) const override;
     std::vector<FlowSegment> GetAllSegmentsFlatten() const override;
     std::vector<int> GetLevelWeights() const override;
+    // The template's unit dispersion; nothing without a template.
+    std::vector<UnitSpecs> DetermineUnits(const std::vector<ASpawner*>& spawners, int stage,
+                                          int segment) const override {
+        return flowTemplate ? flowTemplate->DetermineUnits(spawners, stage, segment) : std::vector<UnitSpecs>{};
+    }
+    void ResetLevelAndUnitPriorities() const override {
+        if (flowTemplate) flowTemplate->ResetLevelAndUnitPriorities();
+    }
+    std::vector<UnitsGroup> GetAllUnitsGroups() const override {
+        return flowTemplate ? flowTemplate->GetAllUnitsGroups() : std::vector<UnitsGroup>{};
+    }
 
     template <class V>
     void JsonMembers(V& v) {

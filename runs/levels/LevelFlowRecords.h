@@ -2,9 +2,9 @@
 // The records a level flow is authored from: room intervals, the pools of room variants, the boss and
 // wave room choices and the difficulty increments.
 
+#include "runs/levels/DynamicRange.h"
 #include "runs/levels/LevelVariantSO.h"
-
-#include "engine/math/Vector2Int.h"
+#include "runs/levels/UnitDispersionDefinition.h"
 
 #include <algorithm>
 #include <memory>
@@ -12,28 +12,6 @@
 #include <vector>
 
 namespace quarnis {
-
-// Inclusive room intervals on a scale of rooms.
-class DynamicRange {
-public:
-    // (min, max) pairs.
-    std::vector<engine::Vector2Int> dispersions;
-    engine::Vector2Int rangeBounds;
-
-    DynamicRange() = default;
-    explicit DynamicRange(int lvlCount) : dispersions{{0, lvlCount}}, rangeBounds{0, lvlCount} {}
-
-    bool ContainsStage(int stage) const {
-        return std::any_of(dispersions.begin(), dispersions.end(),
-                           [stage](const engine::Vector2Int& d) { return d.x <= stage && stage <= d.y; });
-    }
-
-    template <class V>
-    void Fields(V& v) {
-        v("dispersions", dispersions);
-        v("rangeBounds", rangeBounds);
-    }
-};
 
 class LevelDefinition : public DynamicRange {
 public:
@@ -104,6 +82,8 @@ struct WaveRoomDefinition {
     std::vector<StageProbability> variants;
     std::vector<SegmentDefinitionItem> segmentDefinitions;
     bool overrideUnitDispersions = false;
+    // The room's own dispersion, used when overrideUnitDispersions is set.
+    std::shared_ptr<UnitDispersionDefinition> unitDispersions;
 
     // The largest segment count among the variants; 0 without a variant.
     int SegmentCount() const {
@@ -119,6 +99,7 @@ struct WaveRoomDefinition {
         v("variants", variants);
         v("segmentDefinitions", segmentDefinitions);
         v("overrideUnitDispersions", overrideUnitDispersions);
+        v("unitDispersions", unitDispersions);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "runs/levels/LevelFlowInstance.h"
+#include "runs/levels/DispersionDefinitions.h"
 #include "runs/levels/FlowDefinitions.h"
 #include "runs/levels/WavesEventLevelFlowInstance.h"
 
@@ -64,10 +65,19 @@ TEST_F(LevelFlowInstanceTest, AWavesEventFlowIsSavedByItsTypeNameAndCopiesAnEven
     EXPECT_EQ(waves->flowTemplate, flow);
     EXPECT_FLOAT_EQ(waves->GetHpMultiplier(3, 0), event.GetHpMultiplier(3, 0));
     EXPECT_FLOAT_EQ(waves->GetDmgMultiplier(3, 0), event.GetDmgMultiplier(3, 0));
+    EXPECT_EQ(JsonFileStorageUtils::Serialize(Flows{waves}),
+              R"([{"$type":"WavesEventLevelFlowInstance","flowTemplate":"F1","baseHpIncrement":30,)"
+              R"("baseDmgIncrement":5,"dispersionDefinition":null}])");
+    // Its own dispersion is saved by id and found again through the dispersions' translator.
+    auto dispersion = Asset::CreateInstance<UnitDispersionDefinition>();
+    dispersion->SetUniqueID("D7");
+    auto dispersions = Asset::CreateInstance<DispersionDefinitions>();
+    dispersions->Definitions() = {dispersion};
+    GlobalData::RegisterData<DispersionDefinitions>(dispersions);
+    waves->dispersionDefinition = dispersion;
     const std::string text = JsonFileStorageUtils::Serialize(Flows{waves});
-    EXPECT_EQ(
-        text,
-        R"([{"$type":"WavesEventLevelFlowInstance","flowTemplate":"F1","baseHpIncrement":30,"baseDmgIncrement":5}])");
+    EXPECT_EQ(text, R"([{"$type":"WavesEventLevelFlowInstance","flowTemplate":"F1","baseHpIncrement":30,)"
+                    R"("baseDmgIncrement":5,"dispersionDefinition":"D7"}])");
     const Flows read = JsonFileStorageUtils::Deserialize<Flows>(text);
     ASSERT_EQ(read.size(), 1u);
     const auto* readWaves = dynamic_cast<WavesEventLevelFlowInstance*>(read[0].get());
@@ -75,6 +85,7 @@ TEST_F(LevelFlowInstanceTest, AWavesEventFlowIsSavedByItsTypeNameAndCopiesAnEven
     EXPECT_EQ(readWaves->flowTemplate, flow);
     EXPECT_EQ(readWaves->baseHpIncrement, 30);
     EXPECT_EQ(readWaves->baseDmgIncrement, 5);
+    EXPECT_EQ(readWaves->dispersionDefinition, dispersion);
 }
 
 // Every flow operation an instance does not change is its template's.
@@ -87,7 +98,7 @@ TEST_F(LevelFlowInstanceTest, AnInstanceAnswersAsItsTemplate) {
     auto wave = Asset::CreateInstance<LevelVariantSO>();
     wave->segmentCount = 3;
     auto boss = Asset::CreateInstance<LevelVariantSO>();
-    flow->waveVariants = {WaveRoomDefinition{2, {StageProbability{wave, 1.0f}}, {}, false}};
+    flow->waveVariants = {WaveRoomDefinition{2, {StageProbability{wave, 1.0f}}, {}, false, nullptr}};
     flow->bossVariants = {StageVariantLink{3, {StageProbability{boss, 1.0f}}}};
     flow->levelVariants = {LevelDefinition(5, wave)};
     flow->variantsOverride.minLevelReachedToBeRemoved = 6;

@@ -2,6 +2,8 @@
 
 #include "economy/ui/RandomRewardDefinitionDisplay.h"
 
+#include "engine/core/SceneObject.h"
+
 namespace quarnis {
 
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 
 #include <algorithm>
 #include <memory>
@@ -17,6 +18,8 @@
 #include <vector>
 
 namespace quarnis {
+
+class RewardDisplaysPool;
 
 class ARewardDisplayPreset : public engine::Asset, public IPooledObject {
 public:
@@ -45,6 +48,26 @@ public:
 
 protected:
     ARewardDisplayPreset() = default;
+
+    // The pool service, looked up until found and then kept; null without one.
+    RewardDisplaysPool* DisplayPool();
+    // The template's own component of type T; null without a template or such a component.
+    template <class T>
+    T* TemplateComponent() const {
+        engine::SceneObject* displayTemplate = _displayTemplate.Get();
+        return displayTemplate ? displayTemplate->GetComponent<T>() : nullptr;
+    }
+    // A copy of the template under the parent (or without one) and its T; null, and no copy left,
+    // without a template T.
+    template <class T>
+    T* InstantiateTemplate(engine::Transform* parent, bool worldPositionStays) const {
+        if (TemplateComponent<T>() == nullptr) return nullptr;
+        engine::SceneObject* copy = InstantiateTemplateObject(parent, worldPositionStays);
+        auto* display = copy->GetComponent<T>();
+        // It destroyed its display while waking: nothing to show, nothing to keep.
+        if (display == nullptr) engine::Object::Destroy(copy);
+        return display;
+    }
 
     // The preset list for the nested displays. Unmodified: the given list itself; Replace: the
     // replacement; AddAndRemove: a copy in `storage` from which each removed preset loses its first
@@ -75,6 +98,11 @@ protected:
                                 "'DisplayListModification') Actual value was " +
                                 std::to_string(static_cast<int>(modification)) + ".");
     }
+
+private:
+    engine::SceneObject* InstantiateTemplateObject(engine::Transform* parent, bool worldPositionStays) const;
+
+    engine::Ref<RewardDisplaysPool> _cachedDisplayPool;
 };
 
 } // namespace quarnis

@@ -1,10 +1,7 @@
 #include "economy/ui/RewardDefinitionDisplayPreset.h"
 
 #include "economy/ui/ABaseRewardDefinitionDisplay.h"
-
-#include "core/services/Services.h"
-
-#include "engine/templates/Instantiate.h"
+#include "economy/ui/RewardDisplaysPool.h"
 
 namespace quarnis {
 
@@ -28,33 +25,21 @@ RewardDefinitionDisplayPreset::GetDisplayPresetsForNestedDisplays(const RewardDe
 ABaseRewardDefinitionDisplay* RewardDefinitionDisplayPreset::GetRewardDefinitionDisplay(engine::Transform* parent,
                                                                                         bool worldPositionStays) {
     if (Pooled) {
-        if (!_cachedDisplayPool) {
-            RewardDisplaysPool* pool = nullptr;
-            if (TryGetService(pool)) _cachedDisplayPool = pool;
-        }
-        if (RewardDisplaysPool* pool = _cachedDisplayPool.Get())
-            return pool->GetDisplay(*this, parent, worldPositionStays);
+        if (RewardDisplaysPool* pool = DisplayPool()) return pool->GetDisplay(*this, parent, worldPositionStays);
     }
     return GetNewRewardDefinitionDisplay(parent, worldPositionStays);
 }
 
 ABaseRewardDefinitionDisplay* RewardDefinitionDisplayPreset::GetNewRewardDefinitionDisplay(engine::Transform* parent,
                                                                                            bool worldPositionStays) {
-    if (GetRewardDefinitionDisplayInTemplate() == nullptr) return nullptr;
-    engine::SceneObject* copy = engine::Instantiate(_displayTemplate.Get(), parent, worldPositionStays);
-    auto* display = copy->GetComponent<ABaseRewardDefinitionDisplay>();
-    if (display == nullptr) {
-        // It destroyed its display while waking: nothing to show, nothing to keep.
-        engine::Object::Destroy(copy);
-        return nullptr;
-    }
-    display->SetDisplayPreset(std::static_pointer_cast<RewardDefinitionDisplayPreset>(shared_from_this()));
+    auto* display = InstantiateTemplate<ABaseRewardDefinitionDisplay>(parent, worldPositionStays);
+    if (display != nullptr)
+        display->SetDisplayPreset(std::static_pointer_cast<RewardDefinitionDisplayPreset>(shared_from_this()));
     return display;
 }
 
 ABaseRewardDefinitionDisplay* RewardDefinitionDisplayPreset::GetRewardDefinitionDisplayInTemplate() const {
-    engine::SceneObject* displayTemplate = _displayTemplate.Get();
-    return displayTemplate ? displayTemplate->GetComponent<ABaseRewardDefinitionDisplay>() : nullptr;
+    return TemplateComponent<ABaseRewardDefinitionDisplay>();
 }
 
 } // namespace quarnis

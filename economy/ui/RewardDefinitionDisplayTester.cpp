@@ -2,6 +2,8 @@
 
 #include "economy/ui/ARewardDefinitionDisplayController.h"
 
+#include "engine/core/SceneObject.h"
+
 namespace quarnis {
 
 void RewardDefinitionDisplayTester::TestReward(int index) {

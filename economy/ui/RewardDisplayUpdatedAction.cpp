@@ -3,6 +3,8 @@
 #include "economy/ui/ABaseRewardDefinitionDisplay.h"
 #include "economy/ui/ABaseRewardInstanceDisplay.h"
 
+#include "engine/core/SceneObject.h"
+
 namespace quarnis {
 
 void RewardDisplayUpdatedAction::Awake() {

@@ -1,10 +1,7 @@
 #include "economy/ui/RewardInstanceDisplayPreset.h"
 
 #include "economy/ui/ABaseRewardInstanceDisplay.h"
-
-#include "core/services/Services.h"
-
-#include "engine/templates/Instantiate.h"
+#include "economy/ui/RewardDisplaysPool.h"
 
 namespace quarnis {
 
@@ -28,33 +25,21 @@ RewardInstanceDisplayPreset::GetDisplayPresetsForNestedDisplays(const RewardInst
 ABaseRewardInstanceDisplay* RewardInstanceDisplayPreset::GetRewardInstanceDisplay(engine::Transform* parent,
                                                                                   bool worldPositionStays) {
     if (Pooled) {
-        if (!_cachedDisplayPool) {
-            RewardDisplaysPool* pool = nullptr;
-            if (TryGetService(pool)) _cachedDisplayPool = pool;
-        }
-        if (RewardDisplaysPool* pool = _cachedDisplayPool.Get())
-            return pool->GetDisplay(*this, parent, worldPositionStays);
+        if (RewardDisplaysPool* pool = DisplayPool()) return pool->GetDisplay(*this, parent, worldPositionStays);
     }
     return GetNewRewardInstanceDisplay(parent, worldPositionStays);
 }
 
 ABaseRewardInstanceDisplay* RewardInstanceDisplayPreset::GetNewRewardInstanceDisplay(engine::Transform* parent,
                                                                                      bool worldPositionStays) {
-    if (GetRewardInstanceDisplayInTemplate() == nullptr) return nullptr;
-    engine::SceneObject* copy = engine::Instantiate(_displayTemplate.Get(), parent, worldPositionStays);
-    auto* display = copy->GetComponent<ABaseRewardInstanceDisplay>();
-    if (display == nullptr) {
-        // It destroyed its display while waking: nothing to show, nothing to keep.
-        engine::Object::Destroy(copy);
-        return nullptr;
-    }
-    display->SetPreset(std::static_pointer_cast<RewardInstanceDisplayPreset>(shared_from_this()));
+    auto* display = InstantiateTemplate<ABaseRewardInstanceDisplay>(parent, worldPositionStays);
+    if (display != nullptr)
+        display->SetPreset(std::static_pointer_cast<RewardInstanceDisplayPreset>(shared_from_this()));
     return display;
 }
 
 ABaseRewardInstanceDisplay* RewardInstanceDisplayPreset::GetRewardInstanceDisplayInTemplate() const {
-    engine::SceneObject* displayTemplate = _displayTemplate.Get();
-    return displayTemplate ? displayTemplate->GetComponent<ABaseRewardInstanceDisplay>() : nullptr;
+    return TemplateComponent<ABaseRewardInstanceDisplay>();
 }
 
 } // namespace quarnis

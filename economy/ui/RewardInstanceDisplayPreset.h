@@ -3,9 +3,7 @@
 // Displays of a pooled preset come from the display pool service, looked up on first use.
 
 #include "economy/ui/ARewardDisplayPreset.h"
-#include "economy/ui/RewardDisplaysPool.h"
 
-#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 
@@ -49,9 +47,6 @@ public:
         v("AddDisplayPresets", AddDisplayPresets);
         v("RemoveDisplayPresets", RemoveDisplayPresets);
     }
-
-private:
-    engine::Ref<RewardDisplaysPool> _cachedDisplayPool;
 };
 
 } // namespace quarnis

@@ -2,6 +2,8 @@
 
 #include "economy/ui/ARewardInstanceDisplayController.h"
 
+#include "engine/core/SceneObject.h"
+
 namespace quarnis {
 
 void RewardInstanceDisplayTester::TestReward(int index) {

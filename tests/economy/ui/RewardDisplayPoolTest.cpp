@@ -94,6 +94,22 @@ TEST_F(RewardDisplayPoolTest, APoolKeepsMaxPoolSizeDisplaysAndTheNextReleasedLos
     EXPECT_EQ(refused->GetComponent<CurrencyRewardDefinitionDisplay>(), nullptr);
 }
 
+TEST_F(RewardDisplayPoolTest, ADisplayReleasedTwiceIsKeptOnceSoItIsNeverHandedOutTwice) {
+    auto preset = NewPreset(currencyTemplate, true);
+    RewardDisplaysPool* pool = NewPool();
+    engine::Transform* content = AddChild(root, "Content");
+    ABaseRewardDefinitionDisplay* display = preset->GetNewRewardDefinitionDisplay(content, false);
+    display->ReleaseToPool();
+    display->ReleaseToPool();
+    EXPECT_EQ(pool->PooledCount(preset->GetPoolID()), 1u);
+
+    ABaseRewardDefinitionDisplay* first = preset->GetRewardDefinitionDisplay(content, false);
+    ABaseRewardDefinitionDisplay* second = preset->GetRewardDefinitionDisplay(content, false);
+    EXPECT_EQ(first, display);
+    EXPECT_NE(second, display);
+    EXPECT_EQ(content->ChildCount(), 2u);
+}
+
 TEST_F(RewardDisplayPoolTest, AtItsFirstFrameThePoolMakesInitInstancesButNeverMoreThanItKeeps) {
     struct Case {
         bool pooled;

@@ -1,0 +1,31 @@
+#pragma once
+// A test component: hands a designer-listed instance, or a roll of a listed definition, to the
+// display controller on its own object.
+
+#include "economy/records/IRewardDefinition.h"
+#include "economy/records/IRewardInstance.h"
+
+#include "engine/core/ScriptBehaviour.h"
+
+#include <memory>
+#include <vector>
+
+namespace quarnis {
+
+class RewardInstanceDisplayTester : public engine::ScriptBehaviour {
+public:
+    std::vector<std::shared_ptr<IRewardInstance>> RewardInstances;
+    std::vector<std::shared_ptr<IRewardDefinition>> RewardDefinitions;
+
+    // Nothing for an index outside the list or without a controller.
+    void TestReward(int index);
+    // The definition is rolled with its chance test first.
+    void TestRewardFromDefinition(int index);
+
+    template <class V>
+    void Fields(V& v) {
+        v("RewardDefinitions", RewardDefinitions);
+    }
+};
+
+} // namespace quarnis

@@ -1,6 +1,12 @@
 #include "economy/currencies/CurrencyManager.h"
 
 #include "economy/currencies/ACurrencyPocketSO.h"
+#include "economy/currencies/BaseWalletData.h"
+#include "economy/currencies/IWalletData.h"
+
+#include "economy/records/ACurrencyPocket.h"
+
+#include "persistence/storage/DirtyFlag.h"
 
 #include "persistence/storage/RestrictedTypeBinder.h"
 #include "persistence/storage/SharedJsonSerializer.h"
@@ -15,6 +21,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 namespace quarnis {
@@ -46,8 +53,9 @@ void CurrencyManager::OnDestroy() {
 }
 
 engine::Routine CurrencyManager::ServiceLoadingRoutine() {
-    CurrencyDS = std::make_unique<JsonFileStorageDirty<CurrencySO>>(DataStorageSaveName, kStoreWord, StoreSerializer(),
-                                                                    false, true, "dat");
+    CurrencyDS =
+        std::make_unique<CurrencyStore>(DataStorageSaveName, kStoreWord, StoreSerializer(), false, true, "dat");
+    CurrencyDS->SetImportHook(CurrencyStore::ImportHook::Bind(this, &CurrencyManager::ImportStore));
     if (!UseAsyncLoad) {
         CurrencyDS->Load(true);
         Initialize();
@@ -71,6 +79,31 @@ void CurrencyManager::Initialize() {
     if (SetNegativeValuesToZero) GlobalWallet->SetResetNegativeValuesToZero(true);
     OnLoaded();
     _initialized = true;
+}
+
+bool CurrencyManager::ImportStore(std::string_view data, bool overrideExisting, bool disableEncryption) {
+    if (!CurrencyDS) return false;
+    CurrencySO& store = Store();
+    std::shared_ptr<BaseWalletData> walletData = store.GlobalWalletData;
+    const bool hadList = walletData && walletData->CurrencyPocketSOs();
+    IWalletData::PocketSOs remembered = hadList ? *walletData->CurrencyPocketSOs() : IWalletData::PocketSOs{};
+    if (!CurrencyDS->ReadExternalData(data, overrideExisting, disableEncryption)) {
+        if (!walletData) walletData = std::make_shared<BaseWalletData>();
+        walletData->SetCurrencyPocketSOs(hadList ? std::optional(std::move(remembered)) : std::nullopt);
+        store.GlobalWalletData = walletData;
+        return false;
+    }
+    const std::shared_ptr<BaseWalletData> imported = store.GlobalWalletData;
+    if (imported && imported->CurrencyPocketSOs())
+        BaseWalletData::OverrideCurrencyPockets(remembered, *imported->CurrencyPocketSOs());
+    // The live wallet keeps its data object, so pockets made later still land in the store.
+    if (!walletData) walletData = imported ? imported : std::make_shared<BaseWalletData>();
+    walletData->SetCurrencyPocketSOs(std::move(remembered));
+    store.GlobalWalletData = walletData;
+    if (GlobalWallet)
+        for (const std::shared_ptr<ACurrencyPocket>& pocket : GlobalWallet->CurrencyPockets()) pocket->ReadSavedValue();
+    store.SetDirty(DirtyFlag::Immediate);
+    return true;
 }
 
 CurrencySO& CurrencyManager::Store() const {

@@ -23,6 +23,7 @@
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace quarnis {
 
@@ -55,7 +56,6 @@ void CurrencyManager::OnDestroy() {
 engine::Routine CurrencyManager::ServiceLoadingRoutine() {
     CurrencyDS =
         std::make_unique<CurrencyStore>(DataStorageSaveName, kStoreWord, StoreSerializer(), false, true, "dat");
-    CurrencyDS->SetImportHook(CurrencyStore::ImportHook::Bind(this, &CurrencyManager::ImportStore));
     if (!UseAsyncLoad) {
         CurrencyDS->Load(true);
         Initialize();
@@ -83,21 +83,28 @@ void CurrencyManager::Initialize() {
 
 bool CurrencyManager::ImportStore(std::string_view data, bool overrideExisting, bool disableEncryption) {
     if (!CurrencyDS) return false;
+    // The store's save object is read in place, never replaced: the wallets and their pockets hold it.
     CurrencySO& store = Store();
     std::shared_ptr<BaseWalletData> walletData = store.GlobalWalletData;
-    const bool hadList = walletData && walletData->CurrencyPocketSOs();
+    if (!walletData) walletData = std::make_shared<BaseWalletData>();
+    const bool hadList = walletData->CurrencyPocketSOs() != nullptr;
     IWalletData::PocketSOs remembered = hadList ? *walletData->CurrencyPocketSOs() : IWalletData::PocketSOs{};
-    if (!CurrencyDS->ReadExternalData(data, overrideExisting, disableEncryption)) {
-        if (!walletData) walletData = std::make_shared<BaseWalletData>();
+    std::optional<std::vector<CurrencySO::CustomWallet>> customWallets = store.CustomWallets;
+    if (!overrideExisting) {
+        // What a fresh save object would start from.
+        walletData->SetCurrencyPocketSOs(std::nullopt);
+        store.CustomWallets.reset();
+    }
+    if (!CurrencyDS->ReadExternalData(data, true, disableEncryption)) {
         walletData->SetCurrencyPocketSOs(hadList ? std::optional(std::move(remembered)) : std::nullopt);
         store.GlobalWalletData = walletData;
+        store.CustomWallets = std::move(customWallets);
         return false;
     }
     const std::shared_ptr<BaseWalletData> imported = store.GlobalWalletData;
     if (imported && imported->CurrencyPocketSOs())
         BaseWalletData::OverrideCurrencyPockets(remembered, *imported->CurrencyPocketSOs());
     // The live wallet keeps its data object, so pockets made later still land in the store.
-    if (!walletData) walletData = imported ? imported : std::make_shared<BaseWalletData>();
     walletData->SetCurrencyPocketSOs(std::move(remembered));
     store.GlobalWalletData = walletData;
     if (GlobalWallet)

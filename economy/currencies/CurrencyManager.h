@@ -7,9 +7,9 @@
 // Loading, in order: create the store, read it, build the global wallet from CurrencyDefinitions,
 // reset negative balances when asked, register, set Initialized. Derived services extend Initialize.
 //
-// Text read into the store from outside (ImportStore, also when the save data restores the store's
-// records) keeps the live pockets: each remembered saved pocket takes over the imported words, new ones
-// are appended, every live pocket then shows its imported balance, and the store is written at once.
+// ImportStore reads a copy of the store while keeping the live pockets: each remembered saved pocket
+// takes over the imported words, new ones are appended, every live pocket then shows its imported
+// balance, and the store is written at once. A plain read of the store replaces its saved pockets.
 
 #include "economy/currencies/CurrencySO.h"
 #include "economy/currencies/CurrencyStore.h"

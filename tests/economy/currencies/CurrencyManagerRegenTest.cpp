@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -65,6 +66,7 @@ TEST_F(RegenService, PocketsAreAskedInRegistrationOrderEveryFifthOfASecondAndNot
     std::string log;
     auto first = std::make_shared<LoggingPocket>("A", log);
     auto second = std::make_shared<LoggingPocket>("B", log);
+    const std::size_t walletPockets = currencies->RegisteredCurrencyCount();
     currencies->RegisterCurrency(first);
     currencies->RegisterCurrency(second);
     StepSeconds(1.0f);
@@ -76,7 +78,7 @@ TEST_F(RegenService, PocketsAreAskedInRegistrationOrderEveryFifthOfASecondAndNot
     second->disposed = true;
     StepSeconds(0.4f);
     EXPECT_EQ(log, "ABABABABABAA");
-    EXPECT_EQ(currencies->RegisteredCurrencyCount(), 1u);
+    EXPECT_EQ(currencies->RegisteredCurrencyCount(), walletPockets + 1);
 }
 
 TEST_F(RegenService, TheWalletsPocketsRegisterWhenTheServiceDoesAndLeaveWhenTheWalletIsDisposed) {

@@ -45,6 +45,7 @@ protected:
 };
 
 TEST_F(MaterialSkin, TheTitleAndDescriptionCarryTheItemTypesNameOrUndefined) {
+    auto skin = engine::Resources::Load<MaterialCurrencySkin>("Currencies/MaterialSkin");
     ASSERT_NE(skin, nullptr);
     EXPECT_EQ(skin->ItemTypeNameLocalized(), "Undefined");
     EXPECT_EQ(skin->CurrencyTitle(), "Undefined Dust");

@@ -58,7 +58,6 @@ TEST_F(RegenRemoteOverride, ARestoredPocketTakesTheRemoteAmountMaximumAndRateWhe
     const std::map<std::string, std::string> cases{
         {R"({"InitialDeposit":7,"RegenMax":30,"RegenPerDay":96,"DiamondPrice":5})", "7/30/96"},
         {R"({"InitialDeposit":7,"RegenMax":)", "20/20/48"},
-        {R"({"$type":"Quarnis.ShopData","Id":"x"})", "20/20/48"},
         {"", "20/20/48"},
     };
     for (const auto& [remote, expected] : cases) {

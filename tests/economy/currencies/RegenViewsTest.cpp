@@ -106,10 +106,10 @@ TEST_F(RegenViews, TheCountdownSwitchesOffForAnotherCurrencyNothingToCountOrWhen
     EnergyPocket()->SetNextRegenTime(Now() + TimeSpan::FromMinutes(10));
     CurrencyRegenTimeDisplay* countdown = NewCountdown(energy);
     EXPECT_EQ(label->GetText(), "10:00");
-    controller->SetWalletAndCurrency(&wallet, gold);
+    controller->SetCurrencyDefinition(gold);
     EXPECT_FALSE(countdown->IsTicking());
     EXPECT_EQ(label->GetText(), "");
-    controller->SetWalletAndCurrency(&wallet, energy);
+    controller->SetCurrencyDefinition(energy);
     EXPECT_TRUE(countdown->IsTicking());
     EXPECT_EQ(label->GetText(), "10:00");
 

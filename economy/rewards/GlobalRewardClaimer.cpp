@@ -1,79 +1,130 @@
 #include "economy/rewards/GlobalRewardClaimer.h"
 
-#include "economy/records/ABaseCurrencyDefinition.h"
-#include "economy/records/CurrencyIntRewardInstance.h"
-#include "economy/records/MultiRewardInstance.h"
+#include "economy/rewards/DisplayValueCollectorOf.h"
+#include "economy/rewards/IUpdateItemDisplayValue.h"
+#include "economy/rewards/UpdatedCurrencyCollector.h"
+
+#include "economy/records/ICurrencyManager.h"
+
+#include "core/services/Services.h"
 
 #include "engine/assets/DescribedTypeOf.h"
 
-#include <algorithm>
+#include <stdexcept>
 
 namespace quarnis {
 
 ENGINE_REGISTER_TYPE(GlobalRewardClaimer, "Quarnis.GlobalRewardClaimer", "Quarnis", engine::ScriptBehaviour);
 
-engine::Routine GlobalRewardClaimer::ServiceLoadingRoutine() { co_return; }
+namespace {
 
-void GlobalRewardClaimer::CollectLeaves(IRewardInstance& reward, std::vector<IRewardInstance*>& leaves) {
-    if (auto* multi = dynamic_cast<MultiRewardInstance*>(&reward)) {
-        if (multi->Rewards())
-            for (const std::shared_ptr<IRewardInstance>& child : *multi->Rewards())
-                if (child) CollectLeaves(*child, leaves);
-        return;
-    }
-    leaves.push_back(&reward);
+std::shared_ptr<MultiRewardClaimer> Compose(MultiRewardClaimer::ClaimerList claimers) {
+    return std::make_shared<MultiRewardClaimer>(std::make_shared<MultiRewardClaimer::ClaimerList>(std::move(claimers)));
 }
 
-IRewardLeafClaimer* GlobalRewardClaimer::ClaimerFor(const IRewardInstance& leaf) const {
-    for (IRewardLeafClaimer* claimer : _leafClaimers)
-        if (claimer->Handles(leaf)) return claimer;
-    return nullptr;
+} // namespace
+
+void GlobalRewardClaimer::Initialize(std::shared_ptr<quarnis::WalletRewardClaimer> currencyRewardClaimer,
+                                     std::shared_ptr<quarnis::WalletRewardClaimer> silentCurrencyRewardClaimer,
+                                     std::shared_ptr<IItemRewardClaimer> itemRewardClaimer,
+                                     std::shared_ptr<FakeWalletRewardClaimer> fakeCurrencySilentRewardClaimer,
+                                     std::shared_ptr<FakeWalletRewardClaimer> fakeCurrencyRewardClaimer,
+                                     std::shared_ptr<IItemRewardClaimer> fakeItemRewardClaimer,
+                                     std::shared_ptr<ARewardClaimer> skillRewardClaimer) {
+    if (_rewardClaimer) throw std::logic_error("[GlobalRewardClaimer] Already initialized");
+    // The silent forms listen on these very claimers, so none of them may be missing.
+    if (!currencyRewardClaimer) throw std::invalid_argument("currencyRewardClaimer");
+    if (!silentCurrencyRewardClaimer) throw std::invalid_argument("silentCurrencyRewardClaimer");
+    if (!itemRewardClaimer) throw std::invalid_argument("itemRewardClaimer");
+    if (!fakeCurrencySilentRewardClaimer) throw std::invalid_argument("fakeCurrencySilentRewardClaimer");
+    if (!fakeCurrencyRewardClaimer) throw std::invalid_argument("fakeCurrencyRewardClaimer");
+    if (!fakeItemRewardClaimer) throw std::invalid_argument("fakeItemRewardClaimer");
+    if (!skillRewardClaimer) throw std::invalid_argument("skillRewardClaimer");
+    _walletRewardClaimer = std::move(currencyRewardClaimer);
+    _walletSilentRewardClaimer = std::move(silentCurrencyRewardClaimer);
+    _itemRewardClaimer = std::move(itemRewardClaimer);
+    _walletSilentFakeClaimer = std::move(fakeCurrencySilentRewardClaimer);
+    _walletFakeClaimer = std::move(fakeCurrencyRewardClaimer);
+    _itemFakeClaimer = std::move(fakeItemRewardClaimer);
+    _skillRewardClaimer = std::move(skillRewardClaimer);
+    _rewardClaimer = Compose({_walletRewardClaimer, _itemRewardClaimer, _skillRewardClaimer});
+    _silentRewardClaimer = Compose({_walletSilentRewardClaimer, _itemRewardClaimer, _skillRewardClaimer});
+    _rewardFakeClaimer = Compose({_walletFakeClaimer, _itemFakeClaimer});
+    _rewardSilentFakeClaimer = Compose({_walletSilentFakeClaimer, _itemFakeClaimer});
 }
 
-bool GlobalRewardClaimer::CanClaimLeaf(const IRewardInstance& leaf) const {
-    if (auto* currency = dynamic_cast<const CurrencyIntRewardInstance*>(&leaf))
-        return currency->Amount().CurrencyDefinition() != nullptr && currency->Amount().CurrencyDefinition()->IsValid();
-    IRewardLeafClaimer* claimer = ClaimerFor(leaf);
-    return claimer != nullptr && claimer->CanClaim(leaf);
-}
+bool GlobalRewardClaimer::CanClaim() const { return _rewardClaimer && Service<ICurrencyManager>() != nullptr; }
 
 bool GlobalRewardClaimer::CanBeFullyClaimed(const std::shared_ptr<IRewardInstance>& reward) {
-    if (!reward || reward->IsClaimed()) return false;
-    std::vector<IRewardInstance*> leaves;
-    CollectLeaves(*reward, leaves);
-    return std::all_of(leaves.begin(), leaves.end(), [this](IRewardInstance* leaf) { return CanClaimLeaf(*leaf); });
+    return _rewardClaimer && _rewardClaimer->IsFullyClaimable(reward);
 }
 
 bool GlobalRewardClaimer::TryClaim(const std::shared_ptr<IRewardInstance>& reward) {
-    if (!CanBeFullyClaimed(reward)) return false;
-    std::vector<IRewardInstance*> leaves;
-    CollectLeaves(*reward, leaves);
-    for (IRewardInstance* leaf : leaves) {
-        if (auto* currency = dynamic_cast<CurrencyIntRewardInstance*>(leaf)) {
-            _claimedCurrencies[currency->Amount().GetID()] += currency->Amount().Value();
-        } else {
-            ClaimerFor(*leaf)->Claim(*leaf);
+    return CanClaim() && _rewardClaimer->TryClaim(reward);
+}
+
+bool GlobalRewardClaimer::TryClaimSilently(const std::shared_ptr<IRewardInstance>& reward, bool claimAllCondition) {
+    std::shared_ptr<UpdatedCurrencyList> currencies;
+    std::shared_ptr<UpdatedItemList> items;
+    return TryClaimSilently(reward, claimAllCondition, currencies, items);
+}
+
+bool GlobalRewardClaimer::TryClaimSilently(const std::shared_ptr<IRewardInstance>& reward, bool claimAllCondition,
+                                           std::shared_ptr<UpdatedCurrencyList>& updatedCurrencies,
+                                           std::shared_ptr<UpdatedItemList>& updatedItems) {
+    updatedCurrencies = nullptr;
+    updatedItems = nullptr;
+    if (!CanClaim()) return false;
+    return ClaimCollecting(_silentRewardClaimer, *_walletSilentRewardClaimer, *_itemRewardClaimer, reward,
+                           claimAllCondition, updatedCurrencies, updatedItems);
+}
+
+bool GlobalRewardClaimer::TryFakeClaim(const std::shared_ptr<IRewardInstance>& reward, bool claimAllCondition) {
+    if (!CanClaim()) return false;
+    if (claimAllCondition && !_rewardFakeClaimer->IsFullyClaimable(reward)) return false;
+    return _rewardFakeClaimer->TryClaim(reward);
+}
+
+bool GlobalRewardClaimer::TryFakeClaim(const std::shared_ptr<IRewardInstance>& reward) {
+    return TryFakeClaim(reward, false);
+}
+
+bool GlobalRewardClaimer::TryFakeClaimSilently(const std::shared_ptr<IRewardInstance>& reward, bool claimAllCondition) {
+    std::shared_ptr<UpdatedCurrencyList> currencies;
+    std::shared_ptr<UpdatedItemList> items;
+    return TryFakeClaimSilently(reward, claimAllCondition, currencies, items);
+}
+
+bool GlobalRewardClaimer::TryFakeClaimSilently(const std::shared_ptr<IRewardInstance>& reward, bool claimAllCondition,
+                                               std::shared_ptr<UpdatedCurrencyList>& updatedCurrencies,
+                                               std::shared_ptr<UpdatedItemList>& updatedItems) {
+    updatedCurrencies = nullptr;
+    updatedItems = nullptr;
+    if (!CanClaim()) return false;
+    return ClaimCollecting(_rewardSilentFakeClaimer, *_walletSilentFakeClaimer, *_itemFakeClaimer, reward,
+                           claimAllCondition, updatedCurrencies, updatedItems);
+}
+
+bool GlobalRewardClaimer::ClaimCollecting(const std::shared_ptr<MultiRewardClaimer>& composition,
+                                          IClaimCurrencyRewardUpdateValue& wallet, IItemRewardClaimer& items,
+                                          const std::shared_ptr<IRewardInstance>& reward, bool claimAllCondition,
+                                          std::shared_ptr<UpdatedCurrencyList>& updatedCurrencies,
+                                          std::shared_ptr<UpdatedItemList>& updatedItems) {
+    if (claimAllCondition && !composition->IsFullyClaimable(reward)) return false;
+    // Disposed however the claim ends, so that no later call is collected into these lists.
+    struct Collectors {
+        UpdatedCurrencyCollector currencies;
+        DisplayValueCollectorOf<IUpdateItemDisplayValue> items;
+        ~Collectors() {
+            currencies.Dispose();
+            items.Dispose();
         }
-        leaf->SetIsClaimed(true);
-    }
-    reward->SetIsClaimed(true);
-    RewardClaimed.Dispatch(reward);
-    return true;
-}
-
-void GlobalRewardClaimer::AddLeafClaimer(IRewardLeafClaimer* claimer) {
-    if (claimer == nullptr || std::find(_leafClaimers.begin(), _leafClaimers.end(), claimer) != _leafClaimers.end())
-        return;
-    _leafClaimers.push_back(claimer);
-}
-
-void GlobalRewardClaimer::RemoveLeafClaimer(IRewardLeafClaimer* claimer) {
-    _leafClaimers.erase(std::remove(_leafClaimers.begin(), _leafClaimers.end(), claimer), _leafClaimers.end());
-}
-
-int GlobalRewardClaimer::ClaimedAmount(const std::string& currencyID) const {
-    auto it = _claimedCurrencies.find(currencyID);
-    return it != _claimedCurrencies.end() ? it->second : 0;
+    } collectors{UpdatedCurrencyCollector(wallet),
+                 DisplayValueCollectorOf<IUpdateItemDisplayValue>(items.OnSilentClaimEvent())};
+    const bool result = composition->TryClaim(reward);
+    updatedCurrencies = collectors.currencies.UpdatedCurrencies();
+    updatedItems = collectors.items.Handles();
+    return result;
 }
 
 } // namespace quarnis

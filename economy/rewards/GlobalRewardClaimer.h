@@ -1,57 +1,96 @@
 #pragma once
-// The game's single way of handing out rewards, as far as the economy stands today: a reward tree is
-// flattened into its leaves; currency leaves go to the claimer's own tally per currency (the wallets
-// come with the currency service), every other leaf to the leaf claimer registered for it. A tree is
-// claimed all or nothing: TryClaim gives nothing unless every leaf can be given.
+// The global reward claimer: four compositions of the wallet, item and skill claimers, one per form.
+// The currency service makes it once its global wallet exists and hands it the claimers through
+// Initialize; until then (and whenever no currency service is registered) every claim answers false.
+// A silent call collects the display handles raised during that call only.
+
+#include "economy/rewards/ARewardClaimer.h"
+#include "economy/rewards/FakeWalletRewardClaimer.h"
+#include "economy/rewards/IClaimCurrencyRewardUpdateValue.h"
+#include "economy/rewards/IItemRewardClaimer.h"
+#include "economy/rewards/MultiRewardClaimer.h"
+#include "economy/rewards/WalletRewardClaimer.h"
 
 #include "economy/records/IGlobalRewardClaimer.h"
 #include "economy/records/IRewardInstance.h"
-#include "economy/rewards/IRewardLeafClaimer.h"
 
-#include "persistence/startup/ALoadableServiceManager.h"
+#include "core/services/AService.h"
 
-#include "engine/routines/Routine.h"
-#include "platform/signals/Signal.h"
-
-#include <map>
 #include <memory>
-#include <string>
-#include <vector>
 
 namespace quarnis {
 
-class GlobalRewardClaimer : public ALoadableServiceManager<IGlobalRewardClaimer>, public IGlobalRewardClaimer {
+class GlobalRewardClaimer : public AService<IGlobalRewardClaimer>, public IGlobalRewardClaimer {
 public:
-    // False for none, for a claimed tree and for a tree with a leaf nobody can give (a currency leaf
-    // without a known currency among them).
+    // Stores the claimers and builds the four compositions: normal (wallet, item, skill), silent (silent
+    // wallet, item, skill), fake (fake wallet, fake item) and silent fake (silent fake wallet, fake
+    // item). Each item claimer serves its normal and its silent property. A missing claimer is an
+    // std::invalid_argument error; a second call an std::logic_error (the claimers stay for good).
+    void Initialize(std::shared_ptr<quarnis::WalletRewardClaimer> currencyRewardClaimer,
+                    std::shared_ptr<quarnis::WalletRewardClaimer> silentCurrencyRewardClaimer,
+                    std::shared_ptr<IItemRewardClaimer> itemRewardClaimer,
+                    std::shared_ptr<FakeWalletRewardClaimer> fakeCurrencySilentRewardClaimer,
+                    std::shared_ptr<FakeWalletRewardClaimer> fakeCurrencyRewardClaimer,
+                    std::shared_ptr<IItemRewardClaimer> fakeItemRewardClaimer,
+                    std::shared_ptr<ARewardClaimer> skillRewardClaimer);
+
+    const std::shared_ptr<quarnis::WalletRewardClaimer>& WalletRewardClaimer() const override {
+        return _walletRewardClaimer;
+    }
+    const std::shared_ptr<quarnis::WalletRewardClaimer>& WalletSilentRewardClaimer() const override {
+        return _walletSilentRewardClaimer;
+    }
+    const std::shared_ptr<IItemRewardClaimer>& ItemRewardClaimer() const override { return _itemRewardClaimer; }
+    const std::shared_ptr<IItemRewardClaimer>& ItemSilentRewardClaimer() const override { return _itemRewardClaimer; }
+    const std::shared_ptr<MultiRewardClaimer>& RewardClaimer() const override { return _rewardClaimer; }
+    const std::shared_ptr<MultiRewardClaimer>& SilentRewardClaimer() const override { return _silentRewardClaimer; }
+    const std::shared_ptr<MultiRewardClaimer>& RewardFakeClaimer() const { return _rewardFakeClaimer; }
+    const std::shared_ptr<MultiRewardClaimer>& RewardSilentFakeClaimer() const { return _rewardSilentFakeClaimer; }
+    const std::shared_ptr<FakeWalletRewardClaimer>& WalletFakeClaimer() const { return _walletFakeClaimer; }
+    const std::shared_ptr<FakeWalletRewardClaimer>& WalletSilentFakeClaimer() const { return _walletSilentFakeClaimer; }
+    const std::shared_ptr<IItemRewardClaimer>& ItemFakeClaimer() const { return _itemFakeClaimer; }
+    const std::shared_ptr<IItemRewardClaimer>& ItemSilentFakeClaimer() const { return _itemFakeClaimer; }
+    const std::shared_ptr<ARewardClaimer>& SkillRewardClaimer() const { return _skillRewardClaimer; }
+
+    // Answers without a currency service too; false before Initialize.
     bool CanBeFullyClaimed(const std::shared_ptr<IRewardInstance>& reward) override;
-    // Gives every leaf and marks the tree claimed; false (and nothing given) unless it can be fully claimed.
+    bool TryClaimSilently(const std::shared_ptr<IRewardInstance>& reward, bool claimAllCondition) override;
+    bool TryClaimSilently(const std::shared_ptr<IRewardInstance>& reward, bool claimAllCondition,
+                          std::shared_ptr<UpdatedCurrencyList>& updatedCurrencies,
+                          std::shared_ptr<UpdatedItemList>& updatedItems) override;
     bool TryClaim(const std::shared_ptr<IRewardInstance>& reward) override;
-
-    // A later registration of the same claimer is ignored; none is ignored.
-    void AddLeafClaimer(IRewardLeafClaimer* claimer);
-    void RemoveLeafClaimer(IRewardLeafClaimer* claimer);
-
-    // The amount given of a currency, by its unique id.
-    int ClaimedAmount(const std::string& currencyID) const;
-    // Dispatched after each claimed tree.
-    platform::signals::Signal<std::shared_ptr<IRewardInstance>> RewardClaimed;
+    bool TryFakeClaim(const std::shared_ptr<IRewardInstance>& reward, bool claimAllCondition) override;
+    // Without the claim-all condition.
+    bool TryFakeClaim(const std::shared_ptr<IRewardInstance>& reward);
+    bool TryFakeClaimSilently(const std::shared_ptr<IRewardInstance>& reward, bool claimAllCondition) override;
+    bool TryFakeClaimSilently(const std::shared_ptr<IRewardInstance>& reward, bool claimAllCondition,
+                              std::shared_ptr<UpdatedCurrencyList>& updatedCurrencies,
+                              std::shared_ptr<UpdatedItemList>& updatedItems) override;
 
     template <class V>
-    void Fields(V& v) {
-        ALoadableServiceManager<IGlobalRewardClaimer>::Fields(v);
-    }
-
-protected:
-    engine::Routine ServiceLoadingRoutine() override;
+    void Fields(V&) {}
 
 private:
-    static void CollectLeaves(IRewardInstance& reward, std::vector<IRewardInstance*>& leaves);
-    IRewardLeafClaimer* ClaimerFor(const IRewardInstance& leaf) const;
-    bool CanClaimLeaf(const IRewardInstance& leaf) const;
+    // Whether a claim may be tried at all: initialized, with a currency service registered.
+    bool CanClaim() const;
+    // The silent forms: the composition claims while one collector listens on each claimer.
+    bool ClaimCollecting(const std::shared_ptr<MultiRewardClaimer>& composition,
+                         IClaimCurrencyRewardUpdateValue& wallet, IItemRewardClaimer& items,
+                         const std::shared_ptr<IRewardInstance>& reward, bool claimAllCondition,
+                         std::shared_ptr<UpdatedCurrencyList>& updatedCurrencies,
+                         std::shared_ptr<UpdatedItemList>& updatedItems);
 
-    std::vector<IRewardLeafClaimer*> _leafClaimers;
-    std::map<std::string, int> _claimedCurrencies;
+    std::shared_ptr<quarnis::WalletRewardClaimer> _walletRewardClaimer;
+    std::shared_ptr<quarnis::WalletRewardClaimer> _walletSilentRewardClaimer;
+    std::shared_ptr<FakeWalletRewardClaimer> _walletFakeClaimer;
+    std::shared_ptr<FakeWalletRewardClaimer> _walletSilentFakeClaimer;
+    std::shared_ptr<IItemRewardClaimer> _itemRewardClaimer;
+    std::shared_ptr<IItemRewardClaimer> _itemFakeClaimer;
+    std::shared_ptr<ARewardClaimer> _skillRewardClaimer;
+    std::shared_ptr<MultiRewardClaimer> _rewardClaimer;
+    std::shared_ptr<MultiRewardClaimer> _silentRewardClaimer;
+    std::shared_ptr<MultiRewardClaimer> _rewardFakeClaimer;
+    std::shared_ptr<MultiRewardClaimer> _rewardSilentFakeClaimer;
 };
 
 } // namespace quarnis

@@ -6,7 +6,7 @@
 #include "equipment/items/RewardClaimerFactory.h"
 
 #include "economy/records/IGlobalRewardClaimer.h"
-#include "economy/rewards/GlobalRewardClaimer.h"
+#include "economy/rewards/TallyRewardClaimer.h"
 
 #include "persistence/globaldata/GlobalData.h"
 
@@ -22,7 +22,7 @@ ENGINE_REGISTER_TYPE(InventoryManager, "Quarnis.InventoryManager", "Quarnis", en
 
 engine::Routine InventoryManager::ServiceLoadingRoutine() {
     // The claimer is loaded before the inventory; without one, items come only through AddItemToInventory.
-    _claimer = dynamic_cast<GlobalRewardClaimer*>(Service<IGlobalRewardClaimer>());
+    _claimer = dynamic_cast<TallyRewardClaimer*>(Service<IGlobalRewardClaimer>());
     if (_claimer != nullptr) _claimer->AddLeafClaimer(this);
     _claimerFactory = std::make_shared<RewardClaimerFactory>();
     quarnis::RegisterService<IRewardClaimerFactory>(_claimerFactory);

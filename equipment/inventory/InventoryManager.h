@@ -22,7 +22,7 @@
 
 namespace quarnis {
 
-class GlobalRewardClaimer;
+class TallyRewardClaimer;
 
 class InventoryManager : public ALoadableServiceManager<InventoryManager>, public IRewardLeafClaimer {
 public:
@@ -63,7 +63,7 @@ private:
 
     std::vector<ItemPtr> _items;
     std::vector<std::pair<ItemSlotType, ItemPtr>> _equipped;
-    GlobalRewardClaimer* _claimer = nullptr;
+    TallyRewardClaimer* _claimer = nullptr;
     // The claimers of items and skills for the currency service, registered while the inventory is loaded.
     std::shared_ptr<IRewardClaimerFactory> _claimerFactory;
 };

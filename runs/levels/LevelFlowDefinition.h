@@ -4,6 +4,7 @@
 // room weights that loot and the run's completion read.
 
 #include "runs/levels/FlowSegment.h"
+#include "runs/levels/ILevelFlow.h"
 #include "runs/levels/LevelFlowRecords.h"
 #include "runs/levels/LevelVariantSO.h"
 #include "runs/levels/RoomType.h"
@@ -12,7 +13,6 @@
 #include "persistence/remote/IRemoteConfigUpdatable.h"
 #include "persistence/remote/RemoteConfigValueUpdater.h"
 #include "persistence/remote/RemoteUpdateResolveResult.h"
-#include "persistence/worldskins/IGameBundle.h"
 
 #include "core/extensions/ShaderSettings.h"
 
@@ -52,7 +52,7 @@ public:
     std::vector<LevelShaderSettings> backgroundShaderSettings;
     std::vector<LevelType> flow;
     std::vector<LevelDefinition> levelVariants;
-    VariantsOverride variantsOverride;
+    quarnis::VariantsOverride variantsOverride;
     int baseHpIncrement = 0;
     int baseDmgIncrement = 0;
     std::vector<StageDifficultyItem> stageDifficultyIncrements;
@@ -62,40 +62,36 @@ public:
 
     // The number of the last room: the room count minus 1.
     int LevelCount() const override { return static_cast<int>(flow.size()) - 1; }
-    int CombatRoomCountToMaxLevel() const { return combatRoomCountToMaxLevel; }
-    int ExpForWorldStart() const { return expForWorldStart; }
-    virtual float BaseHpMultiplier() const { return static_cast<float>(baseHpIncrement) / 100.0f; }
-    virtual float BaseDmgMultiplier() const { return static_cast<float>(baseDmgIncrement) / 100.0f; }
+    int CombatRoomCountToMaxLevel() const override { return combatRoomCountToMaxLevel; }
+    int ExpForWorldStart() const override { return expForWorldStart; }
+    float BaseHpMultiplier() const override { return static_cast<float>(baseHpIncrement) / 100.0f; }
+    float BaseDmgMultiplier() const override { return static_cast<float>(baseDmgIncrement) / 100.0f; }
+    const std::vector<StageVariantLink>& BossVariants() const override { return bossVariants; }
+    const std::vector<LevelDefinition>& LevelVariants() const override { return levelVariants; }
+    const quarnis::VariantsOverride& VariantsOverride() const override { return variantsOverride; }
     // 1 + the base part + the part of the last stage entry (and segment entry) that fits.
-    float GetHpMultiplier(int stage, int segment) const {
+    float GetHpMultiplier(int stage, int segment) const override {
         return 1.0f + BaseHpMultiplier() + StageHpPart(stage, segment);
     }
-    float GetDmgMultiplier(int stage, int segment) const {
+    float GetDmgMultiplier(int stage, int segment) const override {
         return 1.0f + BaseDmgMultiplier() + StageDmgPart(stage, segment);
     }
     float StageHpPart(int stage, int segment) const;
     float StageDmgPart(int stage, int segment) const;
 
-    bool IsLastLevel(int lvl) const { return lvl >= LevelCount(); }
-    // False before the tutorial is completed and beyond the last room; std::out_of_range below 0.
-    bool IsLevelBoss(int currentLevel) const;
-    // Clamped to the flow; an empty flow changes to the play screen and gives None.
-    RoomType GetLevelDefinition(int lvl) const;
-    std::vector<int> GetLevelsIndex(const std::vector<RoomType>& types) const;
-    std::vector<int> GetLevelsIndex(RoomType type) const { return GetLevelsIndex(std::vector<RoomType>{type}); }
-    // Drawn by weight over the first link or definition of the room; none without one.
-    std::shared_ptr<LevelVariantSO> GetBossVariant(int roomNumber) const;
-    std::shared_ptr<LevelVariantSO> GetRandomWaveVariant(int roomNumber) const;
-    // The grading of the run's next room.
+    bool IsLevelBoss(int currentLevel) const override;
+    RoomType GetLevelDefinition(int lvl) const override;
+    using ILevelFlow::GetLevelsIndex;
+    std::vector<int> GetLevelsIndex(const std::vector<RoomType>& types) const override;
+    std::shared_ptr<LevelVariantSO> GetBossVariant(int roomNumber) const override;
+    std::shared_ptr<LevelVariantSO> GetRandomWaveVariant(int roomNumber) const override;
     ShaderSettings GetCurrentShaderSettings() const override;
-    // The entry with the largest FromLevel (above 0) not beyond lvl, else the first; std::out_of_range
-    // for an empty list.
-    ShaderSettings GetShaderSettingsByLvl(int lvl) const;
-    // 100 only for a finished room before the last; otherwise at most 99.
-    int GetCompletionPercentage(int stage, int stagePercentage) const;
-    std::vector<int> GetLevelWeights() const;
+    // The entry with the largest FromLevel (above 0) not beyond lvl, else the first.
+    ShaderSettings GetShaderSettingsByLvl(int lvl) const override;
+    int GetCompletionPercentage(int stage, int stagePercentage) const override;
     // (room, 0) for every room, and (room, 1) ... (room, SegmentCount - 1) after it for a wave room.
-    std::vector<FlowSegment> GetAllSegmentsFlatten() const;
+    std::vector<FlowSegment> GetAllSegmentsFlatten() const override;
+    std::vector<int> GetLevelWeights() const override;
     // The wave room definition of the room, or none.
     const WaveRoomDefinition* GetWaveDefinition(int roomNumber) const;
 

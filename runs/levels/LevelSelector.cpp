@@ -3,10 +3,14 @@
 #include "runs/rundata/RunDataManager.h"
 #include "runs/worlds/GameModeManager.h"
 
+#include "services/records/EventTutorial.h"
+
 #include "persistence/savedata/AppDataSO.h"
 #include "persistence/savedata/SaveData.h"
 
 #include "core/extensions/ListExtensions.h"
+#include "core/services/AGame.h"
+#include "core/services/IGlobalEventAggregator.h"
 #include "core/services/Services.h"
 
 #include "engine/assets/DescribedTypeOf.h"
@@ -39,23 +43,24 @@ Variant AnyOf(const std::vector<LevelDefinition>& pool) {
 
 } // namespace
 
-const LevelFlowDefinition* LevelSelector::FlowDefinition() const {
+const ILevelFlow* LevelSelector::FlowDefinition() const {
     const auto* modes = Service<GameModeManager>();
-    return modes != nullptr ? dynamic_cast<const LevelFlowDefinition*>(modes->CurrentFlow()) : nullptr;
+    return modes != nullptr ? modes->CurrentFlow() : nullptr;
 }
 
 std::shared_ptr<LevelVariantSO> LevelSelector::GetRandomVariantByType(RoomType type, int currentRoomNumber,
                                                                       int maxRoomReachedInWorld) const {
-    const LevelFlowDefinition* flow = FlowDefinition();
+    const ILevelFlow* flow = FlowDefinition();
     if (flow == nullptr) return nullptr;
     switch (type) {
     case RoomType::CombatRoom:
     case RoomType::TutorialRoom: {
         std::vector<Variant> candidates;
-        if (flow->variantsOverride.minLevelReachedToBeRemoved >= maxRoomReachedInWorld)
-            candidates = Fitting(flow->variantsOverride.overrideDefinitions, type, currentRoomNumber);
-        if (candidates.empty()) candidates = Fitting(flow->levelVariants, type, currentRoomNumber);
-        if (candidates.empty()) return AnyOf(flow->levelVariants);
+        const VariantsOverride& early = flow->VariantsOverride();
+        if (early.minLevelReachedToBeRemoved >= maxRoomReachedInWorld)
+            candidates = Fitting(early.overrideDefinitions, type, currentRoomNumber);
+        if (candidates.empty()) candidates = Fitting(flow->LevelVariants(), type, currentRoomNumber);
+        if (candidates.empty()) return AnyOf(flow->LevelVariants());
         // The least used variant wins; the shuffle breaks ties at random.
         Utils::ListExtensions::Shuffle(candidates);
         std::stable_sort(candidates.begin(), candidates.end(),
@@ -69,7 +74,7 @@ std::shared_ptr<LevelVariantSO> LevelSelector::GetRandomVariantByType(RoomType t
         std::vector<Variant> shared;
         std::copy_if(sharedLevelVariants.begin(), sharedLevelVariants.end(), std::back_inserter(shared),
                      [type](const Variant& v) { return v && v->GetRoomType() == type; });
-        if (shared.empty()) return AnyOf(flow->levelVariants);
+        if (shared.empty()) return AnyOf(flow->LevelVariants());
         return shared[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(shared.size())))];
     }
     }
@@ -78,12 +83,12 @@ std::shared_ptr<LevelVariantSO> LevelSelector::GetRandomVariantByType(RoomType t
 void LevelSelector::LoadNextLevel() {
     auto* runData = Service<RunDataManager>();
     const auto* modes = Service<GameModeManager>();
-    const LevelFlowDefinition* flow = FlowDefinition();
+    const ILevelFlow* flow = FlowDefinition();
     if (runData == nullptr || modes == nullptr || flow == nullptr) return;
     const int next = runData->NextRoomNumber();
     const RoomType type = flow->GetLevelDefinition(next);
     int maxRoomReached = 0;
-    if (!flow->variantsOverride.overrideDefinitions.empty() &&
+    if (!flow->VariantsOverride().overrideDefinitions.empty() &&
         runData->CurrentGameModeType() == GameModeType::Classic) {
         const std::shared_ptr<GameWorld> world = modes->GetCurrentWorld();
         if (GameWorldProgressDataAdapter* progress = world ? world->ProgressData() : nullptr)
@@ -92,8 +97,10 @@ void LevelSelector::LoadNextLevel() {
     std::shared_ptr<LevelVariantSO> variant = GetRandomVariantByType(type, next, maxRoomReached);
     if (!variant) return;
     runData->SetNextRoomNumber(next + 1);
-    if (variant->GetRoomType() == RoomType::TutorialRoom)
+    if (variant->GetRoomType() == RoomType::TutorialRoom) {
         SaveData::AppData()->SetLastTutorialRoomEntered(runData->NextRoomNumber());
+        if (IGlobalEventAggregator* events = AGame::GlobalEventAggregator()) events->Trigger(EventTutorial());
+    }
     LoadVariant(std::move(variant));
 }
 

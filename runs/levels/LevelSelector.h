@@ -2,7 +2,7 @@
 // The room selector of the run screen: picks the variant of the next room from the current level flow
 // (the least used variant that fits, ties broken at random) and hands it to the room loading.
 
-#include "runs/levels/LevelFlowDefinition.h"
+#include "runs/levels/ILevelFlow.h"
 #include "runs/levels/LevelVariantSO.h"
 #include "runs/levels/RoomType.h"
 
@@ -18,12 +18,12 @@ public:
     // Variants of the room types that are not combat, tutorial, boss or wave rooms.
     std::vector<std::shared_ptr<LevelVariantSO>> sharedLevelVariants;
 
-    // The worlds service's current flow; none without a service, a bundle or a flow asset.
-    const LevelFlowDefinition* FlowDefinition() const;
+    // The worlds service's current flow (a flow asset or an event flow); none without a service or a bundle.
+    const ILevelFlow* FlowDefinition() const;
     const std::shared_ptr<LevelVariantSO>& CurrentVariantDefinition() const { return _currentVariantDefinition; }
 
-    // Chooses the variant of the next room, raises the next room number and loads it; with no variant
-    // nothing changes.
+    // Chooses the variant of the next room, raises the next room number and loads it; a tutorial room
+    // is announced with EventTutorial. With no variant nothing changes.
     void LoadNextLevel();
     // None when nothing fits a boss or wave room; std::out_of_range when the flow's fallback pool is empty.
     std::shared_ptr<LevelVariantSO> GetRandomVariantByType(RoomType type, int currentRoomNumber,

@@ -1,7 +1,6 @@
 #include "runs/worlds/GameModeManager.h"
 
 #include "runs/rundata/RunDataManager.h"
-#include "runs/worlds/IGlobalNotificationHolder.h"
 #include "runs/worlds/WorldProgressionSO.h"
 
 #include "persistence/savedata/AppDataSO.h"
@@ -107,8 +106,12 @@ void GameModeManager::SetCurrentBundle(std::shared_ptr<IGameBundle> bundle) {
     _currentModeBundleChanged.Dispatch(_currentBundle.get());
 }
 
+const ILevelFlow* GameModeManager::CurrentFlow() const {
+    return _currentBundle ? dynamic_cast<const ILevelFlow*>(_currentBundle->LevelFlow()) : nullptr;
+}
+
 ShaderSettings GameModeManager::CurrentShaderSettings() {
-    const ILevelFlow* flow = CurrentFlow();
+    const IBundleLevelFlow* flow = _currentBundle ? _currentBundle->LevelFlow() : nullptr;
     return flow != nullptr ? flow->GetCurrentShaderSettings() : ShaderSettings{};
 }
 
@@ -224,10 +227,9 @@ void GameModeManager::TryUnlockHardMode() {
 }
 
 void GameModeManager::UpdateHardModeNotification() {
-    auto* badge = dynamic_cast<IGlobalNotificationHolder*>(hardModeNotification.Get());
-    if (badge == nullptr) return;
+    if (!hardModeNotification) return;
     const bool seen = SaveData::IsLoaded() && SaveData::WorldProgress()->HaveSeenHardMode();
-    badge->SetOwnNotificationEnabled(!seen);
+    hardModeNotification->SetOwnNotificationEnabled(!seen);
 }
 
 // Also found as the app save's game-mode service and as the world skins' bundle service.

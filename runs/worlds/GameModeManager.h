@@ -5,9 +5,12 @@
 // and the run. Before save data is loaded it reads Normal, no worlds and game mode None, and ignores
 // writes of the current worlds and of the difficulty.
 
+#include "runs/levels/ILevelFlow.h"
 #include "runs/worlds/GameWorld.h"
 #include "runs/worlds/GameWorldsDefinition.h"
 #include "runs/worlds/WorldDifficultySetting.h"
+
+#include "services/records/AGlobalNotificationHolder.h"
 
 #include "persistence/conditions/ICondition.h"
 #include "persistence/savedata/GameModeType.h"
@@ -15,8 +18,6 @@
 #include "persistence/startup/ALoadableServiceManager.h"
 #include "persistence/worldskins/IGameModeSkinService.h"
 
-#include "engine/core/Ref.h"
-#include "engine/core/ScriptBehaviour.h"
 #include "platform/signals/Signal.h"
 
 #include <functional>
@@ -32,9 +33,10 @@ public:
     using WorldFilter = std::function<bool(const GameWorld&)>;
     using WorldList = GameWorldsDefinition::WorldList;
 
-    // Designer data. The badge is a component that is an IGlobalNotificationHolder.
+    // Designer data.
     std::shared_ptr<ICondition> _hardModeUnlockCondition;
-    engine::Ref<engine::ScriptBehaviour> hardModeNotification;
+    // The badge shown until the player has seen hard mode.
+    std::shared_ptr<AGlobalNotificationHolder> hardModeNotification;
 
     platform::signals::Signal<>& UnlockedWorldsChanged() { return _unlockedWorldsChanged; }
     platform::signals::Signal<>& WorldDataChanged() { return _worldDataChanged; }
@@ -76,7 +78,8 @@ public:
     void ApplyCurrentWorld() { SetCurrentBundle(GetCurrentWorld()); }
     void ApplyModeBundle(std::shared_ptr<IGameBundle> bundle) { SetCurrentBundle(std::move(bundle)); }
     static bool CheckBundleValidity(const IGameBundle* bundle) { return bundle != nullptr && bundle->WorldSkin(); }
-    const ILevelFlow* CurrentFlow() const { return _currentBundle ? _currentBundle->LevelFlow() : nullptr; }
+    // The current bundle's flow; none without a bundle or when its flow is not a whole level flow.
+    const ILevelFlow* CurrentFlow() const;
     IGameBundle* CurrentModeBundle() override { return _currentBundle.get(); }
     std::shared_ptr<AGameWorldSkin> CurrentGameSkin() override {
         return _currentBundle ? _currentBundle->WorldSkin() : nullptr;

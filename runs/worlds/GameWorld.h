@@ -3,7 +3,11 @@
 // among the worlds of its difficulty, and its way to its saved progress. GameWorldNormal and
 // GameWorldHard are the assets.
 
+#include "runs/levels/ILevelFlow.h"
 #include "runs/levels/LevelFlowDefinition.h"
+#include "runs/records/LuckyWheelDefinitionPack.h"
+#include "runs/records/StageRewardWorldDefinition.h"
+#include "runs/skills/SkillDefinition.h"
 #include "runs/worlds/GameWorldProgressDataAdapter.h"
 #include "runs/worlds/WorldDifficultySetting.h"
 
@@ -22,6 +26,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace quarnis {
 
@@ -32,13 +37,19 @@ public:
     std::shared_ptr<GameFactoryLocalizedStringReference> nameLocalized;
     std::shared_ptr<GameFactoryWorldSkinReference> gameWorldSkinReference;
     std::shared_ptr<LevelFlowDefinition> levelFlowDefinition;
+    std::shared_ptr<StageRewardWorldDefinition> stageRewards;
+    // Added to the run's skill pool while the world is unlocked.
+    std::vector<std::shared_ptr<SkillDefinition>> unlockedSkills;
+    // The lucky wheels of the starting room and of the room before a boss.
+    std::shared_ptr<LuckyWheelDefinitionPack> startingWheelDefinitionPack;
+    std::shared_ptr<LuckyWheelDefinitionPack> luckyWheelDefinitionPack;
     std::shared_ptr<IRewardDefinition> _runRewardsDefinition;
     RemoteConfigValueUpdater remoteDropDefinition;
     std::shared_ptr<IRewardDefinition> _bossRunRewardsDefinition;
     RemoteConfigValueUpdater remoteBossDropDefinition;
 
     // The save id.
-    const std::string& UniqueID() const { return SavedDefinition::UniqueID(); }
+    const std::string& UniqueID() const override { return SavedDefinition::UniqueID(); }
     const std::string& WorldSaveID() const override { return UniqueID(); }
     std::shared_ptr<AGameWorldSkin> WorldSkin() const override;
     const ILevelFlow* LevelFlow() const override { return levelFlowDefinition.get(); }
@@ -51,6 +62,12 @@ public:
     virtual WorldDifficultySetting Difficulty() const = 0;
 
     int WorldIndex() const { return worldIndex; }
+    const std::shared_ptr<StageRewardWorldDefinition>& StageRewards() const { return stageRewards; }
+    const std::vector<std::shared_ptr<SkillDefinition>>& UnlockedSkills() const { return unlockedSkills; }
+    const std::shared_ptr<LuckyWheelDefinitionPack>& StartingWheelDefinitionPack() const {
+        return startingWheelDefinitionPack;
+    }
+    const std::shared_ptr<LuckyWheelDefinitionPack>& WheelDefinitionPack() const { return luckyWheelDefinitionPack; }
     // The current skin's override when it has one, else the default term.
     platform::localisation::LocalizedString NameLocalized() const;
     const std::shared_ptr<IRewardDefinition>& RunRewardsDefinition() const { return _runRewardsDefinition; }
@@ -74,6 +91,10 @@ public:
         v("nameLocalized", nameLocalized);
         v("gameWorldSkinReference", gameWorldSkinReference);
         v("levelFlowDefinition", levelFlowDefinition);
+        v("stageRewards", stageRewards);
+        v("unlockedSkills", unlockedSkills);
+        v("startingWheelDefinitionPack", startingWheelDefinitionPack);
+        v("luckyWheelDefinitionPack", luckyWheelDefinitionPack);
         v("AmbientMusic", _ambientMusic);
         v("_runRewardsDefinition", _runRewardsDefinition);
         v("remoteDropDefinition", remoteDropDefinition);

@@ -39,7 +39,7 @@ void AGameWorldElementSwitcher::SwitchByWorld(IGameBundle* bundle) {
     std::shared_ptr<AGameWorldSkin> skin = bundle->WorldSkin();
     if (!skin) return;
     SwitchByGameModeSkin(skin);
-    if (const ILevelFlow* flow = bundle->LevelFlow()) ApplyShaderSettings(flow->GetCurrentShaderSettings());
+    if (const IBundleLevelFlow* flow = bundle->LevelFlow()) ApplyShaderSettings(flow->GetCurrentShaderSettings());
 }
 
 } // namespace quarnis

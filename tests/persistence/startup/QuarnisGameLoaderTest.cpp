@@ -29,7 +29,7 @@
 #include "economy/records/CurrencyDefinitions.h"
 #include "economy/records/CurrencyIntRewardInstance.h"
 #include "economy/records/MultiRewardInstance.h"
-#include "economy/rewards/GlobalRewardClaimer.h"
+#include "economy/rewards/TallyRewardClaimer.h"
 
 #include "view/game/TaskQueue.h"
 #include "view/game/WindowProvider.h"
@@ -211,7 +211,7 @@ protected:
         windows->BottomUI = Layer("BottomUI", object);
         windows->StartRoutine(windows->LoadingRoutine());
         screens = Loaded<ScreenManager>("Screens");
-        claimer = Loaded<GlobalRewardClaimer>("Claimer");
+        claimer = Loaded<TallyRewardClaimer>("Claimer");
         inventory = Loaded<InventoryManager>("Inventory");
         analytics = Loaded<Analytics>("Analytics");
         hub = SceneObject::Create("Hub")->AddComponent<WindowExtensions>();
@@ -279,7 +279,7 @@ protected:
     QuarnisGameLoader* loader = nullptr;
     WindowManager* windows = nullptr;
     ScreenManager* screens = nullptr;
-    GlobalRewardClaimer* claimer = nullptr;
+    TallyRewardClaimer* claimer = nullptr;
     InventoryManager* inventory = nullptr;
     Analytics* analytics = nullptr;
     WindowExtensions* hub = nullptr;

@@ -7,6 +7,7 @@
 #include "persistence/savedata/SaveData.h"
 
 #include "tests/persistence/savedata/SaveDataTest.h"
+#include "tests/view/screens/ScreenTest.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -95,6 +96,21 @@ TEST_F(LevelFlowTest, RoomNumbersAreClampedToTheFlowAndBossRoomsWaitForTheTutori
     flow->flow.clear();
     engine::LogCapture log;
     EXPECT_EQ(flow->GetLevelDefinition(0), RoomType::None);
+}
+
+class EmptyFlowTest : public ScreenTest {};
+
+TEST_F(EmptyFlowTest, AFlowWithoutRoomsGoesBackToThePlayScreenAndGivesNone) {
+    Screen("PlayScreen");
+    Start();
+    const auto flow = Asset::CreateInstance<LevelFlowDefinition>();
+    engine::LogCapture log;
+    EXPECT_EQ(flow->GetLevelDefinition(4), RoomType::None);
+    EXPECT_TRUE(log.Contains("no rooms"));
+    EXPECT_TRUE(screens->IsChanging());
+    StepUntil([&] { return !screens->IsChanging(); });
+    EXPECT_EQ(screens->CurrentScreenID(), "PlayScreen");
+    EXPECT_EQ(screenLog.Count("Signal:Changed:PlayScreen"), 1u);
 }
 
 TEST_F(LevelFlowTest, MultipliersTakeTheLastFittingStageAndSegmentEntries) {

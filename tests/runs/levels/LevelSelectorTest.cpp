@@ -1,6 +1,10 @@
 #include "runs/levels/LevelSelector.h"
+#include "runs/levels/LevelFlowInstance.h"
 #include "runs/rundata/RunDataManager.h"
 #include "runs/worlds/GameModeManager.h"
+#include "runs/worlds/SimpleGameBundle.h"
+
+#include "services/records/EventTutorial.h"
 
 #include "persistence/globaldata/GlobalData.h"
 #include "persistence/savedata/AppDataSO.h"
@@ -8,6 +12,9 @@
 
 #include "tests/persistence/savedata/SaveDataTest.h"
 
+#include "core/services/AGame.h"
+#include "core/services/EventHandler.h"
+#include "core/services/IGlobalEventAggregator.h"
 #include "core/services/Services.h"
 
 #include "engine/core/Random.h"
@@ -123,17 +130,50 @@ TEST_F(LevelSelectorTest, OtherRoomTypesComeFromTheSharedVariantsElseTheFlowPool
 
 TEST_F(LevelSelectorTest, LoadNextLevelRaisesTheRoomNumberAndLoadsTheVariant) {
     const auto tutorial = Variant(RoomType::TutorialRoom);
-    flow->flow = {LevelType{RoomType::TutorialRoom, false}, LevelType{RoomType::BossRoom, false}};
-    flow->levelVariants = {Over(tutorial, 0, 0)};
+    const auto combat = Variant(RoomType::CombatRoom);
+    flow->flow = {LevelType{RoomType::TutorialRoom, false}, LevelType{RoomType::CombatRoom, false},
+                  LevelType{RoomType::BossRoom, false}};
+    flow->levelVariants = {Over(tutorial, 0, 0), Over(combat, 1, 1)};
     runData->SetNextRoomNumber(0);
+    int tutorialEvents = 0;
+    const auto onTutorial =
+        EventHandler<EventTutorial>::FromLambda([&tutorialEvents](EventTutorial&) { ++tutorialEvents; });
+    AGame::GlobalEventAggregator()->Register<EventTutorial>(onTutorial);
     selector->LoadNextLevel();
     EXPECT_EQ(runData->NextRoomNumber(), 1);
     EXPECT_EQ(selector->CurrentVariantDefinition(), tutorial);
     EXPECT_EQ(SaveData::AppData()->LastTutorialRoomEntered(), 1);
+    EXPECT_EQ(tutorialEvents, 1);
+    // Only tutorial rooms are announced.
+    selector->LoadNextLevel();
+    EXPECT_EQ(selector->CurrentVariantDefinition(), combat);
+    EXPECT_EQ(SaveData::AppData()->LastTutorialRoomEntered(), 1);
+    EXPECT_EQ(tutorialEvents, 1);
     // A boss room without a link: nothing is loaded and the number stays.
     selector->LoadNextLevel();
-    EXPECT_EQ(runData->NextRoomNumber(), 1);
-    EXPECT_EQ(selector->CurrentVariantDefinition(), tutorial);
+    EXPECT_EQ(runData->NextRoomNumber(), 2);
+    EXPECT_EQ(selector->CurrentVariantDefinition(), combat);
+    AGame::GlobalEventAggregator()->Unregister<EventTutorial>(onTutorial);
+}
+
+// A daily task plays on a bundle whose flow is an event flow around a preset flow asset.
+TEST_F(LevelSelectorTest, AnEventFlowsTemplateFillsTheRoomsOfABundleThatIsNotAWorld) {
+    const auto combat = Variant(RoomType::CombatRoom);
+    const auto boss = Variant(RoomType::BossRoom);
+    auto preset = Asset::CreateInstance<LevelFlowDefinition>();
+    preset->flow = {LevelType{RoomType::CombatRoom, false}, LevelType{RoomType::BossRoom, false}};
+    preset->levelVariants = {Over(combat, 0, 1)};
+    preset->bossVariants = {StageVariantLink{1, {StageProbability{boss, 1.0f}}}};
+    auto event = std::make_shared<EventLevelFlowInstance>(preset);
+    modes->SetCurrentBundle(std::make_shared<SimpleGameBundle>(nullptr, event));
+    ASSERT_EQ(selector->FlowDefinition(), event.get());
+    runData->SetNextRoomNumber(0);
+    selector->LoadNextLevel();
+    EXPECT_EQ(selector->CurrentVariantDefinition(), combat);
+    EXPECT_EQ(combat->startingPriority, 2);
+    selector->LoadNextLevel();
+    EXPECT_EQ(selector->CurrentVariantDefinition(), boss);
+    EXPECT_EQ(runData->NextRoomNumber(), 2);
 }
 
 } // namespace

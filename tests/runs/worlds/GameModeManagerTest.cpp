@@ -1,8 +1,9 @@
 #include "runs/worlds/GameModeManager.h"
+#include "runs/levels/LevelFlowInstance.h"
 #include "runs/levels/LoadingOverlay.h"
 #include "runs/rundata/RunDataManager.h"
 #include "runs/worlds/GameWorldDefinitionsTranslator.h"
-#include "runs/worlds/IGlobalNotificationHolder.h"
+#include "runs/worlds/SimpleGameBundle.h"
 #include "runs/worlds/WorldProgressionSO.h"
 
 #include "persistence/globaldata/GlobalData.h"
@@ -11,6 +12,7 @@
 #include "persistence/savedata/AppDataSO.h"
 #include "persistence/savedata/IGameModeService.h"
 #include "persistence/savedata/SaveData.h"
+#include "persistence/worldskins/GameWorldSkin.h"
 
 #include "tests/persistence/savedata/SaveDataTest.h"
 
@@ -73,11 +75,16 @@ using worlds_test::WorldTestReward;
 
 using engine::Asset;
 
-class Badge : public engine::ScriptBehaviour, public IGlobalNotificationHolder {
+// A badge node that records its own count.
+class Badge : public AGlobalNotificationHolder {
 public:
-    bool OwnNotificationEnabled() const override { return enabled; }
-    void SetOwnNotificationEnabled(bool value) override { enabled = value; }
-    bool enabled = false;
+    platform::signals::Signal<>& StateUpdated() override { return updated; }
+    int TotalNotificationsCount() const override { return count; }
+    int OwnNotificationsCount() const override { return count; }
+    void SetOwnNotificationsCount(int value) override { count = value; }
+    bool Enabled() const { return OwnNotificationEnabled(); }
+    platform::signals::Signal<> updated;
+    int count = 0;
 };
 
 class FlagCondition : public ICondition {
@@ -126,8 +133,8 @@ protected:
     // Loads the saves, then the service (with the hard-mode condition and a badge).
     void Start(bool loadSaves = true) {
         if (loadSaves) LoadAll();
-        badge = engine::SceneObject::Create("Badge")->AddComponent<Badge>();
-        badge->enabled = false;
+        badge = Asset::CreateInstance<Badge>();
+        badge->count = 7;
         modes = engine::SceneObject::Create("Worlds")->AddComponent<GameModeManager>();
         modes->_DestroyProtectionType = DestroyProtectionType::None;
         modes->_hardModeUnlockCondition = condition;
@@ -155,7 +162,7 @@ protected:
     std::vector<std::shared_ptr<GameWorld>> normal, hard;
     std::shared_ptr<FlagCondition> condition;
     GameModeManager* modes = nullptr;
-    Badge* badge = nullptr;
+    std::shared_ptr<Badge> badge;
 };
 
 TEST_F(WorldsTest, ComparisonsCountANullRightSideAsLower) {
@@ -264,6 +271,30 @@ TEST_F(WorldsTest, EveryBundleWriteDispatchesAtOnce) {
     EXPECT_FALSE(GameModeManager::CheckBundleValidity(nullptr));
 }
 
+// A bundle that is not a world: its own id, name, skin and an event flow around a flow asset.
+TEST_F(WorldsTest, ASimpleBundleServesTheRunLikeAWorld) {
+    Start();
+    auto skin = Asset::CreateInstance<GameWorldSkin>();
+    auto preset = Asset::CreateInstance<LevelFlowDefinition>();
+    preset->flow.resize(5);
+    auto flow = std::make_shared<EventLevelFlowInstance>(preset);
+    const auto bundle =
+        std::make_shared<SimpleGameBundle>("Event", platform::localisation::LocalizedString("Events/Name"), skin, flow);
+    modes->ApplyModeBundle(bundle);
+    EXPECT_EQ(modes->CurrentBundle()->UniqueID(), "Event");
+    EXPECT_EQ(bundle->NameLocalized().Term(), "Events/Name");
+    EXPECT_EQ(modes->CurrentFlow(), flow.get());
+    EXPECT_EQ(modes->CurrentFlow()->LevelCount(), 4);
+    EXPECT_EQ(modes->CurrentGameSkin(), skin);
+    EXPECT_TRUE(GameModeManager::CheckBundleValidity(bundle.get()));
+    const SimpleGameBundle bare(nullptr, flow);
+    EXPECT_EQ(bare.UniqueID(), "");
+    EXPECT_FALSE(GameModeManager::CheckBundleValidity(&bare));
+    // A world is a bundle named by its save id.
+    modes->ApplyCurrentWorld();
+    EXPECT_EQ(modes->CurrentBundle()->UniqueID(), "N0");
+}
+
 TEST_F(WorldsTest, FinishingAWorldUnlocksAndSelectsTheNextOnce) {
     Start();
     auto* runData = engine::SceneObject::Create("RunData")->AddComponent<RunDataManager>();
@@ -310,22 +341,23 @@ TEST_F(WorldsTest, HardModeUnlocksWhenTheConditionHolds) {
     condition->value = true;
     Start();
     EXPECT_TRUE(modes->HardModeUnlocked());
-    EXPECT_TRUE(badge->enabled);
+    // Switched on from an own count of 7: the count is 1.
+    EXPECT_EQ(badge->count, 1);
 }
 
 TEST_F(WorldsTest, HardModeUnlocksAfterTheNextWorldDataChangeAndTheBadgeGoesWhenHardIsChosen) {
     Start();
     EXPECT_FALSE(modes->HardModeUnlocked());
-    EXPECT_TRUE(badge->enabled);
+    EXPECT_TRUE(badge->Enabled());
     condition->value = true;
     Progress(normal[0]).SetMaxRoomReached(3);
     EXPECT_FALSE(modes->HardModeUnlocked());
     driver.Step();
     EXPECT_TRUE(modes->HardModeUnlocked());
     modes->SetCurrentWorldDifficultySetting(WorldDifficultySetting::Hard);
-    EXPECT_TRUE(badge->enabled);
+    EXPECT_TRUE(badge->Enabled());
     driver.Step();
-    EXPECT_FALSE(badge->enabled);
+    EXPECT_FALSE(badge->Enabled());
 }
 
 TEST_F(WorldsTest, EndOfFrameSignalsMergeWithinAFrame) {
@@ -489,6 +521,42 @@ TEST_F(WorldsTest, ADefinitionWithoutNormalOrHardWorldsIsRefusedAtLoad) {
             EXPECT_EQ(error.Field(), list) << error.what();
         }
     }
+}
+
+TEST_F(WorldsTest, AWorldAssetNamesItsStageRewardsSkillsAndWheels) {
+    const auto write = [this](const std::string& path, const std::string& text) {
+        const std::filesystem::path file = folder / "assets" / (path + ".json");
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    };
+    write("Worlds/W", R"({"$type": "Quarnis.GameWorldNormal", "_UniqueID": "W", "worldIndex": 1,
+        "stageRewards": "Worlds/Stages", "unlockedSkills": ["Skills/Dash", "Skills/Shield"],
+        "startingWheelDefinitionPack": "Wheels/Start", "luckyWheelDefinitionPack": "Wheels/Boss"})");
+    write("Worlds/Bare", R"({"$type": "Quarnis.GameWorldNormal", "_UniqueID": "Bare"})");
+    write("Worlds/Stages", R"({"$type": "Quarnis.StageRewardWorldDefinition",
+        "definitions": [{"RoomNeededToClaimReward": 5}, {"RoomNeededToClaimReward": 12}]})");
+    write("Skills/Dash", R"({"$type": "Quarnis.SkillDefinition", "_UniqueID": "Dash"})");
+    write("Skills/Shield", R"({"$type": "Quarnis.SkillDefinition", "_UniqueID": "Shield"})");
+    write("Wheels/Start", R"({"$type": "Quarnis.LuckyWheelDefinitionPack"})");
+    write("Wheels/Boss", R"({"$type": "Quarnis.LuckyWheelDefinitionPack"})");
+    engine::Resources::SetAssetsRoot((folder / "assets").string());
+    const auto world = engine::Resources::Load<GameWorld>("Worlds/W");
+    ASSERT_NE(world, nullptr);
+    ASSERT_NE(world->StageRewards(), nullptr);
+    ASSERT_EQ(world->StageRewards()->definitions.size(), 2u);
+    EXPECT_EQ(world->StageRewards()->definitions[1].RoomNeededToClaimReward, 12);
+    ASSERT_EQ(world->UnlockedSkills().size(), 2u);
+    EXPECT_EQ(world->UnlockedSkills()[0]->UniqueID(), "Dash");
+    EXPECT_EQ(world->UnlockedSkills()[1]->UniqueID(), "Shield");
+    EXPECT_EQ(world->StartingWheelDefinitionPack(), engine::Resources::Load<LuckyWheelDefinitionPack>("Wheels/Start"));
+    EXPECT_EQ(world->WheelDefinitionPack(), engine::Resources::Load<LuckyWheelDefinitionPack>("Wheels/Boss"));
+    // A world without them has no stage rewards, no wheels and an empty skill list.
+    const auto bare = engine::Resources::Load<GameWorld>("Worlds/Bare");
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->StageRewards(), nullptr);
+    EXPECT_TRUE(bare->UnlockedSkills().empty());
+    EXPECT_EQ(bare->StartingWheelDefinitionPack(), nullptr);
+    EXPECT_EQ(bare->WheelDefinitionPack(), nullptr);
 }
 
 TEST_F(SaveDataTest, AnOpenCountOfTwoWithTheTutorialNotCompletedCompletesItThroughTheWorldsService) {

@@ -5,10 +5,11 @@
 #include "persistence/worldskins/IGameModeSkinService.h"
 
 #include <memory>
+#include <string>
 
 namespace quarnis::test {
 
-struct FakeLevelFlow : ILevelFlow {
+struct FakeLevelFlow : IBundleLevelFlow {
     ShaderSettings settings;
     int LevelCount() const override { return 0; }
     ShaderSettings GetCurrentShaderSettings() const override { return settings; }
@@ -17,8 +18,10 @@ struct FakeLevelFlow : ILevelFlow {
 struct FakeBundle : IGameBundle {
     std::shared_ptr<AGameWorldSkin> skin;
     FakeLevelFlow flow;
+    std::string id = "Bundle";
+    const std::string& UniqueID() const override { return id; }
     std::shared_ptr<AGameWorldSkin> WorldSkin() const override { return skin; }
-    const ILevelFlow* LevelFlow() const override { return &flow; }
+    const IBundleLevelFlow* LevelFlow() const override { return &flow; }
 };
 
 class FakeWorldsService : public IGameModeSkinService {

@@ -1,0 +1,51 @@
+#pragma once
+// A badge node shared by every screen: its own count, and a total that adds the totals of its global
+// children and of the dynamic holders attached to it at run time. A child's update travels up as this
+// holder's StateUpdated; totals are walked on demand, never cached. Counts are not saved.
+
+#include "services/records/AGlobalNotificationHolder.h"
+
+#include "platform/signals/Signal.h"
+
+#include <memory>
+#include <vector>
+
+namespace quarnis {
+
+class GlobalNotificationHolder : public AGlobalNotificationHolder {
+public:
+    std::vector<std::shared_ptr<GlobalNotificationHolder>> globalChildHolders;
+
+    GlobalNotificationHolder() = default;
+    GlobalNotificationHolder(const GlobalNotificationHolder&) = delete;
+    GlobalNotificationHolder& operator=(const GlobalNotificationHolder&) = delete;
+    ~GlobalNotificationHolder() override;
+
+    platform::signals::Signal<>& StateUpdated() override { return _stateUpdated; }
+    int TotalNotificationsCount() const override;
+    int OwnNotificationsCount() const override { return _ownNotificationsCount; }
+    void SetOwnNotificationsCount(int value) override;
+
+    // Listens to the global children; once, however often it is called.
+    void Initialize();
+    void AddDynamicHolder(INotificationHolder* holder);
+    void RemoveDynamicHolder(INotificationHolder* holder);
+
+    template <class V>
+    void Fields(V& v) {
+        AGlobalNotificationHolder::Fields(v);
+        v("globalChildHolders", globalChildHolders);
+    }
+
+private:
+    platform::signals::Signal<>::Callback ChildUpdated() {
+        return platform::signals::Signal<>::Callback::Bind(this, &GlobalNotificationHolder::OnChildUpdated);
+    }
+    void OnChildUpdated() { _stateUpdated.Dispatch(); }
+
+    std::vector<INotificationHolder*> _dynamicChildHolders;
+    platform::signals::Signal<> _stateUpdated;
+    int _ownNotificationsCount = 0;
+};
+
+} // namespace quarnis

@@ -6,10 +6,17 @@
 #include "economy/records/CurrencyAmountInt.h"
 #include "economy/records/CurrencyDefinitions.h"
 
+#include "economy/rewards/FakeWalletRewardClaimer.h"
+#include "economy/rewards/IRewardClaimerFactory.h"
+#include "economy/rewards/WalletRewardClaimer.h"
+
 #include "persistence/globaldata/GlobalData.h"
 #include "persistence/storage/DirtyFlag.h"
 
+#include "core/services/Services.h"
+
 #include "engine/assets/DescribedTypeOf.h"
+#include "engine/core/SceneObject.h"
 #include "engine/routines/Waits.h"
 
 namespace quarnis {
@@ -114,6 +121,22 @@ void QuarnisCurrencyManager::Initialize() {
 
 engine::Routine QuarnisCurrencyManager::SetupClaimersRoutine() {
     while (!GetGlobalWallet()) co_await engine::NextFrame{};
+    while (!Service<IRewardClaimerFactory>()) co_await engine::NextFrame{};
+    auto* claimer = GetSceneObject()->AddComponent<quarnis::GlobalRewardClaimer>();
+    _globalRewardClaimer = engine::Ref<quarnis::GlobalRewardClaimer>(claimer);
+    Wallet* wallet = GetGlobalWallet();
+    IRewardClaimerFactory* factory = Service<IRewardClaimerFactory>();
+    // Made in this order: the factory's claimers may depend on it.
+    auto currencyRewardClaimer = std::make_shared<WalletRewardClaimer>(wallet, false);
+    auto silentCurrencyRewardClaimer = std::make_shared<WalletRewardClaimer>(wallet, true);
+    std::shared_ptr<IItemRewardClaimer> itemRewardClaimer = factory->NewItemRewardClaimer();
+    auto fakeCurrencySilentRewardClaimer = std::make_shared<FakeWalletRewardClaimer>(wallet, true);
+    auto fakeCurrencyRewardClaimer = std::make_shared<FakeWalletRewardClaimer>(wallet, false);
+    std::shared_ptr<IItemRewardClaimer> fakeItemRewardClaimer = factory->NewFakeItemRewardClaimer();
+    std::shared_ptr<ARewardClaimer> skillRewardClaimer = factory->NewSkillRewardClaimer();
+    claimer->Initialize(currencyRewardClaimer, silentCurrencyRewardClaimer, itemRewardClaimer,
+                        fakeCurrencySilentRewardClaimer, fakeCurrencyRewardClaimer, fakeItemRewardClaimer,
+                        skillRewardClaimer);
     if (CurrencyDS && !CurrencyDS->SaveFileExists()) CurrencyDS->Save();
 }
 

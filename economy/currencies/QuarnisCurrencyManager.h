@@ -10,6 +10,10 @@
 #include "economy/records/ABaseCurrencyDefinition.h"
 #include "economy/records/CurrencyDefinitionInt.h"
 
+#include "economy/rewards/GlobalRewardClaimer.h"
+
+#include "engine/core/Ref.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -38,6 +42,9 @@ public:
     Definition TokenHighCD;
     Definition RareKeyCD;
     Definition LegendaryKeyCD;
+
+    // Made on the service's own object by the claimer set-up; none before.
+    quarnis::GlobalRewardClaimer* GlobalRewardClaimer() const { return _globalRewardClaimer.Get(); }
 
     void RegisterService() override;
     void UnregisterService() override;
@@ -89,8 +96,12 @@ public:
 
 protected:
     void Initialize() override;
-    // Waits for the global wallet, then sets up the reward claimers; on a first start it saves the store.
+    // Waits for the global wallet and the claimer factory (registered later in the load), then sets up
+    // the reward claimers; on a first start it then saves the store.
     virtual engine::Routine SetupClaimersRoutine();
+
+private:
+    engine::Ref<quarnis::GlobalRewardClaimer> _globalRewardClaimer;
 };
 
 } // namespace quarnis

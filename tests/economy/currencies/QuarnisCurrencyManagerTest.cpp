@@ -9,6 +9,11 @@
 #include "economy/records/CurrencyDefinitionInt.h"
 #include "economy/records/CurrencyDefinitions.h"
 #include "economy/records/ICurrencyManager.h"
+#include "economy/records/IGlobalRewardClaimer.h"
+
+#include "economy/rewards/GlobalRewardClaimer.h"
+#include "economy/rewards/IItemRewardClaimer.h"
+#include "economy/rewards/IRewardClaimerFactory.h"
 
 #include "persistence/globaldata/GlobalData.h"
 #include "persistence/storage/AJsonFileStorage.h"
@@ -26,6 +31,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace quarnis::test {
 namespace {
@@ -36,6 +42,33 @@ constexpr const char* kStore = "_CRC.dat";
 class BackendDouble : public CurrencyDefinitionDouble, public IBackendSyncCurrency {
 public:
     std::string BackendCurrencyID() const override { return "essence"; }
+};
+
+// Claims nothing.
+class NoItems : public IItemRewardClaimer {
+public:
+    bool IsFullyClaimable(const std::shared_ptr<IRewardInstance>&) override { return false; }
+    bool TryClaim(const std::shared_ptr<IRewardInstance>&) override { return false; }
+    void Dispose() override {}
+    SilentClaimEvent& OnSilentClaimEvent() override { return _event; }
+
+private:
+    SilentClaimEvent _event;
+};
+
+// Logs the claimers it is asked for, in order.
+class LoggingFactory : public IRewardClaimerFactory {
+public:
+    std::shared_ptr<IItemRewardClaimer> NewItemRewardClaimer() override { return Made("item"); }
+    std::shared_ptr<IItemRewardClaimer> NewFakeItemRewardClaimer() override { return Made("fake item"); }
+    std::shared_ptr<ARewardClaimer> NewSkillRewardClaimer() override { return Made("skill"); }
+    std::vector<std::string> made;
+
+private:
+    std::shared_ptr<IItemRewardClaimer> Made(const char* what) {
+        made.push_back(what);
+        return std::make_shared<NoItems>();
+    }
 };
 
 template <class T>
@@ -68,6 +101,7 @@ protected:
         bundle.ShopContentID = gold;
         bundle.SetShopContent(SInt(1200));
         bundles->ShopDefinitions = {bundle};
+        RegisterService<IRewardClaimerFactory>(factory);
     }
 
     QuarnisCurrencyManager* Start() {
@@ -100,7 +134,29 @@ protected:
     // Synced under the same id as Diamond but later in the list: never the one found.
     std::shared_ptr<BackendCurrencyDefinitionInt> plainGems = Synced("OldGems", "gems", 0);
     std::shared_ptr<ShopBundleDefinitions> bundles = engine::Asset::CreateInstance<ShopBundleDefinitions>();
+    std::shared_ptr<LoggingFactory> factory = std::make_shared<LoggingFactory>();
 };
+
+TEST_F(QuarnisService, TheClaimerSetUpWaitsForTheFactoryThenComposesTheGlobalClaimerAndSavesTheNewStore) {
+    UnregisterService<IRewardClaimerFactory>(factory.get());
+    QuarnisCurrencyManager* currencies = Start();
+    for (int i = 0; i < 3; ++i) driver.Step();
+    EXPECT_EQ(currencies->GlobalRewardClaimer(), nullptr);
+    EXPECT_EQ(Writes(kStore), 0);
+
+    RegisterService<IRewardClaimerFactory>(factory);
+    driver.Step();
+    GlobalRewardClaimer* claimer = currencies->GlobalRewardClaimer();
+    ASSERT_NE(claimer, nullptr);
+    EXPECT_EQ(claimer->GetSceneObject(), currencies->GetSceneObject());
+    EXPECT_EQ(Service<IGlobalRewardClaimer>(), claimer);
+    EXPECT_EQ(factory->made, (std::vector<std::string>{"item", "fake item", "skill"}));
+    ASSERT_NE(claimer->WalletRewardClaimer(), nullptr);
+    EXPECT_NE(claimer->WalletSilentRewardClaimer(), claimer->WalletRewardClaimer());
+    EXPECT_NE(claimer->WalletFakeClaimer(), nullptr);
+    EXPECT_NE(claimer->SkillRewardClaimer(), nullptr);
+    EXPECT_EQ(Writes(kStore), 1);
+}
 
 TEST_F(QuarnisService, RegistersUnderBothKeysAndSavesTheStoreOnlyOnAFirstStart) {
     QuarnisCurrencyManager* first = Start();

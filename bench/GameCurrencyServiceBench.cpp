@@ -8,11 +8,14 @@
 #include "economy/currencies/CurrencyDefinitionRegenInt.h"
 #include "economy/currencies/QuarnisCurrencyManager.h"
 #include "economy/records/CurrencyDefinitionInt.h"
+#include "economy/rewards/IRewardClaimerFactory.h"
 #include "economy/timers/LocalTimerManager.h"
+#include "equipment/items/RewardClaimerFactory.h"
 
 #include "persistence/storage/DirtyFlag.h"
 
 #include "core/services/DefaultGame.h"
+#include "core/services/Services.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Object.h"
@@ -45,6 +48,7 @@ struct World {
         engine::Scenes::CreateScene("Bench");
         engine::SceneObject::Create("Game")->AddComponent<quarnis::DefaultGame>();
         engine::SceneObject::Create("Timers")->AddComponent<quarnis::LocalTimerManager>();
+        quarnis::RegisterService<quarnis::IRewardClaimerFactory>(std::make_shared<quarnis::RewardClaimerFactory>());
         auto energy = engine::Asset::CreateInstance<quarnis::CurrencyDefinitionRegenInt>();
         energy->SetUniqueID("EnergyRegen");
         energy->InitialAmount = 20;
@@ -88,10 +92,11 @@ void BM_StartTheGamesCurrencyServiceFrom23Pockets(benchmark::State& state) {
     bool loaded = true;
     for (auto _ : state) {
         quarnis::QuarnisCurrencyManager* service = world.Start();
-        loaded = loaded && service->Initialized() && service->GetGlobalWallet()->CurrencyPockets().size() == 23;
+        loaded = loaded && service->Initialized() && service->GetGlobalWallet()->CurrencyPockets().size() == 23 &&
+                 service->GlobalRewardClaimer() != nullptr;
         World::Stop(service);
     }
-    if (!loaded) state.SkipWithError("the service did not load its 23 pockets");
+    if (!loaded) state.SkipWithError("the service did not load its 23 pockets and its claimers");
 }
 BENCHMARK(BM_StartTheGamesCurrencyServiceFrom23Pockets)->Unit(benchmark::kMicrosecond);
 

@@ -27,6 +27,10 @@ public:
         }
         _currencyPocketSOs->push_back(std::move(currencyPocketSO));
     }
+    // Replaces the list (none: no list).
+    void SetCurrencyPocketSOs(std::optional<PocketSOs> currencyPocketSOs) {
+        _currencyPocketSOs = std::move(currencyPocketSOs);
+    }
     virtual void WriteDefaults() { _currencyPocketSOs.reset(); }
 
     // The first pocket of the target with the same currency takes each given pocket's words; a pocket

@@ -1,6 +1,12 @@
 #include "economy/currencies/CurrencyManager.h"
 
 #include "economy/currencies/ACurrencyPocketSO.h"
+#include "economy/currencies/BaseWalletData.h"
+#include "economy/currencies/IWalletData.h"
+
+#include "economy/records/ACurrencyPocket.h"
+
+#include "persistence/storage/DirtyFlag.h"
 
 #include "persistence/storage/RestrictedTypeBinder.h"
 #include "persistence/storage/SharedJsonSerializer.h"
@@ -15,7 +21,9 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace quarnis {
 
@@ -46,8 +54,8 @@ void CurrencyManager::OnDestroy() {
 }
 
 engine::Routine CurrencyManager::ServiceLoadingRoutine() {
-    CurrencyDS = std::make_unique<JsonFileStorageDirty<CurrencySO>>(DataStorageSaveName, kStoreWord, StoreSerializer(),
-                                                                    false, true, "dat");
+    CurrencyDS =
+        std::make_unique<CurrencyStore>(DataStorageSaveName, kStoreWord, StoreSerializer(), false, true, "dat");
     if (!UseAsyncLoad) {
         CurrencyDS->Load(true);
         Initialize();
@@ -71,6 +79,38 @@ void CurrencyManager::Initialize() {
     if (SetNegativeValuesToZero) GlobalWallet->SetResetNegativeValuesToZero(true);
     OnLoaded();
     _initialized = true;
+}
+
+bool CurrencyManager::ImportStore(std::string_view data, bool overrideExisting, bool disableEncryption) {
+    if (!CurrencyDS) return false;
+    // The store's save object is read in place, never replaced: the wallets and their pockets hold it.
+    CurrencySO& store = Store();
+    std::shared_ptr<BaseWalletData> walletData = store.GlobalWalletData;
+    if (!walletData) walletData = std::make_shared<BaseWalletData>();
+    const bool hadList = walletData->CurrencyPocketSOs() != nullptr;
+    IWalletData::PocketSOs remembered = hadList ? *walletData->CurrencyPocketSOs() : IWalletData::PocketSOs{};
+    std::optional<std::vector<CurrencySO::CustomWallet>> customWallets = store.CustomWallets;
+    if (!overrideExisting) {
+        // What a fresh save object would start from.
+        walletData->SetCurrencyPocketSOs(std::nullopt);
+        store.CustomWallets.reset();
+    }
+    if (!CurrencyDS->ReadExternalData(data, true, disableEncryption)) {
+        walletData->SetCurrencyPocketSOs(hadList ? std::optional(std::move(remembered)) : std::nullopt);
+        store.GlobalWalletData = walletData;
+        store.CustomWallets = std::move(customWallets);
+        return false;
+    }
+    const std::shared_ptr<BaseWalletData> imported = store.GlobalWalletData;
+    if (imported && imported->CurrencyPocketSOs())
+        BaseWalletData::OverrideCurrencyPockets(remembered, *imported->CurrencyPocketSOs());
+    // The live wallet keeps its data object, so pockets made later still land in the store.
+    walletData->SetCurrencyPocketSOs(std::move(remembered));
+    store.GlobalWalletData = walletData;
+    if (GlobalWallet)
+        for (const std::shared_ptr<ACurrencyPocket>& pocket : GlobalWallet->CurrencyPockets()) pocket->ReadSavedValue();
+    store.SetDirty(DirtyFlag::Immediate);
+    return true;
 }
 
 CurrencySO& CurrencyManager::Store() const {

@@ -6,8 +6,13 @@
 //
 // Loading, in order: create the store, read it, build the global wallet from CurrencyDefinitions,
 // reset negative balances when asked, register, set Initialized. Derived services extend Initialize.
+//
+// ImportStore reads a copy of the store while keeping the live pockets: each remembered saved pocket
+// takes over the imported words, new ones are appended, every live pocket then shows its imported
+// balance, and the store is written at once. A plain read of the store replaces its saved pockets.
 
 #include "economy/currencies/CurrencySO.h"
+#include "economy/currencies/CurrencyStore.h"
 #include "economy/currencies/Wallet.h"
 
 #include "economy/records/ABaseCurrencyDefinition.h"
@@ -15,12 +20,12 @@
 
 #include "persistence/savedata/ICurrencyDataStorageProvider.h"
 #include "persistence/startup/ALoadableServiceManager.h"
-#include "persistence/storage/JsonFileStorageDirty.h"
 
 #include "engine/routines/Routine.h"
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quarnis {
@@ -64,7 +69,11 @@ public:
         v("SetNegativeValuesToZero", SetNegativeValuesToZero);
     }
 
-    std::unique_ptr<JsonFileStorageDirty<CurrencySO>> CurrencyDS;
+    // Reads a copy of the store into it, keeping the live pockets (above); false when the text does not
+    // decrypt or cannot be read whole, with the saved pockets put back as they were.
+    bool ImportStore(std::string_view data, bool overrideExisting, bool disableEncryption);
+
+    std::unique_ptr<CurrencyStore> CurrencyDS;
     std::unique_ptr<Wallet> GlobalWallet;
 
 protected:

@@ -38,6 +38,10 @@ public:
     ChangeEntry Add(double value) override { return Store(_value + value); }
     ChangeEntry Subtract(double value) override { return Store(_value - value); }
     ChangeEntry Set(double value) override { return Store(SDouble(value)); }
+    void ReadSavedValue() override {
+        _value = SDouble(_pocketDoubleSO->P1, _pocketDoubleSO->P2, _pocketDoubleSO->Side);
+        SyncDisplayValue(true);
+    }
     ChangeEntry Add(const SDouble& value) { return Store(_value + value); }
     ChangeEntry Subtract(const SDouble& value) { return Store(_value - value); }
     ChangeEntry Set(const SDouble& value) { return Store(value); }

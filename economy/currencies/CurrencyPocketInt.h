@@ -44,6 +44,10 @@ public:
     ChangeEntry Add(int value) override { return Store(SInt(Saturate(std::int64_t{_value.Value()} + value))); }
     ChangeEntry Subtract(int value) override { return Store(SInt(Saturate(std::int64_t{_value.Value()} - value))); }
     ChangeEntry Set(int value) override { return Store(SInt(value)); }
+    void ReadSavedValue() override {
+        _value.SetProtectedValue(_pocketIntSO->ProtectedValue);
+        SyncDisplayValue(true);
+    }
     ChangeEntry Add(SInt value) { return Add(value.Value()); }
     ChangeEntry Subtract(SInt value) { return Subtract(value.Value()); }
     ChangeEntry Set(SInt value) { return Store(value); }

@@ -35,6 +35,10 @@ public:
     virtual void SetToZero(std::shared_ptr<IUpdateCurrencyDisplayValue>& updateCurrencyDisplayValue) = 0;
     // The displayed balance becomes the real one, telling the displayed-value listeners only when asked.
     virtual void SyncDisplayValue(bool dispatchChangeEvent) = 0;
+    // The real balance becomes the one in the saved pocket's words (after they were replaced from outside,
+    // as by a cloud import); the displayed balance follows, telling its listeners. A pocket without saved
+    // words has nothing to read.
+    virtual void ReadSavedValue() {}
     // Appends "<UniqueID>:<balance>".
     virtual void Print(std::string& builder) const = 0;
     // Drops the definition, the save-object handle and every listener.

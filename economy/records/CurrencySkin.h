@@ -49,6 +49,11 @@ public:
         v("_spriteNames", _spriteNames);
     }
 
+protected:
+    // The terms themselves, for skins that fill their parameters.
+    const platform::localisation::LocalizedString& TitleTerm() const { return _currencyTitle; }
+    const platform::localisation::LocalizedString& DescriptionTerm() const { return _currencyDescription; }
+
 private:
     platform::localisation::LocalizedString _currencyTitle;
     platform::localisation::LocalizedString _currencyDescription;

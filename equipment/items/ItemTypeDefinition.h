@@ -1,6 +1,8 @@
 #pragma once
 // An item type: the slots it may be equipped in, in order, the currency its levels cost, and its name.
 
+#include "economy/currencies/IItemTypeNameLocalized.h"
+
 #include "economy/records/ABaseCurrencyDefinition.h"
 
 #include "persistence/conditions/ItemSlotType.h"
@@ -16,7 +18,7 @@
 
 namespace quarnis {
 
-class ItemTypeDefinition : public ASavedDefinition {
+class ItemTypeDefinition : public ASavedDefinition, public IItemTypeNameLocalized {
 public:
     std::string SaveID() const override { return _SaveID; }
     void SetSaveID(const std::string& value) override { _SaveID = value; }
@@ -27,7 +29,7 @@ public:
     std::shared_ptr<GameFactoryLocalizedStringReference> nameReference;
     platform::localisation::LocalizedString defaultName;
 
-    platform::localisation::LocalizedString NameLocalized() const;
+    platform::localisation::LocalizedString NameLocalized() const override;
 
     bool IsAllowedInSlot(ItemSlotType slot) const {
         return std::find(allowedSlots.begin(), allowedSlots.end(), slot) != allowedSlots.end();

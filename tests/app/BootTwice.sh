@@ -1,7 +1,7 @@
 #!/bin/sh
 # Boots the game twice on one fresh data folder, as a new user would: the first run logs the loaded
-# items and the play screen and leaves the eleven save files; the second reads them (no file is set
-# aside as unreadable) and reaches the play screen again.
+# items and the play screen and leaves the eleven save files and the currency store; the second reads
+# them (no file is set aside as unreadable) and reaches the play screen again.
 # usage: BootTwice.sh <quarnis executable> <work folder>
 set -u
 exe=$1
@@ -20,7 +20,7 @@ run() {
 }
 
 run 1 "$2"
-for id in appdata offers rundata playerdata worldprogress timereward eventsdata talents equipment battlepass timetracker; do
+for id in appdata offers rundata playerdata worldprogress timereward eventsdata talents equipment battlepass timetracker _CRC; do
     if [ ! -s "$data/$id.dat" ]; then echo "no save file $id.dat after the first run"; ls -la "$data"; exit 1; fi
 done
 run 2 "$2"

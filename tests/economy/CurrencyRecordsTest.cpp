@@ -58,6 +58,43 @@ TEST_F(CurrencyRecords, SaveIdsMapBothWaysWithUndefinedHavingNone) {
     EXPECT_EQ(CurrencyUtils::SaveIDtoID("gold"), CurrencyID::Undefined);
 }
 
+TEST_F(CurrencyRecords, EveryCurrencyAndItsSaveIdMapBothWays) {
+    const struct {
+        CurrencyID id;
+        const char* saveID;
+    } table[] = {
+        {CurrencyID::Gold, "Gold"},
+        {CurrencyID::Diamond, "Diamond"},
+        {CurrencyID::Energy, "EnergyRegen"},
+        {CurrencyID::ForgeDust, "ForgeDust"},
+        {CurrencyID::QN_CommonDust, "QN_CommonDust"},
+        {CurrencyID::QN_RareDust, "QN_RareDust"},
+        {CurrencyID::QN_EpicDust, "QN_EpicDust"},
+        {CurrencyID::QN_LegendaryDust, "QN_LegendaryDust"},
+        {CurrencyID::AdReviveLimitCurrency, "AdReviveLimitCurrency"},
+        {CurrencyID::PrePurchasedFreeRevive, "prePurchasedRevive"},
+        {CurrencyID::AdWatchedTimeChestsCurrency, "AdWatchedTimeChestsCurrency"},
+        {CurrencyID::NecklaceMaterial, "QN_NecklaceMaterial"},
+        {CurrencyID::RingMaterial, "QN_RingMaterial"},
+        {CurrencyID::WeaponMaterial, "QN_WeaponMaterial"},
+        {CurrencyID::BootsMaterial, "QN_BootsMaterial"},
+        {CurrencyID::ArmorMaterial, "QN_ArmorMaterial"},
+        {CurrencyID::TokenLow, "TokenLow"},
+        {CurrencyID::TokenMid, "TokenMid"},
+        {CurrencyID::TokenHigh, "TokenHigh"},
+        {CurrencyID::RareKey, "chest_key_rare"},
+        {CurrencyID::LegendaryKey, "chest_key_legendary"},
+        {CurrencyID::AdEnergyLimitCurrency, "AdEnergyLimitCurrency"},
+    };
+    for (const auto& row : table) {
+        EXPECT_EQ(CurrencyUtils::IDToSaveID(row.id), row.saveID);
+        EXPECT_EQ(CurrencyUtils::SaveIDtoID(row.saveID), row.id) << row.saveID;
+    }
+    for (const char* unknown : {"NecklaceMaterial", "QN_Necklacematerial", "", "chest_key_rare "})
+        EXPECT_EQ(CurrencyUtils::SaveIDtoID(unknown), CurrencyID::Undefined) << unknown;
+    EXPECT_EQ(CurrencyUtils::IDToSaveID(static_cast<CurrencyID>(23)), std::nullopt);
+}
+
 TEST_F(CurrencyRecords, AnUnknownSaveIdGivesAnInvalidIntCurrencyWithoutSkin) {
     EXPECT_EQ(ABaseCurrencyDefinition::FromSaveID("Gold"), gold);
     std::shared_ptr<ABaseCurrencyDefinition> removed = ABaseCurrencyDefinition::FromSaveID("Removed");

@@ -1,11 +1,11 @@
 #include "economy/ui/MultiCurrencyChunkFlights.h"
 
+#include "economy/ui/ChunkPools.h"
 #include "economy/ui/CurrencyChunk.h"
 
 #include "core/extensions/MotionExtensions.h"
 #include "core/pools/PooledObjects.h"
 #include "core/pools/SceneObjectPools.h"
-#include "core/services/Services.h"
 
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -29,20 +29,6 @@ namespace {
 
 MultiCurrencyChunkFlights s_flights;
 const bool s_installed = (MultiCurrencyChunksManager::InstallFlights(&s_flights), true);
-
-void SetAlpha(engine::Graphic* graphic, float alpha) {
-    if (graphic == nullptr) return;
-    engine::Color color = graphic->GetColor();
-    color.a = alpha;
-    graphic->SetColor(color);
-}
-
-std::shared_ptr<PooledObjects> GetOrCreatePool(SceneObjectPools& pools, const std::string& id,
-                                               engine::SceneObject* templateObject, int size,
-                                               engine::Transform* parent) {
-    std::shared_ptr<PooledObjects> pool = pools.GetPool(id);
-    return pool ? pool : pools.CreatePool(id, templateObject, size, true, parent);
-}
 
 } // namespace
 
@@ -114,18 +100,14 @@ MultiCurrencyChunkFlights::State& MultiCurrencyChunkFlights::StateOf(Manager& ma
 }
 
 void MultiCurrencyChunkFlights::Show(Manager& manager) {
-    SceneObjectPools* pools = Service<SceneObjectPools>();
-    if (pools == nullptr && manager.CreateGlobalPoolIfMissing) {
-        RegisterService<SceneObjectPools>(std::make_shared<SceneObjectPools>());
-        pools = Service<SceneObjectPools>();
-    }
+    SceneObjectPools* pools = ChunkPools::FindService(manager.CreateGlobalPoolIfMissing);
     if (pools == nullptr) return;
     if (!manager.ParentTransform)
         manager.ParentTransform = dynamic_cast<engine::RectTransform*>(manager.GetTransform());
     engine::Transform* parent = manager.ParentTransform.Get();
-    manager._additionPool = GetOrCreatePool(*pools, manager.AdditionPoolUniqueID, manager.AdditionChunkTemplate.Get(),
+    manager._additionPool = ChunkPools::GetOrCreate(*pools, manager.AdditionPoolUniqueID, manager.AdditionChunkTemplate.Get(),
                                             manager.AdditionPoolSize, parent);
-    manager._subtractionPool = GetOrCreatePool(*pools, manager.SubtractionPoolUniqueID,
+    manager._subtractionPool = ChunkPools::GetOrCreate(*pools, manager.SubtractionPoolUniqueID,
                                                manager.SubtractionChunkTemplate.Get(), manager.SubtractionPoolSize,
                                                parent);
 }
@@ -150,13 +132,7 @@ void MultiCurrencyChunkFlights::Destroy(Manager& manager) {
         for (const auto& promise : currencyPromises) promise->Dispatch(nullptr);
         for (const auto& promise : itemPromises) promise->Dispatch();
     }
-    if (manager._additionPool) {
-        if (SceneObjectPools* pools = Service<SceneObjectPools>()) {
-            pools->DestroyPool(manager.AdditionPoolUniqueID);
-            if (manager.SubtractionPoolUniqueID != manager.AdditionPoolUniqueID)
-                pools->DestroyPool(manager.SubtractionPoolUniqueID);
-        }
-    }
+    if (manager._additionPool) ChunkPools::Destroy(manager.AdditionPoolUniqueID, manager.SubtractionPoolUniqueID);
     manager._additionPool.reset();
     manager._subtractionPool.reset();
 }
@@ -257,14 +233,12 @@ void MultiCurrencyChunkFlights::Fly(Flight& flight, engine::Transform* target, e
     const engine::Vector3 start = parent != nullptr ? parent->InverseTransformPoint(position) : position;
     const float bow = engine::Random::Range(-amplitude, amplitude);
 
-    PooledObjects* pool = manager._additionPool.get();
-    engine::SceneObject* object = pool != nullptr && target != nullptr ? pool->TakeOut() : nullptr;
-    auto* rect = object != nullptr ? dynamic_cast<engine::RectTransform*>(object->GetTransform()) : nullptr;
+    engine::RectTransform* rect = target != nullptr ? ChunkPools::TakeOut(manager._additionPool.get()) : nullptr;
     if (rect == nullptr) {
-        if (object != nullptr) pool->Recycle(object);
         Land(flight);
         return;
     }
+    engine::SceneObject* object = rect->GetSceneObject();
     flight.object = object;
     flight.pool = manager._additionPool;
     rect->SetLocalPosition(start);
@@ -282,7 +256,7 @@ void MultiCurrencyChunkFlights::Fly(Flight& flight, engine::Transform* target, e
             chunk->SetSprite(flight.sprite);
         }
         if (engine::Image* icon = chunk->CurrencyImage()) {
-            SetAlpha(icon, 0.0f);
+            ChunkPools::SetAlpha(icon, 0.0f);
             flight.fade = platform::tween::GraphicTweens::Fade(icon, 1.0f, manager.AlphaAnimDuration);
         }
     }
@@ -306,14 +280,12 @@ void MultiCurrencyChunkFlights::Fly(Flight& flight, engine::Transform* target, e
 
 void MultiCurrencyChunkFlights::Drop(Flight& flight, engine::Transform* target) {
     Manager& manager = *flight.manager;
-    PooledObjects* pool = manager._subtractionPool.get();
-    engine::SceneObject* object = pool != nullptr && target != nullptr ? pool->TakeOut() : nullptr;
-    auto* rect = object != nullptr ? dynamic_cast<engine::RectTransform*>(object->GetTransform()) : nullptr;
+    engine::RectTransform* rect = target != nullptr ? ChunkPools::TakeOut(manager._subtractionPool.get()) : nullptr;
     if (rect == nullptr) {
-        if (object != nullptr) pool->Recycle(object);
         Land(flight);
         return;
     }
+    engine::SceneObject* object = rect->GetSceneObject();
     flight.object = object;
     flight.pool = manager._subtractionPool;
     const engine::Vector3 at = target->Position();
@@ -328,8 +300,8 @@ void MultiCurrencyChunkFlights::Drop(Flight& flight, engine::Transform* target) 
         text = chunk->ValueText();
         icon = chunk->CurrencyImage();
     }
-    SetAlpha(icon, 1.0f);
-    SetAlpha(text, 1.0f);
+    ChunkPools::SetAlpha(icon, 1.0f);
+    ChunkPools::SetAlpha(text, 1.0f);
 
     using platform::tween::Ease;
     using platform::tween::GraphicTweens;
@@ -370,7 +342,7 @@ void MultiCurrencyChunkFlights::Land(Flight& flight) {
         spentPromise->Dispatch(std::move(currency));
         return;
     }
-    if (CurrencyChunk* chunk = flight.chunk.Get()) SetAlpha(chunk->CurrencyImage(), 0.0f);
+    if (CurrencyChunk* chunk = flight.chunk.Get()) ChunkPools::SetAlpha(chunk->CurrencyImage(), 0.0f);
     try {
         if (kind == Flight::Kind::Currency) {
             if (group) group->OnChunkCompleted(size);

@@ -47,8 +47,13 @@ protected:
     }
     GlobalMultiCurrencyChunksManager* ShownManager() {
         GlobalMultiCurrencyChunksManager* manager = NewManager();
-        Show();
+        Reshow();
         return manager;
+    }
+    // Shows the views made since the last show too.
+    void Reshow() {
+        Hide();
+        Show();
     }
     std::vector<SceneObject*> Flying(const MultiCurrencyChunksManager* manager) const {
         return ActiveChunks(manager->GetTransform(), "Chunk");
@@ -253,7 +258,7 @@ TEST_F(MultiCurrencyFlyInTest, DestroyingTheManagerDestroysItsPoolsOnceEvenWhenS
     };
     for (const Case& c : {Case{"Sub", 2u}, Case{"Add", 1u}}) {
         GlobalMultiCurrencyChunksManager* manager = NewManager("Add", c.subtractionID);
-        Show();
+        Reshow();
         SceneObjectPools* pools = Service<SceneObjectPools>();
         ASSERT_NE(pools, nullptr);
         EXPECT_EQ(pools->PoolCount(), c.poolsWhileShown);
@@ -283,7 +288,7 @@ TEST_F(MultiCurrencyFlyInTest, ChunksThatCannotBeShownStillLandAndSettle) {
             manager->AdditionChunkTemplate = NewChunkTemplate("Chunk", false);
             manager->SubtractionChunkTemplate = NewChunkTemplate("Spent", false);
         }
-        Show();
+        Reshow();
         const int before = GoldPocket()->DisplayValue();
         auto gain = Gain(manager, 25);
         auto spend = manager->AnimateCurrencySpend(-3, slot->GetTransform(), gold);

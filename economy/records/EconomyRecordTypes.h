@@ -60,7 +60,7 @@ PLATFORM_REGISTER_TYPE(MultiRewardInstance, "Vanto.Rewards.MultiRewardInstance",
                        IMultiRewardInstance)
     .Extension(typeid(platform::json::JsonTypeHooks), &MultiRewardInstance::JsonHooks::Table)
     .Attribute(Vanto::Serialization::JsonTypeNameAttribute::Key, "multiRew");
-ENGINE_REGISTER_TYPE(ACurrencyOverlay, "Vanto.Currencies.ACurrencyOverlay", "Vanto", engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(ACurrencyOverlay, "Vanto.Currencies.ACurrencyOverlay", "Vanto", ParentViewBehaviour).Abstract();
 ENGINE_REGISTER_TYPE(DynamicCurrencyOverlay, "Vanto.Currencies.DynamicCurrencyOverlay", "Vanto", ACurrencyOverlay);
 ENGINE_REGISTER_TYPE(MultiCurrencyChunksManager, "Vanto.Currencies.MultiCurrencyChunksManager", "Vanto",
                      AViewBehaviour);

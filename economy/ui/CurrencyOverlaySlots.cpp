@@ -246,6 +246,7 @@ DynamicCurrencyOverlayItem* CurrencyOverlaySlots::AddSlot(Overlay& overlay,
             if (made != nullptr) engine::Object::Destroy(made);
             return nullptr;
         }
+        made->SetActive(true);
     }
     item->SetCurrencyDefinition(currency);
     Overlay* target = &overlay;

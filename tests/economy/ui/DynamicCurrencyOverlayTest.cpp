@@ -3,19 +3,23 @@
 // fly-ins the watched pockets start.
 
 #include "economy/ui/AnimatedLayout.h"
+#include "economy/ui/CurrencyChangeParticles.h"
 #include "economy/ui/CurrencyOverlaySlots.h"
 #include "economy/ui/DynamicCurrencyOverlayItem.h"
 #include "economy/ui/GlobalCurrencyController.h"
 #include "economy/ui/GlobalMultiCurrencyChunksManager.h"
 
+#include "economy/records/CurrencySkin.h"
 #include "economy/records/DynamicCurrencyOverlay.h"
 
 #include "tests/economy/ui/FlyInTest.h"
 
 #include "core/services/Services.h"
 
+#include "engine/assets/Asset.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutElement.h"
 
@@ -93,11 +97,16 @@ protected:
     }
 
     // Configured while inactive, so that it wakes with its rows and currencies.
-    DynamicCurrencyOverlay* NewOverlay() {
+    DynamicCurrencyOverlay* NewOverlay(bool withParticles = false) {
         SceneObject* object = SceneObject::CreateWith<engine::RectTransform>("Overlay");
         object->SetActive(false);
         object->GetTransform()->SetParent(root->GetTransform());
         auto* overlay = object->AddComponent<DynamicCurrencyOverlay>();
+        if (withParticles) {
+            particles = object->AddComponent<CurrencyChangeParticles>();
+            particles->Particles = SceneObject::Create("Burst")->AddComponent<engine::ParticleSystem>();
+            particles->particleColorID = burstColor;
+        }
         for (const char* name : {"Up", "Down"}) {
             SceneObject* row = SceneObject::CreateWith<engine::RectTransform>(name);
             row->GetTransform()->SetParent(object->GetTransform());
@@ -135,6 +144,8 @@ protected:
     }
 
     SceneObject* slotTemplate = NewSlotTemplate();
+    std::shared_ptr<CurrencyColorID> burstColor = engine::Asset::CreateInstance<CurrencyColorID>();
+    CurrencyChangeParticles* particles = nullptr;
     RecordingChunks* chunks = nullptr;
     DynamicCurrencyOverlay* overlay = NewOverlay();
 };
@@ -311,6 +322,23 @@ TEST_F(DynamicCurrencyOverlayTest, DropsOfTheDisplayedValueStartSpentChunksAndRi
     EXPECT_EQ(chunks->spends[0].target, SlotOf(gold)->AnimationTarget());
     EXPECT_TRUE(overlay->IsAnimatingSpentChunks());
     EXPECT_FALSE(overlay->IsAnimatingAddedChunks());
+}
+
+TEST_F(DynamicCurrencyOverlayTest, EveryDisplayedChangeBurstsParticlesInTheCurrencysColour) {
+    auto skin = engine::Asset::CreateInstance<CurrencySkin>();
+    const engine::Color golden{1.0f, 0.8f, 0.1f, 1.0f};
+    skin->Colors().Add(burstColor, golden);
+    gold->SetCurrencySkin(skin.get());
+    engine::Object::DestroyImmediate(overlay->GetSceneObject());
+    overlay = NewOverlay(true);
+    GoldPocket()->AddDisplayValue(5);
+    ASSERT_NE(SlotOf(gold), nullptr);
+    const int before = particles->Particles->ParticleCount();
+    GoldPocket()->AddDisplayValue(5);
+    const auto& burst = particles->Particles->GetParticles();
+    ASSERT_EQ(particles->Particles->ParticleCount() - before, 3);
+    EXPECT_EQ(burst.back().startColor, golden);
+    EXPECT_EQ(burst.back().position, SlotOf(gold)->AnimationTarget()->Position());
 }
 
 TEST_F(DynamicCurrencyOverlayTest, TheAnimationEventIsRaisedOnlyWhenAFlagChanges) {

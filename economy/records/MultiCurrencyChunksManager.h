@@ -70,16 +70,16 @@ public:
                                                                  std::shared_ptr<ABaseCurrencyDefinition> currency,
                                                                  std::optional<engine::Vector3> position,
                                                                  float delay) = 0;
-        virtual std::shared_ptr<CurrencyPromise> AnimateCurrencySpend(
-            MultiCurrencyChunksManager& manager, int diff, const engine::Transform* target,
-            std::shared_ptr<ABaseCurrencyDefinition> currency) = 0;
+        virtual std::shared_ptr<CurrencyPromise>
+        AnimateCurrencySpend(MultiCurrencyChunksManager& manager, int diff, const engine::Transform* target,
+                             std::shared_ptr<ABaseCurrencyDefinition> currency) = 0;
         virtual std::shared_ptr<ItemsPromise> AnimateItems(MultiCurrencyChunksManager& manager,
                                                            const engine::Transform* target,
                                                            std::shared_ptr<engine::Sprite> sprite,
                                                            engine::Vector3 position) = 0;
         virtual void AnimateCustomChunk(MultiCurrencyChunksManager& manager, const engine::Transform* target,
-                                        std::shared_ptr<engine::Sprite> sprite, engine::Vector3 position,
-                                        int chunkSize, ChunkLanded onLanded) = 0;
+                                        std::shared_ptr<engine::Sprite> sprite, engine::Vector3 position, int chunkSize,
+                                        ChunkLanded onLanded) = 0;
     };
     // Once, by the library that draws the chunks; it outlives every manager.
     static void InstallFlights(IFlights* flights) { FlightsSlot() = flights; }
@@ -119,7 +119,8 @@ public:
     virtual std::shared_ptr<CurrencyPromise> AnimateCurrency(int diff, const engine::Transform* target,
                                                              std::shared_ptr<ABaseCurrencyDefinition> currency,
                                                              std::optional<engine::Vector3> position, float delay) {
-        if (IFlights* flights = Flights()) return flights->AnimateCurrency(*this, diff, target, currency, position, delay);
+        if (IFlights* flights = Flights())
+            return flights->AnimateCurrency(*this, diff, target, currency, position, delay);
         if (diff >= 1) UpdateCurrency(diff, currency);
         return Settled(std::move(currency));
     }

@@ -31,11 +31,12 @@ void AnimatedLayout::AnimateIn(Completed onComplete) {
     using platform::tween::Ease;
     platform::tween::Sequence sequence = platform::tween::Tweens::NewSequence();
     if (engine::RectTransform* moved = AnimatedTransform.Get())
-        sequence.Insert(0.0f, platform::tween::RectTransformTweens::AnchorPosY(moved, 0.0f, AnimateInDuration)
-                                  .SetEase(Ease::InQuad));
+        sequence.Insert(
+            0.0f,
+            platform::tween::RectTransformTweens::AnchorPosY(moved, 0.0f, AnimateInDuration).SetEase(Ease::InQuad));
     if (engine::LayoutElement* element = _layoutElement.Get())
-        sequence.Insert(0.0f, platform::tween::LayoutElementTweens::PreferredSize(element, PreferredSize,
-                                                                                  AnimateInDuration - SizeAnimationDelay)
+        sequence.Insert(0.0f, platform::tween::LayoutElementTweens::PreferredSize(
+                                  element, PreferredSize, AnimateInDuration - SizeAnimationDelay)
                                   .SetEase(Ease::InOutQuad));
     if (engine::CanvasGroup* group = _canvasGroup.Get())
         sequence.Insert(AnimateInDuration * (1.0f - FadeAnimationRatio),
@@ -63,9 +64,10 @@ void AnimatedLayout::AnimateOut(Completed onComplete, bool completePreviousAnima
         sequence.Insert(0.0f,
                         platform::tween::CanvasGroupTweens::Fade(group, 0.0f, AnimateOutDuration * FadeAnimationRatio));
     if (engine::LayoutElement* element = _layoutElement.Get())
-        sequence.Insert(SizeAnimationDelay, platform::tween::LayoutElementTweens::PreferredSize(
-                                                element, engine::Vector2{0.0f, 0.0f}, AnimateOutDuration - SizeAnimationDelay)
-                                                .SetEase(Ease::InOutQuad));
+        sequence.Insert(SizeAnimationDelay,
+                        platform::tween::LayoutElementTweens::PreferredSize(element, engine::Vector2{0.0f, 0.0f},
+                                                                            AnimateOutDuration - SizeAnimationDelay)
+                            .SetEase(Ease::InOutQuad));
     sequence.SetUpdate(true);
     _sequence = sequence;
     sequence.OnComplete([this, onComplete = std::move(onComplete)] {

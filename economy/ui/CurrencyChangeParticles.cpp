@@ -26,7 +26,8 @@ void CurrencyChangeParticles::OnDestroy() {
 
 void CurrencyChangeParticles::OnShow() {
     AViewBehaviour::OnShow();
-    if (DynamicCurrencyOverlay* overlay = _overlay.Get()) overlay->OnDisplayedCurrencyUpdatedEvent.AddListener(SlotListener());
+    if (DynamicCurrencyOverlay* overlay = _overlay.Get())
+        overlay->OnDisplayedCurrencyUpdatedEvent.AddListener(SlotListener());
 }
 
 void CurrencyChangeParticles::OnHide() {

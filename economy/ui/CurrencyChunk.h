@@ -21,8 +21,8 @@ namespace quarnis {
 
 class CurrencyChunk : public engine::ScriptBehaviour {
 public:
-    using ColorMap = Vanto::DataStructures::SerializableDictionary<engine::Ref<engine::Graphic>,
-                                                                   std::shared_ptr<CurrencyColorID>>;
+    using ColorMap =
+        Vanto::DataStructures::SerializableDictionary<engine::Ref<engine::Graphic>, std::shared_ptr<CurrencyColorID>>;
     using SpriteMap =
         Vanto::DataStructures::SerializableDictionary<engine::Ref<engine::Image>, std::shared_ptr<CurrencySpriteID>>;
 

@@ -64,8 +64,8 @@ void CurrencyChunksManager::OnShow() {
     SceneObjectPools* pools = ChunkPools::FindService(CreateGlobalPoolIfMissing);
     if (pools == nullptr) return;
     if (!ParentTransform) ParentTransform = dynamic_cast<engine::RectTransform*>(GetTransform());
-    _additionPool =
-        ChunkPools::GetOrCreate(*pools, AdditionPoolUniqueID, AdditionChunkTemplate.Get(), PoolSize, ParentTransform.Get());
+    _additionPool = ChunkPools::GetOrCreate(*pools, AdditionPoolUniqueID, AdditionChunkTemplate.Get(), PoolSize,
+                                            ParentTransform.Get());
     _subtractionPool = ChunkPools::GetOrCreate(*pools, SubtractionPoolUniqueID, SubtractionChunkTemplate.Get(),
                                                PoolSize, ParentTransform.Get());
 }
@@ -119,7 +119,8 @@ void CurrencyChunksManager::SpawnChunk(int chunkSize, engine::Vector3 position,
                                                    TweenDuration, false)
                         .SetEase(AdditionEase));
     if (AnimateScale)
-        sequence.Insert(0.0f, platform::tween::TransformTweens::Scale(rect, ToScale, TweenDuration).SetEase(AdditionEase));
+        sequence.Insert(0.0f,
+                        platform::tween::TransformTweens::Scale(rect, ToScale, TweenDuration).SetEase(AdditionEase));
     const engine::Ref<CurrencyChunksManager> self(this);
     sequence.AppendCallback([self, image, chunkSize] {
         ChunkPools::SetAlpha(image.Get(), 0.0f);

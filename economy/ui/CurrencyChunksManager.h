@@ -58,7 +58,8 @@ public:
     virtual void OnCurrencyChanged(double newValue, double changeDelta, std::optional<engine::Vector3> position,
                                    const std::shared_ptr<ACurrencyDefinition<double>>& currency);
     // As the int form, with the currency on the spent chunk too.
-    virtual void OnCurrencyChanged(int newValue, int changeDelta, const std::shared_ptr<ABaseCurrencyDefinition>& currency,
+    virtual void OnCurrencyChanged(int newValue, int changeDelta,
+                                   const std::shared_ptr<ABaseCurrencyDefinition>& currency,
                                    std::optional<engine::Vector3> position);
     virtual void UpdateCurrency(int chunkSize) { (void)chunkSize; }
 

@@ -126,7 +126,8 @@ void Subscribe(DynamicCurrencyOverlay& overlay, ACurrencyPocketOf<T>& pocket, bo
     using Pocket = ACurrencyPocketOf<T>;
     DynamicCurrencyOverlay* target = &overlay;
     auto onAnimate = Pocket::AnimateSignal::Callback::FromLambda(
-        platform::runtime::DelegateIdentity(target, &kAnimateTag), [target](Pocket* from, CurrencyAnimatedChange<T> change) {
+        platform::runtime::DelegateIdentity(target, &kAnimateTag),
+        [target](Pocket* from, CurrencyAnimatedChange<T> change) {
             StartGain(*target, from->Definition(), static_cast<int>(change.Change.ChangeDelta), change.FromPosition,
                       change.Delay);
         });
@@ -206,8 +207,8 @@ void CurrencyOverlaySlots::Destroy(Overlay& overlay) {
 
 // ---- slots ----
 
-DynamicCurrencyOverlayItem* CurrencyOverlaySlots::FindOrAddSlot(Overlay& overlay,
-                                                                const std::shared_ptr<ABaseCurrencyDefinition>& currency) {
+DynamicCurrencyOverlayItem*
+CurrencyOverlaySlots::FindOrAddSlot(Overlay& overlay, const std::shared_ptr<ABaseCurrencyDefinition>& currency) {
     if (!currency) return nullptr;
     for (const auto& item : StateOf(overlay).active) {
         if (item && item->CurrencyDefinition() == currency) return item.Get();
@@ -349,8 +350,9 @@ void CurrencyOverlaySlots::AnimateOut(Overlay& overlay, float duration) {
 void CurrencyOverlaySlots::SetUpTimer(Overlay& overlay, DynamicCurrencyOverlayItem& item) {
     GiveBack(item.TakeTimerListener());
     const std::shared_ptr<ABaseCurrencyDefinition> currency = item.CurrencyDefinition();
-    const auto entry = std::find_if(overlay.CurrencyFreeTimerIds.begin(), overlay.CurrencyFreeTimerIds.end(),
-                                    [&currency](const CurrencyFreeTimerID& id) { return id.CurrencyDefinition == currency; });
+    const auto entry =
+        std::find_if(overlay.CurrencyFreeTimerIds.begin(), overlay.CurrencyFreeTimerIds.end(),
+                     [&currency](const CurrencyFreeTimerID& id) { return id.CurrencyDefinition == currency; });
     if (entry == overlay.CurrencyFreeTimerIds.end() || entry->TimerID.empty()) return;
     auto& pool = TimerListenerPool();
     std::shared_ptr<TimerListener> listener;

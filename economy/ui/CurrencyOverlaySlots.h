@@ -38,8 +38,8 @@ public:
     static DynamicCurrencyOverlayItem* FindOrAddSlot(Overlay& overlay,
                                                      const std::shared_ptr<ABaseCurrencyDefinition>& currency);
     // A new slot in a row; a location other than Up or Down is std::out_of_range naming "location".
-    static DynamicCurrencyOverlayItem* AddSlot(Overlay& overlay, const std::shared_ptr<ABaseCurrencyDefinition>& currency,
-                                               Overlay::Location location);
+    static DynamicCurrencyOverlayItem*
+    AddSlot(Overlay& overlay, const std::shared_ptr<ABaseCurrencyDefinition>& currency, Overlay::Location location);
     // The watched pockets, Up's then Down's.
     static std::vector<ACurrencyPocket*> WatchedPockets(const Overlay& overlay);
     // The idle timer listeners shared by all overlays.

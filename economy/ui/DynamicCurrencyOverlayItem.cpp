@@ -28,26 +28,26 @@ void DynamicCurrencyOverlayItem::AddAddedAnimation(const std::shared_ptr<Animati
     if (!promise) return;
     ++_currentAddedAnimations;
     SetIsAnimatingAddedChunks(true);
-    promise->Then(AnimationPromise::Callback::FromLambda(
-        platform::runtime::DelegateIdentity(this, &_currentAddedAnimations),
-        [this](const std::shared_ptr<ABaseCurrencyDefinition>&) {
-            if (--_currentAddedAnimations > 0) return;
-            _currentAddedAnimations = 0;
-            SetIsAnimatingAddedChunks(false);
-        }));
+    promise->Then(
+        AnimationPromise::Callback::FromLambda(platform::runtime::DelegateIdentity(this, &_currentAddedAnimations),
+                                               [this](const std::shared_ptr<ABaseCurrencyDefinition>&) {
+                                                   if (--_currentAddedAnimations > 0) return;
+                                                   _currentAddedAnimations = 0;
+                                                   SetIsAnimatingAddedChunks(false);
+                                               }));
 }
 
 void DynamicCurrencyOverlayItem::AddSpentAnimation(const std::shared_ptr<AnimationPromise>& promise) {
     if (!promise) return;
     ++_currentSpentAnimations;
     SetIsAnimatingSpentChunks(true);
-    promise->Then(AnimationPromise::Callback::FromLambda(
-        platform::runtime::DelegateIdentity(this, &_currentSpentAnimations),
-        [this](const std::shared_ptr<ABaseCurrencyDefinition>&) {
-            if (--_currentSpentAnimations > 0) return;
-            _currentSpentAnimations = 0;
-            SetIsAnimatingSpentChunks(false);
-        }));
+    promise->Then(
+        AnimationPromise::Callback::FromLambda(platform::runtime::DelegateIdentity(this, &_currentSpentAnimations),
+                                               [this](const std::shared_ptr<ABaseCurrencyDefinition>&) {
+                                                   if (--_currentSpentAnimations > 0) return;
+                                                   _currentSpentAnimations = 0;
+                                                   SetIsAnimatingSpentChunks(false);
+                                               }));
 }
 
 void DynamicCurrencyOverlayItem::SetIsAnimatingAddedChunks(bool value) {

@@ -105,11 +105,11 @@ void MultiCurrencyChunkFlights::Show(Manager& manager) {
     if (!manager.ParentTransform)
         manager.ParentTransform = dynamic_cast<engine::RectTransform*>(manager.GetTransform());
     engine::Transform* parent = manager.ParentTransform.Get();
-    manager._additionPool = ChunkPools::GetOrCreate(*pools, manager.AdditionPoolUniqueID, manager.AdditionChunkTemplate.Get(),
-                                            manager.AdditionPoolSize, parent);
-    manager._subtractionPool = ChunkPools::GetOrCreate(*pools, manager.SubtractionPoolUniqueID,
-                                               manager.SubtractionChunkTemplate.Get(), manager.SubtractionPoolSize,
-                                               parent);
+    manager._additionPool = ChunkPools::GetOrCreate(
+        *pools, manager.AdditionPoolUniqueID, manager.AdditionChunkTemplate.Get(), manager.AdditionPoolSize, parent);
+    manager._subtractionPool =
+        ChunkPools::GetOrCreate(*pools, manager.SubtractionPoolUniqueID, manager.SubtractionChunkTemplate.Get(),
+                                manager.SubtractionPoolSize, parent);
 }
 
 void MultiCurrencyChunkFlights::Destroy(Manager& manager) {
@@ -137,9 +137,10 @@ void MultiCurrencyChunkFlights::Destroy(Manager& manager) {
     manager._subtractionPool.reset();
 }
 
-std::shared_ptr<MultiCurrencyChunksManager::CurrencyPromise> MultiCurrencyChunkFlights::AnimateCurrency(
-    Manager& manager, int diff, const engine::Transform* target, std::shared_ptr<ABaseCurrencyDefinition> currency,
-    std::optional<engine::Vector3> position, float delay) {
+std::shared_ptr<MultiCurrencyChunksManager::CurrencyPromise>
+MultiCurrencyChunkFlights::AnimateCurrency(Manager& manager, int diff, const engine::Transform* target,
+                                           std::shared_ptr<ABaseCurrencyDefinition> currency,
+                                           std::optional<engine::Vector3> position, float delay) {
     if (diff < 1) return AnimateCurrencySpend(manager, diff, target, std::move(currency));
     if (!position) {
         manager.UpdateCurrency(diff, currency);
@@ -163,8 +164,9 @@ std::shared_ptr<MultiCurrencyChunksManager::CurrencyPromise> MultiCurrencyChunkF
     return promise;
 }
 
-std::shared_ptr<MultiCurrencyChunksManager::CurrencyPromise> MultiCurrencyChunkFlights::AnimateCurrencySpend(
-    Manager& manager, int diff, const engine::Transform* target, std::shared_ptr<ABaseCurrencyDefinition> currency) {
+std::shared_ptr<MultiCurrencyChunksManager::CurrencyPromise>
+MultiCurrencyChunkFlights::AnimateCurrencySpend(Manager& manager, int diff, const engine::Transform* target,
+                                                std::shared_ptr<ABaseCurrencyDefinition> currency) {
     auto promise = std::make_shared<Manager::CurrencyPromise>();
     Flight& flight = StateOf(manager).Take(manager, Flight::Kind::Spent, diff);
     flight.currency = std::move(currency);
@@ -173,9 +175,9 @@ std::shared_ptr<MultiCurrencyChunksManager::CurrencyPromise> MultiCurrencyChunkF
     return promise;
 }
 
-std::shared_ptr<MultiCurrencyChunksManager::ItemsPromise> MultiCurrencyChunkFlights::AnimateItems(
-    Manager& manager, const engine::Transform* target, std::shared_ptr<engine::Sprite> sprite,
-    engine::Vector3 position) {
+std::shared_ptr<MultiCurrencyChunksManager::ItemsPromise>
+MultiCurrencyChunkFlights::AnimateItems(Manager& manager, const engine::Transform* target,
+                                        std::shared_ptr<engine::Sprite> sprite, engine::Vector3 position) {
     auto promise = std::make_shared<Manager::ItemsPromise>();
     Flight& flight = StateOf(manager).Take(manager, Flight::Kind::Item, 1);
     flight.sprite = std::move(sprite);
@@ -270,8 +272,8 @@ void MultiCurrencyChunkFlights::Fly(Flight& flight, engine::Transform* target, e
         sequence.Join(
             TransformTweens::Scale(rect, manager.ToScale * scale, manager.TweenDuration).SetEase(manager.AdditionEase));
     if (manager.AnimateRotation)
-        sequence.Join(TransformTweens::LocalRotate(rect, {0.0f, 0.0f, manager.EndRotation.RandomValue()},
-                                                   manager.TweenDuration));
+        sequence.Join(
+            TransformTweens::LocalRotate(rect, {0.0f, 0.0f, manager.EndRotation.RandomValue()}, manager.TweenDuration));
     if (flight.kind == Flight::Kind::Item || manager.UseUnscaledTime) sequence.SetUpdate(true);
     Flight* landing = &flight;
     sequence.OnComplete([landing] { Land(*landing); });
@@ -313,8 +315,8 @@ void MultiCurrencyChunkFlights::Drop(Flight& flight, engine::Transform* target) 
     sequence.Insert(0.0f, TransformTweens::MoveY(rect, stop, appear).SetEase(Ease::OutQuad));
     if (text != nullptr) sequence.Insert(0.0f, GraphicTweens::Fade(text, 1.0f, appear));
     if (icon != nullptr) sequence.Insert(0.0f, GraphicTweens::Fade(icon, 1.0f, appear));
-    sequence.Insert(fallAt, TransformTweens::MoveY(rect, stop + manager.FallDistance, manager.FallDuration)
-                                .SetEase(Ease::InQuad));
+    sequence.Insert(
+        fallAt, TransformTweens::MoveY(rect, stop + manager.FallDistance, manager.FallDuration).SetEase(Ease::InQuad));
     if (text != nullptr) sequence.Insert(fallAt, GraphicTweens::Fade(text, 0.0f, manager.FallDuration));
     if (icon != nullptr) sequence.Insert(fallAt, GraphicTweens::Fade(icon, 0.0f, manager.FallDuration));
     sequence.AppendInterval(0.2f);

@@ -39,9 +39,9 @@ public:
                                                               std::shared_ptr<ABaseCurrencyDefinition> currency,
                                                               std::optional<engine::Vector3> position,
                                                               float delay) override;
-    std::shared_ptr<Manager::CurrencyPromise> AnimateCurrencySpend(
-        Manager& manager, int diff, const engine::Transform* target,
-        std::shared_ptr<ABaseCurrencyDefinition> currency) override;
+    std::shared_ptr<Manager::CurrencyPromise>
+    AnimateCurrencySpend(Manager& manager, int diff, const engine::Transform* target,
+                         std::shared_ptr<ABaseCurrencyDefinition> currency) override;
     std::shared_ptr<Manager::ItemsPromise> AnimateItems(Manager& manager, const engine::Transform* target,
                                                         std::shared_ptr<engine::Sprite> sprite,
                                                         engine::Vector3 position) override;

@@ -18,8 +18,7 @@ ENGINE_REGISTER_TYPE(AWalletChunksManager, "Vanto.Currencies.AWalletChunksManage
 ENGINE_REGISTER_TYPE(GlobalCurrencyChunksManager, "Vanto.Currencies.GlobalCurrencyChunksManager", "Vanto",
                      AWalletChunksManager);
 ENGINE_REGISTER_TYPE(WalletChunksManager, "Vanto.Currencies.WalletChunksManager", "Vanto", AWalletChunksManager);
-ENGINE_REGISTER_TYPE(AWalletChunksWrapper, "Vanto.Currencies.AWalletChunksWrapper", "Vanto", AViewBehaviour)
-    .Abstract();
+ENGINE_REGISTER_TYPE(AWalletChunksWrapper, "Vanto.Currencies.AWalletChunksWrapper", "Vanto", AViewBehaviour).Abstract();
 ENGINE_REGISTER_TYPE(WalletChunksWrapper, "Vanto.Currencies.WalletChunksWrapper", "Vanto", AWalletChunksWrapper);
 
 } // namespace quarnis

@@ -110,7 +110,8 @@ protected:
         for (const char* name : {"Up", "Down"}) {
             SceneObject* row = SceneObject::CreateWith<engine::RectTransform>(name);
             row->GetTransform()->SetParent(object->GetTransform());
-            (std::string(name) == "Up" ? overlay->UpParentTransform : overlay->DownParentTransform) = row->GetTransform();
+            (std::string(name) == "Up" ? overlay->UpParentTransform : overlay->DownParentTransform) =
+                row->GetTransform();
         }
         overlay->OverlayItemTemplate = slotTemplate;
         overlay->UpCurrencies = {gold, diamond};
@@ -203,7 +204,7 @@ TEST_F(DynamicCurrencyOverlayTest, ASlotGoesThroughTheStateTable) {
     Ask({});
     Run(1.0f);
     EXPECT_EQ(log, (std::vector<State>{State::Visible, State::HideTimeOut, State::HideTimeOut, State::Visible,
-                                        State::HideTimeOut, State::HideTimeOut, State::Hiding, State::Hidden}));
+                                       State::HideTimeOut, State::HideTimeOut, State::Hiding, State::Hidden}));
 }
 
 TEST_F(DynamicCurrencyOverlayTest, ASlotAskedForWhileHidingComesBackWithoutBeingReleased) {

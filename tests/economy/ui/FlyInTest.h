@@ -29,8 +29,8 @@ protected:
 
     // Inactive, so that only its copies take part; with rect false its transform is a plain one.
     static engine::SceneObject* NewChunkTemplate(const std::string& name, bool rect = true) {
-        engine::SceneObject* chunk = rect ? engine::SceneObject::CreateWith<engine::RectTransform>(name)
-                                          : engine::SceneObject::Create(name);
+        engine::SceneObject* chunk =
+            rect ? engine::SceneObject::CreateWith<engine::RectTransform>(name) : engine::SceneObject::Create(name);
         auto* component = chunk->AddComponent<CurrencyChunk>();
         engine::SceneObject* icon = engine::SceneObject::CreateWith<engine::RectTransform>("Icon");
         icon->GetTransform()->SetParent(chunk->GetTransform());

@@ -223,10 +223,8 @@ TEST_F(MultiCurrencyFlyInTest, ACustomChunkCallsBackWithItsParameterWhenItLands)
     GlobalMultiCurrencyChunksManager* manager = ShownManager();
     std::vector<std::string> calls;
     manager->AnimateCustomChunk<std::string>(
-        slot->GetTransform(), nullptr, Vector3{}, [&](std::string param, int size) {
-            calls.push_back(param + ":" + std::to_string(size));
-        },
-        "keys", 7);
+        slot->GetTransform(), nullptr, Vector3{},
+        [&](std::string param, int size) { calls.push_back(param + ":" + std::to_string(size)); }, "keys", 7);
     manager->AnimateCustomChunk<std::string>(slot->GetTransform(), nullptr, Vector3{}, nullptr, "none", 2);
     EXPECT_EQ(Flying(manager).at(0)->GetComponent<CurrencyChunk>()->ValueText()->GetText(), "7");
     Run(0.74f);

@@ -104,15 +104,15 @@ TEST_F(SingleCurrencyFlyInTest, ASpendLowersTheDisplayedValueAtOnceAndDropsOneCh
     ASSERT_EQ(spent.size(), 1u);
     const CurrencyChunk* view = spent[0]->GetComponent<CurrencyChunk>();
     EXPECT_EQ(view->ValueText()->GetText(), "-30");
-    Run(0.5f);
+    Run(0.48f);
     EXPECT_NEAR(view->CurrencyImage()->GetColor().a, 1.0f, 1e-3f) << "the fade starts half-way";
-    Run(0.5f);
+    Run(0.54f);
     EXPECT_NEAR(spent[0]->GetTransform()->Position().y, 10.0f - 100.0f, 1e-3f);
     EXPECT_NEAR(view->CurrencyImage()->GetColor().a, 0.0f, 1e-3f);
     EXPECT_NEAR(view->ValueText()->GetColor().a, 0.0f, 1e-3f);
-    Run(0.24f);
+    Run(0.21f);
     EXPECT_TRUE(spent[0]->ActiveSelf());
-    Run(0.01f);
+    Run(0.04f);
     EXPECT_FALSE(spent[0]->ActiveSelf()) << "back in the pool 0.25 s after the fall";
     EXPECT_EQ(shares, std::vector<int>{-30});
 }

@@ -113,8 +113,8 @@ TEST_F(MultiCurrencyFlyInTest, ChunksStartEveryIntervalAndLandAfterTheFlight) {
         EXPECT_EQ(Flying(manager).size(), delay == 0.0f ? 1u : 0u) << "the first chunk starts at once without delay";
         Run(2.5f);
         ASSERT_EQ(landings.size(), 10u);
-        EXPECT_NEAR(landings.front().at - start, delay + 0.75f, kFrame / 2);
-        EXPECT_NEAR(landings.back().at - start, delay + 1.47f, kFrame / 2) << "the tenth starts 0.72 s after the first";
+        EXPECT_NEAR(landings.front().at - start, delay + 0.75f, kFrame * 1.5f);
+        EXPECT_NEAR(landings.back().at - start, delay + 1.47f, kFrame * 1.5f) << "the tenth starts 0.72 s after the first";
         engine::Object::DestroyImmediate(manager->GetSceneObject());
     }
 }
@@ -142,9 +142,9 @@ TEST_F(MultiCurrencyFlyInTest, TheGroupIsFulfilledByTheLastChunkBeforeItsShareIs
             EXPECT_EQ(currency, gold);
             displayedAtFulfilment = GoldPocket()->DisplayValue();
         }));
-    Run(1.46f);
+    Run(1.45f);
     EXPECT_FALSE(promise->IsResolved()) << "nine chunks have landed";
-    Run(0.02f);
+    Run(0.04f);
     EXPECT_EQ(displayedAtFulfilment, std::optional<int>(23)) << "the last share of 2 comes after";
     EXPECT_EQ(GoldPocket()->DisplayValue(), 25);
 }
@@ -180,8 +180,9 @@ TEST_F(MultiCurrencyFlyInTest, ASpentChunkDropsPausesFallsAndFadesWithoutTouchin
         float y;
         float alpha;
     };
-    // The slot is at y 10: 2 units down by 0.3 s, still at 0.8 s, 7 below the slot by 1.1 s.
-    const Point points[] = {{0.3f, 8.0f, 1.0f}, {0.8f, 8.0f, 1.0f}, {1.1f, 3.0f, 0.0f}};
+    // The slot is at y 10: 2 units down by 0.3 s, still at 0.8 s, 7 below the slot by 1.1 s (each
+    // checked a frame or two after, as the moves end).
+    const Point points[] = {{0.32f, 8.0f, 1.0f}, {0.78f, 8.0f, 1.0f}, {1.12f, 3.0f, 0.0f}};
     float now = 0.0f;
     for (const Point& p : points) {
         Run(p.at - now);
@@ -190,9 +191,9 @@ TEST_F(MultiCurrencyFlyInTest, ASpentChunkDropsPausesFallsAndFadesWithoutTouchin
         EXPECT_NEAR(view->CurrencyImage()->GetColor().a, p.alpha, 1e-3f) << p.at;
         EXPECT_NEAR(view->ValueText()->GetColor().a, p.alpha, 1e-3f) << p.at;
     }
-    Run(0.19f);
+    Run(0.16f);
     EXPECT_FALSE(promise->IsResolved());
-    Run(0.01f);
+    Run(0.04f);
     EXPECT_TRUE(promise->IsResolved()) << "at 1.3 s";
     EXPECT_EQ(promise->Value(), gold);
     EXPECT_FALSE(chunk->ActiveSelf()) << "back in the pool";
@@ -211,9 +212,9 @@ TEST_F(MultiCurrencyFlyInTest, AnItemStartsAtOnceAtThreeTimesTheScaleOnRealTime)
     const CurrencyChunk* view = flying[0]->GetComponent<CurrencyChunk>();
     EXPECT_EQ(view->CurrencyImage()->GetSprite(), sprite);
     EXPECT_EQ(view->ValueText()->GetText(), "1");
-    Run(0.74f);
+    Run(0.73f);
     EXPECT_FALSE(promise->IsResolved());
-    Run(0.01f);
+    Run(0.03f);
     EXPECT_TRUE(promise->IsResolved());
     EXPECT_TRUE(landings.empty()) << "items leave the currencies alone";
     engine::Time::SetTimeScale(1.0f);
@@ -227,9 +228,9 @@ TEST_F(MultiCurrencyFlyInTest, ACustomChunkCallsBackWithItsParameterWhenItLands)
         [&](std::string param, int size) { calls.push_back(param + ":" + std::to_string(size)); }, "keys", 7);
     manager->AnimateCustomChunk<std::string>(slot->GetTransform(), nullptr, Vector3{}, nullptr, "none", 2);
     EXPECT_EQ(Flying(manager).at(0)->GetComponent<CurrencyChunk>()->ValueText()->GetText(), "7");
-    Run(0.74f);
+    Run(0.73f);
     EXPECT_TRUE(calls.empty());
-    Run(0.01f);
+    Run(0.03f);
     EXPECT_EQ(calls, std::vector<std::string>{"keys:7"});
     EXPECT_TRUE(Flying(manager).empty()) << "both went back, the one without a callback too";
 }

@@ -14,6 +14,8 @@
 
 #include "tests/economy/ui/FlyInTest.h"
 
+#include "view/states/AToggleableBehaviour.h"
+
 #include "core/services/Services.h"
 
 #include "engine/assets/Asset.h"
@@ -63,6 +65,11 @@ public:
     }
     std::vector<Call> gains;
     std::vector<Call> spends;
+};
+
+class BadgeToggle : public AToggleableBehaviour {
+public:
+    void UpdateState() override {}
 };
 
 class DynamicCurrencyOverlayTest : public FlyInTest {
@@ -380,6 +387,35 @@ TEST_F(DynamicCurrencyOverlayTest, TheNotEnoughFlashTurnsRedAndBackFromTheTrueCo
     EXPECT_NEAR(text->GetColor().g, 1.0f, 1e-3f);
     overlay->IndicateNotEnoughCurrency(essence);
     EXPECT_EQ(SlotOf(essence), nullptr) << "no slot, no flash";
+}
+
+TEST_F(DynamicCurrencyOverlayTest, TimerBadgesFollowTheirTimerAndAFourthIdleListenerIsDisposed) {
+    auto* item = slotTemplate->GetComponent<DynamicCurrencyOverlayItem>();
+    item->_notificationToggle = slotTemplate->AddComponent<BadgeToggle>();
+    auto keys = NewCurrency<CurrencyDefinitionInt>("Keys");
+    overlay->DownCurrencies.push_back(keys);
+    overlay->CurrencyFreeTimerIds = {
+        {gold, "GoldTimer"}, {diamond, "GemTimer"}, {essence, "EssenceTimer"}, {keys, "KeyTimer"}};
+    Ask({gold, diamond, essence, keys});
+    const std::pair<std::shared_ptr<ABaseCurrencyDefinition>, std::string> expected[] = {
+        {gold, "GoldTimer"}, {diamond, "GemTimer"}, {essence, "EssenceTimer"}, {keys, "KeyTimer"}};
+    std::vector<DynamicCurrencyOverlayItem*> slots;
+    for (const auto& [currency, timer] : expected) {
+        DynamicCurrencyOverlayItem* slot = SlotOf(currency);
+        ASSERT_NE(slot, nullptr);
+        ASSERT_NE(slot->GetTimerListener(), nullptr) << timer;
+        EXPECT_EQ(slot->GetTimerListener()->TimerID(), timer);
+        EXPECT_TRUE(slot->_notificationToggle->State()) << "on while the timer is not running";
+        slots.push_back(slot);
+    }
+    Ask({});
+    Run(1.0f);
+    EXPECT_TRUE(CurrencyOverlaySlots::ActiveItems(*overlay).empty());
+    EXPECT_EQ(CurrencyOverlaySlots::IdleTimerListeners(), CurrencyOverlaySlots::kMaxPoolSize) << "the fourth is disposed";
+    for (DynamicCurrencyOverlayItem* slot : slots) {
+        EXPECT_EQ(slot->GetTimerListener(), nullptr);
+        EXPECT_FALSE(slot->_notificationToggle->State());
+    }
 }
 
 TEST_F(DynamicCurrencyOverlayTest, AnOverlayMadeBeforeTheCurrencyServiceWatchesOnceItRegisters) {

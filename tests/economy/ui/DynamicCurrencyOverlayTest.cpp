@@ -14,7 +14,7 @@
 
 #include "tests/economy/ui/FlyInTest.h"
 
-#include "view/states/AToggleableBehaviour.h"
+#include "view/states/ToggleBehaviour.h"
 
 #include "core/services/Services.h"
 
@@ -65,11 +65,6 @@ public:
     }
     std::vector<Call> gains;
     std::vector<Call> spends;
-};
-
-class BadgeToggle : public AToggleableBehaviour {
-public:
-    void UpdateState() override {}
 };
 
 class DynamicCurrencyOverlayTest : public FlyInTest {
@@ -123,8 +118,13 @@ protected:
         overlay->OverlayItemTemplate = slotTemplate;
         overlay->UpCurrencies = {gold, diamond};
         overlay->DownCurrencies = {essence};
-        chunks = NewView<RecordingChunks>("Chunks");
+        SceneObject* flyIn = SceneObject::CreateWith<engine::RectTransform>("Chunks");
+        flyIn->SetActive(false);
+        flyIn->GetTransform()->SetParent(root->GetTransform());
+        chunks = flyIn->AddComponent<RecordingChunks>();
+        chunks->CreateGlobalPoolIfMissing = false;
         overlay->SetChunksManager(chunks);
+        flyIn->SetActive(true);
         object->SetActive(true);
         return overlay;
     }
@@ -341,6 +341,11 @@ TEST_F(DynamicCurrencyOverlayTest, EveryDisplayedChangeBurstsParticlesInTheCurre
     overlay = NewOverlay(true);
     GoldPocket()->AddDisplayValue(5);
     ASSERT_NE(SlotOf(gold), nullptr);
+    EXPECT_TRUE(particles->IsVisible());
+    EXPECT_TRUE(SlotOf(gold)->IsVisible());
+    EXPECT_TRUE(SlotOf(gold)->CurrencyController->IsVisible());
+    EXPECT_EQ(SlotOf(gold)->CurrencyController->CurrencyPocket(), GoldPocket());
+    EXPECT_EQ(SlotOf(gold)->CurrencyController->GetSceneObject(), SlotOf(gold)->GetSceneObject());
     const int before = particles->Particles->ParticleCount();
     GoldPocket()->AddDisplayValue(5);
     const auto& burst = particles->Particles->GetParticles();
@@ -391,7 +396,7 @@ TEST_F(DynamicCurrencyOverlayTest, TheNotEnoughFlashTurnsRedAndBackFromTheTrueCo
 
 TEST_F(DynamicCurrencyOverlayTest, TimerBadgesFollowTheirTimerAndAFourthIdleListenerIsDisposed) {
     auto* item = slotTemplate->GetComponent<DynamicCurrencyOverlayItem>();
-    item->_notificationToggle = slotTemplate->AddComponent<BadgeToggle>();
+    item->_notificationToggle = slotTemplate->AddComponent<ToggleBehaviour>();
     auto keys = NewCurrency<CurrencyDefinitionInt>("Keys");
     overlay->DownCurrencies.push_back(keys);
     overlay->CurrencyFreeTimerIds = {

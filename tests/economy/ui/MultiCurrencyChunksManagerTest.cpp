@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,13 +38,20 @@ protected:
             }));
     }
 
-    GlobalMultiCurrencyChunksManager* NewManager(const std::string& additionID = "Add",
-                                                 const std::string& subtractionID = "Sub") {
-        auto* manager = NewView<GlobalMultiCurrencyChunksManager>("FlyIn");
+    // Configured while inactive: under a shown root it is shown as soon as it wakes.
+    GlobalMultiCurrencyChunksManager* NewManager(
+        const std::string& additionID = "Add", const std::string& subtractionID = "Sub",
+        const std::function<void(GlobalMultiCurrencyChunksManager&)>& configure = {}) {
+        SceneObject* object = SceneObject::CreateWith<engine::RectTransform>("FlyIn");
+        object->SetActive(false);
+        object->GetTransform()->SetParent(root->GetTransform());
+        auto* manager = object->AddComponent<GlobalMultiCurrencyChunksManager>();
         manager->AdditionPoolUniqueID = additionID;
         manager->AdditionChunkTemplate = addition;
         manager->SubtractionPoolUniqueID = subtractionID;
         manager->SubtractionChunkTemplate = subtraction;
+        if (configure) configure(*manager);
+        object->SetActive(true);
         return manager;
     }
     GlobalMultiCurrencyChunksManager* ShownManager() {
@@ -227,7 +236,11 @@ TEST_F(MultiCurrencyFlyInTest, ACustomChunkCallsBackWithItsParameterWhenItLands)
         slot->GetTransform(), nullptr, Vector3{},
         [&](std::string param, int size) { calls.push_back(param + ":" + std::to_string(size)); }, "keys", 7);
     manager->AnimateCustomChunk<std::string>(slot->GetTransform(), nullptr, Vector3{}, nullptr, "none", 2);
-    EXPECT_EQ(Flying(manager).at(0)->GetComponent<CurrencyChunk>()->ValueText()->GetText(), "7");
+    std::vector<std::string> texts;
+    for (const SceneObject* chunk : Flying(manager))
+        texts.push_back(chunk->GetComponent<CurrencyChunk>()->ValueText()->GetText());
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::string>{"2", "7"}));
     Run(0.73f);
     EXPECT_TRUE(calls.empty());
     Run(0.03f);
@@ -247,7 +260,8 @@ TEST_F(MultiCurrencyFlyInTest, PoolsAreMadeAtTheFirstShowAndGrowOnDemand) {
     EXPECT_EQ(Flying(manager).size(), 3u * 7u) << "more than the pool held at once";
     Run(2.0f);
     EXPECT_EQ(GoldPocket()->DisplayValue(), 30);
-    EXPECT_EQ(Service<SceneObjectPools>()->GetPool("Add")->IdleCount(), 21u);
+    EXPECT_EQ(Service<SceneObjectPools>()->GetPool("Add")->IdleCount(), 30u)
+        << "all thirty were in the air before the first landed: fifteen more were made";
 }
 
 TEST_F(MultiCurrencyFlyInTest, DestroyingTheManagerDestroysItsPoolsOnceEvenWhenShared) {
@@ -279,14 +293,16 @@ TEST_F(MultiCurrencyFlyInTest, AGainWithoutAStartPositionReachesTheDisplayedValu
 TEST_F(MultiCurrencyFlyInTest, ChunksThatCannotBeShownStillLandAndSettle) {
     enum class Fault { NoPoolService, PlainTransform };
     for (const Fault fault : {Fault::NoPoolService, Fault::PlainTransform}) {
-        GlobalMultiCurrencyChunksManager* manager = NewManager(fault == Fault::NoPoolService ? "Add" : "Plain",
-                                                               fault == Fault::NoPoolService ? "Sub" : "PlainSub");
-        if (fault == Fault::NoPoolService) {
-            manager->CreateGlobalPoolIfMissing = false;
-        } else {
-            manager->AdditionChunkTemplate = NewChunkTemplate("Chunk", false);
-            manager->SubtractionChunkTemplate = NewChunkTemplate("Spent", false);
-        }
+        GlobalMultiCurrencyChunksManager* manager =
+            NewManager(fault == Fault::NoPoolService ? "Add" : "Plain", fault == Fault::NoPoolService ? "Sub" : "PlainSub",
+                       [&](GlobalMultiCurrencyChunksManager& m) {
+                           if (fault == Fault::NoPoolService) {
+                               m.CreateGlobalPoolIfMissing = false;
+                           } else {
+                               m.AdditionChunkTemplate = NewChunkTemplate("Chunk", false);
+                               m.SubtractionChunkTemplate = NewChunkTemplate("Spent", false);
+                           }
+                       });
         Reshow();
         const int before = GoldPocket()->DisplayValue();
         auto gain = Gain(manager, 25);

@@ -12,11 +12,12 @@
 
 namespace quarnis {
 
+// The overlay is found before the base links the view: a shown parent shows it at once.
 void CurrencyChangeParticles::Awake() {
-    AViewBehaviour::Awake();
     RegisterService<CurrencyChangeParticles>(this);
     _overlay = GetSceneObject()->GetComponent<DynamicCurrencyOverlay>();
     if (engine::ParticleSystem* particles = Particles.Get()) particles->Stop();
+    AViewBehaviour::Awake();
 }
 
 void CurrencyChangeParticles::OnDestroy() {

@@ -34,10 +34,11 @@ void CurrencyOverlayItem::SetClickable(bool value) {
     if (value) button->OnClick().AddListener(Click());
 }
 
+// Before the base links the view, which may show it at once.
 void CurrencyOverlayItem::Awake() {
-    ParentViewBehaviour::Awake();
     _flashTrigger = engine::Animator::StringToHash(FlashStateName);
     _spentTrigger = engine::Animator::StringToHash(SpentStateName);
+    ParentViewBehaviour::Awake();
 }
 
 void CurrencyOverlayItem::Listen(bool listen) {

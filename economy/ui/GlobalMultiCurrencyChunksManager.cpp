@@ -9,9 +9,10 @@
 
 namespace quarnis {
 
+// Before the base links the view, which may show it at once.
 void GlobalMultiCurrencyChunksManager::Awake() {
-    MultiCurrencyChunksManager::Awake();
     _currencyManager = Service<ICurrencyManager>();
+    MultiCurrencyChunksManager::Awake();
 }
 
 void GlobalMultiCurrencyChunksManager::UpdateCurrency(int chunkSize,

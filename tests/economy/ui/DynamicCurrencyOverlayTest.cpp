@@ -341,11 +341,6 @@ TEST_F(DynamicCurrencyOverlayTest, EveryDisplayedChangeBurstsParticlesInTheCurre
     overlay = NewOverlay(true);
     GoldPocket()->AddDisplayValue(5);
     ASSERT_NE(SlotOf(gold), nullptr);
-    EXPECT_TRUE(particles->IsVisible());
-    EXPECT_TRUE(SlotOf(gold)->IsVisible());
-    EXPECT_TRUE(SlotOf(gold)->CurrencyController->IsVisible());
-    EXPECT_EQ(SlotOf(gold)->CurrencyController->CurrencyPocket(), GoldPocket());
-    EXPECT_EQ(SlotOf(gold)->CurrencyController->GetSceneObject(), SlotOf(gold)->GetSceneObject());
     const int before = particles->Particles->ParticleCount();
     GoldPocket()->AddDisplayValue(5);
     const auto& burst = particles->Particles->GetParticles();

@@ -105,8 +105,7 @@ void BM_DisplayedChangeOfAShownSlot(benchmark::State& state) {
     state.SetItemsProcessed(changes);
     state.counters["allocs/change"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(changes));
-    if (quarnis::CurrencyOverlaySlots::ActiveItems(*overlay).size() != 1)
-        state.SkipWithError("the slot was not shown");
+    if (quarnis::CurrencyOverlaySlots::ActiveItems(*overlay).size() != 1) state.SkipWithError("the slot was not shown");
     engine::World::Reset();
     std::error_code error;
     std::filesystem::remove_all(folder, error);

@@ -411,7 +411,8 @@ TEST_F(DynamicCurrencyOverlayTest, TimerBadgesFollowTheirTimerAndAFourthIdleList
     Ask({});
     Run(1.0f);
     EXPECT_TRUE(CurrencyOverlaySlots::ActiveItems(*overlay).empty());
-    EXPECT_EQ(CurrencyOverlaySlots::IdleTimerListeners(), CurrencyOverlaySlots::kMaxPoolSize) << "the fourth is disposed";
+    EXPECT_EQ(CurrencyOverlaySlots::IdleTimerListeners(), CurrencyOverlaySlots::kMaxPoolSize)
+        << "the fourth is disposed";
     for (DynamicCurrencyOverlayItem* slot : slots) {
         EXPECT_EQ(slot->GetTimerListener(), nullptr);
         EXPECT_FALSE(slot->_notificationToggle->State());

@@ -39,9 +39,9 @@ protected:
     }
 
     // Configured while inactive: under a shown root it is shown as soon as it wakes.
-    GlobalMultiCurrencyChunksManager* NewManager(
-        const std::string& additionID = "Add", const std::string& subtractionID = "Sub",
-        const std::function<void(GlobalMultiCurrencyChunksManager&)>& configure = {}) {
+    GlobalMultiCurrencyChunksManager*
+    NewManager(const std::string& additionID = "Add", const std::string& subtractionID = "Sub",
+               const std::function<void(GlobalMultiCurrencyChunksManager&)>& configure = {}) {
         SceneObject* object = SceneObject::CreateWith<engine::RectTransform>("FlyIn");
         object->SetActive(false);
         object->GetTransform()->SetParent(root->GetTransform());
@@ -123,7 +123,8 @@ TEST_F(MultiCurrencyFlyInTest, ChunksStartEveryIntervalAndLandAfterTheFlight) {
         Run(2.5f);
         ASSERT_EQ(landings.size(), 10u);
         EXPECT_NEAR(landings.front().at - start, delay + 0.75f, kFrame * 1.5f);
-        EXPECT_NEAR(landings.back().at - start, delay + 1.47f, kFrame * 1.5f) << "the tenth starts 0.72 s after the first";
+        EXPECT_NEAR(landings.back().at - start, delay + 1.47f, kFrame * 1.5f)
+            << "the tenth starts 0.72 s after the first";
         engine::Object::DestroyImmediate(manager->GetSceneObject());
     }
 }
@@ -294,8 +295,8 @@ TEST_F(MultiCurrencyFlyInTest, ChunksThatCannotBeShownStillLandAndSettle) {
     enum class Fault { NoPoolService, PlainTransform };
     for (const Fault fault : {Fault::NoPoolService, Fault::PlainTransform}) {
         GlobalMultiCurrencyChunksManager* manager =
-            NewManager(fault == Fault::NoPoolService ? "Add" : "Plain", fault == Fault::NoPoolService ? "Sub" : "PlainSub",
-                       [&](GlobalMultiCurrencyChunksManager& m) {
+            NewManager(fault == Fault::NoPoolService ? "Add" : "Plain",
+                       fault == Fault::NoPoolService ? "Sub" : "PlainSub", [&](GlobalMultiCurrencyChunksManager& m) {
                            if (fault == Fault::NoPoolService) {
                                m.CreateGlobalPoolIfMissing = false;
                            } else {

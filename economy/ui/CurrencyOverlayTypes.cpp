@@ -3,6 +3,9 @@
 #include "economy/ui/CurrencyOverlayItem.h"
 #include "economy/ui/DynamicCurrencyOverlayItem.h"
 
+#include "economy/records/ACurrencyOverlay.h"
+#include "economy/records/DynamicCurrencyOverlay.h"
+
 #include "view/behaviours/AViewBehaviour.h"
 #include "view/behaviours/ParentViewBehaviour.h"
 
@@ -10,6 +13,9 @@
 
 namespace quarnis {
 
+// Registered here, not with the records the earlier subsystems read: the overlay is a view.
+ENGINE_REGISTER_TYPE(ACurrencyOverlay, "Vanto.Currencies.ACurrencyOverlay", "Vanto", ParentViewBehaviour).Abstract();
+ENGINE_REGISTER_TYPE(DynamicCurrencyOverlay, "Vanto.Currencies.DynamicCurrencyOverlay", "Vanto", ACurrencyOverlay);
 ENGINE_REGISTER_TYPE(CurrencyOverlayItem, "Vanto.Currencies.CurrencyOverlayItem", "Vanto", ParentViewBehaviour);
 ENGINE_REGISTER_TYPE(DynamicCurrencyOverlayItem, "Vanto.Currencies.DynamicCurrencyOverlayItem", "Vanto",
                      CurrencyOverlayItem);

@@ -3,14 +3,14 @@
 
 #include "economy/records/ABaseCurrencyDefinition.h"
 
-#include "engine/core/ScriptBehaviour.h"
+#include "view/behaviours/ParentViewBehaviour.h"
 
 #include <memory>
 #include <vector>
 
 namespace quarnis {
 
-class ACurrencyOverlay : public engine::ScriptBehaviour {
+class ACurrencyOverlay : public ParentViewBehaviour {
 public:
     using Currencies = std::vector<std::shared_ptr<ABaseCurrencyDefinition>>;
 

@@ -6,7 +6,6 @@
 #include "economy/records/ABaseCurrencySkin.h"
 #include "economy/records/ABaseVisualID.h"
 #include "economy/records/ACurrencyDefinition.h"
-#include "economy/records/ACurrencyOverlay.h"
 #include "economy/records/CurrencyAmount.h"
 #include "economy/records/CurrencyAmountDouble.h"
 #include "economy/records/CurrencyAmountInt.h"
@@ -16,10 +15,8 @@
 #include "economy/records/CurrencySkin.h"
 #include "economy/records/CurrencySpriteID.h"
 #include "economy/records/CurrencySpriteNameID.h"
-#include "economy/records/DynamicCurrencyOverlay.h"
 #include "economy/records/ICurrencyAmount.h"
 #include "economy/records/IRewardInstance.h"
-#include "economy/records/MultiCurrencyChunksManager.h"
 #include "economy/records/MultiRewardInstance.h"
 
 #include "core/data/JsonTypeNameAttribute.h"
@@ -60,9 +57,5 @@ PLATFORM_REGISTER_TYPE(MultiRewardInstance, "Vanto.Rewards.MultiRewardInstance",
                        IMultiRewardInstance)
     .Extension(typeid(platform::json::JsonTypeHooks), &MultiRewardInstance::JsonHooks::Table)
     .Attribute(Vanto::Serialization::JsonTypeNameAttribute::Key, "multiRew");
-ENGINE_REGISTER_TYPE(ACurrencyOverlay, "Vanto.Currencies.ACurrencyOverlay", "Vanto", engine::ScriptBehaviour);
-ENGINE_REGISTER_TYPE(DynamicCurrencyOverlay, "Vanto.Currencies.DynamicCurrencyOverlay", "Vanto", ACurrencyOverlay);
-ENGINE_REGISTER_TYPE(MultiCurrencyChunksManager, "Vanto.Currencies.MultiCurrencyChunksManager", "Vanto",
-                     engine::ScriptBehaviour);
 
 } // namespace quarnis

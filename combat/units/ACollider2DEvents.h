@@ -3,13 +3,13 @@
 // names the collider that stands for it in casts.
 
 #include "engine/core/ScriptBehaviour.h"
+#include "engine/physics/Collision2D.h"
 
 #include "platform/signals/Signal.h"
 
 namespace engine {
 class Collider2D;
-struct Collision2D;
-} // namespace engine
+}
 
 namespace quarnis {
 
@@ -26,6 +26,9 @@ public:
     CollisionSignal CollisionExit2D;
 
     virtual engine::Collider2D* CastingCollider2D() const = 0;
+
+    template <class V>
+    void Fields(V&) {}
 
 protected:
     ACollider2DEvents() = default;

@@ -134,6 +134,7 @@ TEST_F(ColliderRelaysTest, PerspectiveOffsetRaisesByHeightAboveReference) {
 // Turns its object's parent a little at every frame and late frame, before the component's own step.
 class Spinner : public engine::ScriptBehaviour {
 public:
+    static constexpr int kExecutionOrder = -100;
     engine::Transform* target = nullptr;
 
 protected:
@@ -160,7 +161,6 @@ TEST_F(ColliderRelaysTest, RotationImunizerKeepsWorldRotationInEachStepItUses) {
         RotationImunizer* imunizer = nullptr;
         {
             engine::ConstructionBatch batch;
-            // The spinner runs first in each step, as a turning parent would.
             parent->AddComponent<Spinner>()->target = parent->GetTransform();
             imunizer = object->AddComponent<RotationImunizer>();
             imunizer->useUpdate = c.useUpdate;

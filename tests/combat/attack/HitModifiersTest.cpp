@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -55,6 +56,10 @@ protected:
         player->SetCurrentHealth(current);
         level.player = player;
         return player;
+    }
+
+    void RunUntil(float seconds) {
+        while (engine::Time::TimeSinceStart() < seconds - 0.001f) driver.Step();
     }
 
     TestProjectile* projectile = nullptr;
@@ -115,7 +120,7 @@ TEST_F(HitModifiersTest, StatusModifiersPutTheirEffectOnTheUnitHit) {
     ASSERT_EQ(fire->DamageDealers().size(), 1u);
     // A total of 6 cut into the ticks that fit in 3 s.
     EXPECT_FLOAT_EQ(fire->DamageDealers()[0].Damage * std::floor(3.0f / fire->DelayTime), 6.0f);
-    EXPECT_FLOAT_EQ(fire->DamageDealers()[0].Duration, 3.0f);
+    EXPECT_TRUE(unit->IsBurning());
 
     ProjectilePoisonModifier poison;
     poison.SetDamagePercentage(20.0f);
@@ -128,16 +133,20 @@ TEST_F(HitModifiersTest, StatusModifiersPutTheirEffectOnTheUnitHit) {
     FreezeModifier freeze;
     freeze.SetSpeedReductionPercentage(40.0f);
     freeze.SetDuration(2.0f);
+    const float start = engine::Time::TimeSinceStart();
     freeze.ModifyHit(collider, *projectile);
     const EffectData* ice = effects.GetEffectData(EffectType::Ice);
     ASSERT_EQ(ice->DamageDealers().size(), 1u);
     EXPECT_FLOAT_EQ(ice->DamageDealers()[0].Damage, 0.0f);
-    EXPECT_FLOAT_EQ(ice->DamageDealers()[0].Duration, 2.0f);
-    driver.Step();
+    EXPECT_TRUE(unit->IsFreezing());
+    RunUntil(start + 1.8f);
+    EXPECT_TRUE(unit->IsFreezing());
     EXPECT_TRUE(effects.GetSlowdownData().Active);
-    EXPECT_FLOAT_EQ(effects.GetSlowdownData().TimeCounter + engine::Time::DeltaTime(), 2.0f);
-    ASSERT_FALSE(unit->multipliers.empty());
-    EXPECT_FLOAT_EQ(unit->multipliers.back(), 0.6f);
+    EXPECT_NE(std::find(unit->multipliers.begin(), unit->multipliers.end(), 0.6f), unit->multipliers.end());
+    RunUntil(start + 2.6f);
+    EXPECT_FALSE(unit->IsFreezing()) << "the ice lasts the duration";
+    EXPECT_FALSE(effects.GetSlowdownData().Active) << "and so does the slow-down";
+    EXPECT_TRUE(unit->IsPoisoned()) << "poison has no end";
 }
 
 TEST_F(HitModifiersTest, SlowDownModifierOnlySlows) {
@@ -148,7 +157,8 @@ TEST_F(HitModifiersTest, SlowDownModifierOnlySlows) {
     slow.ModifyHit(collider, *projectile);
     driver.Step();
     ASSERT_FALSE(unit->multipliers.empty());
-    EXPECT_FLOAT_EQ(unit->multipliers.back(), 0.75f);
+    EXPECT_FLOAT_EQ(unit->multipliers.front(), 0.75f);
+    EXPECT_TRUE(unit->EffectsController()->GetSlowdownData().Active);
     EXPECT_FALSE(unit->IsFreezing());
 }
 
@@ -160,14 +170,14 @@ TEST_F(HitModifiersTest, LightningStrikesEveryEnemyAroundTheUnitOnce) {
     ProjectileLightningModifier lightning;
     lightning.SetDamagePercentage(50.0f);
     lightning.SetRadius(4.0f);
+    const float start = engine::Time::TimeSinceStart();
     lightning.ModifyHit(collider, *projectile);
     ASSERT_EQ(level.radiiAsked.size(), 1u);
     EXPECT_FLOAT_EQ(level.radiiAsked[0], 4.0f);
-    const EffectData* struck = near->EffectsController()->GetEffectData(EffectType::Lightning);
-    ASSERT_EQ(struck->DamageDealers().size(), 1u);
-    EXPECT_FLOAT_EQ(struck->DamageDealers()[0].Damage, 5.0f);
-    EXPECT_FLOAT_EQ(struck->DamageDealers()[0].Duration, 0.0f);
-    (void)unit;
+    RunUntil(start + 1.5f);
+    ASSERT_EQ(near->hits.size(), 1u) << "duration 0: one strike";
+    EXPECT_FLOAT_EQ(near->hits[0].info.Damage(), 5.0f);
+    EXPECT_TRUE(unit->hits.empty()) << "the unit hit is not among the enemies found";
 }
 
 TEST_F(HitModifiersTest, StatusModifiersDoNothingOnAColliderWithoutItsOwnUnit) {

@@ -1,12 +1,11 @@
 #pragma once
 // The record a projectile's `Destroyed` signal carries: what it hit and, for a damageable, with which
-// collider (may be empty).
+// collider (may be empty; it reads as empty once that collider is destroyed).
 
 #include "combat/attack/ProjectileTargetType.h"
 
-namespace engine {
-class Collider2D;
-}
+#include "engine/core/Ref.h"
+#include "engine/physics/Collider2D.h"
 
 namespace quarnis {
 
@@ -17,7 +16,7 @@ struct ProjectileTarget {
         : TargetType(type), TargetCollider(collider) {}
 
     ProjectileTargetType TargetType = ProjectileTargetType::Unknown;
-    engine::Collider2D* TargetCollider = nullptr;
+    engine::Ref<engine::Collider2D> TargetCollider;
 };
 
 } // namespace quarnis

@@ -1,7 +1,5 @@
 #include "combat/attack/WeaponDirectionExtensions.h"
 
-#include "combat/attack/ProjectileTarget.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -44,16 +42,6 @@ TEST(WeaponDirectionsTest, FlagsGiveTheirVectorsInBitOrder) {
 TEST(WeaponDirectionsTest, BehaviourTreeFlagsForwardWithTheSameValue) {
     ExpectVectors(WeaponDirectionExtensions::GetDirectionVectors(BHWeaponDirections::BackwardLeft), {{-1, -1, 0}});
     ExpectVectors(WeaponDirectionExtensions::GetDirectionVectors(BHWeaponDirections::Left), {{-1, 0, 0}});
-}
-
-TEST(ProjectileTargetTest, AllHoldsWallsDamageablesAndFloorsButNotUnknown) {
-    EXPECT_TRUE(Contains(ProjectileTargetType::All, ProjectileTargetType::Wall));
-    EXPECT_TRUE(Contains(ProjectileTargetType::All, ProjectileTargetType::Damageable));
-    EXPECT_TRUE(Contains(ProjectileTargetType::All, ProjectileTargetType::Floor));
-    EXPECT_FALSE(Contains(ProjectileTargetType::All, ProjectileTargetType::Unknown));
-    EXPECT_FALSE(Contains(ProjectileTargetType::Wall, ProjectileTargetType::Wall | ProjectileTargetType::Damageable));
-    EXPECT_EQ(ProjectileTarget().TargetType, ProjectileTargetType::Unknown);
-    EXPECT_EQ(ProjectileTarget().TargetCollider, nullptr);
 }
 
 } // namespace

@@ -17,6 +17,8 @@ public:
     // Effect templates played on hitting a unit and a wall; either may be empty.
     engine::Ref<engine::SceneObject> hitParticles;
     engine::Ref<engine::SceneObject> wallHitParticle;
+    // Set by the default modifier for a contact outside its mask.
+    bool AlreadyHit = false;
 
     template <class V>
     void Fields(V& v) {

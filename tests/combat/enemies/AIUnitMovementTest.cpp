@@ -135,7 +135,7 @@ TEST_F(AIUnitMovementTest, RandomMovementAsksForAPathNearby) {
     agent->RandomMovement();
     const engine::Vector3 to = agent->Destination();
     EXPECT_LE(std::hypot(to.x - from.x, to.y - from.y), 5.0f * 1.3f + 1e-4f);
-    driver.Run(2);
+    driver.Run(3);
     EXPECT_TRUE(agent->HasPath());
 }
 

@@ -212,10 +212,10 @@ TEST_F(KnockbackTest, ASecondHitDuringASlidePlaysTheHitButStartsNoSlide) {
     EXPECT_NEAR(unit->GetTransform()->Position().x, goal.x, 1e-4f);
     // Once done, the next hit slides again.
     const engine::Vector3 now = unit->GetTransform()->Position();
-    unit->KnockbackSignal.Dispatch(1.0f);
+    unit->KnockbackSignal.Dispatch(3.0f);
     EXPECT_TRUE(brain->IsKnockbackPlaying());
     RunSlide();
-    EXPECT_NEAR(unit->GetTransform()->Position().x, Goal(now, level.player->GetTransform()->Position()).x, 1e-4f);
+    EXPECT_NEAR(unit->GetTransform()->Position().x, Goal(now, level.player->GetTransform()->Position(), 3.0f).x, 1e-4f);
 }
 
 TEST_F(KnockbackTest, AUnitWithoutAnAgentOnlyPlaysTheHit) {

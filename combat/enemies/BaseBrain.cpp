@@ -137,6 +137,8 @@ void BaseBrain::PerformKnockback(float strength) {
     const float duration = _attackManager ? _attackManager->KnockbackDuration() : 0.1f;
     const engine::Vector3 goal = AIUnitMovement::GetNearestNavPoint(own - direction * (multiplier * strength));
     if (_fakeKnockbackTweener.IsActive()) return;
+    // The slide advances in each fixed step, after FixedUpdate and the 2D physics step, before the
+    // frame's Update, so the agent's own step of that frame starts from the moved position.
     _slide = {own, this};
     _fakeKnockbackTweener = platform::tween::Tweens::To<engine::Vector3>(
         [this] { return _slide.position; }, [this](engine::Vector3 p) { _slide.position = p; }, goal, duration);

@@ -17,7 +17,9 @@
 #include "combat/attack/AreaDamageDealer.h"
 #include "combat/attack/AttackManager.h"
 #include "combat/attack/HitModifier.h"
+#include "combat/enemies/AIUnitMovement.h"
 #include "combat/enemies/BaseBrain.h"
+#include "combat/enemies/SelfHealerBrain.h"
 #include "combat/units/APlayer.h"
 #include "combat/units/DamagableUnit.h"
 #include "combat/units/DummyUnit.h"
@@ -95,6 +97,8 @@ ENGINE_REGISTER_TYPE(AttackManager, "Quarnis.AttackManager", "Quarnis", engine::
 ENGINE_REGISTER_TYPE(HitModifier, "Quarnis.HitModifier", "Quarnis").Abstract();
 ENGINE_REGISTER_TYPE(AreaDamageDealer, "Quarnis.AreaDamageDealer", "Quarnis", engine::ScriptBehaviour);
 ENGINE_REGISTER_TYPE(BaseBrain, "Quarnis.BaseBrain", "Quarnis", engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(SelfHealerBrain, "Quarnis.SelfHealerBrain", "Quarnis", BaseBrain);
+ENGINE_REGISTER_TYPE(AIUnitMovement, "Quarnis.AIUnitMovement", "Quarnis", platform::pathfinding::PathAgent);
 ENGINE_REGISTER_TYPE(HealthBar, "Quarnis.HealthBar", "Quarnis", engine::ScriptBehaviour).Abstract();
 ENGINE_REGISTER_TYPE(ManaBar, "Quarnis.ManaBar", "Quarnis", engine::ScriptBehaviour).Abstract();
 

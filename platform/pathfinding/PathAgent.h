@@ -78,6 +78,8 @@ public:
 protected:
     void Update() override;
     void OnDestroy() override;
+    Seeker& PathSeeker() { return _seeker; }
+    void SetReachedEndOfPath(bool reached) { _reachedEnd = reached; }
 
 private:
     static void OnPathComplete(void* context, Path& path);

@@ -5,6 +5,11 @@
 #include "combat/units/DummyUnit.h"
 #include "combat/units/ShieldController.h"
 
+#include "persistence/audio/SoundModel.h"
+#include "persistence/audio/VolumeManager.h"
+
+#include "engine/audio/SoundGroup.h"
+#include "engine/audio/SoundGroupVariation.h"
 #include "engine/audio/SoundMiddleware.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/AnimationEvent.h"
@@ -141,6 +146,37 @@ TEST_F(EnemyTest, ABossIsNeverKnockedBackNorInstantlyKilled) {
     boss->SetCurrentHealth(boss->MaxHealth());
     boss->InstantKill();
     EXPECT_TRUE(boss->IsUnitAlive());
+}
+
+TEST_F(EnemyTest, ABosssDeathFadesTheBossMusicOutAndAnotherEnemysLeavesItPlaying) {
+    engine::SceneObject* sounds = engine::SceneObject::Create("Sounds");
+    engine::SceneObject* group = engine::SceneObject::Create("Boss");
+    group->GetTransform()->SetParent(sounds->GetTransform(), false);
+    group->AddComponent<engine::SoundGroup>();
+    engine::SceneObject* variationObject = engine::SceneObject::Create("Boss");
+    variationObject->GetTransform()->SetParent(group->GetTransform(), false);
+    auto* music = variationObject->AddComponent<engine::SoundGroupVariation>();
+    sounds->AddComponent<engine::SoundMiddleware>();
+    engine::SceneObject::Create("Model")->AddComponent<SoundModel>()->BossMusic = "Boss";
+    auto* volume = engine::SceneObject::Create("Volume")->AddComponent<VolumeManager>();
+
+    for (bool isBoss : {false, true}) {
+        SCOPED_TRACE(isBoss ? "boss" : "enemy");
+        volume->EnableBossMusic();
+        driver.Run(60);
+        ASSERT_TRUE(music->IsPlaying());
+        ASSERT_FLOAT_EQ(music->Volume(), 1.0f);
+        Enemy* enemy = MakeEnemy([isBoss](Enemy& e) {
+            e.isBoss = isBoss;
+            e.shouldAnimDeath = false;
+        });
+        driver.Step();
+        Take(*enemy, Hit(100.0f));
+        driver.Run(3);
+        ASSERT_EQ(enemy->State(), EnemyState::Dead);
+        driver.Run(60);
+        EXPECT_EQ(music->IsPlaying(), !isBoss);
+    }
 }
 
 TEST_F(EnemyTest, ItsSoundsComeFromTheFirstHitAndDeadRecords) {

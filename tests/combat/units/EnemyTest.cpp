@@ -11,16 +11,39 @@
 #include "engine/audio/SoundGroup.h"
 #include "engine/audio/SoundGroupVariation.h"
 #include "engine/audio/SoundMiddleware.h"
+#include "engine/core/ScriptBehaviour.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/AnimationEvent.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace quarnis::test {
 namespace {
+
+// A brain that runs a probe when it is stopped.
+class StopProbeBrain : public RecordingBrain {
+public:
+    void StopMovementAndBehavior() override {
+        RecordingBrain::StopMovementAndBehavior();
+        if (onStop) onStop();
+    }
+    std::function<void()> onStop;
+};
+
+// Runs a probe when its object goes inactive.
+class DisableProbe : public engine::ScriptBehaviour {
+public:
+    std::function<void()> onDisable;
+
+protected:
+    void OnDisable() override {
+        if (onDisable) onDisable();
+    }
+};
 
 class EnemyTest : public UnitFixture {
 protected:
@@ -218,12 +241,15 @@ TEST_F(EnemyTest, AStunnedEnemyCannotBeStunnedAgainForAWhile) {
 
 TEST_F(EnemyTest, PreparingToDieStopsEverythingBeforeTheBaseSteps) {
     engine::SceneObject* highlight = engine::SceneObject::Create("Highlight");
+    auto* highlightProbe = highlight->AddComponent<DisableProbe>();
     engine::Collider2D* collider = nullptr;
+    StopProbeBrain* brain = nullptr;
     Enemy* enemy = MakeEnemy([&](Enemy& e) {
         e.shouldAnimDeath = false;
         e.selectionHighlight = highlight;
         collider = e.GetSceneObject()->AddComponent<engine::BoxCollider2D>();
-        e.GetSceneObject()->AddComponent<RecordingBrain>()->calls = &calls;
+        brain = e.GetSceneObject()->AddComponent<StopProbeBrain>();
+        brain->calls = &calls;
     });
     enemy->ApplyEffectPerTick(EffectType::Fire, 1.0f, 10.0f);
     calls.clear();
@@ -234,10 +260,14 @@ TEST_F(EnemyTest, PreparingToDieStopsEverythingBeforeTheBaseSteps) {
     };
     level.enemyPreparedToDie.AddListener(
         FakeGameLevelManager::EnemySignal::Callback::FromLambda([&](Enemy*) { snapshot("signal"); }));
+    brain->onStop = [&] { snapshot("brain"); };
+    highlightProbe->onDisable = [&] { snapshot("highlight"); };
     enemy->UnitPreparedToDie.AddListener(platform::signals::Signal<>::Callback::FromLambda([&] { snapshot("base"); }));
     enemy->PrepareDie();
-    EXPECT_EQ(calls, (CallLog{"EnemyPreparedToDie", "signal burning solid lit sounds:0",
-                              "Brain.StopMovementAndBehavior", "base calm open dark sounds:1", "EnemyReadyToLoot"}));
+    EXPECT_EQ(calls,
+              (CallLog{"EnemyPreparedToDie", "signal burning solid lit sounds:0", "Brain.StopMovementAndBehavior",
+                       "brain calm solid lit sounds:0", "highlight calm open dark sounds:0",
+                       "base calm open dark sounds:1", "EnemyReadyToLoot"}));
 }
 
 TEST_F(EnemyTest, ADummyKeepsItsHealthAndRaisesNothing) {

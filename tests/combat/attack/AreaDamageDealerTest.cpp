@@ -6,6 +6,8 @@
 #include "combat/attack/HitModifier.h"
 
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/RigidbodyType2D.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +97,40 @@ TEST_F(AreaDamageDealerTest, WithHitOnStayAUnitAloneInsideIsHitEveryDelay) {
     area->OnTriggerExit2D(collider);
     while (engine::Time::TimeSinceStart() < start + 4.5f) driver.Step();
     EXPECT_EQ(victim->hits.size(), 3u) << "a unit that left is no longer hit";
+}
+
+TEST_F(AreaDamageDealerTest, AUnitWalkingIntoTheAreaInASteppedWorldIsHitOnEntryAndWhileItStays) {
+    struct Case {
+        bool hitOnStay;
+        std::vector<float> times;
+    };
+    for (const Case& c : {Case{false, {0.0f}}, Case{true, {0.0f, 1.0f, 2.0f}}}) {
+        SCOPED_TRACE(c.hitOnStay ? "hit on stay" : "entry only");
+        area->hitOnStay = c.hitOnStay;
+        TestUnit* victim = Victim().first;
+        victim->GetTransform()->SetPosition(engine::Vector3(5.0f, 0.0f, 0.0f));
+        auto* body = victim->GetSceneObject()->AddComponent<engine::Rigidbody2D>();
+        body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+        driver.Run(3);
+        ASSERT_TRUE(victim->hits.empty()) << "out of reach";
+
+        body->MovePosition({0.2f, 0.0f});
+        while (victim->hits.empty()) {
+            ASSERT_LT(engine::Time::TimeSinceStart(), 100.0f) << "never entered";
+            driver.Step();
+        }
+        const float entered = victim->hits[0].time;
+        while (engine::Time::TimeSinceStart() < entered + 2.5f) driver.Step();
+        const std::vector<float> times = Times(*victim, entered);
+        ASSERT_EQ(times.size(), c.times.size());
+        for (std::size_t i = 0; i < times.size(); ++i) EXPECT_NEAR(times[i], c.times[i], 0.025f) << i;
+
+        body->MovePosition({5.0f, 0.0f});
+        driver.Run(100);
+        EXPECT_EQ(victim->hits.size(), c.times.size()) << "a unit that walked out is no longer hit";
+        EXPECT_EQ(area->TriggersInside(), 0u);
+        engine::Object::DestroyImmediate(victim->GetSceneObject());
+    }
 }
 
 TEST_F(AreaDamageDealerTest, CollidersOutsideTheMaskAreIgnored) {

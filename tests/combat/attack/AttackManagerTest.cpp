@@ -4,6 +4,7 @@
 #include "tests/combat/units/StatTest.h"
 
 #include "combat/units/PlayerAttributesStatic.h"
+#include "combat/units/Trap.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Random.h"
@@ -154,7 +155,9 @@ TEST_F(AttackManagerTest, WithoutThePlayerAttackingTheHitIsPlainAndTakesOneRoll)
     Set(stats->stunChance, 100.0f);
     Set(stats->critDamage, 300.0f);
     TestUnit* other = MakeUnitWithHealth(100.0f);
-    for (Unit* attacker : std::vector<Unit*>{other, nullptr}) {
+    Trap* trap = Make<Trap>();
+    for (Unit* attacker : std::vector<Unit*>{other, trap, nullptr}) {
+        SCOPED_TRACE(attacker == nullptr ? "no attacker" : attacker == trap ? "trap" : "enemy");
         enemy->hits.clear();
         engine::Random::InitState(77);
         const AttackInfo attack = Attack(12.0f);

@@ -5,17 +5,45 @@
 #include "combat/units/DummyUnit.h"
 #include "combat/units/ShieldController.h"
 
+#include "persistence/audio/SoundModel.h"
+#include "persistence/audio/VolumeManager.h"
+
+#include "engine/audio/SoundGroup.h"
+#include "engine/audio/SoundGroupVariation.h"
 #include "engine/audio/SoundMiddleware.h"
+#include "engine/core/ScriptBehaviour.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/AnimationEvent.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace quarnis::test {
 namespace {
+
+// A brain that runs a probe when it is stopped.
+class StopProbeBrain : public RecordingBrain {
+public:
+    void StopMovementAndBehavior() override {
+        RecordingBrain::StopMovementAndBehavior();
+        if (onStop) onStop();
+    }
+    std::function<void()> onStop;
+};
+
+// Runs a probe when its object goes inactive.
+class DisableProbe : public engine::ScriptBehaviour {
+public:
+    std::function<void()> onDisable;
+
+protected:
+    void OnDisable() override {
+        if (onDisable) onDisable();
+    }
+};
 
 class EnemyTest : public UnitFixture {
 protected:
@@ -143,6 +171,37 @@ TEST_F(EnemyTest, ABossIsNeverKnockedBackNorInstantlyKilled) {
     EXPECT_TRUE(boss->IsUnitAlive());
 }
 
+TEST_F(EnemyTest, ABosssDeathFadesTheBossMusicOutAndAnotherEnemysLeavesItPlaying) {
+    engine::SceneObject* sounds = engine::SceneObject::Create("Sounds");
+    engine::SceneObject* group = engine::SceneObject::Create("Boss");
+    group->GetTransform()->SetParent(sounds->GetTransform(), false);
+    group->AddComponent<engine::SoundGroup>();
+    engine::SceneObject* variationObject = engine::SceneObject::Create("Boss");
+    variationObject->GetTransform()->SetParent(group->GetTransform(), false);
+    auto* music = variationObject->AddComponent<engine::SoundGroupVariation>();
+    sounds->AddComponent<engine::SoundMiddleware>();
+    engine::SceneObject::Create("Model")->AddComponent<SoundModel>()->BossMusic = "Boss";
+    auto* volume = engine::SceneObject::Create("Volume")->AddComponent<VolumeManager>();
+
+    for (bool isBoss : {false, true}) {
+        SCOPED_TRACE(isBoss ? "boss" : "enemy");
+        volume->EnableBossMusic();
+        driver.Run(60);
+        ASSERT_TRUE(music->IsPlaying());
+        ASSERT_FLOAT_EQ(music->Volume(), 1.0f);
+        Enemy* enemy = MakeEnemy([isBoss](Enemy& e) {
+            e.isBoss = isBoss;
+            e.shouldAnimDeath = false;
+        });
+        driver.Step();
+        Take(*enemy, Hit(100.0f));
+        driver.Run(3);
+        ASSERT_EQ(enemy->State(), EnemyState::Dead);
+        driver.Run(60);
+        EXPECT_EQ(music->IsPlaying(), !isBoss);
+    }
+}
+
 TEST_F(EnemyTest, ItsSoundsComeFromTheFirstHitAndDeadRecords) {
     unitData->soundConfig = {SoundData(SoundType::Weapon, "Gun", "Shot"), SoundData(SoundType::Hit, "Humanoid", "Ouch"),
                              SoundData(SoundType::Hit, "Animal", "Yelp"), SoundData(SoundType::Dead, "", "Thud"),
@@ -182,12 +241,15 @@ TEST_F(EnemyTest, AStunnedEnemyCannotBeStunnedAgainForAWhile) {
 
 TEST_F(EnemyTest, PreparingToDieStopsEverythingBeforeTheBaseSteps) {
     engine::SceneObject* highlight = engine::SceneObject::Create("Highlight");
+    auto* highlightProbe = highlight->AddComponent<DisableProbe>();
     engine::Collider2D* collider = nullptr;
+    StopProbeBrain* brain = nullptr;
     Enemy* enemy = MakeEnemy([&](Enemy& e) {
         e.shouldAnimDeath = false;
         e.selectionHighlight = highlight;
         collider = e.GetSceneObject()->AddComponent<engine::BoxCollider2D>();
-        e.GetSceneObject()->AddComponent<RecordingBrain>()->calls = &calls;
+        brain = e.GetSceneObject()->AddComponent<StopProbeBrain>();
+        brain->calls = &calls;
     });
     enemy->ApplyEffectPerTick(EffectType::Fire, 1.0f, 10.0f);
     calls.clear();
@@ -198,10 +260,14 @@ TEST_F(EnemyTest, PreparingToDieStopsEverythingBeforeTheBaseSteps) {
     };
     level.enemyPreparedToDie.AddListener(
         FakeGameLevelManager::EnemySignal::Callback::FromLambda([&](Enemy*) { snapshot("signal"); }));
+    brain->onStop = [&] { snapshot("brain"); };
+    highlightProbe->onDisable = [&] { snapshot("highlight"); };
     enemy->UnitPreparedToDie.AddListener(platform::signals::Signal<>::Callback::FromLambda([&] { snapshot("base"); }));
     enemy->PrepareDie();
-    EXPECT_EQ(calls, (CallLog{"EnemyPreparedToDie", "signal burning solid lit sounds:0",
-                              "Brain.StopMovementAndBehavior", "base calm open dark sounds:1", "EnemyReadyToLoot"}));
+    EXPECT_EQ(calls,
+              (CallLog{"EnemyPreparedToDie", "signal burning solid lit sounds:0", "Brain.StopMovementAndBehavior",
+                       "brain calm solid lit sounds:0", "highlight calm open dark sounds:0",
+                       "base calm open dark sounds:1", "EnemyReadyToLoot"}));
 }
 
 TEST_F(EnemyTest, ADummyKeepsItsHealthAndRaisesNothing) {

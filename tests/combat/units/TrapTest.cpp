@@ -5,9 +5,15 @@
 #include "combat/units/SpriteTrapFadeOut.h"
 #include "combat/units/TrapConfig.h"
 
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "platform/tween/Ease.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
 
 namespace quarnis::test {
 namespace {
@@ -61,7 +67,39 @@ TEST_F(TrapTest, ItsAnimationSwitchesItsLayerOnlyWithAPassiveLayer) {
     }
 }
 
-TEST_F(TrapTest, ASpriteTrapFadesOutWhenTheRoomIsCleared) {
+TEST_F(TrapTest, ThePhysicsSeesALayerChangeOnlyAfterTheNextStep) {
+    engine::Collider2D* collider = nullptr;
+    {
+        engine::ConstructionBatch batch;
+        Trap* trap = MakeTrap(9);
+        collider = trap->GetSceneObject()->AddComponent<engine::BoxCollider2D>();
+    }
+    const engine::Vector2 at(0.0f, 0.0f);
+    auto onLayer = [&](int layer) { return engine::Physics2D::OverlapPoint(at, 1 << layer); };
+    driver.Step();
+    driver.Step();
+    ASSERT_EQ(onLayer(9), collider) << "passive after its start";
+    ASSERT_EQ(onLayer(8), nullptr);
+
+    struct Case {
+        bool active;
+        int from, to;
+    };
+    for (const Case& c : {Case{true, 9, 8}, Case{false, 8, 9}}) {
+        SCOPED_TRACE(c.active ? "active" : "passive");
+        if (c.active)
+            config->SetAsActiveByAnim();
+        else
+            config->SetAsPassiveByAnim();
+        EXPECT_EQ(onLayer(c.from), collider) << "not before the step";
+        EXPECT_EQ(onLayer(c.to), nullptr);
+        driver.Step();
+        EXPECT_EQ(onLayer(c.to), collider);
+        EXPECT_EQ(onLayer(c.from), nullptr);
+    }
+}
+
+TEST_F(TrapTest, ASpriteTrapFadesOutInOutQuadOverAFifthOfASecondWhenTheRoomIsCleared) {
     Trap* trap = MakeTrap(0);
     auto* sprite = trap->GetSceneObject()->AddComponent<engine::SpriteRenderer>();
     auto* fade = trap->GetSceneObject()->AddComponent<SpriteTrapFadeOut>();
@@ -69,11 +107,26 @@ TEST_F(TrapTest, ASpriteTrapFadesOutWhenTheRoomIsCleared) {
     trap->disableBehaviour = fade;
     driver.Step();
     level.levelCleared.Dispatch();
-    driver.Run(5);
-    EXPECT_GT(sprite->GetColor().a, 0.0f) << "still fading";
-    EXPECT_LT(sprite->GetColor().a, 1.0f);
-    driver.Run(8);
-    EXPECT_FLOAT_EQ(sprite->GetColor().a, 0.0f) << "gone after 0.2 s";
+    std::vector<float> alphas;
+    for (int frame = 0; frame < 15; ++frame) {
+        driver.Step();
+        alphas.push_back(sprite->GetColor().a);
+    }
+    // Frames of 0.02 s: the curve's midpoint (alpha 0.5) comes 0.1 s after the fade began, and the
+    // frames around it show its shape (in-out-quad is 0.32 of the way at 0.08 s; a linear fade 0.4).
+    const int frames = static_cast<int>(alphas.size());
+    int mid = 0;
+    while (mid < frames && std::abs(alphas[mid] - 0.5f) > 1e-3f) ++mid;
+    ASSERT_TRUE(mid >= 2 && mid + 5 < frames) << "no midpoint among the frames";
+    using platform::tween::Ease;
+    for (int offset : {-2, -1, 1, 2}) {
+        const float elapsed = 0.1f + 0.02f * static_cast<float>(offset);
+        EXPECT_NEAR(alphas[mid + offset], 1.0f - platform::tween::Evaluate(Ease::InOutQuad, elapsed, 0.2f), 1e-3f)
+            << offset;
+    }
+    EXPECT_GT(alphas[mid + 4], 0.0f) << "still fading";
+    EXPECT_FLOAT_EQ(alphas[mid + 5], 0.0f) << "gone after 0.2 s";
+    EXPECT_FLOAT_EQ(alphas.back(), 0.0f);
 }
 
 } // namespace

@@ -31,6 +31,8 @@ public:
 
     // The shaker of the run's camera; null while there is none.
     virtual engine::CameraShake* CameraShaker() = 0;
+    // Dispatched when a classic or daily-task run starts.
+    virtual platform::signals::Signal<>& RunStarted() = 0;
     // Dispatched when the room is cleared.
     virtual platform::signals::Signal<>& LevelCleared() = 0;
     // The enemy damage multiplier of the current room and wave.

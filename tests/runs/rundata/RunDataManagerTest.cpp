@@ -1,9 +1,11 @@
 #include "runs/rundata/RunDataManager.h"
 
+#include "persistence/globaldata/GlobalData.h"
 #include "persistence/savedata/RunDataSO.h"
 #include "persistence/savedata/SaveData.h"
 #include "runs/records/GameLevelManager.h"
-#include "runs/records/SkillManager.h"
+#include "runs/skills/SkillDefinitionsTranslator.h"
+#include "runs/skills/SkillManager.h"
 
 #include "tests/persistence/savedata/SaveDataTest.h"
 
@@ -34,6 +36,13 @@ protected:
     RunDataManagerTest() {
         LoadAll();
         levels = engine::SceneObject::Create("Levels")->AddComponent<GameLevelManager>();
+        auto translator = engine::Asset::CreateInstance<SkillDefinitionsTranslator>();
+        for (const char* id : {"fire", "ice"}) {
+            auto skill = engine::Asset::CreateInstance<SkillDefinition>();
+            skill->SetUniqueID(id);
+            translator->Definitions().push_back(skill);
+        }
+        GlobalData::RegisterData<SkillDefinitionsTranslator>(translator);
         skills = engine::SceneObject::Create("Skills")->AddComponent<SkillManager>();
         runData = engine::SceneObject::Create("RunData")->AddComponent<RunDataManager>();
         runData->StartRoutine(runData->LoadingRoutine());

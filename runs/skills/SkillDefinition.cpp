@@ -10,8 +10,10 @@
 #include "persistence/skins/GameFactorySkin.h"
 
 #include "engine/assets/DescribedTypeOf.h"
+#include "engine/core/Statics.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace quarnis {
 
@@ -22,6 +24,24 @@ ENGINE_REGISTER_TYPE(IntSkillAttribute, "Quarnis.IntSkillAttribute", "Quarnis", 
 ENGINE_REGISTER_TYPE(BoolSkillAttribute, "Quarnis.BoolSkillAttribute", "Quarnis", ASkillAttribute);
 ENGINE_REGISTER_TYPE(TriggerSkillAttribute, "Quarnis.TriggerSkillAttribute", "Quarnis", ASkillAttribute);
 ENGINE_REGISTER_TYPE(SkillAbility, "Quarnis.SkillAbility", "Quarnis");
+
+namespace {
+
+std::vector<SkillDefinition*>& LiveSkills() {
+    static std::vector<SkillDefinition*> live;
+    return live;
+}
+
+} // namespace
+
+SkillDefinition::SkillDefinition() {
+    engine::Statics::Register("SkillDefinition.Levels", [] {
+        for (SkillDefinition* skill : LiveSkills()) skill->CurrentData = SkillData{};
+    });
+    LiveSkills().push_back(this);
+}
+
+SkillDefinition::~SkillDefinition() { std::erase(LiveSkills(), this); }
 
 std::shared_ptr<engine::Sprite> SkillDefinition::Image() const {
     std::shared_ptr<engine::Sprite> skinned;

@@ -21,6 +21,12 @@ namespace quarnis {
 
 class SkillDefinition : public SavedDefinition {
 public:
+    // Every live skill is known, so that a reset of the engine's statics puts every run level back to 0.
+    SkillDefinition();
+    ~SkillDefinition() override;
+    SkillDefinition(const SkillDefinition&) = delete;
+    SkillDefinition& operator=(const SkillDefinition&) = delete;
+
     // The skin's value when the reference is set and resolves in the current skin, else the default.
     std::shared_ptr<engine::Sprite> Image() const;
     platform::localisation::LocalizedString NameLocalized() const;

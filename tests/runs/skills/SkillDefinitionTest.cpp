@@ -8,6 +8,8 @@
 
 #include "tests/combat/units/StatTest.h"
 
+#include "engine/core/Statics.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -145,6 +147,15 @@ TEST_F(SkillDefinitions, LevelUpStopsAtTheMaximumAndZeroMeansNone) {
     for (int i = 0; i < 50; ++i) EXPECT_TRUE(endless->LevelUp());
     EXPECT_FALSE(endless->IsMaxLevel());
     EXPECT_FLOAT_EQ(SkillModifier(*stat, "Endless"), 50);
+}
+
+TEST_F(SkillDefinitions, AResetOfTheStaticsPutsEveryLevelBackToZero) {
+    auto a = Skill("A"), b = Skill("B");
+    a->SetData(3);
+    b->SetData(1);
+    engine::Statics::ResetAll();
+    EXPECT_EQ(a->CurrentLevel(), 0);
+    EXPECT_EQ(b->CurrentLevel(), 0);
 }
 
 } // namespace

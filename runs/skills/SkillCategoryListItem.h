@@ -32,6 +32,10 @@ public:
         v("Prob", probability);
         v("ProbDec", probabilityPerLevelReduction);
     }
+    template <class V>
+    void JsonMembers(V& v) {
+        Fields(v);
+    }
 
     std::shared_ptr<SkillDefinition> skill;
     float probability = 1.0f;

@@ -8,15 +8,16 @@
 #include "core/services/Services.h"
 
 #include "engine/assets/DescribedTypeOf.h"
+#include "platform/json/JsonTypeRegistration.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace quarnis {
 
-ENGINE_REGISTER_TYPE(SkillCategoryListItem, "Quarnis.SkillCategoryListItem", "Quarnis");
+PLATFORM_REGISTER_JSON_TYPE(SkillCategoryListItem, "Quarnis.SkillCategoryListItem", "Quarnis");
 ENGINE_REGISTER_TYPE(ISkillDropTable, "Quarnis.ISkillDropTable", "Quarnis").Abstract();
-ENGINE_REGISTER_TYPE(SkillDropTable, "Quarnis.SkillDropTable", "Quarnis", ISkillDropTable);
+PLATFORM_REGISTER_JSON_TYPE(SkillDropTable, "Quarnis.SkillDropTable", "Quarnis", ISkillDropTable);
 ENGINE_REGISTER_TYPE(SkillStaticDropTable, "Quarnis.SkillStaticDropTable", "Quarnis", engine::Asset);
 ENGINE_REGISTER_TYPE(SkillStaticDropTableAdapter, "Quarnis.SkillStaticDropTableAdapter", "Quarnis", ISkillDropTable);
 

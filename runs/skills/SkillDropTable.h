@@ -24,6 +24,10 @@ public:
     void Fields(V& v) {
         v("skills", skills);
     }
+    template <class V>
+    void JsonMembers(V& v) {
+        v("skills", skills);
+    }
 
     std::vector<SkillCategoryListItem> skills;
 };

@@ -36,18 +36,18 @@ protected:
     RunDataManagerTest() {
         LoadAll();
         levels = engine::SceneObject::Create("Levels")->AddComponent<GameLevelManager>();
-        auto translator = engine::Asset::CreateInstance<SkillDefinitionsTranslator>();
+        skills = engine::SceneObject::Create("Skills")->AddComponent<SkillManager>();
+        runData = engine::SceneObject::Create("RunData")->AddComponent<RunDataManager>();
+        runData->StartRoutine(runData->LoadingRoutine());
+        driver.Step();
+        snapshot = SaveData::CurrentRunData();
+        translator = engine::Asset::CreateInstance<SkillDefinitionsTranslator>();
         for (const char* id : {"fire", "ice"}) {
             auto skill = engine::Asset::CreateInstance<SkillDefinition>();
             skill->SetUniqueID(id);
             translator->Definitions().push_back(skill);
         }
         GlobalData::RegisterData<SkillDefinitionsTranslator>(translator);
-        skills = engine::SceneObject::Create("Skills")->AddComponent<SkillManager>();
-        runData = engine::SceneObject::Create("RunData")->AddComponent<RunDataManager>();
-        runData->StartRoutine(runData->LoadingRoutine());
-        driver.Step();
-        snapshot = SaveData::CurrentRunData();
     }
 
     std::vector<std::string> TotalTags() const {
@@ -57,6 +57,7 @@ protected:
         return tags;
     }
 
+    std::shared_ptr<SkillDefinitionsTranslator> translator;
     GameLevelManager* levels = nullptr;
     SkillManager* skills = nullptr;
     RunDataManager* runData = nullptr;

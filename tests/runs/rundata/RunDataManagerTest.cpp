@@ -38,6 +38,8 @@ protected:
         levels = engine::SceneObject::Create("Levels")->AddComponent<GameLevelManager>();
         skills = engine::SceneObject::Create("Skills")->AddComponent<SkillManager>();
         runData = engine::SceneObject::Create("RunData")->AddComponent<RunDataManager>();
+        // The skill service registers once its loading has ended, as the staged loader brings it up.
+        skills->StartRoutine(skills->LoadingRoutine());
         runData->StartRoutine(runData->LoadingRoutine());
         driver.Step();
         snapshot = SaveData::CurrentRunData();

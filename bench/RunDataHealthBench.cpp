@@ -8,8 +8,8 @@
 #include "persistence/savedata/RunDataSO.h"
 #include "persistence/savedata/SaveData.h"
 #include "runs/records/GameLevelManager.h"
-#include "runs/records/SkillManager.h"
 #include "runs/rundata/RunDataManager.h"
+#include "runs/skills/SkillManager.h"
 
 #include "core/services/DefaultGame.h"
 

@@ -33,6 +33,8 @@ public:
     virtual engine::CameraShake* CameraShaker() = 0;
     // Dispatched when the room starts playing: the room's enemies start then.
     virtual platform::signals::Signal<>& StartGamePlay() = 0;
+    // Dispatched when a classic or daily-task run starts.
+    virtual platform::signals::Signal<>& RunStarted() = 0;
     // Dispatched when the room is cleared.
     virtual platform::signals::Signal<>& LevelCleared() = 0;
     // The enemy damage multiplier of the current room and wave.

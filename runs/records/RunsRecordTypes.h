@@ -6,7 +6,6 @@
 #include "runs/records/GameLevelManager.h"
 #include "runs/records/LootManager.h"
 #include "runs/records/LootVisual.h"
-#include "runs/records/SkillManager.h"
 #include "runs/records/UnitCountPair.h"
 
 #include "combat/records/UnitRecord.h"
@@ -19,6 +18,5 @@ ENGINE_REGISTER_TYPE(UnitCountPair, "Quarnis.UnitCountPair", "Quarnis");
 ENGINE_REGISTER_TYPE(LootVisual, "Quarnis.LootVisual", "Quarnis", engine::ScriptBehaviour);
 ENGINE_REGISTER_TYPE(LootManager, "Quarnis.LootManager", "Quarnis", engine::ScriptBehaviour);
 ENGINE_REGISTER_TYPE(GameLevelManager, "Quarnis.GameLevelManager", "Quarnis", engine::ScriptBehaviour);
-ENGINE_REGISTER_TYPE(SkillManager, "Quarnis.SkillManager", "Quarnis", engine::ScriptBehaviour);
 
 } // namespace quarnis

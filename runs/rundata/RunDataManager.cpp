@@ -6,7 +6,7 @@
 #include "combat/units/PlayerAttributesStatic.h"
 #include "economy/rewards/CurrencyRewardsExtensionMethods.h"
 #include "runs/records/GameLevelManager.h"
-#include "runs/records/SkillManager.h"
+#include "runs/skills/SkillManager.h"
 
 #include "core/services/Services.h"
 

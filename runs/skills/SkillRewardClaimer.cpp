@@ -1,6 +1,6 @@
 #include "runs/skills/SkillRewardClaimer.h"
 
-#include "runs/records/SkillManager.h"
+#include "runs/skills/SkillManager.h"
 
 #include "core/services/Services.h"
 
@@ -10,16 +10,16 @@ bool SkillRewardClaimer::IsFullyClaimable(const std::shared_ptr<IRewardInstance>
     std::shared_ptr<SkillRewardInstance> reward;
     const SkillManager* skills = Service<SkillManager>();
     if (!TryCastToTargetInstance(rewardInstance, reward) || skills == nullptr) return false;
-    if (!skills->IsSkillAvailable(reward->Skill())) return false;
-    const int maxLevel = skills->GetMaxLevel(reward->Skill());
-    return maxLevel == 0 || skills->GetSkillLevel(reward->Skill()) < maxLevel;
+    return skills->CanAddSkill(SkillManager::FindSkill(reward->Skill()).get());
 }
 
 bool SkillRewardClaimer::TryClaim(const std::shared_ptr<IRewardInstance>& rewardInstance) {
     std::shared_ptr<SkillRewardInstance> reward;
     if (!TryCastToTargetInstance(rewardInstance, reward) || reward->IsClaimed()) return false;
     SkillManager* skills = Service<SkillManager>();
-    if (skills == nullptr || !skills->TryAddSkill(reward->Skill())) return false;
+    if (skills == nullptr) return false;
+    const std::shared_ptr<SkillDefinition> skill = SkillManager::FindSkill(reward->Skill());
+    if (!skills->CanAddSkill(skill.get()) || !skills->AddSkill(skill, true)) return false;
     reward->SetIsClaimed(true);
     return true;
 }

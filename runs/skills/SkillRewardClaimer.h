@@ -1,5 +1,6 @@
 #pragma once
-// The claimer of skill rewards: gives the run's skill service one level of the skill.
+// The claimer of skill rewards: gives the run's skill service one level of the skill, with its pop-up
+// and sound, silent claims included.
 
 #include "runs/skills/SkillRewardInstance.h"
 

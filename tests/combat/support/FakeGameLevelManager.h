@@ -26,12 +26,14 @@ public:
     std::vector<float> radiiAsked;
     platform::signals::Signal<> levelCleared;
     platform::signals::Signal<> startGamePlay;
+    platform::signals::Signal<> runStarted;
     EnemySignal enemyAwaken, enemyStarted, enemyPreparedToDie, enemyReadyToLoot, enemyDied;
     platform::signals::Signal<Enemy*, DamageInfo> enemyTookDamage;
 
     engine::CameraShake* CameraShaker() override { return shaker; }
     platform::signals::Signal<>& LevelCleared() override { return levelCleared; }
     platform::signals::Signal<>& StartGamePlay() override { return startGamePlay; }
+    platform::signals::Signal<>& RunStarted() override { return runStarted; }
     float GetCurrentDmgMultiplier() override { return damageMultiplier; }
     float GetCurrentHpMultiplier() override { return healthMultiplier; }
     APlayer* Player() override { return player; }

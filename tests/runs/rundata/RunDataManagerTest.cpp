@@ -1,9 +1,11 @@
 #include "runs/rundata/RunDataManager.h"
 
+#include "persistence/globaldata/GlobalData.h"
 #include "persistence/savedata/RunDataSO.h"
 #include "persistence/savedata/SaveData.h"
 #include "runs/records/GameLevelManager.h"
-#include "runs/records/SkillManager.h"
+#include "runs/skills/SkillDefinitionsTranslator.h"
+#include "runs/skills/SkillManager.h"
 
 #include "tests/persistence/savedata/SaveDataTest.h"
 
@@ -36,9 +38,18 @@ protected:
         levels = engine::SceneObject::Create("Levels")->AddComponent<GameLevelManager>();
         skills = engine::SceneObject::Create("Skills")->AddComponent<SkillManager>();
         runData = engine::SceneObject::Create("RunData")->AddComponent<RunDataManager>();
+        // The skill service registers once its loading has ended, as the staged loader brings it up.
+        skills->StartRoutine(skills->LoadingRoutine());
         runData->StartRoutine(runData->LoadingRoutine());
         driver.Step();
         snapshot = SaveData::CurrentRunData();
+        translator = engine::Asset::CreateInstance<SkillDefinitionsTranslator>();
+        for (const char* id : {"fire", "ice"}) {
+            auto skill = engine::Asset::CreateInstance<SkillDefinition>();
+            skill->SetUniqueID(id);
+            translator->Definitions().push_back(skill);
+        }
+        GlobalData::RegisterData<SkillDefinitionsTranslator>(translator);
     }
 
     std::vector<std::string> TotalTags() const {
@@ -48,6 +59,7 @@ protected:
         return tags;
     }
 
+    std::shared_ptr<SkillDefinitionsTranslator> translator;
     GameLevelManager* levels = nullptr;
     SkillManager* skills = nullptr;
     RunDataManager* runData = nullptr;

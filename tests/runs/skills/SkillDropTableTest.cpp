@@ -1,0 +1,131 @@
+#include "runs/skills/SkillDropTable.h"
+#include "runs/skills/SkillStaticDropTable.h"
+#include "runs/skills/SkillStaticDropTableAdapter.h"
+
+#include "tests/runs/skills/SkillFixture.h"
+
+#include "persistence/storage/JsonFileStorageUtils.h"
+
+#include "platform/runtime/SystemRandom.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quarnis::test {
+namespace {
+
+// Hands the bag of every draw the numbers of one seeded generator.
+class SharedRandom : public platform::runtime::SystemRandom {
+public:
+    explicit SharedRandom(platform::runtime::SystemRandom& source) : _source(source) {}
+    std::int32_t Next() override { return _source.Next(); }
+    double NextDouble() override { return _source.NextDouble(); }
+
+private:
+    platform::runtime::SystemRandom& _source;
+};
+
+class SkillDropTables : public SkillFixture {
+protected:
+    SkillDropTables() { Load(); }
+
+    SkillDropTable Table(const std::vector<std::shared_ptr<SkillDefinition>>& skillList) {
+        SkillDropTable table;
+        for (const auto& skill : skillList) table.skills.emplace_back(skill);
+        return table;
+    }
+};
+
+TEST_F(SkillDropTables, TheDefaultWeightFallsWithTheLevel) {
+    SkillCategoryListItem item(Skill("A"));
+    const std::vector<std::pair<int, float>> cases = {{0, 1.0f}, {1, 0.7f}, {2, 0.4f}, {3, 0.1f}, {4, 0.0f}, {9, 0.0f}};
+    for (const auto& [level, weight] : cases) {
+        item.skill->CurrentData.level = level;
+        EXPECT_FLOAT_EQ(item.Weight(), weight) << level;
+    }
+    item.probability = 2;
+    item.probabilityPerLevelReduction = 50;
+    item.skill->CurrentData.level = 1;
+    EXPECT_FLOAT_EQ(item.Weight(), 1.0f);
+    EXPECT_EQ(SkillCategoryListItem().Weight(), 1.0f);
+}
+
+TEST_F(SkillDropTables, ADrawWithoutDuplicatesNeverGivesAPartialResult) {
+    auto a = Skill("A"), b = Skill("B");
+    SkillDropTable table = Table({a, b});
+    EXPECT_TRUE(table.GetRandomSkills(3, false, false, nullptr).empty());
+    const auto two = table.GetRandomSkills(2, false, false, nullptr);
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_NE(two[0], two[1]);
+    const auto three = table.GetRandomSkills(3, false, true, nullptr);
+    ASSERT_EQ(three.size(), 3u);
+    for (const auto& skill : three) EXPECT_TRUE(skill == a || skill == b);
+}
+
+TEST_F(SkillDropTables, OnlyEligibleSkillsAreOffered) {
+    auto capped = Skill("Capped", 2), locked = Skill("Locked", 0, false), open = Skill("Open"),
+         rejected = Skill("Rejected");
+    capped->CurrentData.level = 2;
+    SkillDropTable table = Table({capped, locked, open, rejected});
+    table.skills.insert(table.skills.begin(), SkillCategoryListItem());
+    const ISkillDropTable::SkillFilter filter = [&](const auto& skill) { return skill != rejected; };
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(table.GetRandomSkills(1, false, true, filter), (ISkillDropTable::SkillList{open}));
+        const auto withLocked = table.GetRandomSkills(2, true, false, filter);
+        EXPECT_EQ(withLocked.size(), 2u);
+        for (const auto& skill : withLocked) EXPECT_TRUE(skill == open || skill == locked);
+    }
+    EXPECT_EQ(table.GetRandomSkill(false, [](const auto&) { return false; }), nullptr);
+}
+
+TEST_F(SkillDropTables, ASeededDrawFollowsTheWeights) {
+    auto heavy = Skill("Heavy"), light = Skill("Light");
+    light->CurrentData.level = 2;
+    SkillDropTable table = Table({heavy, light});
+    platform::runtime::SystemRandom source(72);
+    std::map<std::shared_ptr<SkillDefinition>, int> counts;
+    constexpr int Draws = 10000;
+    for (int i = 0; i < Draws; ++i) {
+        const auto drawn = table.GetRandomSkills(1, false, false, nullptr, std::make_unique<SharedRandom>(source));
+        ASSERT_EQ(drawn.size(), 1u);
+        ++counts[drawn[0]];
+    }
+    EXPECT_NEAR(counts[heavy] / static_cast<double>(Draws), 1.0 / 1.4, 0.02);
+    EXPECT_NEAR(counts[light] / static_cast<double>(Draws), 0.4 / 1.4, 0.02);
+}
+
+TEST_F(SkillDropTables, TheAssetAndItsAdapterForwardToTheTable) {
+    auto only = Skill("Only");
+    auto asset = engine::Asset::CreateInstance<SkillStaticDropTable>();
+    asset->dropTable = Table({only});
+    SkillStaticDropTableAdapter adapter;
+    EXPECT_EQ(adapter.GetRandomSkill(false, nullptr), nullptr);
+    EXPECT_TRUE(adapter.GetRandomSkills(1, false, true, nullptr).empty());
+    adapter.dropTable = asset;
+    EXPECT_EQ(adapter.GetRandomSkill(false, nullptr), only);
+    EXPECT_EQ(asset->GetRandomSkillTest(), only);
+    EXPECT_EQ(adapter.GetRandomSkills(2, false, true, nullptr), (ISkillDropTable::SkillList{only, only}));
+}
+
+TEST_F(SkillDropTables, ATableRoundTripsThroughJson) {
+    auto a = Skill("A"), b = Skill("B");
+    SkillDropTable table = Table({a, b});
+    table.skills[1].probability = 0.5f;
+    table.skills[1].probabilityPerLevelReduction = 10;
+    const std::string json = JsonFileStorageUtils::Serialize(table);
+    EXPECT_EQ(json, R"({"skills":[{"Skill":"A","Prob":1.0,"ProbDec":30.0},{"Skill":"B","Prob":0.5,"ProbDec":10.0}]})");
+    const auto read = JsonFileStorageUtils::Deserialize<SkillDropTable>(json);
+    ASSERT_EQ(read.skills.size(), 2u);
+    EXPECT_EQ(read.skills[0].skill, a);
+    EXPECT_EQ(read.skills[1].skill, b);
+    EXPECT_FLOAT_EQ(read.skills[1].probability, 0.5f);
+    EXPECT_FLOAT_EQ(read.skills[1].probabilityPerLevelReduction, 10);
+}
+
+} // namespace
+} // namespace quarnis::test

@@ -14,7 +14,7 @@
 namespace engine {
 class CameraShake;
 class SceneObject;
-}
+} // namespace engine
 
 namespace quarnis {
 

@@ -22,7 +22,6 @@ public:
 
     template <class V>
     void Fields(V& v) {
-        engine::ScriptBehaviour::Fields(v);
         v("warningEffect", warningEffect);
         v("spawnEffect", spawnEffect);
     }

@@ -2,6 +2,8 @@
 #include "runs/levels/PlayerSpawner.h"
 #include "runs/levels/SpecificUnitSpawner.h"
 
+#include "persistence/skins/QuarnisFactorySkin.h"
+
 #include "combat/units/IGameLevelManager.h"
 
 #include "core/services/Services.h"

@@ -47,9 +47,9 @@ UnitSpawnerManager::UnitsByAnalyticsId UnitSpawnerManager::PrepareSpawners(const
     engine::SceneObject* effectTemplate = run != nullptr ? run->EnemySpawnEffectTemplate() : nullptr;
 
     for (const SpawnersSetup& set : sets) {
-        const std::vector<UnitSpecs> kinds =
-            flow != nullptr ? flow->DetermineUnits(set.spawners, room, std::max(set.Segment, 0))
-                            : std::vector<UnitSpecs>{};
+        const std::vector<UnitSpecs> kinds = flow != nullptr
+                                                 ? flow->DetermineUnits(set.spawners, room, std::max(set.Segment, 0))
+                                                 : std::vector<UnitSpecs>{};
         for (ASpawner* spawner : set.spawners) {
             if (spawner == nullptr) continue;
             spawner->GetSceneObject()->SetActive(true);

@@ -28,6 +28,9 @@ public:
 
     const std::vector<engine::Ref<ASpawner>>& SpawnersInScene() const { return spawnersInScene; }
 
+    template <class V>
+    void Fields(V&) {}
+
 private:
     // Held by id: a spawner destroyed with its room is skipped.
     std::vector<engine::Ref<ASpawner>> spawnersInScene;

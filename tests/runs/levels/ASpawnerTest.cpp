@@ -11,6 +11,7 @@
 
 #include "core/services/DefaultGame.h"
 
+#include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -24,6 +25,11 @@
 #include <string>
 
 namespace quarnis::test {
+
+// Spawned units are copies of their templates: the fixture's recording types must copy too.
+ENGINE_REGISTER_TYPE(RecordingBrain, "Tests.Runs.RecordingBrain", "Tests", BaseBrain);
+ENGINE_REGISTER_TYPE(TestPlayer, "Tests.Runs.TestPlayer", "Tests", APlayer);
+
 namespace {
 
 // Unit templates kept under an inactive holder, so that they never wake; spawners placed off the origin.

@@ -3,6 +3,7 @@
 // in the service registry. The constants live here so that every user names them through the service.
 
 #include "combat/attack/DamageInfo.h"
+#include "combat/units/UnitEnums.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -12,7 +13,8 @@
 
 namespace engine {
 class CameraShake;
-}
+class SceneObject;
+} // namespace engine
 
 namespace quarnis {
 
@@ -55,6 +57,14 @@ public:
     virtual EnemySignal& EnemyPreparedToDie() = 0;
     virtual EnemySignal& EnemyReadyToLoot() = 0;
     virtual EnemySignal& EnemyDied() = 0;
+
+    // What the room's spawners ask.
+    // The spawn height of a unit type: the run's dynamic unit height, 5 by default.
+    virtual float GetUnitSpawnOffset(UnitType type) = 0;
+    // The player character's template; null while none is set.
+    virtual Unit* PlayerTemplate() = 0;
+    // The effect put under every wave spawner; null while none is set.
+    virtual engine::SceneObject* EnemySpawnEffectTemplate() = 0;
 };
 
 } // namespace quarnis

@@ -12,6 +12,8 @@
 
 namespace quarnis {
 
+class EnemySpawnEffect;
+
 class ASpawner : public AViewBehaviour {
 public:
     UnitOrientationType orientationType = UnitOrientationType::None;
@@ -26,6 +28,25 @@ public:
     virtual void SetUnitToSpawn(engine::Ref<Unit> unit) = 0;
     bool HasUnitSpecified() const { return UnitToSpawn().IsAlive(); }
 
+    // A copy of `UnitToSpawn` under this spawner, at the spawn height and turned by the orientation type;
+    // none without a unit. An orientation type outside the enumeration is std::out_of_range and creates
+    // nothing.
+    virtual Unit* Spawn();
+
+    bool AlreadySpawned() const { return _alreadySpawned; }
+    Unit* AlreadySpawnedUnit() const { return _alreadySpawnedUnit.Get(); }
+    // The effect the spawner manager attached, or null.
+    EnemySpawnEffect* SpawnEffect() const;
+    void SetSpawnEffect(EnemySpawnEffect* effect);
+
+    // Silent, spawned, and its unit's object still inactive.
+    bool IsValidSilentUnit() const;
+    // Shows the spawn effect's warning for a valid silent unit.
+    bool TryPrepareSilentUnit();
+    // Activates a valid silent unit; true when it has a brain, which is initialised, and the spawn effect
+    // shows the spawn. A unit without a brain stays active and gives false.
+    bool TryActivateSilentUnit();
+
     template <class V>
     void Fields(V& v) {
         AViewBehaviour::Fields(v);
@@ -37,6 +58,11 @@ public:
 
 protected:
     ASpawner() = default;
+
+private:
+    bool _alreadySpawned = false;
+    engine::Ref<Unit> _alreadySpawnedUnit;
+    engine::Ref<EnemySpawnEffect> _spawnEffect;
 };
 
 } // namespace quarnis

@@ -12,6 +12,9 @@ public:
     UnitType unitType = UnitType::None;
     float cycleOffset = 0.0f;
 
+    // A trap spawner hands its cycle offset to the trap it creates.
+    Unit* Spawn() override;
+
     template <class V>
     void Fields(V& v) {
         ASpawner::Fields(v);

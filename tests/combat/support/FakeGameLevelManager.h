@@ -47,6 +47,18 @@ public:
         radiiAsked.push_back(distance);
         return enemiesNear;
     }
+
+    // The spawners' questions.
+    float unitSpawnOffset = 5.0f;
+    std::vector<UnitType> spawnOffsetsAsked;
+    Unit* playerTemplate = nullptr;
+    engine::SceneObject* spawnEffectTemplate = nullptr;
+    float GetUnitSpawnOffset(UnitType type) override {
+        spawnOffsetsAsked.push_back(type);
+        return unitSpawnOffset;
+    }
+    Unit* PlayerTemplate() override { return playerTemplate; }
+    engine::SceneObject* EnemySpawnEffectTemplate() override { return spawnEffectTemplate; }
 };
 
 } // namespace quarnis::test

@@ -34,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -351,12 +353,18 @@ TEST_F(DynamicCurrencyOverlayTest, EveryDisplayedChangeBurstsParticlesInTheCurre
     overlay = NewOverlay(true);
     GoldPocket()->AddDisplayValue(5);
     ASSERT_NE(SlotOf(gold), nullptr);
+    particles->Particles->Shape().enabled = true;
+    particles->Particles->Shape().scale = {2.0f, 2.0f, 0.0f};
     const int before = particles->Particles->ParticleCount();
     GoldPocket()->AddDisplayValue(5);
     const auto& burst = particles->Particles->GetParticles();
     ASSERT_EQ(particles->Particles->ParticleCount() - before, 3);
-    EXPECT_EQ(burst.back().startColor, golden);
-    EXPECT_EQ(burst.back().position, SlotOf(gold)->AnimationTarget()->Position());
+    const Vector3 at = SlotOf(gold)->AnimationTarget()->Position();
+    for (std::size_t i = static_cast<std::size_t>(before); i < burst.size(); ++i) {
+        EXPECT_EQ(burst[i].startColor, golden);
+        EXPECT_LE((burst[i].position - at).Magnitude(), std::sqrt(2.0f)) << "within the shape around the slot";
+    }
+    EXPECT_NE(burst[static_cast<std::size_t>(before)].position, burst.back().position) << "spread by the shape";
 }
 
 TEST_F(DynamicCurrencyOverlayTest, ADisplayedRiseSetsTheFlashTriggerAndADropTheSpentTrigger) {

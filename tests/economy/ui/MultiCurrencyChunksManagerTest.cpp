@@ -236,7 +236,7 @@ TEST_F(MultiCurrencyFlyInTest, AnItemStartsAtOnceAtThreeTimesTheScaleOnRealTime)
 // same draw of the generator bows an item half as far as a currency chunk, so within +-0.25.
 TEST_F(MultiCurrencyFlyInTest, AnItemBowsHalfAsFarAsACurrencyChunk) {
     GlobalMultiCurrencyChunksManager* manager = ShownManager();
-    const auto widest = [&](const std::function<std::shared_ptr<MultiCurrencyChunksManager::CurrencyPromise>()>& fly) {
+    const auto widest = [&](const auto& fly) {
         auto promise = fly();
         const std::vector<SceneObject*> flying = Flying(manager);
         EXPECT_EQ(flying.size(), 1u);

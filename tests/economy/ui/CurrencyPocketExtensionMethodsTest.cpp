@@ -68,7 +68,7 @@ TEST_F(CurrencyPocketExtensionMethodsTest, WithoutAWindowServiceTheEntryAnimates
 }
 
 // Two orthographic cameras looking along +z: the world one at (0, 0, -10) showing 5 units up and down,
-// the top canvas's one at (100, 0, -10) showing 10, with the canvas plane 10 units in front of it.
+// the top canvas's one at (100, 0, -10) showing 10.
 TEST_F(CurrencyPocketExtensionMethodsTest, TheStartIsWhereTheWorldPointLandsOnTheTopCanvas) {
     engine::SceneObject::Create("Game")->AddComponent<DefaultGame>();
     camera->SetOrthographic(true);
@@ -95,13 +95,15 @@ TEST_F(CurrencyPocketExtensionMethodsTest, TheStartIsWhereTheWorldPointLandsOnTh
     CurrencyPocketExtensionMethods::AnimateFromWorldPos(entry, Vector3{2.0f, 3.0f, 0.0f}, camera, true, 0.5f);
     CurrencyPocketExtensionMethods::AnimateFromWorldPos(entry, chest, camera, true, 0.0f);
     ASSERT_EQ(entry.calls.size(), 2u);
-    // Two fifths of the world half-height up is two fifths of the canvas's; x scales the same way.
-    const Vector3 expected[] = {{104.0f, 6.0f, 0.0f}, {98.0f, -4.0f, 0.0f}};
+    // Two fifths of the world half-height up is two fifths of the canvas's; x scales the same way. The
+    // depth is the top canvas's local z (where the camera mode placed it), taken from the UI camera.
+    const float z = -10.0f + top->GetTransform()->LocalPosition().z;
+    const Vector3 expected[] = {{104.0f, 6.0f, z}, {98.0f, -4.0f, z}};
     for (std::size_t i = 0; i < entry.calls.size(); ++i) {
         ASSERT_TRUE(entry.calls[i].from.has_value()) << i;
         EXPECT_NEAR(entry.calls[i].from->x, expected[i].x, 1e-3f) << i;
         EXPECT_NEAR(entry.calls[i].from->y, expected[i].y, 1e-3f) << i;
-        EXPECT_NEAR(entry.calls[i].from->z, expected[i].z, 1e-3f) << "on the canvas plane " << i;
+        EXPECT_NEAR(entry.calls[i].from->z, expected[i].z, 1e-3f) << "at the canvas depth " << i;
     }
     EXPECT_EQ(entry.calls[0].delay, 0.5f);
     EXPECT_EQ(entry.calls[1].delay, 0.0f);

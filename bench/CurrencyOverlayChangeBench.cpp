@@ -23,6 +23,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/ui/RectTransform.h"
@@ -53,7 +54,15 @@ engine::SceneObject* NewSlotTemplate() {
     auto* item = slot->AddComponent<quarnis::DynamicCurrencyOverlayItem>();
     item->CurrencyController = controller;
     item->_animationTarget = target->GetTransform();
+    // The slot's authored controller: the two triggers a change sets.
+    auto triggers = engine::AnimatorController::Create("Slot");
+    for (const char* trigger : {"Flash", "Spent"})
+        triggers->AddParameter(trigger, engine::AnimatorControllerParameterType::Trigger);
+    engine::AnimatorStateMachine& base = triggers->AddLayer("Base").stateMachine;
+    base.defaultState = "Idle";
+    base.AddState("Idle");
     item->animator = slot->AddComponent<engine::Animator>();
+    item->animator->SetController(triggers);
     return slot;
 }
 

@@ -64,6 +64,8 @@ void CurrencyChangeParticles::EmitAt(engine::Vector3 worldPosition, int count, e
     if (particles == nullptr || count <= 0) return;
     _emitParams.position = worldPosition;
     _emitParams.startColor = color;
+    // The system's shape spreads the burst around the slot.
+    _emitParams.applyShapeToPosition = true;
     particles->Emit(_emitParams, count);
     particles->Play();
 }

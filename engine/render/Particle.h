@@ -25,6 +25,8 @@ struct EmitParams {
     std::optional<Color> startColor;
     std::optional<float> startSize;
     std::optional<float> startLifetime;
+    // With a position: the enabled shape's box is laid around it, as around the system's own position.
+    bool applyShapeToPosition = false;
 };
 
 } // namespace engine

@@ -118,16 +118,13 @@ void ParticleSystem::EmitOne(const EmitParams* params) {
     const float cycle = _main.duration > 0.0f ? Mathf::Clamp01(static_cast<float>(_time) / _main.duration) : 0.0f;
     p.startColor =
         params && params->startColor ? *params->startColor : _main.startColor.Evaluate(NextFraction(), cycle);
-    if (params && params->position) {
-        p.position = *params->position;
-    } else {
-        p.position = transform->Position();
-        if (_shape.enabled) {
-            const float x = NextFraction() - 0.5f;
-            const float y = NextFraction() - 0.5f;
-            const float z = NextFraction() - 0.5f;
-            p.position += Vector3(x * _shape.scale.x, y * _shape.scale.y, z * _shape.scale.z);
-        }
+    const bool given = params && params->position;
+    p.position = given ? *params->position : transform->Position();
+    if (_shape.enabled && (!given || params->applyShapeToPosition)) {
+        const float x = NextFraction() - 0.5f;
+        const float y = NextFraction() - 0.5f;
+        const float z = NextFraction() - 0.5f;
+        p.position += Vector3(x * _shape.scale.x, y * _shape.scale.y, z * _shape.scale.z);
     }
     p.velocity = params && params->velocity ? *params->velocity
                                             : transform->Forward() * _main.startSpeed.Evaluate(NextFraction());

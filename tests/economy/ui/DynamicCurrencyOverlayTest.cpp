@@ -12,6 +12,8 @@
 #include "economy/records/CurrencySkin.h"
 #include "economy/records/DynamicCurrencyOverlay.h"
 
+#include "economy/timers/LocalTimerManager.h"
+
 #include "tests/economy/ui/FlyInTest.h"
 
 #include "view/states/ToggleBehaviour.h"
@@ -19,18 +21,28 @@
 #include "core/services/Services.h"
 
 #include "engine/assets/Asset.h"
+#include "engine/core/Application.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutElement.h"
+#include "tests/engine/TempPath.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace quarnis::test {
@@ -341,12 +353,58 @@ TEST_F(DynamicCurrencyOverlayTest, EveryDisplayedChangeBurstsParticlesInTheCurre
     overlay = NewOverlay(true);
     GoldPocket()->AddDisplayValue(5);
     ASSERT_NE(SlotOf(gold), nullptr);
+    particles->Particles->Shape().enabled = true;
+    particles->Particles->Shape().scale = {2.0f, 2.0f, 0.0f};
     const int before = particles->Particles->ParticleCount();
     GoldPocket()->AddDisplayValue(5);
     const auto& burst = particles->Particles->GetParticles();
     ASSERT_EQ(particles->Particles->ParticleCount() - before, 3);
-    EXPECT_EQ(burst.back().startColor, golden);
-    EXPECT_EQ(burst.back().position, SlotOf(gold)->AnimationTarget()->Position());
+    const Vector3 at = SlotOf(gold)->AnimationTarget()->Position();
+    for (std::size_t i = static_cast<std::size_t>(before); i < burst.size(); ++i) {
+        EXPECT_EQ(burst[i].startColor, golden);
+        EXPECT_LE((burst[i].position - at).Magnitude(), std::sqrt(2.0f)) << "within the shape around the slot";
+    }
+    EXPECT_NE(burst[static_cast<std::size_t>(before)].position, burst.back().position) << "spread by the shape";
+}
+
+TEST_F(DynamicCurrencyOverlayTest, ADisplayedRiseSetsTheFlashTriggerAndADropTheSpentTrigger) {
+    auto controller = engine::AnimatorController::Create("Slot");
+    for (const char* trigger : {"Flash", "Spent"})
+        controller->AddParameter(trigger, engine::AnimatorControllerParameterType::Trigger);
+    engine::AnimatorStateMachine& base = controller->AddLayer("Base").stateMachine;
+    base.defaultState = "Idle";
+    base.AddState("Idle");
+    auto* played = slotTemplate->AddComponent<engine::Animator>();
+    played->SetController(controller);
+    slotTemplate->GetComponent<DynamicCurrencyOverlayItem>()->animator = played;
+    Ask({gold, essence});
+    Run(1.0f);
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::shared_ptr<ABaseCurrencyDefinition> currency;
+        bool flash;
+        bool spent;
+    };
+    const Case cases[] = {
+        {"int rise", [this] { GoldPocket()->AddDisplayValue(5); }, gold, true, false},
+        {"int drop", [this] { GoldPocket()->AddDisplayValue(-3); }, gold, false, true},
+        {"int none", [this] { GoldPocket()->AddDisplayValue(0); }, gold, false, false},
+        {"double rise", [this] { EssencePocket()->AddDisplayValue(0.5); }, essence, true, false},
+        {"double drop", [this] { EssencePocket()->AddDisplayValue(-0.25); }, essence, false, true},
+    };
+    for (const Case& c : cases) {
+        DynamicCurrencyOverlayItem* slot = SlotOf(c.currency);
+        ASSERT_NE(slot, nullptr) << c.name;
+        engine::Animator* animator = slot->animator.Get();
+        ASSERT_NE(animator, nullptr) << c.name;
+        ASSERT_NE(animator, played) << "each slot plays its own copy";
+        animator->ResetTrigger("Flash");
+        animator->ResetTrigger("Spent");
+        c.change();
+        EXPECT_EQ(animator->GetBool("Flash"), c.flash) << c.name;
+        EXPECT_EQ(animator->GetBool("Spent"), c.spent) << c.name;
+    }
 }
 
 TEST_F(DynamicCurrencyOverlayTest, TheAnimationEventIsRaisedOnlyWhenAFlagChanges) {
@@ -418,6 +476,59 @@ TEST_F(DynamicCurrencyOverlayTest, TimerBadgesFollowTheirTimerAndAFourthIdleList
         EXPECT_FALSE(slot->_notificationToggle->State());
     }
 }
+
+// A timer service over a data folder of its own; the parameter is the slots' NotifyWhenTimerActive.
+class TimerBadgeTest : public DynamicCurrencyOverlayTest, public ::testing::WithParamInterface<bool> {
+protected:
+    TimerBadgeTest() {
+        engine::Application::SetPersistentDataPath(folder.string());
+        timers = SceneObject::Create("Timers")->AddComponent<LocalTimerManager>();
+    }
+    // The service may save as it goes, so the world goes before its folder.
+    ~TimerBadgeTest() override {
+        engine::World::Reset();
+        engine::Application::SetPersistentDataPath("");
+        std::error_code error;
+        std::filesystem::remove_all(folder, error);
+    }
+
+    std::filesystem::path folder = engine::testing::MakeUniqueTempFolder("quarnis-badges");
+    LocalTimerManager* timers = nullptr;
+};
+
+TEST_P(TimerBadgeTest, TheBadgeFollowsWhetherTheTimerRunsOrIsPaused) {
+    const bool notifyWhenActive = GetParam();
+    auto* item = slotTemplate->GetComponent<DynamicCurrencyOverlayItem>();
+    item->_notificationToggle = slotTemplate->AddComponent<ToggleBehaviour>();
+    item->NotifyWhenTimerActive = notifyWhenActive;
+    overlay->CurrencyFreeTimerIds = {{gold, "GoldTimer"}};
+    Ask({gold});
+    DynamicCurrencyOverlayItem* slot = SlotOf(gold);
+    ASSERT_NE(slot, nullptr);
+    ASSERT_NE(slot->GetTimerListener(), nullptr);
+    const AToggleableBehaviour* badge = slot->_notificationToggle.Get();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->State(), !notifyWhenActive) << "no timer yet";
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        bool active;
+    };
+    const Step steps[] = {
+        {"running", [this] { timers->CreateTimer("GoldTimer", 60.0f); }, true},
+        {"paused", [this] { timers->PauseRunningTimer("GoldTimer"); }, true},
+        {"resumed", [this] { timers->UnpauseTimer("GoldTimer"); }, true},
+        {"expired", [this] { timers->ExpireActiveTimer("GoldTimer", true, true); }, false},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        Run(kFrame);
+        EXPECT_EQ(slot->GetTimerListener()->IsActive(), step.active) << step.name;
+        EXPECT_EQ(badge->State(), notifyWhenActive == step.active) << step.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NotifyWhenTimerActive, TimerBadgeTest, ::testing::Bool());
 
 TEST_F(DynamicCurrencyOverlayTest, AnOverlayMadeBeforeTheCurrencyServiceWatchesOnceItRegisters) {
     UnregisterService<ICurrencyManager>();

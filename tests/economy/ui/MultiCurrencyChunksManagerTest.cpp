@@ -11,11 +11,13 @@
 
 #include "engine/assets/InvalidCastException.h"
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -228,6 +230,35 @@ TEST_F(MultiCurrencyFlyInTest, AnItemStartsAtOnceAtThreeTimesTheScaleOnRealTime)
     EXPECT_TRUE(promise->IsResolved());
     EXPECT_TRUE(landings.empty()) << "items leave the currencies alone";
     engine::Time::SetTimeScale(1.0f);
+}
+
+// From the wallet's origin straight up to the slot: the bow is the farthest a chunk strays sideways. The
+// same draw of the generator bows an item half as far as a currency chunk, so within +-0.25.
+TEST_F(MultiCurrencyFlyInTest, AnItemBowsHalfAsFarAsACurrencyChunk) {
+    GlobalMultiCurrencyChunksManager* manager = ShownManager();
+    const auto widest = [&](const auto& fly) {
+        auto promise = fly();
+        const std::vector<SceneObject*> flying = Flying(manager);
+        EXPECT_EQ(flying.size(), 1u);
+        float widestSoFar = 0.0f;
+        for (int frame = 0; frame < 200 && !promise->IsResolved() && !flying.empty(); ++frame) {
+            widestSoFar = std::max(widestSoFar, std::abs(flying[0]->GetTransform()->Position().x));
+            driver.Step(kFrame);
+        }
+        EXPECT_TRUE(promise->IsResolved());
+        return widestSoFar;
+    };
+    for (const int seed : {1, 7, 0x5EED, 424242}) {
+        engine::Random::InitState(seed);
+        const float item =
+            widest([&] { return manager->AnimateItems(slot->GetTransform(), nullptr, Vector3{}, 0.0f); });
+        engine::Random::InitState(seed);
+        const float currency =
+            widest([&] { return manager->AnimateCurrency(1, slot->GetTransform(), gold, Vector3{}, 0.0f); });
+        EXPECT_LE(item, 0.25f + 1e-4f) << seed;
+        EXPECT_LE(currency, 0.5f + 1e-4f) << seed;
+        EXPECT_NEAR(item * 2.0f, currency, 1e-3f) << seed;
+    }
 }
 
 TEST_F(MultiCurrencyFlyInTest, ACustomChunkCallsBackWithItsParameterWhenItLands) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace engine::test {
@@ -169,6 +170,30 @@ TEST_F(ParticleSystemTest, StartValuesComeFromTheSettingsAndTheSeed) {
     system->Emit(at, 1);
     EXPECT_EQ(system->GetParticles().back().startColor, Color::Green());
     EXPECT_TRUE(Near(system->GetParticles().back().position, {9, 9, 9}));
+}
+
+TEST_F(ParticleSystemTest, AGivenPositionGetsTheShapeOnlyWhenAsked) {
+    ParticleSystem* system = NewSystem("Sparks");
+    system->GetTransform()->SetPosition({1, 2, 3});
+    system->Shape().enabled = true;
+    system->Shape().scale = {2.0f, 4.0f, 0.0f};
+    EmitParams at;
+    at.position = Vector3(9, 9, 9);
+    system->Emit(at, 10);
+    for (const Particle& p : system->GetParticles()) EXPECT_TRUE(Near(p.position, {9, 9, 9}));
+    system->Clear();
+    at.applyShapeToPosition = true;
+    system->Emit(at, 10);
+    const std::vector<Particle> shaped = system->GetParticles();
+    for (const Particle& p : shaped) {
+        EXPECT_LE(std::abs(p.position.x - 9.0f), 1.0f);
+        EXPECT_LE(std::abs(p.position.y - 9.0f), 2.0f);
+        EXPECT_FLOAT_EQ(p.position.z, 9.0f);
+    }
+    EXPECT_NE(shaped[0].position, shaped[1].position) << "spread over the box";
+    system->Shape().enabled = false;
+    system->Emit(at, 1);
+    EXPECT_TRUE(Near(system->GetParticles().back().position, {9, 9, 9})) << "no shape, nothing to apply";
 }
 
 TEST_F(ParticleSystemTest, SetParticlesReplacesThemAndALifeOfZeroEndsNextFrame) {

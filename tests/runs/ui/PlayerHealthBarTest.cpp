@@ -60,7 +60,7 @@ TEST_F(PlayerHealthBarTest, TheTwoArgumentUpdateLeavesTheBonusFill) {
     bar->UpdateBar(100.0f, 49.5f);
     EXPECT_EQ(healthText->GetText(), "50");
     EXPECT_FLOAT_EQ(bonusFill->FillAmount(), 0.2f);
-    EXPECT_FLOAT_EQ(mainFill->FillAmount(), 0.5f); // a fall leaves the main fill at once
+    EXPECT_FLOAT_EQ(mainFill->FillAmount(), 0.495f); // a fall moves the main fill at once
 }
 
 TEST_F(PlayerHealthBarTest, ExperienceAndLevelFollowTheEvent) {

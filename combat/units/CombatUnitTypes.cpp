@@ -99,7 +99,7 @@ ENGINE_REGISTER_TYPE(AreaDamageDealer, "Quarnis.AreaDamageDealer", "Quarnis", en
 ENGINE_REGISTER_TYPE(BaseBrain, "Quarnis.BaseBrain", "Quarnis", engine::ScriptBehaviour);
 ENGINE_REGISTER_TYPE(SelfHealerBrain, "Quarnis.SelfHealerBrain", "Quarnis", BaseBrain);
 ENGINE_REGISTER_TYPE(AIUnitMovement, "Quarnis.AIUnitMovement", "Quarnis", platform::pathfinding::PathAgent);
-ENGINE_REGISTER_TYPE(HealthBar, "Quarnis.HealthBar", "Quarnis", engine::ScriptBehaviour).Abstract();
-ENGINE_REGISTER_TYPE(ManaBar, "Quarnis.ManaBar", "Quarnis", engine::ScriptBehaviour).Abstract();
+ENGINE_REGISTER_TYPE(HealthBar, "Quarnis.HealthBar", "Quarnis", engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(ManaBar, "Quarnis.ManaBar", "Quarnis", engine::ScriptBehaviour);
 
 } // namespace quarnis

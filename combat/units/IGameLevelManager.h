@@ -14,6 +14,7 @@
 namespace engine {
 class CameraShake;
 class SceneObject;
+class ScriptBehaviour;
 } // namespace engine
 
 namespace quarnis {
@@ -65,6 +66,10 @@ public:
     virtual Unit* PlayerTemplate() = 0;
     // The effect put under every wave spawner; null while none is set.
     virtual engine::SceneObject* EnemySpawnEffectTemplate() = 0;
+
+    // The run screen's room selector, which runs short delayed calls for the room's units (a unit may
+    // be gone before its call is due); null while there is none.
+    virtual engine::ScriptBehaviour* LevelSelector() = 0;
 };
 
 } // namespace quarnis

@@ -59,6 +59,10 @@ public:
     }
     Unit* PlayerTemplate() override { return playerTemplate; }
     engine::SceneObject* EnemySpawnEffectTemplate() override { return spawnEffectTemplate; }
+
+    // The component that runs the units' delayed calls.
+    engine::ScriptBehaviour* levelSelector = nullptr;
+    engine::ScriptBehaviour* LevelSelector() override { return levelSelector; }
 };
 
 } // namespace quarnis::test

@@ -18,9 +18,7 @@ constexpr int kCostPerUnit = 1000;
 
 } // namespace
 
-CustomWander::CustomWander() { _pending.reserve(kMaxPending); }
-
-CustomWander::~CustomWander() { CancelRequests(); }
+CustomWander::~CustomWander() { CancelRequest(); }
 
 void CustomWander::OnStart() {
     PathAgentMovement::OnStart();
@@ -35,13 +33,13 @@ TaskStatus CustomWander::OnUpdate() {
         return TaskStatus::Success;
     }
     if (!IsReachable.Value()) return TaskStatus::Failure;
-    if (HasArrived()) Wander();
+    if (HasArrived() && !IsWaitingForPath()) Wander();
     return TaskStatus::Running;
 }
 
 void CustomWander::OnEnd() {
     // A path answered after the end would send the agent wandering on behind the tree's back.
-    CancelRequests();
+    CancelRequest();
     PathAgentMovement::OnEnd();
 }
 
@@ -50,25 +48,18 @@ void CustomWander::Wander() {
     if (!agent) return;
     const engine::Vector3 from = AIUnitMovement::GetNearestNavPoint(agent->Position());
     const int length = std::max(0, wanderDistance.Value()) * kCostPerUnit;
-    if (_pending.size() == kMaxPending) {
-        platform::pathfinding::PathRequests::Cancel(_pending.front());
-        _pending.erase(_pending.begin());
-    }
-    _pending.push_back(
-        platform::pathfinding::PathRequests::RequestRandomPath(from, length, {&CustomWander::OnPath, this}));
+    CancelRequest();
+    _pending = platform::pathfinding::PathRequests::RequestRandomPath(from, length, {&CustomWander::OnPath, this});
 }
 
-void CustomWander::CancelRequests() {
-    for (const platform::pathfinding::PathRequests::Id id : _pending) platform::pathfinding::PathRequests::Cancel(id);
-    _pending.clear();
+void CustomWander::CancelRequest() {
+    if (_pending) platform::pathfinding::PathRequests::Cancel(_pending);
+    _pending = 0;
 }
 
 void CustomWander::OnPath(void* context, platform::pathfinding::Path& path) {
     auto* task = static_cast<CustomWander*>(context);
-    // Answered requests are no longer open; the callback runs once per request.
-    std::erase_if(task->_pending, [](platform::pathfinding::PathRequests::Id id) {
-        return !platform::pathfinding::PathRequests::IsPending(id);
-    });
+    task->_pending = 0;
     platform::pathfinding::PathAgent* agent = task->Agent();
     if (!agent || path.Error() || path.Points().empty()) return;
     agent->SetPath(&path);

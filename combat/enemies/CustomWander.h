@@ -1,13 +1,13 @@
 #pragma once
 // Wanders for `wanderTime` seconds along random paths of `wanderDistance` units from the unit's nearest
 // node, starting a new one each time the agent arrives; then sends the agent to its own nearest node
-// and succeeds. Fails while the last destination is unreachable.
+// and succeeds. Fails while the last destination is unreachable. One path request at a time: an
+// arrived agent waiting for its path asks no more, so that fifty wanderers do not flood the shared
+// queue and delay every enemy's paths.
 
 #include "combat/enemies/PathAgentMovement.h"
 
 #include "platform/pathfinding/PathRequests.h"
-
-#include <vector>
 
 namespace platform::pathfinding {
 class Path;
@@ -17,10 +17,7 @@ namespace quarnis {
 
 class CustomWander : public PathAgentMovement {
 public:
-    // Path requests one wander keeps open at most; an older one is dropped for a newer.
-    static constexpr std::size_t kMaxPending = 8;
-
-    CustomWander();
+    CustomWander() = default;
     ~CustomWander() override;
     CustomWander(const CustomWander&) = delete;
     CustomWander& operator=(const CustomWander&) = delete;
@@ -32,8 +29,8 @@ public:
     platform::behaviour::TaskStatus OnUpdate() override;
     void OnEnd() override;
 
-    // Open path requests (for tests).
-    std::size_t PendingRequests() const { return _pending.size(); }
+    // Whether a path request is open (for tests).
+    bool IsWaitingForPath() const { return _pending != 0; }
 
     template <class V>
     void Fields(V& v) {
@@ -44,11 +41,11 @@ public:
 
 private:
     void Wander();
-    void CancelRequests();
+    void CancelRequest();
     static void OnPath(void* context, platform::pathfinding::Path& path);
 
     double endTime = 0.0;
-    std::vector<platform::pathfinding::PathRequests::Id> _pending;
+    platform::pathfinding::PathRequests::Id _pending = 0;
 };
 
 } // namespace quarnis

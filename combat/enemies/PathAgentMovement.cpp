@@ -50,7 +50,8 @@ bool PathAgentMovement::SetDestination(engine::Vector3 destination) {
     IsReachable.SetValue(graph && from && to && graph->IsPathPossible(*from, *to));
     agent->SetIsStopped(false);
     agent->SetDestination(destination);
-    agent->SearchPath();
+    // A stopped enemy (can-search off) searches again once it is let go.
+    if (agent->CanSearch()) agent->SearchPath();
     return true;
 }
 

@@ -32,12 +32,12 @@ TEST_F(CustomWanderTest, ItFollowsRandomPathsOfItsDistanceFromTheNearestNode) {
         task.wanderDistance = distance;
         task.wanderTime = 100.0f;
         driver.Step();
-        EXPECT_EQ(task.PendingRequests(), 1u);
+        EXPECT_TRUE(task.IsWaitingForPath());
         EXPECT_EQ(tree->ExecutionStatus(), TaskStatus::Running);
         driver.Step();
         const platform::pathfinding::Path* path = agent->CurrentPath();
         ASSERT_NE(path, nullptr) << distance;
-        EXPECT_EQ(task.PendingRequests(), 0u);
+        EXPECT_FALSE(task.IsWaitingForPath());
         // From the nearest node, at least the distance, and at most one step more.
         EXPECT_FLOAT_EQ(path->Points().front().x, from.x);
         EXPECT_FLOAT_EQ(path->Points().front().y, from.y);
@@ -98,15 +98,38 @@ TEST_F(CustomWanderTest, ItFailsWhileTheLastDestinationIsUnreachable) {
     EXPECT_EQ(tree->ExecutionStatus(), TaskStatus::Failure);
 }
 
+TEST_F(CustomWanderTest, AnArrivedAgentWaitingForItsPathAsksForNoOther) {
+    using platform::pathfinding::PathRequests;
+    struct Budget {
+        Budget() { PathRequests::SetBudget(1); }
+        ~Budget() { PathRequests::SetBudget(4); }
+    } oneSearchPerFrame;
+    TestUnit* unit = MakeStartedEnemy(kCentre);
+    agent->SetDestination(unit->GetTransform()->Position()); // it stands where it was sent
+    // Other enemies' requests ahead in the queue keep its path waiting.
+    for (int i = 0; i < 5; ++i) PathRequests::RequestRandomPath(kCentre, 1000, {});
+    CustomWander& task = Run<CustomWander>();
+    task.wanderTime = 100.0f;
+    driver.Step();
+    ASSERT_TRUE(task.IsWaitingForPath());
+    const int pending = PathRequests::PendingCount();
+    driver.Run(3);
+    EXPECT_TRUE(task.IsWaitingForPath());
+    EXPECT_EQ(PathRequests::PendingCount(), pending - 3) << "one answered each frame, none added";
+    driver.Run(4);
+    EXPECT_FALSE(task.IsWaitingForPath());
+    EXPECT_NE(agent->CurrentPath(), nullptr);
+}
+
 TEST_F(CustomWanderTest, APathAnsweredAfterItsEndIsNotTaken) {
     MakeStartedEnemy(kCentre);
     CustomWander& task = Run<CustomWander>();
     task.wanderTime = 100.0f;
     driver.Step();
-    ASSERT_EQ(task.PendingRequests(), 1u);
+    ASSERT_TRUE(task.IsWaitingForPath());
     // Stunned before the path came: the tree's gate ends the task.
     tree->SetEnabled(false);
-    EXPECT_EQ(task.PendingRequests(), 0u);
+    EXPECT_FALSE(task.IsWaitingForPath());
     EXPECT_EQ(platform::pathfinding::PathRequests::PendingCount(), 0);
     driver.Run(3);
     EXPECT_EQ(agent->CurrentPath(), nullptr);

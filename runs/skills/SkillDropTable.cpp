@@ -8,6 +8,7 @@
 #include "core/services/Services.h"
 
 #include "engine/assets/DescribedTypeOf.h"
+#include "platform/json/JsonTypeHooks.h"
 #include "platform/json/JsonTypeRegistration.h"
 
 #include <algorithm>
@@ -19,7 +20,9 @@ PLATFORM_REGISTER_JSON_TYPE(SkillCategoryListItem, "Quarnis.SkillCategoryListIte
 ENGINE_REGISTER_TYPE(ISkillDropTable, "Quarnis.ISkillDropTable", "Quarnis").Abstract();
 PLATFORM_REGISTER_JSON_TYPE(SkillDropTable, "Quarnis.SkillDropTable", "Quarnis", ISkillDropTable);
 ENGINE_REGISTER_TYPE(SkillStaticDropTable, "Quarnis.SkillStaticDropTable", "Quarnis", engine::Asset);
-ENGINE_REGISTER_TYPE(SkillStaticDropTableAdapter, "Quarnis.SkillStaticDropTableAdapter", "Quarnis", ISkillDropTable);
+ENGINE_REGISTER_TYPE(SkillStaticDropTableAdapter, "Quarnis.SkillStaticDropTableAdapter", "Quarnis", ISkillDropTable)
+    .Extension(typeid(platform::json::JsonTypeHooks),
+               &platform::json::JsonTypeHooksFor<SkillStaticDropTableAdapter>::Table);
 
 float SkillCategoryListItem::Weight() const {
     const float p = probability;

@@ -6,6 +6,8 @@
 
 #include "persistence/storage/JsonFileStorageUtils.h"
 
+#include "engine/assets/Resources.h"
+
 #include "platform/runtime/SystemRandom.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +112,26 @@ TEST_F(SkillDropTables, TheAssetAndItsAdapterForwardToTheTable) {
     EXPECT_EQ(adapter.GetRandomSkill(false, nullptr), only);
     EXPECT_EQ(asset->GetRandomSkillTest(), only);
     EXPECT_EQ(adapter.GetRandomSkills(2, false, true, nullptr), (ISkillDropTable::SkillList{only, only}));
+}
+
+TEST_F(SkillDropTables, AnAuthoredTableNamesItsSkillsByPathAndKeepsTheDefaults) {
+    engine::Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/runs/skills");
+    const auto asset = engine::Resources::Load<SkillStaticDropTable>("Tables/Arrows");
+    ASSERT_NE(asset, nullptr);
+    const std::vector<SkillCategoryListItem>& items = asset->dropTable.skills;
+    ASSERT_EQ(items.size(), 2u);
+    ASSERT_NE(items[0].skill, nullptr);
+    ASSERT_NE(items[1].skill, nullptr);
+    EXPECT_EQ(items[0].skill->Path(), "Skills/FireArrow");
+    EXPECT_FLOAT_EQ(items[0].probability, 2.5f);
+    EXPECT_FLOAT_EQ(items[0].probabilityPerLevelReduction, 10);
+    EXPECT_EQ(items[1].skill->Path(), "Skills/FreezeArrow");
+    EXPECT_FLOAT_EQ(items[1].probability, 1);
+    EXPECT_FLOAT_EQ(items[1].probabilityPerLevelReduction, 30);
+    // Neither skill is available in this run: only the authors' check, which allows that, draws one.
+    EXPECT_EQ(asset->GetRandomSkill(false, nullptr), nullptr);
+    const std::shared_ptr<SkillDefinition> drawn = asset->GetRandomSkillTest();
+    EXPECT_TRUE(drawn == items[0].skill || drawn == items[1].skill);
 }
 
 TEST_F(SkillDropTables, ATableRoundTripsThroughJson) {

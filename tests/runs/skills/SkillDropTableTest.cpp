@@ -1,4 +1,5 @@
 #include "runs/skills/SkillDropTable.h"
+#include "runs/skills/SkillDropTableRewardDefinition.h"
 #include "runs/skills/SkillStaticDropTable.h"
 #include "runs/skills/SkillStaticDropTableAdapter.h"
 
@@ -6,6 +7,9 @@
 
 #include "persistence/storage/JsonFileStorageUtils.h"
 
+#include "economy/records/IRewardDefinition.h"
+
+#include "engine/assets/DescribedTypeOf.h"
 #include "engine/assets/Resources.h"
 
 #include "platform/runtime/SystemRandom.h"
@@ -20,6 +24,18 @@
 
 namespace quarnis::test {
 namespace {
+
+// An authored asset that holds one reward definition, as offers and chests do.
+class SkillRewardHolder : public engine::Asset {
+public:
+    std::shared_ptr<IRewardDefinition> reward;
+
+    template <class V>
+    void Fields(V& v) {
+        v("reward", reward);
+    }
+};
+ENGINE_REGISTER_TYPE(SkillRewardHolder, "Quarnis.Test.SkillRewardHolder", "QuarnisTests", engine::Asset);
 
 // Hands the bag of every draw the numbers of one seeded generator.
 class SharedRandom : public platform::runtime::SystemRandom {
@@ -132,6 +148,28 @@ TEST_F(SkillDropTables, AnAuthoredTableNamesItsSkillsByPathAndKeepsTheDefaults) 
     EXPECT_EQ(asset->GetRandomSkill(false, nullptr), nullptr);
     const std::shared_ptr<SkillDefinition> drawn = asset->GetRandomSkillTest();
     EXPECT_TRUE(drawn == items[0].skill || drawn == items[1].skill);
+}
+
+TEST_F(SkillDropTables, AnAuthoredRewardHoldsATableAssetOrAPlainTable) {
+    engine::Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/runs/skills");
+    const auto fromAsset = engine::Resources::Load<SkillRewardHolder>("Rewards/FromAsset");
+    ASSERT_NE(fromAsset, nullptr);
+    auto definition = std::dynamic_pointer_cast<SkillDropTableRewardDefinition>(fromAsset->reward);
+    ASSERT_NE(definition, nullptr);
+    EXPECT_FLOAT_EQ(definition->Probability(), 0.5f);
+    auto adapter = std::dynamic_pointer_cast<SkillStaticDropTableAdapter>(definition->SkillDropTable());
+    ASSERT_NE(adapter, nullptr);
+    EXPECT_EQ(adapter->dropTable, engine::Resources::Load<SkillStaticDropTable>("Tables/Arrows"));
+
+    const auto inline_ = engine::Resources::Load<SkillRewardHolder>("Rewards/Inline");
+    ASSERT_NE(inline_, nullptr);
+    definition = std::dynamic_pointer_cast<SkillDropTableRewardDefinition>(inline_->reward);
+    ASSERT_NE(definition, nullptr);
+    auto plain = std::dynamic_pointer_cast<SkillDropTable>(definition->SkillDropTable());
+    ASSERT_NE(plain, nullptr);
+    ASSERT_EQ(plain->skills.size(), 1u);
+    ASSERT_NE(plain->skills[0].skill, nullptr);
+    EXPECT_EQ(plain->skills[0].skill->Path(), "Skills/Rage");
 }
 
 TEST_F(SkillDropTables, ATableRoundTripsThroughJson) {

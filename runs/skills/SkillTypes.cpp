@@ -1,7 +1,9 @@
 // The skill service and its neighbours, registered with the catalogue for the programs that link the
 // runs library.
 #include "runs/skills/RunPopupNotificationManager.h"
+#include "runs/skills/SkillDefinitionsStatic.h"
 #include "runs/skills/SkillDefinitionsTranslator.h"
+#include "runs/skills/SkillLevelGrowthPreset.h"
 #include "runs/skills/SkillManager.h"
 #include "runs/skills/SkillRewardFilter.h"
 #include "runs/skills/SkillRewardInstance.h"
@@ -22,6 +24,8 @@ namespace quarnis {
 
 ENGINE_REGISTER_TYPE(SkillManager, "Quarnis.SkillManager", "Quarnis", engine::ScriptBehaviour, IHasLoadingRoutine);
 ENGINE_REGISTER_TYPE(SkillDefinitionsTranslator, "Quarnis.SkillDefinitionsTranslator", "Quarnis", engine::Asset);
+ENGINE_REGISTER_TYPE(SkillDefinitionsStatic, "Quarnis.SkillDefinitionsStatic", "Quarnis", engine::Asset);
+ENGINE_REGISTER_TYPE(SkillLevelGrowthPreset, "Quarnis.SkillLevelGrowthPreset", "Quarnis", engine::Asset);
 ENGINE_REGISTER_TYPE(RunPopupNotificationManager, "Quarnis.RunPopupNotificationManager", "Quarnis",
                      engine::ScriptBehaviour);
 

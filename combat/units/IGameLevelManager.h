@@ -3,6 +3,7 @@
 // in the service registry. The constants live here so that every user names them through the service.
 
 #include "combat/attack/DamageInfo.h"
+#include "combat/units/RunResultType.h"
 #include "combat/units/UnitEnums.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -21,6 +22,7 @@ namespace quarnis {
 class APlayer;
 class DamagableUnit;
 class Enemy;
+class LevelMode;
 class Unit;
 
 class IGameLevelManager {
@@ -65,6 +67,14 @@ public:
     virtual Unit* PlayerTemplate() = 0;
     // The effect put under every wave spawner; null while none is set.
     virtual engine::SceneObject* EnemySpawnEffectTemplate() = 0;
+
+    // What the wave rooms ask.
+    // Dispatched when a room is left.
+    virtual platform::signals::Signal<>& LevelUnloaded() = 0;
+    // Dispatched when the run ends, with how it ended.
+    virtual platform::signals::Signal<RunResultType>& RunFinished() = 0;
+    // The loaded room's level mode (a runs type, only passed through here); null while there is none.
+    virtual LevelMode* CurrentLevelMode() = 0;
 };
 
 } // namespace quarnis

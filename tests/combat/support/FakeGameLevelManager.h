@@ -59,6 +59,14 @@ public:
     }
     Unit* PlayerTemplate() override { return playerTemplate; }
     engine::SceneObject* EnemySpawnEffectTemplate() override { return spawnEffectTemplate; }
+
+    // The wave rooms' questions.
+    platform::signals::Signal<> levelUnloaded;
+    platform::signals::Signal<RunResultType> runFinished;
+    LevelMode* levelMode = nullptr;
+    platform::signals::Signal<>& LevelUnloaded() override { return levelUnloaded; }
+    platform::signals::Signal<RunResultType>& RunFinished() override { return runFinished; }
+    LevelMode* CurrentLevelMode() override { return levelMode; }
 };
 
 } // namespace quarnis::test

@@ -1,0 +1,15 @@
+// The wave triggers' type registrations, so that definition assets can name them.
+#include "runs/levels/CompoundTrigger.h"
+#include "runs/levels/LevelStateTrigger.h"
+#include "runs/levels/TimeTrigger.h"
+
+#include "engine/assets/DescribedTypeOf.h"
+
+namespace quarnis {
+
+ENGINE_REGISTER_TYPE(ATrigger, "Quarnis.ATrigger", "Quarnis");
+ENGINE_REGISTER_TYPE(TimeTrigger, "Quarnis.TimeTrigger", "Quarnis", ATrigger);
+ENGINE_REGISTER_TYPE(CompoundTrigger, "Quarnis.CompoundTrigger", "Quarnis", ATrigger);
+ENGINE_REGISTER_TYPE(LevelStateTrigger, "Quarnis.LevelStateTrigger", "Quarnis", ATrigger);
+
+} // namespace quarnis

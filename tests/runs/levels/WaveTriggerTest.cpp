@@ -12,11 +12,13 @@
 #include "combat/attack/AttackManager.h"
 #include "combat/units/Enemy.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/SceneObject.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace quarnis::test {
@@ -224,6 +226,38 @@ TEST_F(WaveTriggerTest, APackGivesItsTriggersByWaveAndNoneOutsideAndNewItemsAreT
     EXPECT_NE(pack->GetTrigger(1), first);
     EXPECT_EQ(pack->GetTrigger(2), nullptr);
     EXPECT_EQ(pack->GetTrigger(-1), nullptr);
+}
+
+TEST_F(WaveTriggerTest, APackReadFromDataHoldsItsTriggersWithTheirRequirements) {
+    engine::Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/runs/levels");
+    const auto pack = engine::Resources::Load<WaveTriggerPack>("WaveTriggers");
+    ASSERT_NE(pack, nullptr);
+    ASSERT_EQ(pack->WaveCount(), 3);
+
+    auto* compound = dynamic_cast<CompoundTrigger*>(pack->GetTrigger(0));
+    ASSERT_NE(compound, nullptr);
+    ASSERT_EQ(compound->triggers.size(), 2u);
+    Listen(*compound);
+    Restart(*compound);
+    RunSeconds(10.0f);
+    EXPECT_EQ(firings, (std::vector<float>{5.0f, 8.0f}));
+
+    auto* state = dynamic_cast<LevelStateTrigger*>(pack->GetTrigger(1));
+    ASSERT_NE(state, nullptr);
+    ASSERT_EQ(state->requirements.size(), 3u);
+    const auto* count = dynamic_cast<const EnemyCountRequirement*>(state->requirements[0].get());
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->Count, 3);
+    const auto* health = dynamic_cast<const PlayersHealthRequirement*>(state->requirements[1].get());
+    ASSERT_NE(health, nullptr);
+    EXPECT_FLOAT_EQ(health->Health.y, 50.0f);
+    const auto* total = dynamic_cast<const TotalEnemyHealthRequirement*>(state->requirements[2].get());
+    ASSERT_NE(total, nullptr);
+    EXPECT_FLOAT_EQ(total->TotalHealth.x, 10.0f);
+
+    const auto* plain = dynamic_cast<const TimeTrigger*>(pack->GetTrigger(2));
+    ASSERT_NE(plain, nullptr) << "an entry without a trigger keeps its 10 s timer";
+    EXPECT_FLOAT_EQ(plain->time, 10.0f);
 }
 
 } // namespace

@@ -280,6 +280,32 @@ TEST_F(WavesLevelModeTest, UnloadingTheRoomAndStartingARunHideTheBarAndAFinished
     EXPECT_FALSE(Released(0));
 }
 
+TEST_F(WavesLevelModeTest, ADisposedModeNoLongerStartsWavesAtPlay) {
+    LoadRoom();
+    waves->Dispose();
+    StartPlay();
+    EXPECT_FALSE(manager->CountingDownNextWave());
+    RunSeconds(5.0f);
+    EXPECT_FALSE(Released(0));
+}
+
+TEST_F(WavesLevelModeTest, TheNextRoomsWavesLetThePreviousTriggerGo) {
+    SetTrigger(0, 20.0f);
+    LoadRoom();
+    StartPlay();
+    ReleaseNext(0);
+    ITrigger* previous = manager->CurrentWaveTrigger();
+    ASSERT_NE(previous, nullptr);
+
+    EnemySegmentsSetup next;
+    next.enemySetup = {EnemySetup{{SilentSpawner(EnemyTemplate("Bat"), room)}}};
+    manager->Initialize(next);
+    EXPECT_EQ(manager->CurrentWaveTrigger(), nullptr);
+    EXPECT_FALSE(previous->Enabled());
+    EXPECT_EQ(manager->CurrentWave(), -1);
+    EXPECT_EQ(BarText(), "0 / 1");
+}
+
 // No run service until the test makes one.
 class WaveManagerWithoutRunTest : public engine::test::EngineTest {
 protected:

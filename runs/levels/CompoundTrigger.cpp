@@ -2,9 +2,18 @@
 
 namespace quarnis {
 
+platform::signals::Signal<>::Callback CompoundTrigger::Link() {
+    return platform::signals::Signal<>::Callback::Bind(&Triggered(), &platform::signals::Signal<>::Dispatch);
+}
+
+CompoundTrigger::~CompoundTrigger() {
+    const auto link = Link();
+    for (const std::shared_ptr<ATrigger>& trigger : triggers)
+        if (trigger && trigger.get() != this) trigger->Triggered().RemoveListener(link);
+}
+
 void CompoundTrigger::Restart() {
-    using Link = platform::signals::Signal<>::Callback;
-    const Link link = Link::Bind(&Triggered(), &platform::signals::Signal<>::Dispatch);
+    const auto link = Link();
     for (const std::shared_ptr<ATrigger>& trigger : triggers) {
         if (!trigger || trigger.get() == this) continue;
         trigger->Triggered().RemoveListener(link);

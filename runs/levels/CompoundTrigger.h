@@ -11,6 +11,10 @@ namespace quarnis {
 
 class CompoundTrigger : public ATrigger {
 public:
+    CompoundTrigger() = default;
+    // Parts may be shared: each forgets its link to this trigger.
+    ~CompoundTrigger() override;
+
     std::vector<std::shared_ptr<ATrigger>> triggers;
 
     // Links every part to this trigger's `Triggered` once, then restarts the parts in order.
@@ -23,6 +27,9 @@ public:
         ATrigger::Fields(v);
         v("triggers", triggers);
     }
+
+private:
+    platform::signals::Signal<>::Callback Link();
 };
 
 } // namespace quarnis

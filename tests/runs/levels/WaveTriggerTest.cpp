@@ -128,6 +128,19 @@ TEST_F(WaveTriggerTest, ACompoundFiresAtEachPartAndKeepsItsOwnEnabled) {
     EXPECT_EQ(firings, std::vector<float>{5.0f});
 }
 
+TEST_F(WaveTriggerTest, ACompoundGoneLeavesItsSharedPartsFiringAlone) {
+    auto part = std::make_shared<TimeTrigger>(1.0f);
+    Listen(*part);
+    {
+        CompoundTrigger compound;
+        compound.triggers = {part};
+        Restart(compound);
+    }
+    RunSeconds(2.0f);
+    EXPECT_EQ(firings, std::vector<float>{1.0f});
+    EXPECT_EQ(part->Triggered().ListenerCount(), 1u);
+}
+
 TEST_F(WaveTriggerTest, ALevelStateTriggerFiresOnEachHitWhileARequirementHolds) {
     auto* damage = engine::SceneObject::Create("Damage")->AddComponent<AttackManager>();
     auto count = std::make_shared<EnemyCountRequirement>();

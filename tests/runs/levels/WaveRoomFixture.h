@@ -19,6 +19,7 @@
 #include "tests/combat/support/FakeGameLevelManager.h"
 #include "tests/combat/support/UnitFixture.h"
 #include "tests/persistence/savedata/SaveDataTest.h"
+#include "tests/runs/levels/SpawnEffectFixture.h"
 
 #include "combat/units/Enemy.h"
 
@@ -98,14 +99,6 @@ protected:
         return object->AddComponent<WaveEnemy>();
     }
 
-    static engine::ParticleSystem* Particles(engine::SceneObject* parent, const std::string& name) {
-        engine::SceneObject* object = engine::SceneObject::Create(name);
-        object->GetTransform()->SetParent(parent->GetTransform(), false);
-        auto* particles = object->AddComponent<engine::ParticleSystem>();
-        particles->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
-        return particles;
-    }
-
     // A silent spawner of the template under `parent` (the room), with a spawn effect.
     SpecificUnitSpawner* SilentSpawner(Unit* unitTemplate, engine::SceneObject* parent) {
         engine::SceneObject* object = engine::SceneObject::Create("Spawner");
@@ -113,12 +106,7 @@ protected:
         auto* spawner = object->AddComponent<SpecificUnitSpawner>();
         spawner->spawnSilent = true;
         spawner->SetUnitToSpawn(unitTemplate);
-        engine::SceneObject* effectObject = engine::SceneObject::Create("Effect");
-        effectObject->GetTransform()->SetParent(object->GetTransform(), false);
-        auto* effect = effectObject->AddComponent<EnemySpawnEffect>();
-        effect->warningEffect = Particles(effectObject, "Warning");
-        effect->spawnEffect = Particles(effectObject, "Spawn");
-        spawner->SetSpawnEffect(effect);
+        AttachSpawnEffect(*spawner);
         return spawner;
     }
 

@@ -67,9 +67,6 @@ private:
     bool _isRunning = false;
     float _remainingTime = 0.0f;
     platform::tween::Tween _fadeTween;
-    platform::tween::Tween _punch;
-    // Written into the display without building a new string each time.
-    std::string _shown;
 };
 
 } // namespace quarnis

@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/EngineTest.h"
 
@@ -143,6 +144,29 @@ TEST_F(CountdownControllerTest, ACallbackThatStartsTheNextCountdownKeepsIt) {
     EXPECT_TRUE(countdown->IsRunning());
     Frames(8);
     EXPECT_EQ(expiries, 1);
+}
+
+TEST_F(CountdownControllerTest, AFadingCountdownWaitsForItsFadeInAndFadesOutHalfASecondAfterExpiry) {
+    root->OnShowView(nullptr);
+    auto* group = countdown->GetSceneObject()->AddComponent<engine::CanvasGroup>();
+    group->SetAlpha(0.0f);
+    countdown->_fadeOnStartAndEnd = true;
+    countdown->_fadeGroup = group;
+    countdown->_fadeTime = 0.25f;
+
+    countdown->StartCountdown(1, OnExpired());
+    Frames(2);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(countdown->RemainingTime(), 1.0f) << "no counting while the fade plays";
+    Frames(8);
+    EXPECT_EQ(expiries, 1);
+    EXPECT_TRUE(countdown->GetSceneObject()->ActiveSelf());
+    // The fade-out made in the expiring frame already counts that frame.
+    Frames(3);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1.0f) << "it stays visible half a second";
+    Frames(2);
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
+    EXPECT_FALSE(countdown->GetSceneObject()->ActiveSelf());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // in the service registry. The constants live here so that every user names them through the service.
 
 #include "combat/attack/DamageInfo.h"
+#include "combat/units/RunResultType.h"
 #include "combat/units/UnitEnums.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -22,6 +23,7 @@ namespace quarnis {
 class APlayer;
 class DamagableUnit;
 class Enemy;
+class LevelMode;
 class Unit;
 
 class IGameLevelManager {
@@ -70,6 +72,14 @@ public:
     // The run screen's room selector, which runs short delayed calls for the room's units (a unit may
     // be gone before its call is due); null while there is none.
     virtual engine::ScriptBehaviour* LevelSelector() = 0;
+
+    // What the wave rooms ask.
+    // Dispatched when a room is left.
+    virtual platform::signals::Signal<>& LevelUnloaded() = 0;
+    // Dispatched when the run ends, with how it ended.
+    virtual platform::signals::Signal<RunResultType>& RunFinished() = 0;
+    // The loaded room's level mode (a runs type, only passed through here); null while there is none.
+    virtual LevelMode* CurrentLevelMode() = 0;
 };
 
 } // namespace quarnis

@@ -63,6 +63,14 @@ public:
     // The component that runs the units' delayed calls.
     engine::ScriptBehaviour* levelSelector = nullptr;
     engine::ScriptBehaviour* LevelSelector() override { return levelSelector; }
+
+    // The wave rooms' questions.
+    platform::signals::Signal<> levelUnloaded;
+    platform::signals::Signal<RunResultType> runFinished;
+    LevelMode* levelMode = nullptr;
+    platform::signals::Signal<>& LevelUnloaded() override { return levelUnloaded; }
+    platform::signals::Signal<RunResultType>& RunFinished() override { return runFinished; }
+    LevelMode* CurrentLevelMode() override { return levelMode; }
 };
 
 } // namespace quarnis::test

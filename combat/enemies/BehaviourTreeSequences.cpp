@@ -1,0 +1,10 @@
+#include "combat/enemies/BehaviourTreeSequences.h"
+
+namespace quarnis {
+
+platform::behaviour::BehaviourTree* BehaviourTreeSequences::ReferencedTree() {
+    if (!referencedTree) referencedTree = GetComponent<platform::behaviour::BehaviourTree>();
+    return referencedTree.Get();
+}
+
+} // namespace quarnis

@@ -57,13 +57,15 @@ TEST_F(ControlLevitateTest, AnAbilityEventWithATimeRestartsTheRiseOverThatTimeAn
         bool risingAfterOneSecond;
     };
     // The rise begins at height 0 and goes linearly to 4: 0.7 s from the start, or the event's time
-    // from the height reached when it came (0.8 at 0.2 s).
-    for (const Case& c : {Case{std::nullopt, 4.0f * 0.5f / 0.7f, false}, Case{2.0f, 0.8f + 3.2f * 0.3f / 2.0f, true}}) {
+    // from the height reached when it came.
+    const float atEvent = 4.0f * 0.2f / 0.7f;
+    for (const Case& c :
+         {Case{std::nullopt, 4.0f * 0.5f / 0.7f, false}, Case{2.0f, atEvent + (4.0f - atEvent) * 0.3f / 2.0f, true}}) {
         ControlLevitate& levitate = Started();
         driver.Run(9); // 0.2 s after the start
         unit->AvatarConfig()->AbilityStarted().Dispatch(c.time);
         driver.Run(15);
-        EXPECT_NEAR(unit->WorldHeight(), c.heightAfterHalfASecond, 0.08f) << c.time.has_value();
+        EXPECT_NEAR(unit->WorldHeight(), c.heightAfterHalfASecond, 0.03f) << c.time.has_value();
         driver.Run(25);
         EXPECT_EQ(levitate.IsRising(), c.risingAfterOneSecond) << c.time.has_value();
         EXPECT_EQ(levitate.IsPerforming(), c.risingAfterOneSecond) << c.time.has_value();

@@ -89,7 +89,7 @@ TEST_F(UnitControlTasksTest, KillSelfExplodesItsUnit) {
     EXPECT_FALSE(enemy->IsUnitAlive());
     EXPECT_FALSE(enemy->CanBeTargeted());
     EXPECT_FALSE(enemy->ShouldAnimDeath()) << "an explosion plays no death animation";
-    EXPECT_EQ(tree->ExecutionStatus(), TaskStatus::Success);
+    EXPECT_FALSE(tree->Enabled()) << "dying stops the unit's tree";
 }
 
 TEST_F(UnitControlTasksTest, TasksWithoutTheirComponentSayItOnceAndDoNothing) {

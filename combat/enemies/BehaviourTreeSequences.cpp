@@ -1,5 +1,7 @@
 #include "combat/enemies/BehaviourTreeSequences.h"
 
+#include "engine/core/SceneObject.h"
+
 namespace quarnis {
 
 platform::behaviour::BehaviourTree* BehaviourTreeSequences::ReferencedTree() {

@@ -220,6 +220,16 @@ TEST_F(SequenceSelectorTest, EachConditionalAbortPicksASequenceAnew) {
     EXPECT_GT(howls, 0);
 }
 
+TEST_F(SequenceSelectorTest, TheSequencesFindTheirTreeOnTheirObjectOnceAndKeepIt) {
+    MakeSelector({}, {});
+    EXPECT_EQ(sequencesOf->ReferencedTree(), ogreTree);
+    auto* other = engine::SceneObject::Create("Other")->AddComponent<BehaviourTree>();
+    sequencesOf->SetReferencedTree(other);
+    EXPECT_EQ(sequencesOf->ReferencedTree(), other) << "a set tree is kept";
+    engine::Object::DestroyImmediate(other->GetSceneObject());
+    EXPECT_EQ(sequencesOf->ReferencedTree(), ogreTree) << "a destroyed one is found again";
+}
+
 TEST_F(SequenceSelectorTest, ATreeFromDataRunsItsSequence) {
     engine::Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/combat/enemies");
     const auto original = engine::Resources::Load<engine::Template>("SequencedOgre");

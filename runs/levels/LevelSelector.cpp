@@ -1,21 +1,29 @@
 #include "runs/levels/LevelSelector.h"
 
 #include "runs/levels/ClassicLevelMode.h"
+#include "runs/levels/IDailyTaskBundle.h"
 #include "runs/levels/IWaveRoomPreparation.h"
 #include "runs/levels/LevelFlowInstance.h"
 #include "runs/levels/RoomInfo.h"
 #include "runs/levels/RoomTemplates.h"
 #include "runs/rundata/RunDataManager.h"
 #include "runs/ui/InGameWindowTrigger.h"
+#include "runs/ui/LevelUpWindowContext.h"
+#include "runs/ui/SkillChooseContext.h"
 #include "runs/worlds/GameModeManager.h"
 
 #include "combat/units/IGameLevelManager.h"
+#include "combat/units/IMessagesManager.h"
+#include "combat/units/PlayerAttributesStatic.h"
 
+#include "view/game/WindowProvider.h"
 #include "view/hub/ALevelLoadingOverlay.h"
 #include "view/hub/WindowExtensions.h"
+#include "view/windows/IWindowManager.h"
 
 #include "persistence/audio/SoundModel.h"
 #include "persistence/audio/VolumeManager.h"
+#include "persistence/globaldata/GlobalData.h"
 
 #include "services/records/EventTutorial.h"
 
@@ -41,6 +49,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 namespace quarnis {
@@ -269,21 +278,48 @@ void LevelSelector::PrepareRoom(const LevelVariantSO& variant) {
     TryAddLuckyWheel();
     TryAddSacrifice();
     TryAddReinforcement();
+    TryAddSkillChoose();
     if (auto* runData = Service<RunDataManager>()) runData->CurrentSegmentNumber = 0;
+    if (OffersInitialSkill(variant)) StartRoutine(OpenInitialSkillWindow());
 }
 
-void LevelSelector::PlaceTrigger(engine::SceneObject* original, engine::Vector3 offset, ObjectValue context) {
+bool LevelSelector::OffersInitialSkill(const LevelVariantSO& variant) const {
+    if (variant.GetRoomType() != RoomType::StartingRoom || CurrentRoomNumber() != 0) return false;
+    const std::shared_ptr<PlayerAttributesStatic> stats = PlayerAttributesStatic::Instance();
+    return stats && stats->InitialSkill() && stats->InitialSkill()->CurrentValue();
+}
+
+engine::Routine LevelSelector::OpenInitialSkillWindow() {
+    co_await engine::Seconds{InitialSkillDelay};
+    IWindowManager* windows = Service<IWindowManager>();
+    const std::shared_ptr<WindowProvider> catalogue = GlobalData::Get<WindowProvider>();
+    if (windows == nullptr || !catalogue || !catalogue->LevelUp()) {
+        engine::Log::Warning("[LevelSelector] No window service or level-up window: the initial skill is not offered",
+                             this);
+        co_return;
+    }
+    IMessagesManager* messages = Service<IMessagesManager>();
+    std::optional<std::string> title;
+    if (messages != nullptr) title = messages->InitialSkillTitle();
+    windows->OpenWindowOnRoot(catalogue->LevelUp(), ObjectValue::Of(LevelUpWindowContext(std::move(title), nullptr)));
+}
+
+void LevelSelector::PlaceTrigger(engine::SceneObject* original, engine::Vector3 offset, ObjectValue context,
+                                 bool byExit) {
     IGameLevelManager* run = Service<IGameLevelManager>();
     const LevelMap* map = _currentLevelType.Get();
     if (original == nullptr || run == nullptr || map == nullptr) return;
     const LevelExit* exit = run->CurrentLevelExit();
-    if (exit == nullptr) {
+    if (byExit && exit == nullptr) {
         engine::Log::Warning("[LevelSelector] No exit to place the window trigger '" + original->Name() + "' by", this);
         return;
     }
     engine::Transform* parent = map->mapRoot.Get() != nullptr ? map->mapRoot.Get() : map->GetTransform();
     engine::SceneObject* copy = engine::Instantiate(original, parent);
-    copy->GetTransform()->SetPosition(exit->GetTransform()->Position() + offset);
+    if (byExit)
+        copy->GetTransform()->SetPosition(exit->GetTransform()->Position() + offset);
+    else
+        copy->GetTransform()->SetLocalPosition(offset);
     if (auto* trigger = copy->GetComponent<InGameWindowTrigger>()) trigger->SetWindowContext(std::move(context));
 }
 
@@ -309,6 +345,16 @@ void LevelSelector::TryAddSacrifice() {
     if (_currentVariantDefinition->GetRoomType() != RoomType::BossRoom || flow->IsLastLevel(CurrentRoomNumber()))
         return;
     PlaceTrigger(run->SacrificeTemplate(), engine::Vector3(0.0f, -7.0f, -4.0f), {});
+}
+
+void LevelSelector::TryAddSkillChoose() {
+    IGameLevelManager* run = Service<IGameLevelManager>();
+    const auto* modes = Service<GameModeManager>();
+    if (run == nullptr || modes == nullptr || !_currentVariantDefinition) return;
+    const auto* task = dynamic_cast<const IDailyTaskBundle*>(modes->CurrentBundle().get());
+    if (task == nullptr || _currentVariantDefinition->GetRoomType() != RoomType::SkillChooseRoom) return;
+    PlaceTrigger(run->SkillChooseTemplate(), engine::Vector3(0.0f, 0.0f, 0.0f),
+                 ObjectValue::Of(SkillChooseContext(task->GetRandomSkills(), task->SkillSelectCount())), false);
 }
 
 void LevelSelector::TryAddReinforcement() {

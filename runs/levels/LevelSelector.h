@@ -68,6 +68,11 @@ public:
     void TryAddReinforcement();
     // A boss room that is not the flow's last room: exit + (0, -7, -4).
     void TryAddSacrifice();
+    // A daily task's skill-choice room: at the map root's origin, with the task's skills.
+    void TryAddSkillChoose();
+
+    // How long after a starting room is prepared the initial skill is offered.
+    static constexpr float InitialSkillDelay = 0.5f;
 
     // The room record: the variant's name and one "<analytics id>:<count>" per kind, in the order the
     // kinds were first met; no list when nothing was counted.
@@ -96,7 +101,11 @@ private:
     void FailLoad(const std::string& message);
     // The same after the half-built room is removed.
     void FailBuild(const std::string& message);
-    void PlaceTrigger(engine::SceneObject* original, engine::Vector3 offset, ObjectValue context);
+    // The run's first room offers the initial skill when the player character's stat says so.
+    bool OffersInitialSkill(const LevelVariantSO& variant) const;
+    engine::Routine OpenInitialSkillWindow();
+    // Placed from the current exit, or at the map root's origin when `byExit` is off.
+    void PlaceTrigger(engine::SceneObject* original, engine::Vector3 offset, ObjectValue context, bool byExit = true);
 
     std::shared_ptr<LevelVariantSO> _currentVariantDefinition;
     engine::Ref<LevelVariant> _currentLevelVariant;

@@ -1,12 +1,18 @@
 #include "runs/levels/ClassicLevelMode.h"
+#include "runs/levels/IDailyTaskBundle.h"
 #include "runs/levels/LevelExit.h"
 #include "runs/levels/LevelSelector.h"
+#include "runs/levels/PlayerSpawner.h"
 #include "runs/levels/RoomInfo.h"
 #include "runs/rundata/RunDataManager.h"
 #include "runs/ui/InGameWindowTrigger.h"
+#include "runs/ui/LevelUpWindowContext.h"
 #include "runs/ui/LoadingOverlay.h"
+#include "runs/ui/SkillChooseContext.h"
 #include "runs/worlds/GameModeManager.h"
+#include "runs/worlds/SimpleGameBundle.h"
 
+#include "view/game/WindowProvider.h"
 #include "view/hub/WindowExtensions.h"
 
 #include "persistence/audio/SoundModel.h"
@@ -16,7 +22,12 @@
 #include "persistence/savedata/SaveData.h"
 
 #include "tests/combat/support/FakeGameLevelManager.h"
+#include "tests/combat/support/FakeMessagesManager.h"
+#include "tests/economy/offers/OfferWorld.h"
 #include "tests/persistence/savedata/SaveDataTest.h"
+
+#include "combat/units/PlayerAttributesStatic.h"
+#include "combat/units/Unit.h"
 
 #include "core/services/Services.h"
 
@@ -34,6 +45,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quarnis::test {
@@ -298,6 +310,30 @@ TEST_F(LevelLoadingTest, WithoutASpawnerManagerNoUnitIsPlacedAndNoRecordWritten)
     EXPECT_EQ(Count("LevelLoadCompleted"), 1);
 }
 
+// The player character's spawner sits under the spawner manager; a turn outside the enumeration makes
+// its spawn fail.
+TEST_F(LevelLoadingTest, AnErrorWhilePlacingUnitsIsLoggedOnceWithTheVariantAndTheLoadGoesOn) {
+    engine::SceneObject* holder = engine::SceneObject::Create("Templates");
+    holder->SetActive(false);
+    engine::SceneObject* hero = engine::SceneObject::Create("Hero");
+    hero->GetTransform()->SetParent(holder->GetTransform(), false);
+    run.playerTemplate = hero->AddComponent<Unit>();
+    engine::SceneObject* spawnerObject = engine::SceneObject::Create("PlayerSpawner");
+    spawnerObject->GetTransform()->SetParent(spawners->GetTransform(), false);
+    auto* playerSpawner = spawnerObject->AddComponent<PlayerSpawner>();
+    playerSpawner->orientationType = static_cast<UnitOrientationType>(42);
+
+    engine::LogCapture capture;
+    LoadAndFinish(Variant("Cave_A_1", "Cave_A"));
+    std::vector<std::string> errors;
+    for (const engine::LogEntry& entry : capture.Entries())
+        if (entry.level == engine::LogLevel::Error) errors.push_back(entry.message);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("'Cave_A_1'"), std::string::npos) << errors[0];
+    EXPECT_EQ(events, (std::vector<std::string>{"LevelLoadStarted", "LevelPrepared", "LevelLoadCompleted"}));
+    EXPECT_TRUE(run.finishedRuns.empty());
+}
+
 TEST_F(LevelLoadingTest, AClassicRoomStartsAtSegmentZero) {
     runData->CurrentSegmentNumber = 4;
     LoadAndFinish(Variant("Cave_A_1", "Cave_A"));
@@ -326,6 +362,42 @@ TEST_F(LevelLoadingTest, TheFirstRoomStartsTheAmbientMusicAndABossRoomTheBossMus
             if (all[i].group == "Born" || all[i].group == "Boss") played.push_back(all[i].group);
         EXPECT_EQ(played, c.played);
     }
+}
+
+TEST_F(LevelLoadingTest, TheRunsFirstStartingRoomOffersTheInitialSkillHalfASecondAfterItIsPrepared) {
+    RecordingWindows windows;
+    RegisterService<IWindowManager>(&windows);
+    FakeMessagesManager messages;
+    const auto stats = engine::Resources::Load<PlayerAttributesStatic>("Stats/PlayerAttributes");
+    ASSERT_NE(stats, nullptr);
+    stats->InitialSkill()->Refresh();
+    ASSERT_TRUE(stats->InitialSkill()->CurrentValue());
+    GlobalData::RegisterData<PlayerAttributesStatic>(stats);
+    const auto catalogue = engine::Resources::Load<WindowProvider>("Windows/Provider");
+    GlobalData::RegisterData<WindowProvider>(catalogue);
+
+    runData->SetNextRoomNumber(1);
+    selector->LoadVariant(Variant("Cave_A_1", "Cave_A", RoomType::StartingRoom));
+    for (int i = 0; i < 10 && Count("LevelPrepared") == 0; ++i) driver.Step();
+    ASSERT_EQ(Count("LevelPrepared"), 1);
+    driver.Run(24); // 0.48 s
+    EXPECT_TRUE(windows.opened.empty());
+    driver.Run(2);
+    ASSERT_EQ(windows.opened.size(), 1u);
+    EXPECT_EQ(windows.opened[0].definition, catalogue->LevelUp());
+    const auto* context = windows.opened[0].context.As<LevelUpWindowContext>();
+    ASSERT_NE(context, nullptr);
+    EXPECT_EQ(context->TitleOverride, messages.initialSkillTitle);
+    EXPECT_EQ(context->SkillDropOverride, nullptr);
+
+    // A later starting room, and a first room of another type, offer nothing.
+    for (const auto& [room, type] : {std::pair{2, RoomType::StartingRoom}, std::pair{0, RoomType::CombatRoom}}) {
+        runData->SetNextRoomNumber(room + 1);
+        LoadAndFinish(Variant("Cave_A_1", "Cave_A", type));
+        driver.Run(30);
+    }
+    EXPECT_EQ(windows.opened.size(), 1u);
+    UnregisterService<IWindowManager>(&windows);
 }
 
 // Trigger templates under an inactive holder; each copy lands under the map root by the exit.
@@ -419,6 +491,42 @@ TEST_F(RoomTriggersTest, TriggersSitByTheExitUnderTheMapRootWithTheirContext) {
         else
             EXPECT_TRUE(trigger->WindowContext().IsNull());
     }
+}
+
+// A daily task's bundle: the world's flow, and two skills of which one is picked.
+class TaskBundle : public SimpleGameBundle, public IDailyTaskBundle {
+public:
+    TaskBundle(std::shared_ptr<ILevelFlow> flow, std::vector<std::shared_ptr<SkillDefinition>> skills)
+        : SimpleGameBundle(nullptr, std::move(flow)), _skills(std::move(skills)) {}
+    std::vector<std::shared_ptr<SkillDefinition>> GetRandomSkills() const override { return _skills; }
+    int SkillSelectCount() const override { return 1; }
+
+private:
+    std::vector<std::shared_ptr<SkillDefinition>> _skills;
+};
+
+TEST_F(RoomTriggersTest, ADailyTasksSkillChoiceRoomGetsTheSkillChoiceAtTheMapRootsOrigin) {
+    run.skillChooseTemplate = Template("SkillChoose");
+    const std::vector<std::shared_ptr<SkillDefinition>> skills{Asset::CreateInstance<SkillDefinition>(),
+                                                               Asset::CreateInstance<SkillDefinition>()};
+    runData->SetNextRoomNumber(3);
+    // A classic run's skill-choice room has none.
+    LoadAndFinish(Variant("Cave_A_1", "Cave_A", RoomType::SkillChooseRoom));
+    EXPECT_EQ(Placed("SkillChoose"), nullptr);
+
+    modes->SetCurrentBundle(std::make_shared<TaskBundle>(flow, skills));
+    LoadAndFinish(Variant("Cave_A_1", "Cave_A", RoomType::SkillChooseRoom));
+    InGameWindowTrigger* trigger = Placed("SkillChoose");
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_EQ(trigger->GetTransform()->Parent(), selector->CurrentLevelType()->mapRoot.Get());
+    EXPECT_EQ(trigger->GetTransform()->LocalPosition(), Vector3(0.0f, 0.0f, 0.0f));
+    const auto* context = trigger->WindowContext().As<SkillChooseContext>();
+    ASSERT_NE(context, nullptr);
+    EXPECT_EQ(context->skillPool, skills);
+    EXPECT_EQ(context->selectionCount, 1);
+    // Another room of the task has none.
+    LoadAndFinish(Variant("Cave_A_1", "Cave_A", RoomType::CombatRoom));
+    EXPECT_EQ(Placed("SkillChoose"), nullptr);
 }
 
 TEST_F(RoomTriggersTest, ATriggerWithoutATemplateIsNotPlaced) {

@@ -13,6 +13,7 @@
 
 #include "tests/combat/support/FakeGameLevelManager.h"
 
+#include "combat/records/Pools.h"
 #include "combat/units/Unit.h"
 
 #include "core/services/DefaultGame.h"
@@ -109,6 +110,7 @@ void BM_RoomLoad(benchmark::State& state) {
     engine::SceneObject::Create("Game")->AddComponent<quarnis::DefaultGame>();
     {
         quarnis::test::FakeGameLevelManager run;
+        engine::SceneObject::Create("Pools")->AddComponent<quarnis::Pools>();
         engine::SceneObject* holder = engine::SceneObject::Create("Templates");
         holder->SetActive(false);
         engine::SceneObject* enemy = engine::SceneObject::Create("Enemy");

@@ -23,19 +23,17 @@
 
 #include "persistence/audio/SoundModel.h"
 #include "persistence/audio/VolumeManager.h"
-#include "persistence/globaldata/GlobalData.h"
-
 #include "services/records/EventTutorial.h"
 
+#include "persistence/globaldata/GlobalData.h"
 #include "persistence/savedata/AppDataSO.h"
 #include "persistence/savedata/SaveData.h"
 
 #include "core/extensions/ListExtensions.h"
+#include "core/extensions/TransformExtensions.h"
 #include "core/services/AGame.h"
 #include "core/services/IGlobalEventAggregator.h"
 #include "core/services/Services.h"
-
-#include "core/extensions/TransformExtensions.h"
 
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/audio/SoundMiddleware.h"

@@ -1,6 +1,7 @@
 #include "runs/levels/LevelVariantSO.h"
 
 #include "runs/levels/RoomTemplates.h"
+#include "runs/worlds/GameWorld.h"
 
 #include "engine/assets/DescribedTypeOf.h"
 

@@ -10,6 +10,7 @@
 #include "runs/ui/LoadingOverlay.h"
 #include "runs/ui/SkillChooseContext.h"
 #include "runs/worlds/GameModeManager.h"
+#include "runs/worlds/GameWorldDefinitionsTranslator.h"
 #include "runs/worlds/SimpleGameBundle.h"
 
 #include "view/game/WindowProvider.h"
@@ -20,15 +21,18 @@
 #include "persistence/globaldata/GlobalData.h"
 #include "persistence/savedata/AppDataSO.h"
 #include "persistence/savedata/SaveData.h"
+#include "persistence/storage/SharedJsonSerializer.h"
 
 #include "tests/combat/support/FakeGameLevelManager.h"
 #include "tests/combat/support/FakeMessagesManager.h"
 #include "tests/economy/offers/OfferWorld.h"
 #include "tests/persistence/savedata/SaveDataTest.h"
 
+#include "combat/records/Pools.h"
 #include "combat/units/PlayerAttributesStatic.h"
 #include "combat/units/Unit.h"
 
+#include "core/data/JsonTypeNameSerializationBinder.h"
 #include "core/services/Services.h"
 
 #include "engine/assets/Resources.h"
@@ -45,6 +49,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -91,6 +96,7 @@ protected:
         hub->levelLoadingOverlay = overlay;
         overlay->ShowInstantly();
 
+        engine::SceneObject::Create("Pools")->AddComponent<Pools>();
         levelRoot = engine::SceneObject::Create("LevelRoot")->GetTransform();
         engine::SceneObject* screen = engine::SceneObject::Create("Screen");
         spawners = screen->AddComponent<UnitSpawnerManager>();
@@ -191,16 +197,23 @@ TEST_F(LevelLoadingTest, TheLoadRunsInItsOrderBehindTheOverlayAndEndsWhenTheFade
     EXPECT_TRUE(run.finishedRuns.empty());
 }
 
+// Asked for inside a frame, as the run asks: the old room is gone at that frame's end, the new one
+// is built in the next.
 TEST_F(LevelLoadingTest, TheOldRoomGoesOneFrameBeforeTheNewOneIsBuilt) {
     LoadAndFinish(Variant("Cave_A_1", "Cave_A"));
     engine::Ref<engine::SceneObject> old(levelRoot->GetChild(0)->GetSceneObject());
     events.clear();
-    selector->LoadVariant(Variant("Cave_A_1", "Cave_A"));
-    EXPECT_EQ(events, std::vector<std::string>{"LevelLoadStarted"});
-    EXPECT_EQ(selector->CurrentLevelVariant(), nullptr);
+    engine::test::Recorder* asker = AddRecorder(engine::SceneObject::Create("Asker"), "asker");
+    const auto next = Variant("Cave_A_1", "Cave_A");
+    asker->onUpdate = [this, asker, next] {
+        selector->LoadVariant(next);
+        asker->onUpdate = nullptr;
+    };
     driver.Step();
+    EXPECT_EQ(events, std::vector<std::string>{"LevelLoadStarted"});
     EXPECT_FALSE(old.IsAlive());
     EXPECT_EQ(levelRoot->ChildCount(), 0u);
+    EXPECT_EQ(selector->CurrentLevelVariant(), nullptr);
     driver.Step();
     EXPECT_EQ(levelRoot->ChildCount(), 1u);
     EXPECT_NE(selector->CurrentLevelVariant(), nullptr);
@@ -295,6 +308,15 @@ TEST_F(LevelLoadingTest, TheRoomRecordNamesTheVariantAndCountsTheKindsInTheOrder
     EXPECT_EQ(config.StageName, "Cave_A_1");
     EXPECT_EQ(config.EnemyConfig, (std::vector<std::string>{"slime:2", "bat:1"}));
     EXPECT_FALSE(LevelSelector::MakeStageConfig("Empty", {}).EnemyConfig.has_value());
+    // Its save form.
+    std::string assembly, typeName;
+    SharedJsonSerializer::Binder().BindToName(typeid(StageConfig), assembly, typeName);
+    EXPECT_EQ(typeName, "StageCf");
+    EXPECT_EQ(SharedJsonSerializer::Serializer().Serialize(config),
+              R"({"StageN":"Cave_A_1","Econf":["slime:2","bat:1"]})");
+    EXPECT_EQ(
+        SharedJsonSerializer::Serializer().Deserialize<StageConfig>(R"({"StageN":"X","Econf":["a:1"]})").EnemyConfig,
+        (std::vector<std::string>{"a:1"}));
 
     LoadAndFinish(Variant("Cave_A_1", "Cave_A"));
     EXPECT_EQ(runData->LastStageConfig.StageName, "Cave_A_1");
@@ -411,6 +433,10 @@ protected:
         run.reinforcementTemplate = Template("Reinforcement");
         world->startingWheelDefinitionPack = Asset::CreateInstance<LuckyWheelDefinitionPack>();
         world->luckyWheelDefinitionPack = Asset::CreateInstance<LuckyWheelDefinitionPack>();
+        auto translator = Asset::CreateInstance<GameWorldDefinitionsTranslator>();
+        translator->Definitions() = {world};
+        GlobalData::RegisterData<GameWorldDefinitionsTranslator>(translator);
+        modes->SetCurrentNormalWorld(world);
         SaveData::AppData()->SetTutorialCompleted(true);
     }
     engine::SceneObject* Template(const std::string& name) {

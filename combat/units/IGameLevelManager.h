@@ -10,12 +10,15 @@
 
 #include "platform/signals/Signal.h"
 
+#include <memory>
 #include <vector>
 
 namespace engine {
+class Camera;
 class CameraShake;
 class SceneObject;
 class ScriptBehaviour;
+class Transform;
 } // namespace engine
 
 namespace quarnis {
@@ -23,8 +26,10 @@ namespace quarnis {
 class APlayer;
 class DamagableUnit;
 class Enemy;
+class LevelExit;
 class LevelMode;
 class Unit;
+struct RoomInfo;
 
 class IGameLevelManager {
 public:
@@ -80,6 +85,32 @@ public:
     virtual platform::signals::Signal<RunResultType>& RunFinished() = 0;
     // The loaded room's level mode (a runs type, only passed through here); null while there is none.
     virtual LevelMode* CurrentLevelMode() = 0;
+
+    // What the room loading asks.
+    // Dispatched in this order while a room loads; LevelPrepared carries the room just built (never null).
+    virtual platform::signals::Signal<>& LevelLoadStarted() = 0;
+    virtual platform::signals::Signal<>& UnitsSpawned() = 0;
+    virtual platform::signals::Signal<const RoomInfo*>& LevelPrepared() = 0;
+    virtual platform::signals::Signal<>& LevelLoadCompleted() = 0;
+    // Takes the level mode of the room being loaded; the previous one is disposed.
+    virtual void SetLevelMode(std::shared_ptr<LevelMode> mode) = 0;
+    // The current level mode's enemies; empty without a level mode.
+    virtual std::vector<Enemy*> CurrentEnemies() = 0;
+    // Where spawned enemies are put; null while none is set.
+    virtual engine::Transform* EnemyRoot() = 0;
+    virtual void SetEnemyRoot(engine::Transform* root) = 0;
+    // The exit of the room built last; each exit sets itself here when it is created.
+    virtual LevelExit* CurrentLevelExit() = 0;
+    virtual void SetCurrentLevelExit(LevelExit* exit) = 0;
+    // The run screen's camera; null without a run screen.
+    virtual engine::Camera* LevelCamera() = 0;
+    // The templates of the room window triggers (each carries an InGameWindowTrigger); null when not set.
+    virtual engine::SceneObject* LuckyWheelTemplate() = 0;
+    virtual engine::SceneObject* ReinforcementTemplate() = 0;
+    virtual engine::SceneObject* SkillChooseTemplate() = 0;
+    virtual engine::SceneObject* SacrificeTemplate() = 0;
+    // Ends the run with the result.
+    virtual void FinishRun(RunResultType result) = 0;
 };
 
 } // namespace quarnis

@@ -19,6 +19,9 @@ public:
     virtual const std::string& DodgeMessage() = 0;
     // Shows the text floating at a world position in that colour.
     virtual void SpawnInGameMessage(const std::string& text, engine::Color color, engine::Vector3 position) = 0;
+
+    // The translated title of the run's first skill choice.
+    virtual const std::string& InitialSkillTitle() = 0;
 };
 
 } // namespace quarnis

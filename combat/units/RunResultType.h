@@ -1,8 +1,11 @@
 #pragma once
-// How a run ended, as the run service's RunFinished tells it.
+// How a run ended.
+
+#include "platform/runtime/EnumReflection.h"
 
 namespace quarnis {
 
 enum class RunResultType { Completed = 0, Died = 1, Surrender = 2, Disconnect = 3, Error = 4 };
+PLATFORM_REFLECT_ENUM(RunResultType, Completed, Died, Surrender, Disconnect, Error);
 
 } // namespace quarnis

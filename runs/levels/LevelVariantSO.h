@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Template;
+}
+
 namespace quarnis {
 
 class GameWorld;
@@ -66,6 +70,14 @@ public:
 
     RoomType GetRoomType() const { return levelData._roomType; }
     const std::string& VariantName() const { return Name(); }
+
+    // Where the variant templates are found, each under its asset's name.
+    static constexpr const char* ResourceFolder = "VariantPrefabs/";
+    // "VariantPrefabs/" and the asset's name.
+    std::string TemplatePath() const { return ResourceFolder + Name(); }
+    // The variant template; none when the resource is missing or is not an object template. Bad data
+    // in the file throws engine::AssetFormatError.
+    std::shared_ptr<engine::Template> LevelVariant() const;
 
     template <class V>
     void Fields(V& v) {

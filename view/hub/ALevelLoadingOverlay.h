@@ -10,6 +10,15 @@ class ALevelLoadingOverlay : public engine::ScriptBehaviour {
 public:
     // Shows the overlay fully opaque at once.
     virtual void ShowInstantly() = 0;
+    // Shows the overlay fully transparent, ready to fade in.
+    virtual void ShowInvisible() = 0;
+    virtual void HideInstantly() = 0;
+    // Fades to opaque on game time.
+    virtual void FadeIn() = 0;
+    // Fades to transparent on real time, so that it ends while the game is paused, then hides.
+    virtual void FadeOut() = 0;
+    // The last fade started is still running.
+    virtual bool IsFading() const = 0;
 
     template <class V>
     void Fields(V&) {}

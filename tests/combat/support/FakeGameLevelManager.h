@@ -7,6 +7,7 @@
 
 #include "core/services/Services.h"
 
+#include <memory>
 #include <vector>
 
 namespace quarnis::test {
@@ -71,6 +72,40 @@ public:
     platform::signals::Signal<>& LevelUnloaded() override { return levelUnloaded; }
     platform::signals::Signal<RunResultType>& RunFinished() override { return runFinished; }
     LevelMode* CurrentLevelMode() override { return levelMode; }
+
+    // The room loading's questions: the level modes set (the last is current), the enemy root, the
+    // exit, the camera and every run result asked for.
+    platform::signals::Signal<> levelLoadStarted, unitsSpawned, levelLoadCompleted;
+    platform::signals::Signal<const RoomInfo*> levelPrepared;
+    std::vector<std::shared_ptr<LevelMode>> levelModes;
+    std::vector<Enemy*> currentEnemies;
+    engine::Transform* enemyRoot = nullptr;
+    LevelExit* currentLevelExit = nullptr;
+    engine::Camera* levelCamera = nullptr;
+    std::vector<RunResultType> finishedRuns;
+    platform::signals::Signal<>& LevelLoadStarted() override { return levelLoadStarted; }
+    platform::signals::Signal<>& UnitsSpawned() override { return unitsSpawned; }
+    platform::signals::Signal<const RoomInfo*>& LevelPrepared() override { return levelPrepared; }
+    platform::signals::Signal<>& LevelLoadCompleted() override { return levelLoadCompleted; }
+    void SetLevelMode(std::shared_ptr<LevelMode> mode) override {
+        levelMode = mode.get();
+        levelModes.push_back(std::move(mode));
+    }
+    std::vector<Enemy*> CurrentEnemies() override { return currentEnemies; }
+    engine::Transform* EnemyRoot() override { return enemyRoot; }
+    void SetEnemyRoot(engine::Transform* root) override { enemyRoot = root; }
+    LevelExit* CurrentLevelExit() override { return currentLevelExit; }
+    void SetCurrentLevelExit(LevelExit* exit) override { currentLevelExit = exit; }
+    engine::Camera* LevelCamera() override { return levelCamera; }
+    engine::SceneObject* luckyWheelTemplate = nullptr;
+    engine::SceneObject* reinforcementTemplate = nullptr;
+    engine::SceneObject* skillChooseTemplate = nullptr;
+    engine::SceneObject* sacrificeTemplate = nullptr;
+    engine::SceneObject* LuckyWheelTemplate() override { return luckyWheelTemplate; }
+    engine::SceneObject* ReinforcementTemplate() override { return reinforcementTemplate; }
+    engine::SceneObject* SkillChooseTemplate() override { return skillChooseTemplate; }
+    engine::SceneObject* SacrificeTemplate() override { return sacrificeTemplate; }
+    void FinishRun(RunResultType result) override { finishedRuns.push_back(result); }
 };
 
 } // namespace quarnis::test

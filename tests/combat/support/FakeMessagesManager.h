@@ -42,6 +42,9 @@ public:
     std::string dodgeText = "Dodge!";
     std::vector<Number> numbers;
     std::vector<Text> texts;
+
+    std::string initialSkillTitle = "Pick your first skill";
+    const std::string& InitialSkillTitle() override { return initialSkillTitle; }
 };
 
 } // namespace quarnis::test

@@ -4,6 +4,8 @@
 
 #include "equipment/inventory/InventoryManager.h"
 
+#include "runs/ui/LoadingOverlay.h"
+
 #include "view/hub/ALevelLoadingOverlay.h"
 #include "view/hub/WindowExtensions.h"
 #include "view/screens/ScreenDetail.h"
@@ -131,8 +133,11 @@ TEST_F(ShippedBootTest, ARebootRunsTheWholeStartUpAgainToThePlayScreen) {
     EXPECT_NE(Service<WindowManager>()->TopUI, nullptr);
     ASSERT_NE(Service<WindowExtensions>(), nullptr);
     ASSERT_NE(Service<WindowExtensions>()->LevelLoadingOverlay(), nullptr);
-    // A new player's tutorial start shows the level-loading overlay.
-    EXPECT_TRUE(Service<WindowExtensions>()->LevelLoadingOverlay()->GetSceneObject()->ActiveSelf());
+    // A new player's tutorial start shows the level-loading overlay's image.
+    const auto* overlay = dynamic_cast<const LoadingOverlay*>(Service<WindowExtensions>()->LevelLoadingOverlay());
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_NE(overlay->background.Get(), nullptr);
+    EXPECT_TRUE(overlay->background->GetSceneObject()->ActiveSelf());
     engine::Ref<AGame> first(AGame::Instance());
     int loaded = 0;
     Game::GameLoaded().AddListener(platform::signals::Signal<>::Callback::FromLambda([&loaded] { ++loaded; }));

@@ -17,9 +17,9 @@
 
 #include "services/analytics/Analytics.h"
 
-#include "runs/levels/LoadingOverlay.h"
 #include "runs/records/GameLevelManager.h"
 #include "runs/rundata/RunDataManager.h"
+#include "runs/ui/LoadingOverlay.h"
 #include "runs/worlds/GameModeManager.h"
 #include "runs/worlds/GameWorldDefinitionsTranslator.h"
 #include "runs/worlds/GameWorldsDefinition.h"

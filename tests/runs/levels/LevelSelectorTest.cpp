@@ -17,13 +17,17 @@
 #include "core/services/IGlobalEventAggregator.h"
 #include "core/services/Services.h"
 
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace quarnis::test {
@@ -50,13 +54,25 @@ protected:
         runData = engine::SceneObject::Create("RunData")->AddComponent<RunDataManager>();
         RegisterService<RunDataManager>(runData);
         selector = engine::SceneObject::Create("Selector")->AddComponent<LevelSelector>();
+        selector->levelRoot = engine::SceneObject::Create("LevelRoot")->GetTransform();
+        engine::Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/runs");
         engine::Random::InitState(7);
     }
 
+    // A variant of the fixtures' room, so that loading it builds a room.
     static std::shared_ptr<LevelVariantSO> Variant(RoomType type) {
+        auto layout = Asset::CreateInstance<LevelTypeSO>();
+        layout->SetName("Cave_A");
         auto variant = Asset::CreateInstance<LevelVariantSO>();
+        variant->SetName("Cave_A_1");
+        variant->variantType = layout;
         variant->levelData._roomType = type;
         return variant;
+    }
+    // The load takes the chosen variant after its first frame.
+    void LoadNextLevel() {
+        selector->LoadNextLevel();
+        driver.Step();
     }
     // A definition holding the variant over rooms [from, to].
     static LevelDefinition Over(std::shared_ptr<LevelVariantSO> variant, int from, int to) {
@@ -139,18 +155,20 @@ TEST_F(LevelSelectorTest, LoadNextLevelRaisesTheRoomNumberAndLoadsTheVariant) {
     const auto onTutorial =
         EventHandler<EventTutorial>::FromLambda([&tutorialEvents](EventTutorial&) { ++tutorialEvents; });
     AGame::GlobalEventAggregator()->Register<EventTutorial>(onTutorial);
-    selector->LoadNextLevel();
+    LoadNextLevel();
     EXPECT_EQ(runData->NextRoomNumber(), 1);
     EXPECT_EQ(selector->CurrentVariantDefinition(), tutorial);
     EXPECT_EQ(SaveData::AppData()->LastTutorialRoomEntered(), 1);
     EXPECT_EQ(tutorialEvents, 1);
     // Only tutorial rooms are announced.
-    selector->LoadNextLevel();
+    LoadNextLevel();
     EXPECT_EQ(selector->CurrentVariantDefinition(), combat);
     EXPECT_EQ(SaveData::AppData()->LastTutorialRoomEntered(), 1);
     EXPECT_EQ(tutorialEvents, 1);
-    // A boss room without a link: nothing is loaded and the number stays.
-    selector->LoadNextLevel();
+    // A boss room without a link: nothing is loaded, the number stays and the error is logged.
+    engine::LogCapture capture;
+    LoadNextLevel();
+    EXPECT_TRUE(capture.Contains("No room variant for room 2"));
     EXPECT_EQ(runData->NextRoomNumber(), 2);
     EXPECT_EQ(selector->CurrentVariantDefinition(), combat);
     AGame::GlobalEventAggregator()->Unregister<EventTutorial>(onTutorial);
@@ -168,10 +186,10 @@ TEST_F(LevelSelectorTest, AnEventFlowsTemplateFillsTheRoomsOfABundleThatIsNotAWo
     modes->SetCurrentBundle(std::make_shared<SimpleGameBundle>(nullptr, event));
     ASSERT_EQ(selector->FlowDefinition(), event.get());
     runData->SetNextRoomNumber(0);
-    selector->LoadNextLevel();
+    LoadNextLevel();
     EXPECT_EQ(selector->CurrentVariantDefinition(), combat);
     EXPECT_EQ(combat->startingPriority, 2);
-    selector->LoadNextLevel();
+    LoadNextLevel();
     EXPECT_EQ(selector->CurrentVariantDefinition(), boss);
     EXPECT_EQ(runData->NextRoomNumber(), 2);
 }

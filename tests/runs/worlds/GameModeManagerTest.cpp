@@ -1,7 +1,7 @@
 #include "runs/worlds/GameModeManager.h"
 #include "runs/levels/LevelFlowInstance.h"
-#include "runs/levels/LoadingOverlay.h"
 #include "runs/rundata/RunDataManager.h"
+#include "runs/ui/LoadingOverlay.h"
 #include "runs/worlds/GameWorldDefinitionsTranslator.h"
 #include "runs/worlds/SimpleGameBundle.h"
 #include "runs/worlds/WorldProgressionSO.h"
@@ -23,7 +23,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "platform/json/JsonTypeRegistration.h"
 #include "platform/sdk/appservices/AppServices.h"
 
@@ -585,13 +585,14 @@ TEST_F(SaveDataTest, TheWorldProgressHoldsItsSlotOnceTheRunsAreLinked) {
 
 TEST_F(SaveDataTest, TheLoadingOverlayShowsFullyOpaqueAtOnce) {
     engine::SceneObject* object = engine::SceneObject::Create("Overlay");
-    auto* group = object->AddComponent<engine::CanvasGroup>();
-    group->SetAlpha(0.0f);
+    auto* image = object->AddComponent<engine::Image>();
+    image->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
     auto* overlay = object->AddComponent<LoadingOverlay>();
+    overlay->background = image;
     object->SetActive(false);
     overlay->ShowInstantly();
     EXPECT_TRUE(object->ActiveSelf());
-    EXPECT_EQ(group->Alpha(), 1.0f);
+    EXPECT_EQ(image->GetColor().a, 1.0f);
 }
 
 } // namespace

@@ -7,8 +7,10 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+#include "engine/math/LayerMask.h"
 #include "platform/signals/Signal.h"
 
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -19,8 +21,10 @@ class SceneObject;
 namespace quarnis {
 
 class APlayer;
+class BulletManager;
 class DamagableUnit;
 class Enemy;
+class HitModifier;
 class Unit;
 
 class IGameLevelManager {
@@ -65,6 +69,14 @@ public:
     virtual Unit* PlayerTemplate() = 0;
     // The effect put under every wave spawner; null while none is set.
     virtual engine::SceneObject* EnemySpawnEffectTemplate() = 0;
+
+    // What projectiles and weapons ask.
+    // The layers of the room's walls: a contact on one of them is a wall hit.
+    virtual engine::LayerMask WallMask() = 0;
+    // A bullet manager bound to the owner with those modifiers (none: no list); null when the run has
+    // no bullet manager to give.
+    virtual BulletManager* CreateUnitBulletManager(Unit* owner,
+                                                   const std::vector<std::shared_ptr<HitModifier>>* modifiers) = 0;
 };
 
 } // namespace quarnis

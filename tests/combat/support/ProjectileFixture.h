@@ -4,6 +4,7 @@
 // hit-effect templates, and target units with colliders on chosen layers.
 
 #include "combat/attack/AProjectile.h"
+#include "combat/attack/AttackBoostModifier.h"
 #include "combat/attack/AttackManager.h"
 #include "combat/attack/BulletManager.h"
 #include "combat/attack/RangedWeapon.h"
@@ -19,6 +20,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/TrailRenderer.h"
 #include "platform/spawnpool/SpawnPool.h"
 #include "platform/spawnpool/SpawnPools.h"
 
@@ -37,9 +39,13 @@ protected:
         attacks = engine::SceneObject::Create("Attacks")->AddComponent<AttackManager>();
         engine::SceneObject* pools = engine::SceneObject::Create("Pools");
         pools->AddComponent<Pools>();
+        // One object per pool: a pool's copies live under its own object.
         for (const std::string* name : {&Pools::PlayerProjectilesPoolID, &Pools::EnemyProjectilesPoolID,
-                                        &Pools::PlayerHitsPoolID, &Pools::EnemyHitsPoolID})
-            platform::spawnpool::SpawnPools::Create(*name, *pools);
+                                        &Pools::PlayerHitsPoolID, &Pools::EnemyHitsPoolID}) {
+            engine::SceneObject* group = engine::SceneObject::Create(*name);
+            group->GetTransform()->SetParent(pools->GetTransform(), false);
+            platform::spawnpool::SpawnPools::Create(*name, *group);
+        }
         level.wallMask = engine::LayerMask(1 << WallLayer);
         level.enemyModifierMask = engine::LayerMask((1 << UnitLayer) | (1 << WallLayer));
         level.playerModifierMask = engine::LayerMask((1 << UnitLayer) | (1 << WallLayer));

@@ -95,7 +95,9 @@ void AProjectile::OnDestroy() {
     if (ACollider2DEvents* relay = externalCollider.Get())
         relay->TriggerEnter2D.RemoveListener(
             ACollider2DEvents::TriggerSignal::Callback::Bind(this, &AProjectile::OnRelayTriggerEnter));
-    UnregisterFlushEvent();
+    if (_flushHandlerAdded) FlushEvent::RemoveFlushBullets(FlushHandler::Bind(this, &AProjectile::OnFlushEvent));
+    _flushHandlerAdded = false;
+    _flushSubscribed = false;
 }
 
 void AProjectile::OnDisable() {
@@ -244,6 +246,22 @@ void AProjectile::Update() {
     }
 }
 
+int AProjectile::CastCollider(const engine::Collider2D& collider, engine::Vector2 direction,
+                              std::span<engine::RaycastHit2D> hits) const {
+    // The world sees a collider switched on only at its next step, so the shape is swept as a circle
+    // of the collider's size from where it stands: its radius, or half the smaller side of a box or
+    // capsule.
+    const engine::Transform* t = collider.GetTransform();
+    const engine::Vector3 scale = t->LossyScale();
+    const float s = std::max(std::abs(scale.x), std::abs(scale.y));
+    const engine::Vector2 size = collider.ShapeSize();
+    const float radius =
+        (collider.Shape() == engine::ColliderShape2D::Circle ? size.x : 0.5f * std::min(size.x, size.y)) * s;
+    const engine::Vector3 centre = t->TransformPoint(engine::Vector3(collider.Offset().x, collider.Offset().y, 0.0f));
+    return engine::Physics2D::CircleCast(engine::Vector2(centre.x, centre.y), radius, direction, hits,
+                                         CheckColliderInitDistance, colliderInitIgnoreMask.value);
+}
+
 void AProjectile::ArmingCast() {
     engine::Collider2D* collider = mCollider.Get();
     if (collider == nullptr) return;
@@ -257,7 +275,7 @@ void AProjectile::ArmingCast() {
     const engine::Vector3 up = GetTransform()->Up();
     int count = 0;
     try {
-        count = collider->Cast(engine::Vector2(up.x, up.y), hits, CheckColliderInitDistance);
+        count = CastCollider(*collider, engine::Vector2(up.x, up.y), hits);
     } catch (...) {
         engine::Physics2D::SetQueriesHitTriggers(hitTriggers);
         engine::Physics2D::SetQueriesStartInColliders(startInColliders);
@@ -407,13 +425,19 @@ void AProjectile::Explode() {
 }
 
 void AProjectile::RegisterFlushEvent() {
-    const FlushHandler handler = FlushHandler::Bind(this, &AProjectile::FlushBullet);
-    FlushEvent::RemoveFlushBullets(handler);
-    FlushEvent::AddFlushBullets(handler);
+    // The handler is added once for the instance's life (a change of the event's list copies it): a
+    // flight subscribes and unsubscribes by its flag.
+    if (!_flushHandlerAdded) {
+        FlushEvent::AddFlushBullets(FlushHandler::Bind(this, &AProjectile::OnFlushEvent));
+        _flushHandlerAdded = true;
+    }
+    _flushSubscribed = true;
 }
 
-void AProjectile::UnregisterFlushEvent() {
-    FlushEvent::RemoveFlushBullets(FlushHandler::Bind(this, &AProjectile::FlushBullet));
+void AProjectile::UnregisterFlushEvent() { _flushSubscribed = false; }
+
+void AProjectile::OnFlushEvent() {
+    if (_flushSubscribed) FlushBullet();
 }
 
 void AProjectile::FlushBullet() {

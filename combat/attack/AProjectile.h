@@ -15,11 +15,14 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/LayerMask.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/RaycastHit2D.h"
 #include "engine/render/CameraShakePreset.h"
 #include "platform/signals/Signal.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -66,8 +69,11 @@ public:
     void UpdateVisualPosition();
     void ClearTrails();
     void TryExplodeWithRandomDelay();
+    // Subscribes this flight to the global flush (once, however often asked); unsubscribing ends it.
     void RegisterFlushEvent();
     void UnregisterFlushEvent();
+    bool FlushSubscribed() const { return _flushSubscribed; }
+    // Hands the projectile to its bullet manager's DestroyBullet.
     void FlushBullet();
 
     quarnis::AttackInfo& AttackInfo() { return _attackInfo; }
@@ -174,10 +180,13 @@ private:
     void GatherVisualAttributes();
     void SetCollisionMask();
     void ArmingCast();
+    int CastCollider(const engine::Collider2D& collider, engine::Vector2 direction,
+                     std::span<engine::RaycastHit2D> hits) const;
     void OnEndOfFrame();
     void ReturnToPool();
     void Explode();
     void OnRelayTriggerEnter(engine::Collider2D* other) { OnHit(other); }
+    void OnFlushEvent();
     void SetCallbackRecieversDefaults();
     void TellCallbackRecieversPrepareDestroy();
 
@@ -193,6 +202,8 @@ private:
     bool _exploding = false;
     float _explodeAt = 0.0f;
     bool _subscribedLevelCleared = false;
+    bool _flushHandlerAdded = false;
+    bool _flushSubscribed = false;
 };
 
 } // namespace quarnis

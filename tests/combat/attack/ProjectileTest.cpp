@@ -106,6 +106,32 @@ TEST_F(ProjectileTest, TheColliderIsArmedAfterTwoFrameEndsAndTheDelayWithTheOwne
     }
 }
 
+TEST_F(ProjectileTest, TheArmingCastLetsTheShotPassMuzzleObstaclesThatDoNotFaceTheShooter) {
+    struct Case {
+        const char* name;
+        engine::Vector3 direction;
+        bool ignored;
+    };
+    // The shooter faces up: an obstacle met head-on by an upward shot faces it and keeps colliding;
+    // the side of one met by a shot to the right does not face it and is passed.
+    for (const Case& c : {Case{"up", engine::Vector3(0.0f, 1.0f, 0.0f), false},
+                          Case{"right", engine::Vector3(1.0f, 0.0f, 0.0f), true}}) {
+        projectileTemplate = MakeProjectileTemplate(std::string("Arrow-") + c.name);
+        projectileTemplate->GetComponent<AProjectile>()->colliderInitIgnoreMask = engine::LayerMask(1 << WallLayer);
+        RangedWeapon* weapon = MakeShooter();
+        const engine::Vector3 origin = weapon->AttackRootFloorPosition();
+        AProjectile* shot = Fire(weapon, origin + c.direction * 10.0f);
+        // By the first frame end the shot has made one more step; the obstacle's face lies just within
+        // the cast's reach from there.
+        const engine::Vector3 atCast = shot->GetTransform()->Position() + c.direction * (15.0f * 0.02f);
+        engine::BoxCollider2D* obstacle = MakeWall(atCast + c.direction * 0.4f, engine::Vector2(0.5f, 0.5f));
+        Frames(2);
+        ASSERT_TRUE(shot->Collider()->Enabled());
+        EXPECT_EQ(engine::Physics2D::GetIgnoreCollision(*shot->Collider(), *obstacle), c.ignored) << c.name;
+        weapon->BulletManager()->DestroyBullets();
+    }
+}
+
 TEST_F(ProjectileTest, TheChainRunsTheDefaultModifierThenTheListThenTheFormula) {
     std::vector<std::string> log;
     TestUnit* target = nullptr;

@@ -7,12 +7,14 @@
 
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/audio/SoundMiddleware.h"
+#include "engine/core/Log.h"
 #include "engine/math/Quaternion.h"
 #include "platform/tween/Tweens.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 namespace quarnis::test {
@@ -192,6 +194,27 @@ TEST_F(WeaponTest, EachShotOfAnEnemyWeaponBoostsOnlyItsOwnCopyOfTheAttack) {
     EXPECT_FLOAT_EQ(target->hits[0].info.Damage(), 15.0f);
     EXPECT_FLOAT_EQ(target->hits[1].info.Damage(), 15.0f);
     EXPECT_FLOAT_EQ(weapon->AttackInfo().AdditiveDamage(), 0.0f);
+}
+
+TEST_F(WeaponTest, ARangedWeaponTheRunGivesNoBulletManagerWarnsFiresNothingAndEndsItsAttack) {
+    level.noBulletManagers = true;
+    engine::LogCapture log;
+    RangedWeapon* weapon = MakeShooter();
+    EXPECT_TRUE(log.Contains("got no bullet manager"));
+    EXPECT_EQ(weapon->BulletManager(), nullptr);
+    EXPECT_EQ(weapon->SpawnProjectile(engine::Vector3(), engine::Quaternion::Identity(), projectileTemplate), nullptr);
+    weapon->Attack(engine::Vector3(0.0f, 5.0f, 0.0f));
+    EXPECT_FALSE(weapon->IsAttacking());
+}
+
+TEST_F(WeaponTest, AProjectileSetUpWithoutAWeaponOrAManagerRefusesAndStaysUnarmed) {
+    RangedWeapon* weapon = MakeShooter();
+    engine::Transform* copy =
+        weapon->BulletManager()->SpawnProjectile(projectileTemplate, engine::Vector3(), engine::Quaternion::Identity());
+    auto* projectile = copy->GetSceneObject()->GetComponent<AProjectile>();
+    EXPECT_THROW(projectile->Initialize(nullptr, weapon->BulletManager()), std::invalid_argument);
+    EXPECT_THROW(projectile->Initialize(weapon, nullptr), std::invalid_argument);
+    EXPECT_TRUE(projectile->IsBeingDestroyed()) << "an instance never set up ignores contacts";
 }
 
 } // namespace

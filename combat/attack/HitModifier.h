@@ -3,8 +3,8 @@
 // list order for the same contact. The projectile pipeline calls the projectile form, every other
 // holder the attack-description form; the projectile form hands the projectile's attack on.
 
+#include "combat/attack/AProjectile.h"
 #include "combat/attack/AttackInfo.h"
-#include "combat/records/AProjectile.h"
 
 namespace engine {
 class Collider2D;

@@ -2,7 +2,7 @@
 // The game's shared field types of behaviour-tree tasks, beside the runtime's stock ones. Each made
 // from a plain value holds a new variable of its own (SharedOf.h).
 
-#include "combat/records/Weapon.h"
+#include "combat/attack/Weapon.h"
 #include "combat/units/UnitEnums.h"
 
 #include "engine/core/Ref.h"

@@ -1,14 +1,14 @@
 #pragma once
 // A weapon that casts spell objects of one template.
 
-#include "combat/records/Weapon.h"
+#include "combat/records/WeaponRecord.h"
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 
 namespace quarnis {
 
-class SpellWeapon : public Weapon {
+class SpellWeapon : public WeaponRecord {
 public:
     // May be empty.
     engine::Ref<engine::SceneObject> spellTemplate;
@@ -17,7 +17,7 @@ public:
 
     template <class V>
     void Fields(V& v) {
-        Weapon::Fields(v);
+        WeaponRecord::Fields(v);
         v("spellTemplate", spellTemplate);
         v("preparedSpells", preparedSpells);
     }

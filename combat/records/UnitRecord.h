@@ -3,7 +3,7 @@
 // units it may spawn. The combat unit (combat/units/Unit.h) derives from it, so that those earlier
 // subsystems find every unit through this record without linking combat.
 
-#include "combat/records/Weapon.h"
+#include "combat/records/WeaponRecord.h"
 #include "runs/records/UnitCountPair.h"
 
 #include "core/data/OrderedDictionary.h"
@@ -20,7 +20,7 @@ namespace quarnis {
 class UnitRecord : public engine::ScriptBehaviour {
 public:
     // Designer-set; entries may be empty.
-    std::vector<engine::Ref<Weapon>> weapons;
+    std::vector<engine::Ref<WeaponRecord>> weapons;
     std::vector<UnitCountPair> allPossibleChildren;
 
     // A new map from child unit template to count, in list order. A template listed twice adds its

@@ -3,7 +3,7 @@
 #include "combat/units/IMessagesManager.h"
 #include "combat/units/IRendererFadeOut.h"
 
-#include "combat/records/Weapon.h"
+#include "combat/records/WeaponRecord.h"
 
 #include "core/platform/WaitForFrames.h"
 #include "core/services/Services.h"
@@ -175,8 +175,8 @@ void DamagableUnit::PrepareExplode() {
 
 void DamagableUnit::PrepareDie() {
     UnitPreparedToDie.Dispatch();
-    for (const engine::Ref<quarnis::Weapon>& weapon : weapons)
-        if (quarnis::Weapon* w = weapon.Get()) w->StopAttack();
+    for (const engine::Ref<WeaponRecord>& weapon : weapons)
+        if (WeaponRecord* w = weapon.Get()) w->StopAttack();
     SetCanBeTargeted(false);
     if (IsActiveAndEnabled()) {
         StartRoutine(AnimateDead());

@@ -8,6 +8,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+#include "engine/math/LayerMask.h"
 #include "platform/signals/Signal.h"
 
 #include <memory>
@@ -24,10 +25,13 @@ class Transform;
 namespace quarnis {
 
 class APlayer;
+class BulletManager;
 class DamagableUnit;
 class Enemy;
 class LevelExit;
 class LevelMode;
+
+class HitModifier;
 class Unit;
 struct RoomInfo;
 
@@ -111,6 +115,14 @@ public:
     virtual engine::SceneObject* SacrificeTemplate() = 0;
     // Ends the run with the result.
     virtual void FinishRun(RunResultType result) = 0;
+
+    // What projectiles and weapons ask.
+    // The layers of the room's walls: a contact on one of them is a wall hit.
+    virtual engine::LayerMask WallMask() = 0;
+    // A bullet manager bound to the owner with those modifiers (none: no list); null when the run has
+    // no bullet manager to give.
+    virtual BulletManager* CreateUnitBulletManager(Unit* owner,
+                                                   const std::vector<std::shared_ptr<HitModifier>>* modifiers) = 0;
 };
 
 } // namespace quarnis

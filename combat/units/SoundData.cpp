@@ -1,14 +1,14 @@
 #include "combat/units/SoundData.h"
 
-#include "combat/records/RangedWeapon.h"
+#include "combat/records/RangedWeaponRecord.h"
 #include "combat/records/SpellWeapon.h"
-#include "combat/records/Weapon.h"
+#include "combat/records/WeaponRecord.h"
 
 #include <utility>
 
 namespace quarnis {
 
-SoundData::SoundData(const Weapon* weapon) : Type(SoundType::Weapon) {
+SoundData::SoundData(const WeaponRecord* weapon) : Type(SoundType::Weapon) {
     if (weapon == nullptr) return;
     Name = weapon->GetSceneObject()->Name();
     UpdateWeapon(weapon);
@@ -19,9 +19,9 @@ SoundData::SoundData(SoundType type, std::string name, std::string sound)
 
 SoundData::SoundData(UnitClass unitClass) : Type(SoundType::Hit), Name(UnitClassName(unitClass)) {}
 
-void SoundData::UpdateWeapon(const Weapon* weapon) {
+void SoundData::UpdateWeapon(const WeaponRecord* weapon) {
     if (weapon == nullptr) return;
-    if (const auto* ranged = dynamic_cast<const RangedWeapon*>(weapon)) {
+    if (const auto* ranged = dynamic_cast<const RangedWeaponRecord*>(weapon)) {
         Projectile = ranged->baseProjectile;
         HasProjOrSpell = true;
     } else if (const auto* spell = dynamic_cast<const SpellWeapon*>(weapon)) {

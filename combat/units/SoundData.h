@@ -13,7 +13,7 @@
 
 namespace quarnis {
 
-class Weapon;
+class WeaponRecord;
 
 class SoundData {
 public:
@@ -30,13 +30,13 @@ public:
 
     SoundData() = default;
     // A weapon entry for that weapon (a null weapon gives an entry without a name).
-    explicit SoundData(const Weapon* weapon);
+    explicit SoundData(const WeaponRecord* weapon);
     SoundData(SoundType type, std::string name, std::string sound);
     // A hit entry for that class.
     explicit SoundData(UnitClass unitClass);
 
     // Takes the weapon's projectile or spell again; nothing for no weapon.
-    void UpdateWeapon(const Weapon* weapon);
+    void UpdateWeapon(const WeaponRecord* weapon);
     SoundType GetSoundType() const { return Type; }
 
     template <class V>

@@ -3,7 +3,7 @@
 #include "combat/units/APlayer.h"
 #include "combat/units/IGameLevelManager.h"
 
-#include "combat/records/Weapon.h"
+#include "combat/attack/Weapon.h"
 
 #include "core/services/AGame.h"
 #include "core/services/Services.h"
@@ -66,7 +66,9 @@ IRendererFadeOut* Unit::AvatarFadeOut() const {
     return config != nullptr ? config->AvatarFadeOut() : nullptr;
 }
 
-quarnis::Weapon* Unit::Weapon() const { return weapons.empty() ? nullptr : weapons.front().Get(); }
+quarnis::Weapon* Unit::Weapon() const {
+    return weapons.empty() ? nullptr : dynamic_cast<quarnis::Weapon*>(weapons.front().Get());
+}
 
 engine::AnimatorOverrideController* Unit::OverrideController() const {
     engine::Animator* animator = AvatarAnimator();
@@ -155,16 +157,16 @@ void Unit::LateUpdate() {
 void Unit::InitializeUnit() {
     UpdateCurrentDmg();
     const std::vector<SoundData>* sounds = unitData ? &unitData->SoundConfig() : nullptr;
-    for (const engine::Ref<quarnis::Weapon>& weapon : weapons)
-        if (quarnis::Weapon* w = weapon.Get()) w->SetSoundData(sounds);
+    for (const engine::Ref<WeaponRecord>& weapon : weapons)
+        if (WeaponRecord* w = weapon.Get()) w->SetSoundData(sounds);
 }
 
 void Unit::UpdateCurrentDmg() {
     IGameLevelManager* level = Service<IGameLevelManager>();
     const float m = level != nullptr ? level->GetCurrentDmgMultiplier() : 1.0f;
     if (unitData) {
-        for (const engine::Ref<quarnis::Weapon>& weapon : weapons) {
-            quarnis::Weapon* w = weapon.Get();
+        for (const engine::Ref<WeaponRecord>& weapon : weapons) {
+            WeaponRecord* w = weapon.Get();
             if (w == nullptr) continue;
             float d = unitData->GetWeaponDamage(w->GetSceneObject()->Name());
             if (unitData->UseDamageAsPlayersPercentage()) {

@@ -87,7 +87,7 @@ public:
     UnitClass GetClass() const { return Class; }
     // The first weapon, or null.
     quarnis::Weapon* Weapon() const;
-    const std::vector<engine::Ref<quarnis::Weapon>>& AllWeapons() const { return weapons; }
+    const std::vector<engine::Ref<WeaponRecord>>& AllWeapons() const { return weapons; }
     AreaDamageDealer* TouchDamageComponent() const { return touchDamageComponent.Get(); }
     BaseBrain* Brain() const { return _brain.Get(); }
     float WorldHeight() const { return _WorldHeight; }

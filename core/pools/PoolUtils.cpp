@@ -1,9 +1,9 @@
 #include "core/pools/PoolUtils.h"
 
-#include "combat/records/AProjectile.h"
 #include "combat/records/Pools.h"
 #include "combat/records/ProjectilePoolSetup.h"
-#include "combat/records/RangedWeapon.h"
+#include "combat/records/ProjectileRecord.h"
+#include "combat/records/RangedWeaponRecord.h"
 #include "combat/records/SpellWeapon.h"
 #include "combat/records/UnitRecord.h"
 #include "runs/records/GameLevelManager.h"
@@ -27,9 +27,9 @@ using platform::spawnpool::SpawnPool;
 using platform::spawnpool::SpawnPools;
 using Templates = OrderedDictionary<engine::Ref<SceneObject>, int>;
 
-AProjectile* ProjectileOf(const engine::Ref<SceneObject>& object) {
+ProjectileRecord* ProjectileOf(const engine::Ref<SceneObject>& object) {
     SceneObject* target = object.Get();
-    return target ? target->GetComponent<AProjectile>() : nullptr;
+    return target ? target->GetComponent<ProjectileRecord>() : nullptr;
 }
 
 void Add(Templates& counts, const engine::Ref<SceneObject>& object, int amount) {
@@ -38,18 +38,18 @@ void Add(Templates& counts, const engine::Ref<SceneObject>& object, int amount) 
 
 // Counts what one ranged weapon of a unit kind asks for; a weapon without a usable projectile takes
 // the run's default enemy projectile and keeps it.
-void CountRanged(RangedWeapon& weapon, int units, Templates& projectiles, Templates& hits) {
+void CountRanged(WeaponRecord& owner, RangedWeaponRecord& weapon, int units, Templates& projectiles, Templates& hits) {
     const ProjectilePoolSetup& setup = weapon.projectilesPrepareSetup;
     if (!ProjectileOf(weapon.baseProjectile)) {
         const GameLevelManager* level = AGame::Service<GameLevelManager>();
         weapon.baseProjectile = level ? level->defaultEnemyProjectile : engine::Ref<SceneObject>();
     }
-    const AProjectile* projectile = ProjectileOf(weapon.baseProjectile);
+    const ProjectileRecord* projectile = ProjectileOf(weapon.baseProjectile);
     if (!projectile) {
         engine::Log::Warning(
-            "[PoolUtils] '" + weapon.GetSceneObject()->Name() +
+            "[PoolUtils] '" + owner.GetSceneObject()->Name() +
                 "' has no usable projectile and the run has no default enemy projectile; it is left out",
-            &weapon);
+            &owner);
         return;
     }
     Add(hits, projectile->hitParticles, setup.HitParticles * units);
@@ -97,7 +97,7 @@ void PoolUtils::PreparePlayerProjectilePool() {
     InitPool(Pools::PlayerHitsPoolID);
     InitPool(Pools::PlayerProjectilesPoolID);
     const GameLevelManager* level = AGame::Service<GameLevelManager>();
-    const AProjectile* projectile = level ? ProjectileOf(level->defaultPlayerProjectile) : nullptr;
+    const ProjectileRecord* projectile = level ? ProjectileOf(level->defaultPlayerProjectile) : nullptr;
     if (!projectile) return;
     CreateTemplatePool(projectile->GetTransform(), Pools::PlayerProjectilesPoolID, kPlayerProjectilesPreload);
     if (SceneObject* hit = projectile->hitParticles.Get())
@@ -123,13 +123,13 @@ void PoolUtils::PrepareEnemyProjectilePools(const UnitCounts& units) {
     for (const auto& [unitRef, count] : all) {
         UnitRecord* unit = unitRef.Get();
         if (!unit) continue;
-        for (const engine::Ref<Weapon>& weaponRef : unit->weapons) {
-            Weapon* weapon = weaponRef.Get();
+        for (const engine::Ref<WeaponRecord>& weaponRef : unit->weapons) {
+            WeaponRecord* weapon = weaponRef.Get();
             if (!weapon) continue;
             if (auto* spell = dynamic_cast<SpellWeapon*>(weapon)) {
                 Add(projectiles, spell->spellTemplate, spell->preparedSpells * count);
-            } else if (auto* ranged = dynamic_cast<RangedWeapon*>(weapon)) {
-                CountRanged(*ranged, count, projectiles, hits);
+            } else if (auto* ranged = dynamic_cast<RangedWeaponRecord*>(weapon)) {
+                CountRanged(*weapon, *ranged, count, projectiles, hits);
             }
         }
     }

@@ -1,12 +1,12 @@
 #include "combat/enemies/SharedTaskTypes.h"
 
+#include "combat/attack/RangedWeapon.h"
 #include "combat/enemies/ControlAdditiveAction.h"
 #include "combat/enemies/ControlLevitate.h"
 #include "combat/enemies/JetpackController.h"
 #include "combat/enemies/PickRandomPoint.h"
 #include "combat/enemies/PlayAbility.h"
 #include "combat/enemies/WhileUnitReady.h"
-#include "combat/records/RangedWeapon.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"

@@ -3,11 +3,14 @@
 // with what a test gives it: the camera shaker, the room's damage multiplier, the player character
 // and the enemies near a unit (every radius asked is recorded).
 
+#include "combat/attack/BulletManager.h"
 #include "combat/units/IGameLevelManager.h"
 
 #include "core/services/Services.h"
 
+#include "engine/core/SceneObject.h"
 #include <memory>
+
 #include <vector>
 
 namespace quarnis::test {
@@ -106,6 +109,25 @@ public:
     engine::SceneObject* SkillChooseTemplate() override { return skillChooseTemplate; }
     engine::SceneObject* SacrificeTemplate() override { return sacrificeTemplate; }
     void FinishRun(RunResultType result) override { finishedRuns.push_back(result); }
+
+    // What projectiles and weapons ask: each manager asked for is a new one, with the default
+    // modifiers' masks given here; null while noBulletManagers holds.
+    engine::LayerMask wallMask;
+    engine::LayerMask playerModifierMask;
+    engine::LayerMask enemyModifierMask;
+    bool noBulletManagers = false;
+    std::vector<BulletManager*> bulletManagers;
+    engine::LayerMask WallMask() override { return wallMask; }
+    BulletManager* CreateUnitBulletManager(Unit* owner,
+                                           const std::vector<std::shared_ptr<HitModifier>>* modifiers) override {
+        if (noBulletManagers) return nullptr;
+        auto* manager = engine::SceneObject::Create("BulletManager")->AddComponent<BulletManager>();
+        manager->playerBulletModifier.SetMask(playerModifierMask);
+        manager->enemyBulletModifier.SetMask(enemyModifierMask);
+        manager->Initialize(owner, modifiers);
+        bulletManagers.push_back(manager);
+        return manager;
+    }
 };
 
 } // namespace quarnis::test

@@ -10,8 +10,8 @@
 #include "tests/combat/support/FakeGameLevelManager.h"
 #include "tests/combat/support/FakeMessagesManager.h"
 
+#include "combat/attack/Weapon.h"
 #include "combat/enemies/BaseBrain.h"
-#include "combat/records/Weapon.h"
 
 #include "core/services/DefaultGame.h"
 

@@ -1,7 +1,7 @@
 #include "combat/units/UnitData.h"
 #include "combat/units/SoundData.h"
 
-#include "combat/records/RangedWeapon.h"
+#include "combat/attack/RangedWeapon.h"
 #include "combat/records/SpellWeapon.h"
 
 #include "engine/assets/Asset.h"

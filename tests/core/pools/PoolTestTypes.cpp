@@ -9,6 +9,7 @@
 
 namespace quarnis::test {
 
-ENGINE_REGISTER_TYPE(TestProjectile, "Tests.Pools.TestProjectile", "Tests", AProjectile);
+ENGINE_REGISTER_TYPE(TestProjectile, "Tests.Pools.TestProjectile", "Tests", ProjectileRecord);
+ENGINE_REGISTER_TYPE(TestRangedWeapon, "Tests.Pools.TestRangedWeapon", "Tests", WeaponRecord);
 
 } // namespace quarnis::test

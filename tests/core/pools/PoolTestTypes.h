@@ -1,7 +1,9 @@
 #pragma once
-// A concrete projectile for the pool tests' templates, and a pool that logs its hooks.
+// A concrete projectile and ranged weapon for the pool tests' templates, and a pool that logs its hooks.
 
-#include "combat/records/AProjectile.h"
+#include "combat/records/ProjectileRecord.h"
+#include "combat/records/RangedWeaponRecord.h"
+#include "combat/records/WeaponRecord.h"
 #include "core/pools/PooledObjects.h"
 
 #include "engine/core/SceneObject.h"
@@ -11,7 +13,16 @@
 
 namespace quarnis::test {
 
-class TestProjectile : public AProjectile {};
+class TestProjectile : public ProjectileRecord {};
+
+class TestRangedWeapon : public WeaponRecord, public RangedWeaponRecord {
+public:
+    template <class V>
+    void Fields(V& v) {
+        WeaponRecord::Fields(v);
+        RangedWeaponRecord::Fields(v);
+    }
+};
 
 class LoggingPool : public PooledObjects {
 public:

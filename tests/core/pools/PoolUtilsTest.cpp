@@ -1,7 +1,7 @@
 #include "core/pools/PoolUtils.h"
 
 #include "combat/records/Pools.h"
-#include "combat/records/RangedWeapon.h"
+#include "combat/records/RangedWeaponRecord.h"
 #include "combat/records/UnitRecord.h"
 #include "runs/records/GameLevelManager.h"
 #include "runs/records/LootManager.h"
@@ -143,10 +143,10 @@ TEST_F(PoolUtilsTest, AWeaponWithoutAProjectileKeepsTheDefaultOnItsTemplateAndIt
     EXPECT_EQ(Preloads(Pools::EnemyProjectilesPoolID), (std::map<std::string, int>{{"Bolt", 12}}));
     EXPECT_EQ(Preloads(Pools::EnemyHitsPoolID), (std::map<std::string, int>{{"Spark", 15}}));
 
-    auto* onTemplate = Prototype("Grunt")->GetComponent<RangedWeapon>();
+    auto* onTemplate = Prototype("Grunt")->GetComponent<RangedWeaponRecord>();
     EXPECT_EQ(onTemplate->baseProjectile.Get(), Prototype("Bolt"));
     SceneObject* copy = engine::Instantiate(Resources::Load<Template>("Grunt"));
-    EXPECT_EQ(copy->GetComponent<RangedWeapon>()->baseProjectile.Get(), Prototype("Bolt"));
+    EXPECT_EQ(copy->GetComponent<RangedWeaponRecord>()->baseProjectile.Get(), Prototype("Bolt"));
 }
 
 TEST_F(PoolUtilsTest, AWeaponWithNoProjectileAtAllIsLeftOutWithAWarning) {

@@ -5,9 +5,9 @@
 
 #include "tests/runs/levels/WaveRoomFixture.h"
 
-#include "combat/records/AProjectile.h"
+#include "combat/attack/AProjectile.h"
+#include "combat/attack/RangedWeapon.h"
 #include "combat/records/Pools.h"
-#include "combat/records/RangedWeapon.h"
 #include "combat/units/UnitData.h"
 
 #include "engine/assets/DescribedTypeOf.h"

@@ -1,7 +1,6 @@
 #pragma once
-// The projectile component of a projectile template; here, the effects it plays on a hit.
-
-#include "combat/attack/AttackInfo.h"
+// What the run's pool preparation reads of a projectile template: the effects it plays on a hit. The
+// combat projectile (combat/attack/AProjectile.h) derives from this record.
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -9,16 +8,11 @@
 
 namespace quarnis {
 
-class AProjectile : public engine::ScriptBehaviour {
+class ProjectileRecord : public engine::ScriptBehaviour {
 public:
-    // This projectile's own copy of its weapon's attack.
-    quarnis::AttackInfo& AttackInfo() { return _attackInfo; }
-
     // Effect templates played on hitting a unit and a wall; either may be empty.
     engine::Ref<engine::SceneObject> hitParticles;
     engine::Ref<engine::SceneObject> wallHitParticle;
-    // Set by the default modifier for a contact outside its mask.
-    bool AlreadyHit = false;
 
     template <class V>
     void Fields(V& v) {
@@ -27,10 +21,7 @@ public:
     }
 
 protected:
-    AProjectile() = default;
-
-private:
-    quarnis::AttackInfo _attackInfo;
+    ProjectileRecord() = default;
 };
 
 } // namespace quarnis

@@ -1,6 +1,7 @@
 #pragma once
-// The base of a unit's weapons. Here: the damage and sound set-up a unit gives its weapons, and the
-// stop that dying asks for; the attacks themselves come with the weapons.
+// What every unit weapon offers the unit that carries it and the earlier subsystems that read units:
+// the damage and sound set-up a unit gives its weapons, and the stop that dying asks for. The attacks
+// themselves are the combat weapon's (combat/attack/Weapon.h), which derives from this record.
 
 #include "combat/attack/AttackInfo.h"
 #include "combat/units/SoundData.h"
@@ -13,7 +14,7 @@
 
 namespace quarnis {
 
-class Weapon : public engine::ScriptBehaviour {
+class WeaponRecord : public engine::ScriptBehaviour {
 public:
     virtual quarnis::AttackInfo& AttackInfo() { return attackInfo; }
     bool IsAttacking() const { return _isAttacking; }
@@ -38,12 +39,12 @@ public:
     }
     virtual void StopAttack() { _isAttacking = false; }
 
-    // The designer fields come with the weapons.
+    // The designer fields are the combat weapon's.
     template <class V>
     void Fields(V&) {}
 
 protected:
-    Weapon() = default;
+    WeaponRecord() = default;
 
     quarnis::AttackInfo attackInfo;
     bool _isAttacking = false;

@@ -1,0 +1,13 @@
+#pragma once
+// How a splash hits: once on entering, or at every physics step while inside.
+
+#include "platform/runtime/EnumReflection.h"
+
+#include <cstdint>
+
+namespace quarnis {
+
+enum class CollisionType : std::int32_t { Enter = 0, Stay = 1 };
+PLATFORM_REFLECT_ENUM(CollisionType, Enter, Stay);
+
+} // namespace quarnis

@@ -1,0 +1,232 @@
+#include "combat/attack/ProjectilePoisonModifier.h"
+
+#include "tests/combat/support/ProjectileFixture.h"
+
+#include "engine/physics/Physics2D.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quarnis::test {
+namespace {
+
+// Records, per contact, its name, whether the projectile was already marked and how many hits the
+// target had taken when it ran.
+class LoggingModifier : public HitModifier {
+public:
+    LoggingModifier(std::string name, std::vector<std::string>& log, const TestUnit* target)
+        : _name(std::move(name)), _log(log), _target(target) {}
+    using HitModifier::ModifyHit;
+    void ModifyHit(engine::Collider2D*, AProjectile& projectile) override {
+        _log.push_back(_name + (projectile.AlreadyHit ? ":marked" : ":unmarked") +
+                       ":hits=" + std::to_string(_target != nullptr ? _target->hits.size() : 0));
+    }
+
+private:
+    std::string _name;
+    std::vector<std::string>& _log;
+    const TestUnit* _target;
+};
+
+class ProjectileTest : public ProjectileFixture {
+protected:
+    // An enemy's shot fired straight up from the origin; the projectile it spawned.
+    AProjectile* Fire(RangedWeapon* weapon, engine::Vector3 towards = engine::Vector3(0.0f, 10.0f, 0.0f)) {
+        AProjectile* shot = nullptr;
+        const auto listener =
+            platform::signals::Signal<AProjectile*>::Callback::FromLambda([&shot](AProjectile* p) { shot = p; });
+        weapon->ProjectileSpawned.AddListener(listener);
+        weapon->Attack(towards);
+        weapon->ProjectileSpawned.RemoveListener(listener);
+        return shot;
+    }
+    std::vector<ProjectileTargetType> Reports(AProjectile* shot) {
+        std::vector<ProjectileTargetType> reports;
+        shot->Destroyed.AddListener(platform::signals::Signal<ProjectileTarget>::Callback::FromLambda(
+            [this](ProjectileTarget t) { reported.push_back(t.TargetType); }));
+        return reports;
+    }
+    static int ActiveCopies(const std::string& pool) {
+        int active = 0;
+        engine::Transform* group = platform::spawnpool::SpawnPools::Get(pool)->Group();
+        for (std::size_t i = 0; i < group->ChildCount(); ++i)
+            if (group->GetChild(i)->GetSceneObject()->ActiveSelf()) ++active;
+        return active;
+    }
+    std::vector<ProjectileTargetType> reported;
+};
+
+TEST_F(ProjectileTest, AStraightShotHasMovedOneStepBeforeTheFirstPhysicsStepAndDrawsItsVisualAtItsHeight) {
+    RangedWeapon* weapon = MakeShooter();
+    const engine::Vector3 origin = weapon->AttackRootFloorPosition();
+    AProjectile* shot = Fire(weapon);
+    ASSERT_NE(shot, nullptr);
+    const engine::Vector3 p = shot->GetTransform()->Position();
+    EXPECT_NEAR(p.y - origin.y, 15.0f * engine::Time::FixedDeltaTime(), 1e-4f);
+
+    shot->PerspectiveHeightOffset = 2.0f;
+    shot->UpdateVisualPosition();
+    const engine::Vector3 v = shot->visual->GetTransform()->Position();
+    EXPECT_NEAR(v.x, p.x, 1e-4f);
+    EXPECT_NEAR(v.y, p.y + 1.0f, 1e-4f);
+    EXPECT_NEAR(v.z, p.z - 2.0f, 1e-4f);
+}
+
+TEST_F(ProjectileTest, TheColliderIsArmedAfterTwoFrameEndsAndTheDelayWithTheOwnerIgnored) {
+    struct Case {
+        float delay;
+        int minFrames, maxFrames;
+    };
+    // Two frame ends, then the delay counted from the second.
+    for (const Case& c : {Case{0.0f, 2, 2}, Case{0.1f, 6, 8}}) {
+        // A template of its own: the pool hands out copies made earlier otherwise.
+        projectileTemplate = MakeProjectileTemplate("Arrow" + std::to_string(c.delay));
+        projectileTemplate->GetComponent<AProjectile>()->colliderDelay = c.delay;
+        RangedWeapon* weapon = MakeShooter();
+        auto* own = shooter->GetSceneObject()->AddComponent<engine::BoxCollider2D>();
+        shooter->SetAllOwnColliders({own});
+        engine::Physics2D::SetQueriesHitTriggers(false);
+        engine::Physics2D::SetQueriesStartInColliders(false);
+        AProjectile* shot = Fire(weapon);
+        engine::Collider2D* collider = shot->Collider();
+        ASSERT_NE(collider, nullptr);
+        int frames = 0;
+        while (!collider->Enabled() && frames < 20) {
+            Frames(1);
+            ++frames;
+        }
+        EXPECT_GE(frames, c.minFrames) << "delay " << c.delay;
+        EXPECT_LE(frames, c.maxFrames) << "delay " << c.delay;
+        EXPECT_TRUE(engine::Physics2D::GetIgnoreCollision(*collider, *own));
+        EXPECT_FALSE(engine::Physics2D::QueriesHitTriggers()) << "the query settings are put back";
+        EXPECT_FALSE(engine::Physics2D::QueriesStartInColliders());
+        weapon->BulletManager()->DestroyBullets();
+    }
+}
+
+TEST_F(ProjectileTest, TheArmingCastLetsTheShotPassMuzzleObstaclesThatDoNotFaceTheShooter) {
+    struct Case {
+        const char* name;
+        engine::Vector3 direction;
+        bool ignored;
+    };
+    // The shooter faces up: an obstacle met head-on by an upward shot faces it and keeps colliding;
+    // the side of one met by a shot to the right does not face it and is passed.
+    for (const Case& c : {Case{"up", engine::Vector3(0.0f, 1.0f, 0.0f), false},
+                          Case{"right", engine::Vector3(1.0f, 0.0f, 0.0f), true}}) {
+        projectileTemplate = MakeProjectileTemplate(std::string("Arrow-") + c.name);
+        projectileTemplate->GetComponent<AProjectile>()->colliderInitIgnoreMask = engine::LayerMask(1 << WallLayer);
+        RangedWeapon* weapon = MakeShooter();
+        const engine::Vector3 origin = weapon->AttackRootFloorPosition();
+        AProjectile* shot = Fire(weapon, origin + c.direction * 10.0f);
+        // By the first frame end the shot has made one more step; the obstacle's face lies just within
+        // the cast's reach from there.
+        const engine::Vector3 atCast = shot->GetTransform()->Position() + c.direction * (15.0f * 0.02f);
+        engine::BoxCollider2D* obstacle = MakeWall(atCast + c.direction * 0.4f, engine::Vector2(0.5f, 0.5f));
+        Frames(2);
+        ASSERT_TRUE(shot->Collider()->Enabled());
+        EXPECT_EQ(engine::Physics2D::GetIgnoreCollision(*shot->Collider(), *obstacle), c.ignored) << c.name;
+        weapon->BulletManager()->DestroyBullets();
+    }
+}
+
+TEST_F(ProjectileTest, TheChainRunsTheDefaultModifierThenTheListThenTheFormula) {
+    std::vector<std::string> log;
+    TestUnit* target = nullptr;
+    // The default modifier leaves the unit layer out, so it marks the contact.
+    level.enemyModifierMask = engine::LayerMask(1 << WallLayer);
+    projectileTemplate->GetComponent<AProjectile>()->defaultCollisionMask = engine::LayerMask(1 << UnitLayer);
+    target = MakeTarget(engine::Vector3(0.0f, 3.0f, 0.0f));
+    RangedWeapon* weapon = MakeShooter<RangedWeapon>("", [&](RangedWeapon& w) {
+        w.HitModifiers.push_back(std::make_shared<LoggingModifier>("first", log, target));
+        w.HitModifiers.push_back(std::make_shared<LoggingModifier>("second", log, target));
+    });
+    weapon->SetupWeapon(10.0f);
+    Fire(weapon);
+    Frames(30);
+    EXPECT_EQ(log, (std::vector<std::string>{"first:marked:hits=0", "second:marked:hits=0"}));
+    ASSERT_EQ(target->hits.size(), 1u);
+    EXPECT_FALSE(weapon->BulletManager()->AnyProjectilesActive()) << "the hit ended the flight";
+}
+
+TEST_F(ProjectileTest, AContactOutsideTheMaskOrDuringDestructionDoesNothing) {
+    TestUnit* stranger = MakeTarget(engine::Vector3(0.0f, 2.0f, 0.0f), 100.0f, OtherLayer);
+    RangedWeapon* weapon = MakeShooter();
+    AProjectile* shot = Fire(weapon);
+    Reports(shot);
+    Frames(20);
+    EXPECT_TRUE(reported.empty());
+    EXPECT_TRUE(stranger->hits.empty());
+    EXPECT_FALSE(shot->IsBeingDestroyed());
+
+    TestUnit* target = MakeTarget(engine::Vector3(0.0f, 0.0f, 0.0f));
+    shot->PrepareDestroy();
+    shot->OnHit(target->GetSceneObject()->GetComponent<engine::Collider2D>());
+    EXPECT_TRUE(reported.empty());
+    EXPECT_TRUE(target->hits.empty());
+}
+
+TEST_F(ProjectileTest, ADodgeRunsTheModifiersButDealsNothingSpawnsNothingAndTheShotFliesOn) {
+    projectileTemplate->GetComponent<AProjectile>()->hitParticles = MakeSplashTemplate("Spark");
+    TestUnit* target = MakeTarget(engine::Vector3(0.0f, 3.0f, 0.0f));
+    target->defense.SetDodgeChance(100.0f);
+    RangedWeapon* weapon = MakeShooter<RangedWeapon>("", [](RangedWeapon& w) {
+        auto poison = std::make_shared<ProjectilePoisonModifier>();
+        poison->damagePercentage = 10.0f;
+        w.HitModifiers.push_back(poison);
+    });
+    weapon->SetupWeapon(10.0f);
+    AProjectile* shot = Fire(weapon);
+    Reports(shot);
+    Frames(20);
+    EXPECT_EQ(reported, (std::vector<ProjectileTargetType>{ProjectileTargetType::Damageable}));
+    EXPECT_TRUE(target->hits.empty());
+    EXPECT_TRUE(target->IsPoisoned()) << "the modifier ran";
+    EXPECT_EQ(ActiveCopies(Pools::EnemyHitsPoolID), 0);
+    EXPECT_FALSE(shot->IsBeingDestroyed());
+
+    level.levelCleared.Dispatch();
+    Frames(50);
+    EXPECT_FALSE(shot->IsBeingDestroyed()) << "a shot that touched a damageable does not explode";
+}
+
+TEST_F(ProjectileTest, ADamageableOnAWallLayerReportsBoth) {
+    MakeTarget(engine::Vector3(0.0f, 3.0f, 0.0f), 100.0f, WallLayer);
+    AProjectile* shot = Fire(MakeShooter());
+    Reports(shot);
+    Frames(20);
+    EXPECT_EQ(reported,
+              (std::vector<ProjectileTargetType>{ProjectileTargetType::Damageable, ProjectileTargetType::Wall}));
+}
+
+TEST_F(ProjectileTest, AtTheRoomClearAFlyingShotExplodesWithItsWallEffectWithinHalfASecondOrSo) {
+    projectileTemplate->GetComponent<AProjectile>()->wallHitParticle = MakeSplashTemplate("Dust");
+    AProjectile* shot = Fire(MakeShooter());
+    Frames(2);
+    level.levelCleared.Dispatch();
+    Frames(19); // 0.38 s
+    EXPECT_FALSE(shot->IsBeingDestroyed());
+    Frames(22); // 0.82 s
+    EXPECT_TRUE(shot->IsBeingDestroyed());
+    EXPECT_EQ(ActiveCopies(Pools::EnemyHitsPoolID), 1);
+}
+
+TEST_F(ProjectileTest, AShotWhoseTrailsLastFiveSecondsReturnsToThePoolAfterTwo) {
+    projectileTemplate = MakeProjectileTemplate("Comet", 5.0f);
+    MakeWall(engine::Vector3(0.0f, 3.0f, 0.0f), engine::Vector2(10.0f, 1.0f));
+    RangedWeapon* weapon = MakeShooter();
+    AProjectile* shot = Fire(weapon);
+    EXPECT_FLOAT_EQ(shot->DestroyWaitTime(), 2.0f);
+    for (int i = 0; i < 30 && !shot->IsBeingDestroyed(); ++i) Frames(1);
+    ASSERT_TRUE(shot->IsBeingDestroyed());
+    Frames(95); // 1.9 s
+    EXPECT_TRUE(weapon->BulletManager()->AnyProjectilesActive());
+    Frames(10);
+    EXPECT_FALSE(weapon->BulletManager()->AnyProjectilesActive());
+    EXPECT_FALSE(shot->GetSceneObject()->ActiveSelf());
+}
+
+} // namespace
+} // namespace quarnis::test

@@ -5,12 +5,11 @@
 
 #include "tests/runs/levels/WaveRoomFixture.h"
 
-#include "combat/attack/AProjectile.h"
 #include "combat/attack/RangedWeapon.h"
+#include "combat/attack/RegularProjectile.h"
 #include "combat/records/Pools.h"
 #include "combat/units/UnitData.h"
 
-#include "engine/assets/DescribedTypeOf.h"
 #include "platform/spawnpool/SpawnPools.h"
 
 #include <gtest/gtest.h>
@@ -21,15 +20,6 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
-
-class TestProjectile : public AProjectile {};
-
-} // namespace
-
-// The pools copy the projectile template: its type must copy too.
-ENGINE_REGISTER_TYPE(TestProjectile, "Tests.Runs.TestProjectile", "Tests", AProjectile);
-
 namespace {
 
 // A variant of a player spawner (inactive, under the manager), three random spawners present from the
@@ -52,7 +42,7 @@ protected:
         weapon->projectilesPrepareSetup.Projectiles = 4;
         engine::SceneObject* arrow = engine::SceneObject::Create("Arrow");
         arrow->GetTransform()->SetParent(templates->GetTransform(), false);
-        arrow->AddComponent<TestProjectile>();
+        arrow->AddComponent<RegularProjectile>();
         weapon->baseProjectile = arrow;
         archer->weapons.emplace_back(weapon);
         flow->kinds = {UnitSpecs("Forest", UnitType::Melee, slime)};

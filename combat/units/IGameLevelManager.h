@@ -3,6 +3,7 @@
 // in the service registry. The constants live here so that every user names them through the service.
 
 #include "combat/attack/DamageInfo.h"
+#include "combat/units/RunResultType.h"
 #include "combat/units/UnitEnums.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -21,6 +22,8 @@ namespace quarnis {
 class APlayer;
 class DamagableUnit;
 class Enemy;
+class GameViewController;
+struct RoomInfo;
 class Unit;
 
 class IGameLevelManager {
@@ -65,6 +68,19 @@ public:
     virtual Unit* PlayerTemplate() = 0;
     // The effect put under every wave spawner; null while none is set.
     virtual engine::SceneObject* EnemySpawnEffectTemplate() = 0;
+
+    // What the run screen, its bars and its pop-ups ask.
+    // Dispatched at the start of each room load.
+    virtual platform::signals::Signal<>& LevelLoadStarted() = 0;
+    // Dispatched once a room is built, before the overlay fades out.
+    virtual platform::signals::Signal<const RoomInfo*>& LevelPrepared() = 0;
+    virtual platform::signals::Signal<RunResultType>& RunFinished() = 0;
+    virtual void FinishRun(RunResultType result) = 0;
+    // The run screen's view while it exists; null otherwise.
+    virtual GameViewController* GameView() = 0;
+    virtual void SetGameView(GameViewController* view) = 0;
+    // The current level mode's enemies; empty without one.
+    virtual std::vector<Enemy*> CurrentEnemies() = 0;
 };
 
 } // namespace quarnis

@@ -1,6 +1,5 @@
 // The skill service and its neighbours, registered with the catalogue for the programs that link the
 // runs library.
-#include "runs/skills/RunPopupNotificationManager.h"
 #include "runs/skills/SkillDefinitionsTranslator.h"
 #include "runs/skills/SkillManager.h"
 #include "runs/skills/SkillRewardFilter.h"
@@ -22,8 +21,6 @@ namespace quarnis {
 
 ENGINE_REGISTER_TYPE(SkillManager, "Quarnis.SkillManager", "Quarnis", engine::ScriptBehaviour, IHasLoadingRoutine);
 ENGINE_REGISTER_TYPE(SkillDefinitionsTranslator, "Quarnis.SkillDefinitionsTranslator", "Quarnis", engine::Asset);
-ENGINE_REGISTER_TYPE(RunPopupNotificationManager, "Quarnis.RunPopupNotificationManager", "Quarnis",
-                     engine::ScriptBehaviour);
 
 // Skill rewards live in saved reward trees under their short type name.
 PLATFORM_REGISTER_JSON_TYPE(SkillRewardInstance, "Quarnis.SkillRewardInstance", "Quarnis", ARewardInstance,

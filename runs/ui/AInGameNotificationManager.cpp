@@ -13,6 +13,7 @@
 #include "engine/templates/Instantiate.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace quarnis::Entities::InGameNotifications {
 
@@ -38,7 +39,12 @@ void AInGameNotificationManager::Start() {
     BaseParentViewBehaviour::Start();
     _started = true;
     _sequencer = Service<IGlobalSequencer>();
-    ProcessWaitingList();
+    // Everything asked for before now comes in together, as far as there is room.
+    std::size_t waiting = 0;
+    do {
+        waiting = _waitingList.size();
+        ProcessWaitingList();
+    } while (_waitingList.size() < waiting);
 }
 
 void AInGameNotificationManager::OnDestroy() {

@@ -136,6 +136,17 @@ TEST_F(MessagesManagerTest, AHintWithoutADurationLastsAsLongAsTheTemplatesMessag
     EXPECT_FALSE(world.hints->IsSpawned(made[0]->GetTransform()));
 }
 
+TEST_F(MessagesManagerTest, AHintShorterThanItsFadesSkipsTheHoldAndStillGoesBack) {
+    EXPECT_NO_THROW(world.manager->SpawnHintMessage("Quick", {}, {}, 0.3f));
+    MessageController* hint = MessageWorld::MessagesOf(*world.hints).at(0);
+    // The fade-out follows the fade-in at once.
+    AdvanceTo(0.3f);
+    EXPECT_GT(MessageWorld::Label(hint)->GetColor().a, 0.01f);
+    EXPECT_LT(MessageWorld::Label(hint)->GetColor().a, 0.99f);
+    AdvanceTo(0.6f); // both fades: 7/12 s
+    EXPECT_FALSE(world.hints->IsSpawned(hint->GetTransform()));
+}
+
 TEST_F(MessagesManagerTest, NumbersAreDigitsWithALeadingMinusInAnyCulture) {
     struct Case {
         const char* culture;

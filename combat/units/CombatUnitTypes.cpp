@@ -19,7 +19,9 @@
 #include "combat/attack/HitModifier.h"
 #include "combat/enemies/AIUnitMovement.h"
 #include "combat/enemies/BaseBrain.h"
+#include "combat/enemies/DividerBrain.h"
 #include "combat/enemies/SelfHealerBrain.h"
+#include "combat/enemies/TemplateReferenceHolder.h"
 #include "combat/units/APlayer.h"
 #include "combat/units/DamagableUnit.h"
 #include "combat/units/DummyUnit.h"
@@ -101,5 +103,9 @@ ENGINE_REGISTER_TYPE(SelfHealerBrain, "Quarnis.SelfHealerBrain", "Quarnis", Base
 ENGINE_REGISTER_TYPE(AIUnitMovement, "Quarnis.AIUnitMovement", "Quarnis", platform::pathfinding::PathAgent);
 ENGINE_REGISTER_TYPE(HealthBar, "Quarnis.HealthBar", "Quarnis", engine::ScriptBehaviour);
 ENGINE_REGISTER_TYPE(ManaBar, "Quarnis.ManaBar", "Quarnis", engine::ScriptBehaviour);
+
+// The dividing enemy's brain and the template holder.
+ENGINE_REGISTER_TYPE(DividerBrain, "Quarnis.DividerBrain", "Quarnis", BaseBrain);
+ENGINE_REGISTER_TYPE(TemplateReferenceHolder, "Quarnis.TemplateReferenceHolder", "Quarnis", engine::Asset);
 
 } // namespace quarnis

@@ -15,6 +15,7 @@
 namespace engine {
 class CameraShake;
 class SceneObject;
+class ScriptBehaviour;
 } // namespace engine
 
 namespace quarnis {
@@ -23,6 +24,7 @@ class APlayer;
 class DamagableUnit;
 class Enemy;
 class GameViewController;
+class LevelMode;
 struct RoomInfo;
 class Unit;
 
@@ -69,12 +71,23 @@ public:
     // The effect put under every wave spawner; null while none is set.
     virtual engine::SceneObject* EnemySpawnEffectTemplate() = 0;
 
+    // The run screen's room selector, which runs short delayed calls for the room's units (a unit may
+    // be gone before its call is due); null while there is none.
+    virtual engine::ScriptBehaviour* LevelSelector() = 0;
+
+    // What the wave rooms ask.
+    // Dispatched when a room is left.
+    virtual platform::signals::Signal<>& LevelUnloaded() = 0;
+    // Dispatched when the run ends, with how it ended.
+    virtual platform::signals::Signal<RunResultType>& RunFinished() = 0;
+    // The loaded room's level mode (a runs type, only passed through here); null while there is none.
+    virtual LevelMode* CurrentLevelMode() = 0;
+
     // What the run screen, its bars and its pop-ups ask.
     // Dispatched at the start of each room load.
     virtual platform::signals::Signal<>& LevelLoadStarted() = 0;
     // Dispatched once a room is built, before the overlay fades out.
     virtual platform::signals::Signal<const RoomInfo*>& LevelPrepared() = 0;
-    virtual platform::signals::Signal<RunResultType>& RunFinished() = 0;
     virtual void FinishRun(RunResultType result) = 0;
     // The run screen's view while it exists; null otherwise.
     virtual GameViewController* GameView() = 0;

@@ -1,13 +1,8 @@
 #pragma once
-// How a run ended.
-
-#include "platform/runtime/EnumReflection.h"
-
-#include <cstdint>
+// How a run ended, as the run service's RunFinished tells it.
 
 namespace quarnis {
 
-enum class RunResultType : std::int32_t { Completed = 0, Died = 1, Surrender = 2, Disconnect = 3, Error = 4 };
-PLATFORM_REFLECT_ENUM(RunResultType, Completed, Died, Surrender, Disconnect, Error);
+enum class RunResultType { Completed = 0, Died = 1, Surrender = 2, Disconnect = 3, Error = 4 };
 
 } // namespace quarnis

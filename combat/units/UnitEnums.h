@@ -20,5 +20,6 @@ PLATFORM_REFLECT_ENUM(UnitType, None, Air, Ranged, Melee, Hybrid, Trap);
 PLATFORM_REFLECT_ENUM(SpawnType, VariantSpawned, UnitSpawned, Divided);
 PLATFORM_REFLECT_ENUM(UnitAttackAnimation, Default, Attack1, Attack2, Attack3, Attack4);
 PLATFORM_REFLECT_ENUM(UnitClass, Humanoid, Animal, AnorganicSoft, AnorganicHard);
+PLATFORM_REFLECT_ENUM(UnitAbility, Ability1, Ability2, Ability3, Ability4);
 
 } // namespace quarnis

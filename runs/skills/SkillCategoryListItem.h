@@ -26,15 +26,18 @@ public:
     }
     std::size_t Hash() const { return skill ? std::hash<const SkillDefinition*>{}(skill.get()) : 0; }
 
+    // Authored under the field names; saved under the short JSON names.
     template <class V>
     void Fields(V& v) {
-        v("Skill", skill);
-        v("Prob", probability);
-        v("ProbDec", probabilityPerLevelReduction);
+        v("skill", skill);
+        v("probability", probability);
+        v("probabilityPerLevelReduction", probabilityPerLevelReduction);
     }
     template <class V>
     void JsonMembers(V& v) {
-        Fields(v);
+        v("Skill", skill);
+        v("Prob", probability);
+        v("ProbDec", probabilityPerLevelReduction);
     }
 
     std::shared_ptr<SkillDefinition> skill;

@@ -7,6 +7,8 @@
 #include "runs/skills/SkillAbility.h"
 #include "runs/skills/SkillData.h"
 
+#include "services/records/AnalyticsID.h"
+
 #include "persistence/definitions/SavedDefinition.h"
 #include "persistence/skins/GameFactoryLocalizedStringReference.h"
 #include "persistence/skins/GameFactorySpriteReference.h"
@@ -15,6 +17,7 @@
 #include "platform/localisation/LocalizedString.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace quarnis {
@@ -26,6 +29,9 @@ public:
     ~SkillDefinition() override;
     SkillDefinition(const SkillDefinition&) = delete;
     SkillDefinition& operator=(const SkillDefinition&) = delete;
+
+    virtual const quarnis::AnalyticsID& AnalyticsID() const { return analyticsID; }
+    virtual void SetAnalyticsID(quarnis::AnalyticsID id) { analyticsID = std::move(id); }
 
     // The skin's value when the reference is set and resolves in the current skin, else the default.
     std::shared_ptr<engine::Sprite> Image() const;
@@ -47,6 +53,7 @@ public:
     template <class V>
     void Fields(V& v) {
         SavedDefinition::Fields(v);
+        v("analyticsID", analyticsID);
         v("imageDefault", imageDefault);
         v("image", image);
         v("nameLocalizedDefault", nameLocalizedDefault);
@@ -58,6 +65,7 @@ public:
         v("abilities", abilities);
     }
 
+    quarnis::AnalyticsID analyticsID;
     std::shared_ptr<engine::Sprite> imageDefault;
     std::shared_ptr<GameFactorySpriteReference> image;
     platform::localisation::LocalizedString nameLocalizedDefault;

@@ -8,6 +8,7 @@
 #include "core/services/Services.h"
 
 #include "engine/assets/DescribedTypeOf.h"
+#include "platform/json/JsonTypeHooks.h"
 #include "platform/json/JsonTypeRegistration.h"
 
 #include <algorithm>
@@ -17,9 +18,13 @@ namespace quarnis {
 
 PLATFORM_REGISTER_JSON_TYPE(SkillCategoryListItem, "Quarnis.SkillCategoryListItem", "Quarnis");
 ENGINE_REGISTER_TYPE(ISkillDropTable, "Quarnis.ISkillDropTable", "Quarnis").Abstract();
-PLATFORM_REGISTER_JSON_TYPE(SkillDropTable, "Quarnis.SkillDropTable", "Quarnis", ISkillDropTable);
+// Both tables are read from saves and authored inside reward definitions.
+ENGINE_REGISTER_TYPE(SkillDropTable, "Quarnis.SkillDropTable", "Quarnis", ISkillDropTable)
+    .Extension(typeid(platform::json::JsonTypeHooks), &platform::json::JsonTypeHooksFor<SkillDropTable>::Table);
 ENGINE_REGISTER_TYPE(SkillStaticDropTable, "Quarnis.SkillStaticDropTable", "Quarnis", engine::Asset);
-ENGINE_REGISTER_TYPE(SkillStaticDropTableAdapter, "Quarnis.SkillStaticDropTableAdapter", "Quarnis", ISkillDropTable);
+ENGINE_REGISTER_TYPE(SkillStaticDropTableAdapter, "Quarnis.SkillStaticDropTableAdapter", "Quarnis", ISkillDropTable)
+    .Extension(typeid(platform::json::JsonTypeHooks),
+               &platform::json::JsonTypeHooksFor<SkillStaticDropTableAdapter>::Table);
 
 float SkillCategoryListItem::Weight() const {
     const float p = probability;

@@ -1,6 +1,7 @@
 #pragma once
 // A drop table named by its asset, for the tables held inside rewards; without an asset it offers
-// nothing.
+// nothing. In JSON "dropTable" is the asset's id in the shared asset dictionary (null when it has
+// none); an id that names no drop table reads as none.
 
 #include "runs/skills/ISkillDropTable.h"
 #include "runs/skills/SkillStaticDropTable.h"
@@ -21,6 +22,10 @@ public:
 
     template <class V>
     void Fields(V& v) {
+        v("dropTable", dropTable);
+    }
+    template <class V>
+    void JsonMembers(V& v) {
         v("dropTable", dropTable);
     }
 

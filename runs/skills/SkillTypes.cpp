@@ -1,6 +1,8 @@
 // The skill service and its neighbours, registered with the catalogue for the programs that link the
 // runs library.
+#include "runs/skills/SkillDefinitionsStatic.h"
 #include "runs/skills/SkillDefinitionsTranslator.h"
+#include "runs/skills/SkillLevelGrowthPreset.h"
 #include "runs/skills/SkillManager.h"
 #include "runs/skills/SkillRewardFilter.h"
 #include "runs/skills/SkillRewardInstance.h"
@@ -21,6 +23,8 @@ namespace quarnis {
 
 ENGINE_REGISTER_TYPE(SkillManager, "Quarnis.SkillManager", "Quarnis", engine::ScriptBehaviour, IHasLoadingRoutine);
 ENGINE_REGISTER_TYPE(SkillDefinitionsTranslator, "Quarnis.SkillDefinitionsTranslator", "Quarnis", engine::Asset);
+ENGINE_REGISTER_TYPE(SkillDefinitionsStatic, "Quarnis.SkillDefinitionsStatic", "Quarnis", engine::Asset);
+ENGINE_REGISTER_TYPE(SkillLevelGrowthPreset, "Quarnis.SkillLevelGrowthPreset", "Quarnis", engine::Asset);
 
 // Skill rewards live in saved reward trees under their short type name.
 PLATFORM_REGISTER_JSON_TYPE(SkillRewardInstance, "Quarnis.SkillRewardInstance", "Quarnis", ARewardInstance,

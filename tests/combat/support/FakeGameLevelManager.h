@@ -60,16 +60,26 @@ public:
     Unit* PlayerTemplate() override { return playerTemplate; }
     engine::SceneObject* EnemySpawnEffectTemplate() override { return spawnEffectTemplate; }
 
+    // The component that runs the units' delayed calls.
+    engine::ScriptBehaviour* levelSelector = nullptr;
+    engine::ScriptBehaviour* LevelSelector() override { return levelSelector; }
+
+    // The wave rooms' questions.
+    platform::signals::Signal<> levelUnloaded;
+    platform::signals::Signal<RunResultType> runFinished;
+    LevelMode* levelMode = nullptr;
+    platform::signals::Signal<>& LevelUnloaded() override { return levelUnloaded; }
+    platform::signals::Signal<RunResultType>& RunFinished() override { return runFinished; }
+    LevelMode* CurrentLevelMode() override { return levelMode; }
+
     // The run screen's questions; every finish asked is recorded.
     platform::signals::Signal<> levelLoadStarted;
     platform::signals::Signal<const RoomInfo*> levelPrepared;
-    platform::signals::Signal<RunResultType> runFinished;
     std::vector<RunResultType> finishes;
     GameViewController* gameView = nullptr;
     std::vector<Enemy*> currentEnemies;
     platform::signals::Signal<>& LevelLoadStarted() override { return levelLoadStarted; }
     platform::signals::Signal<const RoomInfo*>& LevelPrepared() override { return levelPrepared; }
-    platform::signals::Signal<RunResultType>& RunFinished() override { return runFinished; }
     void FinishRun(RunResultType result) override { finishes.push_back(result); }
     GameViewController* GameView() override { return gameView; }
     void SetGameView(GameViewController* view) override { gameView = view; }

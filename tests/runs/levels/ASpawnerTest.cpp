@@ -6,6 +6,7 @@
 #include "runs/levels/SpecificUnitSpawner.h"
 
 #include "tests/combat/support/UnitFixture.h"
+#include "tests/runs/levels/SpawnEffectFixture.h"
 
 #include "combat/units/Trap.h"
 
@@ -54,23 +55,7 @@ protected:
         return object->AddComponent<S>();
     }
 
-    static engine::ParticleSystem* Particles(engine::SceneObject* parent, const std::string& name) {
-        engine::SceneObject* object = engine::SceneObject::Create(name);
-        object->GetTransform()->SetParent(parent->GetTransform(), false);
-        auto* particles = object->AddComponent<engine::ParticleSystem>();
-        particles->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
-        return particles;
-    }
-
-    EnemySpawnEffect* Effect(ASpawner& spawner) {
-        engine::SceneObject* object = engine::SceneObject::Create("Effect");
-        object->GetTransform()->SetParent(spawner.GetTransform(), false);
-        auto* effect = object->AddComponent<EnemySpawnEffect>();
-        effect->warningEffect = Particles(object, "Warning");
-        effect->spawnEffect = Particles(object, "Spawn");
-        spawner.SetSpawnEffect(effect);
-        return effect;
-    }
+    static EnemySpawnEffect* Effect(ASpawner& spawner) { return AttachSpawnEffect(spawner); }
 
     engine::SceneObject* templates = nullptr;
 };

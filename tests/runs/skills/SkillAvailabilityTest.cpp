@@ -1,5 +1,8 @@
 #include "runs/skills/SkillDefinition.h"
+#include "runs/skills/SkillDefinitionsTranslator.h"
 #include "runs/skills/SkillManager.h"
+#include "runs/skills/SkillRewardClaimer.h"
+#include "runs/skills/SkillRewardInstance.h"
 #include "runs/worlds/GameModeManager.h"
 #include "runs/worlds/GameWorld.h"
 #include "runs/worlds/GameWorldsDefinition.h"
@@ -91,6 +94,25 @@ TEST_F(SkillAvailability, UnlockingAWorldAndStartingARunRebuildTheList) {
     driver.Step();
     run.runStarted.Dispatch();
     EXPECT_EQ(skills->AvailableSkills, (SkillList{skill["X"], skill["Y"], skill["X"], skill["Z"]}));
+}
+
+TEST_F(SkillAvailability, ARewardOfASkillOfALockedWorldIsClaimableOnlyOnceTheWorldIsUnlocked) {
+    auto translator = Asset::CreateInstance<SkillDefinitionsTranslator>();
+    for (const auto& [name, definition] : skill) translator->Definitions().push_back(definition);
+    GlobalData::RegisterData<SkillDefinitionsTranslator>(translator);
+    SkillRewardClaimer claimer;
+    auto reward = std::make_shared<SkillRewardInstance>("Z");
+    EXPECT_FALSE(claimer.IsFullyClaimable(reward));
+    EXPECT_FALSE(claimer.TryClaim(reward));
+    EXPECT_FALSE(reward->IsClaimed());
+    EXPECT_EQ(skill["Z"]->CurrentLevel(), 0);
+    EXPECT_FALSE(claimer.IsFullyClaimable(std::make_shared<SkillRewardInstance>("H"))) << "hard worlds add nothing";
+
+    second->ProgressData()->SetUnlocked(true);
+    driver.Step();
+    EXPECT_TRUE(claimer.IsFullyClaimable(reward));
+    EXPECT_TRUE(claimer.TryClaim(reward));
+    EXPECT_EQ(skill["Z"]->CurrentLevel(), 1);
 }
 
 } // namespace

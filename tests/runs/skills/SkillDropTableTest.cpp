@@ -1,10 +1,16 @@
 #include "runs/skills/SkillDropTable.h"
+#include "runs/skills/SkillDropTableRewardDefinition.h"
 #include "runs/skills/SkillStaticDropTable.h"
 #include "runs/skills/SkillStaticDropTableAdapter.h"
 
 #include "tests/runs/skills/SkillFixture.h"
 
 #include "persistence/storage/JsonFileStorageUtils.h"
+
+#include "economy/records/IRewardDefinition.h"
+
+#include "engine/assets/DescribedTypeOf.h"
+#include "engine/assets/Resources.h"
 
 #include "platform/runtime/SystemRandom.h"
 
@@ -18,6 +24,18 @@
 
 namespace quarnis::test {
 namespace {
+
+// An authored asset that holds one reward definition, as offers and chests do.
+class SkillRewardHolder : public engine::Asset {
+public:
+    std::shared_ptr<IRewardDefinition> reward;
+
+    template <class V>
+    void Fields(V& v) {
+        v("reward", reward);
+    }
+};
+ENGINE_REGISTER_TYPE(SkillRewardHolder, "Quarnis.Test.SkillRewardHolder", "QuarnisTests", engine::Asset);
 
 // Hands the bag of every draw the numbers of one seeded generator.
 class SharedRandom : public platform::runtime::SystemRandom {
@@ -110,6 +128,48 @@ TEST_F(SkillDropTables, TheAssetAndItsAdapterForwardToTheTable) {
     EXPECT_EQ(adapter.GetRandomSkill(false, nullptr), only);
     EXPECT_EQ(asset->GetRandomSkillTest(), only);
     EXPECT_EQ(adapter.GetRandomSkills(2, false, true, nullptr), (ISkillDropTable::SkillList{only, only}));
+}
+
+TEST_F(SkillDropTables, AnAuthoredTableNamesItsSkillsByPathAndKeepsTheDefaults) {
+    engine::Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/runs/skills");
+    const auto asset = engine::Resources::Load<SkillStaticDropTable>("Tables/Arrows");
+    ASSERT_NE(asset, nullptr);
+    const std::vector<SkillCategoryListItem>& items = asset->dropTable.skills;
+    ASSERT_EQ(items.size(), 2u);
+    ASSERT_NE(items[0].skill, nullptr);
+    ASSERT_NE(items[1].skill, nullptr);
+    EXPECT_EQ(items[0].skill->Path(), "Skills/FireArrow");
+    EXPECT_FLOAT_EQ(items[0].probability, 2.5f);
+    EXPECT_FLOAT_EQ(items[0].probabilityPerLevelReduction, 10);
+    EXPECT_EQ(items[1].skill->Path(), "Skills/FreezeArrow");
+    EXPECT_FLOAT_EQ(items[1].probability, 1);
+    EXPECT_FLOAT_EQ(items[1].probabilityPerLevelReduction, 30);
+    // Neither skill is available in this run: only the authors' check, which allows that, draws one.
+    EXPECT_EQ(asset->GetRandomSkill(false, nullptr), nullptr);
+    const std::shared_ptr<SkillDefinition> drawn = asset->GetRandomSkillTest();
+    EXPECT_TRUE(drawn == items[0].skill || drawn == items[1].skill);
+}
+
+TEST_F(SkillDropTables, AnAuthoredRewardHoldsATableAssetOrAPlainTable) {
+    engine::Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/runs/skills");
+    const auto fromAsset = engine::Resources::Load<SkillRewardHolder>("Rewards/FromAsset");
+    ASSERT_NE(fromAsset, nullptr);
+    auto definition = std::dynamic_pointer_cast<SkillDropTableRewardDefinition>(fromAsset->reward);
+    ASSERT_NE(definition, nullptr);
+    EXPECT_FLOAT_EQ(definition->Probability(), 0.5f);
+    auto adapter = std::dynamic_pointer_cast<SkillStaticDropTableAdapter>(definition->SkillDropTable());
+    ASSERT_NE(adapter, nullptr);
+    EXPECT_EQ(adapter->dropTable, engine::Resources::Load<SkillStaticDropTable>("Tables/Arrows"));
+
+    const auto inline_ = engine::Resources::Load<SkillRewardHolder>("Rewards/Inline");
+    ASSERT_NE(inline_, nullptr);
+    definition = std::dynamic_pointer_cast<SkillDropTableRewardDefinition>(inline_->reward);
+    ASSERT_NE(definition, nullptr);
+    auto plain = std::dynamic_pointer_cast<SkillDropTable>(definition->SkillDropTable());
+    ASSERT_NE(plain, nullptr);
+    ASSERT_EQ(plain->skills.size(), 1u);
+    ASSERT_NE(plain->skills[0].skill, nullptr);
+    EXPECT_EQ(plain->skills[0].skill->Path(), "Skills/Rage");
 }
 
 TEST_F(SkillDropTables, ATableRoundTripsThroughJson) {

@@ -3,6 +3,8 @@
 #include "runs/skills/SkillRewardDefinition.h"
 #include "runs/skills/SkillRewardFilter.h"
 #include "runs/skills/SkillRewardInstance.h"
+#include "runs/skills/SkillStaticDropTable.h"
+#include "runs/skills/SkillStaticDropTableAdapter.h"
 
 #include "tests/runs/skills/SkillFixture.h"
 
@@ -11,6 +13,9 @@
 #include "economy/records/IRewardInstance.h"
 #include "economy/records/MultiRewardInstance.h"
 
+#include "persistence/storage/AJsonFileStorage.h"
+#include "persistence/storage/AssetConverter.h"
+#include "persistence/storage/AssetDictionary.h"
 #include "persistence/storage/JsonFileStorageUtils.h"
 #include "persistence/storage/RestrictedJson.h"
 #include "persistence/storage/TypeAllowList.h"
@@ -94,6 +99,46 @@ TEST_F(SkillRewards, DefinitionsRoundTripAndRemoteTextNamesNoInstance) {
     std::shared_ptr<IRewardDefinition> kept;
     EXPECT_FALSE(RestrictedJson::TryDeserialize(R"({"$type":"SkillRew","Skill":"Fire"})", kept, allowed));
     EXPECT_EQ(kept, nullptr);
+}
+
+TEST_F(SkillRewards, ADefNamingADropTableAssetIsWrittenAsTheAssetsId) {
+    auto asset = engine::Asset::CreateInstance<SkillStaticDropTable>();
+    asset->SetName("ArrowTable");
+    asset->dropTable.skills.emplace_back(ice);
+    AJsonFileStorage::GlobalAssetConverter().Dictionary()->AddEntry(asset);
+    auto adapter = std::make_shared<SkillStaticDropTableAdapter>();
+    adapter->dropTable = asset;
+    auto definition = std::make_shared<SkillDropTableRewardDefinition>();
+    definition->skilDropTable = adapter;
+    const std::string json = JsonFileStorageUtils::Serialize(DefinitionList{definition});
+    EXPECT_EQ(json, R"([{"$type":"SkillTableRewDef","RM":0,"Prob":1.0,)"
+                    R"("Def":{"$type":"Quarnis.SkillStaticDropTableAdapter, Quarnis","dropTable":"ArrowTable"}}])");
+    const auto read = JsonFileStorageUtils::Deserialize<DefinitionList>(json);
+    ASSERT_EQ(read.size(), 1u);
+    auto readDefinition = std::dynamic_pointer_cast<SkillDropTableRewardDefinition>(read[0]);
+    ASSERT_NE(readDefinition, nullptr);
+    auto readAdapter = std::dynamic_pointer_cast<SkillStaticDropTableAdapter>(readDefinition->SkillDropTable());
+    ASSERT_NE(readAdapter, nullptr);
+    EXPECT_EQ(readAdapter->dropTable, asset);
+    auto rolled = std::dynamic_pointer_cast<SkillRewardInstance>(readDefinition->GetRewardInstance());
+    ASSERT_NE(rolled, nullptr);
+    EXPECT_EQ(rolled->Skill(), "Ice");
+
+    // An id the dictionary does not hold, or an asset of another kind, reads as no table: nothing is
+    // offered.
+    AJsonFileStorage::GlobalAssetConverter().Dictionary()->AddEntry("Fire", fire);
+    for (const char* id : {"\"Gone\"", "\"Fire\"", "null"}) {
+        const std::string text = R"({"$type":"SkillTableRewDef","Def":{"$type":"Quarnis.SkillStaticDropTableAdapter, )"
+                                 R"(Quarnis","dropTable":)" +
+                                 std::string(id) + "}}";
+        auto stale = std::dynamic_pointer_cast<SkillDropTableRewardDefinition>(
+            JsonFileStorageUtils::Deserialize<std::shared_ptr<IRewardDefinition>>(text));
+        ASSERT_NE(stale, nullptr) << id;
+        auto stranded = std::dynamic_pointer_cast<SkillStaticDropTableAdapter>(stale->SkillDropTable());
+        ASSERT_NE(stranded, nullptr) << id;
+        EXPECT_EQ(stranded->dropTable, nullptr) << id;
+        EXPECT_FALSE(std::dynamic_pointer_cast<SkillRewardInstance>(stale->GetRewardInstance())->HasSkill()) << id;
+    }
 }
 
 TEST_F(SkillRewards, RolledDefinitionsNameTheirSkill) {

@@ -28,10 +28,10 @@ class APlayer;
 class BulletManager;
 class DamagableUnit;
 class Enemy;
+class GameViewController;
+class HitModifier;
 class LevelExit;
 class LevelMode;
-
-class HitModifier;
 class Unit;
 struct RoomInfo;
 
@@ -123,6 +123,11 @@ public:
     // no bullet manager to give.
     virtual BulletManager* CreateUnitBulletManager(Unit* owner,
                                                    const std::vector<std::shared_ptr<HitModifier>>* modifiers) = 0;
+
+    // What the run screen asks.
+    // The run screen's view while it exists; null otherwise.
+    virtual GameViewController* GameView() = 0;
+    virtual void SetGameView(GameViewController* view) = 0;
 };
 
 } // namespace quarnis

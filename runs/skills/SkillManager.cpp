@@ -1,9 +1,11 @@
 #include "runs/skills/SkillManager.h"
 
-#include "runs/skills/RunPopupNotificationManager.h"
 #include "runs/skills/SkillDefinitionsTranslator.h"
 #include "runs/worlds/GameModeManager.h"
 #include "runs/worlds/GameWorldsDefinition.h"
+
+#include "runs/ui/RunPopupNotificationManager.h"
+#include "runs/ui/SimpleInGameNotification.h"
 
 #include "combat/units/DynamicAttributesManager.h"
 #include "combat/units/IGameLevelManager.h"
@@ -44,8 +46,9 @@ bool SkillManager::AddSkill(const std::shared_ptr<SkillDefinition>& skill, bool 
     if (showNotification) {
         if (const SoundModel* sounds = SoundModel::Instance())
             engine::SoundMiddleware::PlaySoundOnce(sounds->LevelUpChoose, 1.0f);
+        using namespace Entities::InGameNotifications;
         if (auto* popups = Service<RunPopupNotificationManager>())
-            popups->ShowNotification(SimpleInGameNotification{skill->DescriptionLocalized()});
+            popups->ShowNotification(SimpleInGameNotification(skill->DescriptionLocalized().ToString()));
     }
     return true;
 }

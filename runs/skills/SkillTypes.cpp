@@ -1,6 +1,5 @@
 // The skill service and its neighbours, registered with the catalogue for the programs that link the
 // runs library.
-#include "runs/skills/RunPopupNotificationManager.h"
 #include "runs/skills/SkillDefinitionsStatic.h"
 #include "runs/skills/SkillDefinitionsTranslator.h"
 #include "runs/skills/SkillLevelGrowthPreset.h"
@@ -26,8 +25,6 @@ ENGINE_REGISTER_TYPE(SkillManager, "Quarnis.SkillManager", "Quarnis", engine::Sc
 ENGINE_REGISTER_TYPE(SkillDefinitionsTranslator, "Quarnis.SkillDefinitionsTranslator", "Quarnis", engine::Asset);
 ENGINE_REGISTER_TYPE(SkillDefinitionsStatic, "Quarnis.SkillDefinitionsStatic", "Quarnis", engine::Asset);
 ENGINE_REGISTER_TYPE(SkillLevelGrowthPreset, "Quarnis.SkillLevelGrowthPreset", "Quarnis", engine::Asset);
-ENGINE_REGISTER_TYPE(RunPopupNotificationManager, "Quarnis.RunPopupNotificationManager", "Quarnis",
-                     engine::ScriptBehaviour);
 
 // Skill rewards live in saved reward trees under their short type name.
 PLATFORM_REGISTER_JSON_TYPE(SkillRewardInstance, "Quarnis.SkillRewardInstance", "Quarnis", ARewardInstance,

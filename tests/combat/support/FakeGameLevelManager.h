@@ -128,6 +128,11 @@ public:
         bulletManagers.push_back(manager);
         return manager;
     }
+
+    // The run screen's view.
+    GameViewController* gameView = nullptr;
+    GameViewController* GameView() override { return gameView; }
+    void SetGameView(GameViewController* view) override { gameView = view; }
 };
 
 } // namespace quarnis::test

@@ -3,10 +3,12 @@
 // definitions registry, the sound model and the pop-up service, and skills made at run time.
 
 #include "runs/skills/FloatSkillAttribute.h"
-#include "runs/skills/RunPopupNotificationManager.h"
 #include "runs/skills/SkillDefinition.h"
 #include "runs/skills/SkillDefinitionsTranslator.h"
 #include "runs/skills/SkillManager.h"
+
+#include "runs/ui/RunPopupNotificationManager.h"
+#include "runs/ui/SimpleInGameNotification.h"
 
 #include "combat/units/DynamicAttributesList.h"
 #include "combat/units/DynamicAttributesManager.h"
@@ -16,8 +18,11 @@
 
 #include "tests/combat/units/StatTest.h"
 
+#include "engine/core/ConstructionBatch.h"
+
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace quarnis::test {
 
@@ -33,7 +38,12 @@ protected:
         GlobalData::RegisterData<SkillDefinitionsTranslator>(translator);
         sounds = engine::SceneObject::Create("Sounds")->AddComponent<SoundModel>();
         sounds->LevelUpChoose = "LevelUpChoose";
-        popups = engine::SceneObject::Create("Popups")->AddComponent<RunPopupNotificationManager>();
+        {
+            engine::ConstructionBatch batch;
+            popups = engine::SceneObject::Create("Popups")
+                         ->AddComponent<Entities::InGameNotifications::RunPopupNotificationManager>();
+            popups->RegInGlobalManager = true;
+        }
         skills = engine::SceneObject::Create("Skills")->AddComponent<SkillManager>();
     }
 
@@ -68,7 +78,15 @@ protected:
     DynamicAttributesManager* stats = nullptr;
     std::shared_ptr<SkillDefinitionsTranslator> translator;
     SoundModel* sounds = nullptr;
-    RunPopupNotificationManager* popups = nullptr;
+    // The texts of the pop-ups asked for; without a sequencer they all wait in the queue.
+    std::vector<std::string> Popups() const {
+        std::vector<std::string> texts;
+        for (const auto& waiting : popups->WaitingNotifications())
+            texts.push_back(static_cast<const Entities::InGameNotifications::SimpleInGameNotification&>(*waiting).Text);
+        return texts;
+    }
+
+    Entities::InGameNotifications::RunPopupNotificationManager* popups = nullptr;
     SkillManager* skills = nullptr;
 };
 

@@ -3,8 +3,11 @@
 
 #include "tests/runs/skills/SkillFixture.h"
 
+#include "engine/assets/Asset.h"
 #include "engine/audio/SoundMiddleware.h"
 #include "engine/core/Log.h"
+#include "platform/localisation/LanguageTerms.h"
+#include "platform/localisation/Localisation.h"
 
 #include <gtest/gtest.h>
 
@@ -44,13 +47,13 @@ TEST_F(SkillManagerTest, TheCallPastTheMaximumChangesAndShowsNothing) {
     auto capped = Skill("Capped", 3);
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(skills->AddSkill(capped, true));
     const float before = damage->CurrentValue();
-    const std::size_t shown = popups->Shown().size();
+    const std::size_t shown = Popups().size();
     const int sounds = LevelUpSounds();
     EXPECT_FALSE(skills->CanAddSkill(capped.get()));
     EXPECT_FALSE(skills->AddSkill(capped, true));
     EXPECT_EQ(capped->CurrentLevel(), 3);
     EXPECT_FLOAT_EQ(damage->CurrentValue(), before);
-    EXPECT_EQ(popups->Shown().size(), shown);
+    EXPECT_EQ(Popups().size(), shown);
     EXPECT_EQ(LevelUpSounds(), sounds);
     EXPECT_FALSE(skills->AddSkill(nullptr, true));
 }
@@ -59,11 +62,15 @@ TEST_F(SkillManagerTest, ANotificationPlaysOnceAndShowsTheDescription) {
     auto skill = Skill("Fire");
     ASSERT_TRUE(skills->AddSkill(skill, false));
     EXPECT_EQ(LevelUpSounds(), 0);
-    EXPECT_TRUE(popups->Shown().empty());
+    EXPECT_TRUE(Popups().empty());
+    auto english = engine::Asset::CreateInstance<platform::localisation::LanguageTerms>();
+    english->SetLanguage("English", "en", false);
+    english->SetTerm("Skills/Fire", "Sets enemies on fire");
+    platform::localisation::Localisation::AddLanguage(english);
+    ASSERT_TRUE(platform::localisation::Localisation::SetCurrentLanguage("English"));
     ASSERT_TRUE(skills->AddSkill(skill, true));
     EXPECT_EQ(LevelUpSounds(), 1);
-    ASSERT_EQ(popups->Shown().size(), 1u);
-    EXPECT_EQ(popups->Shown()[0].text.Term(), "Skills/Fire");
+    EXPECT_EQ(Popups(), std::vector<std::string>{"Sets enemies on fire"});
 }
 
 TEST_F(SkillManagerTest, TheActiveListKeepsTheOrderOfFirstAddition) {

@@ -49,7 +49,7 @@ TEST_F(SkillRewardClaimers, AClaimAddsOneLevelWithItsPopUpAndMarksTheReward) {
     EXPECT_TRUE(claimer.TryClaim(reward));
     EXPECT_TRUE(reward->IsClaimed());
     EXPECT_EQ(capped->CurrentLevel(), 1);
-    EXPECT_EQ(popups->Shown().size(), 1u);
+    EXPECT_EQ(Popups().size(), 1u);
     EXPECT_FALSE(claimer.TryClaim(reward));
     EXPECT_EQ(capped->CurrentLevel(), 1);
     EXPECT_TRUE(claimer.TryClaim(std::make_shared<SkillRewardInstance>("capped")));
@@ -65,7 +65,7 @@ TEST_F(SkillRewardClaimers, AClaimTheServiceCannotAddChangesNothing) {
     }
     EXPECT_EQ(skills->GetSkillsData(), (std::vector<SaveSkillData>{{"capped", 2}}));
     EXPECT_EQ(locked->CurrentLevel(), 0);
-    EXPECT_TRUE(popups->Shown().empty());
+    EXPECT_TRUE(Popups().empty());
     EXPECT_FALSE(claimer.TryClaim(std::make_shared<MultiRewardInstance>()));
 }
 

@@ -1,9 +1,11 @@
-#include "runs/skills/RunPopupNotificationManager.h"
 #include "runs/skills/SkillDefinition.h"
 #include "runs/skills/SkillDefinitionsTranslator.h"
 #include "runs/skills/SkillManager.h"
 #include "runs/skills/SkillRewardClaimer.h"
 #include "runs/skills/SkillRewardInstance.h"
+
+#include "runs/ui/RunPopupNotificationManager.h"
+#include "runs/ui/SimpleInGameNotification.h"
 
 #include "tests/economy/rewards/GlobalClaimerWorld.h"
 
@@ -17,12 +19,17 @@
 #include "persistence/audio/SoundModel.h"
 #include "persistence/globaldata/GlobalData.h"
 
+#include "engine/assets/Asset.h"
 #include "engine/audio/SoundMiddleware.h"
+#include "engine/core/ConstructionBatch.h"
 #include "engine/core/SceneObject.h"
+#include "platform/localisation/LanguageTerms.h"
+#include "platform/localisation/Localisation.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +37,8 @@
 
 namespace quarnis::test {
 namespace {
+
+using namespace Entities::InGameNotifications;
 
 using RewardPtr = std::shared_ptr<IRewardInstance>;
 
@@ -45,7 +54,16 @@ protected:
         translator->Definitions().push_back(fire);
         GlobalData::RegisterData<SkillDefinitionsTranslator>(translator);
         engine::SceneObject::Create("Sounds")->AddComponent<SoundModel>()->LevelUpChoose = "LevelUpChoose";
-        popups = engine::SceneObject::Create("Popups")->AddComponent<RunPopupNotificationManager>();
+        auto english = engine::Asset::CreateInstance<platform::localisation::LanguageTerms>();
+        english->SetLanguage("English", "en", false);
+        english->SetTerm("Skills/Fire", "Sets enemies on fire");
+        platform::localisation::Localisation::AddLanguage(english);
+        platform::localisation::Localisation::SetCurrentLanguage("English");
+        {
+            engine::ConstructionBatch batch;
+            popups = engine::SceneObject::Create("Popups")->AddComponent<RunPopupNotificationManager>();
+            popups->RegInGlobalManager = true;
+        }
         auto* skills = engine::SceneObject::Create("Skills")->AddComponent<SkillManager>();
         skills->baseUnlockedSkills = {fire};
         skills->StartRoutine(skills->LoadingRoutine());
@@ -63,6 +81,9 @@ protected:
         return static_cast<int>(std::count_if(played.begin(), played.end(),
                                               [](const auto& sound) { return sound.group == "LevelUpChoose"; }));
     }
+
+    // The pop-ups asked for; without a sequencer they all wait in the queue.
+    const std::deque<std::shared_ptr<AInGameNotification>>& Popups() const { return popups->WaitingNotifications(); }
 
     std::shared_ptr<SkillDefinition> fire;
     RunPopupNotificationManager* popups = nullptr;
@@ -86,7 +107,7 @@ TEST_F(SkillRewardRouting, NormalAndSilentClaimsShowThePopUpAndPlayTheSoundPrevi
     };
     for (const Case& c : cases) {
         const int level = fire->CurrentLevel();
-        const std::size_t shown = popups->Shown().size();
+        const std::size_t shown = Popups().size();
         const int sounds = LevelUpSounds();
         const int gold = SavedGold();
         auto skill = std::make_shared<SkillRewardInstance>("Fire");
@@ -95,9 +116,10 @@ TEST_F(SkillRewardRouting, NormalAndSilentClaimsShowThePopUpAndPlayTheSoundPrevi
         EXPECT_EQ(fire->CurrentLevel(), level + (c.grants ? 1 : 0)) << c.form;
         EXPECT_EQ(skill->IsClaimed(), c.grants) << c.form;
         EXPECT_EQ(LevelUpSounds(), sounds + (c.grants ? 1 : 0)) << c.form;
-        ASSERT_EQ(popups->Shown().size(), shown + (c.grants ? 1 : 0)) << c.form;
+        ASSERT_EQ(Popups().size(), shown + (c.grants ? 1 : 0)) << c.form;
         if (c.grants) {
-            EXPECT_EQ(popups->Shown().back().text.Term(), "Skills/Fire") << c.form;
+            EXPECT_EQ(static_cast<const SimpleInGameNotification&>(*Popups().back()).Text, "Sets enemies on fire")
+                << c.form;
             EXPECT_EQ(SavedGold(), gold + 4) << c.form << ": the skill claim goes with the others";
         }
         // A lone skill leaf: a preview claims nothing for it.
@@ -118,7 +140,7 @@ TEST_F(SkillRewardRouting, AllOrNothingAsksTheSkillClaimerWhetherTheSkillCanBeAd
     EXPECT_FALSE(routed->TryClaimSilently(tree, true));
     EXPECT_EQ(SavedGold(), gold);
     EXPECT_FALSE(skill->IsClaimed());
-    EXPECT_TRUE(popups->Shown().empty());
+    EXPECT_TRUE(Popups().empty());
 }
 
 } // namespace

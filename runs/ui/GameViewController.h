@@ -1,0 +1,62 @@
+#pragma once
+// The controller of the run screen: holds what the run needs from the screen (its camera, close
+// button, room selector and camera shaker), registers itself as the run service's view, shows the
+// close button at each room load only once the tutorial is done, and zooms in on the first room.
+
+#include "view/game/QuarnisBaseScreenController.h"
+
+#include "runs/levels/LevelSelector.h"
+
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraShake.h"
+#include "engine/ui/Button.h"
+#include "platform/tween/Tween.h"
+
+namespace quarnis {
+
+class IGameLevelManager;
+
+class GameViewController : public QuarnisBaseScreenController {
+public:
+    // The camera sizes of the run at a 9:16 screen; taller screens see more of the room.
+    static constexpr float FirstRoomOrthographicSize = 19.0f;
+    static constexpr float OrthographicSize = 12.0f;
+    static constexpr float ZoomDuration = 1.7f;
+
+    engine::Ref<engine::Camera> screenCamera;
+    engine::Ref<engine::Button> closeButton;
+    engine::Ref<quarnis::LevelSelector> levelSelector;
+    engine::Ref<engine::CameraShake> cameraShaker;
+
+    engine::Camera* ScreenCamera() const { return screenCamera.Get(); }
+    engine::Button* CloseButton() const { return closeButton.Get(); }
+    quarnis::LevelSelector* LevelSelector() const { return levelSelector.Get(); }
+    engine::CameraShake* CameraShaker() const { return cameraShaker.Get(); }
+
+    // (screen height / width) / (16 / 9) × baseValue; the base value itself on a screen without a width.
+    static float ComputeRatio(float baseValue);
+    // Shows the close button only when the tutorial is completed.
+    void UpdateCloseButton();
+    // Sets the camera up: the first room of a run opens wide and zooms in.
+    void OnScreenReady() override;
+
+    template <class V>
+    void Fields(V& v) {
+        QuarnisBaseScreenController::Fields(v);
+        v("screenCamera", screenCamera);
+        v("closeButton", closeButton);
+        v("levelSelector", levelSelector);
+        v("cameraShaker", cameraShaker);
+    }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    IGameLevelManager* _gameLevelManager = nullptr;
+    platform::tween::Tween _zoom;
+};
+
+} // namespace quarnis

@@ -125,4 +125,9 @@ const std::string& MessagesManager::DodgeMessage() {
     return _dodgeText;
 }
 
+const std::string& MessagesManager::InitialSkillTitle() {
+    _initialSkillText = _initialSkill.GetTranslation();
+    return _initialSkillText;
+}
+
 } // namespace quarnis

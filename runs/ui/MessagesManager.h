@@ -58,7 +58,7 @@ public:
     const std::string& TermNotEnoughCraftingCurrency() const { return _notEnoughCraftingCurrency.Term; }
     // Translations in the current language.
     const std::string& DodgeMessage() override;
-    std::string InitialSkillTitle() const { return _initialSkill.GetTranslation(); }
+    const std::string& InitialSkillTitle() override;
     std::string MaxMessage() const { return _maxTerm.GetTranslation(); }
     engine::Color ColorNegative() const { return _colorNegative; }
 
@@ -86,6 +86,7 @@ private:
     MessageController* TakeHint(engine::Vector3 position, std::optional<float> duration);
 
     std::string _dodgeText;
+    std::string _initialSkillText;
 };
 
 } // namespace quarnis

@@ -7,6 +7,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/ScriptBehaviour.h"
+#include "engine/math/Vector3.h"
 
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ public:
         }
     }
     virtual void StopAttack() { _isAttacking = false; }
+    // An attack at a point; the weapons themselves say what it does.
+    virtual void Attack(engine::Vector3 target) { _target = target; }
+    engine::Vector3 Target() const { return _target; }
 
     // The designer fields come with the weapons.
     template <class V>
@@ -48,6 +52,7 @@ protected:
     quarnis::AttackInfo attackInfo;
     bool _isAttacking = false;
     std::string _weaponSound;
+    engine::Vector3 _target;
 };
 
 } // namespace quarnis

@@ -3,17 +3,20 @@
 // in the service registry. The constants live here so that every user names them through the service.
 
 #include "combat/attack/DamageInfo.h"
+#include "combat/units/RunResultType.h"
 #include "combat/units/UnitEnums.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
 #include "platform/signals/Signal.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
 class CameraShake;
 class SceneObject;
+class Transform;
 } // namespace engine
 
 namespace quarnis {
@@ -21,6 +24,7 @@ namespace quarnis {
 class APlayer;
 class DamagableUnit;
 class Enemy;
+class Joystick;
 class Unit;
 
 class IGameLevelManager {
@@ -65,6 +69,45 @@ public:
     virtual Unit* PlayerTemplate() = 0;
     // The effect put under every wave spawner; null while none is set.
     virtual engine::SceneObject* EnemySpawnEffectTemplate() = 0;
+
+    // What the player character, its control and the run camera ask.
+    // Set by the room's first character; null clears it.
+    virtual void SetPlayer(APlayer* player) = 0;
+    // The run screen's joystick; null while there is none.
+    virtual Joystick* PlayersJoystick() = 0;
+    // From the start of play in a room until it is left or the next load starts.
+    virtual bool IsLevelPlaying() = 0;
+    // The nearest ready, living, targetable enemy the character can see, else the nearest such enemy at
+    // all; the earlier in the enemy list on equal distance; null when there is none.
+    virtual Enemy* FindClosestPreferablyVisibleEnemyToPlayer() = 0;
+    virtual platform::signals::Signal<>& PlayerDied() = 0;
+    virtual platform::signals::Signal<DamageInfo>& PlayerTookDamage() = 0;
+    virtual platform::signals::Signal<>& PlayerLevelUp() = 0;
+    // Dispatched when a room has been prepared.
+    virtual platform::signals::Signal<>& LevelPrepared() = 0;
+    // The transform of the loaded room's exit; null when the room has none.
+    virtual engine::Transform* CurrentLevelExit() = 0;
+    // Seconds from the end of a room load to the start of play (1 by default).
+    virtual float StartGameDelay() = 0;
+    // Seconds between two shots of the player character at attack speed 100 (0.5 by default).
+    virtual float TimeBetweenShots() = 0;
+    // Seconds of invulnerability after a hit worth the whole maximum health (1 by default).
+    virtual float PlayerInvincibilityTimeWhenHitOneHundredPercent() = 0;
+    // Set in event runs: the character gains no experience.
+    virtual bool DisableExperienceGain() = 0;
+    // Removes every projectile in flight.
+    virtual void RemoveAllProjectiles() = 0;
+    // The room-cleared test.
+    virtual void TryIfLevelCompleted() = 0;
+    virtual void FinishRun(RunResultType result) = 0;
+    // The character's death in the tutorial run.
+    virtual void DeathInTutorial() = 0;
+    // The number of the last room of the current level flow.
+    virtual int LevelCount() = 0;
+    // The save id of the world being played.
+    virtual std::string CurrentWorldSaveId() = 0;
+    // Whether the run's loot camera is running.
+    virtual bool IsLootCameraRunning() = 0;
 };
 
 } // namespace quarnis

@@ -123,8 +123,9 @@ void Joystick::Update() {
     _smoothHorizontal =
         engine::Mathf::SmoothDamp(_smoothHorizontal, Horizontal(), _horizontalSmoothVelocity, smoothTime, dt);
     _smoothVertical = engine::Mathf::SmoothDamp(_smoothVertical, Vertical(), _verticalSmoothVelocity, smoothTime, dt);
-    if (std::isnan(_smoothHorizontal)) _smoothHorizontal = 0.0f;
-    if (std::isnan(_smoothVertical)) _smoothVertical = 0.0f;
+    // A NaN would stick in the smoothing's velocity too: both start again from rest.
+    if (std::isnan(_smoothHorizontal)) _smoothHorizontal = _horizontalSmoothVelocity = 0.0f;
+    if (std::isnan(_smoothVertical)) _smoothVertical = _verticalSmoothVelocity = 0.0f;
 }
 
 engine::Vector2 Joystick::ScreenPointToAnchoredPosition(engine::Vector2 screenPosition) const {

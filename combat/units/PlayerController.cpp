@@ -89,7 +89,8 @@ void PlayerController::Walk(Player& unit, engine::Vector2 motion) {
         const float k = _rotationSpeed * engine::Time::DeltaTime();
         const float h = horizontal + engine::Input::GetAxis("Horizontal");
         const float v = vertical + engine::Input::GetAxis("Vertical");
-        body->SetRotation(std::atan2(h * k, v * k) * -RadiansToDegrees);
+        // + 0 turns a negative zero into zero, so that a rotation speed of 0 always faces 0 degrees.
+        body->SetRotation(std::atan2(h * k + 0.0f, v * k + 0.0f) * -RadiansToDegrees);
     }
     _movedDistance += motion.Magnitude();
     if (_movedDistance >= DistanceBetweenStepSounds) {

@@ -160,6 +160,10 @@ TEST_F(JoystickTest, TheSmoothedDirectionFollowsAndANaNBecomesZero) {
     joystick->sensitivity = std::numeric_limits<float>::quiet_NaN();
     driver.Step();
     EXPECT_EQ(joystick->SmoothDirection(), Vector2::Zero());
+    // The smoothing recovers once the output is a number again.
+    joystick->sensitivity = 1.0f;
+    driver.Run(30);
+    EXPECT_NEAR(joystick->SmoothDirection().x, 0.6f, 1e-3f);
 }
 
 TEST_F(JoystickTest, ShowingPopsTheHandleObjectInAThirdOfASecond) {

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace quarnis::test {
@@ -69,7 +71,7 @@ TEST_F(PlayerControllerTest, TheCharacterFiresEveryIntervalOfItsAttackSpeedAfter
     for (const Case c : {Case{50.0f, 1.0f}, Case{100.0f, 0.5f}, Case{200.0f, 0.25f}}) {
         StatOf(stats->attackSpeed).SetBase(c.attackSpeed);
         stats->attackSpeed->Refresh();
-        weapon = nullptr;
+        level.player = nullptr;
         Player* player = MakeAttackingPlayer();
         PlayerTestWeapon* fired = weapon;
         EnemyAt({0.0f, 3.0f});

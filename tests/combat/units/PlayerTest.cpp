@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -162,6 +163,7 @@ TEST_F(PlayerTest, TheFirstDeathOffersTheReviveWithTheRoomAndStopsTime) {
     level.levelCount = 11;
     level.worldSaveId = "Forest";
     Player* player = MakePlayer();
+    player->SetCurrentHealth(1.0f); // below the last chance
     EXPECT_TRUE(Take(*player, Hit(500.0f)));
     EXPECT_EQ(run.revives, 0);
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
@@ -183,10 +185,12 @@ TEST_F(PlayerTest, TheFirstDeathOffersTheReviveWithTheRoomAndStopsTime) {
     EXPECT_TRUE(effects->_resurrection->IsPlaying());
     driver.Step();
     EXPECT_TRUE(effects->_invincibility->IsPlaying());
-    driver.Run(150); // 3 s
+    EXPECT_FALSE(Take(*player, Hit(500.0f))); // invulnerable
+    driver.Run(151); // 3 s
     EXPECT_FALSE(effects->_invincibility->IsPlaying());
 
     // The second death offers nothing.
+    player->SetCurrentHealth(1.0f);
     EXPECT_TRUE(Take(*player, Hit(500.0f)));
     EXPECT_EQ(windows.opened.size(), 1u);
     EXPECT_EQ(deaths, 1);
@@ -199,6 +203,7 @@ TEST_F(PlayerTest, AnyOtherAnswerOfTheReviveWindowEndsInDeath) {
         run.revives = 1;
         deaths = 0;
         Player* player = MakePlayer();
+        player->SetCurrentHealth(1.0f);
         Take(*player, Hit(500.0f));
         windows.Close(answer);
         EXPECT_TRUE(player->IsDead());
@@ -210,11 +215,12 @@ TEST_F(PlayerTest, AnyOtherAnswerOfTheReviveWindowEndsInDeath) {
     deaths = 0;
     windows.refuse = true;
     Player* player = MakePlayer();
+    player->SetCurrentHealth(1.0f);
     Take(*player, Hit(500.0f));
     EXPECT_EQ(deaths, 1);
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
     EXPECT_EQ(run.revives, 0);
-    (void)player;
+    EXPECT_TRUE(player->IsDead());
 }
 
 TEST_F(PlayerTest, DeathStopsEverythingAndEndsTheRunAfterTheDeathClip) {
@@ -363,6 +369,53 @@ TEST_F(PlayerTest, EffectsRestartTheirSystemsAndTheStepEmitsTheBurstsCount) {
     EXPECT_TRUE(effects->_playerShoots[0]->IsPlaying());
     EXPECT_TRUE(effects->_playerShoots[1]->IsPlaying());
     EXPECT_FLOAT_EQ(effects->LevelUpEffectDuration(), 0.5f);
+}
+
+TEST_F(PlayerTest, HalfASecondInTheCharacterAsksWhetherTheRoomIsDone) {
+    MakePlayer();
+    driver.Run(24);
+    EXPECT_EQ(level.completionTests, 0);
+    driver.Run(2);
+    EXPECT_EQ(level.completionTests, 1);
+    driver.Run(50);
+    EXPECT_EQ(level.completionTests, 1);
+}
+
+TEST_F(PlayerTest, BonusHealthGrowsByAtMostHalfTheMaximumAtATime) {
+    Player* player = MakePlayer();
+    player->AddTemporaryHP(30);
+    EXPECT_FLOAT_EQ(player->CurrentBonusHealth(), 30.0f);
+    player->AddTemporaryHP(80);
+    EXPECT_FLOAT_EQ(player->CurrentBonusHealth(), 80.0f);
+    EXPECT_FLOAT_EQ(bar->lastBonus, 80.0f);
+}
+
+TEST_F(PlayerTest, HealsAboveATenthOfTheMaximumPlayTheHealEffect) {
+    run.health = 50.0f;
+    Player* player = MakePlayer();
+    EXPECT_FALSE(player->Heal(10));
+    EXPECT_FALSE(effects->_healUp->IsPlaying());
+    EXPECT_FLOAT_EQ(run.health, 60.0f);
+    EXPECT_TRUE(player->Heal(11 + 40));
+    EXPECT_TRUE(effects->_healUp->IsPlaying());
+    EXPECT_FLOAT_EQ(run.health, 100.0f);
+}
+
+TEST_F(PlayerTest, TheMaximumLivesInTheRunAndLowersTheHealthWithIt) {
+    Player* player = MakePlayer();
+    player->SetMaxHealth(80.0f);
+    EXPECT_FLOAT_EQ(run.maxHealth, 80.0f);
+    EXPECT_FLOAT_EQ(run.health, 80.0f);
+    player->BoostHP(20);
+    EXPECT_FLOAT_EQ(run.maxHealth, 100.0f);
+    EXPECT_FLOAT_EQ(run.health, 100.0f);
+    EXPECT_FLOAT_EQ(bar->lastMax, 100.0f);
+}
+
+TEST_F(PlayerTest, ABarThatIsNotThePlayersBarIsAnInvalidCast) {
+    Player* player = MakePlayer();
+    player->healthBar = player->GetSceneObject()->AddComponent<HealthBar>();
+    EXPECT_THROW(player->UpdateHealthBar(), std::bad_cast);
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include "engine/assets/DescribedTypeOf.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace quarnis {
 
 ENGINE_REGISTER_TYPE(PlayerEffectsController, "Quarnis.PlayerEffectsController", "Quarnis", engine::ScriptBehaviour);
@@ -9,7 +12,10 @@ ENGINE_REGISTER_TYPE(PlayerEffectsController, "Quarnis.PlayerEffectsController",
 void PlayerEffectsController::Awake() {
     const engine::ParticleSystem* step = _footStep.Get();
     if (step == nullptr || step->Emission().BurstCount() == 0) return;
-    stepEffectParticleCount = static_cast<std::int16_t>(step->Emission().GetBurst(0).count.ConstantMax());
+    // Kept inside the 16-bit count, never negative: the step emits it as it is.
+    const float count = step->Emission().GetBurst(0).count.ConstantMax();
+    const float largest = static_cast<float>(std::numeric_limits<std::int16_t>::max());
+    stepEffectParticleCount = count > 0.0f ? static_cast<std::int16_t>(std::min(count, largest)) : 0;
 }
 
 void PlayerEffectsController::Restart(const System& system) {

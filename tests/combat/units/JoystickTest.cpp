@@ -5,6 +5,7 @@
 #include "tests/combat/support/FakeGameLevelManager.h"
 #include "tests/combat/support/UnitFixture.h"
 
+#include "engine/core/ConstructionBatch.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
@@ -29,6 +30,18 @@ protected:
     // `configure` runs before the joystick's first frame.
     template <class T = Joystick>
     T* MakeJoystick(float backgroundSize = 200.0f, const std::function<void(T&)>& configure = {}) {
+        T* joystick = nullptr;
+        {
+            // Woken together, with the designer's references set, as a template's copy is.
+            engine::ConstructionBatch batch;
+            joystick = Build<T>(backgroundSize);
+            if (configure) configure(*joystick);
+        }
+        driver.Step();
+        return joystick;
+    }
+    template <class T>
+    T* Build(float backgroundSize) {
         engine::SceneObject* canvasObject = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
         canvasObject->AddComponent<engine::Canvas>();
         engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("Joystick");
@@ -45,8 +58,6 @@ protected:
         joystick->background = Rect(base);
         joystick->handle = Rect(knob);
         joystick->JoystickHandleGO = handleObject;
-        if (configure) configure(*joystick);
-        driver.Step();
         return joystick;
     }
     static engine::RectTransform* Rect(engine::SceneObject* object) {

@@ -10,6 +10,7 @@
 #include "engine/audio/SoundMiddleware.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/math/Mathf.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,8 @@ protected:
             std::count_if(played.begin(), played.end(), [&](const auto& sound) { return sound.group == group; }));
     }
     float Y(const Player& player) const { return player.GetTransform()->Position().y; }
+    // The body's facing, in degrees from -180 to 180.
+    float Facing() const { return engine::Mathf::DeltaAngle(0.0f, body_->Rotation()); }
 
     HeldJoystick* joystick = nullptr;
     SoundModel* sounds = nullptr;
@@ -72,6 +75,7 @@ TEST_F(PlayerControllerTest, TheCharacterFiresEveryIntervalOfItsAttackSpeedAfter
         StatOf(stats->attackSpeed).SetBase(c.attackSpeed);
         stats->attackSpeed->Refresh();
         level.player = nullptr;
+        const float start = engine::Time::TimeSinceStart();
         Player* player = MakeAttackingPlayer();
         PlayerTestWeapon* fired = weapon;
         EnemyAt({0.0f, 3.0f});
@@ -81,7 +85,7 @@ TEST_F(PlayerControllerTest, TheCharacterFiresEveryIntervalOfItsAttackSpeedAfter
         driver.Run(101); // 3 s
         EXPECT_TRUE(player->Ready());
         ASSERT_GE(fired->attackTimes.size(), 2u) << c.attackSpeed;
-        EXPECT_NEAR(fired->attackTimes[0], 1.0f, 0.05f);
+        EXPECT_NEAR(fired->attackTimes[0] - start, 1.0f, 0.05f);
         for (std::size_t i = 1; i < fired->attackTimes.size(); ++i)
             EXPECT_NEAR(fired->attackTimes[i] - fired->attackTimes[i - 1], c.interval, 0.021f) << c.attackSpeed;
         EXPECT_EQ(fired->Target(), level.enemies.back()->GetTransform()->Position());
@@ -114,7 +118,7 @@ TEST_F(PlayerControllerTest, ATinyDeflectionIsStandingAndAimsInstead) {
     driver.Run(55);
     EXPECT_EQ(player->State(), PlayerState::Attack);
     EXPECT_FLOAT_EQ(player->GetTransform()->Position().x, 0.0f);
-    EXPECT_NEAR(body_->Rotation(), -45.0f, 1e-3f);
+    EXPECT_NEAR(Facing(), -45.0f, 1e-3f);
 }
 
 TEST_F(PlayerControllerTest, AFullDeflectionMovesTheMoveSpeedShareOfTheDefaultSpeedPerStep) {
@@ -149,7 +153,7 @@ TEST_F(PlayerControllerTest, ReleasedBeforeTheStartDelayItTurnsToTheTargetButDoe
     Enemy* enemy = EnemyAt({3.0f, 0.0f});
     driver.Run(10);
     EXPECT_EQ(player->CurrentEnemyTarget(), enemy);
-    EXPECT_NEAR(body_->Rotation(), -90.0f, 1e-3f);
+    EXPECT_NEAR(Facing(), -90.0f, 1e-3f);
     EXPECT_NE(player->State(), PlayerState::Attack);
     driver.Run(45);
     EXPECT_EQ(player->State(), PlayerState::Attack);
@@ -159,18 +163,18 @@ TEST_F(PlayerControllerTest, TheFacingWhileWalkingFollowsTheJoystickScaledByTheR
     MakeAttackingPlayer();
     joystick->Hold({1.0f, 0.0f});
     driver.Step();
-    EXPECT_NEAR(body_->Rotation(), -90.0f, 1e-3f);
+    EXPECT_NEAR(Facing(), -90.0f, 1e-3f);
     // The input axes add to the joystick.
     engine::Input::InjectAxis("Vertical", -1.0f);
     driver.Step();
-    EXPECT_NEAR(body_->Rotation(), -135.0f, 1e-3f);
+    EXPECT_NEAR(Facing(), -135.0f, 1e-3f);
     engine::Input::InjectAxis("Vertical", 0.0f);
 
     controller_->SetRotationSpeed(0.0f);
     for (const Vector2 held : {Vector2(1.0f, 0.0f), Vector2(-0.5f, -0.5f), Vector2(0.0f, 1.0f)}) {
         joystick->Hold(held);
         driver.Step();
-        EXPECT_FLOAT_EQ(body_->Rotation(), 0.0f);
+        EXPECT_FLOAT_EQ(Facing(), 0.0f);
     }
 }
 

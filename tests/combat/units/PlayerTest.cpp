@@ -186,7 +186,7 @@ TEST_F(PlayerTest, TheFirstDeathOffersTheReviveWithTheRoomAndStopsTime) {
     driver.Step();
     EXPECT_TRUE(effects->_invincibility->IsPlaying());
     EXPECT_FALSE(Take(*player, Hit(500.0f))); // invulnerable
-    driver.Run(151); // 3 s
+    driver.Run(151);                          // 3 s
     EXPECT_FALSE(effects->_invincibility->IsPlaying());
 
     // The second death offers nothing.

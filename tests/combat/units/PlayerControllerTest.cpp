@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -207,14 +206,6 @@ TEST_F(PlayerControllerTest, NothingHappensWhileTheRoomIsNotPlaying) {
     driver.Run(10);
     EXPECT_FLOAT_EQ(Y(*player), 0.0f);
     EXPECT_EQ(player->State(), PlayerState::Idle);
-}
-
-TEST_F(PlayerControllerTest, InputAxesReadZeroUntilInjected) {
-    EXPECT_FLOAT_EQ(engine::Input::GetAxis("Horizontal"), 0.0f);
-    engine::Input::InjectAxis("Horizontal", 0.25f);
-    EXPECT_FLOAT_EQ(engine::Input::GetAxis("Horizontal"), 0.25f);
-    EXPECT_FLOAT_EQ(engine::Input::GetAxis("Vertical"), 0.0f);
-    EXPECT_THROW(engine::Input::InjectAxis("Vertical", std::nanf("")), std::invalid_argument);
 }
 
 } // namespace

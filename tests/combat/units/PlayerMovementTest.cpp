@@ -10,7 +10,9 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
 #include "engine/render/AnimatorStateInfo.h"
+#include "engine/render/AnimatorStateMachine.h"
 
 #include <gtest/gtest.h>
 
@@ -73,11 +75,26 @@ TEST_F(PlayerMovementTest, TheWallCheckPushesOutOnlyAHitBeyondHalfTheCast) {
 }
 
 TEST_F(PlayerMovementTest, LeavingTheSpawnStateSetsTheAvatarBackToItsAnchor) {
+    auto controller = engine::AnimatorController::Create("Spawning");
+    controller->AddParameter("Spawned", engine::AnimatorControllerParameterType::Bool);
+    engine::AnimatorStateMachine& machine = controller->AddLayer("Base").stateMachine;
+    machine.defaultState = "Spawn";
+    engine::AnimatorState& spawn = machine.AddState("Spawn");
+    spawn.AddBehaviour<SetPositionAfterSpawn>();
+    spawn.AddTransition("Idle").AddCondition(engine::AnimatorConditionMode::If, "Spawned");
+    machine.AddState("Idle");
+
     engine::SceneObject* avatar = engine::SceneObject::Create("Avatar");
-    avatar->GetTransform()->SetLocalPosition(Vector3(0.3f, 1.5f, -0.2f));
     auto* animator = avatar->AddComponent<engine::Animator>();
-    SetPositionAfterSpawn behaviour;
-    behaviour.OnStateExit(*animator, engine::AnimatorStateInfo{}, 0);
+    animator->SetController(controller);
+    animator->Update(0.0f);
+    // The spawn animation moved the avatar; the state's end puts it back.
+    avatar->GetTransform()->SetLocalPosition(Vector3(0.3f, 1.5f, -0.2f));
+    animator->Update(0.02f);
+    EXPECT_EQ(avatar->GetTransform()->LocalPosition(), Vector3(0.3f, 1.5f, -0.2f));
+    animator->SetBool("Spawned", true);
+    animator->Update(0.02f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
     EXPECT_EQ(avatar->GetTransform()->LocalPosition(), Vector3::Zero());
 }
 

@@ -1,10 +1,11 @@
 #pragma once
-// The base of the player character; the character itself comes with the player issue.
+// The base of the player character (Player).
 
 #include "combat/units/DamagableUnit.h"
 
 namespace quarnis {
 
+class PlayerEffectsController;
 class Weapon;
 
 class APlayer : public DamagableUnit {
@@ -14,7 +15,7 @@ public:
     virtual void SetCurrentBonusHealth(float value) = 0;
     virtual float CurrentExperience() const = 0;
     virtual void SetCurrentExperience(float value) = 0;
-    virtual quarnis::EffectsController* PlayerEffectsController() const = 0;
+    virtual quarnis::PlayerEffectsController* PlayerEffectsController() const = 0;
     virtual void AddTemporaryHP(int amount) = 0;
     virtual quarnis::Weapon* MainWeapon() const = 0;
 

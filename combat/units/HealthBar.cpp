@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace quarnis {
 namespace {
@@ -18,6 +19,10 @@ void SetFill(engine::Image* image, float fill) {
 float FillOf(const engine::Image* image) { return image != nullptr ? image->FillAmount() : 0.0f; }
 
 } // namespace
+
+void HealthBar::UpdateBar(float, float, float) { throw std::bad_cast(); }
+
+void HealthBar::UpdateLvlProgress(const EventOnExperienceChanged&) { throw std::bad_cast(); }
 
 void HealthBar::FinishTweens() {
     if (_mainTween.IsActive()) _mainTween.Kill(true);

@@ -2,6 +2,8 @@
 // The health bar over a unit: the main fill shows the health at once, a lost part lingers on the damage
 // fill and a gain shows on the heal fill before the main fill rises to it.
 
+#include "combat/units/EventOnExperienceChanged.h"
+
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/ScriptBehaviour.h"
@@ -26,6 +28,10 @@ public:
         return set != nullptr ? set : GetSceneObject();
     }
     virtual void UpdateBar(float max, float current);
+    // The player character's bar also shows bonus health, experience and level; on any other bar these
+    // are std::bad_cast errors.
+    virtual void UpdateBar(float max, float current, float bonusHealth);
+    virtual void UpdateLvlProgress(const EventOnExperienceChanged& event);
 
     // The fill last shown, -1 before the first update.
     float LastShownFill() const { return _lastShownFill; }

@@ -12,6 +12,7 @@
 #include "platform/signals/Signal.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -32,6 +33,7 @@ class GameViewController;
 class HitModifier;
 class LevelExit;
 class LevelMode;
+class Joystick;
 class Unit;
 struct RoomInfo;
 
@@ -128,6 +130,42 @@ public:
     // The run screen's view while it exists; null otherwise.
     virtual GameViewController* GameView() = 0;
     virtual void SetGameView(GameViewController* view) = 0;
+
+    // What the player character, its control and the run camera ask.
+    // Set by the room's first character; null clears it.
+    virtual void SetPlayer(APlayer* player) = 0;
+    // The run screen's joystick; null while there is none.
+    virtual Joystick* PlayersJoystick() = 0;
+    // From the start of play in a room until it is left or the next load starts.
+    virtual bool IsLevelPlaying() = 0;
+    // The nearest ready, living, targetable enemy the character can see, else the nearest such enemy at
+    // all; the earlier in the enemy list on equal distance; null when there is none.
+    virtual Enemy* FindClosestPreferablyVisibleEnemyToPlayer() = 0;
+    virtual platform::signals::Signal<>& PlayerDied() = 0;
+    virtual platform::signals::Signal<DamageInfo>& PlayerTookDamage() = 0;
+    virtual platform::signals::Signal<>& PlayerLevelUp() = 0;
+    // The transform of the loaded room's exit; null when the room has none.
+    virtual engine::Transform* CurrentLevelExitTransform() = 0;
+    // Seconds from the end of a room load to the start of play (1 by default).
+    virtual float StartGameDelay() = 0;
+    // Seconds between two shots of the player character at attack speed 100 (0.5 by default).
+    virtual float TimeBetweenShots() = 0;
+    // Seconds of invulnerability after a hit worth the whole maximum health (1 by default).
+    virtual float PlayerInvincibilityTimeWhenHitOneHundredPercent() = 0;
+    // Set in event runs: the character gains no experience.
+    virtual bool DisableExperienceGain() = 0;
+    // Removes every projectile in flight.
+    virtual void RemoveAllProjectiles() = 0;
+    // The room-cleared test.
+    virtual void TryIfLevelCompleted() = 0;
+    // The character's death in the tutorial run.
+    virtual void DeathInTutorial() = 0;
+    // The number of the last room of the current level flow.
+    virtual int LevelCount() = 0;
+    // The save id of the world being played.
+    virtual std::string CurrentWorldSaveId() = 0;
+    // Whether the run's loot camera is running.
+    virtual bool IsLootCameraRunning() = 0;
 };
 
 } // namespace quarnis

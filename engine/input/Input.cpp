@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -46,6 +47,7 @@ struct State {
     std::vector<bool> keysAfterQueue = std::vector<bool>(KeyCount());
     std::array<bool, Input::kMouseButtonCount> mouseAfterQueue{};
     std::vector<int> fingersAfterQueue;
+    std::vector<std::pair<std::string, float>> axes;
 };
 
 State& S() {
@@ -235,6 +237,23 @@ void Input::InjectTouch(int fingerId, TouchPhase phase, Vector2 position) {
     default: throw std::invalid_argument("A touch is injected as Began, Moved, Ended or Canceled");
     }
     s.queue.push_back({Event::Kind::Touch, fingerId, false, phase, position});
+}
+
+float Input::GetAxis(std::string_view axisName) {
+    for (const auto& [name, value] : S().axes)
+        if (name == axisName) return value;
+    return 0.0f;
+}
+
+void Input::InjectAxis(std::string_view axisName, float value) {
+    if (!std::isfinite(value)) throw std::invalid_argument("Axis " + std::string(axisName) + " is not finite");
+    for (auto& [name, held] : S().axes) {
+        if (name == axisName) {
+            held = value;
+            return;
+        }
+    }
+    S().axes.emplace_back(std::string(axisName), value);
 }
 
 } // namespace engine

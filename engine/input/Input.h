@@ -17,6 +17,8 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
+#include <string_view>
+
 namespace engine {
 
 class Input {
@@ -52,6 +54,11 @@ public:
     static void InjectMouseButton(int button, bool pressed);
     // Began, Moved, Ended or Canceled.
     static void InjectTouch(int fingerId, TouchPhase phase, Vector2 position);
+
+    // Named axes ("Horizontal", "Vertical"): 0 unless a value was injected, which holds until the next
+    // injection or the world's reset. A value that is not finite is std::invalid_argument.
+    static float GetAxis(std::string_view axisName);
+    static void InjectAxis(std::string_view axisName, float value);
 
     // Applies the queued events; the frame loop's FrameStart work.
     static void Latch();

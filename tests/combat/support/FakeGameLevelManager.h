@@ -4,13 +4,18 @@
 // and the enemies near a unit (every radius asked is recorded).
 
 #include "combat/attack/BulletManager.h"
+#include "combat/units/APlayer.h"
+#include "combat/units/Enemy.h"
 #include "combat/units/IGameLevelManager.h"
 
 #include "core/services/Services.h"
 
 #include "engine/core/SceneObject.h"
-#include <memory>
+#include "engine/core/Transform.h"
 
+#include <algorithm>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace quarnis::test {
@@ -133,6 +138,69 @@ public:
     GameViewController* gameView = nullptr;
     GameViewController* GameView() override { return gameView; }
     void SetGameView(GameViewController* view) override { gameView = view; }
+
+    // The player character's questions. The nearest enemy follows the run service's rule over
+    // `enemies`, an enemy in `unseen` counting as hidden from the character.
+    Joystick* joystick = nullptr;
+    bool levelPlaying = true;
+    std::vector<Enemy*> enemies;
+    std::vector<Enemy*> unseen;
+    platform::signals::Signal<> playerDied, playerLevelUp;
+    platform::signals::Signal<DamageInfo> playerTookDamage;
+    engine::Transform* levelExit = nullptr;
+    float startGameDelay = 1.0f;
+    float timeBetweenShots = 0.5f;
+    float fullHitInvulnerability = 1.0f;
+    bool disableExperienceGain = false;
+    bool lootCameraRunning = false;
+    int levelCount = 9;
+    std::string worldSaveId = "World1";
+    int projectileRemovals = 0;
+    int completionTests = 0;
+    int tutorialDeaths = 0;
+    std::vector<APlayer*> playersSet;
+
+    void SetPlayer(APlayer* value) override {
+        player = value;
+        playersSet.push_back(value);
+    }
+    Joystick* PlayersJoystick() override { return joystick; }
+    bool IsLevelPlaying() override { return levelPlaying; }
+    Enemy* FindClosestPreferablyVisibleEnemyToPlayer() override {
+        if (player == nullptr) return nullptr;
+        const engine::Vector3 from = player->GetTransform()->Position();
+        Enemy* bestSeen = nullptr;
+        Enemy* bestAny = nullptr;
+        float seenDistance = 0.0f, anyDistance = 0.0f;
+        for (Enemy* enemy : enemies) {
+            if (enemy == nullptr || !enemy->Ready() || enemy->IsDead() || !enemy->CanBeTargeted()) continue;
+            const float d = (enemy->GetTransform()->Position() - from).SqrMagnitude();
+            const bool seen = std::find(unseen.begin(), unseen.end(), enemy) == unseen.end();
+            if (seen && (bestSeen == nullptr || d < seenDistance)) {
+                bestSeen = enemy;
+                seenDistance = d;
+            }
+            if (bestAny == nullptr || d < anyDistance) {
+                bestAny = enemy;
+                anyDistance = d;
+            }
+        }
+        return bestSeen != nullptr ? bestSeen : bestAny;
+    }
+    platform::signals::Signal<>& PlayerDied() override { return playerDied; }
+    platform::signals::Signal<DamageInfo>& PlayerTookDamage() override { return playerTookDamage; }
+    platform::signals::Signal<>& PlayerLevelUp() override { return playerLevelUp; }
+    engine::Transform* CurrentLevelExitTransform() override { return levelExit; }
+    float StartGameDelay() override { return startGameDelay; }
+    float TimeBetweenShots() override { return timeBetweenShots; }
+    float PlayerInvincibilityTimeWhenHitOneHundredPercent() override { return fullHitInvulnerability; }
+    bool DisableExperienceGain() override { return disableExperienceGain; }
+    void RemoveAllProjectiles() override { ++projectileRemovals; }
+    void TryIfLevelCompleted() override { ++completionTests; }
+    void DeathInTutorial() override { ++tutorialDeaths; }
+    int LevelCount() override { return levelCount; }
+    std::string CurrentWorldSaveId() override { return worldSaveId; }
+    bool IsLootCameraRunning() override { return lootCameraRunning; }
 };
 
 } // namespace quarnis::test

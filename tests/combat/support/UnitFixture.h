@@ -89,7 +89,7 @@ public:
     void SetCurrentBonusHealth(float) override {}
     float CurrentExperience() const override { return 0.0f; }
     void SetCurrentExperience(float) override {}
-    quarnis::EffectsController* PlayerEffectsController() const override { return EffectsController(); }
+    quarnis::PlayerEffectsController* PlayerEffectsController() const override { return nullptr; }
     void AddTemporaryHP(int) override {}
     quarnis::Weapon* MainWeapon() const override { return Weapon(); }
 };
@@ -185,11 +185,15 @@ inline std::shared_ptr<engine::AnimatorController> MakeUnitController() {
 }
 
 // The global game object, made before the fakes so that they register in its registry.
-struct WithGame {
-    WithGame() { engine::SceneObject::Create("Game")->AddComponent<DefaultGame>(); }
+template <class TGame = DefaultGame>
+struct WithGameOf {
+    WithGameOf() { engine::SceneObject::Create("Game")->AddComponent<TGame>(); }
 };
+using WithGame = WithGameOf<>;
 
-class UnitFixture : public engine::test::EngineTest, private WithGame {
+// Of a game class, for the tests that need the game's own event aggregator.
+template <class TGame>
+class UnitFixtureOf : public engine::test::EngineTest, private WithGameOf<TGame> {
 protected:
     using ShapeController = std::function<void(engine::AnimatorController&)>;
 
@@ -256,5 +260,7 @@ protected:
     std::shared_ptr<engine::AnimatorController> controller;
     std::shared_ptr<engine::AnimatorOverrideController> overrides;
 };
+
+using UnitFixture = UnitFixtureOf<DefaultGame>;
 
 } // namespace quarnis::test

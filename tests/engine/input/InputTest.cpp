@@ -186,5 +186,18 @@ TEST_F(InputTest, AWorldResetForgetsTheInput) {
     EXPECT_NO_THROW(Input::InjectKey(KeyCode::Escape, true));
 }
 
+TEST_F(InputTest, NamedAxesReadZeroUntilInjectedAndRefuseWhatIsNotFinite) {
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.0f);
+    Input::InjectAxis("Horizontal", 0.25f);
+    Input::InjectAxis("Horizontal", -0.5f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), -0.5f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 0.0f);
+    EXPECT_THROW(Input::InjectAxis("Vertical", std::numeric_limits<float>::quiet_NaN()), std::invalid_argument);
+    EXPECT_THROW(Input::InjectAxis("Vertical", std::numeric_limits<float>::infinity()), std::invalid_argument);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 0.0f);
+    World::Reset();
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.0f);
+}
+
 } // namespace
 } // namespace engine::test

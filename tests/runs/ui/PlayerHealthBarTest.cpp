@@ -64,10 +64,10 @@ TEST_F(PlayerHealthBarTest, TheTwoArgumentUpdateLeavesTheBonusFill) {
 }
 
 TEST_F(PlayerHealthBarTest, ExperienceAndLevelFollowTheEvent) {
-    bar->UpdateLvlProgress({.Max = 40.0f, .Current = 10.0f, .Level = 7});
+    bar->UpdateLvlProgress({40.0f, 10.0f, 7});
     EXPECT_FLOAT_EQ(experienceFill->FillAmount(), 0.25f);
     EXPECT_EQ(levelText->GetText(), "7");
-    bar->UpdateLvlProgress({.Max = 0.0f, .Current = 0.0f, .Level = 12});
+    bar->UpdateLvlProgress({0.0f, 0.0f, 12});
     EXPECT_FLOAT_EQ(experienceFill->FillAmount(), 0.0f);
     EXPECT_EQ(levelText->GetText(), "12");
 }

@@ -7,6 +7,7 @@
 #include "engine/render/AnimationClip.h"
 #include "engine/render/AnimatorStateInfo.h"
 #include "engine/render/RuntimeAnimatorController.h"
+#include "engine/routines/Waits.h"
 
 namespace quarnis {
 
@@ -20,14 +21,20 @@ float AnimationDestroy::AnimationLength(std::string_view animName) const {
 
 void AnimationDestroy::OnEnable() {
     if (!_pooling) {
-        engine::Animator* animator = _animatorRef.Get();
-        const float length = animator ? animator->GetCurrentAnimatorStateInfo(0).length : 0.0f;
-        engine::Destroy(GetSceneObject(), length + _delay);
+        StartRoutine(DestroyAfterCurrentState());
         return;
     }
     // The delay belongs to a named animation only.
     const float time = _animationName.empty() ? kUnnamedAnimationTime : AnimationLength(_animationName) + _delay;
     ReturnToHitPool(*this, IsPlayer, time);
+}
+
+// An animator enters its state at its first step of the frame: the state is read at the end of it.
+engine::Routine AnimationDestroy::DestroyAfterCurrentState() {
+    co_await engine::EndOfFrame{};
+    engine::Animator* animator = _animatorRef.Get();
+    const float length = animator ? animator->GetCurrentAnimatorStateInfo(0).length : 0.0f;
+    engine::Destroy(GetSceneObject(), length + _delay);
 }
 
 void AnimationDestroy::OnSpawned(platform::spawnpool::SpawnPool&) {

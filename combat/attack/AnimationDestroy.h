@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/ScriptBehaviour.h"
 #include "engine/render/Animator.h"
+#include "engine/routines/Routine.h"
 #include "platform/spawnpool/ISpawnable.h"
 
 #include <string>
@@ -43,6 +44,9 @@ public:
 
 protected:
     void OnEnable() override;
+
+private:
+    engine::Routine DestroyAfterCurrentState();
 };
 
 } // namespace quarnis

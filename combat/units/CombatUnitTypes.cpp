@@ -16,7 +16,9 @@
 
 #include "combat/attack/AreaDamageDealer.h"
 #include "combat/attack/AttackManager.h"
+#include "combat/attack/HitEffect.h"
 #include "combat/attack/HitModifier.h"
+#include "combat/attack/ParticleDestroy.h"
 #include "combat/enemies/AIUnitMovement.h"
 #include "combat/enemies/BaseBrain.h"
 #include "combat/enemies/DividerBrain.h"
@@ -107,5 +109,10 @@ ENGINE_REGISTER_TYPE(ManaBar, "Quarnis.ManaBar", "Quarnis", engine::ScriptBehavi
 // The dividing enemy's brain and the template holder.
 ENGINE_REGISTER_TYPE(DividerBrain, "Quarnis.DividerBrain", "Quarnis", BaseBrain);
 ENGINE_REGISTER_TYPE(TemplateReferenceHolder, "Quarnis.TemplateReferenceHolder", "Quarnis", engine::Asset);
+
+// The hit effects.
+ENGINE_REGISTER_TYPE(HitEffect, "Quarnis.HitEffect", "Quarnis", engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(AnimationDestroy, "Quarnis.AnimationDestroy", "Quarnis", engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(ParticleDestroy, "Quarnis.ParticleDestroy", "Quarnis", engine::ScriptBehaviour);
 
 } // namespace quarnis

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/templates/Instantiate.h"
 
 #include <algorithm>
@@ -61,12 +62,15 @@ Transform* SpawnPool::Spawn(Transform* templateTransform, engine::Vector3 positi
         pool->_despawned.pop_back();
     }
     if (instance) {
+        // A new life: a despawn still waiting from a request made while it waited does not cut it short.
+        std::erase_if(_delayed, [&](const DelayedDespawn& d) { return d.instance == instance; });
         instance->SetPositionAndRotation(position, rotation);
     } else {
         instance = NewCopy(*pool, position, rotation);
     }
-    instance->GetSceneObject()->SetActive(true);
+    // Listed before it wakes, so that its OnEnable may already ask for a delayed despawn.
     pool->_spawned.emplace_back(instance);
+    instance->GetSceneObject()->SetActive(true);
     Notify(*instance->GetSceneObject(), true);
     return instance;
 }
@@ -80,12 +84,46 @@ bool SpawnPool::Despawn(Transform* instance) {
         *it = spawned.back();
         spawned.pop_back();
         pool->_despawned.emplace_back(instance);
+        std::erase_if(_delayed, [&](const DelayedDespawn& d) { return d.instance == instance; });
         if (instance->Parent() != Group()) instance->SetParent(Group(), false);
         Notify(*instance->GetSceneObject(), false);
         instance->GetSceneObject()->SetActive(false);
         return true;
     }
     return false;
+}
+
+bool SpawnPool::Despawn(Transform* instance, float delay) {
+    if (!(delay > 0.0f)) return Despawn(instance);
+    // A copy made by this pool that is being handed out (woken inside Instantiate) is still under the
+    // group and not yet listed: its request is taken, and checked again when it is due.
+    if (!engine::IsAlive(instance) || (!IsSpawned(instance) && instance->Parent() != Group())) return false;
+    if (!_delayedPhase.GetId()) {
+        _delayedPhase = engine::FramePhases::Join(engine::FramePhase::AfterFrameRoutines, &SpawnPool::DespawnDue, this);
+        _delayed.reserve(16);
+        _dueScratch.reserve(16);
+    }
+    _delayed.push_back({instance, engine::Time::TimeAsDouble() + static_cast<double>(delay)});
+    return true;
+}
+
+// The due copies are gathered first: taking one back tells its components, which may ask for more.
+void SpawnPool::DespawnDue(void* context) {
+    auto& pool = *static_cast<SpawnPool*>(context);
+    if (pool._delayed.empty()) return;
+    // A due time reached exactly must not be missed by accumulated float steps.
+    const double now = engine::Time::TimeAsDouble() + 1e-6;
+    pool._dueScratch.clear();
+    std::erase_if(pool._delayed, [&](const DelayedDespawn& d) {
+        Transform* instance = d.instance.Get();
+        if (!instance) return true;
+        if (now < d.due) return false;
+        pool._dueScratch.push_back(instance);
+        return true;
+    });
+    // By index: a listener may destroy the pool, which empties the list.
+    for (std::size_t i = 0; i < pool._dueScratch.size(); ++i) pool.Despawn(pool._dueScratch[i]);
+    pool._dueScratch.clear();
 }
 
 bool SpawnPool::IsSpawned(const Transform* instance) const {
@@ -102,6 +140,8 @@ void SpawnPool::DestroyCopies() {
         }
     }
     _pools.clear();
+    _delayed.clear();
+    _delayedPhase.Reset();
     SpawnPools::Forget(*this);
 }
 

@@ -5,11 +5,14 @@
 
 #include "platform/spawnpool/TemplatePool.h"
 
+#include "engine/core/FramePhases.h"
+#include "engine/core/Ref.h"
 #include "engine/core/ScriptBehaviour.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +42,13 @@ public:
     // Takes a spawned copy back at once: told, then deactivated. False when this pool did not hand it
     // out (or it is already back).
     bool Despawn(engine::Transform* instance);
+    // Takes a spawned copy back once `delay` seconds of game time have passed (checked once a frame,
+    // after the routines waiting for seconds); a delay of 0 or less takes it back at once. Cancelled
+    // when the copy is taken back earlier (so a later spawn of it is not cut short) or the pool is
+    // destroyed; of two waiting despawns of one copy the earlier one acts. False for a copy that is
+    // neither handed out by this pool nor one of its copies being handed out (whose OnEnable asks).
+    bool Despawn(engine::Transform* instance, float delay);
+    std::size_t PendingDespawnCount() const { return _delayed.size(); }
     bool IsSpawned(const engine::Transform* instance) const;
 
 protected:
@@ -50,9 +60,18 @@ private:
     void DestroyCopies();
     engine::Transform* NewCopy(TemplatePool& pool, engine::Vector3 position, engine::Quaternion rotation);
     void Notify(engine::SceneObject& object, bool spawned);
+    static void DespawnDue(void* pool);
+
+    struct DelayedDespawn {
+        engine::Ref<engine::Transform> instance;
+        double due = 0.0;
+    };
 
     std::string _poolName;
     std::vector<std::unique_ptr<TemplatePool>> _pools;
+    std::vector<DelayedDespawn> _delayed;
+    std::vector<engine::Transform*> _dueScratch;
+    engine::FramePhases::Subscription _delayedPhase;
 };
 
 } // namespace platform::spawnpool

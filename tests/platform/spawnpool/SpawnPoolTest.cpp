@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/ScriptBehaviour.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "tests/engine/EngineTest.h"
 
@@ -153,6 +154,113 @@ TEST_F(SpawnPoolTest, APoolDestroyedWithItsObjectLeavesTheRegistry) {
     engine::Object::DestroyImmediate(owner);
     EXPECT_FALSE(SpawnPools::Exists("Bullets"));
     EXPECT_EQ(SpawnPools::Get("Bullets"), nullptr);
+}
+
+// Steps frames until the game clock has reached `until`; the copy must stay out until the last one.
+void StepUntil(engine::HeadlessDriver& driver, double until, SpawnPool& pool, Transform* copy) {
+    while (engine::Time::TimeAsDouble() + 1e-6 < until) {
+        ASSERT_TRUE(pool.IsSpawned(copy)) << "taken back early at " << engine::Time::TimeAsDouble();
+        driver.Step();
+    }
+}
+
+TEST_F(SpawnPoolTest, ADelayedDespawnTakesTheCopyBackOnceTheDelayHasPassed) {
+    SpawnPool& pool = SpawnPools::Create("Bullets", *owner);
+    driver.Step();
+    Transform* copy = pool.Spawn(bullet->GetTransform(), {}, engine::Quaternion::Identity());
+    const double start = engine::Time::TimeAsDouble();
+    EXPECT_TRUE(pool.Despawn(copy, 0.1f));
+    EXPECT_EQ(pool.PendingDespawnCount(), 1u);
+    StepUntil(driver, start + 0.1, pool, copy);
+    EXPECT_FALSE(pool.IsSpawned(copy));
+    EXPECT_FALSE(copy->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(Heard().back(), "despawned:Bullets:active");
+    EXPECT_EQ(pool.PendingDespawnCount(), 0u);
+
+    // No delay takes it back at once; a copy the pool did not hand out is refused.
+    Transform* again = pool.Spawn(bullet->GetTransform(), {}, engine::Quaternion::Identity());
+    EXPECT_TRUE(pool.Despawn(again, 0.0f));
+    EXPECT_FALSE(pool.IsSpawned(again));
+    EXPECT_FALSE(pool.Despawn(bullet->GetTransform(), 1.0f));
+    EXPECT_FALSE(pool.Despawn(nullptr, 1.0f));
+    EXPECT_EQ(pool.PendingDespawnCount(), 0u);
+    // A request for a waiting copy does not reach into its next life.
+    EXPECT_TRUE(pool.Despawn(again, 0.05f));
+    EXPECT_EQ(pool.Spawn(bullet->GetTransform(), {}, engine::Quaternion::Identity()), again);
+    driver.Run(10);
+    EXPECT_TRUE(pool.IsSpawned(again));
+}
+
+// Asks its pool, from OnEnable, to take its object back after a while (as self-returning effects do).
+struct ReturnsWhenEnabled : engine::ScriptBehaviour {
+    template <class V>
+    void Fields(V&) {}
+    void OnEnable() override {
+        if (SpawnPool* pool = SpawnPools::Get("Bullets")) accepted = pool->Despawn(GetTransform(), 0.1f);
+    }
+    bool accepted = false;
+};
+
+ENGINE_REGISTER_TYPE(ReturnsWhenEnabled, "Tests.Spawn.ReturnsWhenEnabled", "Tests", engine::ScriptBehaviour);
+
+TEST_F(SpawnPoolTest, ACopyMayAskForItsDelayedDespawnWhileItIsBeingHandedOut) {
+    for (bool activeTemplate : {false, true}) {
+        SCOPED_TRACE(activeTemplate ? "new copy of an active template" : "preloaded copy");
+        engine::World::Reset();
+        scene = engine::Scenes::CreateScene("Test");
+        SceneObject* shot = SceneObject::Create("Shot");
+        shot->AddComponent<ReturnsWhenEnabled>();
+        shot->SetActive(activeTemplate);
+        SpawnPool& pool = SpawnPools::Create("Bullets", *SceneObject::Create("Pools"));
+        pool.CreateTemplatePool(PoolOf(shot, activeTemplate ? 0 : 1));
+        Transform* copy = pool.Spawn(shot->GetTransform(), {}, engine::Quaternion::Identity());
+        EXPECT_TRUE(copy->GetSceneObject()->GetComponent<ReturnsWhenEnabled>()->accepted);
+        driver.Run(10);
+        EXPECT_FALSE(pool.IsSpawned(copy));
+    }
+}
+
+TEST_F(SpawnPoolTest, AnEarlierDespawnCancelsTheWaitingOneSoTheNextSpawnIsNotCutShort) {
+    SpawnPool& pool = SpawnPools::Create("Bullets", *owner);
+    Transform* copy = pool.Spawn(bullet->GetTransform(), {}, engine::Quaternion::Identity());
+    ASSERT_TRUE(pool.Despawn(copy, 0.1f));
+    ASSERT_TRUE(pool.Despawn(copy));
+    EXPECT_EQ(pool.PendingDespawnCount(), 0u);
+    Transform* reused = pool.Spawn(bullet->GetTransform(), {}, engine::Quaternion::Identity());
+    ASSERT_EQ(reused, copy);
+    driver.Run(20);
+    EXPECT_TRUE(pool.IsSpawned(copy));
+
+    // Of two waiting despawns the earlier acts, and the later one goes with it.
+    const double start = engine::Time::TimeAsDouble();
+    ASSERT_TRUE(pool.Despawn(copy, 0.3f));
+    ASSERT_TRUE(pool.Despawn(copy, 0.1f));
+    StepUntil(driver, start + 0.1, pool, copy);
+    EXPECT_FALSE(pool.IsSpawned(copy));
+    EXPECT_EQ(pool.PendingDespawnCount(), 0u);
+    pool.Spawn(bullet->GetTransform(), {}, engine::Quaternion::Identity());
+    driver.Run(20);
+    EXPECT_TRUE(pool.IsSpawned(copy));
+}
+
+TEST_F(SpawnPoolTest, ADestroyedPoolOrCopyDropsItsWaitingDespawns) {
+    SpawnPool& pool = SpawnPools::Create("Bullets", *owner);
+    Transform* copy = pool.Spawn(bullet->GetTransform(), {}, engine::Quaternion::Identity());
+    Transform* other = pool.Spawn(bullet->GetTransform(), {}, engine::Quaternion::Identity());
+    ASSERT_TRUE(pool.Despawn(copy, 0.05f));
+    ASSERT_TRUE(pool.Despawn(other, 0.05f));
+    engine::Object::DestroyImmediate(other->GetSceneObject());
+    driver.Run(5);
+    EXPECT_FALSE(pool.IsSpawned(copy));
+    EXPECT_EQ(pool.PendingDespawnCount(), 0u);
+
+    Transform* last = pool.Spawn(bullet->GetTransform(), {}, engine::Quaternion::Identity());
+    ASSERT_TRUE(pool.Despawn(last, 0.05f));
+    Heard().clear();
+    SpawnPools::Destroy("Bullets");
+    driver.Run(5);
+    EXPECT_TRUE(Heard().empty());
+    EXPECT_EQ(owner->GetTransform()->ChildCount(), 0u);
 }
 
 } // namespace spawnpool_test

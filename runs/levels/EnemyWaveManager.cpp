@@ -1,6 +1,7 @@
 #include "runs/levels/EnemyWaveManager.h"
 
 #include "runs/levels/ITrigger.h"
+#include "runs/levels/WavesLevelMode.h"
 #include "runs/rundata/RunDataManager.h"
 
 #include "combat/units/IGameLevelManager.h"
@@ -56,6 +57,8 @@ int EnemyWaveManager::CurrentWave() const {
 void EnemyWaveManager::SetCurrentWave(int wave) {
     if (RunDataManager* runData = Service<RunDataManager>()) runData->CurrentSegmentNumber = wave;
 }
+
+std::shared_ptr<LevelMode> EnemyWaveManager::CreateWavesLevelMode() { return std::make_shared<WavesLevelMode>(this); }
 
 void EnemyWaveManager::Initialize(const EnemySegmentsSetup& setup) {
     // The previous room's trigger belongs to a pack this manager is about to let go.

@@ -4,6 +4,7 @@
 // when that trigger fires or when the room finds no enemy alive (WavesLevelMode).
 
 #include "runs/levels/EnemySegmentsSetup.h"
+#include "runs/levels/IWaveRoomPreparation.h"
 #include "runs/levels/WavesBarController.h"
 
 #include "combat/units/RunResultType.h"
@@ -13,19 +14,23 @@
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
 
+#include <memory>
+
 namespace quarnis {
 
 class IGameLevelManager;
 class ITrigger;
 
-class EnemyWaveManager : public engine::ScriptBehaviour {
+class EnemyWaveManager : public engine::ScriptBehaviour, public IWaveRoomPreparation {
 public:
     static constexpr int SpawnWaveWaitTime = 3;
 
     engine::Ref<WavesBarController> wavesBar;
 
+    // A waves level mode over this manager, for the room being loaded.
+    std::shared_ptr<LevelMode> CreateWavesLevelMode() override;
     // Takes a copy of the room's waves (cleaned and marked) and shows wave 0 of them.
-    void Initialize(const EnemySegmentsSetup& setup);
+    void Initialize(const EnemySegmentsSetup& setup) override;
     // Disables the current trigger, then counts down to the next wave unless there is none or a
     // countdown runs already.
     void TryStartWave();

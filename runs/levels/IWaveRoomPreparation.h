@@ -13,7 +13,7 @@ class IWaveRoomPreparation {
 public:
     virtual ~IWaveRoomPreparation() = default;
     virtual std::shared_ptr<LevelMode> CreateWavesLevelMode() = 0;
-    virtual void Initialize(EnemySegmentsSetup& setup) = 0;
+    virtual void Initialize(const EnemySegmentsSetup& setup) = 0;
 };
 
 } // namespace quarnis

@@ -2,6 +2,7 @@
 #include "runs/levels/ClassicLevelMode.h"
 #include "runs/levels/CountdownController.h"
 #include "runs/levels/EnemyWaveManager.h"
+#include "runs/levels/IWaveRoomPreparation.h"
 #include "runs/levels/TimeTrigger.h"
 #include "runs/levels/WavesBarController.h"
 
@@ -150,6 +151,29 @@ TEST_F(WavesLevelModeTest, ThePlayStartCountsThreeSecondsWhileWaveOneWarnsThenRe
     // Brought up to date once released, with the new wave's multipliers.
     EXPECT_EQ(UnitOf(*SpawnerOf(0))->updatedInWave, std::vector<int>{0});
     EXPECT_TRUE(UnitOf(*SpawnerOf(1))->updatedInWave.empty());
+}
+
+// The room loader holds the wave manager as a plain behaviour and reaches the waves through the
+// preparation it implements: the mode it makes plays the manager's waves.
+TEST_F(WavesLevelModeTest, TheRoomLoaderMakesTheModeAndHandsTheWavesThroughThePreparation) {
+    engine::Behaviour* held = manager;
+    auto* preparation = dynamic_cast<IWaveRoomPreparation*>(held);
+    ASSERT_NE(preparation, nullptr);
+    std::shared_ptr<LevelMode> made = preparation->CreateWavesLevelMode();
+    ASSERT_NE(dynamic_cast<WavesLevelMode*>(made.get()), nullptr);
+    runData->SetNextRoomNumber(4);
+    mode = made.get();
+    level.levelMode = mode;
+    for (const EnemySetup& wave : setup.enemySetup)
+        for (const engine::Ref<ASpawner>& spawner : wave.spawners) spawner->Spawn();
+    preparation->Initialize(setup);
+    EXPECT_EQ(BarText(), "0 / 3");
+    EXPECT_EQ(manager->SegmentSetup().SegmentCount(), 3);
+
+    StartPlay();
+    EXPECT_TRUE(manager->CountingDownNextWave());
+    ReleaseNext(0);
+    EXPECT_EQ(BarText(), "1 / 3");
 }
 
 TEST_F(WavesLevelModeTest, KillingAWaveBeforeItsTriggerFiresStartsTheNextCountdownAtOnce) {

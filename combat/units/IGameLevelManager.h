@@ -31,6 +31,7 @@ class DamagableUnit;
 class Enemy;
 class GameViewController;
 class HitModifier;
+class IExitBlocker;
 class LevelExit;
 class LevelMode;
 class Joystick;
@@ -166,6 +167,10 @@ public:
     virtual std::string CurrentWorldSaveId() = 0;
     // Whether the run's loot camera is running.
     virtual bool IsLootCameraRunning() = 0;
+    // The room's exit blockers: the exit stays closed while any registered one is active. Adding does
+    // not test for duplicates; removing one that is not there is harmless.
+    virtual void AddExitBlocker(IExitBlocker* blocker) = 0;
+    virtual void RemoveExitBlocker(IExitBlocker* blocker) = 0;
 };
 
 } // namespace quarnis

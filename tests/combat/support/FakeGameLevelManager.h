@@ -201,6 +201,15 @@ public:
     int LevelCount() override { return levelCount; }
     std::string CurrentWorldSaveId() override { return worldSaveId; }
     bool IsLootCameraRunning() override { return lootCameraRunning; }
+
+    std::vector<IExitBlocker*> exitBlockers;
+    void AddExitBlocker(IExitBlocker* blocker) override { exitBlockers.push_back(blocker); }
+    void RemoveExitBlocker(IExitBlocker* blocker) override {
+        auto it = std::find(exitBlockers.begin(), exitBlockers.end(), blocker);
+        if (it != exitBlockers.end()) {
+            exitBlockers.erase(it);
+        }
+    }
 };
 
 } // namespace quarnis::test

@@ -6,15 +6,22 @@
 #include "runs/levels/LevelFlowInstance.h"
 #include "runs/levels/RoomInfo.h"
 #include "runs/levels/RoomTemplates.h"
+#include "runs/levels/SpecificUnitSpawner.h"
 #include "runs/rundata/RunDataManager.h"
+#include "runs/ui/GameViewController.h"
 #include "runs/ui/InGameWindowTrigger.h"
 #include "runs/ui/LevelUpWindowContext.h"
 #include "runs/ui/SkillChooseContext.h"
 #include "runs/worlds/GameModeManager.h"
 
+#include "combat/units/APlayer.h"
 #include "combat/units/IGameLevelManager.h"
 #include "combat/units/IMessagesManager.h"
+#include "combat/units/Joystick.h"
 #include "combat/units/PlayerAttributesStatic.h"
+#include "combat/units/SimpleCameraController.h"
+#include "combat/units/Unit.h"
+#include "combat/units/UnitEnums.h"
 
 #include "view/game/WindowProvider.h"
 #include "view/hub/ALevelLoadingOverlay.h"
@@ -259,12 +266,27 @@ void LevelSelector::PlaceUnits(const LevelVariantSO& variant) {
         if (auto* runData = Service<RunDataManager>())
             runData->LastStageConfig = MakeStageConfig(variant.VariantName(), units);
         spawners->SpawnAllSpawners();
-        if (IGameLevelManager* run = Service<IGameLevelManager>()) run->UnitsSpawned().Dispatch();
+        IGameLevelManager* run = Service<IGameLevelManager>();
+        if (run != nullptr) run->UnitsSpawned().Dispatch();
+        FollowPlayer(run);
     } catch (const std::exception& error) {
         engine::Log::Error("[LevelSelector] Placing the units of room variant '" + variant.VariantName() +
                                "' failed: " + error.what(),
                            this);
     }
+}
+
+void LevelSelector::SetJoystickVisibility(bool visible) {
+    IGameLevelManager* run = Service<IGameLevelManager>();
+    if (Joystick* stick = run != nullptr ? run->PlayersJoystick() : nullptr) stick->SetVisibility(visible);
+}
+
+void LevelSelector::FollowPlayer(IGameLevelManager* run) {
+    GameViewController* view = run != nullptr ? run->GameView() : nullptr;
+    SimpleCameraController* camera = view != nullptr ? view->CameraController() : nullptr;
+    if (camera == nullptr) return;
+    if (APlayer* player = _currentLevelVariant->GetComponentInChildren<APlayer>())
+        camera->SetTargetTransform(player->GetTransform());
 }
 
 void LevelSelector::PrepareRoom(const LevelVariantSO& variant) {
@@ -362,6 +384,23 @@ void LevelSelector::TryAddReinforcement() {
     PlaceTrigger(run->ReinforcementTemplate(), engine::Vector3(0.0f, -5.0f, -4.0f), {});
 }
 
+Unit* LevelSelector::SpawnUnitInVariant(Unit* unitToSpawn) {
+    const LevelVariant* room = _currentLevelVariant.Get();
+    engine::Transform* enemies = room != nullptr ? room->enemiesRoot.Get() : nullptr;
+    if (unitToSpawn == nullptr || enemies == nullptr) {
+        engine::Log::Warning("[LevelSelector] No unit or no loaded room to spawn it in", this);
+        return nullptr;
+    }
+    engine::SceneObject* holder = engine::SceneObject::Create(unitToSpawn->GetSceneObject()->Name() + " Spawner");
+    holder->GetTransform()->SetParent(enemies, false);
+    holder->GetTransform()->SetLocalPosition(engine::Vector3::Zero());
+    auto* spawner = holder->AddComponent<SpecificUnitSpawner>();
+    spawner->SetUnitToSpawn(engine::Ref<Unit>(unitToSpawn));
+    spawner->orientationType =
+        unitToSpawn->UnitType() == UnitType::Trap ? UnitOrientationType::None : UnitOrientationType::TowardsPlayer;
+    return spawner->Spawn();
+}
+
 engine::Routine LevelSelector::LoadRoutine(std::shared_ptr<LevelVariantSO> variant) {
     if (!variant) co_return;
     ClearLevel();
@@ -423,6 +462,7 @@ engine::Routine LevelSelector::LoadRoutine(std::shared_ptr<LevelVariantSO> varia
     const RoomInfo info{variant, flow, run != nullptr ? run->CurrentEnemies() : std::vector<Enemy*>{},
                         variant->GetRoomType()};
     if (run != nullptr) run->LevelPrepared().Dispatch(&info);
+    SetJoystickVisibility(false);
     if (ALevelLoadingOverlay* shown = overlay.Get()) shown->FadeOut();
 
     const engine::While fading{[overlay] {
@@ -431,6 +471,7 @@ engine::Routine LevelSelector::LoadRoutine(std::shared_ptr<LevelVariantSO> varia
     }};
     co_await fading;
     _loadRoutine = {};
+    SetJoystickVisibility(true);
     if (IGameLevelManager* current = Service<IGameLevelManager>()) current->LevelLoadCompleted().Dispatch();
 }
 

@@ -30,6 +30,9 @@ class SceneObject;
 
 namespace quarnis {
 
+class IGameLevelManager;
+class Unit;
+
 class LevelSelector : public engine::ScriptBehaviour {
 public:
     using StageConfig = quarnis::StageConfig;
@@ -71,6 +74,11 @@ public:
     // A daily task's skill-choice room: at the map root's origin, with the task's skills.
     void TryAddSkillChoose();
 
+    // A copy of the unit spawned at once by a new specific spawner at the origin of the loaded variant's
+    // enemy root, turned towards the player character unless it is a trap; none without a unit or a
+    // loaded variant.
+    Unit* SpawnUnitInVariant(Unit* unitToSpawn);
+
     // How long after a starting room is prepared the initial skill is offered.
     static constexpr float InitialSkillDelay = 0.5f;
 
@@ -96,6 +104,9 @@ private:
     // cannot be built.
     bool BuildRoom(const LevelVariantSO& variant);
     void PlaceUnits(const LevelVariantSO& variant);
+    // The run camera follows the player character spawned in the variant.
+    void FollowPlayer(IGameLevelManager* run);
+    void SetJoystickVisibility(bool visible);
     void PrepareRoom(const LevelVariantSO& variant);
     // One error, the overlay faded out and the run ended with an error.
     void FailLoad(const std::string& message);

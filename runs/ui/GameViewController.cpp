@@ -60,15 +60,23 @@ void GameViewController::UpdateCloseButton() {
 
 void GameViewController::OnScreenReady() {
     QuarnisBaseScreenController::OnScreenReady();
-    engine::Camera* camera = screenCamera.Get();
-    if (camera == nullptr) return;
-    const RunDataManager* runData = Service<RunDataManager>();
-    const bool firstRoom = runData != nullptr && runData->CurrentRoomNumber() == 0;
-    if (_zoom.IsActive()) _zoom.Kill(false);
-    camera->SetOrthographicSize(ComputeRatio(firstRoom ? FirstRoomOrthographicSize : OrthographicSize));
-    if (firstRoom)
-        _zoom = platform::tween::CameraTweens::OrthoSize(camera, ComputeRatio(OrthographicSize), ZoomDuration)
-                    .SetEase(platform::tween::Ease::OutCubic);
+    if (engine::Camera* camera = screenCamera.Get()) {
+        const RunDataManager* runData = Service<RunDataManager>();
+        const bool firstRoom = runData != nullptr && runData->CurrentRoomNumber() == 0;
+        if (_zoom.IsActive()) _zoom.Kill(false);
+        camera->SetOrthographicSize(ComputeRatio(firstRoom ? FirstRoomOrthographicSize : OrthographicSize));
+        if (firstRoom)
+            _zoom = platform::tween::CameraTweens::OrthoSize(camera, ComputeRatio(OrthographicSize), ZoomDuration)
+                        .SetEase(platform::tween::Ease::OutCubic);
+    }
+    if (SimpleCameraController* camera = cameraController.Get()) camera->UpdateCameraPosition = true;
+    if (quarnis::Joystick* stick = joystick.Get()) stick->SetVisibility(true);
+}
+
+void GameViewController::OnScreenClosing() {
+    if (quarnis::Joystick* stick = joystick.Get()) stick->SetVisibility(false);
+    if (quarnis::LevelSelector* selector = levelSelector.Get()) selector->ClearLevel();
+    QuarnisBaseScreenController::OnScreenClosing();
 }
 
 } // namespace quarnis

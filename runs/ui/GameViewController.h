@@ -1,11 +1,15 @@
 #pragma once
 // The controller of the run screen: holds what the run needs from the screen (its camera, close
-// button, room selector and camera shaker), registers itself as the run service's view, shows the
-// close button at each room load only once the tutorial is done, and zooms in on the first room.
+// button, camera controller, joystick, room selector and camera shaker), registers itself as the run
+// service's view, shows the close button at each room load only once the tutorial is done, zooms in on
+// the first room and starts the camera and joystick once the screen is ready.
 
 #include "view/game/QuarnisBaseScreenController.h"
 
 #include "runs/levels/LevelSelector.h"
+
+#include "combat/units/Joystick.h"
+#include "combat/units/SimpleCameraController.h"
 
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
@@ -26,11 +30,15 @@ public:
 
     engine::Ref<engine::Camera> screenCamera;
     engine::Ref<engine::Button> closeButton;
+    engine::Ref<SimpleCameraController> cameraController;
+    engine::Ref<quarnis::Joystick> joystick;
     engine::Ref<quarnis::LevelSelector> levelSelector;
     engine::Ref<engine::CameraShake> cameraShaker;
 
     engine::Camera* ScreenCamera() const { return screenCamera.Get(); }
     engine::Button* CloseButton() const { return closeButton.Get(); }
+    SimpleCameraController* CameraController() const { return cameraController.Get(); }
+    quarnis::Joystick* Joystick() const { return joystick.Get(); }
     quarnis::LevelSelector* LevelSelector() const { return levelSelector.Get(); }
     engine::CameraShake* CameraShaker() const { return cameraShaker.Get(); }
 
@@ -38,14 +46,19 @@ public:
     static float ComputeRatio(float baseValue);
     // Shows the close button only when the tutorial is completed.
     void UpdateCloseButton();
-    // Sets the camera up: the first room of a run opens wide and zooms in.
+    // Sets the camera up (the first room of a run opens wide and zooms in), then the camera follows
+    // and the joystick shows.
     void OnScreenReady() override;
+    // Hides the joystick and clears the room.
+    void OnScreenClosing() override;
 
     template <class V>
     void Fields(V& v) {
         QuarnisBaseScreenController::Fields(v);
         v("screenCamera", screenCamera);
         v("closeButton", closeButton);
+        v("cameraController", cameraController);
+        v("joystick", joystick);
         v("levelSelector", levelSelector);
         v("cameraShaker", cameraShaker);
     }

@@ -4,6 +4,7 @@
 #include "runs/levels/LevelSelector.h"
 #include "runs/levels/PlayerSpawner.h"
 #include "runs/levels/RoomInfo.h"
+#include "runs/levels/SpecificUnitSpawner.h"
 #include "runs/rundata/RunDataManager.h"
 #include "runs/ui/InGameWindowTrigger.h"
 #include "runs/ui/LevelUpWindowContext.h"
@@ -25,8 +26,10 @@
 
 #include "tests/combat/support/FakeGameLevelManager.h"
 #include "tests/combat/support/FakeMessagesManager.h"
+#include "tests/combat/support/UnitFixture.h"
 #include "tests/economy/offers/OfferWorld.h"
 #include "tests/persistence/savedata/SaveDataTest.h"
+#include "tests/runs/levels/LevelLoadingFixture.h"
 
 #include "combat/records/Pools.h"
 #include "combat/units/PlayerAttributesStatic.h"
@@ -40,6 +43,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/ui/Image.h"
 #include "platform/pathfinding/GridGraph.h"
 
@@ -58,105 +62,8 @@ namespace {
 
 using engine::Asset;
 using engine::Vector3;
-using Trigger = platform::signals::Signal<>::Callback;
 
-// A run screen in a small world: a worlds service playing one world, the run data, a fake run
-// service, the UI hub with its overlay, the room root and a selector with a spawner manager. Room
-// templates come from tests/fixtures/runs; every signal of the load is written into `events`.
-class LevelLoadingTest : public SaveDataTest {
-protected:
-    LevelLoadingTest() {
-        LoadAll();
-        engine::Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/runs");
-        flow = Asset::CreateInstance<LevelFlowDefinition>();
-        flow->SetName("Forest");
-        flow->flow = {LevelType{RoomType::StartingRoom, false}, LevelType{RoomType::CombatRoom, false},
-                      LevelType{RoomType::CombatRoom, false}, LevelType{RoomType::BossRoom, false},
-                      LevelType{RoomType::CombatRoom, false}};
-        world = Asset::CreateInstance<GameWorldNormal>();
-        world->SetUniqueID("W");
-        world->levelFlowDefinition = flow;
-        auto worlds = Asset::CreateInstance<GameWorldsDefinition>();
-        worlds->normalWorlds = {world};
-        GlobalData::RegisterData<GameWorldsDefinition>(worlds);
-        modes = engine::SceneObject::Create("Worlds")->AddComponent<GameModeManager>();
-        modes->_DestroyProtectionType = DestroyProtectionType::None;
-        modes->StartRoutine(modes->LoadingRoutine());
-        modes->SetCurrentBundle(world);
-        runData = engine::SceneObject::Create("RunData")->AddComponent<RunDataManager>();
-        RegisterService<RunDataManager>(runData);
-        runData->SetNextRoomNumber(3); // room 2, a combat room
-
-        hub = engine::SceneObject::Create("Hub")->AddComponent<WindowExtensions>();
-        RegisterService<WindowExtensions>(hub);
-        engine::SceneObject* overlayObject = engine::SceneObject::Create("Overlay");
-        overlayImage = overlayObject->AddComponent<engine::Image>();
-        overlay = overlayObject->AddComponent<LoadingOverlay>();
-        overlay->background = overlayImage;
-        hub->levelLoadingOverlay = overlay;
-        overlay->ShowInstantly();
-
-        engine::SceneObject::Create("Pools")->AddComponent<Pools>();
-        levelRoot = engine::SceneObject::Create("LevelRoot")->GetTransform();
-        engine::SceneObject* screen = engine::SceneObject::Create("Screen");
-        spawners = screen->AddComponent<UnitSpawnerManager>();
-        selector = screen->AddComponent<LevelSelector>();
-        selector->levelRoot = levelRoot;
-        selector->spawnerManager = spawners;
-
-        Record(run.levelLoadStarted, "LevelLoadStarted");
-        Record(run.unitsSpawned, "UnitsSpawned");
-        Record(run.levelLoadCompleted, "LevelLoadCompleted");
-        run.levelPrepared.AddListener(
-            platform::signals::Signal<const RoomInfo*>::Callback::FromLambda([this](const RoomInfo* info) {
-                events.push_back("LevelPrepared");
-                prepared = *info;
-                scannedWhenPrepared = selector->CurrentLevelType()->pathGraph->Scanned();
-            }));
-    }
-    ~LevelLoadingTest() override { UnregisterService<WindowExtensions>(hub); }
-
-    void Record(platform::signals::Signal<>& signal, std::string name) {
-        signal.AddListener(Trigger::FromLambda([this, name] {
-            std::string entry = name;
-            if (name == "UnitsSpawned") entry += " modes=" + std::to_string(run.levelModes.size());
-            events.push_back(entry);
-        }));
-    }
-    static std::shared_ptr<LevelVariantSO> Variant(const std::string& name, const std::string& layoutName,
-                                                   RoomType type = RoomType::CombatRoom) {
-        auto layout = Asset::CreateInstance<LevelTypeSO>();
-        layout->SetName(layoutName);
-        auto variant = Asset::CreateInstance<LevelVariantSO>();
-        variant->SetName(name);
-        variant->variantType = layout;
-        variant->levelData._roomType = type;
-        return variant;
-    }
-    // Loads and runs frames until the load has ended (at most two seconds).
-    void LoadAndFinish(std::shared_ptr<LevelVariantSO> variant) {
-        selector->LoadVariant(std::move(variant));
-        for (int i = 0; i < 100 && selector->IsLoading(); ++i) driver.Step();
-    }
-    int Count(const std::string& entry) const {
-        return static_cast<int>(std::count(events.begin(), events.end(), entry));
-    }
-
-    FakeGameLevelManager run;
-    std::shared_ptr<LevelFlowDefinition> flow;
-    std::shared_ptr<GameWorld> world;
-    GameModeManager* modes = nullptr;
-    RunDataManager* runData = nullptr;
-    WindowExtensions* hub = nullptr;
-    engine::Image* overlayImage = nullptr;
-    LoadingOverlay* overlay = nullptr;
-    engine::Transform* levelRoot = nullptr;
-    UnitSpawnerManager* spawners = nullptr;
-    LevelSelector* selector = nullptr;
-    std::vector<std::string> events;
-    RoomInfo prepared;
-    bool scannedWhenPrepared = false;
-};
+class LevelLoadingTest : public LevelLoadingFixture {};
 
 TEST_F(LevelLoadingTest, TheLayoutAndTheVariantAreBuiltByNameAtTheOrigin) {
     const auto variant = Variant("Cave_A_1", "Cave_A");
@@ -420,6 +327,58 @@ TEST_F(LevelLoadingTest, TheRunsFirstStartingRoomOffersTheInitialSkillHalfASecon
     }
     EXPECT_EQ(windows.opened.size(), 1u);
     UnregisterService<IWindowManager>(&windows);
+}
+
+// A unit added to the loaded room: its own spawner at the origin of the enemy root, the copy turned
+// towards the character standing at (3, 3) (-45 degrees) unless it is a trap, which keeps no turn.
+TEST_F(LevelLoadingTest, AUnitSpawnedInTheVariantComesFromItsOwnSpawnerUnderTheEnemyRoot) {
+    engine::SceneObject* holder = engine::SceneObject::Create("Templates");
+    holder->SetActive(false);
+    const auto makeTemplate = [holder](const std::string& name, UnitType type) {
+        engine::SceneObject* object = engine::SceneObject::Create(name);
+        object->GetTransform()->SetParent(holder->GetTransform(), false);
+        object->GetTransform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, 10.0f));
+        auto* unit = object->AddComponent<Unit>();
+        unit->Type = type;
+        return unit;
+    };
+    auto* hero = engine::SceneObject::Create("Hero")->AddComponent<TestPlayer>();
+    hero->GetTransform()->SetPosition({3.0f, 3.0f, 0.0f});
+    run.player = hero;
+
+    // Nothing is spawned before a room is loaded.
+    Unit* bat = makeTemplate("Bat", UnitType::Air);
+    EXPECT_EQ(selector->SpawnUnitInVariant(bat), nullptr);
+    EXPECT_EQ(levelRoot->ChildCount(), 0u);
+
+    LoadAndFinish(Variant("Cave_A_1", "Cave_A"));
+    engine::Transform* enemies = selector->CurrentLevelVariant()->enemiesRoot.Get();
+    const std::size_t before = enemies->ChildCount();
+    struct Case {
+        Unit* original;
+        float turn;
+    };
+    for (const Case& c : {Case{bat, -45.0f}, Case{makeTemplate("Spikes", UnitType::Trap), 0.0f}}) {
+        SCOPED_TRACE(c.original->GetSceneObject()->Name());
+        Unit* unit = selector->SpawnUnitInVariant(c.original);
+        ASSERT_NE(unit, nullptr);
+        EXPECT_NE(unit, c.original);
+        engine::Transform* spawnerObject = unit->GetTransform()->Parent();
+        ASSERT_NE(spawnerObject, nullptr);
+        EXPECT_EQ(spawnerObject->Parent(), enemies);
+        EXPECT_EQ(spawnerObject->LocalPosition(), Vector3(0.0f, 0.0f, 0.0f));
+        const auto* spawner = spawnerObject->GetSceneObject()->GetComponent<SpecificUnitSpawner>();
+        ASSERT_NE(spawner, nullptr);
+        EXPECT_EQ(spawner->UnitToSpawn().Get(), c.original);
+        EXPECT_EQ(spawner->AlreadySpawnedUnit(), unit);
+        EXPECT_TRUE(unit->GetSceneObject()->ActiveInHierarchy());
+        EXPECT_LT(
+            engine::Quaternion::Angle(unit->GetTransform()->Rotation(), engine::Quaternion::Euler(0.0f, 0.0f, c.turn)),
+            0.01f);
+    }
+    EXPECT_EQ(enemies->ChildCount(), before + 2);
+    EXPECT_EQ(selector->SpawnUnitInVariant(nullptr), nullptr);
+    EXPECT_EQ(enemies->ChildCount(), before + 2);
 }
 
 // Trigger templates under an inactive holder; each copy lands under the map root by the exit.

@@ -1,6 +1,10 @@
 #include "runs/ui/GameViewController.h"
 
+#include "runs/levels/LevelSelector.h"
 #include "runs/rundata/RunDataManager.h"
+
+#include "combat/units/Joystick.h"
+#include "combat/units/SimpleCameraController.h"
 
 #include "tests/combat/support/FakeGameLevelManager.h"
 #include "tests/persistence/savedata/SaveDataTest.h"
@@ -13,6 +17,7 @@
 #include "engine/core/ConstructionBatch.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 
@@ -37,6 +42,17 @@ protected:
         view = engine::SceneObject::Create("DungeonScreen")->AddComponent<GameViewController>();
         view->screenCamera = camera;
         view->closeButton = button;
+    }
+
+    // A joystick with its handle, hidden when it wakes.
+    static Joystick* MakeJoystick() {
+        engine::ConstructionBatch batch;
+        engine::SceneObject* stickObject = engine::SceneObject::Create("Joystick");
+        engine::SceneObject* handle = engine::SceneObject::Create("Handle");
+        handle->GetTransform()->SetParent(stickObject->GetTransform(), false);
+        auto* stick = stickObject->AddComponent<Joystick>();
+        stick->JoystickHandleGO = handle;
+        return stick;
     }
 
     std::optional<FakeGameLevelManager> level;
@@ -91,6 +107,68 @@ TEST_F(GameViewControllerTest, TheFirstRoomOpensWideAndZoomsInWhileLaterRoomsSta
     EXPECT_NEAR(camera->OrthographicSize(), 12.0f * f, 1e-4f);
     driver.Run(10);
     EXPECT_NEAR(camera->OrthographicSize(), 12.0f * f, 1e-4f);
+}
+
+// The run camera over a room whose exit is at y 20, the character at y 3, and the joystick with its
+// handle: both wait for the screen to be ready.
+TEST_F(GameViewControllerTest, AtScreenReadyTheCameraFollowsAndTheJoystickShows) {
+    engine::SceneObject* cameraObject = engine::SceneObject::Create("RunCamera");
+    auto* follower = cameraObject->AddComponent<SimpleCameraController>();
+    follower->_camera = camera;
+    engine::Transform* hero = engine::SceneObject::Create("Hero")->GetTransform();
+    hero->SetPosition({0.0f, 3.0f, 0.0f});
+    engine::Transform* exit = engine::SceneObject::Create("Exit")->GetTransform();
+    exit->SetPosition({0.0f, 20.0f, 0.0f});
+    follower->targetTransform = hero;
+    follower->doorTransform = exit;
+    Joystick* stick = MakeJoystick();
+    engine::SceneObject* handle = stick->JoystickHandleGO.Get();
+    view->cameraController = follower;
+    view->joystick = stick;
+    EXPECT_EQ(view->CameraController(), follower);
+    EXPECT_EQ(view->Joystick(), stick);
+    runData->SetNextRoomNumber(3);
+
+    driver.Run(3);
+    EXPECT_FALSE(stick->Visibility());
+    EXPECT_FALSE(handle->ActiveSelf());
+    EXPECT_EQ(cameraObject->GetTransform()->Position().y, 0.0f);
+
+    view->SetFocus(true);
+    EXPECT_TRUE(follower->UpdateCameraPosition);
+    EXPECT_TRUE(stick->Visibility());
+    EXPECT_TRUE(handle->ActiveSelf());
+    driver.Step();
+    EXPECT_NEAR(cameraObject->GetTransform()->Position().y, 3.0f, 1e-5f);
+    hero->SetPosition({0.0f, 8.0f, 0.0f});
+    driver.Step();
+    EXPECT_NEAR(cameraObject->GetTransform()->Position().y, 8.0f, 1e-5f);
+}
+
+TEST_F(GameViewControllerTest, ClosingHidesTheJoystickAndClearsTheRoom) {
+    Joystick* stick = MakeJoystick();
+    engine::SceneObject* handle = stick->JoystickHandleGO.Get();
+    engine::Transform* levelRoot = engine::SceneObject::Create("LevelRoot")->GetTransform();
+    auto* selector = engine::SceneObject::Create("Selector")->AddComponent<LevelSelector>();
+    selector->levelRoot = levelRoot;
+    engine::Ref<engine::SceneObject> room(engine::SceneObject::Create("Room"));
+    room->GetTransform()->SetParent(levelRoot, false);
+    view->joystick = stick;
+    view->levelSelector = selector;
+    view->SetFocus(true);
+    ASSERT_TRUE(stick->Visibility());
+
+    view->OnScreenClosing();
+    EXPECT_FALSE(stick->Visibility());
+    EXPECT_FALSE(handle->ActiveSelf());
+    driver.Step();
+    EXPECT_FALSE(room.IsAlive());
+    EXPECT_EQ(levelRoot->ChildCount(), 0u);
+
+    // The next opening is ready again and shows the joystick.
+    view->SetFocus(false);
+    view->SetFocus(true);
+    EXPECT_TRUE(stick->Visibility());
 }
 
 } // namespace

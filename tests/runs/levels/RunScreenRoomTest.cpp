@@ -120,6 +120,8 @@ TEST_F(RunScreenRoomTest, TheRunsFirstRoomIsBuiltAndShownInItsOrder) {
     Enemy* early = engine::SceneObject::Create("Early")->AddComponent<Enemy>();
     run.currentEnemies = {early};
     ASSERT_EQ(run.gameView, screen);
+    ASSERT_NE(screen->CloseButton(), nullptr);
+    EXPECT_NE(screen->CameraShaker(), nullptr);
 
     screen->SetFocus(true); // the screen is ready before the run asks for its first room
     EXPECT_TRUE(screen->CameraController()->UpdateCameraPosition);
@@ -139,6 +141,7 @@ TEST_F(RunScreenRoomTest, TheRunsFirstRoomIsBuiltAndShownInItsOrder) {
                        "LevelLoadCompleted rooms=1 modes=1 followed exit scanned triggers=1 joystick",
                    }));
     EXPECT_EQ(runData->CurrentRoomNumber(), 0);
+    EXPECT_FALSE(screen->CloseButton()->GetSceneObject()->ActiveSelf()); // the tutorial is not completed
     EXPECT_TRUE(run.finishedRuns.empty());
     EXPECT_FALSE(overlayImage->GetSceneObject()->ActiveSelf());
 

@@ -72,7 +72,7 @@ public:
     void SetCurrentBonusHealth(float) override {}
     float CurrentExperience() const override { return 0.0f; }
     void SetCurrentExperience(float) override {}
-    quarnis::EffectsController* PlayerEffectsController() const override { return EffectsController(); }
+    quarnis::PlayerEffectsController* PlayerEffectsController() const override { return nullptr; }
     void AddTemporaryHP(int) override {}
     quarnis::Weapon* MainWeapon() const override { return nullptr; }
 };

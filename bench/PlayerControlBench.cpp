@@ -7,16 +7,15 @@
 #include "combat/units/AvatarConfig.h"
 #include "combat/units/EffectsController.h"
 #include "combat/units/Enemy.h"
-#include "combat/units/IRunDataManager.h"
 #include "combat/units/Joystick.h"
 #include "combat/units/Player.h"
 #include "combat/units/PlayerController.h"
 #include "combat/units/PlayerMovement.h"
 
 #include "tests/combat/support/FakeGameLevelManager.h"
+#include "tests/combat/support/FakeRunData.h"
 
 #include "core/services/DefaultGame.h"
-#include "core/services/Services.h"
 
 #include "engine/backends/HeadlessDriver.h"
 #include "engine/core/ConstructionBatch.h"
@@ -37,29 +36,6 @@ namespace {
 constexpr int kEnemies = 12;
 constexpr int kPhaseFrames = 20;
 
-class BenchRunData : public quarnis::IRunDataManager {
-public:
-    float PlayerHealth() const override { return 100.0f; }
-    void SetPlayerHealth(float) override {}
-    float PlayerMaxHealth() const override { return 100.0f; }
-    void SetPlayerMaxHealth(float) override {}
-    float PlayerBonusHealth() const override { return 0.0f; }
-    void SetPlayerBonusHealth(float) override {}
-    float PlayerCurrentExperience() const override { return 0.0f; }
-    void SetPlayerCurrentExperience(float) override {}
-    int PlayerLevel() const override { return 1; }
-    void SetPlayerLevel(int) override {}
-    float PlayerLevelUpThreshold() const override { return 1000.0f; }
-    void SetPlayerLevelUpThreshold(float) override {}
-    int PlayerDamageTaken() const override { return 0; }
-    void SetPlayerDamageTaken(int) override {}
-    int NumRevivesRemaining() const override { return 0; }
-    void SetNumRevivesRemaining(int) override {}
-    int NextRoomNumber() const override { return 2; }
-    int CurrentRoomNumber() const override { return 1; }
-    quarnis::GameModeType CurrentGameModeType() const override { return quarnis::GameModeType::Classic; }
-};
-
 class HeldJoystick : public quarnis::Joystick {
 public:
     void Hold(engine::Vector2 value) { input = value; }
@@ -68,7 +44,7 @@ public:
 struct ControlWorld {
     engine::HeadlessDriver driver{0.02f};
     std::unique_ptr<quarnis::test::FakeGameLevelManager> level;
-    BenchRunData run;
+    std::unique_ptr<quarnis::test::FakeRunData> run;
     HeldJoystick* joystick = nullptr;
 
     ControlWorld() {
@@ -76,7 +52,7 @@ struct ControlWorld {
         engine::Scenes::CreateScene("Bench");
         engine::SceneObject::Create("Game")->AddComponent<quarnis::DefaultGame>();
         level = std::make_unique<quarnis::test::FakeGameLevelManager>();
-        quarnis::RegisterService<quarnis::IRunDataManager>(&run);
+        run = std::make_unique<quarnis::test::FakeRunData>();
         joystick = engine::SceneObject::Create("Joystick")->AddComponent<HeldJoystick>();
         level->joystick = joystick;
         auto data = engine::Asset::CreateInstance<quarnis::UnitData>();
@@ -117,7 +93,7 @@ struct ControlWorld {
         driver.Run(60); // past the start delay
     }
     ~ControlWorld() {
-        quarnis::UnregisterService<quarnis::IRunDataManager>(&run);
+        run.reset();
         level.reset();
         engine::World::Reset();
     }

@@ -19,10 +19,10 @@
 #include "combat/units/Collider2DEvents.h"
 #include "combat/units/DamagableUnit.h"
 #include "combat/units/EffectsController.h"
-#include "combat/units/IGameLevelManager.h"
+
+#include "tests/combat/support/FakeGameLevelManager.h"
 
 #include "core/services/DefaultGame.h"
-#include "core/services/Services.h"
 
 #include "engine/backends/HeadlessDriver.h"
 #include "engine/core/ConstructionBatch.h"
@@ -72,50 +72,9 @@ public:
     void SetCurrentBonusHealth(float) override {}
     float CurrentExperience() const override { return 0.0f; }
     void SetCurrentExperience(float) override {}
-    quarnis::EffectsController* PlayerEffectsController() const override { return EffectsController(); }
+    quarnis::PlayerEffectsController* PlayerEffectsController() const override { return nullptr; }
     void AddTemporaryHP(int) override {}
     quarnis::Weapon* MainWeapon() const override { return nullptr; }
-};
-
-// The run service as far as projectiles ask it.
-class BenchLevel : public IGameLevelManager {
-public:
-    BenchLevel() { RegisterService<IGameLevelManager>(this); }
-    ~BenchLevel() override { UnregisterService<IGameLevelManager>(this); }
-    BenchLevel(const BenchLevel&) = delete;
-    BenchLevel& operator=(const BenchLevel&) = delete;
-
-    engine::CameraShake* CameraShaker() override { return nullptr; }
-    platform::signals::Signal<>& StartGamePlay() override { return _signal; }
-    platform::signals::Signal<>& RunStarted() override { return _signal; }
-    platform::signals::Signal<>& LevelCleared() override { return _levelCleared; }
-    float GetCurrentDmgMultiplier() override { return 1.0f; }
-    float GetCurrentHpMultiplier() override { return 1.0f; }
-    APlayer* Player() override { return player; }
-    std::vector<DamagableUnit*> FindEnemiesByThresholdDistance(const Unit*, float) override { return {}; }
-    EnemySignal& EnemyAwaken() override { return _enemy; }
-    EnemySignal& EnemyStarted() override { return _enemy; }
-    platform::signals::Signal<Enemy*, DamageInfo>& EnemyTookDamage() override { return _tookDamage; }
-    EnemySignal& EnemyPreparedToDie() override { return _enemy; }
-    EnemySignal& EnemyReadyToLoot() override { return _enemy; }
-    EnemySignal& EnemyDied() override { return _enemy; }
-    float GetUnitSpawnOffset(UnitType) override { return 5.0f; }
-    Unit* PlayerTemplate() override { return nullptr; }
-    engine::SceneObject* EnemySpawnEffectTemplate() override { return nullptr; }
-    engine::LayerMask WallMask() override { return engine::LayerMask(1 << kWallLayer); }
-    BulletManager* CreateUnitBulletManager(Unit* owner, const BulletManager::Modifiers* modifiers) override {
-        auto* manager = engine::SceneObject::Create("BulletManager")->AddComponent<BulletManager>();
-        manager->enemyBulletModifier.SetMask(engine::LayerMask((1 << kUnitLayer) | (1 << kWallLayer)));
-        manager->Initialize(owner, modifiers);
-        return manager;
-    }
-
-    APlayer* player = nullptr;
-
-private:
-    platform::signals::Signal<> _signal, _levelCleared;
-    EnemySignal _enemy;
-    platform::signals::Signal<Enemy*, DamageInfo> _tookDamage;
 };
 
 template <class T>
@@ -134,7 +93,7 @@ T* MakeUnit(const std::string& name, engine::Vector3 at) {
 
 struct Room {
     engine::HeadlessDriver driver{0.02f};
-    std::unique_ptr<BenchLevel> level;
+    std::unique_ptr<test::FakeGameLevelManager> level;
     RangedWeapon* weapon = nullptr;
     engine::SceneObject* arrow = nullptr;
     int next = 0;
@@ -143,7 +102,9 @@ struct Room {
         engine::World::Reset();
         engine::Scenes::CreateScene("Bench");
         engine::SceneObject::Create("Game")->AddComponent<DefaultGame>();
-        level = std::make_unique<BenchLevel>();
+        level = std::make_unique<test::FakeGameLevelManager>();
+        level->wallMask = engine::LayerMask(1 << kWallLayer);
+        level->enemyModifierMask = engine::LayerMask((1 << kUnitLayer) | (1 << kWallLayer));
         engine::SceneObject::Create("Attacks")->AddComponent<AttackManager>();
         engine::SceneObject* pools = engine::SceneObject::Create("Pools");
         pools->AddComponent<Pools>();

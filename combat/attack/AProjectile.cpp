@@ -2,6 +2,7 @@
 
 #include "combat/attack/BulletManager.h"
 #include "combat/attack/FlushEvent.h"
+#include "combat/attack/HitEffect.h"
 #include "combat/attack/IProjectileCallbackReciever.h"
 #include "combat/attack/SplashHit.h"
 #include "combat/attack/Weapon.h"
@@ -363,6 +364,9 @@ void AProjectile::SpawnHitParticle(bool wallHit, bool calculateRotation) {
         if (splash->IsGroundEffect()) spawned->SetPosition(engine::Vector3(at.x, at.y, -3.0f));
     }
     spawned->SetRotation(rotation);
+    if (useDefaultParticle)
+        if (HitEffect* look = spawned->GetSceneObject()->GetComponent<HitEffect>())
+            look->SetUpEffect(particleSize, particleSpriteColor, particleSparkleColor);
 }
 
 void AProjectile::PrepareDestroy() {

@@ -34,6 +34,7 @@ void Transform::DetachFromParent() {
         Transform* old = _parent;
         std::erase(old->_children, this);
         _parent = nullptr;
+        MarkWorldChanged();
         detail::Lifecycle::Guard(old, [old] { old->OnChildrenChanged(); });
     } else {
         Scenes::RemoveRoot(GetSceneObject());
@@ -55,6 +56,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
     DetachFromParent();
     _parent = parent;
+    // The parents' callbacks below may read this transform's world values already.
+    MarkWorldChanged();
     if (parent) {
         parent->_children.push_back(this);
         if (parent->GetSceneObject()->_scene != scene) {
@@ -115,9 +118,19 @@ void Transform::SetAsLastSibling() {
     SetSiblingIndex(static_cast<int>(count));
 }
 
+namespace {
+std::uint64_t lastLocalStamp = 0;
+}
+
 void Transform::MarkChanged() {
+    _localStamp = ++lastLocalStamp;
+    MarkWorldChanged();
+}
+
+void Transform::MarkWorldChanged() {
     _hasChanged = true;
-    for (Transform* child : _children) child->MarkChanged();
+    _fresh = 0;
+    for (Transform* child : _children) child->MarkWorldChanged();
 }
 
 void Transform::SetLocalPosition(Vector3 position) {
@@ -142,14 +155,21 @@ void Transform::SetLocalPositionAndRotation(Vector3 position, Quaternion rotatio
 }
 
 Vector3 Transform::Position() const {
-    return _parent ? _parent->LocalToWorldMatrix().MultiplyPoint3x4(_localPosition) : _localPosition;
+    return _parent ? _parent->WorldMatrix().MultiplyPoint3x4(_localPosition) : _localPosition;
 }
 
 void Transform::SetPosition(Vector3 position) {
     SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
 }
 
-Quaternion Transform::Rotation() const { return _parent ? _parent->Rotation() * _localRotation : _localRotation; }
+Quaternion Transform::Rotation() const {
+    if (!_parent) return _localRotation;
+    if (!(_fresh & FreshRotation)) {
+        _worldRotation = _parent->Rotation() * _localRotation;
+        _fresh |= FreshRotation;
+    }
+    return _worldRotation;
+}
 
 void Transform::SetRotation(Quaternion rotation) {
     SetLocalRotation(_parent ? Quaternion::Inverse(_parent->Rotation()) * rotation : rotation);
@@ -161,12 +181,29 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
 }
 
 Vector3 Transform::LossyScale() const {
-    return _parent ? Vector3::Scale(_parent->LossyScale(), _localScale) : _localScale;
+    if (!_parent) return _localScale;
+    if (!(_fresh & FreshScale)) {
+        _lossyScale = Vector3::Scale(_parent->LossyScale(), _localScale);
+        _fresh |= FreshScale;
+    }
+    return _lossyScale;
 }
 
-Matrix4x4 Transform::LocalToWorldMatrix() const {
-    const Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
-    return _parent ? _parent->LocalToWorldMatrix() * local : local;
+const Matrix4x4& Transform::WorldMatrix() const {
+    if (!(_fresh & FreshMatrix)) {
+        const Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
+        _worldMatrix = _parent ? _parent->WorldMatrix() * local : local;
+        _fresh |= FreshMatrix;
+    }
+    return _worldMatrix;
+}
+
+const Matrix4x4& Transform::InverseWorldMatrix() const {
+    if (!(_fresh & FreshInverse)) {
+        _inverseWorldMatrix = WorldMatrix().Inverse();
+        _fresh |= FreshInverse;
+    }
+    return _inverseWorldMatrix;
 }
 
 } // namespace engine

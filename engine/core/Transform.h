@@ -7,7 +7,7 @@
 // carried out and before the components' OnTransformParentChanged; OnChildrenChanged() runs on the
 // old and new parent when a child leaves or joins.
 // HasChanged() is set by the engine on every change of this transform or of an ancestor and is
-// cleared only by SetHasChanged(false).
+// cleared only by SetHasChanged(false). The world values are kept once computed, until such a change.
 
 #include "engine/core/Component.h"
 #include "engine/math/Matrix4x4.h"
@@ -15,6 +15,7 @@
 #include "engine/math/Vector3.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -66,19 +67,22 @@ public:
     Vector3 Up() const { return Rotation() * Vector3::Up(); }
     Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
 
-    Matrix4x4 LocalToWorldMatrix() const;
-    Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
-    Vector3 TransformPoint(Vector3 point) const { return LocalToWorldMatrix().MultiplyPoint3x4(point); }
-    Vector3 InverseTransformPoint(Vector3 point) const { return WorldToLocalMatrix().MultiplyPoint3x4(point); }
+    Matrix4x4 LocalToWorldMatrix() const { return WorldMatrix(); }
+    Matrix4x4 WorldToLocalMatrix() const { return InverseWorldMatrix(); }
+    Vector3 TransformPoint(Vector3 point) const { return WorldMatrix().MultiplyPoint3x4(point); }
+    Vector3 InverseTransformPoint(Vector3 point) const { return InverseWorldMatrix().MultiplyPoint3x4(point); }
     // Rotation only: neither scale nor position.
     Vector3 TransformDirection(Vector3 direction) const { return Rotation() * direction; }
     Vector3 InverseTransformDirection(Vector3 direction) const { return Quaternion::Inverse(Rotation()) * direction; }
     // Rotation and scale, no position.
-    Vector3 TransformVector(Vector3 vector) const { return LocalToWorldMatrix().MultiplyVector(vector); }
-    Vector3 InverseTransformVector(Vector3 vector) const { return WorldToLocalMatrix().MultiplyVector(vector); }
+    Vector3 TransformVector(Vector3 vector) const { return WorldMatrix().MultiplyVector(vector); }
+    Vector3 InverseTransformVector(Vector3 vector) const { return InverseWorldMatrix().MultiplyVector(vector); }
 
     bool HasChanged() const { return _hasChanged; }
     void SetHasChanged(bool changed) { _hasChanged = changed; }
+    // Grows (across all transforms) at every change of this transform's own local values or parent,
+    // not when an ancestor moves: equal stamps along a chain mean the chain's relative placement held.
+    std::uint64_t LocalStamp() const { return _localStamp; }
 
 protected:
     virtual void OnParentChanged() {}
@@ -92,6 +96,19 @@ private:
     friend struct detail::Lifecycle;
 
     void DetachFromParent();
+    void MarkWorldChanged();
+    const Matrix4x4& WorldMatrix() const;
+    const Matrix4x4& InverseWorldMatrix() const;
+
+    // The world values, each computed when first asked after a change of this transform or an
+    // ancestor (the Fresh bits say which are current).
+    enum Fresh : std::uint8_t { FreshMatrix = 1, FreshInverse = 2, FreshRotation = 4, FreshScale = 8 };
+    mutable Matrix4x4 _worldMatrix;
+    mutable Matrix4x4 _inverseWorldMatrix;
+    mutable Quaternion _worldRotation;
+    mutable Vector3 _lossyScale;
+    mutable std::uint8_t _fresh = 0;
+    std::uint64_t _localStamp = 0;
 
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;

@@ -42,6 +42,7 @@ b2BodyType ToB2(RigidbodyType2D type) {
 }
 
 bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
+bool Same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 // Exact: the quaternion's own == allows a small angle.
 bool Same(Quaternion a, Quaternion b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
 
@@ -225,6 +226,7 @@ void PhysicsWorld2D::Compact() {
 }
 
 void PhysicsWorld2D::Sync() {
+    _membersChanged = _dirty;
     Compact();
     const b2Vec2 g = ToB2(gravity);
     if (_world.GetGravity().x != g.x || _world.GetGravity().y != g.y) _world.SetGravity(g);
@@ -283,16 +285,30 @@ void PhysicsWorld2D::SyncCollider(ColliderEntry& entry) {
         entry.owner = nullptr;
         return;
     }
+    const Transform& t = *c.GetTransform();
     Rigidbody2D* owner = nullptr;
-    // A body on the collider's own object stays the nearest while it lives (RemoveBody forgets it).
-    if (entry.owner && entry.owner->GetSceneObject() == c.GetSceneObject()) owner = entry.owner;
-    for (const Transform* t = owner ? nullptr : c.GetTransform(); t; t = t->Parent()) {
-        if (auto* rb = t->GetSceneObject()->GetComponent<Rigidbody2D>()) {
+    // A body on the collider's own object stays the nearest while it lives (RemoveBody forgets it);
+    // so does one above it while no body joined or left and the transforms between kept their
+    // parents (the stamp covers both).
+    auto stampUpTo = [&t](const Transform* bodyTransform) {
+        std::uint64_t stamp = 0;
+        for (const Transform* up = &t; up && up != bodyTransform; up = up->Parent())
+            stamp = std::max(stamp, up->LocalStamp());
+        return stamp;
+    };
+    std::uint64_t stamp = 0;
+    if (entry.owner && entry.owner->GetSceneObject() == c.GetSceneObject()) {
+        owner = entry.owner;
+    } else if (entry.owner && entry.isBuilt && !_membersChanged && t.IsChildOf(entry.owner->GetTransform())) {
+        stamp = stampUpTo(entry.owner->GetTransform());
+        if (stamp == entry.placedStamp) owner = entry.owner;
+    }
+    for (const Transform* up = owner ? nullptr : &t; up; up = up->Parent()) {
+        if (auto* rb = up->GetSceneObject()->GetComponent<Rigidbody2D>()) {
             if (rb->_slot >= 0 && _bodies[static_cast<std::size_t>(rb->_slot)].b2) owner = rb;
             break;
         }
     }
-    const Transform& t = *c.GetTransform();
     const Vector3 lossy = t.LossyScale();
     ShapeKey key;
     key.shape = c.Shape();
@@ -310,11 +326,27 @@ void PhysicsWorld2D::SyncCollider(ColliderEntry& entry) {
             key.center = offset; // on the body's own object: no turn between them
         } else {
             const Transform& bodyTransform = *owner->GetTransform();
-            const float bodyDegrees = bodyTransform.EulerAngles().z;
-            const float degrees = t.EulerAngles().z;
-            const Vector2 world = PlanarPosition(t) + Rotate(offset, degrees * kDegToRad);
-            key.center = Rotate(world - PlanarPosition(bodyTransform), -bodyDegrees * kDegToRad);
-            key.angle = (degrees - bodyDegrees) * kDegToRad;
+            const Quaternion bodyRotation = bodyTransform.Rotation();
+            const Vector3 bodyScale = bodyTransform.LossyScale();
+            if (owner != entry.owner || stamp == 0) stamp = stampUpTo(&bodyTransform);
+            const bool placed = entry.isBuilt && entry.owner == owner && stamp == entry.placedStamp &&
+                                Same(bodyRotation, entry.placedBodyRotation) &&
+                                Same(bodyScale, entry.placedBodyScale) && Same(c.Offset(), entry.placedOffset) &&
+                                Same(key.scale, entry.built.scale);
+            if (placed) {
+                key.center = entry.built.center;
+                key.angle = entry.built.angle;
+            } else {
+                const float bodyDegrees = bodyTransform.EulerAngles().z;
+                const float degrees = t.EulerAngles().z;
+                const Vector2 world = PlanarPosition(t) + Rotate(offset, degrees * kDegToRad);
+                key.center = Rotate(world - PlanarPosition(bodyTransform), -bodyDegrees * kDegToRad);
+                key.angle = (degrees - bodyDegrees) * kDegToRad;
+            }
+            entry.placedStamp = stamp;
+            entry.placedBodyRotation = bodyRotation;
+            entry.placedBodyScale = bodyScale;
+            entry.placedOffset = c.Offset();
         }
         body = _bodies[static_cast<std::size_t>(owner->_slot)].b2;
     } else {

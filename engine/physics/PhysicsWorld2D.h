@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/RaycastHit2D.h"
@@ -146,6 +147,13 @@ private:
         bool refilter = false;
         int layer = 0;
         bool trigger = false;
+        // What the placement on the owner's body was last worked out from: while the transforms
+        // between the collider and the body keep their local values, and the body its rotation and
+        // scale, the placement holds however the body moves.
+        std::uint64_t placedStamp = 0;
+        Quaternion placedBodyRotation;
+        Vector3 placedBodyScale;
+        Vector2 placedOffset;
     };
     // A touching pair, the earlier-made collider first.
     struct Pair {
@@ -191,7 +199,8 @@ private:
     b2World _world;
     std::vector<BodyEntry> _bodies;
     std::vector<ColliderEntry> _colliders;
-    bool _dirty = false; // entries to compact or to build
+    bool _dirty = false;          // entries to compact or to build
+    bool _membersChanged = false; // bodies or colliders joined or left since the last sync
     std::uint64_t _nextSequence = 1;
     std::array<std::uint32_t, 32> _matrix;
     bool _matrixChanged = false;

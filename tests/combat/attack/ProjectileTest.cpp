@@ -1,8 +1,12 @@
+#include "combat/attack/HitEffect.h"
 #include "combat/attack/ProjectilePoisonModifier.h"
 
 #include "tests/combat/support/ProjectileFixture.h"
 
 #include "engine/physics/Physics2D.h"
+#include "engine/render/CameraShake.h"
+#include "engine/render/CameraShakePreset.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -226,6 +230,80 @@ TEST_F(ProjectileTest, AShotWhoseTrailsLastFiveSecondsReturnsToThePoolAfterTwo) 
     Frames(10);
     EXPECT_FALSE(weapon->BulletManager()->AnyProjectilesActive());
     EXPECT_FALSE(shot->GetSceneObject()->ActiveSelf());
+}
+
+TEST_F(ProjectileTest, EachContactShakesTheCameraWithTheShotsPresetWhenItsWeaponShakesEvenOnADodge) {
+    engine::CameraShake* shaker = engine::SceneObject::Create("Camera")->AddComponent<engine::CameraShake>();
+    level.shaker = shaker;
+    struct Case {
+        const char* name;
+        bool weaponShakes;
+        bool dodge;
+        std::size_t shakes;
+    };
+    for (const Case& c :
+         {Case{"shaking", true, false, 1}, Case{"still", false, false, 0}, Case{"dodged", true, true, 1}}) {
+        projectileTemplate = MakeProjectileTemplate(std::string("Arrow-") + c.name);
+        const auto preset = engine::CameraShakePreset::Create(c.name, 0.2f, 0.1f, 10.0f);
+        projectileTemplate->GetComponent<AProjectile>()->cameraShakePreset = preset;
+        TestUnit* target = MakeTarget(engine::Vector3(0.0f, 3.0f, 0.0f));
+        if (c.dodge) target->defense.SetDodgeChance(100.0f);
+        RangedWeapon* weapon = MakeShooter<RangedWeapon>("", [&](RangedWeapon& w) { w.shakeCamera = c.weaponShakes; });
+        weapon->SetupWeapon(10.0f);
+        const std::size_t before = shaker->Records().size();
+        AProjectile* shot = Fire(weapon);
+        Frames(20);
+        ASSERT_EQ(shaker->Records().size() - before, c.shakes) << c.name;
+        if (c.shakes > 0) {
+            EXPECT_EQ(shaker->Records().back().preset, preset) << c.name;
+        }
+        EXPECT_EQ(shot->IsBeingDestroyed(), !c.dodge) << c.name;
+        weapon->BulletManager()->DestroyBullets();
+        target->GetSceneObject()->SetActive(false);
+    }
+}
+
+TEST_F(ProjectileTest, TheHitEffectTakesTheShotsColoursAndSizeOnlyWithTheDefaultParticle) {
+    const engine::Color sprite(1.0f, 0.0f, 0.0f, 1.0f);
+    const engine::Color sparkle(0.0f, 0.0f, 1.0f, 0.5f);
+    for (const bool useDefault : {true, false}) {
+        const std::string name = useDefault ? "Tinted" : "Plain";
+        engine::SceneObject* effect = engine::SceneObject::Create(name);
+        effect->SetActive(false);
+        auto* look = effect->AddComponent<HitEffect>();
+        look->SpriteColor = effect->AddComponent<engine::SpriteRenderer>();
+        engine::SceneObject* glint = engine::SceneObject::Create("Glint");
+        glint->GetTransform()->SetParent(effect->GetTransform(), false);
+        look->SparkleColor = glint->AddComponent<engine::SpriteRenderer>();
+        projectileTemplate = MakeProjectileTemplate("Arrow-" + name);
+        auto* shotTemplate = projectileTemplate->GetComponent<AProjectile>();
+        shotTemplate->hitParticles = effect;
+        shotTemplate->useDefaultParticle = useDefault;
+        shotTemplate->particleSize = 2.5f;
+        shotTemplate->particleSpriteColor = sprite;
+        shotTemplate->particleSparkleColor = sparkle;
+        TestUnit* target = MakeTarget(engine::Vector3(0.0f, 3.0f, 0.0f));
+        RangedWeapon* weapon = MakeShooter();
+        Fire(weapon);
+        Frames(20);
+        ASSERT_EQ(target->hits.size(), 1u) << name;
+
+        HitEffect* spawned = nullptr;
+        engine::Transform* group = platform::spawnpool::SpawnPools::Get(Pools::EnemyHitsPoolID)->Group();
+        for (std::size_t i = 0; i < group->ChildCount(); ++i) {
+            engine::SceneObject* copy = group->GetChild(i)->GetSceneObject();
+            if (copy->ActiveSelf() && copy->Name().rfind(name, 0) == 0) spawned = copy->GetComponent<HitEffect>();
+        }
+        ASSERT_NE(spawned, nullptr) << name;
+        const engine::Color expectedSprite = useDefault ? sprite : engine::Color::White();
+        const engine::Color expectedSparkle = useDefault ? sparkle : engine::Color::White();
+        const float expectedSize = useDefault ? 2.5f : 1.0f;
+        EXPECT_EQ(spawned->SpriteColor->GetColor(), expectedSprite) << name;
+        EXPECT_EQ(spawned->SparkleColor->GetColor(), expectedSparkle) << name;
+        EXPECT_EQ(spawned->GetTransform()->LocalScale(), engine::Vector3(expectedSize, expectedSize, expectedSize))
+            << name;
+        target->GetSceneObject()->SetActive(false);
+    }
 }
 
 } // namespace

@@ -4,13 +4,13 @@
 // recording weapon, and stand-ins for the run state, the window service, the stat set and the window
 // catalogue.
 
-#include "combat/units/IRunDataManager.h"
 #include "combat/units/Player.h"
 #include "combat/units/PlayerAttributesStatic.h"
 #include "combat/units/PlayerController.h"
 #include "combat/units/PlayerEffectsController.h"
 #include "combat/units/PlayerMovement.h"
 
+#include "tests/combat/support/FakeRunData.h"
 #include "tests/combat/support/UnitFixture.h"
 #include "tests/combat/units/StatTest.h"
 
@@ -36,38 +36,6 @@
 #include <vector>
 
 namespace quarnis::test {
-
-class FakeRunData : public IRunDataManager {
-public:
-    FakeRunData() { RegisterService<IRunDataManager>(this); }
-    ~FakeRunData() override { UnregisterService<IRunDataManager>(this); }
-    FakeRunData(const FakeRunData&) = delete;
-    FakeRunData& operator=(const FakeRunData&) = delete;
-
-    float health = 100.0f, maxHealth = 100.0f, bonus = 0.0f, experience = 0.0f, threshold = 1000.0f;
-    int level = 1, damageTaken = 0, revives = 0, nextRoom = 2;
-    GameModeType mode = GameModeType::Classic;
-
-    float PlayerHealth() const override { return health; }
-    void SetPlayerHealth(float value) override { health = value; }
-    float PlayerMaxHealth() const override { return maxHealth; }
-    void SetPlayerMaxHealth(float value) override { maxHealth = value; }
-    float PlayerBonusHealth() const override { return bonus; }
-    void SetPlayerBonusHealth(float value) override { bonus = value; }
-    float PlayerCurrentExperience() const override { return experience; }
-    void SetPlayerCurrentExperience(float value) override { experience = value; }
-    int PlayerLevel() const override { return level; }
-    void SetPlayerLevel(int value) override { level = value; }
-    float PlayerLevelUpThreshold() const override { return threshold; }
-    void SetPlayerLevelUpThreshold(float value) override { threshold = value; }
-    int PlayerDamageTaken() const override { return damageTaken; }
-    void SetPlayerDamageTaken(int value) override { damageTaken = value; }
-    int NumRevivesRemaining() const override { return revives; }
-    void SetNumRevivesRemaining(int value) override { revives = value; }
-    int NextRoomNumber() const override { return nextRoom; }
-    int CurrentRoomNumber() const override { return nextRoom - 1; }
-    GameModeType CurrentGameModeType() const override { return mode; }
-};
 
 // Records every window opened on the root with its context and closed callback; Close answers the
 // oldest one still open.

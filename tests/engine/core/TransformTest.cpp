@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 
+#include <functional>
 #include <ostream>
 #include <stdexcept>
 
@@ -116,6 +117,73 @@ TEST_F(Transforms, HasChangedIsSetForDescendantsAndNeverCleared) {
     EXPECT_TRUE(child->HasChanged());
     driver.Step();
     EXPECT_TRUE(child->HasChanged());
+}
+
+// The world values are kept once read; every change above must reach them.
+TEST_F(Transforms, WorldValuesFollowEveryChangeAboveAfterTheyWereRead) {
+    Transform* top = Make("top", {1, 2, 0}, {0, 0, 30}, {2, 2, 2});
+    Transform* mid = Make("mid", {0, 1, 0}, {0, 0, -45}, {1, 3, 1});
+    Transform* leaf = Make("leaf", {2, 0, 1}, {10, 0, 20});
+    Transform* other = Make("other", {-4, 0, 0}, {0, 0, 90});
+    mid->SetParent(top, false);
+    leaf->SetParent(mid, false);
+    auto trs = [](const Transform* t) {
+        return Matrix4x4::TRS(t->LocalPosition(), t->LocalRotation(), t->LocalScale());
+    };
+    auto expectWorld = [&](const char* step) {
+        SCOPED_TRACE(step);
+        Matrix4x4 world = trs(leaf);
+        Quaternion rotation = leaf->LocalRotation();
+        for (const Transform* t = leaf->Parent(); t; t = t->Parent()) {
+            world = trs(t) * world;
+            rotation = t->LocalRotation() * rotation;
+        }
+        ExpectNear(leaf->Position(), world.MultiplyPoint3x4(Vector3::Zero()));
+        ExpectNear(leaf->TransformPoint({1, 1, 1}), world.MultiplyPoint3x4({1, 1, 1}));
+        ExpectNear(leaf->InverseTransformPoint(world.MultiplyPoint3x4({3, -1, 2})), {3, -1, 2});
+        ExpectNear(leaf->Up(), rotation * Vector3::Up());
+    };
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"read", [] {}},
+        {"top moved",
+         [&] {
+             top->SetPosition({5, -1, 0});
+         }},
+        {"top turned", [&] { top->SetRotation(Quaternion::Euler(0, 0, 120)); }},
+        {"top scaled",
+         [&] {
+             top->SetLocalScale({1, 0.5f, 1});
+         }},
+        {"mid moved locally",
+         [&] {
+             mid->SetLocalPositionAndRotation({3, 0, 0}, Quaternion::Euler(0, 0, 15));
+         }},
+        {"mid under another parent", [&] { mid->SetParent(other, false); }},
+        {"mid a root keeping its place", [&] { mid->SetParent(nullptr, true); }},
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        expectWorld(change.name);
+    }
+}
+
+TEST_F(Transforms, TheLocalStampGrowsWithOwnChangesOnly) {
+    Transform* parent = Make("p", {});
+    Transform* child = Make("c", {1, 0, 0});
+    child->SetParent(parent, false);
+    const auto stamp = child->LocalStamp();
+    parent->SetPosition({3, 0, 0});
+    parent->SetRotation(Quaternion::Euler(0, 0, 90));
+    EXPECT_EQ(child->LocalStamp(), stamp) << "an ancestor's move keeps the child's placement in it";
+    child->SetLocalRotation(Quaternion::Euler(0, 0, 5));
+    const auto turned = child->LocalStamp();
+    EXPECT_GT(turned, stamp);
+    child->SetParent(nullptr);
+    EXPECT_GT(child->LocalStamp(), turned) << "a new parent is a new placement";
 }
 
 } // namespace

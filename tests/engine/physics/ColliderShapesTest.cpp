@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace engine::test {
 namespace {
 
@@ -61,6 +63,71 @@ TEST_F(ColliderShapesTest, OffsetScaleAndRotationOfTheObjectShapeTheCollider) {
     unit->GetComponent<Rigidbody2D>()->MovePosition({0, 0});
     Step();
     EXPECT_EQ(Physics2D::OverlapPoint({0, 2.9f}), box);
+}
+
+// While a body moves, the placement of a collider below it is kept; any change of the objects between,
+// of the body's turn or scale, of the offset or of the parent must reach the collider at the next step.
+TEST_F(ColliderShapesTest, AColliderBelowAMovingBodyFollowsEveryChangeOfItsPlacement) {
+    SceneObject* unit = Object("Unit", {5, 0});
+    Body(unit, RigidbodyType2D::Kinematic);
+    SceneObject* mid = Object("Mid", {5, 0});
+    mid->GetTransform()->SetParent(unit->GetTransform());
+    SceneObject* arm = Object("Arm", {6, 0});
+    arm->GetTransform()->SetParent(mid->GetTransform());
+    BoxCollider2D* box = Box(arm, {0.4f, 0.4f});
+    SceneObject* other = Object("Other", {10, 0});
+    Body(other, RigidbodyType2D::Kinematic);
+    for (int i = 0; i < 3; ++i) {
+        unit->GetComponent<Rigidbody2D>()->MovePosition({-static_cast<float>(i), 0});
+        Step();
+    }
+    ASSERT_EQ(Physics2D::OverlapPoint({-1, 0}), box);
+
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+        Vector2 at;
+        Vector2 notAt;
+    };
+    const Change changes[] = {
+        {"the arm moved in the body",
+         [&] {
+             arm->GetTransform()->SetLocalPosition({2, 0, 0});
+         },
+         {0, 0},
+         {-1, 0}},
+        {"the object between moved",
+         [&] {
+             mid->GetTransform()->SetLocalPosition({0, 1, 0});
+         },
+         {0, 1},
+         {0, 0}},
+        {"the body turned", [&] { unit->GetTransform()->SetRotation(Quaternion::Euler(0, 0, 90)); }, {-3, 2}, {0, 1}},
+        {"the offset changed",
+         [&] {
+             box->SetOffset({0.5f, 0});
+         },
+         {-3, 2.5f},
+         {-3, 2}},
+        {"the body scaled",
+         [&] {
+             unit->GetTransform()->SetLocalScale({2, 2, 1});
+         },
+         {-4, 5},
+         {-3, 2.5f}},
+        {"the arm moved to another body",
+         [&] { arm->GetTransform()->SetParent(other->GetTransform(), false); },
+         {12.5f, 0},
+         {-4, 5}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.apply();
+        Step();
+        EXPECT_EQ(Physics2D::OverlapPoint(change.at), box);
+        EXPECT_EQ(Physics2D::OverlapPoint(change.notAt), nullptr);
+    }
+    EXPECT_EQ(box->AttachedRigidbody(), other->GetComponent<Rigidbody2D>());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // character holds no weapon here, so no projectile is fired). Reported per frame: the time and the
 // heap allocations; the aim is none.
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/BenchRunData.h"
 
 #include "combat/units/AvatarConfig.h"
 #include "combat/units/EffectsController.h"
@@ -37,29 +38,6 @@ namespace {
 constexpr int kEnemies = 12;
 constexpr int kPhaseFrames = 20;
 
-class BenchRunData : public quarnis::IRunDataManager {
-public:
-    float PlayerHealth() const override { return 100.0f; }
-    void SetPlayerHealth(float) override {}
-    float PlayerMaxHealth() const override { return 100.0f; }
-    void SetPlayerMaxHealth(float) override {}
-    float PlayerBonusHealth() const override { return 0.0f; }
-    void SetPlayerBonusHealth(float) override {}
-    float PlayerCurrentExperience() const override { return 0.0f; }
-    void SetPlayerCurrentExperience(float) override {}
-    int PlayerLevel() const override { return 1; }
-    void SetPlayerLevel(int) override {}
-    float PlayerLevelUpThreshold() const override { return 1000.0f; }
-    void SetPlayerLevelUpThreshold(float) override {}
-    int PlayerDamageTaken() const override { return 0; }
-    void SetPlayerDamageTaken(int) override {}
-    int NumRevivesRemaining() const override { return 0; }
-    void SetNumRevivesRemaining(int) override {}
-    int NextRoomNumber() const override { return 2; }
-    int CurrentRoomNumber() const override { return 1; }
-    quarnis::GameModeType CurrentGameModeType() const override { return quarnis::GameModeType::Classic; }
-};
-
 class HeldJoystick : public quarnis::Joystick {
 public:
     void Hold(engine::Vector2 value) { input = value; }
@@ -68,7 +46,7 @@ public:
 struct ControlWorld {
     engine::HeadlessDriver driver{0.02f};
     std::unique_ptr<quarnis::test::FakeGameLevelManager> level;
-    BenchRunData run;
+    bench::BenchRunData run;
     HeldJoystick* joystick = nullptr;
 
     ControlWorld() {

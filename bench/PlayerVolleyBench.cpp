@@ -1,8 +1,9 @@
 // The player character standing among 12 enemies and firing its own weapon: at every frame the control
-// step aims at the nearest enemy, and every 0.25 s (attack speed 200) a shot of 3 front arrows, a fan of
-// 3, 2 side pairs and 1 rear arrow is fired and repeated twice, 33 projectiles a shot, which hit the
-// enemies or the walls around the room and go back to their pool. Reported: the time and the heap
-// allocations per frame and the time per projectile fired; the aim is no allocation in a steady frame.
+// step aims at the nearest enemy, and at attack speed 200 the character waits 0.25 s after each shot's
+// last volley before the next shot: 3 front arrows, a fan of 3, 2 side pairs and 1 rear arrow, repeated
+// twice 0.1 s apart, 33 projectiles a shot, which hit the enemies or the walls around the room and go
+// back to their pool. Reported: the time and the heap allocations per frame, the projectiles fired per
+// frame and the frame time per projectile fired; the aim is no allocation in a steady frame.
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/BenchRunData.h"
 

@@ -13,8 +13,8 @@
 #include "core/services/Services.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/routines/Waits.h"
 
 #include <algorithm>
 
@@ -100,19 +100,39 @@ void PlayersWeapon::Attack(engine::Vector3 target) {
         stats && stats->damage)
         attackInfo.SetBaseDamage(stats->damage->CurrentValue());
     SetIsAttacking(true);
-    const engine::Vector3 origin = AttackRootFloorPosition();
-    StartAttackRoutine(Shoot(origin, AimAt(origin, target), baseProjectile));
+    _origin = AttackRootFloorPosition();
+    _aim = AimAt(_origin, target);
+    _template = baseProjectile;
+    _shooting = true;
+    _pass = 0;
+    NextVolley();
 }
 
-engine::Routine PlayersWeapon::Shoot(engine::Vector3 origin, engine::Quaternion aim,
-                                     engine::Ref<engine::SceneObject> tmpl) {
-    for (int pass = 1;; ++pass) {
-        SpawnVolley(origin, aim, tmpl.Get());
-        if (Count(repetition) < pass) break;
-        const engine::Seconds wait{VolleyInterval};
-        co_await wait;
+void PlayersWeapon::NextVolley() {
+    ++_pass;
+    SpawnVolley(_origin, _aim, _template.Get());
+    // A spawn may have stopped the shot.
+    if (!_shooting) return;
+    if (Count(repetition) < _pass) {
+        _shooting = false;
+        EndAttack();
+        return;
     }
-    EndAttack();
+    _nextVolleyTime = engine::Time::TimeSinceStart() + VolleyInterval;
+}
+
+void PlayersWeapon::Update() {
+    if (_shooting && engine::Time::TimeSinceStart() >= _nextVolleyTime) NextVolley();
+}
+
+void PlayersWeapon::StopAttack() {
+    _shooting = false;
+    RangedWeapon::StopAttack();
+}
+
+void PlayersWeapon::OnUnitDied() {
+    _shooting = false;
+    RangedWeapon::OnUnitDied();
 }
 
 float PlayersWeapon::RowOffset(int i) const {

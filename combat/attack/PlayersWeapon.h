@@ -1,7 +1,7 @@
 #pragma once
 // The player character's weapon. Each shot is a volley of rows that follow the weapon's stats (a
-// widened front row, a diagonal fan, side pairs, rear arrows), repeated 0.1 s apart from the same
-// origin and aim. Every projectile gets its own copy of the attack with the style Projectile; the
+// widened front row, a diagonal fan, side pairs, rear arrows), repeated 0.1 s apart (game time) from the
+// same origin and aim. Every projectile gets its own copy of the attack with the style Projectile; the
 // bullet manager's chain is the hit modifiers of the active projectile abilities, rebuilt whenever one
 // of them changes, so projectiles already in flight hit with the new chain.
 
@@ -10,9 +10,9 @@
 #include "combat/units/FloatDynamicAttribute.h"
 #include "combat/units/IntDynamicAttribute.h"
 
+#include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/routines/Routine.h"
 
 #include <memory>
 #include <vector>
@@ -46,6 +46,9 @@ public:
     // One shot: the volleys aimed from the attack root's floor position at the target, with the base
     // damage read from the current damage stat.
     void Attack(engine::Vector3 target) override;
+    // Drops the volleys of the shot not yet fired; projectiles in flight go on.
+    void StopAttack() override;
+    void OnUnitDied() override;
 
     // Stat assets, read afresh at every use.
     std::shared_ptr<IntDynamicAttribute> repetition;
@@ -75,6 +78,7 @@ public:
     }
 
 protected:
+    void Update() override;
     void OnDestroy() override;
     // Only the player character's weapon is bound to a bullet manager when created.
     void SetupOwnBulletManager() override;
@@ -83,11 +87,21 @@ protected:
 
 private:
     void OnModifiersStateChanged();
-    engine::Routine Shoot(engine::Vector3 origin, engine::Quaternion aim, engine::Ref<engine::SceneObject> tmpl);
+    // Fires the next volley of the shot and ends the shot after the last.
+    void NextVolley();
     void SpawnVolley(engine::Vector3 origin, engine::Quaternion aim, engine::SceneObject* tmpl);
     // The offset of arrow i of a parallel row: centred on the front row's extra count.
     float RowOffset(int i) const;
     float Spacing() const { return static_cast<float>(arrowsDispersion) / 10.0f; }
+
+    // The shot being fired: its volleys are counted here and fired by the frame step, not by a routine
+    // of their own, so that a shot allocates nothing.
+    bool _shooting = false;
+    int _pass = 0;
+    float _nextVolleyTime = 0.0f;
+    engine::Vector3 _origin;
+    engine::Quaternion _aim;
+    engine::Ref<engine::SceneObject> _template;
 };
 
 } // namespace quarnis

@@ -312,6 +312,13 @@ TEST_F(PlayersWeaponTest, RepeatedVolleysLeaveTheFirstOriginAndAim0point1Seconds
     EXPECT_EQ(weapon->BulletManager()->ActiveProjectileCount(), 2u) << "arrows in flight go on";
     Frames(15);
     EXPECT_EQ(shots.size(), 2u) << "the volley not yet fired is dropped";
+
+    // The owner preparing to die ends the shot as well.
+    shots.clear();
+    Fire();
+    owner->UnitPreparedToDie.Dispatch();
+    Frames(15);
+    EXPECT_EQ(shots.size(), 1u);
 }
 
 TEST_F(PlayersWeaponTest, TheDamageReductionTakesAtMost90PercentOnTopOfTheFrontReduction) {

@@ -52,20 +52,21 @@ std::vector<std::shared_ptr<HitModifier>> PlayersWeapon::GetAllHitModifiers() co
     return {};
 }
 
-void PlayersWeapon::RegisterForModifiers() {
-    IAbilityManager* abilities = Service<IAbilityManager>();
-    if (abilities == nullptr) return;
-    const auto callback = platform::signals::Signal<>::Callback::Bind(this, &PlayersWeapon::OnModifiersStateChanged);
-    for (platform::signals::Signal<>* changed : abilities->ProjectileModifierStateSignals())
-        if (changed != nullptr) changed->AddListener(callback);
-}
+void PlayersWeapon::RegisterForModifiers() { ListenToModifiers(true); }
 
-void PlayersWeapon::UnregisterForModifiers() {
+void PlayersWeapon::UnregisterForModifiers() { ListenToModifiers(false); }
+
+void PlayersWeapon::ListenToModifiers(bool listen) {
     IAbilityManager* abilities = Service<IAbilityManager>();
     if (abilities == nullptr) return;
     const auto callback = platform::signals::Signal<>::Callback::Bind(this, &PlayersWeapon::OnModifiersStateChanged);
-    for (platform::signals::Signal<>* changed : abilities->ProjectileModifierStateSignals())
-        if (changed != nullptr) changed->RemoveListener(callback);
+    for (platform::signals::Signal<>* changed : abilities->ProjectileModifierStateSignals()) {
+        if (changed == nullptr) continue;
+        if (listen)
+            changed->AddListener(callback);
+        else
+            changed->RemoveListener(callback);
+    }
 }
 
 void PlayersWeapon::OnModifiersStateChanged() {

@@ -87,6 +87,8 @@ protected:
 
 private:
     void OnModifiersStateChanged();
+    // Without an ability service there is nothing to listen to.
+    void ListenToModifiers(bool listen);
     // Fires the next volley of the shot and ends the shot after the last.
     void NextVolley();
     void SpawnVolley(engine::Vector3 origin, engine::Quaternion aim, engine::SceneObject* tmpl);

@@ -18,13 +18,18 @@ namespace quarnis {
 
 quarnis::BulletManager* RangedWeapon::BulletManager() const { return _bulletManager.Get(); }
 
-void RangedWeapon::Awake() {
-    Weapon::Awake();
+void RangedWeapon::SetBulletManager(quarnis::BulletManager* manager) { _bulletManager = manager; }
+
+void RangedWeapon::SetupOwnBulletManager() {
     if (IGameLevelManager* level = Service<IGameLevelManager>())
         if (Unit* owner = Owner()) _bulletManager = level->CreateUnitBulletManager(owner, &HitModifiers);
-    if (quarnis::BulletManager* manager = _bulletManager.Get()) {
-        manager->SetProjectileTemplate(baseProjectile.Get());
-    } else {
+    if (quarnis::BulletManager* manager = _bulletManager.Get()) manager->SetProjectileTemplate(baseProjectile.Get());
+}
+
+void RangedWeapon::Awake() {
+    Weapon::Awake();
+    SetupOwnBulletManager();
+    if (!_bulletManager) {
         engine::Log::Warning("[RangedWeapon] '" + GetSceneObject()->Name() +
                                  "' got no bullet manager from the run; it fires nothing",
                              this);
@@ -40,12 +45,17 @@ void RangedWeapon::Attack(engine::Vector3 target) {
     SetIsAttacking(true);
     const engine::Vector3 origin = AttackRootFloorPosition();
     const engine::Vector3 toTarget = target - origin;
-    const float angle = engine::Vector2::SignedAngle(engine::Vector2::Up(), engine::Vector2(toTarget.x, toTarget.y));
-    const engine::Quaternion aim = engine::Quaternion::Euler(0.0f, 0.0f, angle);
+    const engine::Quaternion aim = AimAt(origin, target);
     // The aim stays on the target; only the stored point is pulled in.
     if (limitMaxDistance && toTarget.Magnitude() > maxTargetDistance)
         SetTarget(GetTransform()->Position() + toTarget.Normalized() * maxTargetDistance);
     StartAttackRoutine(Shoot(origin, aim, baseProjectile));
+}
+
+engine::Quaternion RangedWeapon::AimAt(engine::Vector3 origin, engine::Vector3 target) {
+    const engine::Vector3 toTarget = target - origin;
+    const float angle = engine::Vector2::SignedAngle(engine::Vector2::Up(), engine::Vector2(toTarget.x, toTarget.y));
+    return engine::Quaternion::Euler(0.0f, 0.0f, angle);
 }
 
 void RangedWeapon::StartAttackRoutine(engine::Routine routine) {
@@ -107,6 +117,7 @@ AProjectile* RangedWeapon::SpawnProjectile(engine::Vector3 position, engine::Qua
     // Its own copy of the attack: a shared one would let one shot's hits change every later shot.
     const quarnis::AttackInfo copy = AttackInfo();
     projectile->Initialize(this, manager, copy);
+    PrepareProjectile(*projectile);
     if (overrideProjectileSpeed) projectile->SetSpeed(projectileSpeed);
     ProjectileSpawned.Dispatch(projectile);
     return projectile;

@@ -80,6 +80,15 @@ protected:
     bool StillWaitingForBullets() const;
     // The attack routine's end.
     void EndAttack();
+    // The aim from the origin at the target: a turn about the view axis, from the up axis, by the signed
+    // angle of the target seen from the origin in the plane.
+    static engine::Quaternion AimAt(engine::Vector3 origin, engine::Vector3 target);
+    // When the weapon is created: asks the run for a bullet manager bound to the owner with the
+    // weapon's modifiers and gives it the projectile template.
+    virtual void SetupOwnBulletManager();
+    void SetBulletManager(quarnis::BulletManager* manager);
+    // The last set-up of each spawned projectile, after it got its copy of the attack.
+    virtual void PrepareProjectile(AProjectile&) {}
 
 private:
     engine::Routine Shoot(engine::Vector3 origin, engine::Quaternion rotation, engine::Ref<engine::SceneObject> tmpl);

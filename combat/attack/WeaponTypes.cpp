@@ -4,6 +4,7 @@
 #include "combat/attack/AttackInfo.h"
 #include "combat/attack/BulletManager.h"
 #include "combat/attack/DirectionalRangedWeapon.h"
+#include "combat/attack/PlayersWeapon.h"
 #include "combat/attack/RangedWeapon.h"
 #include "combat/attack/RegularProjectile.h"
 #include "combat/attack/SplashHit.h"
@@ -27,5 +28,6 @@ ENGINE_REGISTER_TYPE(AProjectile, "Quarnis.AProjectile", "Quarnis", ProjectileRe
 ENGINE_REGISTER_TYPE(RegularProjectile, "Quarnis.RegularProjectile", "Quarnis", AProjectile);
 ENGINE_REGISTER_TYPE(BulletManager, "Quarnis.BulletManager", "Quarnis", engine::ScriptBehaviour);
 ENGINE_REGISTER_TYPE(SplashHit, "Quarnis.SplashHit", "Quarnis", engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(PlayersWeapon, "Quarnis.PlayersWeapon", "Quarnis", RangedWeapon);
 
 } // namespace quarnis

@@ -11,6 +11,9 @@
 #include "combat/attack/DefenseInfo.h"
 #include "combat/attack/Weapon.h"
 
+#include "runs/records/ProtectorBallController.h"
+#include "runs/records/ProtectorShieldsController.h"
+
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/render/Animator.h"
@@ -48,6 +51,8 @@ public:
     // Bonus health grows by the amount, at most half the maximum health at a time.
     void AddTemporaryHP(int amount) override;
     quarnis::Weapon* MainWeapon() const override { return mainWeapon.Get(); }
+    quarnis::ProtectorBallController* ProtectorBallController() const { return _protectorBallController.Get(); }
+    ProtectorShieldsController* ProtectorShieldController() const { return _protectorShieldController.Get(); }
 
     // The unit's slots.
     bool TakeDamage(DamageInfo& damageInfo) override;
@@ -98,6 +103,8 @@ public:
     // Designer fields.
     bool ReviveEnabled = true;
     engine::Ref<quarnis::PlayerEffectsController> _playerEffectsController;
+    engine::Ref<quarnis::ProtectorBallController> _protectorBallController;
+    engine::Ref<ProtectorShieldsController> _protectorShieldController;
     engine::Ref<quarnis::Weapon> mainWeapon;
 
     template <class V>
@@ -105,6 +112,8 @@ public:
         APlayer::Fields(v);
         v("ReviveEnabled", ReviveEnabled);
         v("_playerEffectsController", _playerEffectsController);
+        v("_protectorBallController", _protectorBallController);
+        v("_protectorShieldController", _protectorShieldController);
         v("mainWeapon", mainWeapon);
     }
 

@@ -2,16 +2,19 @@
 // The run's state for the run service, the player character and the menus, and its copy into the run
 // snapshot (RunDataSO) from which an interrupted run resumes. The copy is taken when a level ends, not
 // at every change: each setter of the snapshot's values asks the run service, once per level, to run
-// the end-of-level write.
+// the end-of-level write. It is found under its own type and, for the player character, under the
+// combat side's run-state interface.
 
 #include "persistence/savedata/GameModeType.h"
 #include "persistence/savedata/RunDataSO.h"
 #include "persistence/savedata/SaveSkillData.h"
 #include "persistence/savedata/StageConfig.h"
-#include "persistence/startup/ALoadableServiceManager.h"
+#include "persistence/startup/ALoadableServiceManagerAs.h"
 
 #include "economy/records/IRewardInstance.h"
 #include "economy/records/MultiRewardInstance.h"
+
+#include "combat/units/IRunDataManager.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,30 +22,30 @@
 
 namespace quarnis {
 
-class RunDataManager : public ALoadableServiceManager<RunDataManager> {
+class RunDataManager : public ALoadableServiceManagerAs<RunDataManager, IRunDataManager> {
 public:
     using ReviveOpt = RunDataSO::ReviveOpt;
     using RewardList = RunDataSO::RewardList;
 
     // ---- Values written by the end-of-level write; each setter queues it ----
-    float PlayerHealth() const { return _playerHealth; }
-    void SetPlayerHealth(float value) { Store(_playerHealth, value); }
-    float PlayerMaxHealth() const { return _playerMaxHealth; }
-    void SetPlayerMaxHealth(float value) { Store(_playerMaxHealth, value); }
+    float PlayerHealth() const override { return _playerHealth; }
+    void SetPlayerHealth(float value) override { Store(_playerHealth, value); }
+    float PlayerMaxHealth() const override { return _playerMaxHealth; }
+    void SetPlayerMaxHealth(float value) override { Store(_playerMaxHealth, value); }
     float PlayerBaseMaxHealth() const { return _playerBaseMaxHealth; }
     void SetPlayerBaseMaxHealth(float value) { Store(_playerBaseMaxHealth, value); }
-    float PlayerBonusHealth() const { return _playerBonusHealth; }
-    void SetPlayerBonusHealth(float value) { Store(_playerBonusHealth, value); }
-    float PlayerCurrentExperience() const { return _playerCurrentExperience; }
-    void SetPlayerCurrentExperience(float value) { Store(_playerCurrentExperience, value); }
-    int PlayerDamageTaken() const { return _playerDamageTaken; }
-    void SetPlayerDamageTaken(int value) { Store(_playerDamageTaken, value); }
-    int PlayerLevel() const { return _playerLevel; }
-    void SetPlayerLevel(int value) { Store(_playerLevel, value); }
-    int NextRoomNumber() const { return _nextRoomNumber; }
+    float PlayerBonusHealth() const override { return _playerBonusHealth; }
+    void SetPlayerBonusHealth(float value) override { Store(_playerBonusHealth, value); }
+    float PlayerCurrentExperience() const override { return _playerCurrentExperience; }
+    void SetPlayerCurrentExperience(float value) override { Store(_playerCurrentExperience, value); }
+    int PlayerDamageTaken() const override { return _playerDamageTaken; }
+    void SetPlayerDamageTaken(int value) override { Store(_playerDamageTaken, value); }
+    int PlayerLevel() const override { return _playerLevel; }
+    void SetPlayerLevel(int value) override { Store(_playerLevel, value); }
+    int NextRoomNumber() const override { return _nextRoomNumber; }
     void SetNextRoomNumber(int value) { Store(_nextRoomNumber, value); }
-    int NumRevivesRemaining() const { return _numRevivesRemaining; }
-    void SetNumRevivesRemaining(int value) { Store(_numRevivesRemaining, value); }
+    int NumRevivesRemaining() const override { return _numRevivesRemaining; }
+    void SetNumRevivesRemaining(int value) override { Store(_numRevivesRemaining, value); }
     int SacrificeTaken() const { return _sacrificeTaken; }
     void SetSacrificeTaken(int value) { Store(_sacrificeTaken, value); }
     ReviveOpt ReviveOption() const { return _reviveOption; }
@@ -57,7 +60,7 @@ public:
     void SetSaveAvailable(bool value) { Store(_saveAvailable, value); }
 
     // ---- Plain values ----
-    GameModeType CurrentGameModeType() const { return _currentGameModeType; }
+    GameModeType CurrentGameModeType() const override { return _currentGameModeType; }
     void SetCurrentGameModeType(GameModeType value) { _currentGameModeType = value; }
     // One slot per room of the run, made when the run starts; shared with the snapshot.
     const std::shared_ptr<RewardList>& GeneratedRewardsForRun() const { return _generatedRewardsForRun; }
@@ -66,6 +69,8 @@ public:
     void SetRunStartCount(int value) { _runStartCount = value; }
 
     float PlayerLevelUpThresholdExperience = 0;
+    float PlayerLevelUpThreshold() const override { return PlayerLevelUpThresholdExperience; }
+    void SetPlayerLevelUpThreshold(float value) override { PlayerLevelUpThresholdExperience = value; }
     std::shared_ptr<MultiRewardInstance> RunRewards;
     bool DoubleCoins = false;
     std::int64_t TutorialTime = 0;
@@ -73,7 +78,7 @@ public:
     int CurrentSegmentNumber = 0;
     int CompletedSegmentsCount = 0;
 
-    int CurrentRoomNumber() const { return _nextRoomNumber - 1; }
+    int CurrentRoomNumber() const override { return _nextRoomNumber - 1; }
     // None when the index is outside the list.
     std::shared_ptr<IRewardInstance> CurrentRoomReward() const;
 

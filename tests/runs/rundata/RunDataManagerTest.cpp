@@ -7,7 +7,14 @@
 #include "runs/skills/SkillDefinitionsTranslator.h"
 #include "runs/skills/SkillManager.h"
 
+#include "tests/combat/support/FakeGameLevelManager.h"
 #include "tests/persistence/savedata/SaveDataTest.h"
+
+#include "combat/attack/DamageInfo.h"
+#include "combat/units/IRunDataManager.h"
+#include "combat/units/Player.h"
+
+#include "core/services/Services.h"
 
 #include "engine/core/SceneObject.h"
 
@@ -171,6 +178,46 @@ TEST_F(RunDataManagerTest, TheRunStartWriteSharesTheGeneratedRewards) {
     EXPECT_EQ(snapshot->GeneratedRewardsForRun(), rewards);
     EXPECT_EQ(snapshot->CurrentGameModeType(), GameModeType::Classic);
     EXPECT_EQ(snapshot->RunStartCount(), 7);
+}
+
+TEST_F(RunDataManagerTest, ItIsFoundUnderTheRunStateInterfaceWhileItIsRegistered) {
+    EXPECT_EQ(Service<IRunDataManager>(), static_cast<IRunDataManager*>(runData));
+    EXPECT_EQ(Service<RunDataManager>(), runData);
+    engine::Object::DestroyImmediate(runData->GetSceneObject());
+    EXPECT_EQ(Service<IRunDataManager>(), nullptr);
+    EXPECT_EQ(Service<RunDataManager>(), nullptr);
+}
+
+TEST_F(RunDataManagerTest, ThePlayerCharacterReadsAndWritesTheRunStateThroughIt) {
+    test::FakeGameLevelManager room;
+    runData->SetCurrentGameModeType(GameModeType::Classic);
+    runData->SetPlayerMaxHealth(200.0f);
+    runData->SetPlayerHealth(150.0f);
+    runData->SetPlayerLevel(1);
+    runData->SetPlayerLevelUpThreshold(100.0f);
+    runData->SetNumRevivesRemaining(1);
+    auto* player = engine::SceneObject::Create("Hero")->AddComponent<Player>();
+    EXPECT_FLOAT_EQ(player->MaxHealth(), 200.0f);
+    EXPECT_FLOAT_EQ(player->CurrentHealth(), 150.0f);
+    EXPECT_EQ(player->NumRevivesRemaining(), 1);
+
+    DamageInfo hit;
+    hit.SetDamage(30.0f);
+    player->TakeDamage(hit);
+    EXPECT_FLOAT_EQ(runData->PlayerHealth(), 120.0f);
+    EXPECT_EQ(runData->PlayerDamageTaken(), 30);
+    player->AddTemporaryHP(40);
+    EXPECT_FLOAT_EQ(runData->PlayerBonusHealth(), 40.0f);
+    player->SetNumRevivesRemaining(0);
+    EXPECT_EQ(runData->NumRevivesRemaining(), 0);
+
+    // 250 at a threshold of 100: two level-ups (100, then 110), 40 left, the threshold at 121.
+    player->SetCurrentExperience(250.0f);
+    EXPECT_EQ(runData->PlayerLevel(), 3);
+    EXPECT_NEAR(runData->PlayerCurrentExperience(), 40.0f, 1e-3f);
+    EXPECT_NEAR(runData->PlayerLevelUpThreshold(), 121.0f, 1e-3f);
+    EXPECT_NEAR(runData->PlayerLevelUpThresholdExperience, 121.0f, 1e-3f);
+    EXPECT_EQ(levels->EndOfLevelActionCount(), 1u) << "the run state's writes wait for the end of the level";
 }
 
 } // namespace run_data_manager_test

@@ -9,10 +9,12 @@
 #include "combat/attack/AttackBoostModifier.h"
 #include "combat/attack/AttackManager.h"
 #include "combat/attack/BulletManager.h"
+#include "combat/attack/PierceModifier.h"
 #include "combat/attack/ProjectileBurnModifier.h"
 #include "combat/attack/RageModifier.h"
 #include "combat/attack/RangedWeapon.h"
 #include "combat/attack/RegularProjectile.h"
+#include "combat/attack/RicochetModifier.h"
 #include "combat/records/Pools.h"
 #include "combat/units/APlayer.h"
 #include "combat/units/AvatarConfig.h"
@@ -112,6 +114,9 @@ public:
 
     APlayer* player = nullptr;
 
+    // The ricochet's question: the room's enemies here are plain units, so there is never a next one.
+    Enemy* FindClosestEnemy(engine::Vector3, const std::vector<IDamageble*>&) override { return nullptr; }
+
 private:
     platform::signals::Signal<> _signal, _levelCleared;
     EnemySignal _enemy;
@@ -208,6 +213,9 @@ struct Room {
                 weapon->HitModifiers.push_back(fire);
             }
             weapon->HitModifiers.push_back(std::make_shared<RageModifier>());
+            // The run's projectile abilities: every shot pierces the rows and may ricochet.
+            weapon->HitModifiers.push_back(std::make_shared<PierceModifier>());
+            weapon->HitModifiers.push_back(std::make_shared<RicochetModifier>());
         }
         weapon->SetupWeapon(10.0f);
         // Fill the room and let it settle into its steady round of hits and returns.

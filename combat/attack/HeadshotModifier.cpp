@@ -8,8 +8,7 @@
 
 namespace quarnis {
 
-void HeadshotModifier::ModifyHit(engine::Collider2D* collision, AProjectile& projectile) {
-    (void)projectile;
+void HeadshotModifier::ModifyHit(engine::Collider2D* collision, AProjectile&) {
     // The roll is drawn for every contact, a target or not, so the generator moves the same way.
     const float roll = static_cast<float>(engine::Random::Range(0, 100));
     // Unlike the other chance rolls, an equal roll succeeds.

@@ -124,6 +124,14 @@ TEST_F(ProjectileKindsTest, ATopDownShotHitOnTheWayDownNeverLands) {
     EXPECT_EQ(reported, (std::vector<ProjectileTargetType>{ProjectileTargetType::Damageable}));
     EXPECT_GT(shot->CurrentHeight(), 0.0f) << "the fall stopped where it was hit";
     EXPECT_EQ(ActiveCopies(Pools::EnemyHitsPoolID), 0) << "no landing effect";
+
+    // Its shadow was left part-shrunk; the copy's next fall still starts from the authored size.
+    victim->GetSceneObject()->SetActive(false);
+    Frames(1);
+    auto* again = Fire<TopDownProjectile>(weapon, target);
+    ASSERT_EQ(again, shot);
+    Frames(1);
+    EXPECT_NEAR(again->shadow->GetTransform()->LocalScale().x, 0.75f * 2.0f, 0.01f);
 }
 
 TEST_F(ProjectileKindsTest, ABombLandsHalfAUnitBeyondTheTargetOnAnArcAtMostItsThrowHigh) {
@@ -212,6 +220,12 @@ TEST_F(ProjectileKindsTest, ABombDestroyedInFlightEndsWithoutLanding) {
     EXPECT_EQ(Floors(), 0);
     EXPECT_EQ(ActiveCopies(Pools::EnemyHitsPoolID), 0);
     EXPECT_FALSE(bomb->IsFlying());
+
+    // Its shadow was left shrunk in the air; the copy's next throw starts from the authored size.
+    auto* again = Fire<BombProjectile>(weapon, weapon->AttackRootPosition() + engine::Vector3(0.0f, 5.5f, 0.0f));
+    ASSERT_EQ(again, bomb);
+    Frames(1);
+    EXPECT_NEAR(again->shadow->GetTransform()->LocalScale().x, 2.0f, 1e-4f);
 }
 
 TEST_F(ProjectileKindsTest, ABombAimedAtItsOwnStartLandsAtOnceWithoutAnArc) {

@@ -11,6 +11,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/math/Vector2.h"
+#include "engine/physics/Physics2D.h"
 
 #include <gtest/gtest.h>
 
@@ -289,8 +290,12 @@ TEST_F(ProjectileModifiersTest, WallBounceTurnsByTheReflectionOrFliesOnUnturnedW
         ASSERT_TRUE(shot->Collider()->Enabled());
         shot->ShouldDestroy = true;
         shot->ShouldSpawnHitParticles = false;
+        engine::Physics2D::SetQueriesHitTriggers(true);
+        engine::Physics2D::SetQueriesStartInColliders(false);
         WallBounceModifier bounce;
         bounce.ModifyHit(wall, *shot);
+        EXPECT_TRUE(engine::Physics2D::QueriesHitTriggers()) << "the query settings are put back";
+        EXPECT_FALSE(engine::Physics2D::QueriesStartInColliders());
         const engine::Vector3 up = shot->GetTransform()->Up();
         EXPECT_NEAR(up.x, c.expected.x, 1e-4f);
         EXPECT_NEAR(up.y, c.expected.y, 1e-4f);

@@ -9,10 +9,12 @@
 #include "combat/attack/AttackBoostModifier.h"
 #include "combat/attack/AttackManager.h"
 #include "combat/attack/BulletManager.h"
+#include "combat/attack/PierceModifier.h"
 #include "combat/attack/ProjectileBurnModifier.h"
 #include "combat/attack/RageModifier.h"
 #include "combat/attack/RangedWeapon.h"
 #include "combat/attack/RegularProjectile.h"
+#include "combat/attack/RicochetModifier.h"
 #include "combat/records/Pools.h"
 #include "combat/units/APlayer.h"
 #include "combat/units/AvatarConfig.h"
@@ -169,6 +171,9 @@ struct Room {
                 weapon->HitModifiers.push_back(fire);
             }
             weapon->HitModifiers.push_back(std::make_shared<RageModifier>());
+            // The run's projectile abilities: every shot pierces the rows and may ricochet.
+            weapon->HitModifiers.push_back(std::make_shared<PierceModifier>());
+            weapon->HitModifiers.push_back(std::make_shared<RicochetModifier>());
         }
         weapon->SetupWeapon(10.0f);
         // Fill the room and let it settle into its steady round of hits and returns.

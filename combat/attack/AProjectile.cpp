@@ -4,6 +4,8 @@
 #include "combat/attack/FlushEvent.h"
 #include "combat/attack/HitEffect.h"
 #include "combat/attack/IProjectileCallbackReciever.h"
+#include "combat/attack/PierceModifier.h"
+#include "combat/attack/RicochetModifier.h"
 #include "combat/attack/SplashHit.h"
 #include "combat/attack/Weapon.h"
 #include "combat/units/ACollider2DEvents.h"
@@ -155,6 +157,9 @@ void AProjectile::Initialize(quarnis::Weapon* source, quarnis::BulletManager* bu
     PerspectiveHeightOffset = source->CurrentAttackRootHeightOffset();
     SetCollisionMask();
     SetDefaults();
+    // With pierce active too, the next ricochet splits a copy off instead of turning this one.
+    SplitToRicochet =
+        bulletManager->HasHitModifier<RicochetModifier>() && bulletManager->HasHitModifier<PierceModifier>();
     RegisterFlushEvent();
 }
 

@@ -176,10 +176,13 @@ protected:
     std::vector<engine::Ref<engine::ParticleSystem>> _nonAwaitedParticleSystems;
     std::vector<engine::Ref<engine::SceneObject>> _nonAwaitedVisuals;
 
+    // Decides which obstacles next to the muzzle the shot may pass and keeps it off its shooter; the
+    // kinds that arm their collider themselves run it.
+    void ArmingCast();
+
 private:
     void GatherVisualAttributes();
     void SetCollisionMask();
-    void ArmingCast();
     int CastCollider(const engine::Collider2D& collider, engine::Vector2 direction,
                      std::span<engine::RaycastHit2D> hits) const;
     void OnEndOfFrame();

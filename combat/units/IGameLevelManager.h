@@ -31,6 +31,7 @@ class DamagableUnit;
 class Enemy;
 class GameViewController;
 class HitModifier;
+class IDamageble;
 class IExitBlocker;
 class LevelExit;
 class LevelMode;
@@ -171,6 +172,11 @@ public:
     // not test for duplicates; removing one that is not there is harmless.
     virtual void AddExitBlocker(IExitBlocker* blocker) = 0;
     virtual void RemoveExitBlocker(IExitBlocker* blocker) = 0;
+
+    // What the ricochet asks.
+    // The room's present, ready, living, targetable enemy visible from the position and not in
+    // `ignore` with the smallest squared distance to it; null when there is none.
+    virtual Enemy* FindClosestEnemy(engine::Vector3 position, const std::vector<IDamageble*>& ignore) = 0;
 };
 
 } // namespace quarnis

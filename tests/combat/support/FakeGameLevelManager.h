@@ -210,6 +210,26 @@ public:
             exitBlockers.erase(it);
         }
     }
+
+    // The ricochet's question, by the run service's rule over `enemies`; an enemy in `unseen` is
+    // hidden from every position. Every position asked is recorded.
+    std::vector<engine::Vector3> closestEnemyPositions;
+    Enemy* FindClosestEnemy(engine::Vector3 position, const std::vector<IDamageble*>& ignore) override {
+        closestEnemyPositions.push_back(position);
+        Enemy* best = nullptr;
+        float bestDistance = 0.0f;
+        for (Enemy* enemy : enemies) {
+            if (enemy == nullptr || !enemy->Ready() || enemy->IsDead() || !enemy->CanBeTargeted()) continue;
+            if (std::find(unseen.begin(), unseen.end(), enemy) != unseen.end()) continue;
+            if (std::find(ignore.begin(), ignore.end(), static_cast<IDamageble*>(enemy)) != ignore.end()) continue;
+            const float d = (enemy->GetTransform()->Position() - position).SqrMagnitude();
+            if (best == nullptr || d < bestDistance) {
+                best = enemy;
+                bestDistance = d;
+            }
+        }
+        return best;
+    }
 };
 
 } // namespace quarnis::test

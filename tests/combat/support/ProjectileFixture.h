@@ -52,7 +52,9 @@ protected:
         projectileTemplate = MakeProjectileTemplate("Arrow");
     }
 
-    // A straight projectile: a kinematic body at the root, the trigger relay on a child, a visual.
+    // A straight projectile (or one of kind T): a kinematic body at the root, the trigger relay on a
+    // child, a visual.
+    template <class T = RegularProjectile>
     engine::SceneObject* MakeProjectileTemplate(const std::string& name, float trailTime = -1.0f) {
         engine::SceneObject* root = engine::SceneObject::Create(name);
         root->SetActive(false);
@@ -69,7 +71,7 @@ protected:
             trail->GetTransform()->SetParent(visual->GetTransform(), false);
             trail->AddComponent<engine::TrailRenderer>()->SetTime(trailTime);
         }
-        auto* projectile = root->AddComponent<RegularProjectile>();
+        auto* projectile = root->AddComponent<T>();
         projectile->mRigidBody = body;
         projectile->externalCollider = relay;
         projectile->visual = visual;

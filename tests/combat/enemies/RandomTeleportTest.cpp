@@ -150,6 +150,31 @@ TEST_F(RandomTeleportTest, ItLandsOnTheNodeNearestARingPointRoundItsCentre) {
     }
 }
 
+TEST_F(RandomTeleportTest, AskedToItFacesItsTargetAsItAppears) {
+    for (const bool rotate : {true, false}) {
+        TestUnit* unit = MakeTeleporter();
+        TestPlayer* player = PlacePlayer({9.0f, 9.0f, 0.0f});
+        unit->SetCurrentTarget(player);
+        RandomTeleport& task = MakeTask(0.1f, 0.0f);
+        task.TargetPosition = engine::Vector3(3.0f, 3.0f, 0.0f);
+        task.RotateToTargetOnAppear = rotate;
+        const Timeline line = Run(*unit, task);
+        ASSERT_GT(line.done, 0.0f);
+        // Its up axis points at the target, or it keeps its rotation.
+        const engine::Vector3 up = unit->GetTransform()->Up();
+        engine::Vector3 to = player->GetTransform()->Position() - line.landed;
+        to.z = 0.0f;
+        to = to.Normalized();
+        if (rotate) {
+            EXPECT_NEAR(up.x * to.x + up.y * to.y, 1.0f, 1e-4f);
+        } else {
+            EXPECT_NEAR(up.y, 1.0f, 1e-5f);
+        }
+        engine::Object::DestroyImmediate(unit->GetSceneObject());
+        engine::Object::DestroyImmediate(player->GetSceneObject());
+    }
+}
+
 TEST_F(RandomTeleportTest, EndedWhileHiddenTheUnitIsShownAndTargetableAgain) {
     TestUnit* unit = MakeTeleporter();
     MakeTask(2.0f, 0.0f);

@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/CameraShake.h"
+#include "engine/render/CameraShakePreset.h"
 #include "engine/render/ParticleSystem.h"
 
 #include <gtest/gtest.h>
@@ -98,7 +100,12 @@ TEST_F(SpellWeaponTest, TheCastPlaysBothSoundsSpawnsTheSpellAtTheTargetTiltedAnd
 }
 
 TEST_F(SpellWeaponTest, TheCircleHurtsOnlyWhileTheBlastPlaysAndHitsEachEntryOnceWithASpellCopy) {
-    SpellWeapon* staff = MakeCaster(MakeSpellTemplate(0.2f, 0.4f));
+    auto* shaker = engine::SceneObject::Create("Camera")->AddComponent<engine::CameraShake>();
+    level.shaker = shaker;
+    engine::SceneObject* meteor = MakeSpellTemplate(0.2f, 0.4f);
+    meteor->GetComponent<Spell>()->shakeCamera = true;
+    meteor->GetComponent<Spell>()->cameraShakePreset = engine::CameraShakePreset::Create("Impact", 0.2f, 0.1f, 10.0f);
+    SpellWeapon* staff = MakeCaster(meteor);
     const engine::Vector3 target(0.0f, 6.0f, 0.0f);
     TestUnit* victim = MakeTarget(target);
     std::vector<Unit*> attackers;
@@ -119,6 +126,8 @@ TEST_F(SpellWeaponTest, TheCircleHurtsOnlyWhileTheBlastPlaysAndHitsEachEntryOnce
     }
     ASSERT_TRUE(circle->Enabled());
     EXPECT_GE(frame, 9) << "not before the warning's 0.2 s";
+    ASSERT_EQ(shaker->Records().size(), 1u) << "the camera shakes as the circle comes on";
+    EXPECT_EQ(shaker->Records()[0].preset, spell->cameraShakePreset);
     EXPECT_TRUE(victim->hits.empty());
     Frames(3);
     EXPECT_EQ(victim->hits.size(), 1u);

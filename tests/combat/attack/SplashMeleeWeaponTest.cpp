@@ -5,6 +5,8 @@
 #include "combat/units/IGameLevelManager.h"
 
 #include "engine/core/Time.h"
+#include "engine/render/CameraShake.h"
+#include "engine/render/CameraShakePreset.h"
 #include "engine/render/ParticleSystem.h"
 
 #include <gtest/gtest.h>
@@ -112,16 +114,24 @@ TEST_F(SplashMeleeWeaponTest, OnlyModifiersRunsTheModifiersAndDealsNoDamage) {
     EXPECT_TRUE(target->hits.empty());
 }
 
-TEST_F(SplashMeleeWeaponTest, AnExternallyStoppedSwingKeepsItsAreaOnUntilStopAttack) {
-    SplashMeleeWeapon* claw = MakeClaw([](SplashMeleeWeapon& w) {
+TEST_F(SplashMeleeWeaponTest, AnExternallyStoppedSwingShakesTheCameraAndKeepsItsAreaOnUntilStopAttack) {
+    auto* shaker = engine::SceneObject::Create("Camera")->AddComponent<engine::CameraShake>();
+    level.shaker = shaker;
+    const auto preset = engine::CameraShakePreset::Create("Slam", 0.2f, 0.1f, 10.0f);
+    SplashMeleeWeapon* claw = MakeClaw([&](SplashMeleeWeapon& w) {
         w.stopCalledExternally = true;
         w.timeBeforeAttack = 0.1f;
+        w.shakeCamera = true;
+        w.cameraShakePreset = preset;
     });
     claw->Attack(Inside());
     Frames(1);
     EXPECT_FALSE(area->Enabled()) << "the wind-up";
+    EXPECT_TRUE(shaker->Records().empty());
     Seconds(2.0f);
     EXPECT_TRUE(area->Enabled());
+    ASSERT_EQ(shaker->Records().size(), 1u) << "when the area comes on";
+    EXPECT_EQ(shaker->Records()[0].preset, preset);
     EXPECT_TRUE(claw->IsAttacking());
     claw->StopAttack();
     EXPECT_FALSE(area->Enabled());

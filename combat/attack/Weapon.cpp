@@ -67,6 +67,10 @@ void Weapon::OverrideAttackRoot(engine::Transform* root) { attackRootOverride = 
 
 void Weapon::Attack(engine::Vector3 target) {
     _target = target;
+    PlayWeaponSound();
+}
+
+void Weapon::PlayWeaponSound() const {
     const std::string sound = PlayedSound();
     if (!sound.empty()) engine::SoundMiddleware::PlaySoundOnce(sound, 1.0f);
 }

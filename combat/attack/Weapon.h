@@ -81,6 +81,8 @@ protected:
 
     void SetIsAttacking(bool attacking) { _isAttacking = attacking; }
     void SetTarget(engine::Vector3 target) { _target = target; }
+    // Plays the attack's sound once at full volume.
+    void PlayWeaponSound() const;
 
     engine::RoutineHandle _attackCtr;
 

@@ -5,7 +5,6 @@
 #include "combat/records/Pools.h"
 #include "combat/records/ProjectilePoolSetup.h"
 #include "combat/records/ProjectileRecord.h"
-#include "combat/records/SpellWeapon.h"
 #include "combat/records/UnitRecord.h"
 #include "combat/records/WeaponRecord.h"
 
@@ -16,7 +15,6 @@ namespace quarnis {
 ENGINE_REGISTER_TYPE(ProjectilePoolSetup, "Quarnis.ProjectilePoolSetup", "Quarnis");
 ENGINE_REGISTER_TYPE(ProjectileRecord, "Quarnis.ProjectileRecord", "Quarnis", engine::ScriptBehaviour).Abstract();
 ENGINE_REGISTER_TYPE(WeaponRecord, "Quarnis.WeaponRecord", "Quarnis", engine::ScriptBehaviour).Abstract();
-ENGINE_REGISTER_TYPE(SpellWeapon, "Quarnis.SpellWeapon", "Quarnis", WeaponRecord);
 ENGINE_REGISTER_TYPE(UnitRecord, "Quarnis.UnitRecord", "Quarnis", engine::ScriptBehaviour);
 ENGINE_REGISTER_TYPE(Pools, "Quarnis.Pools", "Quarnis", engine::ScriptBehaviour);
 

@@ -1,7 +1,7 @@
 #include "combat/units/SoundData.h"
 
 #include "combat/records/RangedWeaponRecord.h"
-#include "combat/records/SpellWeapon.h"
+#include "combat/records/SpellWeaponRecord.h"
 #include "combat/records/WeaponRecord.h"
 
 #include <utility>
@@ -24,7 +24,7 @@ void SoundData::UpdateWeapon(const WeaponRecord* weapon) {
     if (const auto* ranged = dynamic_cast<const RangedWeaponRecord*>(weapon)) {
         Projectile = ranged->baseProjectile;
         HasProjOrSpell = true;
-    } else if (const auto* spell = dynamic_cast<const SpellWeapon*>(weapon)) {
+    } else if (const auto* spell = dynamic_cast<const SpellWeaponRecord*>(weapon)) {
         Projectile = spell->spellTemplate;
         HasProjOrSpell = true;
     }

@@ -4,7 +4,7 @@
 #include "combat/records/ProjectilePoolSetup.h"
 #include "combat/records/ProjectileRecord.h"
 #include "combat/records/RangedWeaponRecord.h"
-#include "combat/records/SpellWeapon.h"
+#include "combat/records/SpellWeaponRecord.h"
 #include "combat/records/UnitRecord.h"
 #include "runs/records/GameLevelManager.h"
 #include "runs/records/LootManager.h"
@@ -126,7 +126,7 @@ void PoolUtils::PrepareEnemyProjectilePools(const UnitCounts& units) {
         for (const engine::Ref<WeaponRecord>& weaponRef : unit->weapons) {
             WeaponRecord* weapon = weaponRef.Get();
             if (!weapon) continue;
-            if (auto* spell = dynamic_cast<SpellWeapon*>(weapon)) {
+            if (auto* spell = dynamic_cast<SpellWeaponRecord*>(weapon)) {
                 Add(projectiles, spell->spellTemplate, spell->preparedSpells * count);
             } else if (auto* ranged = dynamic_cast<RangedWeaponRecord*>(weapon)) {
                 CountRanged(*weapon, *ranged, count, projectiles, hits);

@@ -16,6 +16,7 @@
 #include "tests/combat/support/UnitFixture.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -124,6 +125,18 @@ protected:
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) driver.Step();
+    }
+
+    // That the projectile left `from`: a straight projectile has taken at most its first step along its
+    // up axis when its spawn is announced.
+    static void ExpectLeftFrom(const AProjectile& shot, engine::Vector3 from) {
+        const engine::Vector3 up = shot.GetTransform()->Up();
+        const engine::Vector3 moved = shot.GetTransform()->Position() - from;
+        const float along = engine::Vector3::Dot(moved, up);
+        EXPECT_GE(along, -1e-4f);
+        EXPECT_LE(along, shot.Speed() * engine::Time::FixedDeltaTime() + 1e-4f);
+        const engine::Vector3 across = moved - up * along;
+        EXPECT_NEAR(across.Magnitude(), 0.0f, 1e-4f);
     }
 
     AttackManager* attacks = nullptr;

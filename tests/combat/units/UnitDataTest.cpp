@@ -2,7 +2,7 @@
 #include "combat/units/SoundData.h"
 
 #include "combat/attack/RangedWeapon.h"
-#include "combat/records/SpellWeapon.h"
+#include "combat/attack/SpellWeapon.h"
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/FieldReader.h"

@@ -1,8 +1,9 @@
 #pragma once
-// A concrete projectile and ranged weapon for the pool tests' templates, and a pool that logs its hooks.
+// A concrete projectile, ranged weapon and spell weapon for the pool tests' templates, and a pool that logs its hooks.
 
 #include "combat/records/ProjectileRecord.h"
 #include "combat/records/RangedWeaponRecord.h"
+#include "combat/records/SpellWeaponRecord.h"
 #include "combat/records/WeaponRecord.h"
 #include "core/pools/PooledObjects.h"
 
@@ -21,6 +22,15 @@ public:
     void Fields(V& v) {
         WeaponRecord::Fields(v);
         RangedWeaponRecord::Fields(v);
+    }
+};
+
+class TestSpellWeapon : public WeaponRecord, public SpellWeaponRecord {
+public:
+    template <class V>
+    void Fields(V& v) {
+        WeaponRecord::Fields(v);
+        SpellWeaponRecord::Fields(v);
     }
 };
 

@@ -1,0 +1,28 @@
+#include "combat/attack/ConnectingBeamWeapon.h"
+
+#include "combat/attack/BeamWeapon.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+
+namespace quarnis {
+
+BeamWeapon* ConnectingBeamWeapon::Beam() const { return _beamWeapon.Get(); }
+
+void ConnectingBeamWeapon::Awake() {
+    _beamWeapon = GetSceneObject()->GetComponent<BeamWeapon>();
+    Weapon::Awake();
+}
+
+void ConnectingBeamWeapon::Attack(engine::Vector3) { Attack(); }
+
+void ConnectingBeamWeapon::Attack() {
+    if (BeamWeapon* beam = _beamWeapon.Get()) beam->Attack(target.Get());
+}
+
+void ConnectingBeamWeapon::StopAttack() {
+    Weapon::StopAttack();
+    if (BeamWeapon* beam = _beamWeapon.Get()) beam->StopAttack();
+}
+
+} // namespace quarnis

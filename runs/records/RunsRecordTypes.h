@@ -3,7 +3,6 @@
 // them (a unit-count pair reads its unit's type). Included by exactly one source file of each program
 // that reads them from data.
 
-#include "runs/records/GameLevelManager.h"
 #include "runs/records/LootManager.h"
 #include "runs/records/LootVisual.h"
 #include "runs/records/UnitCountPair.h"
@@ -17,6 +16,5 @@ namespace quarnis {
 ENGINE_REGISTER_TYPE(UnitCountPair, "Quarnis.UnitCountPair", "Quarnis");
 ENGINE_REGISTER_TYPE(LootVisual, "Quarnis.LootVisual", "Quarnis", engine::ScriptBehaviour);
 ENGINE_REGISTER_TYPE(LootManager, "Quarnis.LootManager", "Quarnis", engine::ScriptBehaviour);
-ENGINE_REGISTER_TYPE(GameLevelManager, "Quarnis.GameLevelManager", "Quarnis", engine::ScriptBehaviour);
 
 } // namespace quarnis

@@ -7,7 +7,7 @@
 
 #include "persistence/savedata/RunDataSO.h"
 #include "persistence/savedata/SaveData.h"
-#include "runs/records/GameLevelManager.h"
+#include "runs/run/GameLevelManager.h"
 #include "runs/rundata/RunDataManager.h"
 #include "runs/skills/SkillManager.h"
 
@@ -32,6 +32,7 @@ struct RunWorld {
         engine::Scenes::CreateScene("Bench");
         engine::SceneObject::Create("Game")->AddComponent<quarnis::DefaultGame>();
         levels = engine::SceneObject::Create("Levels")->AddComponent<quarnis::GameLevelManager>();
+        levels->StartRoutine(levels->LoadingRoutine());
         engine::SceneObject::Create("Skills")->AddComponent<quarnis::SkillManager>();
         runData = engine::SceneObject::Create("RunData")->AddComponent<quarnis::RunDataManager>();
         quarnis::SaveData::CurrentRunData()->WriteDefaults();

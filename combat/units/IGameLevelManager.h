@@ -102,8 +102,9 @@ public:
     virtual platform::signals::Signal<>& LevelLoadCompleted() = 0;
     // Takes the level mode of the room being loaded; the previous one is disposed.
     virtual void SetLevelMode(std::shared_ptr<LevelMode> mode) = 0;
-    // The current level mode's enemies; empty without a level mode.
-    virtual std::vector<Enemy*> CurrentEnemies() = 0;
+    // The current level mode's enemies; empty without a level mode. The list is kept by the service
+    // (read every frame by the boss bar) and holds until the next call.
+    virtual const std::vector<Enemy*>& CurrentEnemies() = 0;
     // Where spawned enemies are put; null while none is set.
     virtual engine::Transform* EnemyRoot() = 0;
     virtual void SetEnemyRoot(engine::Transform* root) = 0;

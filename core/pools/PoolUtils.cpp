@@ -6,7 +6,7 @@
 #include "combat/records/RangedWeaponRecord.h"
 #include "combat/records/SpellWeaponRecord.h"
 #include "combat/records/UnitRecord.h"
-#include "runs/records/GameLevelManager.h"
+#include "runs/records/GameLevelManagerRecord.h"
 #include "runs/records/LootManager.h"
 
 #include "core/services/AGame.h"
@@ -41,7 +41,7 @@ void Add(Templates& counts, const engine::Ref<SceneObject>& object, int amount) 
 void CountRanged(WeaponRecord& owner, RangedWeaponRecord& weapon, int units, Templates& projectiles, Templates& hits) {
     const ProjectilePoolSetup& setup = weapon.projectilesPrepareSetup;
     if (!ProjectileOf(weapon.baseProjectile)) {
-        const GameLevelManager* level = AGame::Service<GameLevelManager>();
+        const GameLevelManagerRecord* level = AGame::Service<GameLevelManagerRecord>();
         weapon.baseProjectile = level ? level->defaultEnemyProjectile : engine::Ref<SceneObject>();
     }
     const ProjectileRecord* projectile = ProjectileOf(weapon.baseProjectile);
@@ -96,7 +96,7 @@ void PoolUtils::PrepareLootItemsPool() {
 void PoolUtils::PreparePlayerProjectilePool() {
     InitPool(Pools::PlayerHitsPoolID);
     InitPool(Pools::PlayerProjectilesPoolID);
-    const GameLevelManager* level = AGame::Service<GameLevelManager>();
+    const GameLevelManagerRecord* level = AGame::Service<GameLevelManagerRecord>();
     const ProjectileRecord* projectile = level ? ProjectileOf(level->defaultPlayerProjectile) : nullptr;
     if (!projectile) return;
     CreateTemplatePool(projectile->GetTransform(), Pools::PlayerProjectilesPoolID, kPlayerProjectilesPreload);

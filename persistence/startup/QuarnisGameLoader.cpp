@@ -5,7 +5,7 @@
 #include "services/records/EventLoading.h"
 #include "services/records/IAnalytics.h"
 
-#include "runs/records/GameLevelManager.h"
+#include "runs/run/GameLevelManager.h"
 #include "runs/worlds/GameModeManager.h"
 #include "runs/worlds/GameWorldsDefinition.h"
 

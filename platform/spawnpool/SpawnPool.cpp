@@ -93,6 +93,17 @@ bool SpawnPool::Despawn(Transform* instance) {
     return false;
 }
 
+void SpawnPool::DespawnAll() {
+    for (const auto& pool : _pools) {
+        auto& spawned = pool->_spawned;
+        // Each despawn takes the copy out of the list; a copy destroyed meanwhile is dropped.
+        while (!spawned.empty()) {
+            Transform* instance = spawned.back().Get();
+            if (!Despawn(instance)) spawned.pop_back();
+        }
+    }
+}
+
 bool SpawnPool::Despawn(Transform* instance, float delay) {
     if (!(delay > 0.0f)) return Despawn(instance);
     // A copy made by this pool that is being handed out (woken inside Instantiate) is still under the

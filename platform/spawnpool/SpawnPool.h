@@ -48,6 +48,8 @@ public:
     // destroyed; of two waiting despawns of one copy the earlier one acts. False for a copy that is
     // neither handed out by this pool nor one of its copies being handed out (whose OnEnable asks).
     bool Despawn(engine::Transform* instance, float delay);
+    // Takes back every copy this pool has handed out (a copy destroyed meanwhile is dropped).
+    void DespawnAll();
     std::size_t PendingDespawnCount() const { return _delayed.size(); }
     bool IsSpawned(const engine::Transform* instance) const;
 

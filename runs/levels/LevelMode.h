@@ -43,6 +43,8 @@ public:
 
     // A copy, in registration order (enemies destroyed since are left out).
     std::vector<quarnis::Enemy*> CurrentEnemies() const;
+    // The registered enemies, in registration order (an enemy destroyed since reads as gone).
+    const std::vector<EnemyItem>& Enemies() const { return currentEnemies; }
     bool AllEnemiesDead() const;
     bool AnyAliveEnemies() const { return AliveEnemyCount() > 0; }
     int AliveEnemyCount() const;

@@ -3,7 +3,6 @@
 // them (a unit-count pair reads its unit's type). Included by exactly one source file of each program
 // that reads them from data.
 
-#include "runs/records/GameLevelManager.h"
 #include "runs/records/LootManager.h"
 #include "runs/records/LootVisual.h"
 #include "runs/records/ProtectorBallController.h"
@@ -19,7 +18,6 @@ namespace quarnis {
 ENGINE_REGISTER_TYPE(UnitCountPair, "Quarnis.UnitCountPair", "Quarnis");
 ENGINE_REGISTER_TYPE(LootVisual, "Quarnis.LootVisual", "Quarnis", engine::ScriptBehaviour);
 ENGINE_REGISTER_TYPE(LootManager, "Quarnis.LootManager", "Quarnis", engine::ScriptBehaviour);
-ENGINE_REGISTER_TYPE(GameLevelManager, "Quarnis.GameLevelManager", "Quarnis", engine::ScriptBehaviour);
 ENGINE_REGISTER_TYPE(ProtectorBallController, "Quarnis.ProtectorBallController", "Quarnis", engine::ScriptBehaviour);
 ENGINE_REGISTER_TYPE(ProtectorShieldsController, "Quarnis.ProtectorShieldsController", "Quarnis",
                      engine::ScriptBehaviour);

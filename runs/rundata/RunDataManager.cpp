@@ -5,7 +5,7 @@
 
 #include "combat/units/PlayerAttributesStatic.h"
 #include "economy/rewards/CurrencyRewardsExtensionMethods.h"
-#include "runs/records/GameLevelManager.h"
+#include "runs/run/GameLevelManager.h"
 #include "runs/skills/SkillManager.h"
 
 #include "core/services/Services.h"
@@ -36,13 +36,13 @@ float PlayerHealthAttribute() {
 engine::Routine RunDataManager::ServiceLoadingRoutine() {
     LoadPersistentData();
     if (auto* levels = Service<GameLevelManager>())
-        levels->RunStarted.AddListener(Action::Bind(this, &RunDataManager::OnRunStartSave));
+        levels->RunStarted().AddListener(Action::Bind(this, &RunDataManager::OnRunStartSave));
     co_return;
 }
 
 void RunDataManager::OnDestroy() {
     if (auto* levels = Service<GameLevelManager>())
-        levels->RunStarted.RemoveListener(Action::Bind(this, &RunDataManager::OnRunStartSave));
+        levels->RunStarted().RemoveListener(Action::Bind(this, &RunDataManager::OnRunStartSave));
     ALoadableServiceManager<RunDataManager>::OnDestroy();
 }
 

@@ -99,7 +99,7 @@ public:
         levelMode = mode.get();
         levelModes.push_back(std::move(mode));
     }
-    std::vector<Enemy*> CurrentEnemies() override { return currentEnemies; }
+    const std::vector<Enemy*>& CurrentEnemies() override { return currentEnemies; }
     engine::Transform* EnemyRoot() override { return enemyRoot; }
     void SetEnemyRoot(engine::Transform* root) override { enemyRoot = root; }
     LevelExit* CurrentLevelExit() override { return currentLevelExit; }

@@ -3,8 +3,10 @@
 #include "combat/records/Pools.h"
 #include "combat/records/RangedWeaponRecord.h"
 #include "combat/records/UnitRecord.h"
-#include "runs/records/GameLevelManager.h"
+#include "runs/records/GameLevelManagerRecord.h"
 #include "runs/records/LootManager.h"
+
+#include "core/services/Services.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -38,7 +40,7 @@ protected:
         Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/core/pools");
         SceneObject* services = SceneObject::Create("Services");
         services->AddComponent<Pools>();
-        level = services->AddComponent<GameLevelManager>();
+        RegisterService<GameLevelManagerRecord>(&levelRecord);
         loot = services->AddComponent<LootManager>();
     }
 
@@ -62,7 +64,10 @@ protected:
         }
     }
 
-    GameLevelManager* level = nullptr;
+    ~PoolUtilsTest() override { UnregisterService<GameLevelManagerRecord>(&levelRecord); }
+
+    GameLevelManagerRecord levelRecord;
+    GameLevelManagerRecord* level = &levelRecord;
     LootManager* loot = nullptr;
 };
 
@@ -78,7 +83,7 @@ TEST_F(PoolUtilsTest, TheRunsPoolsArePreloadedFromTheDefaultTemplates) {
     for (const std::string& name : {Pools::PlayerProjectilesPoolID, Pools::PlayerHitsPoolID, Pools::LootItemsPoolID})
         ExpectCullSettings(name);
     // The spawn pools live on the Pools service's object.
-    EXPECT_EQ(SpawnPools::Get(Pools::LootItemsPoolID)->GetSceneObject(), level->GetSceneObject());
+    EXPECT_EQ(SpawnPools::Get(Pools::LootItemsPoolID)->GetSceneObject(), loot->GetSceneObject());
 }
 
 TEST_F(PoolUtilsTest, WithoutADefaultPlayerProjectileBothPlayerPoolsStayEmpty) {

@@ -17,7 +17,7 @@
 
 #include "services/analytics/Analytics.h"
 
-#include "runs/records/GameLevelManager.h"
+#include "runs/run/GameLevelManager.h"
 #include "runs/rundata/RunDataManager.h"
 #include "runs/ui/LoadingOverlay.h"
 #include "runs/worlds/GameModeManager.h"
@@ -220,7 +220,7 @@ protected:
         runData = SceneObject::Create("RunData")->AddComponent<RunDataManager>();
         RegisterService<RunDataManager>(runData);
         modes = Loaded<GameModeManager>("Modes");
-        levels = SceneObject::Create("Levels")->AddComponent<GameLevelManager>();
+        levels = Loaded<GameLevelManager>("Levels");
         overlay = SceneObject::Create("Overlay")->AddComponent<LoadingOverlay>();
         overlay->GetSceneObject()->SetActive(false);
         hub->levelLoadingOverlay = overlay;

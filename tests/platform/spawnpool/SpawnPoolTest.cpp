@@ -149,6 +149,25 @@ TEST_F(SpawnPoolTest, ATemplateWithoutAPoolGetsOneAndADestroyedCopyIsSkipped) {
     EXPECT_THROW(pool.Spawn(nullptr, {}, engine::Quaternion::Identity()), std::invalid_argument);
 }
 
+TEST_F(SpawnPoolTest, DespawnAllTakesBackEveryLentCopyAndDropsDestroyedOnes) {
+    SpawnPool& pool = SpawnPools::Create("Bullets", *owner);
+    TemplatePool& bullets = pool.CreateTemplatePool(PoolOf(bullet, 0));
+    SceneObject* other = SceneObject::Create("Other");
+    other->SetActive(false);
+    TemplatePool& others = pool.CreateTemplatePool(PoolOf(other, 0));
+    Transform* first = pool.Spawn(bullet->GetTransform(), {}, engine::Quaternion::Identity());
+    Transform* gone = pool.Spawn(bullet->GetTransform(), {}, engine::Quaternion::Identity());
+    Transform* third = pool.Spawn(other->GetTransform(), {}, engine::Quaternion::Identity());
+    engine::Object::DestroyImmediate(gone->GetSceneObject());
+    pool.DespawnAll();
+    EXPECT_EQ(bullets.SpawnedCount(), 0u);
+    EXPECT_EQ(others.SpawnedCount(), 0u);
+    EXPECT_EQ(bullets.DespawnedCount(), 1u);
+    EXPECT_FALSE(first->GetSceneObject()->ActiveSelf());
+    EXPECT_FALSE(third->GetSceneObject()->ActiveSelf());
+    EXPECT_FALSE(pool.IsSpawned(first));
+}
+
 TEST_F(SpawnPoolTest, APoolDestroyedWithItsObjectLeavesTheRegistry) {
     SpawnPools::Create("Bullets", *owner);
     engine::Object::DestroyImmediate(owner);

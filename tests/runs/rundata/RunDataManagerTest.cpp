@@ -3,7 +3,7 @@
 #include "persistence/globaldata/GlobalData.h"
 #include "persistence/savedata/RunDataSO.h"
 #include "persistence/savedata/SaveData.h"
-#include "runs/records/GameLevelManager.h"
+#include "runs/run/GameLevelManager.h"
 #include "runs/skills/SkillDefinitionsTranslator.h"
 #include "runs/skills/SkillManager.h"
 
@@ -47,6 +47,7 @@ protected:
         runData = engine::SceneObject::Create("RunData")->AddComponent<RunDataManager>();
         // The skill service registers once its loading has ended, as the staged loader brings it up.
         skills->StartRoutine(skills->LoadingRoutine());
+        levels->StartRoutine(levels->LoadingRoutine());
         runData->StartRoutine(runData->LoadingRoutine());
         driver.Step();
         snapshot = SaveData::CurrentRunData();
@@ -174,7 +175,7 @@ TEST_F(RunDataManagerTest, TheRunStartWriteSharesTheGeneratedRewards) {
     runData->SetGeneratedRewardsForRun(rewards);
     runData->SetCurrentGameModeType(GameModeType::Classic);
     runData->SetRunStartCount(7);
-    levels->RunStarted.Dispatch();
+    levels->RunStarted().Dispatch();
     EXPECT_EQ(snapshot->GeneratedRewardsForRun(), rewards);
     EXPECT_EQ(snapshot->CurrentGameModeType(), GameModeType::Classic);
     EXPECT_EQ(snapshot->RunStartCount(), 7);

@@ -1,0 +1,313 @@
+#include "runs/run/AfterLevelContext.h"
+#include "runs/run/GameLevelManager.h"
+
+#include "runs/levels/LevelMode.h"
+#include "runs/levels/LevelSelector.h"
+#include "runs/records/LootManager.h"
+#include "runs/rundata/RunDataManager.h"
+#include "runs/skills/SkillManager.h"
+#include "runs/ui/GameViewController.h"
+#include "runs/worlds/GameModeManager.h"
+#include "runs/worlds/GameWorld.h"
+#include "runs/worlds/GameWorldDefinitionsTranslator.h"
+#include "runs/worlds/GameWorldsDefinition.h"
+#include "runs/worlds/SimpleGameBundle.h"
+
+#include "tests/combat/support/PlayerFixture.h"
+#include "tests/persistence/savedata/SaveDataTest.h"
+
+#include "persistence/globaldata/GlobalData.h"
+#include "persistence/savedata/RunDataSO.h"
+
+#include "core/services/Services.h"
+
+#include "engine/core/ConstructionBatch.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quarnis::test {
+namespace {
+
+// A room reward that the run total keeps as it is.
+class RoomReward : public IRewardInstance {
+public:
+    bool IsClaimed() const override { return false; }
+    void SetIsClaimed(bool) override {}
+    std::shared_ptr<IRewardInstance> GetCopy(bool) const override { return std::make_shared<RoomReward>(); }
+};
+
+class CountingLevelMode : public LevelMode {
+public:
+    explicit CountingLevelMode(int& disposals) : _disposals(disposals) {}
+    void Dispose() override { ++_disposals; }
+
+private:
+    int& _disposals;
+};
+
+class GameLevelManagerFinishTest : public SaveDataTest {
+protected:
+    GameLevelManagerFinishTest() {
+        LoadAll();
+        stats = engine::Asset::CreateInstance<PlayerAttributesStatic>();
+        stats->health = StatOf(250.0f);
+        GlobalData::RegisterData<PlayerAttributesStatic>(stats);
+        provider = engine::Asset::CreateInstance<WindowProvider>();
+        WindowSetter afterLevelSetter{"AfterLevel", afterLevel};
+        provider->Fields(afterLevelSetter);
+        WindowSetter afterEventSetter{"AfterEvent", afterEvent};
+        provider->Fields(afterEventSetter);
+        GlobalData::RegisterData<WindowProvider>(provider);
+
+        loot = engine::SceneObject::Create("Loot")->AddComponent<LootManager>();
+        levels = engine::SceneObject::Create("Levels")->AddComponent<GameLevelManager>();
+        levels->_DestroyProtectionType = DestroyProtectionType::None;
+        skills = engine::SceneObject::Create("Skills")->AddComponent<SkillManager>();
+        runData = engine::SceneObject::Create("RunData")->AddComponent<RunDataManager>();
+        levels->StartRoutine(levels->LoadingRoutine());
+        skills->StartRoutine(skills->LoadingRoutine());
+        runData->StartRoutine(runData->LoadingRoutine());
+        driver.Step();
+        runData->SetNextRoomNumber(4);
+        levels->SetLevelMode(std::make_shared<CountingLevelMode>(disposals));
+        levels->RunFinished().AddListener(platform::signals::Signal<RunResultType>::Callback::FromLambda(
+            [this](RunResultType result) { finished.push_back(result); }));
+        levels->TestRunInterrupted().AddListener(GameLevelManager::Action::FromLambda([this] { ++testInterruptions; }));
+    }
+
+    static std::shared_ptr<TestFloatStat> StatOf(float base) {
+        auto stat = engine::Asset::CreateInstance<TestFloatStat>();
+        stat->SetBase(base);
+        stat->Refresh();
+        return stat;
+    }
+
+    // Normal worlds with flows of these room counts; the service of worlds loaded on them.
+    GameModeManager* StartWorlds(const std::vector<int>& roomCounts) {
+        worldsDefinition = engine::Asset::CreateInstance<GameWorldsDefinition>();
+        for (const int rooms : roomCounts) {
+            auto flow = engine::Asset::CreateInstance<LevelFlowDefinition>();
+            flow->flow.resize(static_cast<std::size_t>(rooms));
+            auto world = engine::Asset::CreateInstance<GameWorldNormal>();
+            world->SetUniqueID("World" + std::to_string(rooms));
+            world->worldIndex = static_cast<int>(worldsDefinition->normalWorlds.size());
+            world->levelFlowDefinition = flow;
+            worldsDefinition->normalWorlds.push_back(world);
+        }
+        worldsDefinition->allWorlds = worldsDefinition->normalWorlds;
+        GlobalData::RegisterData<GameWorldsDefinition>(worldsDefinition);
+        auto translator = engine::Asset::CreateInstance<GameWorldDefinitionsTranslator>();
+        translator->Definitions() = worldsDefinition->allWorlds;
+        GlobalData::RegisterData<GameWorldDefinitionsTranslator>(translator);
+        auto* modes = engine::SceneObject::Create("Worlds")->AddComponent<GameModeManager>();
+        modes->_DestroyProtectionType = DestroyProtectionType::None;
+        modes->StartRoutine(modes->LoadingRoutine());
+        modes->SetCurrentNormalWorld(worldsDefinition->normalWorlds[0]);
+        return modes;
+    }
+
+    // The run screen's view with a room selector; it registers with the run service when created.
+    void StartView() {
+        engine::ConstructionBatch batch;
+        auto* selector = engine::SceneObject::Create("Selector")->AddComponent<LevelSelector>();
+        view = engine::SceneObject::Create("DungeonScreen")->AddComponent<GameViewController>();
+        view->levelSelector = selector;
+    }
+
+    int Count(platform::signals::Signal<>& signal) {
+        auto counter = std::make_shared<int>(0);
+        counters.push_back(counter);
+        signal.AddListener(GameLevelManager::Action::FromLambda([counter] { ++*counter; }));
+        return static_cast<int>(counters.size()) - 1;
+    }
+
+    const AfterLevelContext& OpenedContext(std::size_t index = 0) const {
+        return *windows.opened.at(index).context.As<AfterLevelContext>();
+    }
+
+    FakeWindows windows;
+    std::shared_ptr<PlayerAttributesStatic> stats;
+    std::shared_ptr<WindowProvider> provider;
+    std::shared_ptr<WindowDefinition> afterLevel = engine::Asset::CreateInstance<WindowDefinition>();
+    std::shared_ptr<WindowDefinition> afterEvent = engine::Asset::CreateInstance<WindowDefinition>();
+    LootManager* loot = nullptr;
+    GameLevelManager* levels = nullptr;
+    SkillManager* skills = nullptr;
+    RunDataManager* runData = nullptr;
+    std::shared_ptr<GameWorldsDefinition> worldsDefinition;
+    GameViewController* view = nullptr;
+    std::vector<std::shared_ptr<int>> counters;
+    int disposals = 0;
+    int testInterruptions = 0;
+    std::vector<RunResultType> finished;
+};
+
+TEST_F(GameLevelManagerFinishTest, AClassicDeathOpensTheAfterLevelWindowAndClosingItFinishesTheRun) {
+    runData->SetCurrentGameModeType(GameModeType::Classic);
+    runData->SetSaveAvailable(true);
+    engine::Time::SetTimeScale(0.0f);
+    levels->FinishRun(RunResultType::Died);
+    ASSERT_EQ(windows.opened.size(), 1u);
+    EXPECT_EQ(windows.opened[0].definition, afterLevel);
+    EXPECT_EQ(OpenedContext().Result, RunResultType::Died);
+    EXPECT_EQ(OpenedContext().CurrentStage, 3);
+    EXPECT_FALSE(runData->SaveAvailable());
+    EXPECT_FALSE(levels->IsLevelPlaying());
+    EXPECT_EQ(loot->lootListClearings, 1);
+    EXPECT_TRUE(finished.empty());
+
+    windows.Close({});
+    EXPECT_EQ(finished, std::vector<RunResultType>{RunResultType::Died});
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_EQ(disposals, 1);
+    EXPECT_EQ(levels->CurrentLevelMode(), nullptr);
+}
+
+TEST_F(GameLevelManagerFinishTest, TheModeChoosesTheWindowAndACompletedRunIsAWholeHundred) {
+    const struct {
+        GameModeType mode;
+        RunResultType result;
+        std::shared_ptr<WindowDefinition> window;
+    } cases[] = {{GameModeType::Classic, RunResultType::Completed, afterLevel},
+                 {GameModeType::DailyTask, RunResultType::Died, afterEvent},
+                 {GameModeType::DailyTask, RunResultType::Completed, afterEvent}};
+    std::size_t index = 0;
+    for (const auto& c : cases) {
+        runData->SetCurrentGameModeType(c.mode);
+        levels->FinishRun(c.result);
+        ASSERT_EQ(windows.opened.size(), index + 1);
+        EXPECT_EQ(windows.opened[index].definition, c.window) << index;
+        const bool completed = c.result == RunResultType::Completed;
+        EXPECT_EQ(OpenedContext(index).CompletedPercentage, completed ? 100 : 0) << index;
+        EXPECT_EQ(OpenedContext(index).CurrentStageCompletedPercentage, completed ? 100 : 0) << index;
+        ++index;
+    }
+}
+
+TEST_F(GameLevelManagerFinishTest, ASurrenderOpensNoWindowAndFinishesAtOnce) {
+    runData->SetCurrentGameModeType(GameModeType::Classic);
+    levels->FinishRun(RunResultType::Surrender);
+    EXPECT_TRUE(windows.opened.empty());
+    EXPECT_EQ(finished, std::vector<RunResultType>{RunResultType::Surrender});
+    EXPECT_EQ(disposals, 1);
+}
+
+TEST_F(GameLevelManagerFinishTest, ATestRunThatEndsCompletedOrDiedOnlyReportsTheInterruption) {
+    runData->SetCurrentGameModeType(GameModeType::Test);
+    levels->FinishRun(RunResultType::Completed);
+    levels->FinishRun(RunResultType::Died);
+    EXPECT_EQ(testInterruptions, 2);
+    EXPECT_TRUE(windows.opened.empty());
+    EXPECT_TRUE(finished.empty());
+    EXPECT_EQ(disposals, 0);
+}
+
+TEST_F(GameLevelManagerFinishTest, ADeathInTheTutorialRestoresTheBaseHealthAndStepsTheRoomBack) {
+    runData->SetPlayerHealth(0.0f);
+    runData->SetPlayerMaxHealth(400.0f);
+    runData->SetPlayerBaseMaxHealth(300.0f);
+    levels->DeathInTutorial();
+    EXPECT_FLOAT_EQ(runData->PlayerHealth(), 250.0f);
+    EXPECT_FLOAT_EQ(runData->PlayerMaxHealth(), 250.0f);
+    EXPECT_FLOAT_EQ(runData->PlayerBaseMaxHealth(), 250.0f);
+    EXPECT_EQ(runData->NextRoomNumber(), 3);
+}
+
+TEST_F(GameLevelManagerFinishTest, AStartWithoutARunScreenViewLogsAndEndsWithAnError) {
+    int starts = 0;
+    levels->RunStarted().AddListener(GameLevelManager::Action::FromLambda([&] { ++starts; }));
+    engine::LogCapture capture;
+    levels->StartNormalRun(false);
+    EXPECT_TRUE(capture.Contains("there is no run screen view with a room selector"));
+    EXPECT_EQ(starts, 0);
+    EXPECT_EQ(finished, std::vector<RunResultType>{RunResultType::Error});
+    EXPECT_FALSE(levels->IsRunPlaying());
+}
+
+TEST_F(GameLevelManagerFinishTest, LeavingARoomAddsItsRewardToTheRunTotalAndStopsPlay) {
+    runData->InitializeNewRun();
+    runData->SetNextRoomNumber(2);
+    auto reward = std::make_shared<RoomReward>();
+    runData->SetGeneratedRewardsForRun(std::make_shared<RunDataSO::RewardList>(
+        RunDataSO::RewardList{std::make_shared<RoomReward>(), reward, std::make_shared<RoomReward>()}));
+    levels->LevelLoadCompleted().Dispatch();
+    driver.Run(60);
+    ASSERT_TRUE(levels->IsLevelPlaying());
+    levels->LevelUnloaded().Dispatch();
+    EXPECT_FALSE(levels->IsLevelPlaying());
+    ASSERT_EQ(runData->RunRewards->Rewards()->size(), 1u);
+    EXPECT_NE(std::dynamic_pointer_cast<RoomReward>(runData->RunRewards->Rewards()->front()), nullptr);
+}
+
+TEST_F(GameLevelManagerFinishTest, TheStageNumberByAllCountsTheRoomsOfTheNormalWorldsBefore) {
+    GameModeManager* modes = StartWorlds({21, 26, 30});
+    modes->SetCurrentNormalWorld(worldsDefinition->normalWorlds[2]);
+    runData->SetNextRoomNumber(5);
+    EXPECT_EQ(levels->GetCurrentStageNumberByAll(), 49);
+}
+
+TEST_F(GameLevelManagerFinishTest, AClassicStartPreparesTheRunAndAnnouncesItBeforeTheFirstRoom) {
+    GameModeManager* modes = StartWorlds({5});
+    StartView();
+    ASSERT_EQ(levels->GameView(), view);
+    modes->SetCurrentBundle(nullptr);
+    const int startCount = runData->RunStartCount();
+    runData->SetNumRevivesRemaining(0);
+    levels->AddExitBlocker(nullptr);
+    const int started = Count(levels->RunStarted());
+    std::size_t finishedBeforeStart = 99;
+    levels->RunStarted().AddListener(
+        GameLevelManager::Action::FromLambda([&] { finishedBeforeStart = finished.size(); }));
+    engine::LogCapture capture;
+    levels->StartNormalRun(false);
+    EXPECT_EQ(modes->CurrentBundle(), worldsDefinition->normalWorlds[0]);
+    EXPECT_EQ(runData->CurrentGameModeType(), GameModeType::Classic);
+    EXPECT_EQ(runData->RunStartCount(), startCount + 1);
+    EXPECT_EQ(loot->expScalingInitializations, 1);
+    EXPECT_EQ(loot->dropInitializations, 1);
+    EXPECT_EQ(runData->NumRevivesRemaining(), 1);
+    EXPECT_TRUE(levels->ExitBlockers().empty());
+    EXPECT_FALSE(levels->DisableExperienceGain());
+    EXPECT_EQ(*counters[static_cast<std::size_t>(started)], 1);
+    // The first room is asked for after RunStarted; this flow has no room variants, so the room
+    // selector ends the run with an error.
+    EXPECT_EQ(finishedBeforeStart, 0u);
+    EXPECT_TRUE(capture.Contains("No room variant for room 0"));
+    EXPECT_EQ(finished, std::vector<RunResultType>{RunResultType::Error});
+    EXPECT_FALSE(levels->IsRunPlaying());
+}
+
+TEST_F(GameLevelManagerFinishTest, TheTutorialStartsWithoutRunStartedAndWithoutRevives) {
+    StartWorlds({5});
+    StartView();
+    const int started = Count(levels->RunStarted());
+    engine::LogCapture capture;
+    levels->StartTutorial();
+    EXPECT_EQ(*counters[static_cast<std::size_t>(started)], 0);
+    EXPECT_EQ(runData->NumRevivesRemaining(), 0);
+    EXPECT_EQ(runData->CurrentGameModeType(), GameModeType::Classic);
+    EXPECT_FALSE(levels->IsRunPlaying());
+}
+
+TEST_F(GameLevelManagerFinishTest, AnEventRunOnABundleWithoutAWorldSkinChangesNothing) {
+    GameModeManager* modes = StartWorlds({5});
+    StartView();
+    runData->SetCurrentGameModeType(GameModeType::Classic);
+    const int started = Count(levels->RunStarted());
+    auto bundle = std::make_shared<SimpleGameBundle>(nullptr, nullptr);
+    levels->StartEventRun(bundle);
+    EXPECT_NE(modes->CurrentBundle(), bundle);
+    EXPECT_EQ(runData->CurrentGameModeType(), GameModeType::Classic);
+    EXPECT_EQ(loot->dropInitializations, 0);
+    EXPECT_EQ(*counters[static_cast<std::size_t>(started)], 0);
+}
+
+} // namespace
+} // namespace quarnis::test

@@ -11,9 +11,13 @@
 #include "engine/render/AnimationClip.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/routines/Waits.h"
+#include "platform/behaviour/BehaviourTree.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/Tweens.h"
 
 #include <exception>
 #include <string>
+#include <utility>
 
 namespace quarnis {
 
@@ -185,6 +189,32 @@ engine::Vector3 Attack::FloorNavPoint(engine::Vector3 point) {
     IGameLevelManager* level = Service<IGameLevelManager>();
     nav.z = level ? -level->GetUnitSpawnOffset(UnitType::None) : 0.0f;
     return nav;
+}
+
+platform::tween::Tween Attack::TweenMove(engine::Vector3& value, engine::Vector3 end, float duration,
+                                         platform::tween::TweenCallback update,
+                                         platform::tween::TweenCallback complete) {
+    platform::tween::Tween move = platform::tween::Tweens::To<engine::Vector3>(
+        [&value] { return value; }, [&value](engine::Vector3 p) { value = p; }, end, duration > 0.0f ? duration : 0.0f);
+    // The tree owns this action and the value: the tween dies with it.
+    move.SetEase(platform::tween::Ease::InOutCubic)
+        .SetTarget(Tree())
+        .OnUpdate(std::move(update))
+        .OnComplete(std::move(complete));
+    return move;
+}
+
+void Attack::ArriveAt(engine::Vector3 destination, engine::Quaternion rotation) {
+    if (Unit* unit = _controlledUnit.Get()) {
+        unit->GetTransform()->SetPosition(destination);
+        if (AIUnitMovement* agent = _unitMovement.Get()) {
+            agent->FinalizeMovement(agent->Position(), rotation);
+        } else {
+            unit->GetTransform()->SetRotation(rotation);
+        }
+    }
+    PrepareStopPerforming();
+    if (quarnis::Weapon* weapon = _weapon.Get()) weapon->StopAttack();
 }
 
 } // namespace quarnis

@@ -10,11 +10,13 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
 #include "platform/behaviour/SharedTypes.h"
 #include "platform/signals/Signal.h"
+#include "platform/tween/Tween.h"
 
 #include <optional>
 
@@ -72,6 +74,13 @@ protected:
     std::optional<engine::Vector3> PlayerPosition() const;
     // The nearest walkable node to `point`, its z set to the floor of the run's dynamic units.
     static engine::Vector3 FloorNavPoint(engine::Vector3 point);
+    // A cubic in-out move of `value` to `end` that dies with the tree, for the attacks that carry the
+    // unit; a duration that is not positive arrives at once.
+    platform::tween::Tween TweenMove(engine::Vector3& value, engine::Vector3 end, float duration,
+                                     platform::tween::TweenCallback update, platform::tween::TweenCallback complete);
+    // The end of such a move: the unit placed at `destination` facing `rotation`, the stop prepared,
+    // the weapon stopped.
+    void ArriveAt(engine::Vector3 destination, engine::Quaternion rotation);
 
     float _attackAnimTime = 0.0f;
     engine::RoutineHandle _animTimeCtr;

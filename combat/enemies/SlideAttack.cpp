@@ -3,9 +3,6 @@
 #include "combat/enemies/KnockbackStep.h"
 
 #include "engine/core/Random.h"
-#include "platform/behaviour/BehaviourTree.h"
-#include "platform/tween/Ease.h"
-#include "platform/tween/Tweens.h"
 
 namespace quarnis {
 
@@ -48,13 +45,8 @@ void SlideAttack::StartAttack(std::optional<float> time) {
     _position = begin;
     // A time before the attack event (a stop event placed earlier) slides at once.
     const float duration = SlideTime.Value() > 0.0f ? SlideTime.Value() : 0.0f;
-    _slideTweener = platform::tween::Tweens::To<engine::Vector3>(
-        [this] { return _position; }, [this](engine::Vector3 p) { _position = p; }, _destination, duration);
-    // The tree owns this action: the tween dies with it.
-    _slideTweener.SetEase(platform::tween::Ease::InOutCubic)
-        .SetTarget(Tree())
-        .OnUpdate([this] { Step(); })
-        .OnComplete([this] { Arrive(); });
+    _slideTweener = TweenMove(
+        _position, _destination, duration, [this] { Step(); }, [this] { Arrive(); });
 }
 
 void SlideAttack::Step() {
@@ -65,16 +57,7 @@ void SlideAttack::Step() {
 }
 
 void SlideAttack::Arrive() {
-    if (Unit* unit = _controlledUnit.Get()) {
-        unit->GetTransform()->SetPosition(_destination);
-        if (AIUnitMovement* agent = _unitMovement.Get()) {
-            agent->FinalizeMovement(agent->Position(), _startRotation);
-        } else {
-            unit->GetTransform()->SetRotation(_startRotation);
-        }
-    }
-    PrepareStopPerforming();
-    if (quarnis::Weapon* weapon = _weapon.Get()) weapon->StopAttack();
+    ArriveAt(_destination, _startRotation);
     _slideTweener.Kill();
 }
 

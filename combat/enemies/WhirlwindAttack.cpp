@@ -3,9 +3,6 @@
 #include "combat/enemies/KnockbackStep.h"
 
 #include "engine/core/Time.h"
-#include "platform/behaviour/BehaviourTree.h"
-#include "platform/tween/Ease.h"
-#include "platform/tween/Tweens.h"
 
 namespace quarnis {
 
@@ -33,13 +30,8 @@ void WhirlwindAttack::StartAttack(std::optional<float> /*time*/) {
     const float duration = speed > 0.0f ? engine::Vector3::Distance(begin, _destination) / speed : 0.0f;
     _whirlWindTweener.Kill();
     _position = begin;
-    _whirlWindTweener = platform::tween::Tweens::To<engine::Vector3>(
-        [this] { return _position; }, [this](engine::Vector3 p) { _position = p; }, _destination, duration);
-    // The tree owns this action: the tween dies with it.
-    _whirlWindTweener.SetEase(platform::tween::Ease::InOutCubic)
-        .SetTarget(Tree())
-        .OnUpdate([this] { Step(); })
-        .OnComplete([this] { Arrive(); });
+    _whirlWindTweener = TweenMove(
+        _position, _destination, duration, [this] { Step(); }, [this] { Arrive(); });
 }
 
 void WhirlwindAttack::Step() {
@@ -53,17 +45,7 @@ void WhirlwindAttack::Step() {
 }
 
 void WhirlwindAttack::Arrive() {
-    Unit* unit = _controlledUnit.Get();
-    if (unit) {
-        unit->GetTransform()->SetPosition(_destination);
-        if (AIUnitMovement* agent = _unitMovement.Get()) {
-            agent->FinalizeMovement(agent->Position(), _startRotation);
-        } else {
-            unit->GetTransform()->SetRotation(_startRotation);
-        }
-    }
-    PrepareStopPerforming();
-    if (quarnis::Weapon* weapon = _weapon.Get()) weapon->StopAttack();
+    ArriveAt(_destination, _startRotation);
     _whirlWindTweener.Kill();
 }
 

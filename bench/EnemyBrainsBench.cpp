@@ -2,12 +2,16 @@
 // room graph, each agent re-pathing every 0.5 s towards the far end of the room (and back when it is
 // there), each tree of 16 stock tasks (waits under a sequence, a random selector, a parallel, a
 // selector with an inverter, an until-success) repeating for ever. A second case runs trees of the
-// enemies' movement tasks instead: a wander and a turn towards the player in a repeating sequence.
+// enemies' movement tasks instead: a wander and a turn towards the player in a repeating sequence. A
+// third runs attacking trees: an attack that waits for its clip, its attack event fired every 0.3 s,
+// and a short wait, repeating.
 // Reported: the mean and the 99th percentile of the frame's CPU time and the heap allocations per
 // frame; the aim is p99 under 0.3 ms and no allocation.
 #include "bench/support/AllocationCounter.h"
 
+#include "combat/attack/Weapon.h"
 #include "combat/enemies/AIUnitMovement.h"
+#include "combat/enemies/Attack.h"
 #include "combat/enemies/BaseBrain.h"
 #include "combat/enemies/CustomWander.h"
 #include "combat/enemies/RotateTowardsVector3.h"
@@ -58,6 +62,15 @@ public:
     quarnis::DefenseInfo DefenseInfo() const override { return {}; }
 };
 
+// Aims and nothing more: the attack actions' own cost is measured, not a projectile's.
+class BenchWeapon : public quarnis::Weapon {
+public:
+    using quarnis::Weapon::Attack;
+    void Attack(engine::Vector3 target) override { SetTarget(target); }
+};
+
+enum class Trees { Stock, Movement, Attacking };
+
 void AddWait(ParentTask& parent, float seconds) { parent.Add<Wait>().waitTime = seconds; }
 
 // 16 stock tasks.
@@ -95,12 +108,25 @@ void MovementTree(BehaviourTree& tree) {
     AddWait(sequence, 0.2f);
 }
 
+// Attack, then a short wait; the attack ends once its clip (none here: at once) has played.
+void AttackingTree(BehaviourTree& tree, quarnis::Weapon* weapon) {
+    auto& root = tree.SetRoot<Repeater>();
+    root.repeatForever = true;
+    auto& sequence = root.Add<Sequence>();
+    auto& attack = sequence.Add<quarnis::Attack>();
+    attack.Weapon = engine::Ref<quarnis::Weapon>(weapon);
+    AddWait(sequence, 0.1f);
+}
+
 struct EnemyRoom {
     engine::HeadlessDriver driver{0.02f};
     std::vector<quarnis::AIUnitMovement*> agents;
+    std::vector<quarnis::AvatarConfig*> avatars;
     std::vector<double> frames;
+    Trees trees;
+    int frame = 0;
 
-    explicit EnemyRoom(bool movementTrees) {
+    explicit EnemyRoom(Trees kind) : trees(kind) {
         engine::World::Reset();
         engine::Scenes::CreateScene("Bench");
         engine::Random::InitState(1);
@@ -119,6 +145,7 @@ struct EnemyRoom {
             avatar->GetTransform()->SetParent(body->GetTransform(), false);
             auto* unit = body->AddComponent<BenchEnemy>();
             unit->avatarConfig = avatar->AddComponent<quarnis::AvatarConfig>();
+            avatars.push_back(unit->avatarConfig.Get());
             unit->effectsController = body->AddComponent<quarnis::EffectsController>();
             unit->SetIgnoreStartDelay(true);
             auto* agent = body->AddComponent<quarnis::AIUnitMovement>();
@@ -126,19 +153,24 @@ struct EnemyRoom {
             agent->SetRepathRate(0.5f);
             agents.push_back(agent);
             auto* tree = body->AddComponent<BehaviourTree>();
-            if (movementTrees)
+            if (trees == Trees::Movement) {
                 MovementTree(*tree);
-            else
+            } else if (trees == Trees::Attacking) {
+                engine::SceneObject* held = engine::SceneObject::Create("Weapon");
+                held->GetTransform()->SetParent(body->GetTransform(), false);
+                AttackingTree(*tree, held->AddComponent<BenchWeapon>());
+            } else {
                 StockTree(*tree, i);
+            }
             body->AddComponent<quarnis::BaseBrain>();
         }
         driver.Step();
         for (quarnis::AIUnitMovement* agent : agents) agent->GetComponent<quarnis::BaseBrain>()->Initialize();
         driver.Run(2);
-        if (!movementTrees)
+        if (trees != Trees::Movement)
             for (quarnis::AIUnitMovement* agent : agents) Turn(*agent);
         // Past the first searches and the trees' first rounds, so that every list has its size.
-        for (int i = 0; i < 1000; ++i) Frame(movementTrees);
+        for (int i = 0; i < 1000; ++i) Frame();
         frames.reserve(kFrames);
     }
     ~EnemyRoom() { engine::World::Reset(); }
@@ -148,11 +180,13 @@ struct EnemyRoom {
         const engine::Vector3 at = agent.Position();
         agent.SetDestination({at.x, at.y < kDepth / 2 ? kDepth - 0.5f : 0.5f, 0.0f});
     }
-    void Frame(bool movementTrees) {
+    void Frame() {
         driver.Step();
-        if (movementTrees) return;
+        if (trees == Trees::Movement) return;
         for (quarnis::AIUnitMovement* agent : agents)
             if (agent->ReachedEndOfPath()) Turn(*agent);
+        if (trees == Trees::Attacking && ++frame % 15 == 0)
+            for (quarnis::AvatarConfig* avatar : avatars) avatar->AttackStarted().Dispatch(0.2f);
     }
 };
 
@@ -174,13 +208,13 @@ void Report(benchmark::State& state, EnemyRoom& room, long long allocations) {
     state.counters["allocs_per_frame"] = sorted.empty() ? 0.0 : static_cast<double>(allocations) / count;
 }
 
-void RunRoom(benchmark::State& state, bool movementTrees) {
-    EnemyRoom room(movementTrees);
+void RunRoom(benchmark::State& state, Trees trees) {
+    EnemyRoom room(trees);
     long long allocations = 0;
     for (auto _ : state) {
         bench::ResetAllocations();
         const double begin = ThreadMilliseconds();
-        room.Frame(movementTrees);
+        room.Frame();
         const double end = ThreadMilliseconds();
         allocations += bench::Allocations();
         room.frames.push_back(end - begin);
@@ -188,11 +222,14 @@ void RunRoom(benchmark::State& state, bool movementTrees) {
     Report(state, room, allocations);
 }
 
-void BM_EnemyBrainsFrameStockTrees(benchmark::State& state) { RunRoom(state, false); }
+void BM_EnemyBrainsFrameStockTrees(benchmark::State& state) { RunRoom(state, Trees::Stock); }
 BENCHMARK(BM_EnemyBrainsFrameStockTrees)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
-void BM_EnemyBrainsFrameMovementTrees(benchmark::State& state) { RunRoom(state, true); }
+void BM_EnemyBrainsFrameMovementTrees(benchmark::State& state) { RunRoom(state, Trees::Movement); }
 BENCHMARK(BM_EnemyBrainsFrameMovementTrees)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+
+void BM_EnemyBrainsFrameAttackingTrees(benchmark::State& state) { RunRoom(state, Trees::Attacking); }
+BENCHMARK(BM_EnemyBrainsFrameAttackingTrees)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "combat/enemies/BaseBrain.h"
 
 #include "combat/enemies/AIUnitMovement.h"
+#include "combat/enemies/KnockbackStep.h"
 #include "combat/units/APlayer.h"
 #include "combat/units/IGameLevelManager.h"
 #include "combat/units/Unit.h"
@@ -153,16 +154,7 @@ void BaseBrain::SlideStep() {
     AIUnitMovement* agent = movement.Get();
     Unit* unit = controlledUnit.Get();
     if (!agent || !unit) return;
-    // While it follows a path its own step carries the move; otherwise the point is committed here
-    // and no move is left pending, or the next step would slide it twice.
-    if (!agent->ReachedEndOfPath() && agent->HasPath() && agent->CanMove()) {
-        agent->Move(_slide.position - unit->GetTransform()->Position());
-        return;
-    }
-    agent->SetCanMove(false);
-    agent->FinalizeMovement(_slide.position, agent->Rotation());
-    unit->GetTransform()->SetPosition(_slide.position);
-    agent->SetCanMove(true);
+    KnockbackStep(agent, *unit, _slide.position, agent->Rotation());
 }
 
 } // namespace quarnis

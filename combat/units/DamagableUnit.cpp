@@ -74,6 +74,26 @@ void DamagableUnit::HideHealthBar() {
         if (engine::SceneObject* object = bar->HealthBarGO()) object->SetActive(false);
 }
 
+namespace {
+void SetBarActive(engine::SceneObject* bar, bool active, bool& hiddenByCall) {
+    if (!bar) return;
+    if (!active) {
+        hiddenByCall = hiddenByCall || bar->ActiveSelf();
+        bar->SetActive(false);
+    } else if (hiddenByCall) {
+        bar->SetActive(true);
+        hiddenByCall = false;
+    }
+}
+} // namespace
+
+void DamagableUnit::SetBarsActive(bool active) {
+    quarnis::HealthBar* health = healthBar.Get();
+    quarnis::ManaBar* mana = manaBar.Get();
+    SetBarActive(health ? health->HealthBarGO() : nullptr, active, _healthBarHiddenByCall);
+    SetBarActive(mana ? mana->ManaBarGO() : nullptr, active, _manaBarHiddenByCall);
+}
+
 void DamagableUnit::ShowNumber(int number, engine::Color color) const {
     if (IMessagesManager* messages = Service<IMessagesManager>())
         messages->SpawnDamageNumber(number, color, DamageNumberPosition());

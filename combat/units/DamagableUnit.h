@@ -44,6 +44,9 @@ public:
     void LowerHP(int hp) override;
     bool TakeDamage(DamageInfo& damageInfo) override;
     void ActivateProtection() override;
+    // Hides the health and mana bars that are shown, or shows again those it hid (a bar hidden for
+    // another reason stays hidden).
+    void SetBarsActive(bool active);
     // Only on a unit at exactly full health.
     void InstantKill() override;
     virtual void DieImmediately();
@@ -114,6 +117,8 @@ protected:
     bool _isDead = false;
     bool _isStunned = false;
     bool _shouldDieImmedietely = false;
+    bool _healthBarHiddenByCall = false;
+    bool _manaBarHiddenByCall = false;
 
 private:
     bool EffectActive(EffectType type) const;

@@ -271,5 +271,29 @@ TEST_F(DamagableUnitTest, TheHealthBarFollowsHealthAndReadiness) {
     EXPECT_TRUE(barObject->ActiveSelf());
 }
 
+TEST_F(DamagableUnitTest, HiddenBarsComeBackButABarHiddenBeforeStaysHidden) {
+    TestUnit* unit = MakeUnitWithHealth(10.0f);
+    engine::SceneObject* healthObject = engine::SceneObject::Create("Health");
+    auto* health = healthObject->AddComponent<FakeHealthBar>();
+    health->HealthBarGOField = healthObject;
+    unit->healthBar = health;
+    engine::SceneObject* manaObject = engine::SceneObject::Create("Mana");
+    auto* mana = manaObject->AddComponent<FakeManaBar>();
+    mana->ManaBarGOField = manaObject;
+    unit->manaBar = mana;
+    healthObject->SetActive(true);
+    manaObject->SetActive(false);
+
+    unit->SetBarsActive(false);
+    EXPECT_FALSE(healthObject->ActiveSelf());
+    EXPECT_FALSE(manaObject->ActiveSelf());
+    unit->SetBarsActive(false);
+    unit->SetBarsActive(true);
+    EXPECT_TRUE(healthObject->ActiveSelf());
+    EXPECT_FALSE(manaObject->ActiveSelf()) << "it was not shown before";
+    unit->SetBarsActive(true);
+    EXPECT_FALSE(manaObject->ActiveSelf());
+}
+
 } // namespace
 } // namespace quarnis::test

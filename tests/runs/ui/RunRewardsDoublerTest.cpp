@@ -1,0 +1,91 @@
+#include "runs/ui/RunRewardsDoubler.h"
+
+#include "economy/rewards/RewardUtils.h"
+
+#include "economy/records/CurrencyIntRewardInstance.h"
+#include "economy/records/MultiRewardInstance.h"
+
+#include "tests/economy/currencies/CurrencyWorld.h"
+#include "tests/economy/rewards/RewardDoubles.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace quarnis::test {
+namespace {
+
+std::shared_ptr<CurrencyIntRewardInstance> Int(const std::shared_ptr<CurrencyDefinitionInt>& currency, int value,
+                                               bool claimed) {
+    auto leaf = std::make_shared<CurrencyIntRewardInstance>(currency, value);
+    leaf->SetIsClaimed(claimed);
+    return leaf;
+}
+
+// "Gold 5*" for a claimed gold leaf, the tag for a test leaf (with "*" when claimed), in leaf order.
+std::string Describe(const std::shared_ptr<IRewardInstance>& reward) {
+    std::string text;
+    RewardUtils::ForEachLeaf(reward, [&](const std::shared_ptr<IRewardInstance>& leaf) {
+        if (!text.empty()) text += ", ";
+        if (const auto* gold = dynamic_cast<const CurrencyIntRewardInstance*>(leaf.get()))
+            text += gold->CurrencyDefinition()->UniqueID() + " " + std::to_string(gold->Value());
+        else if (const auto* item = dynamic_cast<const TestLeaf*>(leaf.get()))
+            text += item->tag;
+        else
+            text += "?";
+        if (leaf->IsClaimed()) text += "*";
+    });
+    return text;
+}
+
+std::set<const IRewardInstance*> Leaves(const std::shared_ptr<IRewardInstance>& reward) {
+    std::set<const IRewardInstance*> leaves;
+    RewardUtils::ForEachLeaf(reward, [&](const std::shared_ptr<IRewardInstance>& leaf) { leaves.insert(leaf.get()); });
+    return leaves;
+}
+
+class RunRewardsDoublerTest : public CurrencyWorld {
+protected:
+    // A run's total after three rooms, every leaf granted.
+    std::shared_ptr<MultiRewardInstance> runRewards =
+        Multi({Int(gold, 150, true), Leaf("sword", true), Int(diamond, 3, true)});
+};
+
+TEST_F(RunRewardsDoublerTest, TheExtraRewardIsOneMoreOfEachRewardAndUnclaimed) {
+    const std::shared_ptr<MultiRewardInstance> extra = RunRewardsDoubler::Double(*runRewards);
+    EXPECT_EQ(Describe(extra), "Gold 150, sword, Diamond 3");
+}
+
+TEST_F(RunRewardsDoublerTest, TheTotalShowsTwiceTheAmountsAndKeepsItsClaimedLeaves) {
+    const std::vector<std::shared_ptr<IRewardInstance>> before = *runRewards->Rewards();
+    RunRewardsDoubler::Double(*runRewards);
+
+    EXPECT_EQ(Describe(runRewards), "Gold 300*, sword*, Diamond 6*, sword*");
+    // The room claims are the same objects, still claimed.
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ((*runRewards->Rewards())[i], before[i]);
+        EXPECT_TRUE(before[i]->IsClaimed());
+    }
+}
+
+TEST_F(RunRewardsDoublerTest, TheExtraRewardSharesNoObjectWithTheTotal) {
+    const std::shared_ptr<MultiRewardInstance> extra = RunRewardsDoubler::Double(*runRewards);
+    const std::set<const IRewardInstance*> shown = Leaves(runRewards);
+    for (const IRewardInstance* leaf : Leaves(extra)) EXPECT_EQ(shown.count(leaf), 0u);
+
+    // Granting the extra reward (which marks its leaves) leaves the total as it was shown.
+    RewardUtils::ForEachLeaf(extra, [](const std::shared_ptr<IRewardInstance>& leaf) { leaf->SetIsClaimed(true); });
+    EXPECT_EQ(Describe(runRewards), "Gold 300*, sword*, Diamond 6*, sword*");
+}
+
+TEST_F(RunRewardsDoublerTest, AnEmptyTotalStaysEmpty) {
+    MultiRewardInstance empty;
+    EXPECT_EQ(Describe(RunRewardsDoubler::Double(empty)), "");
+    EXPECT_EQ(Describe(empty.GetCopy(false)), "");
+}
+
+} // namespace
+} // namespace quarnis::test

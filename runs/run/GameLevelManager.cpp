@@ -680,7 +680,7 @@ engine::Transform* GameLevelManager::CurrentLevelExitTransform() {
 
 engine::Camera* GameLevelManager::LevelCamera() { return GameView() ? GameView()->ScreenCamera() : nullptr; }
 engine::CameraShake* GameLevelManager::CameraShaker() { return GameView() ? GameView()->CameraShaker() : nullptr; }
-Joystick* GameLevelManager::PlayersJoystick() { return nullptr; }
+Joystick* GameLevelManager::PlayersJoystick() { return GameView() ? GameView()->Joystick() : nullptr; }
 engine::ScriptBehaviour* GameLevelManager::LevelSelector() {
     return GameView() ? GameView()->LevelSelector() : nullptr;
 }

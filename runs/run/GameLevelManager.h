@@ -111,7 +111,7 @@ public:
     // Enemy queries over the current enemies; eligible: ready, not dead, targetable.
     const std::vector<Enemy*>& CurrentEnemies() override;
     Enemy* FindClosestPreferablyVisibleEnemyToPlayer() override;
-    Enemy* FindClosestEnemy(engine::Vector3 position, const std::vector<IDamageble*>& ignoreEnemies);
+    Enemy* FindClosestEnemy(engine::Vector3 position, const std::vector<IDamageble*>& ignoreEnemies) override;
     std::vector<DamagableUnit*> FindEnemiesByThresholdDistance(const Unit* target, float distance) override;
     bool IsVisibleByPlayer(const engine::SceneObject* target) const;
     bool IsVisibleByCamera(const engine::SceneObject* target);

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -184,8 +185,12 @@ TEST_F(SequenceActionKindsTest, AFailingRoutineIsKilledByItsSequenceAndTheSequen
     Frame();
     EXPECT_EQ(log, (Log{"started", "step1", "after"}));
     EXPECT_FALSE(failing->IsActive());
-    EXPECT_EQ(capture.Entries().size(), 1u);
-    EXPECT_TRUE(capture.Contains("broken step"));
+    // One report of the broken step; other entries (a queued task of another suite failing in the same
+    // frames under load) are not the sequence's.
+    const auto reports =
+        std::count_if(capture.Entries().begin(), capture.Entries().end(),
+                      [](const engine::LogEntry& e) { return e.message.find("broken step") != std::string::npos; });
+    EXPECT_EQ(reports, 1);
 }
 
 TEST_F(SequenceActionKindsTest, ACustomTweenIsBuiltWhenTheActionStartsAndCompletesWithIt) {

@@ -13,6 +13,7 @@
 #include "runs/worlds/GameWorldsDefinition.h"
 #include "runs/worlds/SimpleGameBundle.h"
 
+#include "combat/units/Joystick.h"
 #include "tests/combat/support/PlayerFixture.h"
 #include "tests/persistence/savedata/SaveDataTest.h"
 
@@ -307,6 +308,17 @@ TEST_F(GameLevelManagerFinishTest, AnEventRunOnABundleWithoutAWorldSkinChangesNo
     EXPECT_EQ(runData->CurrentGameModeType(), GameModeType::Classic);
     EXPECT_EQ(loot->dropInitializations, 0);
     EXPECT_EQ(*counters[static_cast<std::size_t>(started)], 0);
+}
+
+TEST_F(GameLevelManagerFinishTest, TheRunScreensJoystickCameraAndRoomSelectorAreTheServicesOnes) {
+    EXPECT_EQ(levels->PlayersJoystick(), nullptr);
+    EXPECT_EQ(levels->LevelSelector(), nullptr);
+    StartView();
+    auto* joystick = engine::SceneObject::Create("Joystick")->AddComponent<Joystick>();
+    view->joystick = joystick;
+    EXPECT_EQ(levels->PlayersJoystick(), joystick);
+    EXPECT_EQ(levels->LevelSelector(), view->LevelSelector());
+    EXPECT_NE(levels->LevelSelector(), nullptr);
 }
 
 } // namespace

@@ -200,8 +200,11 @@ void Player::ChangeMovementMultiplier(float multiplier) {
 // ---- Damage intake ----
 
 bool Player::TakeDamage(DamageInfo& damageInfo) {
-    const float now = engine::Time::TimeSinceStart();
-    if (timeWhenInvulnerabilityEnds > now) return false;
+    if (timeWhenInvulnerabilityEnds > engine::Time::TimeSinceStart()) return false;
+    return TakeDamageIgnoringInvulnerability(damageInfo);
+}
+
+bool Player::TakeDamageIgnoringInvulnerability(DamageInfo& damageInfo) {
     const float damage = damageInfo.Damage();
     // Halves go to the even number.
     const float rounded = std::nearbyint(damage);

@@ -56,6 +56,9 @@ public:
 
     // The unit's slots.
     bool TakeDamage(DamageInfo& damageInfo) override;
+    // A hit the player chose to pay (a sacrifice): the same intake without the invulnerability test;
+    // bonus health, the last chance and a revive still apply.
+    bool TakeDamageIgnoringInvulnerability(DamageInfo& damageInfo);
     bool HealPercentage(float percentage) override;
     bool Heal(int hp) override;
     void BoostHP(int hp) override;

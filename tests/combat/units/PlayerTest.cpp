@@ -95,6 +95,26 @@ TEST_F(PlayerTest, AHitDuringInvulnerabilityChangesNothing) {
     EXPECT_FLOAT_EQ(player->CurrentHealth(), 60.0f);
 }
 
+TEST_F(PlayerTest, AHitThatIgnoresInvulnerabilityGoesThroughTheRestOfTheIntake) {
+    run.bonus = 15.0f;
+    Player* player = MakePlayer();
+    player->AddInvulnerabilityTime(5.0f, true);
+    DamageInfo paid = Hit(40.0f);
+    EXPECT_FALSE(player->TakeDamageIgnoringInvulnerability(paid));
+    EXPECT_FLOAT_EQ(run.bonus, 0.0f) << "bonus health still takes it first";
+    EXPECT_FLOAT_EQ(player->CurrentHealth(), 75.0f);
+    EXPECT_EQ(run.damageTaken, 40);
+    EXPECT_EQ(hitsReported, 1);
+    EXPECT_FALSE(Take(*player, Hit(10.0f))) << "ordinary hits are still ignored";
+    EXPECT_FLOAT_EQ(player->CurrentHealth(), 75.0f);
+
+    // The last chance still saves the character once.
+    DamageInfo deadly = Hit(500.0f);
+    EXPECT_FALSE(player->TakeDamageIgnoringInvulnerability(deadly));
+    EXPECT_FLOAT_EQ(player->CurrentHealth(), 1.0f);
+    EXPECT_FALSE(player->IsDead());
+}
+
 TEST_F(PlayerTest, BonusHealthTakesTheHitFirstAndTheRestSetsTheInvulnerability) {
     level.fullHitInvulnerability = 2.0f;
     run.bonus = 20.0f;

@@ -77,9 +77,9 @@ TEST_F(AbilityManagerTest, TheWeaponReadsTheActiveProjectileModifiersInAbilityOr
     EXPECT_EQ(abilities->ProjectileModifierStateSignals(),
               (std::vector<platform::signals::Signal<>*>{&ricochetAbility->StateChanged, &fireAbility->StateChanged}));
 
-    Skill([&] { percentage->SetModifier("Skill", 20.0f, FloatAttributeModifierType::Flat); });
+    Skill([=] { percentage->SetModifier("Skill", 20.0f, FloatAttributeModifierType::Flat); });
     EXPECT_EQ(abilities->ActiveProjectileModifiers(), IAbilityManager::Modifiers{fire->ProjectileModifier()});
-    Skill([&] { count->SetModifier("Skill", 2); });
+    Skill([=] { count->SetModifier("Skill", 2); });
     EXPECT_EQ(abilities->ActiveProjectileModifiers(),
               (IAbilityManager::Modifiers{ricochet->ProjectileModifier(), fire->ProjectileModifier()}));
 }

@@ -147,8 +147,8 @@ TEST_F(ProjectileModifyingBehaviourTest, AFullRefreshTakesEveryAbilityThroughIna
     auto fireAbility = Ability(fire);
     auto ricochetAbility = Ability(ricochet);
     Load();
-    Skill([&] { fireStat->SetModifier("Skill", 20.0f, FloatAttributeModifierType::Flat); });
-    Skill([&] { count->SetModifier("Skill", 2); });
+    Skill([=] { fireStat->SetModifier("Skill", 20.0f, FloatAttributeModifierType::Flat); });
+    Skill([=] { count->SetModifier("Skill", 2); });
     const IAbilityManager::Modifiers before = abilities->ActiveProjectileModifiers();
     ASSERT_EQ(before.size(), 2u);
 

@@ -1,0 +1,13 @@
+// The components that show the abilities on the player character, registered with the catalogue for
+// the programs that link the runs library.
+#include "runs/abilities/OrbitersRotationController.h"
+
+#include "engine/assets/DescribedTypeOf.h"
+#include "engine/core/ScriptBehaviour.h"
+
+namespace quarnis {
+
+ENGINE_REGISTER_TYPE(OrbitersRotationController, "Quarnis.OrbitersRotationController", "Quarnis",
+                     engine::ScriptBehaviour);
+
+} // namespace quarnis

@@ -6,7 +6,6 @@
 #include "runs/records/LootManager.h"
 #include "runs/records/LootVisual.h"
 #include "runs/records/ProtectorBallController.h"
-#include "runs/records/ProtectorShieldsController.h"
 #include "runs/records/UnitCountPair.h"
 
 #include "combat/records/UnitRecord.h"
@@ -19,7 +18,5 @@ ENGINE_REGISTER_TYPE(UnitCountPair, "Quarnis.UnitCountPair", "Quarnis");
 ENGINE_REGISTER_TYPE(LootVisual, "Quarnis.LootVisual", "Quarnis", engine::ScriptBehaviour);
 ENGINE_REGISTER_TYPE(LootManager, "Quarnis.LootManager", "Quarnis", engine::ScriptBehaviour);
 ENGINE_REGISTER_TYPE(ProtectorBallController, "Quarnis.ProtectorBallController", "Quarnis", engine::ScriptBehaviour);
-ENGINE_REGISTER_TYPE(ProtectorShieldsController, "Quarnis.ProtectorShieldsController", "Quarnis",
-                     engine::ScriptBehaviour);
 
 } // namespace quarnis

@@ -30,16 +30,6 @@ public:
 
 class ProjectileAddOnsTest : public ProjectileFixture {
 protected:
-    AProjectile* Fire(RangedWeapon* weapon, engine::Vector3 towards = engine::Vector3(0.0f, 10.0f, 0.0f)) {
-        AProjectile* shot = nullptr;
-        const auto listener =
-            platform::signals::Signal<AProjectile*>::Callback::FromLambda([&shot](AProjectile* p) { shot = p; });
-        weapon->ProjectileSpawned.AddListener(listener);
-        weapon->Attack(towards);
-        weapon->ProjectileSpawned.RemoveListener(listener);
-        return shot;
-    }
-
     // A template whose root carries the expanding add-on: side visuals at ±0.2, a 1 × 2 capsule.
     void UseExpanding() {
         projectileTemplate = MakeProjectileTemplate("Fan", 1.0f);

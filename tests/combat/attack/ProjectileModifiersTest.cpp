@@ -28,17 +28,6 @@ class StillProjectile : public AProjectile {};
 
 class ProjectileModifiersTest : public ProjectileFixture {
 protected:
-    // The projectile a weapon's attack at `towards` spawned.
-    AProjectile* Fire(RangedWeapon* weapon, engine::Vector3 towards = engine::Vector3(0.0f, 10.0f, 0.0f)) {
-        AProjectile* shot = nullptr;
-        const auto listener =
-            platform::signals::Signal<AProjectile*>::Callback::FromLambda([&shot](AProjectile* p) { shot = p; });
-        weapon->ProjectileSpawned.AddListener(listener);
-        weapon->Attack(towards);
-        weapon->ProjectileSpawned.RemoveListener(listener);
-        return shot;
-    }
-
     // A ready enemy of the room, with its collider on the unit layer; the fake's closest-enemy rule
     // sees it.
     Enemy* EnemyAt(engine::Vector3 at, float health = 100.0f) {

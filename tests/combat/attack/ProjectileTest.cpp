@@ -36,16 +36,6 @@ private:
 
 class ProjectileTest : public ProjectileFixture {
 protected:
-    // An enemy's shot fired straight up from the origin; the projectile it spawned.
-    AProjectile* Fire(RangedWeapon* weapon, engine::Vector3 towards = engine::Vector3(0.0f, 10.0f, 0.0f)) {
-        AProjectile* shot = nullptr;
-        const auto listener =
-            platform::signals::Signal<AProjectile*>::Callback::FromLambda([&shot](AProjectile* p) { shot = p; });
-        weapon->ProjectileSpawned.AddListener(listener);
-        weapon->Attack(towards);
-        weapon->ProjectileSpawned.RemoveListener(listener);
-        return shot;
-    }
     std::vector<ProjectileTargetType> Reports(AProjectile* shot) {
         std::vector<ProjectileTargetType> reports;
         shot->Destroyed.AddListener(platform::signals::Signal<ProjectileTarget>::Callback::FromLambda(

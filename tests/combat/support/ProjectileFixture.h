@@ -53,6 +53,17 @@ protected:
         projectileTemplate = MakeProjectileTemplate("Arrow");
     }
 
+    // The projectile that a weapon's attack at `towards` (straight up by default) spawned.
+    AProjectile* Fire(RangedWeapon* weapon, engine::Vector3 towards = engine::Vector3(0.0f, 10.0f, 0.0f)) {
+        AProjectile* shot = nullptr;
+        const auto listener =
+            platform::signals::Signal<AProjectile*>::Callback::FromLambda([&shot](AProjectile* p) { shot = p; });
+        weapon->ProjectileSpawned.AddListener(listener);
+        weapon->Attack(towards);
+        weapon->ProjectileSpawned.RemoveListener(listener);
+        return shot;
+    }
+
     // A straight projectile (or one of kind T): a kinematic body at the root, the trigger relay on a
     // child, a visual.
     template <class T = RegularProjectile>

@@ -3,9 +3,9 @@
 // intake (sound choice, health, damage number look-up, the run service's report). Reported per call:
 // the time and the heap allocations; the aim is none.
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/BenchPlayer.h"
 
 #include "combat/attack/AttackManager.h"
-#include "combat/units/APlayer.h"
 #include "combat/units/AvatarConfig.h"
 #include "combat/units/EffectsController.h"
 #include "combat/units/Enemy.h"
@@ -29,20 +29,7 @@ namespace {
 
 constexpr int kEnemies = 20;
 
-class BenchPlayer : public quarnis::APlayer {
-public:
-    void ChangeMovementMultiplier(float) override {}
-    void Stun(float) override {}
-    quarnis::DefenseInfo DefenseInfo() const override { return {}; }
-    bool IsGoingToLevelUp() const override { return false; }
-    float CurrentBonusHealth() const override { return 0.0f; }
-    void SetCurrentBonusHealth(float) override {}
-    float CurrentExperience() const override { return 0.0f; }
-    void SetCurrentExperience(float) override {}
-    quarnis::PlayerEffectsController* PlayerEffectsController() const override { return nullptr; }
-    void AddTemporaryHP(int) override {}
-    quarnis::Weapon* MainWeapon() const override { return nullptr; }
-};
+using bench::BenchPlayer;
 
 struct HitWorld {
     engine::HeadlessDriver driver{0.02f};

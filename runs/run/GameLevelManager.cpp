@@ -264,6 +264,8 @@ void GameLevelManager::OnFreshClassicRun() {
         if (IGlobalEventAggregator* events = AGame::GlobalEventAggregator()) events->Trigger(started);
     } catch (const std::exception& error) {
         engine::Log::Warning(std::string(kLog) + "The run-started report failed: " + error.what(), this);
+    } catch (...) {
+        engine::Log::Warning(std::string(kLog) + "The run-started report failed", this);
     }
 }
 
@@ -359,6 +361,7 @@ void GameLevelManager::FinishRun(RunResultType result) {
 }
 
 void GameLevelManager::FinishRunInternal(const AfterLevelContext& context) {
+    const GameModeType mode = RunData() ? RunData()->CurrentGameModeType() : GameModeType::None;
     if (RunDataManager* runData = RunData()) runData->SetSaveAvailable(false);
     _isLevelPlaying = false;
     ClearRoom();
@@ -370,7 +373,7 @@ void GameLevelManager::FinishRunInternal(const AfterLevelContext& context) {
     }
     engine::Time::SetTimeScale(1.0f);
     _runFinished.Dispatch(context.Result);
-    ReportFinishedRun(context, RunData() ? RunData()->CurrentGameModeType() : GameModeType::None);
+    ReportFinishedRun(context, mode);
     if (auto* skills = Service<SkillManager>()) skills->ClearAll();
     if (_levelMode) {
         _levelMode->Dispose();

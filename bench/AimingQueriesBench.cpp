@@ -3,20 +3,18 @@
 // nearest visible enemy with two ignored (FindClosestEnemy). Reported per call: the time and the heap
 // allocations; the aim is none.
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/BenchEnemy.h"
 #include "bench/support/BenchPlayer.h"
 
 #include "runs/levels/ClassicLevelMode.h"
 #include "runs/run/GameLevelManager.h"
 
-#include "combat/units/AvatarConfig.h"
-#include "combat/units/EffectsController.h"
 #include "combat/units/Enemy.h"
 #include "combat/units/IDamageble.h"
 
 #include "core/services/DefaultGame.h"
 
 #include "engine/backends/HeadlessDriver.h"
-#include "engine/core/ConstructionBatch.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -59,19 +57,11 @@ struct AimWorld {
             const float angle = 6.2831853f * static_cast<float>(i) / kEnemies;
             const float radius = 4.0f + 0.1f * static_cast<float>(i);
             const engine::Vector3 at(radius * std::cos(angle), radius * std::sin(angle), 0.0f);
-            quarnis::Enemy* enemy = nullptr;
-            {
-                engine::ConstructionBatch batch;
-                engine::SceneObject* body = engine::SceneObject::Create("Enemy" + std::to_string(i));
-                engine::SceneObject* avatar = engine::SceneObject::Create("Avatar");
-                avatar->GetTransform()->SetParent(body->GetTransform(), false);
-                enemy = body->AddComponent<quarnis::Enemy>();
-                enemy->avatarConfig = avatar->AddComponent<quarnis::AvatarConfig>();
-                enemy->effectsController = body->AddComponent<quarnis::EffectsController>();
-                body->SetLayer(kEnemyLayer);
-                body->GetTransform()->SetPosition(at);
-                body->AddComponent<engine::BoxCollider2D>()->SetSize(engine::Vector2(1.0f, 1.0f));
-            }
+            quarnis::Enemy* enemy = bench::MakeBenchEnemy("Enemy" + std::to_string(i), [&](quarnis::Enemy& made) {
+                made.GetSceneObject()->SetLayer(kEnemyLayer);
+                made.GetTransform()->SetPosition(at);
+                made.GetSceneObject()->AddComponent<engine::BoxCollider2D>()->SetSize(engine::Vector2(1.0f, 1.0f));
+            });
             enemy->SetReady(true);
             mode->RegisterEnemy(enemy);
             enemies.push_back(enemy);

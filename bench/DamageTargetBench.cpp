@@ -3,17 +3,16 @@
 // intake (sound choice, health, damage number look-up, the run service's report). Reported per call:
 // the time and the heap allocations; the aim is none.
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/BenchEnemy.h"
+#include "bench/support/BenchPlayer.h"
 
 #include "combat/attack/AttackManager.h"
-#include "combat/units/APlayer.h"
-#include "combat/units/AvatarConfig.h"
 #include "combat/units/EffectsController.h"
 #include "combat/units/Enemy.h"
 
 #include "core/services/DefaultGame.h"
 
 #include "engine/backends/HeadlessDriver.h"
-#include "engine/core/ConstructionBatch.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -29,20 +28,7 @@ namespace {
 
 constexpr int kEnemies = 20;
 
-class BenchPlayer : public quarnis::APlayer {
-public:
-    void ChangeMovementMultiplier(float) override {}
-    void Stun(float) override {}
-    quarnis::DefenseInfo DefenseInfo() const override { return {}; }
-    bool IsGoingToLevelUp() const override { return false; }
-    float CurrentBonusHealth() const override { return 0.0f; }
-    void SetCurrentBonusHealth(float) override {}
-    float CurrentExperience() const override { return 0.0f; }
-    void SetCurrentExperience(float) override {}
-    quarnis::PlayerEffectsController* PlayerEffectsController() const override { return nullptr; }
-    void AddTemporaryHP(int) override {}
-    quarnis::Weapon* MainWeapon() const override { return nullptr; }
-};
+using bench::BenchPlayer;
 
 struct HitWorld {
     engine::HeadlessDriver driver{0.02f};
@@ -61,17 +47,8 @@ struct HitWorld {
         data->health = 1e12f;
         const float endless = std::numeric_limits<float>::infinity();
         for (int i = 0; i < kEnemies; ++i) {
-            quarnis::Enemy* enemy = nullptr;
-            {
-                engine::ConstructionBatch batch;
-                engine::SceneObject* body = engine::SceneObject::Create("Enemy" + std::to_string(i));
-                engine::SceneObject* avatar = engine::SceneObject::Create("Avatar");
-                avatar->GetTransform()->SetParent(body->GetTransform(), false);
-                enemy = body->AddComponent<quarnis::Enemy>();
-                enemy->avatarConfig = avatar->AddComponent<quarnis::AvatarConfig>();
-                enemy->effectsController = body->AddComponent<quarnis::EffectsController>();
-                enemy->SetUnitData(data);
-            }
+            quarnis::Enemy* enemy = bench::MakeBenchEnemy("Enemy" + std::to_string(i),
+                                                          [&](quarnis::Enemy& made) { made.SetUnitData(data); });
             enemy->ApplyEffectPerTick(quarnis::EffectType::Fire, 0.001f, endless);
             enemy->ApplyEffectPerTick(quarnis::EffectType::Poison, 0.001f, endless);
             enemies.push_back(enemy);

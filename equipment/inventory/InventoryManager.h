@@ -7,11 +7,13 @@
 #include "equipment/items/ItemInstance.h"
 #include "equipment/items/ItemRarityDefinition.h"
 
+#include "runs/run/IEquippedItems.h"
+
 #include "economy/rewards/IRewardClaimerFactory.h"
 #include "economy/rewards/IRewardLeafClaimer.h"
 
 #include "persistence/conditions/ItemSlotType.h"
-#include "persistence/startup/ALoadableServiceManager.h"
+#include "persistence/startup/ALoadableServiceManagerAs.h"
 
 #include "engine/routines/Routine.h"
 
@@ -24,7 +26,8 @@ namespace quarnis {
 
 class TallyRewardClaimer;
 
-class InventoryManager : public ALoadableServiceManager<InventoryManager>, public IRewardLeafClaimer {
+// Found under its own type and as the equipped items that the run reports.
+class InventoryManager : public ALoadableServiceManagerAs<InventoryManager, IEquippedItems>, public IRewardLeafClaimer {
 public:
     using ItemPtr = std::shared_ptr<ItemInstance>;
     using DefinitionFilter = std::function<bool(const ItemDefinition&)>;
@@ -33,7 +36,7 @@ public:
     // A null item is ignored; an item already owned is not added twice.
     void AddItemToInventory(const ItemPtr& item);
     // Slot and item pairs, in slot order.
-    std::vector<std::pair<ItemSlotType, ItemPtr>> GetAllEquipped() const;
+    std::vector<std::pair<ItemSlotType, ItemPtr>> GetAllEquipped() const override;
     bool HasEquippedInSlot(ItemSlotType slot) const;
     // Equips an owned item (added to the inventory when it is not owned); none empties the slot.
     void SetItemEquipped(ItemSlotType slot, const ItemPtr& item);

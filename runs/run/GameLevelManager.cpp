@@ -1,10 +1,15 @@
 #include "runs/run/GameLevelManager.h"
 
+#include "runs/levels/IDailyTask.h"
+#include "runs/levels/IDailyTaskBundle.h"
 #include "runs/levels/LevelExit.h"
 #include "runs/levels/LevelMode.h"
 #include "runs/levels/LevelSelector.h"
 #include "runs/records/LootManager.h"
 #include "runs/run/AfterLevelContext.h"
+#include "runs/run/IAfterRunInterstitial.h"
+#include "runs/run/IEquippedItems.h"
+#include "runs/run/ITimedChests.h"
 #include "runs/rundata/RunDataManager.h"
 #include "runs/skills/SkillManager.h"
 #include "runs/ui/GameViewController.h"
@@ -20,6 +25,11 @@
 #include "combat/units/IExitBlocker.h"
 #include "combat/units/PlayerAttributesStatic.h"
 
+#include "services/records/EventEventFinished.h"
+#include "services/records/EventRunFinished.h"
+#include "services/records/EventRunStarted.h"
+#include "services/records/IEngagementTimeTracker.h"
+
 #include "economy/records/IGlobalRewardClaimer.h"
 
 #include "view/game/ScreenIDs.h"
@@ -32,6 +42,8 @@
 #include "persistence/globaldata/GlobalData.h"
 
 #include "core/pools/PoolUtils.h"
+#include "core/services/AGame.h"
+#include "core/services/IGlobalEventAggregator.h"
 #include "core/services/Services.h"
 
 #include "engine/assets/DescribedTypeOf.h"
@@ -49,6 +61,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <limits>
 #include <type_traits>
@@ -185,7 +198,10 @@ void GameLevelManager::StartNormalRun(bool resumeRun) {
     if (GameModeManager* worlds = Worlds())
         if (const ILevelFlow* flow = worlds->CurrentFlow()) flow->ResetLevelAndUnitPriorities();
     _exitBlockers.clear();
-    if (resumeRun && runData) runData->LoadSavedData();
+    if (resumeRun && runData)
+        runData->LoadSavedData();
+    else
+        OnFreshClassicRun();
     ChangeScreen(DungeonScreen);
     _runStarted.Dispatch();
     StartFirstRoom();
@@ -212,8 +228,80 @@ void GameLevelManager::StartTutorial() {
     if (CannotStart()) return;
     PrepareRun();
     if (runData) runData->SetNumRevivesRemaining(0);
+    if (auto* tracker = Service<IEngagementTimeTracker>(); tracker != nullptr && tracker->IsUserEligibleForTracking())
+        if (const std::optional<std::int64_t> total = tracker->TotalUserEngagement(); total && runData)
+            runData->TutorialTime = *total;
     ChangeScreen(DungeonScreen);
     StartFirstRoom();
+}
+
+void GameLevelManager::StartDailyTask(const std::shared_ptr<IDailyTask>& dailyTask) {
+    if (!dailyTask) {
+        engine::Log::Error(std::string(kLog) + "A daily-task run cannot start without a daily task", this);
+        return;
+    }
+    StartEventRun(dailyTask->GenerateGameBundle());
+    dailyTask->OnRunStarted();
+}
+
+void GameLevelManager::OnFreshClassicRun() {
+    if (auto* chests = Service<ITimedChests>()) chests->GiveChestToSlot(chests->GetChestIDByCondition());
+    // The report must never stop the run from starting.
+    try {
+        EventRunStarted::Items items;
+        if (const auto* inventory = Service<IEquippedItems>())
+            for (const auto& [slot, item] : inventory->GetAllEquipped())
+                if (item) items.push_back(item);
+        // The talent definitions come with the talent system: until then no talent is listed.
+        std::shared_ptr<PlayerAttributesStatic> stats = PlayerAttributesStatic::Instance();
+        const float health = stats && stats->health ? stats->health->CurrentValue() : 0.0f;
+        const float damage = stats && stats->damage ? stats->damage->CurrentValue() : 0.0f;
+        const auto* attributes = Service<DynamicAttributesManager>();
+        GameModeManager* worlds = Worlds();
+        EventRunStarted started(std::move(items), {}, health, damage,
+                                attributes ? attributes->GetAttributeStatistics() : std::vector<std::string>{},
+                                worlds ? worlds->CurrentWorldDifficultySetting() : WorldDifficultySetting::Normal);
+        if (IGlobalEventAggregator* events = AGame::GlobalEventAggregator()) events->Trigger(started);
+    } catch (const std::exception& error) {
+        engine::Log::Warning(std::string(kLog) + "The run-started report failed: " + error.what(), this);
+    } catch (...) {
+        engine::Log::Warning(std::string(kLog) + "The run-started report failed", this);
+    }
+}
+
+void GameLevelManager::ReportFinishedRun(const AfterLevelContext& context, GameModeType mode) {
+    RunDataManager* runData = RunData();
+    IGlobalEventAggregator* events = AGame::GlobalEventAggregator();
+    const std::shared_ptr<IRewardInstance> rewards = runData ? runData->RunRewards : nullptr;
+    const int damageTaken = runData ? runData->PlayerDamageTaken() : 0;
+    if (mode == GameModeType::DailyTask) {
+        const auto* taskBundle = dynamic_cast<const IDailyTaskBundle*>(context.GameBundle.get());
+        std::shared_ptr<IDailyTask> task = taskBundle ? taskBundle->Definition() : nullptr;
+        int wavesTotal = 0;
+        if (taskBundle != nullptr)
+            if (const auto* flow = dynamic_cast<const ILevelFlow*>(context.GameBundle->LevelFlow()))
+                wavesTotal = static_cast<int>(flow->GetAllSegmentsFlatten().size());
+        std::shared_ptr<IUniversalPrice> price = task ? task->GetStartPrice(task->CurrentStartCount() - 1) : nullptr;
+        const int wavesReached = (runData ? runData->CurrentSegmentNumber : 0) + 1;
+        if (events)
+            events->Trigger(EventEventFinished(context.Result, std::move(task), std::move(price), wavesTotal,
+                                               wavesReached, rewards, damageTaken));
+        return;
+    }
+    if (mode != GameModeType::Classic) return;
+    if (events && runData) {
+        auto* skills = Service<SkillManager>();
+        GameModeManager* worlds = Worlds();
+        events->Trigger(
+            EventRunFinished(context.Result, rewards, skills ? skills->ActiveSkills : SkillManager::SkillList{}, {},
+                             runData->DoubleCoins, runData->SacrificeTaken(), runData->ReviveOption(), damageTaken,
+                             runData->WheelSpin(), runData->BonusWheelSpin(), runData->LastStageConfig,
+                             worlds ? worlds->CurrentWorldDifficultySetting() : WorldDifficultySetting::Normal));
+    }
+    if (auto* interstitial = Service<IAfterRunInterstitial>()) {
+        interstitial->TryShowInterstitial();
+        interstitial->ResetCounters();
+    }
 }
 
 void GameLevelManager::LoadPreSavePoint() {
@@ -273,6 +361,7 @@ void GameLevelManager::FinishRun(RunResultType result) {
 }
 
 void GameLevelManager::FinishRunInternal(const AfterLevelContext& context) {
+    const GameModeType mode = RunData() ? RunData()->CurrentGameModeType() : GameModeType::None;
     if (RunDataManager* runData = RunData()) runData->SetSaveAvailable(false);
     _isLevelPlaying = false;
     ClearRoom();
@@ -284,6 +373,7 @@ void GameLevelManager::FinishRunInternal(const AfterLevelContext& context) {
     }
     engine::Time::SetTimeScale(1.0f);
     _runFinished.Dispatch(context.Result);
+    ReportFinishedRun(context, mode);
     if (auto* skills = Service<SkillManager>()) skills->ClearAll();
     if (_levelMode) {
         _levelMode->Dispose();

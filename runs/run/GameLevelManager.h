@@ -31,6 +31,7 @@
 namespace quarnis {
 
 class IDamageble;
+class IDailyTask;
 class IGameBundle;
 class RunDataManager;
 class GameModeManager;
@@ -75,6 +76,8 @@ public:
     void StartEventRun(const std::shared_ptr<IGameBundle>& gameBundle);
     void StartTutorial();
     void LoadPreSavePoint();
+    // StartEventRun on the task's new bundle; the task then counts the start, also when it was refused.
+    void StartDailyTask(const std::shared_ptr<IDailyTask>& dailyTask);
     void FinishRun(RunResultType result) override;
     void DeathInTutorial() override;
     bool IsRunPlaying() const { return _isRunPlaying; }
@@ -224,6 +227,10 @@ private:
     // ends the run with Error; false when the start can go on.
     bool CannotStart();
     void FinishRunInternal(const AfterLevelContext& context);
+    // What a fresh classic run and a finished run report: the chest drop, the analytics events and the
+    // after-run advert.
+    void OnFreshClassicRun();
+    void ReportFinishedRun(const AfterLevelContext& context, GameModeType mode);
     engine::Routine ChangeScreenAfter(std::string screen, float seconds);
     engine::Routine ReloadTutorialRoom();
     void ClearRoom();

@@ -485,6 +485,7 @@ public:
         : SimpleGameBundle(nullptr, std::move(flow)), _skills(std::move(skills)) {}
     std::vector<std::shared_ptr<SkillDefinition>> GetRandomSkills() const override { return _skills; }
     int SkillSelectCount() const override { return 1; }
+    std::shared_ptr<IDailyTask> Definition() const override { return nullptr; }
 
 private:
     std::vector<std::shared_ptr<SkillDefinition>> _skills;

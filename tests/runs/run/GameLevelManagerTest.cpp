@@ -1,6 +1,7 @@
 #include "runs/run/GameLevelManager.h"
 
 #include "runs/levels/LevelMode.h"
+#include "runs/ui/GameViewController.h"
 
 #include "tests/combat/support/UnitFixture.h"
 
@@ -13,6 +14,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/math/Layers.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
 #include "platform/behaviour/GlobalVariables.h"
 
 #include <gtest/gtest.h>
@@ -324,6 +326,29 @@ TEST_F(GameLevelManagerTest, TheRoomShareCountsOnlyThePlacedEnemiesLostHealth) {
     EXPECT_EQ(levels->CurrentRoomShare(), 75);
     ModeWith({placed(0.0f, 100.0f, SpawnType::VariantSpawned)});
     EXPECT_EQ(levels->CurrentRoomShare(), 99);
+}
+
+TEST_F(GameLevelManagerTest, OnlyTargetsInsideTheCamerasViewportWithItsTopMarginAreVisibleByIt) {
+    engine::SceneObject* target = engine::SceneObject::Create("Target");
+    target->GetTransform()->SetPosition(engine::Vector3(1000.0f, 1000.0f, 0.0f));
+    EXPECT_TRUE(levels->IsVisibleByCamera(target)) << "without a camera";
+
+    auto* camera = engine::SceneObject::Create("Camera")->AddComponent<engine::Camera>();
+    camera->GetTransform()->SetPosition(engine::Vector3(0.0f, 0.0f, -10.0f));
+    camera->SetOrthographic(true);
+    camera->SetAspect(1.0f);
+    auto* view = engine::SceneObject::Create("DungeonScreen")->AddComponent<GameViewController>();
+    view->screenCamera = camera;
+    levels->SetGameView(view);
+    const struct {
+        float x, y;
+        bool visible;
+    } cases[] = {{0.5f, 0.5f, true},   {0.0f, 0.0f, true},    {1.0f, 1.02f, true},  {0.5f, 1.05f, false},
+                 {1.05f, 0.5f, false}, {-0.05f, 0.5f, false}, {0.5f, -0.05f, false}};
+    for (const auto& c : cases) {
+        target->GetTransform()->SetPosition(camera->ViewportToWorldPoint(engine::Vector3(c.x, c.y, 10.0f)));
+        EXPECT_EQ(levels->IsVisibleByCamera(target), c.visible) << c.x << ", " << c.y;
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "runs/abilities/AProtectorBall.h"
 #include "runs/abilities/FireProtectorBall.h"
 #include "runs/abilities/IceProtectorBall.h"
+#include "runs/abilities/InvincibilityShieldController.h"
 #include "runs/abilities/LightningProtectorBall.h"
 #include "runs/abilities/OrbitersRotationController.h"
 #include "runs/abilities/PoisonProtectorBall.h"
@@ -30,5 +31,7 @@ ENGINE_REGISTER_TYPE(FireProtectorBall, "Quarnis.FireProtectorBall", "Quarnis", 
 ENGINE_REGISTER_TYPE(IceProtectorBall, "Quarnis.IceProtectorBall", "Quarnis", AProtectorBall);
 ENGINE_REGISTER_TYPE(LightningProtectorBall, "Quarnis.LightningProtectorBall", "Quarnis", AProtectorBall);
 ENGINE_REGISTER_TYPE(PoisonProtectorBall, "Quarnis.PoisonProtectorBall", "Quarnis", AProtectorBall);
+ENGINE_REGISTER_TYPE(InvincibilityShieldController, "Quarnis.InvincibilityShieldController", "Quarnis",
+                     engine::ScriptBehaviour);
 
 } // namespace quarnis

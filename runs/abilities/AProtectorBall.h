@@ -46,6 +46,7 @@ public:
     // The unit credited with the ball's damage; found on the ball's parents when it is left unset.
     engine::Ref<Unit> ownerUnit;
     engine::LayerMask collisionMask;
+    // Both made without knockback, as spells of no base damage; the element ball sets the damages.
     AttackInfo SpellAttackInfo;
     AttackInfo TouchAttackInfo;
 
@@ -53,6 +54,8 @@ public:
     void Fields(V& v) {
         v("ownerUnit", ownerUnit);
         v("collisionMask", collisionMask);
+        v("SpellAttackInfo", SpellAttackInfo);
+        v("TouchAttackInfo", TouchAttackInfo);
     }
 
 protected:

@@ -335,6 +335,8 @@ TEST_F(ProtectorBallTest, ACopiedBallListNamesTheCopysBallsAndShowsThemForTheirS
     EXPECT_EQ(ball->GetTransform()->Parent(), copy->GetTransform());
     EXPECT_TRUE(Shown(*ball));
     EXPECT_FLOAT_EQ(ball->TouchAttackInfo.BaseDamage(), 50.0f);
+    EXPECT_EQ(ball->TouchAttackInfo.AttackStyle(), AttackStyle::Spell);
+    EXPECT_FALSE(ball->SpellAttackInfo.PerformKnockback());
     EXPECT_FALSE(Shown(*original)) << "the template is left alone";
 }
 

@@ -5,7 +5,6 @@
 
 #include "runs/records/LootManager.h"
 #include "runs/records/LootVisual.h"
-#include "runs/records/ProtectorBallController.h"
 #include "runs/records/UnitCountPair.h"
 
 #include "combat/records/UnitRecord.h"
@@ -17,6 +16,5 @@ namespace quarnis {
 ENGINE_REGISTER_TYPE(UnitCountPair, "Quarnis.UnitCountPair", "Quarnis");
 ENGINE_REGISTER_TYPE(LootVisual, "Quarnis.LootVisual", "Quarnis", engine::ScriptBehaviour);
 ENGINE_REGISTER_TYPE(LootManager, "Quarnis.LootManager", "Quarnis", engine::ScriptBehaviour);
-ENGINE_REGISTER_TYPE(ProtectorBallController, "Quarnis.ProtectorBallController", "Quarnis", engine::ScriptBehaviour);
 
 } // namespace quarnis

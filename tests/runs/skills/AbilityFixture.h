@@ -1,7 +1,8 @@
 #pragma once
 // The ability service on a clean slate: the stat service over the stats made by the test, the player
 // character's stat set, the run service's fake with a player character, and "skills" that write
-// modifiers now and again after every full refresh, as the skill service does.
+// modifiers now and again after every full refresh, as the skill service does. It stands on the unit
+// fixture, or on one built on it (the projectile room).
 
 #include "runs/skills/AbilityDefinition.h"
 #include "runs/skills/AbilityDefinitionList.h"
@@ -27,13 +28,14 @@
 
 namespace quarnis::test {
 
-class AbilityFixture : public UnitFixture {
+template <class Base>
+class AbilityFixtureOf : public Base {
 protected:
-    AbilityFixture() {
-        player = Make<TestPlayer>();
+    AbilityFixtureOf() {
+        player = this->template Make<TestPlayer>();
         player->SetMaxHealth(1000.0f);
         player->SetCurrentHealth(100.0f);
-        level.player = player;
+        this->level.player = player;
         playerStats = engine::Asset::CreateInstance<PlayerAttributesStatic>();
         health = Float(0.0f, "Health");
         healthRecovery = Float(0.0f, "HealthRecovery");
@@ -88,12 +90,12 @@ protected:
         stats = engine::SceneObject::Create("Stats")->AddComponent<DynamicAttributesManager>();
         stats->dynamicAttributesList = statList;
         stats->AttributeRefreshRequested.AddListener(
-            platform::signals::Signal<>::Callback::Bind(this, &AbilityFixture::ApplySkills));
+            platform::signals::Signal<>::Callback::Bind(this, &AbilityFixtureOf::ApplySkills));
         // Whole-second frames keep the game clock on whole numbers.
         stats->StartRoutine(stats->LoadingRoutine());
-        driver.Step(1.0f);
+        this->driver.Step(1.0f);
         abilities->StartRoutine(abilities->LoadingRoutine());
-        driver.Step(1.0f);
+        this->driver.Step(1.0f);
     }
 
     // Writes now and again after every full refresh.
@@ -118,5 +120,7 @@ private:
     std::vector<std::shared_ptr<ADynamicAttribute>> known;
     std::vector<std::function<void()>> skills;
 };
+
+using AbilityFixture = AbilityFixtureOf<UnitFixture>;
 
 } // namespace quarnis::test

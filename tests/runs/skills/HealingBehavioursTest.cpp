@@ -3,9 +3,12 @@
 #include "runs/skills/LifeStealBehaviour.h"
 
 #include "combat/units/Enemy.h"
+#include "combat/units/IGameLevelManager.h"
 #include "combat/units/TriggerDynamicAttribute.h"
 
 #include "tests/runs/skills/AbilityFixture.h"
+
+#include "core/services/Services.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +129,23 @@ TEST_F(HealingBehavioursTest, LifeStealStopsListeningWhenTheServiceGoes) {
     enemy->SetMaxHealth(5000.0f);
 
     engine::Object::DestroyImmediate(abilities->GetSceneObject());
+    level.enemyPreparedToDie.Dispatch(enemy);
+    EXPECT_EQ(player->CurrentHealth(), 100.0f);
+}
+
+// The run service that comes up after the abilities is never heard: the load order puts it first.
+TEST_F(HealingBehavioursTest, LifeStealDoesNotListenWhenTheRunServiceWasNotRegisteredAsTheAbilitiesInitialised) {
+    auto steal = std::make_shared<LifeStealBehaviour>();
+    steal->stealPercentage = Float(10.0f);
+    health->SetModifier("Base", 400.0f, FloatAttributeModifierType::Flat);
+    auto ability = Ability(steal);
+    ASSERT_TRUE(UnregisterService<IGameLevelManager>(&level));
+    Load();
+    RegisterService<IGameLevelManager>(&level);
+    EXPECT_TRUE(ability->IsActive());
+    Enemy* enemy = Make<Enemy>();
+    enemy->SetMaxHealth(5000.0f);
+
     level.enemyPreparedToDie.Dispatch(enemy);
     EXPECT_EQ(player->CurrentHealth(), 100.0f);
 }

@@ -67,10 +67,11 @@ public:
         : SimpleGameBundle(std::move(skin), std::move(flow)), _task(std::move(task)) {}
     std::vector<std::shared_ptr<SkillDefinition>> GetRandomSkills() const override { return {}; }
     int SkillSelectCount() const override { return 0; }
-    std::shared_ptr<IDailyTask> Definition() const override { return _task; }
+    std::shared_ptr<IDailyTask> Definition() const override { return _task.lock(); }
 
 private:
-    std::shared_ptr<IDailyTask> _task;
+    // The fake task keeps the bundle it hands out: held weakly, so the two do not keep each other.
+    std::weak_ptr<IDailyTask> _task;
 };
 
 // The later services the run reports to, each recording what it receives into one log.

@@ -70,7 +70,7 @@ public:
     std::shared_ptr<IDailyTask> Definition() const override { return _task.lock(); }
 
 private:
-    // Weak: the fake task holds its bundle, and a strong pointer back would leak both.
+    // The fake task keeps the bundle it hands out: held weakly, so the two do not keep each other.
     std::weak_ptr<IDailyTask> _task;
 };
 

@@ -79,7 +79,9 @@ void Enemy::UpdateCurrentHp() {
 
 void Enemy::SetReady(bool ready) {
     DamagableUnit::SetReady(ready);
-    _State = ready ? EnemyState::Ready : EnemyState::Prepared;
+    // A dead enemy stays dead: every unit is made not ready when the room is cleared, and a dead one
+    // counted as alive again would keep the room from being cleared once more.
+    if (_State != EnemyState::Dead) _State = ready ? EnemyState::Ready : EnemyState::Prepared;
 }
 
 void Enemy::SetCanBeTargeted(bool state) {

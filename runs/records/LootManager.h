@@ -6,6 +6,7 @@
 #include "core/services/AService.h"
 
 #include "engine/core/Ref.h"
+#include "engine/routines/Routine.h"
 
 namespace quarnis {
 
@@ -22,6 +23,9 @@ public:
     void InitializeExpScaling() { ++expScalingInitializations; }
     void InitializeDrops() { ++dropInitializations; }
     void ClearLootLists() { ++lootListClearings; }
+    // The completion routine's calls: whether the room has drops to gather, and their gathering flight.
+    bool HasCurrentRoomAnyDrop() const { return false; }
+    engine::Routine GainLoot() { co_return; }
 
     template <class V>
     void Fields(V& v) {

@@ -137,6 +137,7 @@ void GameLevelManager::ListenToOwnSignals(bool add) {
     hook(_levelUnloaded, &GameLevelManager::OnLevelNotPlaying);
     hook(_runStarted, &GameLevelManager::OnRunStarted);
     hook(_runFinished, &GameLevelManager::OnRunFinished);
+    hook(_levelExitReached, &GameLevelManager::OnLevelExitReached);
 }
 
 RunDataManager* GameLevelManager::RunData() const { return Service<RunDataManager>(); }
@@ -309,6 +310,9 @@ void GameLevelManager::LoadPreSavePoint() {
 }
 
 void GameLevelManager::FinishRun(RunResultType result) {
+    // A run that ends while its room is being left loads no further room.
+    if (IsRunning(_nextRoomRoutine)) StopRoutine(_nextRoomRoutine);
+    _nextRoomRoutine = {};
     RunDataManager* runData = RunData();
     const GameModeType mode = runData ? runData->CurrentGameModeType() : GameModeType::None;
     AfterLevelContext context;
@@ -425,12 +429,7 @@ void GameLevelManager::DeathInTutorial() {
 
 // The tutorial goes on: the same room is loaded again behind the overlay.
 engine::Routine GameLevelManager::ReloadTutorialRoom() {
-    auto* hub = Service<WindowExtensions>();
-    if (ALevelLoadingOverlay* overlay = hub ? hub->LevelLoadingOverlay() : nullptr) {
-        overlay->FadeIn();
-        co_await engine::While{
-            [overlay = engine::Ref<ALevelLoadingOverlay>(overlay)] { return overlay && overlay->IsFading(); }};
-    }
+    co_await FadeInLoadingOverlay();
     ClearRoom();
     StartFirstRoom();
 }
@@ -532,7 +531,8 @@ void GameLevelManager::TryIfLevelCompleted() {
 }
 
 engine::Routine GameLevelManager::CompletionRoutine() {
-    // The loot's gathering flight comes with the loot service; until then one frame passes.
+    LootManager* loot = Service<LootManager>();
+    if (loot != nullptr && loot->HasCurrentRoomAnyDrop()) co_await loot->GainLoot();
     co_await engine::NextFrame{};
     co_await engine::While{[this] {
         APlayer* player = _player.Get();
@@ -570,6 +570,7 @@ void GameLevelManager::ClearRoom() {
 
 void GameLevelManager::OnEnemyAwaken(Enemy* enemy) {
     StopCompletionRoutine();
+    if (LevelExit* exit = _currentLevelExit.Get()) exit->SetDoorClosed();
     if (_levelMode) _levelMode->RegisterEnemy(enemy);
 }
 
@@ -589,6 +590,35 @@ void GameLevelManager::OnLevelUnloaded() {
     runData->AddResourcesToTotal(reward);
     if (auto* claimer = Service<IGlobalRewardClaimer>(); claimer != nullptr && claimer->CanBeFullyClaimed(reward))
         claimer->TryClaimSilently(reward, true);
+}
+
+engine::Routine GameLevelManager::FadeInLoadingOverlay() {
+    auto* hub = Service<WindowExtensions>();
+    if (ALevelLoadingOverlay* overlay = hub ? hub->LevelLoadingOverlay() : nullptr) {
+        overlay->FadeIn();
+        co_await engine::While{
+            [overlay = engine::Ref<ALevelLoadingOverlay>(overlay)] { return overlay && overlay->IsFading(); }};
+    }
+}
+
+void GameLevelManager::OnLevelExitReached(bool loadNewRoom) {
+    if (loadNewRoom) {
+        _nextRoomRoutine = StartRoutine(NextRoomRoutine());
+        return;
+    }
+    ClearRoom();
+    _levelUnloaded.Dispatch();
+}
+
+// The room is left behind the overlay; the next room's load starts in the frame of LevelUnloaded.
+engine::Routine GameLevelManager::NextRoomRoutine() {
+    co_await FadeInLoadingOverlay();
+    RunDataManager* runData = RunData();
+    if (runData != nullptr && runData->CurrentGameModeType() == GameModeType::Classic) runData->SetSaveAvailable(true);
+    _nextRoomRoutine = {};
+    ClearRoom();
+    _levelUnloaded.Dispatch();
+    StartFirstRoom();
 }
 
 void GameLevelManager::OnPlayerDied() {

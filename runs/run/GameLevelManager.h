@@ -81,6 +81,8 @@ public:
     void FinishRun(RunResultType result) override;
     void DeathInTutorial() override;
     bool IsRunPlaying() const { return _isRunPlaying; }
+    // Fades the UI hub's room-loading overlay in and ends when the fade has ended (at once without one).
+    static engine::Routine FadeInLoadingOverlay();
 
     // Room and level mode.
     void SetLevelMode(std::shared_ptr<LevelMode> mode) override;
@@ -254,6 +256,9 @@ private:
     void OnPlayerDied();
     void OnRunStarted();
     void OnRunFinished(RunResultType);
+    // Leaving the room through its exit.
+    void OnLevelExitReached(bool loadNewRoom);
+    engine::Routine NextRoomRoutine();
 
     RunDataManager* RunData() const;
     GameModeManager* Worlds() const;
@@ -285,6 +290,7 @@ private:
     std::vector<IExitBlocker*> _exitBlockers;
     std::vector<Enemy*> _currentEnemies;
     engine::RoutineHandle _completionRoutine;
+    engine::RoutineHandle _nextRoomRoutine;
     engine::RoutineHandle _endOfLevelWait, _endOfRunWait, _screenWait;
     std::optional<std::string> _pendingScreen;
     ActionList _endOfLevelActions, _endOfRunActions, _runningActions;

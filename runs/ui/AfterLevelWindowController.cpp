@@ -1,16 +1,12 @@
 #include "runs/ui/AfterLevelWindowController.h"
 
 #include "runs/ui/AfterLevelProgress.h"
+#include "runs/ui/RewardFlyIn.h"
 #include "runs/ui/RunRewardsDoubler.h"
 
 #include "runs/levels/ILevelFlow.h"
 #include "runs/rundata/RunDataManager.h"
 #include "runs/worlds/GameWorld.h"
-
-#include "view/hub/IItemFlyInDisplay.h"
-#include "view/hub/WindowExtensions.h"
-
-#include "economy/rewards/IUpdateItemDisplayValue.h"
 
 #include "economy/records/IGlobalRewardClaimer.h"
 
@@ -24,7 +20,6 @@
 #include "engine/audio/SoundMiddleware.h"
 #include "engine/core/Log.h"
 
-#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -155,17 +150,7 @@ void AfterLevelWindowController::OnVideoWatched() {
         std::shared_ptr<IGlobalRewardClaimer::UpdatedItemList> items;
         if (claimer != nullptr && claimer->CanBeFullyClaimed(extra) &&
             claimer->TryClaimSilently(extra, true, currencies, items)) {
-            if (WindowExtensions* hub = Service<WindowExtensions>()) {
-                WindowExtensions::CurrencyDisplays flyingCurrencies;
-                if (currencies) flyingCurrencies = *currencies;
-                WindowExtensions::ItemDisplays flyingItems;
-                if (items) {
-                    for (const std::shared_ptr<IUpdateItemDisplayValue>& item : *items)
-                        if (auto shown = std::dynamic_pointer_cast<IItemFlyInDisplay>(item))
-                            flyingItems.push_back(shown);
-                }
-                hub->PerformRewardFlyIn(flyingCurrencies, flyingItems, false, nullptr);
-            }
+            RewardFlyIn::Perform(currencies, items, nullptr);
         }
     }
     run->DoubleCoins = true;

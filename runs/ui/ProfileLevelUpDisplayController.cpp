@@ -1,11 +1,7 @@
 #include "runs/ui/ProfileLevelUpDisplayController.h"
 
 #include "runs/ui/ProfileLevelUpSteps.h"
-
-#include "view/hub/IItemFlyInDisplay.h"
-#include "view/hub/WindowExtensions.h"
-
-#include "economy/rewards/IUpdateItemDisplayValue.h"
+#include "runs/ui/RewardFlyIn.h"
 
 #include "economy/records/IGlobalRewardClaimer.h"
 #include "economy/records/IRewardInstance.h"
@@ -72,18 +68,9 @@ engine::Routine ProfileLevelUpDisplayController::PlaySteps(std::vector<LevelUpHe
         if (PlayerLevelDisplayController* level = playerLevel.Get()) level->SetLevel(step.level);
         bar = progressBar.Get();
         if (!last && bar != nullptr) bar->SetFillAmount(0.0f);
-        WindowExtensions* hub = Service<WindowExtensions>();
-        if (!step.reward || hub == nullptr) continue;
-        WindowExtensions::CurrencyDisplays flyingCurrencies;
-        if (currencies) flyingCurrencies = *currencies;
-        WindowExtensions::ItemDisplays flyingItems;
-        if (items) {
-            for (const std::shared_ptr<IUpdateItemDisplayValue>& item : *items)
-                if (auto display = std::dynamic_pointer_cast<IItemFlyInDisplay>(item)) flyingItems.push_back(display);
-        }
+        if (!step.reward) continue;
         const engine::RectTransform* root = rewardRoot.Get();
-        hub->PerformRewardFlyIn(flyingCurrencies, flyingItems, false,
-                                root != nullptr ? root->GetSceneObject() : nullptr);
+        RewardFlyIn::Perform(currencies, items, root != nullptr ? root->GetSceneObject() : nullptr);
     }
 }
 

@@ -159,6 +159,16 @@ TEST_F(AfterLevelWindowControllerTest, OneVideoDoublesTheRewardsOncePerOpening) 
     EXPECT_FALSE(Shown(window->continueButton.Get()));
 }
 
+TEST_F(AfterLevelWindowControllerTest, AClosedWindowNoLongerHearsItsVideo) {
+    AfterLevelWindowController* window = Ended(RunResultType::Completed, 20);
+    window->CloseWindow();
+    driver.Run(30);
+    ASSERT_FALSE(IsOpen());
+    window->videoButton->SignalVideoWatched().Dispatch();
+    EXPECT_TRUE(claimer.claimed.empty());
+    EXPECT_FALSE(runData->DoubleCoins);
+}
+
 TEST_F(AfterLevelWindowControllerTest, AWrongContextClosesTheWindow) {
     Open<AfterLevelWindowController>("AfterLevel", ObjectValue::Of(std::string("Forest")));
     driver.Run(30);

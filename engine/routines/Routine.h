@@ -4,11 +4,13 @@
 // resumed by the frame loop; or it is driven by hand with MoveNext(), one step per call, whatever it awaits.
 
 #include "engine/core/ObjectId.h"
+#include "engine/routines/RoutineFrames.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/routines/Waits.h"
 
 #include <concepts>
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -61,6 +63,11 @@ public:
         bool manual = false; // driven by MoveNext: every await is one step
         RoutineHandle self;  // set when started on a behaviour
         ObjectId owner;
+
+        // Frames come from, and go back to, the routine frame pool: a steady frame that starts routines
+        // allocates nothing.
+        static void* operator new(std::size_t size) { return RoutineFrames::Take(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { RoutineFrames::Give(frame, size); }
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

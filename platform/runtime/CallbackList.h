@@ -2,14 +2,16 @@
 // An ordered multicast list of delegates, with the event semantics the system relies on:
 //  - Add appends, even a duplicate; AddUnique refuses an entry equal to one already present;
 //  - Remove drops the last equal entry and ignores a missing one;
-//  - the list is never changed in place: every change builds a new list, so an invocation that is
-//    running keeps calling the entries it started with (adds and removes during it take effect next time);
+//  - an invocation that is running keeps calling the entries it started with (adds and removes during
+//    it take effect next time): while an invocation or a snapshot shares the entries, a change builds
+//    a new list; an add or a remove on entries this list alone holds changes them in place;
 //  - Invoke calls the entries in order of addition; an exception ends the invocation and reaches the caller.
 //  - an entry whose target is gone (Delegate::IsTargetAlive) is never called, nor found by Contains or
 //    Remove; the next invocation drops it before it calls anything, and so does every change. Until
 //    then it is counted.
-// An empty list holds no storage. Invoking takes a reference to the current list and allocates nothing
-// unless it has an entry to drop.
+// A list never filled, or cleared, holds no storage; one emptied by removals keeps it, so that a
+// listener added and removed every round allocates nothing once the list has its size. Invoking takes
+// a reference to the current list and allocates nothing unless it has an entry to drop.
 
 #include "platform/runtime/Delegate.h"
 
@@ -31,6 +33,10 @@ public:
 
     void Add(const DelegateType& d) {
         if (!d) return;
+        if (Entries* own = OwnedAllAlive()) {
+            own->push_back(d);
+            return;
+        }
         auto next = LiveCopy();
         next->push_back(d);
         _entries = std::move(next);
@@ -57,12 +63,18 @@ public:
             }
         }
         if (victim == none && !metDead) return false;
+        if (Entries* own = metDead ? nullptr : Owned()) {
+            // Destroyed once the list is whole again: its captures may reach back into the list.
+            const DelegateType removed = std::move((*own)[victim]);
+            own->erase(own->begin() + static_cast<std::ptrdiff_t>(victim));
+            return true;
+        }
         auto next = std::make_shared<Entries>();
         next->reserve(now.size());
         for (std::size_t i = 0; i < now.size(); ++i) {
             if (i != victim && now[i].IsTargetAlive()) next->push_back(now[i]);
         }
-        Assign(std::move(next));
+        Replace(std::move(next));
         return victim != none;
     }
 
@@ -72,7 +84,7 @@ public:
     }
 
     void Clear() { _entries.reset(); }
-    bool Empty() const { return !_entries; }
+    bool Empty() const { return !_entries || _entries->empty(); }
     std::size_t Count() const { return _entries ? _entries->size() : 0; }
 
     // The current entries; a snapshot that later changes to the list do not touch. It may hold entries
@@ -102,15 +114,27 @@ public:
         if (!_entries ||
             std::all_of(_entries->begin(), _entries->end(), [](const DelegateType& e) { return e.IsTargetAlive(); }))
             return;
-        Assign(LiveCopy());
+        Replace(LiveCopy());
     }
 
     // Replaces the whole list (e.g. with another list's snapshot).
-    void Assign(std::shared_ptr<const Entries> entries) {
-        _entries = (entries && !entries->empty()) ? std::move(entries) : nullptr;
+    void Assign(const std::shared_ptr<const Entries>& entries) {
+        Replace(entries && !entries->empty() ? std::make_shared<Entries>(*entries) : nullptr);
     }
 
 private:
+    // The entries when this list alone holds them (no invocation runs over them, no snapshot keeps them).
+    Entries* Owned() const { return _entries && _entries.use_count() == 1 ? _entries.get() : nullptr; }
+    Entries* OwnedAllAlive() const {
+        Entries* own = Owned();
+        if (!own) return nullptr;
+        return std::all_of(own->begin(), own->end(), [](const DelegateType& e) { return e.IsTargetAlive(); }) ? own
+                                                                                                              : nullptr;
+    }
+    void Replace(std::shared_ptr<Entries> entries) {
+        _entries = (entries && !entries->empty()) ? std::move(entries) : nullptr;
+    }
+
     // A new list of the current entries less the dead ones.
     std::shared_ptr<Entries> LiveCopy() const {
         auto next = std::make_shared<Entries>();
@@ -122,7 +146,7 @@ private:
         return next;
     }
 
-    std::shared_ptr<const Entries> _entries;
+    std::shared_ptr<Entries> _entries;
 };
 
 } // namespace platform::runtime

@@ -73,6 +73,51 @@ TEST(CallbackList, RemoveDropsLastEqualAndInvocationUsesSnapshot) {
     EXPECT_EQ(list.Count(), 2u); // a and late
 }
 
+TEST(CallbackList, AddAndRemoveReuseTheStorageNobodyElseHolds) {
+    Counter c;
+    CallbackList<void(int)> list;
+    const auto add = Delegate<void(int)>::Bind(&c, &Counter::Add);
+    const auto sub = Delegate<void(int)>::Bind(&c, &Counter::Sub);
+    list.Add(add);
+    list.Add(sub);
+    const void* storage = list.Snapshot().get();
+    // A listener that comes and goes every round: the emptied list keeps its storage.
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_TRUE(list.Remove(add));
+        EXPECT_TRUE(list.Remove(sub));
+        EXPECT_TRUE(list.Empty());
+        list.Add(sub);
+        list.Add(add);
+        EXPECT_EQ(list.Snapshot().get(), storage);
+    }
+    list.Invoke(5);
+    EXPECT_EQ(c.value, 0);
+    EXPECT_EQ(list.Count(), 2u);
+    list.Clear();
+    EXPECT_EQ(list.Snapshot(), nullptr);
+}
+
+TEST(CallbackList, AHeldSnapshotKeepsItsEntriesThroughChanges) {
+    Counter c;
+    CallbackList<void(int)> list;
+    const auto add = Delegate<void(int)>::Bind(&c, &Counter::Add);
+    const auto sub = Delegate<void(int)>::Bind(&c, &Counter::Sub);
+    list.Add(add);
+    const auto held = list.Snapshot();
+    list.Add(sub);
+    EXPECT_TRUE(list.Remove(add));
+    ASSERT_EQ(held->size(), 1u);
+    EXPECT_EQ((*held)[0], add);
+    EXPECT_NE(list.Snapshot(), held);
+    list.Invoke(3);
+    EXPECT_EQ(c.value, -3);
+    // A copy of the list shares the entries until either changes.
+    CallbackList<void(int)> copy = list;
+    copy.Add(add);
+    EXPECT_EQ(list.Count(), 1u);
+    EXPECT_EQ(copy.Count(), 2u);
+}
+
 TEST(CallbackList, ExceptionEndsInvocation) {
     int after = 0;
     CallbackList<void()> list;

@@ -709,10 +709,10 @@ Enemy* GameLevelManager::FindClosestEnemy(engine::Vector3 position, const std::v
     float bestDistance = std::numeric_limits<float>::infinity();
     for (Enemy* enemy : CurrentEnemies()) {
         if (!IsEligible(enemy)) continue;
-        const engine::Vector3 at = enemy->GetTransform()->Position();
-        if (!IsEnemyVisibleFromPoint(position, at)) continue;
         const IDamageble* asDamageble = enemy;
         if (std::find(ignoreEnemies.begin(), ignoreEnemies.end(), asDamageble) != ignoreEnemies.end()) continue;
+        const engine::Vector3 at = enemy->GetTransform()->Position();
+        if (!IsEnemyVisibleFromPoint(position, at)) continue;
         const float d = (at - position).SqrMagnitude();
         if (d <= bestDistance) {
             best = enemy;
@@ -749,6 +749,9 @@ bool GameLevelManager::IsVisibleByCamera(const engine::SceneObject* target) {
 bool GameLevelManager::IsEnemyVisibleFromPoint(engine::Vector3 origin, engine::Vector3 target) const {
     const engine::Vector2 from(origin.x, origin.y);
     const engine::Vector2 direction = engine::Vector2(target.x, target.y) - from;
+    // No ray can be cast from a point to itself, and nothing stands between them (a ricochet starts on
+    // the enemy it hit).
+    if (direction.SqrMagnitude() == 0.0f) return true;
     const engine::RaycastHit2D hit =
         engine::Physics2D::Raycast(from, direction.Normalized(), MaxSightDistance, blockTargetingMask.value);
     if (!hit) return false;

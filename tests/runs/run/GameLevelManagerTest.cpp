@@ -351,5 +351,17 @@ TEST_F(GameLevelManagerTest, OnlyTargetsInsideTheCamerasViewportWithItsTopMargin
     }
 }
 
+TEST_F(GameLevelManagerTest, AQueryFromAnEnemysOwnPositionSeesItAndSkipsItWhenIgnored) {
+    Load();
+    Enemy* hit = EnemyAt(2.0f, 0.0f);
+    Enemy* next = EnemyAt(5.0f, 0.0f);
+    ModeWith({hit, next});
+    driver.Step();
+    const engine::Vector3 at = hit->GetTransform()->Position();
+    EXPECT_TRUE(levels->IsEnemyVisibleFromPoint(at, at));
+    EXPECT_EQ(levels->FindClosestEnemy(at, {}), hit);
+    EXPECT_EQ(levels->FindClosestEnemy(at, {hit}), next);
+}
+
 } // namespace
 } // namespace quarnis::test

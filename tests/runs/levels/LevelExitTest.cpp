@@ -106,6 +106,25 @@ TEST_F(LevelExitTest, OpeningPlaysTheSoundFreesTheDoorwayAndLightsTheLightAndClo
     EXPECT_TRUE(exit->_doorBlocker.Get()->Enabled());
 }
 
+TEST_F(LevelExitTest, AnExitListensForTheRoomsCompletionWhileItLivesAndOnlyWithARunService) {
+    const std::size_t before = levels->LevelCompleted().ListenerCount();
+    StartRun();
+    EXPECT_EQ(levels->LevelCompleted().ListenerCount(), before + 1);
+    engine::Object::DestroyImmediate(Exit()->GetSceneObject());
+    EXPECT_EQ(levels->LevelCompleted().ListenerCount(), before);
+    EXPECT_EQ(levels->CurrentLevelExit(), nullptr);
+
+    // Without the run service an exit is nobody's current exit and opens only when told.
+    engine::Object::DestroyImmediate(levels->GetSceneObject());
+    engine::SceneObject* object = engine::SceneObject::Create("LoneExit");
+    auto* lone = object->AddComponent<LevelExit>();
+    lone->SetDoorClosed();
+    EXPECT_TRUE(lone->closed);
+    lone->LevelExitReached();
+    lone->SetDoorOpen();
+    EXPECT_FALSE(lone->closed);
+}
+
 TEST_F(LevelExitTest, OnlyAContactTaggedPlayerReachesTheExit) {
     StartRun();
     engine::SceneObject* stranger = engine::SceneObject::Create("Stranger");

@@ -3,8 +3,7 @@
 // them (a unit-count pair reads its unit's type). Included by exactly one source file of each program
 // that reads them from data.
 
-#include "runs/records/LootManager.h"
-#include "runs/records/LootVisual.h"
+#include "runs/records/LootVisualRecord.h"
 #include "runs/records/ProtectorBallController.h"
 #include "runs/records/UnitCountPair.h"
 
@@ -15,8 +14,7 @@
 namespace quarnis {
 
 ENGINE_REGISTER_TYPE(UnitCountPair, "Quarnis.UnitCountPair", "Quarnis");
-ENGINE_REGISTER_TYPE(LootVisual, "Quarnis.LootVisual", "Quarnis", engine::ScriptBehaviour);
-ENGINE_REGISTER_TYPE(LootManager, "Quarnis.LootManager", "Quarnis", engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(LootVisualRecord, "Quarnis.LootVisualRecord", "Quarnis", engine::ScriptBehaviour);
 ENGINE_REGISTER_TYPE(ProtectorBallController, "Quarnis.ProtectorBallController", "Quarnis", engine::ScriptBehaviour);
 
 } // namespace quarnis

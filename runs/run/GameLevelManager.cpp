@@ -3,7 +3,7 @@
 #include "runs/levels/LevelExit.h"
 #include "runs/levels/LevelMode.h"
 #include "runs/levels/LevelSelector.h"
-#include "runs/records/LootManager.h"
+#include "runs/loot/LootManager.h"
 #include "runs/run/AfterLevelContext.h"
 #include "runs/rundata/RunDataManager.h"
 #include "runs/skills/SkillManager.h"
@@ -676,6 +676,11 @@ void GameLevelManager::SetEnemyRoot(engine::Transform* root) { _enemyRoot = root
 engine::Transform* GameLevelManager::CurrentLevelExitTransform() {
     LevelExit* exit = _currentLevelExit.Get();
     return exit ? exit->GetTransform() : nullptr;
+}
+
+bool GameLevelManager::IsLootCameraRunning() {
+    const LootManager* loot = Service<LootManager>();
+    return loot != nullptr && loot->LootCameraRunning();
 }
 
 engine::Camera* GameLevelManager::LevelCamera() { return GameView() ? GameView()->ScreenCamera() : nullptr; }

@@ -8,6 +8,9 @@
 
 #include "tests/combat/support/UnitFixture.h"
 
+#include "economy/records/IGlobalRewardClaimer.h"
+#include "economy/records/MultiRewardInstance.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -29,6 +32,56 @@ public:
     float experience = 0.0f;
     float CurrentExperience() const override { return experience; }
     void SetCurrentExperience(float value) override { experience = value; }
+};
+
+// Claims mark the whole tree claimed, as the real claimer's do; every call is counted.
+class CountingClaimer : public IGlobalRewardClaimer {
+public:
+    CountingClaimer() { RegisterService<IGlobalRewardClaimer>(this); }
+    ~CountingClaimer() override { UnregisterService<IGlobalRewardClaimer>(this); }
+    CountingClaimer(const CountingClaimer&) = delete;
+    CountingClaimer& operator=(const CountingClaimer&) = delete;
+
+    int previews = 0, silentClaims = 0;
+
+    const std::shared_ptr<quarnis::WalletRewardClaimer>& WalletRewardClaimer() const override { return _wallet; }
+    const std::shared_ptr<quarnis::WalletRewardClaimer>& WalletSilentRewardClaimer() const override { return _wallet; }
+    const std::shared_ptr<IItemRewardClaimer>& ItemRewardClaimer() const override { return _items; }
+    const std::shared_ptr<IItemRewardClaimer>& ItemSilentRewardClaimer() const override { return _items; }
+    const std::shared_ptr<MultiRewardClaimer>& RewardClaimer() const override { return _multi; }
+    const std::shared_ptr<MultiRewardClaimer>& SilentRewardClaimer() const override { return _multi; }
+    bool CanBeFullyClaimed(const std::shared_ptr<IRewardInstance>&) override { return true; }
+    bool TryClaimSilently(const std::shared_ptr<IRewardInstance>& reward, bool) override {
+        ++silentClaims;
+        return Claim(reward);
+    }
+    bool TryClaimSilently(const std::shared_ptr<IRewardInstance>& reward, bool all,
+                          std::shared_ptr<UpdatedCurrencyList>&, std::shared_ptr<UpdatedItemList>&) override {
+        return TryClaimSilently(reward, all);
+    }
+    bool TryClaim(const std::shared_ptr<IRewardInstance>& reward) override { return Claim(reward); }
+    bool TryFakeClaim(const std::shared_ptr<IRewardInstance>& reward, bool) override {
+        ++previews;
+        return Claim(reward);
+    }
+    bool TryFakeClaimSilently(const std::shared_ptr<IRewardInstance>& reward, bool) override { return Claim(reward); }
+    bool TryFakeClaimSilently(const std::shared_ptr<IRewardInstance>& reward, bool,
+                              std::shared_ptr<UpdatedCurrencyList>&, std::shared_ptr<UpdatedItemList>&) override {
+        return Claim(reward);
+    }
+
+private:
+    static bool Claim(const std::shared_ptr<IRewardInstance>& reward) {
+        if (reward->IsClaimed()) return false;
+        if (auto multi = std::dynamic_pointer_cast<MultiRewardInstance>(reward))
+            for (const auto& child : *multi->Rewards()) child->SetIsClaimed(true);
+        reward->SetIsClaimed(true);
+        return true;
+    }
+
+    std::shared_ptr<quarnis::WalletRewardClaimer> _wallet;
+    std::shared_ptr<IItemRewardClaimer> _items;
+    std::shared_ptr<MultiRewardClaimer> _multi;
 };
 
 class LootGatheringTest : public LootFixture {
@@ -222,6 +275,20 @@ TEST_F(LootGatheringTest, ADropPickedUpBeforeItsTurnToLeaveStillArrives) {
     EXPECT_FALSE(waiting->IsFlying());
     EXPECT_FALSE(waiting->IsJumping());
     EXPECT_FALSE(waiting->GetSceneObject()->ActiveSelf());
+}
+
+TEST_F(LootGatheringTest, ThePreviewClaimLeavesTheRoomsRewardForTheSilentClaimAtTheExit) {
+    CountingClaimer claimer;
+    PlayRoom(1, 100, 1);
+    const std::shared_ptr<IRewardInstance> reward = runData->CurrentRoomReward();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_GE(FramesUntilDone(StartGathering()), 0);
+    EXPECT_EQ(claimer.previews, 1);
+    EXPECT_FALSE(reward->IsClaimed());
+
+    levels->LevelUnloaded().Dispatch();
+    EXPECT_EQ(claimer.silentClaims, 1);
+    EXPECT_TRUE(reward->IsClaimed());
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "combat/records/SpellWeaponRecord.h"
 #include "combat/records/UnitRecord.h"
 #include "runs/records/GameLevelManagerRecord.h"
-#include "runs/records/LootManager.h"
+#include "runs/records/LootManagerRecord.h"
 
 #include "core/services/AGame.h"
 
@@ -88,8 +88,8 @@ void PoolUtils::CreateTemplatePool(engine::Transform* templateTransform, const s
 
 void PoolUtils::PrepareLootItemsPool() {
     InitPool(Pools::LootItemsPoolID);
-    const LootManager* loot = AGame::Service<LootManager>();
-    if (const LootVisual* visual = loot ? loot->lootTemplate.Get() : nullptr)
+    const LootManagerRecord* loot = AGame::Service<LootManagerRecord>();
+    if (const LootVisualRecord* visual = loot ? loot->lootTemplate.Get() : nullptr)
         CreateTemplatePool(visual->GetTransform(), Pools::LootItemsPoolID, kLootItemsPreload);
 }
 

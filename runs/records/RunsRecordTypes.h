@@ -3,8 +3,7 @@
 // them (a unit-count pair reads its unit's type). Included by exactly one source file of each program
 // that reads them from data.
 
-#include "runs/records/LootManager.h"
-#include "runs/records/LootVisual.h"
+#include "runs/records/LootVisualRecord.h"
 #include "runs/records/UnitCountPair.h"
 
 #include "combat/records/UnitRecord.h"
@@ -14,7 +13,6 @@
 namespace quarnis {
 
 ENGINE_REGISTER_TYPE(UnitCountPair, "Quarnis.UnitCountPair", "Quarnis");
-ENGINE_REGISTER_TYPE(LootVisual, "Quarnis.LootVisual", "Quarnis", engine::ScriptBehaviour);
-ENGINE_REGISTER_TYPE(LootManager, "Quarnis.LootManager", "Quarnis", engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(LootVisualRecord, "Quarnis.LootVisualRecord", "Quarnis", engine::ScriptBehaviour);
 
 } // namespace quarnis

@@ -5,7 +5,7 @@
 #include "runs/levels/LevelExit.h"
 #include "runs/levels/LevelMode.h"
 #include "runs/levels/LevelSelector.h"
-#include "runs/records/LootManager.h"
+#include "runs/loot/LootManager.h"
 #include "runs/run/AfterLevelContext.h"
 #include "runs/run/IAfterRunInterstitial.h"
 #include "runs/run/IEquippedItems.h"
@@ -799,6 +799,11 @@ void GameLevelManager::SetEnemyRoot(engine::Transform* root) { _enemyRoot = root
 engine::Transform* GameLevelManager::CurrentLevelExitTransform() {
     LevelExit* exit = _currentLevelExit.Get();
     return exit ? exit->GetTransform() : nullptr;
+}
+
+bool GameLevelManager::IsLootCameraRunning() {
+    const LootManager* loot = Service<LootManager>();
+    return loot != nullptr && loot->LootCameraRunning();
 }
 
 engine::Camera* GameLevelManager::LevelCamera() { return GameView() ? GameView()->ScreenCamera() : nullptr; }

@@ -183,7 +183,8 @@ public:
     }
     int LevelCount() override;
     std::string CurrentWorldSaveId() override;
-    bool IsLootCameraRunning() override { return false; }
+    // The loot service's camera push-back; false without the service.
+    bool IsLootCameraRunning() override;
 
     void RegisterService() override;
     void UnregisterService() override;

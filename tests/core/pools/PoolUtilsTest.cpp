@@ -4,7 +4,8 @@
 #include "combat/records/RangedWeaponRecord.h"
 #include "combat/records/UnitRecord.h"
 #include "runs/records/GameLevelManagerRecord.h"
-#include "runs/records/LootManager.h"
+#include "runs/records/LootManagerRecord.h"
+#include "runs/records/LootVisualRecord.h"
 
 #include "core/services/Services.h"
 
@@ -39,9 +40,9 @@ protected:
     PoolUtilsTest() {
         Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/core/pools");
         SceneObject* services = SceneObject::Create("Services");
-        services->AddComponent<Pools>();
+        pools = services->AddComponent<Pools>();
         RegisterService<GameLevelManagerRecord>(&levelRecord);
-        loot = services->AddComponent<LootManager>();
+        RegisterService<LootManagerRecord>(&lootRecord);
     }
 
     static SceneObject* Prototype(const std::string& path) { return Resources::Load<Template>(path)->Prototype(); }
@@ -64,16 +65,21 @@ protected:
         }
     }
 
-    ~PoolUtilsTest() override { UnregisterService<GameLevelManagerRecord>(&levelRecord); }
+    ~PoolUtilsTest() override {
+        UnregisterService<LootManagerRecord>(&lootRecord);
+        UnregisterService<GameLevelManagerRecord>(&levelRecord);
+    }
 
     GameLevelManagerRecord levelRecord;
     GameLevelManagerRecord* level = &levelRecord;
-    LootManager* loot = nullptr;
+    LootManagerRecord lootRecord;
+    LootManagerRecord* loot = &lootRecord;
+    Pools* pools = nullptr;
 };
 
 TEST_F(PoolUtilsTest, TheRunsPoolsArePreloadedFromTheDefaultTemplates) {
     level->defaultPlayerProjectile = Prototype("Arrow");
-    loot->lootTemplate = Prototype("Coin")->GetComponent<LootVisual>();
+    loot->lootTemplate = Prototype("Coin")->GetComponent<LootVisualRecord>();
     PoolUtils::PreparePlayerProjectilePool();
     PoolUtils::PrepareLootItemsPool();
 
@@ -83,7 +89,7 @@ TEST_F(PoolUtilsTest, TheRunsPoolsArePreloadedFromTheDefaultTemplates) {
     for (const std::string& name : {Pools::PlayerProjectilesPoolID, Pools::PlayerHitsPoolID, Pools::LootItemsPoolID})
         ExpectCullSettings(name);
     // The spawn pools live on the Pools service's object.
-    EXPECT_EQ(SpawnPools::Get(Pools::LootItemsPoolID)->GetSceneObject(), loot->GetSceneObject());
+    EXPECT_EQ(SpawnPools::Get(Pools::LootItemsPoolID)->GetSceneObject(), pools->GetSceneObject());
 }
 
 TEST_F(PoolUtilsTest, WithoutADefaultPlayerProjectileBothPlayerPoolsStayEmpty) {

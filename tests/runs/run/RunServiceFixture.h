@@ -7,7 +7,7 @@
 
 #include "runs/levels/LevelMode.h"
 #include "runs/levels/LevelSelector.h"
-#include "runs/records/LootManager.h"
+#include "runs/loot/LootManager.h"
 #include "runs/rundata/RunDataManager.h"
 #include "runs/skills/SkillManager.h"
 #include "runs/ui/GameViewController.h"
@@ -74,6 +74,7 @@ protected:
         skills = engine::SceneObject::Create("Skills")->AddComponent<SkillManager>();
         runData = engine::SceneObject::Create("RunData")->AddComponent<RunDataManager>();
         levels->StartRoutine(levels->LoadingRoutine());
+        loot->StartRoutine(loot->LoadingRoutine());
         skills->StartRoutine(skills->LoadingRoutine());
         runData->StartRoutine(runData->LoadingRoutine());
         driver.Step();

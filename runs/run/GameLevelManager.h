@@ -182,6 +182,7 @@ public:
     int LevelCount() override;
     std::string CurrentWorldSaveId() override;
     bool IsLootCameraRunning() override { return false; }
+    float SacrificeHealthMultiplierCost() override { return sacrificeHealthMultiplierCost; }
 
     void RegisterService() override;
     void UnregisterService() override;

@@ -3,6 +3,7 @@
 #include "runs/levels/ILevelFlow.h"
 #include "runs/levels/LevelVariantSO.h"
 #include "runs/levels/SpecificUnitSpawner.h"
+#include "runs/ui/OpeningClick.h"
 #include "runs/worlds/GameWorld.h"
 #include "runs/worlds/GameWorldsDefinition.h"
 
@@ -83,15 +84,11 @@ void BossSelectWindowController::OnWindowClosed(bool onPreload) {
 
 // Every handler is taken off before it is added, so that a reused window holds each once.
 void BossSelectWindowController::Listen(bool listen) {
-    const auto wire = [listen](const engine::Ref<engine::Button>& button, const ClickListener& listener) {
-        engine::Button* target = button.Get();
-        if (target == nullptr) return;
-        target->OnClick().RemoveListener(listener);
-        if (listen) target->OnClick().AddListener(listener);
-    };
-    wire(_closeButton, ClickListener::Bind(this, &BossSelectWindowController::OnCloseClicked));
-    wire(_bossButton, ClickListener::Bind(this, &BossSelectWindowController::ShowBosses));
-    wire(_monstersButton, ClickListener::Bind(this, &BossSelectWindowController::ShowMonsters));
+    OpeningClick::Listen(_closeButton.Get(), ClickListener::Bind(this, &BossSelectWindowController::OnCloseClicked),
+                         listen);
+    OpeningClick::Listen(_bossButton.Get(), ClickListener::Bind(this, &BossSelectWindowController::ShowBosses), listen);
+    OpeningClick::Listen(_monstersButton.Get(), ClickListener::Bind(this, &BossSelectWindowController::ShowMonsters),
+                         listen);
     const SlotCallback slot = SlotCallback::Bind(this, &BossSelectWindowController::OnSlotClicked);
     _onSlotClickedSignal.RemoveListener(slot);
     if (listen) _onSlotClickedSignal.AddListener(slot);

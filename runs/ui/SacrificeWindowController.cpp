@@ -77,6 +77,17 @@ void SacrificeWindowController::RerollReward() {
     if (VideoButton* video = reRollButton.Get()) video->GetSceneObject()->SetActive(false);
 }
 
+void SacrificeWindowController::PayWithHealth(APlayer& player, float cost) {
+    DamageInfo hit;
+    hit.SetDamage(cost);
+    // A paid hit: invulnerability after an earlier hit does not make the sacrifice free.
+    if (auto* character = dynamic_cast<Player*>(&player))
+        character->TakeDamageIgnoringInvulnerability(hit);
+    else
+        player.TakeDamage(hit);
+    player.SetMaxHealth(player.MaxHealth() - cost);
+}
+
 void SacrificeWindowController::AcceptReward() {
     // Taken out at once: a second click while the window closes pays nothing more.
     const std::shared_ptr<SkillDefinition> skill = std::move(_currentSkill);
@@ -90,14 +101,7 @@ void SacrificeWindowController::AcceptReward() {
     const float cost = std::nearbyint(SacrificeCost());
     IGameLevelManager* run = Service<IGameLevelManager>();
     if (APlayer* player = run != nullptr ? run->Player() : nullptr) {
-        DamageInfo hit;
-        hit.SetDamage(cost);
-        // A paid hit: invulnerability after an earlier hit does not make the sacrifice free.
-        if (auto* character = dynamic_cast<Player*>(player))
-            character->TakeDamageIgnoringInvulnerability(hit);
-        else
-            player->TakeDamage(hit);
-        player->SetMaxHealth(player->MaxHealth() - cost);
+        PayWithHealth(*player, cost);
         if (SkillManager* skills = Service<SkillManager>()) skills->AddSkill(skill, true);
     }
     CloseWindow();

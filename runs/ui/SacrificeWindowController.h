@@ -20,6 +20,8 @@
 
 namespace quarnis {
 
+class APlayer;
+
 class SacrificeWindowController : public BaseWindowController {
 public:
     // Designer settings.
@@ -48,6 +50,9 @@ public:
 
     // The run service's share times the run's base maximum health; 0 without either service.
     static float SacrificeCost();
+    // The character takes a hit of `cost` through its damage intake, invulnerability aside, and its
+    // maximum health is lowered by as much.
+    static void PayWithHealth(APlayer& player, float cost);
 
 protected:
     void Awake() override;

@@ -1,6 +1,7 @@
 #include "runs/ui/SkillChooseWindowController.h"
 
 #include "runs/skills/SkillManager.h"
+#include "runs/ui/OpeningClick.h"
 #include "runs/ui/SkillChooseContext.h"
 #include "runs/ui/WindowContextCheck.h"
 
@@ -61,12 +62,8 @@ void SkillChooseWindowController::OnWindowClosed(bool onPreload) {
 }
 
 void SkillChooseWindowController::ListenToContinue(bool listen) {
-    engine::Button* button = continueButton.Get();
-    if (button == nullptr) return;
-    const ClickListener listener = ClickListener::Bind(this, &SkillChooseWindowController::OnContinueClick);
-    // Taken off first, so that the button never holds it twice.
-    button->OnClick().RemoveListener(listener);
-    if (listen) button->OnClick().AddListener(listener);
+    OpeningClick::Listen(continueButton.Get(), ClickListener::Bind(this, &SkillChooseWindowController::OnContinueClick),
+                         listen);
 }
 
 void SkillChooseWindowController::InitializeSlots(const std::vector<std::shared_ptr<SkillDefinition>>& skillPool,

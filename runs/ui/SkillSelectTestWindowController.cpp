@@ -2,6 +2,7 @@
 
 #include "runs/skills/SkillDefinitionsTranslator.h"
 #include "runs/skills/SkillManager.h"
+#include "runs/ui/OpeningClick.h"
 
 #include "persistence/globaldata/GlobalData.h"
 
@@ -53,11 +54,8 @@ void SkillSelectTestWindowController::OnWindowClosed(bool onPreload) {
 }
 
 void SkillSelectTestWindowController::ListenToClear(bool listen) {
-    engine::Button* button = clearSkillsButton.Get();
-    if (button == nullptr) return;
-    const ClickListener listener = ClickListener::Bind(this, &SkillSelectTestWindowController::OnClearClicked);
-    button->OnClick().RemoveListener(listener);
-    if (listen) button->OnClick().AddListener(listener);
+    OpeningClick::Listen(clearSkillsButton.Get(),
+                         ClickListener::Bind(this, &SkillSelectTestWindowController::OnClearClicked), listen);
 }
 
 void SkillSelectTestWindowController::OnItemClicked(SkillDisplayController* item) {

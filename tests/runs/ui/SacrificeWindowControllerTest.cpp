@@ -1,6 +1,7 @@
 #include "runs/ui/SacrificeWindowController.h"
 
 #include "tests/combat/support/FakeGameLevelManager.h"
+#include "tests/combat/support/PlayerFixture.h"
 #include "tests/combat/support/UnitFixture.h"
 #include "tests/runs/skills/SkillFixture.h"
 #include "tests/runs/ui/RunWindowFixture.h"
@@ -150,6 +151,21 @@ TEST_F(SacrificeWindowControllerTest, TheReRollVideoDrawsAnotherSkillOncePerOpen
     driver.Run(3);
     ASSERT_EQ(Open<SacrificeWindowController>("Sacrifice"), window);
     EXPECT_TRUE(shown());
+}
+
+using SacrificeOnThePlayerTest = PlayerFixture;
+
+TEST_F(SacrificeOnThePlayerTest, TheHitIsPaidDuringInvulnerabilityThroughTheRestOfTheIntake) {
+    run.health = run.maxHealth = 500.0f;
+    run.bonus = 30.0f;
+    Player* player = MakePlayer();
+    player->AddInvulnerabilityTime(5.0f, false);
+    SacrificeWindowController::PayWithHealth(*player, 100.0f);
+    EXPECT_FLOAT_EQ(run.bonus, 0.0f) << "bonus health takes the hit first";
+    EXPECT_EQ(run.damageTaken, 100);
+    EXPECT_FLOAT_EQ(player->MaxHealth(), 400.0f);
+    EXPECT_FLOAT_EQ(player->CurrentHealth(), 400.0f) << "430 left, within the lowered maximum";
+    EXPECT_FALSE(player->IsDead());
 }
 
 } // namespace

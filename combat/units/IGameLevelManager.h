@@ -178,6 +178,10 @@ public:
     // The room's present, ready, living, targetable enemy visible from the position and not in
     // `ignore` with the smallest squared distance to it; null when there is none.
     virtual Enemy* FindClosestEnemy(engine::Vector3 position, const std::vector<IDamageble*>& ignore) = 0;
+
+    // What the sacrifice window asks.
+    // The share of the player character's base maximum health that a sacrifice costs (0.2 by default).
+    virtual float SacrificeHealthMultiplierCost() = 0;
 };
 
 } // namespace quarnis

@@ -185,6 +185,7 @@ public:
     std::string CurrentWorldSaveId() override;
     // The loot service's camera push-back; false without the service.
     bool IsLootCameraRunning() override;
+    float SacrificeHealthMultiplierCost() override { return sacrificeHealthMultiplierCost; }
 
     void RegisterService() override;
     void UnregisterService() override;

@@ -230,6 +230,9 @@ public:
         }
         return best;
     }
+
+    float sacrificeHealthMultiplierCost = 0.2f;
+    float SacrificeHealthMultiplierCost() override { return sacrificeHealthMultiplierCost; }
 };
 
 } // namespace quarnis::test

@@ -12,6 +12,7 @@
 #include "core/services/DefaultGame.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/core/LoadHooks.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/engine/EngineTest.h"
@@ -28,6 +29,9 @@ class RunWindowFixtureOf : public Base {
 protected:
     RunWindowFixtureOf() {
         engine::Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/runs");
+        // In a running game the code's load hooks have run before any service exists; run first in a
+        // process, the first frame would run them after the service listened and drop its listeners.
+        engine::LoadHooks::RunPending();
         if (!AGame::HasInstance()) engine::SceneObject::Create("Game")->AddComponent<DefaultGame>();
         engine::SceneObject* object = engine::SceneObject::Create("Windows");
         service = object->AddComponent<WindowManager>();

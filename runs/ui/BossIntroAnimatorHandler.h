@@ -1,0 +1,22 @@
+#pragma once
+// On the animated part of the boss intro window: its animation calls DispatchCloseWindow when the
+// presentation is over.
+
+#include "engine/core/ScriptBehaviour.h"
+#include "platform/signals/Signal.h"
+
+namespace quarnis {
+
+class BossIntroAnimatorHandler : public engine::ScriptBehaviour {
+public:
+    platform::signals::Signal<>& CloseWindow() { return _closeWindow; }
+    void DispatchCloseWindow() { _closeWindow.Dispatch(); }
+
+    template <class V>
+    void Fields(V&) {}
+
+private:
+    platform::signals::Signal<> _closeWindow;
+};
+
+} // namespace quarnis

@@ -1,0 +1,22 @@
+#pragma once
+// On the animated part of the level-up window: its animation calls DispatchDisplaysLoaded when the
+// skill cards have finished appearing, and the window then lets them be clicked.
+
+#include "engine/core/ScriptBehaviour.h"
+#include "platform/signals/Signal.h"
+
+namespace quarnis {
+
+class LevelUpWindowAnimatorHandler : public engine::ScriptBehaviour {
+public:
+    platform::signals::Signal<>& DisplaysLoaded() { return _displaysLoaded; }
+    void DispatchDisplaysLoaded() { _displaysLoaded.Dispatch(); }
+
+    template <class V>
+    void Fields(V&) {}
+
+private:
+    platform::signals::Signal<> _displaysLoaded;
+};
+
+} // namespace quarnis

@@ -39,6 +39,7 @@ void ReviveWindowController::PrepareToOpenWindow(const ObjectValue& context) {
         // Closed as soon as the window service can close it: a window closed while it prepares would
         // be opened again by the rest of the opening.
         _context.reset();
+        _decision = {};
         _closeWhenOpened = true;
         return;
     }
@@ -49,6 +50,7 @@ void ReviveWindowController::PrepareToOpenWindow(const ObjectValue& context) {
     if (VolumeManager* volume = Service<VolumeManager>()) {
         volume->DecreaseMusic();
         volume->DecreaseAmbient();
+        _musicDipped = true;
     }
     if (CountdownController* countdown = _countdown.Get()) countdown->Reset();
 
@@ -83,10 +85,13 @@ void ReviveWindowController::OnWindowOpened() {
 
 void ReviveWindowController::OnWindowClosed(bool onPreload) {
     WindowControllerExtended::OnWindowClosed(onPreload);
-    if (VolumeManager* volume = Service<VolumeManager>()) {
+    // Only what this opening dipped: a window closed for a wrong context leaves the music alone.
+    VolumeManager* volume = Service<VolumeManager>();
+    if (_musicDipped && volume != nullptr) {
         volume->IncreaseMusic();
         volume->IncreaseAmbient();
     }
+    _musicDipped = false;
     Detach();
 }
 

@@ -79,6 +79,7 @@ private:
     bool _answered = false;
     bool _attached = false;
     bool _closeWhenOpened = false;
+    bool _musicDipped = false;
 };
 
 } // namespace quarnis

@@ -17,7 +17,7 @@
 
 namespace quarnis::test {
 
-// "Gold 150*" for a claimed gold leaf, the tag of a test leaf, in leaf order.
+// "Gold 150*" for a claimed gold leaf, the tag of a test leaf ("?" for another kind), in leaf order.
 inline std::string Describe(const std::shared_ptr<IRewardInstance>& reward) {
     std::string text;
     RewardUtils::ForEachLeaf(reward, [&](const std::shared_ptr<IRewardInstance>& leaf) {
@@ -26,6 +26,8 @@ inline std::string Describe(const std::shared_ptr<IRewardInstance>& reward) {
             text += gold->CurrencyDefinition()->UniqueID() + " " + std::to_string(gold->Value());
         else if (const auto* item = dynamic_cast<const TestLeaf*>(leaf.get()))
             text += item->tag;
+        else
+            text += "?";
         if (leaf->IsClaimed()) text += "*";
     });
     return text;

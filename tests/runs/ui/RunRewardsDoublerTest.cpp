@@ -1,5 +1,7 @@
 #include "runs/ui/RunRewardsDoubler.h"
 
+#include "tests/runs/ui/RecordingRewardClaimer.h"
+
 #include "economy/rewards/RewardUtils.h"
 
 #include "economy/records/CurrencyIntRewardInstance.h"
@@ -23,22 +25,6 @@ std::shared_ptr<CurrencyIntRewardInstance> Int(const std::shared_ptr<CurrencyDef
     auto leaf = std::make_shared<CurrencyIntRewardInstance>(currency, value);
     leaf->SetIsClaimed(claimed);
     return leaf;
-}
-
-// "Gold 5*" for a claimed gold leaf, the tag for a test leaf (with "*" when claimed), in leaf order.
-std::string Describe(const std::shared_ptr<IRewardInstance>& reward) {
-    std::string text;
-    RewardUtils::ForEachLeaf(reward, [&](const std::shared_ptr<IRewardInstance>& leaf) {
-        if (!text.empty()) text += ", ";
-        if (const auto* gold = dynamic_cast<const CurrencyIntRewardInstance*>(leaf.get()))
-            text += gold->CurrencyDefinition()->UniqueID() + " " + std::to_string(gold->Value());
-        else if (const auto* item = dynamic_cast<const TestLeaf*>(leaf.get()))
-            text += item->tag;
-        else
-            text += "?";
-        if (leaf->IsClaimed()) text += "*";
-    });
-    return text;
 }
 
 std::set<const IRewardInstance*> Leaves(const std::shared_ptr<IRewardInstance>& reward) {

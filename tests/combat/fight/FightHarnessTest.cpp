@@ -1,10 +1,12 @@
 #include "tests/combat/fight/FightFixture.h"
 
+#include "combat/attack/BulletManager.h"
 #include "combat/records/Pools.h"
 #include "combat/units/Enemy.h"
 
 #include "core/services/DefaultGame.h"
 
+#include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "platform/spawnpool/SpawnPool.h"
@@ -12,8 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace quarnis::test {
 namespace {
@@ -60,6 +64,28 @@ TEST_F(FightHarnessTest, GamePlayStartsASecondAfterTheLoadAndTheFightGetsGoing) 
     EXPECT_FALSE(fight.Shots().empty());
     EXPECT_GT(fight.Counts().tookDamage, 0);
     EXPECT_EQ(Warnings(), "");
+}
+
+TEST_F(FightHarnessTest, ABulletManagerWhoseOwnerIsGoneIsBoundAgainBeforeANewOneIsMade) {
+    FightHarness fight(RoomOptions());
+    Enemy* first = fight.Enemies()[0].enemy.Get();
+    Enemy* second = fight.Enemies()[1].enemy.Get();
+    ASSERT_NE(fight.Level().CreateUnitBulletManager(first, nullptr), nullptr);
+    std::vector<BulletManager*> firsts;
+    for (BulletManager* manager : fight.Level().bulletManagers)
+        if (manager->Owner() == first) firsts.push_back(manager);
+    const std::size_t made = fight.Level().bulletManagers.size();
+    BulletManager* bound = fight.Level().CreateUnitBulletManager(second, nullptr);
+    EXPECT_EQ(std::count(firsts.begin(), firsts.end(), bound), 0) << "those are still bound to their owner";
+    EXPECT_EQ(fight.Level().bulletManagers.size(), made + 1);
+    // Out of the run service's lists first, as a dead enemy leaves them.
+    for (std::vector<Enemy*>* list : {&fight.Level().enemies, &fight.Level().currentEnemies}) std::erase(*list, first);
+    engine::Object::Destroy(first->GetSceneObject());
+    fight.Step();
+    BulletManager* again = fight.Level().CreateUnitBulletManager(second, nullptr);
+    EXPECT_EQ(std::count(firsts.begin(), firsts.end(), again), 1);
+    EXPECT_EQ(again->Owner(), second);
+    EXPECT_EQ(fight.Level().bulletManagers.size(), made + 1);
 }
 
 TEST_F(FightHarnessTest, AMissingFixturesFolderFailsNamingItAndLeavesNothingBehind) {

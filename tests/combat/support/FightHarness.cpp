@@ -322,8 +322,15 @@ void FightHarness::OnPlayerShot(AProjectile*) {
     // One record per shot of volleys, not per projectile.
     const float now = engine::Time::TimeSinceStart();
     if (!_shots.empty() && _shots.back().time == now) return;
+    _shots.push_back({now, JoystickReleasedAtPhysics()});
+}
+
+// The controller reads the joystick at the physics steps: a frame without one still acts on what the
+// last step saw.
+bool FightHarness::JoystickReleasedAtPhysics() const {
     const ScriptedJoystick* joystick = _joystick.Get();
-    _shots.push_back({now, joystick == nullptr || joystick->Released()});
+    if (joystick == nullptr) return true;
+    return engine::Time::FixedTime() != _fixedTimeBefore ? joystick->Released() : _releasedAtPhysics;
 }
 
 void FightHarness::Step() {
@@ -333,7 +340,9 @@ void FightHarness::Step() {
         _startGamePlayTime = now;
         _level->startGamePlay.Dispatch();
     }
+    _fixedTimeBefore = engine::Time::FixedTime();
     _driver.Step();
+    _releasedAtPhysics = JoystickReleasedAtPhysics();
     ++_frame;
     if (!_options.record) return;
     for (EnemyLog& log : _enemies)

@@ -62,6 +62,8 @@ public:
         int awaken = 0, started = 0, tookDamage = 0, preparedToDie = 0, readyToLoot = 0, died = 0;
     };
 
+    // A shot of the player character's volleys, and whether the joystick was released as the last
+    // physics step before it saw it.
     struct Shot {
         float time = 0.0f;
         bool joystickReleased = false;
@@ -119,6 +121,7 @@ private:
     void OnReadyToLoot(Enemy* enemy);
     void OnDied(Enemy* enemy);
     void OnPlayerShot(AProjectile* projectile);
+    bool JoystickReleasedAtPhysics() const;
 
     Options _options;
     std::filesystem::path _assetsRoot;
@@ -140,6 +143,8 @@ private:
     float _loadTime = 0.0f;
     float _startGamePlayTime = -1.0f;
     bool _listening = false;
+    float _fixedTimeBefore = 0.0f;
+    bool _releasedAtPhysics = true;
 };
 
 } // namespace quarnis::test

@@ -40,6 +40,7 @@ public:
         : SimpleGameBundle(nullptr, std::move(flow)), _reward(std::move(reward)) {}
     std::vector<std::shared_ptr<SkillDefinition>> GetRandomSkills() const override { return {}; }
     int SkillSelectCount() const override { return 1; }
+    std::shared_ptr<IDailyTask> Definition() const override { return nullptr; }
     bool TryGetRewardForWorld(const GameWorld*, std::shared_ptr<IRewardDefinition>& reward) const override {
         reward = _reward;
         return reward != nullptr;

@@ -193,7 +193,7 @@ TEST_F(RoomLifecycleTest, TheBlessingBookKeepsTheDoorClosedUntilItsWindowHasClos
 // Leaving room 3 of a run: the reward of the room is added to the total, and claimed silently when it
 // can be claimed fully; a classic run makes its snapshot available, written at the end of the frame.
 TEST_F(RoomLifecycleTest, LeavingARoomClaimsItsRewardAndAClassicRunWritesItsSnapshot) {
-    RecordingClaimer claimer;
+    RoomRewardClaimer claimer;
     const struct {
         GameModeType mode;
         bool refused;
@@ -308,7 +308,7 @@ TEST_F(RoomLifecycleTest, TheLastRoomsExitUnloadsAtOnceAndFinishesTheRunComplete
 // once play has started; each room's reward is claimed as the room is left.
 TEST_F(RoomLifecycleTest, AWholeRunEndsCompletedClaimsEachRoomsRewardAndUnlocksTheNextWorld) {
     FakeWindows windows;
-    RecordingClaimer claimer;
+    RoomRewardClaimer claimer;
     auto provider = engine::Asset::CreateInstance<WindowProvider>();
     auto afterLevel = engine::Asset::CreateInstance<WindowDefinition>();
     WindowSetter setter{"AfterLevel", afterLevel};

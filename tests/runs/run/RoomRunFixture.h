@@ -41,12 +41,12 @@ public:
 };
 
 // Claims every reward silently that it is not told to refuse, and records the claims.
-class RecordingClaimer : public IGlobalRewardClaimer {
+class RoomRewardClaimer : public IGlobalRewardClaimer {
 public:
-    RecordingClaimer() { RegisterService<IGlobalRewardClaimer>(this); }
-    ~RecordingClaimer() override { UnregisterService<IGlobalRewardClaimer>(this); }
-    RecordingClaimer(const RecordingClaimer&) = delete;
-    RecordingClaimer& operator=(const RecordingClaimer&) = delete;
+    RoomRewardClaimer() { RegisterService<IGlobalRewardClaimer>(this); }
+    ~RoomRewardClaimer() override { UnregisterService<IGlobalRewardClaimer>(this); }
+    RoomRewardClaimer(const RoomRewardClaimer&) = delete;
+    RoomRewardClaimer& operator=(const RoomRewardClaimer&) = delete;
 
     const std::shared_ptr<quarnis::WalletRewardClaimer>& WalletRewardClaimer() const override { return _wallet; }
     const std::shared_ptr<quarnis::WalletRewardClaimer>& WalletSilentRewardClaimer() const override { return _wallet; }

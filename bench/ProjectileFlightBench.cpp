@@ -107,6 +107,7 @@ struct Room {
         level = std::make_unique<test::FakeGameLevelManager>();
         level->wallMask = engine::LayerMask(1 << kWallLayer);
         level->enemyModifierMask = engine::LayerMask((1 << kUnitLayer) | (1 << kWallLayer));
+        level->recordClosestEnemyQueries = false;
         engine::SceneObject::Create("Attacks")->AddComponent<AttackManager>();
         engine::SceneObject* pools = engine::SceneObject::Create("Pools");
         pools->AddComponent<Pools>();

@@ -153,6 +153,13 @@ std::uint32_t NewRecord(Routine routine, ObjectId owner, RoutineHandle parent) {
     } else {
         index = static_cast<std::uint32_t>(s.records.size());
         s.records.push_back({});
+        // An index is in at most one of the lists at a time (and in the order once): each as large as
+        // the records, they never grow in a frame that does not make a record, however many routines
+        // end in one phase.
+        const std::size_t room = s.records.capacity();
+        s.free.reserve(room);
+        s.retired.reserve(room);
+        s.order.reserve(room);
     }
     Record& r = s.records[index];
     r.handle = routine.Release();

@@ -212,10 +212,12 @@ public:
     }
 
     // The ricochet's question, by the run service's rule over `enemies`; an enemy in `unseen` is
-    // hidden from every position. Every position asked is recorded.
+    // hidden from every position. Every position asked is recorded, unless a benchmark turns the
+    // record off so that its steady frames keep no growing list.
+    bool recordClosestEnemyQueries = true;
     std::vector<engine::Vector3> closestEnemyPositions;
     Enemy* FindClosestEnemy(engine::Vector3 position, const std::vector<IDamageble*>& ignore) override {
-        closestEnemyPositions.push_back(position);
+        if (recordClosestEnemyQueries) closestEnemyPositions.push_back(position);
         Enemy* best = nullptr;
         float bestDistance = 0.0f;
         for (Enemy* enemy : enemies) {

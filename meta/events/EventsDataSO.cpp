@@ -1,6 +1,7 @@
 #include "meta/events/EventsDataSO.h"
 
 #include "persistence/savedata/SaveData.h"
+#include "persistence/storage/DirtyFlag.h"
 
 namespace quarnis {
 namespace {
@@ -12,4 +13,21 @@ const bool s_registered = [] {
 }();
 
 } // namespace
+
+void EventsDataSO::SetCurrentDailyTaskID(const std::string& taskID) {
+    _currentDailyTaskID = taskID;
+    SetDirty(DirtyFlag::OnEndOfFrame);
+}
+
+int EventsDataSO::DailyTaskStartCount(const std::string& taskID) {
+    const auto [entry, added] = _dailyTasksData.try_emplace(taskID);
+    if (added) SetDirty(DirtyFlag::OnEndOfFrame);
+    return entry->second.startCount;
+}
+
+void EventsDataSO::SetDailyTaskStartCount(const std::string& taskID, int startCount) {
+    _dailyTasksData[taskID].startCount = startCount;
+    SetDirty(DirtyFlag::OnEndOfFrame);
+}
+
 } // namespace quarnis

@@ -1,0 +1,66 @@
+#pragma once
+// A daily task: an event run that may be started once per price of its list while it is the task of
+// the period. It hands the run service the bundle its run is played on, counts its starts in the events
+// save, prices each start and fills its run's skill choices and rewards. Its prices are the economy's
+// universal prices, opaque here until the offers bring them.
+
+#include "meta/dailytasks/DailyTaskRewardDefinition.h"
+#include "meta/dailytasks/FlowDefinitionPreset.h"
+#include "meta/dailytasks/SkillDropTableSelectionItem.h"
+
+#include "runs/levels/IDailyTask.h"
+#include "runs/skills/SkillDefinition.h"
+#include "runs/worlds/GameWorld.h"
+
+#include "economy/records/IRewardDefinition.h"
+
+#include "persistence/definitions/SavedDefinition.h"
+
+#include "platform/runtime/SystemRandom.h"
+
+#include <memory>
+#include <vector>
+
+namespace quarnis {
+
+class DailyTaskGameBundle;
+
+class DailyTaskDefinition : public SavedDefinition, public IDailyTask {
+public:
+    std::vector<std::shared_ptr<IUniversalPrice>> startPricing;
+    std::vector<FlowDefinitionPreset> flowPool;
+    std::shared_ptr<DailyTaskRewardDefinition> rewardDefinition;
+    int skillSelectCount = 0;
+    std::vector<SkillDropTableSelectionItem> skillSelectionPack;
+
+    // None when no preset fits the highest reached world of the current difficulty (or there is none).
+    std::shared_ptr<IGameBundle> GenerateGameBundle() override;
+    // The same on the given generator (the bag's own when null).
+    std::shared_ptr<DailyTaskGameBundle> GenerateGameBundle(std::unique_ptr<platform::runtime::SystemRandom> random);
+    void OnRunStarted() override;
+    // The saved count of this period; 0 before the save is loaded.
+    int CurrentStartCount() const override;
+    // Ignored before the save is loaded.
+    void SetCurrentStartCount(int value);
+    // A negative index is logged and gives none.
+    std::shared_ptr<IUniversalPrice> GetStartPrice(int index) const override;
+    int TotalAvailableStarts() const { return static_cast<int>(startPricing.size()); }
+    bool Completed() const { return CurrentStartCount() >= TotalAvailableStarts(); }
+    int SkillSelectCount() const { return skillSelectCount; }
+    // For each entry of the selection in order, its count of distinct available skills.
+    std::vector<std::shared_ptr<SkillDefinition>> GetRandomSkills() const;
+    // False and none without a reward definition or a pair of that world.
+    bool TryGetRewardForWorld(const GameWorld* world, std::shared_ptr<IRewardDefinition>& reward) const;
+
+    template <class V>
+    void Fields(V& v) {
+        SavedDefinition::Fields(v);
+        v("startPricing", startPricing);
+        v("flowPool", flowPool);
+        v("rewardDefinition", rewardDefinition);
+        v("skillSelectCount", skillSelectCount);
+        v("skillSelectionPack", skillSelectionPack);
+    }
+};
+
+} // namespace quarnis

@@ -1,0 +1,15 @@
+#pragma once
+// What the events save keeps of one daily task: how often it was started in the current period.
+
+namespace quarnis {
+
+struct DailyTaskSaveData {
+    int startCount = 0;
+
+    template <class V>
+    void JsonMembers(V& v) {
+        v("startCount", startCount);
+    }
+};
+
+} // namespace quarnis

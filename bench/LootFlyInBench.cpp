@@ -3,6 +3,7 @@
 // time per frame and the heap allocations per frame (all frames, and the steady ones, in which no
 // enemy throws and no gathering or flight starts).
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/SteadyFrames.h"
 
 #include "runs/loot/LootManager.h"
 #include "runs/loot/LootVisual.h"
@@ -106,21 +107,7 @@ void BM_LootRoomFrame(benchmark::State& state) {
     LootWorld world;
     // A few rooms first: every pool copy, list and tween slot has met its high-water mark.
     for (int i = 0; i < 500; ++i) world.Frame();
-    long long allocations = 0, steadyAllocations = 0, steadyFrames = 0;
-    for (auto _ : state) {
-        bench::ResetAllocations();
-        const bool started = world.Frame();
-        const long long made = bench::Allocations();
-        allocations += made;
-        if (!started) {
-            steadyAllocations += made;
-            ++steadyFrames;
-        }
-    }
-    const auto iterations = static_cast<double>(state.iterations());
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / iterations;
-    state.counters["allocs_per_steady_frame"] =
-        steadyFrames > 0 ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames) : 0.0;
+    bench::MeasureSteadyFrames(state, world);
 }
 BENCHMARK(BM_LootRoomFrame);
 

@@ -4,6 +4,7 @@
 // per frame (all frames, and the steady ones, in which no pop-up comes or goes), and the cost of one
 // damage number.
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/SteadyFrames.h"
 
 #include "runs/ui/MessageController.h"
 #include "runs/ui/MessagesManager.h"
@@ -139,21 +140,7 @@ void BM_RunScreenFrame(benchmark::State& state) {
     RunScreenWorld world;
     // Ten seconds: every pool, list and tween slot has met its high-water mark.
     for (int i = 0; i < 500; ++i) world.Frame();
-    long long allocations = 0, steadyAllocations = 0, steadyFrames = 0;
-    for (auto _ : state) {
-        bench::ResetAllocations();
-        const bool popupChanged = world.Frame();
-        const long long made = bench::Allocations();
-        allocations += made;
-        if (!popupChanged) {
-            steadyAllocations += made;
-            ++steadyFrames;
-        }
-    }
-    const auto iterations = static_cast<double>(state.iterations());
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / iterations;
-    state.counters["allocs_per_steady_frame"] =
-        steadyFrames > 0 ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames) : 0.0;
+    bench::MeasureSteadyFrames(state, world);
 }
 BENCHMARK(BM_RunScreenFrame);
 

@@ -8,11 +8,14 @@
 #include "tests/combat/support/PlayerFixture.h"
 #include "tests/combat/units/StatTest.h"
 #include "tests/runs/run/RoomRunFixture.h"
+#include "tests/view/hub/AnimatingCurrencyOverlay.h"
+#include "tests/view/hub/HubLoading.h"
 
 #include "combat/enemies/BlessingBook.h"
 #include "combat/units/PlayerAttributesStatic.h"
 
 #include "view/game/WindowProvider.h"
+#include "view/hub/WindowExtensions.h"
 #include "view/windows/WindowDefinition.h"
 
 #include "persistence/globaldata/GlobalData.h"
@@ -21,6 +24,7 @@
 
 #include "engine/core/ConstructionBatch.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Animator.h"
@@ -152,6 +156,25 @@ TEST_F(RoomLifecycleTest, APendingLevelUpComesBeforeTheBlockersAndTheDoor) {
     driver.Run(20);
     EXPECT_EQ(Count("LevelCompleted"), 0);
     player->goingToLevelUp = false;
+    RunUntil("LevelCompleted");
+    EXPECT_EQ(Count("LevelCompleted"), 1);
+}
+
+// The currency bar's fly-in of the room's gains comes before the door: the room completes once it ends.
+TEST_F(RoomLifecycleTest, TheDoorWaitsForTheCurrencyFlyInToEnd) {
+    auto* hub = engine::SceneObject::Create("Hub")->AddComponent<WindowExtensions>();
+    auto* overlay = engine::SceneObject::Create("Overlay")->AddComponent<AnimatingCurrencyOverlay>();
+    hub->currencyOverlay = overlay;
+    LoadHub(*hub, driver);
+    StartRun();
+    Enemy* bat = Spawn();
+    RunUntil("StartGamePlay");
+    overlay->AnimateAdded(true);
+    Kill(bat);
+    driver.Run(20);
+    EXPECT_EQ(Count("LevelCleared"), 1);
+    EXPECT_EQ(Count("LevelCompleted"), 0);
+    overlay->AnimateAdded(false);
     RunUntil("LevelCompleted");
     EXPECT_EQ(Count("LevelCompleted"), 1);
 }

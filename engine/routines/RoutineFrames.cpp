@@ -64,8 +64,9 @@ void* RoutineFrames::Take(std::size_t size) {
 
 void RoutineFrames::Give(void* frame, std::size_t size) noexcept {
     if (!frame) return;
+    // The unsized delete: not every compiler here declares the sized one by default.
     if (!Pooled(size)) {
-        ::operator delete(frame, size);
+        ::operator delete(frame);
         return;
     }
     const std::size_t cls = ClassOf(size);
@@ -84,7 +85,7 @@ void RoutineFrames::Give(void* frame, std::size_t size) noexcept {
             return;
         }
     }
-    ::operator delete(frame, BlockSize(cls));
+    ::operator delete(frame);
 }
 
 std::size_t RoutineFrames::Kept(std::size_t size) {

@@ -4,6 +4,7 @@
 // (mean and 99th percentile) and the heap allocations per frame; the aims are a p99 under 0.5 ms and
 // no allocation. A second run leaves the burn out, to show what the status effects themselves cost.
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/BenchPlayer.h"
 
 #include "combat/attack/AProjectile.h"
 #include "combat/attack/AttackBoostModifier.h"
@@ -64,20 +65,7 @@ public:
     quarnis::DefenseInfo DefenseInfo() const override { return {}; }
 };
 
-class BenchPlayer : public APlayer {
-public:
-    void ChangeMovementMultiplier(float) override {}
-    void Stun(float) override {}
-    quarnis::DefenseInfo DefenseInfo() const override { return {}; }
-    bool IsGoingToLevelUp() const override { return false; }
-    float CurrentBonusHealth() const override { return 0.0f; }
-    void SetCurrentBonusHealth(float) override {}
-    float CurrentExperience() const override { return 0.0f; }
-    void SetCurrentExperience(float) override {}
-    quarnis::PlayerEffectsController* PlayerEffectsController() const override { return nullptr; }
-    void AddTemporaryHP(int) override {}
-    quarnis::Weapon* MainWeapon() const override { return nullptr; }
-};
+using bench::BenchPlayer;
 
 template <class T>
 T* MakeUnit(const std::string& name, engine::Vector3 at) {

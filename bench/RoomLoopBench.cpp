@@ -6,6 +6,7 @@
 // per room, the heap allocations per room, and the allocations in the frames of the delay before play
 // (between LevelLoadCompleted and StartGamePlay), whose aim is none.
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/BenchPlayer.h"
 
 #include "runs/levels/LevelFlowDefinition.h"
 #include "runs/levels/LevelSelector.h"
@@ -66,18 +67,8 @@ constexpr int kEnemies = 12;
 constexpr int kMaxFramesPerPhase = 1000;
 
 // A player character that only stands by the exit.
-class StandingPlayer : public quarnis::APlayer {
+class StandingPlayer : public bench::BenchPlayer {
 public:
-    void ChangeMovementMultiplier(float) override {}
-    void Stun(float) override {}
-    quarnis::DefenseInfo DefenseInfo() const override { return {}; }
-    bool IsGoingToLevelUp() const override { return false; }
-    float CurrentBonusHealth() const override { return 0.0f; }
-    void SetCurrentBonusHealth(float) override {}
-    float CurrentExperience() const override { return 0.0f; }
-    void SetCurrentExperience(float) override {}
-    quarnis::PlayerEffectsController* PlayerEffectsController() const override { return nullptr; }
-    void AddTemporaryHP(int) override {}
     quarnis::Weapon* MainWeapon() const override { return Weapon(); }
 };
 

@@ -44,9 +44,9 @@ engine::Vector2 Finger::ScreenCentre(const engine::RectTransform& rect) {
         .Center();
 }
 
-void Finger::Steer(const Joystick* joystick, engine::Vector2 direction) {
+void Finger::Steer(Joystick* joystick, engine::Vector2 direction) {
     const engine::RectTransform* background = joystick != nullptr ? joystick->background.Get() : nullptr;
-    if (background == nullptr || direction.SqrMagnitude() == 0.0f) {
+    if (background == nullptr || direction.SqrMagnitude() == 0.0f || (_joystickDown && _joystick.Get() != joystick)) {
         if (_joystickDown) Lift(JoystickFinger, _joystickAt);
         _joystickDown = false;
         return;
@@ -56,6 +56,7 @@ void Finger::Steer(const Joystick* joystick, engine::Vector2 direction) {
     if (!_joystickDown) {
         _joystickAt = centre;
         _joystickDown = true;
+        _joystick = joystick;
         engine::Input::InjectTouch(JoystickFinger, engine::TouchPhase::Began, _joystickAt);
         return;
     }

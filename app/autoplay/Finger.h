@@ -3,6 +3,7 @@
 // the run screen's joystick and one that taps buttons. Each finger sends at most one event a frame, as
 // a real finger's frames would carry it: down, then moves, then up.
 
+#include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -31,8 +32,9 @@ public:
     ~Finger();
 
     // Deflects the joystick in that direction (screen up is the floor's +y), or lifts the finger for a
-    // zero direction or without a joystick. The finger goes down at the background's centre first.
-    void Steer(const Joystick* joystick, engine::Vector2 direction);
+    // zero direction or without a joystick. The finger goes down at the background's centre first; one
+    // still down on another joystick (the room's screen was built again) is lifted first.
+    void Steer(Joystick* joystick, engine::Vector2 direction);
     bool OnJoystick() const { return _joystickDown; }
 
     // Taps the middle of that rect on the screen: down in this frame, up in the next (Tap() again
@@ -50,6 +52,7 @@ public:
 
 private:
     bool _joystickDown = false;
+    engine::Ref<Joystick> _joystick;
     engine::Vector2 _joystickAt;
     bool _tapDown = false;
     bool _tapLiftedThisFrame = false;

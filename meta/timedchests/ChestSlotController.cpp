@@ -2,6 +2,8 @@
 
 #include "meta/timedchests/TimedChestsManager.h"
 
+#include "economy/timers/TimerState.h"
+
 #include "persistence/savedata/AppDataSO.h"
 #include "persistence/savedata/SaveData.h"
 
@@ -40,6 +42,17 @@ bool ChestSlotController::IsEmpty() const {
     AppDataSO* app = SaveData::AppData();
     const std::string id = UniqueID();
     return app->GetChestsOfferConfig(id) == nullptr && app->TimedChests().GetChestsOfferConfig(id) == nullptr;
+}
+
+bool ChestSlotController::IsRunning() const {
+    const BaseTimerController* timer = _timerController.Get();
+    return timer != nullptr && timer->IsRunning();
+}
+
+bool ChestSlotController::IsClosed() const {
+    if (IsEmpty()) return false;
+    const BaseTimerController* timer = _timerController.Get();
+    return timer == nullptr || timer->State() == TimerState::NotRunning;
 }
 
 bool ChestSlotController::RemoveTimer() {

@@ -26,6 +26,10 @@ public:
     // A chest was put in since the slot was last shown: it flies in when next shown.
     bool HasNewChest() const { return _hasNewChest; }
     void SetHasNewChest(bool value) { _hasNewChest = value; }
+    // Its timer runs.
+    bool IsRunning() const;
+    // It holds a chest whose timer has not started (or that has no timer).
+    bool IsClosed() const;
     // Removes the slot timer's timer; false without a timer controller or a timer.
     bool RemoveTimer();
 

@@ -1,6 +1,7 @@
 #include "meta/timedchests/TimedChestsManager.h"
 
 #include "economy/offers/IOfferManager.h"
+#include "economy/records/CurrencyAmountInt.h"
 #include "economy/timers/TimerState.h"
 #include "economy/timers/TimerUtils.h"
 
@@ -17,6 +18,7 @@
 #include "engine/core/Random.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace quarnis {
@@ -84,6 +86,36 @@ void TimedChestsManager::UnRegisterController(ChestSlotController* controller) {
 int TimedChestsManager::ChestInSlotsCount() const {
     return static_cast<int>(std::count_if(_controllers.begin(), _controllers.end(),
                                           [](const ChestSlotController* c) { return !c->IsEmpty(); }));
+}
+
+bool TimedChestsManager::IsAnyChestRunning() const {
+    return std::any_of(_controllers.begin(), _controllers.end(),
+                       [](const ChestSlotController* c) { return c->IsRunning(); });
+}
+
+bool TimedChestsManager::AllChestClosed() const {
+    return std::all_of(_controllers.begin(), _controllers.end(),
+                       [](const ChestSlotController* c) { return c->IsEmpty() || c->IsClosed(); });
+}
+
+std::shared_ptr<ICurrencyAmount> TimedChestsManager::ComputePrice(const ChestSlotController* controller) const {
+    if (controller == nullptr) return nullptr;
+    const TimedChestReward* record = GetChestsOfferConfig(controller->UniqueID());
+    const std::shared_ptr<TimedChestOfferDefinition> offer = record ? GetChestOfferByID(record->OfferID()) : nullptr;
+    if (!offer) return nullptr;
+    if (!controller->IsRunning()) return offer->GetPrice();
+    const float remaining = static_cast<float>(controller->_timerController.Get()->GetRemainingTime());
+    const int gems = static_cast<int>(std::ceil(static_cast<float>(_gemsPerHour) / 3600.0f * remaining));
+    return std::make_shared<CurrencyAmountInt>(offer->GetPrice()->CurrencyDefinition(), gems);
+}
+
+void TimedChestsManager::RemoveChestFromSlot(const ChestSlotController* controller) {
+    TimedChestsSO* save = ChestsSave();
+    if (controller == nullptr || save == nullptr) return;
+    const std::string id = controller->UniqueID();
+    save->UnRegisterChestOffer(id);
+    SaveData::AppData()->UnRegisterChestOffer(id);
+    SaveData::AppData()->Save();
 }
 
 const TimedChestReward* TimedChestsManager::GetChestsOfferConfig(const std::string& uniqueID) const {

@@ -10,6 +10,7 @@
 
 #include "runs/run/ITimedChests.h"
 
+#include "economy/records/ICurrencyAmount.h"
 #include "economy/timers/BaseTimerController.h"
 
 #include "persistence/savedata/TimedChestReward.h"
@@ -51,6 +52,9 @@ public:
     void RegisterController(ChestSlotController* controller);
     void UnRegisterController(ChestSlotController* controller);
     int ChestInSlotsCount() const;
+    bool IsAnyChestRunning() const;
+    // Every slot is empty or holds a chest whose timer has not started.
+    bool AllChestClosed() const;
     int GemsPerHour() const { return _gemsPerHour; }
     int VideoSkipTimeAmount() const { return _videoSkipTimeAmount; }
     const TimedChestReward* GetChestsOfferConfig(const std::string& uniqueID) const;
@@ -68,6 +72,11 @@ public:
     ChestSlotController* GetFirstEmpty() const;
     std::shared_ptr<TimedChestOfferDefinition> GetChestOfferByID(const std::string& offerID) const;
     const std::shared_ptr<ChestOfferGenerator>& OfferGenerator() const { return _offerGenerator; }
+    // The open-now price of the slot's chest: the offer's price while its timer has not started, else
+    // the gems per hour of the remaining time, rounded up; none for a missing slot or offer.
+    std::shared_ptr<ICurrencyAmount> ComputePrice(const ChestSlotController* controller) const;
+    // Empties the slot (also in the app save's older registry) and writes the app save at once.
+    void RemoveChestFromSlot(const ChestSlotController* controller);
 
     template <class V>
     void Fields(V& v) {

@@ -8,6 +8,9 @@
 #include "economy/timers/LocalTimerManager.h"
 #include "economy/timers/TimerState.h"
 
+#include "economy/records/CurrencyAmountInt.h"
+#include "economy/records/CurrencyDefinitionInt.h"
+
 #include "persistence/globaldata/GlobalData.h"
 #include "persistence/remote/RemoteConfigFetcher.h"
 #include "persistence/remote/RemoteConfigGlobalData.h"
@@ -243,6 +246,50 @@ TEST_F(TimedChestsDayTest, WhileTheDayTimerRunsALoadKeepsTheDaysCounters) {
     EXPECT_TRUE(Save().SmallSupplyGiven());
     EXPECT_EQ(Save().NumRunOfTheDay(), 1);
     EXPECT_NEAR(day->GetRemainingTime(), 600.0, 1.0);
+}
+
+TEST_F(TimedChestsDayTest, TheOpenNowPriceIsTheFullPriceUntilTheTimerRunsThenTheRemainingHoursInGems) {
+    auto gems = engine::Asset::CreateInstance<CurrencyDefinitionInt>();
+    gems->SetUniqueID("Diamond");
+    const auto price = std::make_shared<CurrencyAmountInt>(gems, 40);
+    generator->timedChestOffers[1]->Price = price;
+    TimedChestsManager* manager = StartChestsWithDay();
+    ChestSlotController* slot = AddSlot(0);
+    EXPECT_EQ(manager->ComputePrice(slot), nullptr);
+    EXPECT_EQ(manager->ComputePrice(nullptr), nullptr);
+    ASSERT_TRUE(manager->GiveChestToSlot("Small"));
+    engine::SceneObject* object = engine::SceneObject::Create("SlotTimer");
+    object->SetActive(false);
+    auto* timer = object->AddComponent<BaseTimerController>();
+    timer->_timerID = slot->UniqueID();
+    object->SetActive(true);
+    slot->_timerController = timer;
+    driver.Step();
+    EXPECT_TRUE(manager->AllChestClosed());
+    EXPECT_FALSE(manager->IsAnyChestRunning());
+    EXPECT_EQ(manager->ComputePrice(slot), price);
+    const struct {
+        float seconds;
+        int gems;
+    } cases[] = {{600.0f, 1}, {1.0f, 1}, {9000.0f, 15}, {9001.0f, 16}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        timer->StartTimer(c.seconds);
+        driver.Step();
+        ASSERT_TRUE(slot->IsRunning());
+        const auto running = std::dynamic_pointer_cast<CurrencyAmountInt>(manager->ComputePrice(slot));
+        ASSERT_NE(running, nullptr);
+        EXPECT_EQ(running->Value(), c.gems);
+        EXPECT_EQ(running->CurrencyDefinition(), gems);
+    }
+    EXPECT_TRUE(manager->IsAnyChestRunning());
+    EXPECT_FALSE(manager->AllChestClosed());
+    // An opened chest leaves its slot, also the older registry, and the app save is written at once.
+    SaveData::AppData()->RegisterChestOffer(slot->UniqueID(), "Small");
+    const int writes = Writes("appdata.dat");
+    manager->RemoveChestFromSlot(slot);
+    EXPECT_TRUE(slot->IsEmpty());
+    EXPECT_EQ(Writes("appdata.dat"), writes + 1);
 }
 
 TEST_F(TimedChestsManagerTest, TheChestStateIsWrittenWithTheAppSaveAndReadBack) {

@@ -126,6 +126,38 @@ TEST_F(ProjectileTest, TheArmingCastLetsTheShotPassMuzzleObstaclesThatDoNotFaceT
     }
 }
 
+TEST_F(ProjectileTest, APooledShotFiredAgainForgetsWhatItsLastArmingIgnored) {
+    projectileTemplate->GetComponent<AProjectile>()->colliderInitIgnoreMask = engine::LayerMask(1 << WallLayer);
+    RangedWeapon* first = MakeShooter();
+    TestUnit* firstShooter = shooter;
+    auto* firstOwn = firstShooter->GetSceneObject()->AddComponent<engine::BoxCollider2D>();
+    firstShooter->SetAllOwnColliders({firstOwn});
+    // A shot to the right passes the side of an obstacle at the muzzle (see the arming cast's test).
+    const engine::Vector3 right(1.0f, 0.0f, 0.0f);
+    AProjectile* shot = Fire(first, first->AttackRootFloorPosition() + right * 10.0f);
+    ASSERT_NE(shot, nullptr);
+    const engine::Vector3 atCast = shot->GetTransform()->Position() + right * (15.0f * 0.02f);
+    engine::BoxCollider2D* obstacle = MakeWall(atCast + right * 0.4f, engine::Vector2(0.5f, 0.5f));
+    Frames(2);
+    engine::Collider2D* collider = shot->Collider();
+    ASSERT_TRUE(engine::Physics2D::GetIgnoreCollision(*collider, *obstacle));
+    ASSERT_TRUE(engine::Physics2D::GetIgnoreCollision(*collider, *firstOwn));
+    first->BulletManager()->DestroyBullets();
+
+    // The same copy, fired straight up by another shooter far from the obstacle, meets both again.
+    RangedWeapon* second = MakeShooter();
+    shooter->GetTransform()->SetPosition(engine::Vector3(-20.0f, -20.0f, 0.0f));
+    auto* secondOwn = shooter->GetSceneObject()->AddComponent<engine::BoxCollider2D>();
+    shooter->SetAllOwnColliders({secondOwn});
+    AProjectile* again = Fire(second, second->AttackRootFloorPosition() + engine::Vector3(0.0f, 10.0f, 0.0f));
+    ASSERT_EQ(again, shot) << "the pool hands out the copy that came back";
+    Frames(2);
+    EXPECT_FALSE(engine::Physics2D::GetIgnoreCollision(*collider, *obstacle));
+    EXPECT_FALSE(engine::Physics2D::GetIgnoreCollision(*collider, *firstOwn));
+    EXPECT_TRUE(engine::Physics2D::GetIgnoreCollision(*collider, *secondOwn));
+    second->BulletManager()->DestroyBullets();
+}
+
 TEST_F(ProjectileTest, TheChainRunsTheDefaultModifierThenTheListThenTheFormula) {
     std::vector<std::string> log;
     TestUnit* target = nullptr;

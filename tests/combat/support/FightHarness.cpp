@@ -121,6 +121,11 @@ FightHarness::FightHarness(Options options) : _options(std::move(options)) {
     _level = std::make_unique<FightLevel>();
     _run = std::make_unique<FakeRunData>();
     _messages = std::make_unique<FakeMessagesManager>();
+    if (!_options.record) {
+        // Emptied each frame (see Step): room for a frame's worth from the start.
+        _messages->numbers.reserve(256);
+        _level->spawnOffsetsAsked.reserve(256);
+    }
     engine::Resources::SetAssetsRoot(_options.fixtures);
     try {
         Build();
@@ -344,7 +349,13 @@ void FightHarness::Step() {
     _driver.Step();
     _releasedAtPhysics = JoystickReleasedAtPhysics();
     ++_frame;
-    if (!_options.record) return;
+    if (!_options.record) {
+        // The fakes' records of damage numbers and spawn offsets would grow for the whole run; kept
+        // empty, they keep their room and a steady frame allocates nothing for them.
+        _messages->numbers.clear();
+        _level->spawnOffsetsAsked.clear();
+        return;
+    }
     for (EnemyLog& log : _enemies)
         if (const Enemy* enemy = log.enemy.Get(); enemy != nullptr && log.readyAt < 0.0f && enemy->Ready())
             log.readyAt = engine::Time::TimeSinceStart();

@@ -45,7 +45,8 @@ public:
         int seed = 1;
         // Every enemy's health, when above zero: the benchmark's enemies that cannot die.
         float enemyHealth = 0.0f;
-        // The per-enemy signal logs, the ready times and the shot records; the counts are always kept.
+        // The per-enemy signal logs, the ready times, the shot records and the fakes' damage numbers and
+        // spawn offsets; the counts are always kept.
         bool record = true;
     };
 

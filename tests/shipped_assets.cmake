@@ -1,6 +1,6 @@
 # The game's shipped assets hold types of every subsystem, so their test links the whole system.
 if(QUARNIS_BUILD_TESTS)
-  quarnis_test(shipped_assets_tests DIRS app DEPS quarnis)
+  quarnis_test(shipped_assets_tests DIRS app FILES combat/support/FightHarness combat/support/ScriptedJoystick DEPS quarnis)
 endif()
 
 # The committed art is what scripts/make-art draws, byte for byte; the refusal on a stale copy shows

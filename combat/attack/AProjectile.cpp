@@ -300,9 +300,12 @@ void AProjectile::ArmingCast() {
         const float facing = ownerUp.x * hits[i].normal.x + ownerUp.y * hits[i].normal.y;
         if (!(facing < FacingShooter)) engine::Physics2D::IgnoreCollision(*collider, *other, true);
     }
+    // A collider on a part of the owner that is hidden (a protector ball that is off) may never have
+    // joined the physics world, and cannot touch the shot while hidden.
     if (owner != nullptr)
         for (const engine::Ref<engine::Collider2D>& own : owner->AllOwnColliders())
-            if (engine::Collider2D* c = own.Get()) engine::Physics2D::IgnoreCollision(*collider, *c, true);
+            if (engine::Collider2D* c = own.Get(); c != nullptr && c->GetSceneObject()->ActiveInHierarchy())
+                engine::Physics2D::IgnoreCollision(*collider, *c, true);
     collider->SetEnabled(wasEnabled);
 }
 

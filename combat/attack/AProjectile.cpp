@@ -318,9 +318,11 @@ void AProjectile::ArmingCast() {
             _ignoredColliders.emplace_back(other);
         }
     }
+    // A collider on a part of the owner that is hidden (a protector ball that is off) may never have
+    // joined the physics world, and cannot touch the shot while hidden.
     if (owner != nullptr)
         for (const engine::Ref<engine::Collider2D>& own : owner->AllOwnColliders())
-            if (engine::Collider2D* c = own.Get()) {
+            if (engine::Collider2D* c = own.Get(); c != nullptr && c->GetSceneObject()->ActiveInHierarchy()) {
                 engine::Physics2D::IgnoreCollision(*collider, *c, true);
                 _ignoredColliders.emplace_back(c);
             }

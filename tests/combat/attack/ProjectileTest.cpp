@@ -3,6 +3,12 @@
 
 #include "tests/combat/support/ProjectileFixture.h"
 
+#include "engine/core/ConstructionBatch.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/CameraShake.h"
 #include "engine/render/CameraShakePreset.h"
@@ -98,6 +104,39 @@ TEST_F(ProjectileTest, TheColliderIsArmedAfterTwoFrameEndsAndTheDelayWithTheOwne
         EXPECT_FALSE(engine::Physics2D::QueriesStartInColliders());
         weapon->BulletManager()->DestroyBullets();
     }
+}
+
+// A shooter whose own colliders include one on a child hidden before it ever woke (a protector ball
+// that is off): the shot ignores the others, arms once and says nothing.
+TEST_F(ProjectileTest, AnOwnColliderThatNeverWokeIsLeftOutOfTheArming) {
+    projectileTemplate = MakeProjectileTemplate("HiddenOwnArrow");
+    projectileTemplate->GetComponent<AProjectile>()->colliderDelay = 0.1f;
+    RangedWeapon* weapon = MakeShooter();
+    auto* own = shooter->GetSceneObject()->AddComponent<engine::BoxCollider2D>();
+    engine::Collider2D* asleep = nullptr;
+    {
+        engine::ConstructionBatch batch;
+        engine::SceneObject* hidden = engine::SceneObject::Create("HiddenBall");
+        hidden->GetTransform()->SetParent(shooter->GetTransform(), false);
+        hidden->SetActive(false);
+        asleep = hidden->AddComponent<engine::CircleCollider2D>();
+    }
+    shooter->SetAllOwnColliders({asleep, own});
+    engine::LogCapture log;
+    AProjectile* shot = Fire(weapon);
+    engine::Collider2D* collider = shot->Collider();
+    ASSERT_NE(collider, nullptr);
+    Frames(1);
+    EXPECT_FALSE(collider->Enabled()) << "the delay holds it off after the arming cast";
+    int frames = 1;
+    while (!collider->Enabled() && frames < 20) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_LE(frames, 8);
+    EXPECT_TRUE(engine::Physics2D::GetIgnoreCollision(*collider, *own));
+    EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
+    weapon->BulletManager()->DestroyBullets();
 }
 
 TEST_F(ProjectileTest, TheArmingCastLetsTheShotPassMuzzleObstaclesThatDoNotFaceTheShooter) {

@@ -17,6 +17,8 @@ run() {
     for wanted in "Loaded " "PlayScreen shown" "loading 0"; do
         if ! grep -q "$wanted" "$log"; then echo "run $1 did not log \"$wanted\""; cat "$log"; exit 1; fi
     done
+    # The run screen is loaded before any run can start, the tutorial run of a new player included.
+    if grep -q "there is no run screen view" "$log"; then echo "run $1 started a run without its screen"; cat "$log"; exit 1; fi
 }
 
 run 1 "$2"

@@ -33,7 +33,6 @@ namespace fs = std::filesystem;
 const fs::path kAssets = fs::path(QUARNIS_TEST_FIXTURES) / ".." / ".." / "assets";
 // The folders of the worlds and their rooms, and the loot the rooms drop.
 const std::vector<std::string> kWorldFolders = {"Worlds", "LevelPrefabs", "VariantPrefabs", "Loot"};
-const std::vector<std::string> kTriggers = {"LevelPrefabs/Triggers/Reinforcement"};
 
 using ShippedWorlds = engine::test::EngineTest;
 

@@ -27,8 +27,9 @@ namespace quarnis::test {
 template <class Base>
 class RunWindowFixtureOf : public Base {
 protected:
-    RunWindowFixtureOf() {
-        engine::Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/runs");
+    // The root holds the window definitions and templates; the shipped assets' tests give their own.
+    explicit RunWindowFixtureOf(const std::string& assetsRoot = std::string(QUARNIS_TEST_FIXTURES) + "/runs") {
+        engine::Resources::SetAssetsRoot(assetsRoot);
         // In a running game the code's load hooks have run before any service exists; run first in a
         // process, the first frame would run them after the service listened and drop its listeners.
         engine::LoadHooks::RunPending();

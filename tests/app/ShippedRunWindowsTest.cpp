@@ -1,0 +1,304 @@
+// The in-run windows and the run screen as they ship: each window opens through the window service
+// from the shipped catalogue with its buttons wired, the run screen's scene holds every part the run
+// reads from it, and the windows and the loading overlay are drawn above the screens.
+#include "combat/units/ReviveOfferContext.h"
+#include "runs/levels/EnemyWaveManager.h"
+#include "runs/levels/LevelSelector.h"
+#include "runs/run/AfterLevelContext.h"
+#include "runs/run/GameLevelManager.h"
+#include "runs/skills/SkillManager.h"
+#include "runs/ui/AfterLevelWindowController.h"
+#include "runs/ui/BossHealthBar.h"
+#include "runs/ui/GameViewController.h"
+#include "runs/ui/InGameWindowTrigger.h"
+#include "runs/ui/LevelUpWindowController.h"
+#include "runs/ui/PauseWindowController.h"
+#include "runs/ui/ReinforcementWindowController.h"
+#include "runs/ui/ReviveWindowController.h"
+#include "runs/ui/RunPopupNotificationManager.h"
+
+#include "combat/units/DynamicAttributesManager.h"
+#include "tests/combat/support/FakeGameLevelManager.h"
+#include "tests/runs/ui/RunWindowFixture.h"
+
+#include "view/game/WindowProvider.h"
+#include "view/windows/utilities/OpenWindowButton.h"
+
+#include "persistence/globaldata/GlobalData.h"
+
+#include "core/services/Services.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/templates/Instantiate.h"
+#include "engine/templates/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace quarnis::test {
+namespace {
+
+const std::string kAssets = std::string(QUARNIS_TEST_FIXTURES) + "/../../assets";
+
+// The object at a path of child names below `from`; none when a step is missing.
+engine::Transform* FindPath(engine::Transform* from, const std::string& path) {
+    std::size_t start = 0;
+    while (from != nullptr && start <= path.size()) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        from = from->Find(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return from;
+}
+
+std::string Problems(const engine::LogCapture& log) {
+    std::string text;
+    for (const engine::LogEntry& entry : log.Entries())
+        if (entry.level == engine::LogLevel::Error || entry.level == engine::LogLevel::Exception)
+            text += entry.message + "\n";
+    return text;
+}
+
+class ShippedRunWindows : public RunWindowFixture {
+protected:
+    ShippedRunWindows() : RunWindowFixture(kAssets) {}
+    ~ShippedRunWindows() override { engine::Time::SetTimeScale(1.0f); }
+
+    // A service of the shipped managers template, loaded.
+    template <class T>
+    T* LoadManager(const std::string& name) {
+        engine::SceneObject* object =
+            engine::Instantiate(engine::Resources::Load<engine::Template>("Managers/" + name));
+        T* service = object->GetComponent<T>();
+        service->_DestroyProtectionType = DestroyProtectionType::None;
+        service->StartRoutine(service->LoadingRoutine());
+        driver.Run(2);
+        return service;
+    }
+
+    WindowDetail::Ptr OpenShipped(const std::shared_ptr<WindowDefinition>& definition, const ObjectValue& context) {
+        record = service->OpenWindowOnRoot(definition, context);
+        driver.Run(3);
+        return record;
+    }
+
+    template <class T>
+    T* Find(const std::string& path) const {
+        engine::SceneObject* object = record->WindowController()->GetSceneObject();
+        engine::Transform* found = FindPath(object->GetTransform(), path);
+        return found ? found->GetSceneObject()->GetComponent<T>() : nullptr;
+    }
+
+    void Click(const std::string& path) {
+        auto* button = Find<engine::Button>(path);
+        ASSERT_NE(button, nullptr) << path;
+        button->OnClick().Invoke();
+        driver.Run(3);
+    }
+};
+
+TEST_F(ShippedRunWindows, EveryInRunWindowOpensFromTheShippedCatalogueWithoutAnError) {
+    LoadManager<DynamicAttributesManager>("DynamicAttributesManager");
+    LoadManager<SkillManager>("SkillManager");
+    const std::shared_ptr<WindowProvider> provider = GlobalData::Get<WindowProvider>();
+    ASSERT_NE(provider, nullptr);
+    AfterLevelContext afterLevel;
+    afterLevel.Result = RunResultType::Died;
+    const struct {
+        const char* name;
+        std::shared_ptr<WindowDefinition> definition;
+        ObjectValue context;
+        bool (*isController)(BaseWindowController*);
+    } cases[] = {
+        {"LevelUp",
+         provider->LevelUp(),
+         {},
+         [](BaseWindowController* c) { return dynamic_cast<LevelUpWindowController*>(c) != nullptr; }},
+        {"Revive", provider->Revive(), ObjectValue::Of(ReviveOfferContext(2, 5, "Magic Forest")),
+         [](BaseWindowController* c) { return dynamic_cast<ReviveWindowController*>(c) != nullptr; }},
+        {"AfterLevel", provider->AfterLevel(), ObjectValue::Of(afterLevel),
+         [](BaseWindowController* c) { return dynamic_cast<AfterLevelWindowController*>(c) != nullptr; }},
+        {"Reinforcement",
+         provider->Reinforcement(),
+         {},
+         [](BaseWindowController* c) { return dynamic_cast<ReinforcementWindowController*>(c) != nullptr; }},
+        {"Pause",
+         engine::Resources::Load<WindowDefinition>("Windows/Definitions/Pause"),
+         {},
+         [](BaseWindowController* c) { return dynamic_cast<PauseWindowController*>(c) != nullptr; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.definition, nullptr);
+        EXPECT_EQ(c.definition->ID, c.name);
+        engine::LogCapture log;
+        ASSERT_NE(OpenShipped(c.definition, c.context), nullptr);
+        EXPECT_EQ(record->State(), WindowState::Opened);
+        EXPECT_TRUE(c.isController(record->WindowController()));
+        EXPECT_EQ(Problems(log), "");
+        record->WindowController()->CloseWindow();
+        driver.Run(3);
+        engine::Time::SetTimeScale(1.0f);
+    }
+}
+
+TEST_F(ShippedRunWindows, TheLevelUpCardsShowThreeSkillsAndTakeClicksOnceTheyHaveAppeared) {
+    LoadManager<DynamicAttributesManager>("DynamicAttributesManager");
+    auto* skills = LoadManager<SkillManager>("SkillManager");
+    ASSERT_EQ(skills->baseUnlockedSkills.size(), 12u);
+    OpenShipped(GlobalData::Get<WindowProvider>()->LevelUp(), {});
+    auto* window = dynamic_cast<LevelUpWindowController*>(record->WindowController());
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->skillDisplays.size(), 3u);
+    auto clickable = [&] {
+        int count = 0;
+        for (const auto& card : window->skillDisplays)
+            if (card.Get()->CurrentSkill() != nullptr && card.Get()->Button()->Interactable()) ++count;
+        return count;
+    };
+    for (const auto& card : window->skillDisplays) EXPECT_NE(card.Get()->CurrentSkill(), nullptr);
+    // The window stops the run's time; the cards' animation runs on real time all the same.
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    driver.Run(60);
+    EXPECT_EQ(clickable(), 3);
+
+    window->skillDisplays[0].Get()->Button()->OnClick().Invoke();
+    driver.Run(3);
+    EXPECT_NE(record->State(), WindowState::Opened);
+    EXPECT_EQ(skills->ActiveSkills.size(), 1u);
+}
+
+TEST_F(ShippedRunWindows, ThePauseWindowsResumeClosesItAndSurrenderEndsTheRunFirst) {
+    FakeGameLevelManager run;
+    RegisterService<IGameLevelManager>(&run);
+    const auto pause = engine::Resources::Load<WindowDefinition>("Windows/Definitions/Pause");
+
+    OpenShipped(pause, {});
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    Click("Panel/Resume");
+    EXPECT_NE(record->State(), WindowState::Opened);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_TRUE(run.finishedRuns.empty());
+
+    OpenShipped(pause, {});
+    ASSERT_EQ(record->State(), WindowState::Opened);
+    Click("Panel/Surrender");
+    EXPECT_EQ(run.finishedRuns, std::vector<RunResultType>{RunResultType::Surrender});
+    EXPECT_NE(record->State(), WindowState::Opened);
+    UnregisterService<IGameLevelManager>(&run);
+}
+
+TEST_F(ShippedRunWindows, TheRunServicesReinforcementTriggerOpensTheReinforcementWindowAndUnblocksTheExit) {
+    FakeGameLevelManager run;
+    RegisterService<IGameLevelManager>(&run);
+    const auto managers = engine::Resources::Load<engine::Template>("Managers/GameLevelManager");
+    ASSERT_NE(managers, nullptr);
+    auto* shipped = managers->Prototype()->GetComponent<GameLevelManager>();
+    ASSERT_NE(shipped, nullptr);
+    ASSERT_NE(shipped->ReinforcementTemplate(), nullptr);
+
+    engine::LogCapture log;
+    auto* trigger = engine::Instantiate(shipped->ReinforcementTemplate())->GetComponent<InGameWindowTrigger>();
+    ASSERT_NE(trigger, nullptr);
+    driver.Run(1);
+    ASSERT_NE(trigger->animator.Get(), nullptr);
+    ASSERT_NE(trigger->triggerCollider.Get(), nullptr);
+    EXPECT_TRUE(trigger->triggerCollider.Get()->IsTrigger());
+    EXPECT_FALSE(trigger->triggerCollider.Get()->Enabled());
+    ASSERT_NE(trigger->windowDefinition, nullptr);
+    EXPECT_EQ(trigger->windowDefinition->ID, GlobalData::Get<WindowProvider>()->Reinforcement()->ID);
+    EXPECT_EQ(run.exitBlockers.size(), 1u);
+
+    trigger->ActivateBlocker();
+    EXPECT_TRUE(trigger->triggerCollider.Get()->Enabled());
+    // The player character walks in.
+    engine::SceneObject* player = engine::SceneObject::Create("Player");
+    player->SetTag("Player");
+    trigger->OnTriggerEnter2D(player->AddComponent<engine::CircleCollider2D>());
+    driver.Run(3);
+    const WindowDetail::Ptr window = service->GetOpenedWindow(std::string("Reinforcement"));
+    ASSERT_NE(window, nullptr);
+    record = window;
+    Click("Panel/Decline");
+    EXPECT_EQ(service->GetOpenedWindow(std::string("Reinforcement")), nullptr);
+    EXPECT_TRUE(run.exitBlockers.empty());
+    EXPECT_EQ(Problems(log), "");
+    UnregisterService<IGameLevelManager>(&run);
+}
+
+TEST_F(ShippedRunWindows, TheRunScreenHoldsEveryPartTheRunReadsAndItsCloseButtonOpensThePauseWindow) {
+    engine::LogCapture log;
+    const engine::Scene scene = engine::SceneManager::LoadScene("DungeonScreen", engine::LoadSceneMode::Additive);
+    driver.Run(2);
+    EXPECT_EQ(Problems(log), "");
+    GameViewController* view = nullptr;
+    for (engine::SceneObject* root : scene.GetRootObjects())
+        if (auto* found = root->GetComponent<GameViewController>()) view = found;
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(view->ScreenCamera(), nullptr);
+    EXPECT_NE(view->CameraController(), nullptr);
+    EXPECT_NE(view->Joystick(), nullptr);
+    EXPECT_NE(view->CameraShaker(), nullptr);
+    ASSERT_NE(view->LevelSelector(), nullptr);
+    EXPECT_NE(view->LevelSelector()->spawnerManager.Get(), nullptr);
+    EXPECT_NE(view->LevelSelector()->levelRoot.Get(), nullptr);
+    auto* waves = dynamic_cast<EnemyWaveManager*>(view->LevelSelector()->waveManager.Get());
+    ASSERT_NE(waves, nullptr);
+    EXPECT_NE(waves->wavesBar.Get(), nullptr);
+
+    engine::SceneObject* hud = nullptr;
+    for (engine::SceneObject* root : scene.GetRootObjects())
+        if (root->Name() == "DungeonHUD") hud = root;
+    ASSERT_NE(hud, nullptr);
+    // The HUD is shown with the screen; these parts live under it.
+    hud->SetActive(true);
+    driver.Run(1);
+    EXPECT_NE(hud->GetComponentInChildren<BossHealthBar>(true), nullptr);
+    EXPECT_NE(hud->GetComponentInChildren<Entities::InGameNotifications::RunPopupNotificationManager>(true), nullptr);
+    EXPECT_NE(Service<Entities::InGameNotifications::RunPopupNotificationManager>(), nullptr);
+
+    ASSERT_NE(view->CloseButton(), nullptr);
+    auto* open = view->CloseButton()->GetSceneObject()->GetComponent<OpenWindowButton>();
+    ASSERT_NE(open, nullptr);
+    view->CloseButton()->OnClick().Invoke();
+    driver.Run(3);
+    const WindowDetail::Ptr pause = service->GetOpenedWindow(std::string("Pause"));
+    ASSERT_NE(pause, nullptr);
+    EXPECT_NE(dynamic_cast<PauseWindowController*>(pause->WindowController()), nullptr);
+    EXPECT_EQ(Problems(log), "");
+}
+
+TEST_F(ShippedRunWindows, WindowsAreDrawnAboveTheScreensAndTheLoadingOverlayAboveThem) {
+    const auto order = [](const std::string& templatePath, const std::string& path) {
+        engine::SceneObject* root = engine::Instantiate(engine::Resources::Load<engine::Template>(templatePath));
+        engine::Transform* found = FindPath(root->GetTransform(), path);
+        if (found == nullptr) return -1000;
+        auto* canvas = found->GetSceneObject()->GetComponent<engine::Canvas>();
+        return canvas ? canvas->SortingOrder() : -1000;
+    };
+    const engine::Scene screen = engine::SceneManager::LoadScene("DungeonScreen", engine::LoadSceneMode::Additive);
+    int hud = -1000;
+    for (engine::SceneObject* root : screen.GetRootObjects())
+        if (auto* canvas = root->GetComponent<engine::Canvas>()) hud = std::max(hud, canvas->SortingOrder());
+    const int bottom = order("Managers/WindowManager", "BottomUI");
+    const int main = order("Managers/WindowManager", "MainUI");
+    const int top = order("Managers/WindowManager", "TopUI");
+    const int overlay = order("Managers/UIHub", "LevelLoadingOverlay");
+    EXPECT_GT(bottom, hud);
+    EXPECT_GT(main, bottom);
+    EXPECT_GT(top, main);
+    EXPECT_GT(overlay, top);
+}
+
+} // namespace
+} // namespace quarnis::test

@@ -3,8 +3,11 @@
 #include "runs/levels/LevelFlowDefinition.h"
 #include "runs/loot/AssetSprite.h"
 #include "runs/loot/LootManager.h"
+#include "runs/worlds/GameModeManager.h"
 #include "runs/worlds/GameWorld.h"
 #include "runs/worlds/GameWorldsDefinition.h"
+
+#include "persistence/conditions/WorldCompletedCondition.h"
 
 #include "economy/records/ABaseCurrencyDefinition.h"
 #include "economy/records/CurrencyIntRewardInstance.h"
@@ -133,6 +136,23 @@ TEST_F(ShippedWorlds, TheTutorialMagicForestAndItsHardTwinAreTheWorldsOfTheGame)
     EXPECT_LT(normal.GetHpMultiplier(3, 2), normal.GetHpMultiplier(5, 0));
     // The tutorial's enemies are weak.
     EXPECT_LT(tutorial.levelFlowDefinition->GetHpMultiplier(1, 0), 1.0f);
+}
+
+// Hard mode opens once Magic Forest's final boss has been killed.
+TEST_F(ShippedWorlds, TheHardTwinUnlocksWhenMagicForestIsCompleted) {
+    engine::Resources::SetAssetsRoot(kAssets);
+    const auto source = engine::Resources::Load<engine::Template>("Managers/GameModeManager");
+    ASSERT_NE(source, nullptr);
+    const auto* modes = source->Prototype()->GetComponent<GameModeManager>();
+    ASSERT_NE(modes, nullptr);
+    const auto* condition = dynamic_cast<const WorldCompletedCondition*>(modes->_hardModeUnlockCondition.get());
+    ASSERT_NE(condition, nullptr);
+    ASSERT_EQ(condition->requirements.size(), 1u);
+    const WorldRequirement& requirement = condition->requirements[0];
+    const auto worlds = engine::Resources::Load<GameWorldsDefinition>("Worlds/GameWorlds");
+    ASSERT_NE(worlds, nullptr);
+    EXPECT_EQ(requirement.World, worlds->DefaultNormalWorld());
+    EXPECT_TRUE(requirement.WorldCompleted);
 }
 
 TEST_F(ShippedWorlds, TheLootDropsCoinsOrbsAndHealingAndSplitsGoldAndWeaponMaterial) {

@@ -13,6 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/Template.h"
@@ -26,10 +27,8 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace quarnis::test {
@@ -294,6 +293,45 @@ TEST_F(ShippedUnits, ThePlayerCharacterWalksAndShootsAtTheDefaultPace) {
     EXPECT_GE(fight.Shots().size() - shotsBefore, 1u);
     EXPECT_LE(fight.Shots().size() - shotsBefore, 3u);
 }
+
+// A first world's rooms: a player character who only stands and shoots clears the placed enemies with
+// at least half of its 600 health left.
+struct RoomCase {
+    std::string name;
+    std::vector<Placement> placements;
+};
+
+void PrintTo(const RoomCase& c, std::ostream* out) { *out << c.name; }
+
+class ShippedRooms : public ShippedUnits, public ::testing::WithParamInterface<RoomCase> {};
+
+TEST_P(ShippedRooms, AStandingPlayerCharacterClearsThemWithHealthToSpare) {
+    ShippedRoom room(GetParam().name, GetParam().placements);
+    FightHarness fight(room.Options());
+    const std::size_t placed = GetParam().placements.size();
+    ASSERT_EQ(fight.Enemies().size(), placed);
+    const float health = fight.Hero()->CurrentHealth();
+    auto placedAlive = [&] {
+        std::size_t alive = 0;
+        for (std::size_t i = 0; i < placed; ++i)
+            if (const Enemy* enemy = fight.Enemies()[i].enemy.Get(); enemy != nullptr && !enemy->IsDead()) ++alive;
+        return alive;
+    };
+    for (int frame = 0; frame < 60 * kSecond && placedAlive() > 0; ++frame) fight.Step();
+    EXPECT_EQ(placedAlive(), 0u);
+    EXPECT_LT(health - fight.Hero()->CurrentHealth(), 300.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstWorld, ShippedRooms,
+                         ::testing::Values(RoomCase{"mixed",
+                                                    {{"Units/MeleeChaser", {3, 15, 0}},
+                                                     {"Units/MeleeChaser", {9, 15, 0}},
+                                                     {"Units/RangedShooter", {4, 18, 0}},
+                                                     {"Units/Bomber", {8, 18, 0}}}},
+                                           RoomCase{"bossArena",
+                                                    {{"Units/ForestBoss", {6, 15, 0}},
+                                                     {"Units/MeleeChaser", {3, 13, 0}},
+                                                     {"Units/MeleeChaser", {9, 13, 0}}}}));
 
 } // namespace
 } // namespace quarnis::test

@@ -151,7 +151,15 @@ int main(int argc, char** argv) {
     (void)headless;
     engine::HeadlessDriver driver;
 #endif
-    const std::string firstScene = quarnis::LoaderSettings::MasterScene();
+    std::string firstScene;
+    try {
+        firstScene = quarnis::LoaderSettings::MasterScene();
+    } catch (const std::exception& error) {
+        std::cerr << "quarnis: the loader settings could not be read: " << error.what() << '\n';
+        driver.Quit();
+        engine::Application::SetIsPlaying(false);
+        return 1;
+    }
     if (firstScene.empty() || !engine::SceneManager::CanLoad(firstScene)) {
         std::cerr << "quarnis: no first scene to load (LoaderSettings MasterScene \"" << firstScene << "\")\n";
         driver.Quit();
@@ -166,24 +174,33 @@ int main(int argc, char** argv) {
         engine::Application::SetIsPlaying(false);
         return 1;
     }
-    // The scripted player injects each frame's pointer events before the frame that takes them.
-    std::unique_ptr<quarnis::autoplay::ScriptedPlayer> player;
-    if (autoplay) player = std::make_unique<quarnis::autoplay::ScriptedPlayer>();
+    // Bad data met during a frame (a template the loading instantiates) ends the run with its error,
+    // never with a crash.
+    try {
+        // The scripted player injects each frame's pointer events before the frame that takes them.
+        std::unique_ptr<quarnis::autoplay::ScriptedPlayer> player;
+        if (autoplay) player = std::make_unique<quarnis::autoplay::ScriptedPlayer>();
 #if QUARNIS_DESKTOP
-    if (window && player) {
-        for (int frame = 0; (!framesGiven || frame < frames) && !window->HasQuit(); ++frame) {
-            player->Update();
-            window->Step();
-        }
-    } else if (window) {
-        window->Run(framesGiven ? frames : -1);
-    } else
+        if (window && player) {
+            for (int frame = 0; (!framesGiven || frame < frames) && !window->HasQuit(); ++frame) {
+                player->Update();
+                window->Step();
+            }
+        } else if (window) {
+            window->Run(framesGiven ? frames : -1);
+        } else
 #endif
-        for (int frame = 0; frame < frames && !engine::Application::QuitRequested(); ++frame) {
-            if (player) player->Update();
-            driver.Step();
-        }
-    player.reset();
+            for (int frame = 0; frame < frames && !engine::Application::QuitRequested(); ++frame) {
+                if (player) player->Update();
+                driver.Step();
+            }
+        player.reset();
+    } catch (const std::exception& error) {
+        std::cerr << "quarnis: " << error.what() << '\n';
+        driver.Quit();
+        engine::Application::SetIsPlaying(false);
+        return 1;
+    }
     const bool asked = engine::Application::QuitRequested();
 #if QUARNIS_DESKTOP
     if (!screenshot.empty()) {

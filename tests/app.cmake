@@ -18,6 +18,13 @@ if(QUARNIS_BUILD_TESTS)
   add_test(NAME app_autoplay_runs_frames
            COMMAND quarnis_app --headless --autoplay --frames 600 --data-dir "${CMAKE_CURRENT_BINARY_DIR}/app_autoplay_data")
   set_tests_properties(app_help_names_autoplay app_autoplay_runs_frames PROPERTIES LABELS unit)
+  # Bad data behind the loader settings (a manager's template with an unknown type) is one error naming
+  # the file, not a crash.
+  add_test(NAME app_bad_data_is_an_error
+           COMMAND quarnis_app --headless --frames 60 --assets "${PROJECT_SOURCE_DIR}/tests/fixtures/app/bad_manager"
+                   --data-dir "${CMAKE_CURRENT_BINARY_DIR}/app_bad_data")
+  set_tests_properties(app_bad_data_is_an_error PROPERTIES LABELS unit
+                       PASS_REGULAR_EXPRESSION "quarnis: .*Bad data in '[^']*Managers/Broken\\.json'")
   # Screenshots, where the desktop backend is built: headless at the screen's size, and in a
   # 540 x 960 window under a virtual display when xvfb-run is installed.
   if(QUARNIS_DESKTOP)

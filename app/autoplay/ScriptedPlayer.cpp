@@ -1,6 +1,7 @@
 #include "app/autoplay/ScriptedPlayer.h"
 
 #include "runs/levels/LevelExit.h"
+#include "runs/levels/LocationExit.h"
 #include "runs/ui/InGameWindowTrigger.h"
 
 #include "combat/units/APlayer.h"
@@ -38,8 +39,12 @@ RoomSight ScriptedPlayer::Look(IGameLevelManager& level) {
     for (const InGameWindowTrigger* trigger : engine::SceneObject::FindObjectsOfType<InGameWindowTrigger>())
         if (trigger->IsBlockerActive()) sight.activeTriggers.push_back(Floor(*trigger->GetTransform()));
     const LevelExit* exit = level.CurrentLevelExit();
-    if (const engine::Transform* door = level.CurrentLevelExitTransform(); exit != nullptr && !exit->closed && door)
+    if (const engine::Transform* door = level.CurrentLevelExitTransform(); exit != nullptr && !exit->closed && door) {
+        // The room is left through the exit's contact area when it has one, which may lie past the door.
         sight.openExit = Floor(*door);
+        for (const LocationExit* area : engine::SceneObject::FindObjectsOfType<LocationExit>())
+            if (area->_levelExit.Get() == exit) sight.openExit = Floor(*area->GetTransform());
+    }
     return sight;
 }
 

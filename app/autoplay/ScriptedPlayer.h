@@ -2,7 +2,7 @@
 // A player for tests, benchmarks and the game's --autoplay: each frame it reads the game and plays it
 // with pointer events, as a finger would. In a room it steers the run screen's joystick (Steering.h):
 // it stands to shoot while enemies live and steps away from close ones; once the room is completed it
-// walks to the active window trigger, then to the exit. It answers the run's windows by tapping
+// walks to the active window trigger, then through the exit. It answers the run's windows by tapping
 // (WindowAnswers.h) and lets go of the joystick while one is showing. It reads the engine's clock, which
 // the frame driver advances, and never the wall clock.
 

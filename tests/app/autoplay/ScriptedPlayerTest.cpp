@@ -2,6 +2,7 @@
 #include "app/autoplay/WindowAnswers.h"
 
 #include "runs/levels/LevelExit.h"
+#include "runs/levels/LocationExit.h"
 #include "runs/skills/SkillDisplayController.h"
 #include "runs/ui/AfterLevelWindowController.h"
 #include "runs/ui/InGameWindowTrigger.h"
@@ -159,6 +160,22 @@ TEST_F(ScriptedPlayerTest, OnceTheRoomIsCompletedItWalksToTheActiveTriggerThenTo
     EnemyAt({-5, 0});
     Play(player, 2);
     EXPECT_FALSE(player.Fingers().OnJoystick()) << "an enemy that comes back stops the walk";
+}
+
+TEST_F(ScriptedPlayerTest, TheRoomIsLeftThroughTheExitsContactAreaWhereItHasOne) {
+    engine::SceneObject* door = engine::SceneObject::Create("Exit");
+    door->GetTransform()->SetPosition({0, 6, 0});
+    auto* exit = door->AddComponent<LevelExit>();
+    level.levelExit = door->GetTransform();
+    engine::SceneObject* other = engine::SceneObject::Create("OtherRoomsArea");
+    other->GetTransform()->SetPosition({4, 0, 0});
+    other->AddComponent<LocationExit>();
+    engine::SceneObject* beyond = engine::SceneObject::Create("Beyond");
+    beyond->GetTransform()->SetPosition({-4, 0, 0});
+    beyond->AddComponent<LocationExit>()->_levelExit = exit;
+    ScriptedPlayer player;
+    Play(player, 3);
+    EXPECT_LT(player.Direction().x, -0.99f) << "to the area of this room's exit, not to its door";
 }
 
 TEST_F(ScriptedPlayerTest, NoRoomBeingPlayedLeavesTheJoystickAlone) {

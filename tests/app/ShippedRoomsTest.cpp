@@ -1,7 +1,6 @@
 // The shipped rooms built by the room loader: every variant of the tutorial and of Magic Forest (in both
 // difficulties) is loaded into a room of a run screen and found with its spawners, exit, graph and the
 // floor and walls of its world's skin.
-#include "runs/levels/EnemyWaveManager.h"
 #include "runs/levels/LevelExit.h"
 #include "runs/levels/LevelMap.h"
 #include "runs/levels/LevelVariant.h"
@@ -10,13 +9,7 @@
 #include "runs/levels/RandomUnitSpawner.h"
 #include "runs/levels/SpecificUnitSpawner.h"
 #include "runs/levels/TileSpriteResolver.h"
-#include "runs/worlds/GameWorld.h"
-#include "tests/runs/levels/LevelLoadingFixture.h"
-
-#include "view/behaviours/ParentViewBehaviour.h"
-
-#include "persistence/globaldata/GlobalData.h"
-#include "persistence/skins/GameFactorySettings.h"
+#include "tests/app/ShippedRoomFixture.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/render/Sprite.h"
@@ -25,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,32 +25,7 @@
 namespace quarnis::test {
 namespace {
 
-namespace fs = std::filesystem;
-
-const fs::path kAssets = fs::path(QUARNIS_TEST_FIXTURES) / ".." / ".." / "assets";
-
-class ShippedRoomsTest : public LevelLoadingFixture {
-protected:
-    ShippedRoomsTest() {
-        engine::Resources::SetAssetsRoot(kAssets);
-        GlobalData::RegisterData<GameFactorySettings>(
-            engine::Resources::Load<GameFactorySettings>("Settings/GameFactorySettings"));
-        // On the run screen the rooms are built below the spawner manager, which finds the player
-        // character's spawner among its descendants, and below the screen's shown view, which shows
-        // the room's views (its tiles among them).
-        levelRoot->SetParent(spawners->GetTransform(), false);
-        auto* screenView = engine::SceneObject::Create("DungeonScreen")->AddComponent<ParentViewBehaviour>();
-        spawners->GetTransform()->SetParent(screenView->GetTransform(), false);
-        screenView->OnShowView(nullptr);
-        selector->waveManager = selector->GetSceneObject()->AddComponent<EnemyWaveManager>();
-    }
-
-    std::shared_ptr<GameWorld> Play(const std::string& worldPath) {
-        auto played = engine::Resources::Load<GameWorld>(worldPath);
-        modes->SetCurrentBundle(played);
-        return played;
-    }
-};
+using ShippedRoomsTest = ShippedRoomFixture;
 
 struct Room {
     std::string world;

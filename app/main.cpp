@@ -9,8 +9,11 @@
 //   --screenshot F   writes the last drawn frame as a PNG file F (needs the desktop backend)
 //   --data-dir DIR   the folder for preferences and saves
 //   --assets DIR     the game's content (default: the "assets" folder beside the executable)
+//   --autoplay       the scripted player plays (app/autoplay/ScriptedPlayer.h); without it the mouse
+//                    plays in a window
 // The run also ends when the game asks to quit.
 #include "app/BuildInfo.h"
+#include "app/autoplay/ScriptedPlayer.h"
 
 #include "persistence/startup/LoaderSettings.h"
 
@@ -28,12 +31,12 @@
 #include "engine/render/RenderRecord.h"
 
 #include <algorithm>
-#include <memory>
 #endif
 
 #include <charconv>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -49,7 +52,7 @@ bool ParseCount(std::string_view text, int& out) {
 
 constexpr std::string_view kUsage =
     "usage: quarnis [--help] [--version] [--frames N] [--headless] [--screenshot FILE] [--data-dir DIR]\n"
-    "               [--assets DIR]\n";
+    "               [--assets DIR] [--autoplay]\n";
 constexpr std::string_view kOptions =
     "  --help           print this help and exit\n"
     "  --version        print the version and exit\n"
@@ -58,7 +61,9 @@ constexpr std::string_view kOptions =
     "  --headless       never open a window\n"
     "  --screenshot F   write the last drawn frame as the PNG file F\n"
     "  --data-dir DIR   the folder for preferences and saves\n"
-    "  --assets DIR     the game's content (default: the assets folder beside the executable)\n";
+    "  --assets DIR     the game's content (default: the assets folder beside the executable)\n"
+    "  --autoplay       a scripted player plays the game (as many frames as --frames, a window\n"
+    "                   without --frames until it is closed, not paced); without it the mouse plays\n";
 
 int Usage(std::string_view problem) {
     std::cerr << "quarnis: " << problem << '\n' << kUsage;
@@ -82,6 +87,7 @@ int main(int argc, char** argv) {
     int frames = kDefaultFrames;
     bool framesGiven = false;
     bool headless = false;
+    bool autoplay = false;
     std::string screenshot;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
@@ -95,6 +101,10 @@ int main(int argc, char** argv) {
         }
         if (arg == "--headless") {
             headless = true;
+            continue;
+        }
+        if (arg == "--autoplay") {
+            autoplay = true;
             continue;
         }
         if (arg == "--frames" || arg == "--data-dir" || arg == "--assets" || arg == "--screenshot") {
@@ -156,12 +166,24 @@ int main(int argc, char** argv) {
         engine::Application::SetIsPlaying(false);
         return 1;
     }
+    // The scripted player injects each frame's pointer events before the frame that takes them.
+    std::unique_ptr<quarnis::autoplay::ScriptedPlayer> player;
+    if (autoplay) player = std::make_unique<quarnis::autoplay::ScriptedPlayer>();
 #if QUARNIS_DESKTOP
-    if (window) {
+    if (window && player) {
+        for (int frame = 0; (!framesGiven || frame < frames) && !window->HasQuit(); ++frame) {
+            player->Update();
+            window->Step();
+        }
+    } else if (window) {
         window->Run(framesGiven ? frames : -1);
     } else
 #endif
-        for (int frame = 0; frame < frames && !engine::Application::QuitRequested(); ++frame) driver.Step();
+        for (int frame = 0; frame < frames && !engine::Application::QuitRequested(); ++frame) {
+            if (player) player->Update();
+            driver.Step();
+        }
+    player.reset();
     const bool asked = engine::Application::QuitRequested();
 #if QUARNIS_DESKTOP
     if (!screenshot.empty()) {

@@ -12,6 +12,12 @@ if(QUARNIS_BUILD_TESTS)
                    "${CMAKE_CURRENT_BINARY_DIR}/app_boot")
   set_tests_properties(app_help app_version app_unknown_argument app_runs_frames app_boots_twice_to_the_play_screen
                        PROPERTIES LABELS unit)
+  # The scripted player plays headless: the help names the switch, and a fresh start plays its frames.
+  add_test(NAME app_help_names_autoplay COMMAND quarnis_app --help)
+  set_tests_properties(app_help_names_autoplay PROPERTIES PASS_REGULAR_EXPRESSION "--autoplay +a scripted player")
+  add_test(NAME app_autoplay_runs_frames
+           COMMAND quarnis_app --headless --autoplay --frames 600 --data-dir "${CMAKE_CURRENT_BINARY_DIR}/app_autoplay_data")
+  set_tests_properties(app_help_names_autoplay app_autoplay_runs_frames PROPERTIES LABELS unit)
   # Screenshots, where the desktop backend is built: headless at the screen's size, and in a
   # 540 x 960 window under a virtual display when xvfb-run is installed.
   if(QUARNIS_DESKTOP)

@@ -1,6 +1,12 @@
 # The game's shipped assets hold types of every subsystem, so their test links the whole system.
 if(QUARNIS_BUILD_TESTS)
-  quarnis_test(shipped_assets_tests DIRS app DEPS quarnis)
+  # The scripted player's tests (tests/app/autoplay) have an executable of their own.
+  file(GLOB_RECURSE autoplay_tests CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/tests"
+       "${PROJECT_SOURCE_DIR}/tests/app/autoplay/*.cpp")
+  list(TRANSFORM autoplay_tests REPLACE "\\.cpp$" "")
+  quarnis_test(shipped_assets_tests DIRS app EXCLUDE ${autoplay_tests}
+               FILES combat/support/FightHarness combat/support/ScriptedJoystick DEPS quarnis)
+  quarnis_test(autoplay_tests FILES ${autoplay_tests} DEPS quarnis_autoplay)
 endif()
 
 # The committed art is what scripts/make-art draws, byte for byte; the refusal on a stale copy shows

@@ -84,6 +84,7 @@ void AProjectile::Awake() {
             platform::signals::Signal<>::Callback::Bind(this, &AProjectile::TryExplodeWithRandomDelay));
         _subscribedLevelCleared = true;
     }
+    _ignoredColliders.reserve(8);
     // One handler for the whole life of the instance; the flight's frame-end waits read it.
     _endOfFrame = engine::EndOfFrameHandlers::Add([this] { OnEndOfFrame(); }, this);
 }
@@ -217,6 +218,8 @@ void AProjectile::SetDefaults() {
 }
 
 void AProjectile::OnEndOfFrame() {
+    // Every copy in the pools hears every frame end; only an arming flight has anything to do.
+    if (_arming != Arming::FirstFrameEnd && _arming != Arming::SecondFrameEnd) return;
     if (!IsActiveAndEnabled()) return;
     switch (_arming) {
     case Arming::FirstFrameEnd:
@@ -268,9 +271,21 @@ int AProjectile::CastCollider(const engine::Collider2D& collider, engine::Vector
                                          CheckColliderInitDistance, colliderInitIgnoreMask.value);
 }
 
+void AProjectile::ForgetIgnoredColliders() {
+    engine::Collider2D* collider = mCollider.Get();
+    for (const engine::Ref<engine::Collider2D>& ignored : _ignoredColliders) {
+        engine::Collider2D* other = ignored.Get();
+        // A collider that left the world took its pairs with it.
+        if (collider != nullptr && other != nullptr && engine::Physics2D::GetIgnoreCollision(*collider, *other))
+            engine::Physics2D::IgnoreCollision(*collider, *other, false);
+    }
+    _ignoredColliders.clear();
+}
+
 void AProjectile::ArmingCast() {
     engine::Collider2D* collider = mCollider.Get();
     if (collider == nullptr) return;
+    ForgetIgnoredColliders();
     const bool wasEnabled = collider->Enabled();
     collider->SetEnabled(true);
     const bool hitTriggers = engine::Physics2D::QueriesHitTriggers();
@@ -298,11 +313,19 @@ void AProjectile::ArmingCast() {
         engine::Collider2D* other = hits[i].collider;
         if (other == nullptr || !colliderInitIgnoreMask.Contains(other->GetSceneObject()->Layer())) continue;
         const float facing = ownerUp.x * hits[i].normal.x + ownerUp.y * hits[i].normal.y;
-        if (!(facing < FacingShooter)) engine::Physics2D::IgnoreCollision(*collider, *other, true);
+        if (!(facing < FacingShooter)) {
+            engine::Physics2D::IgnoreCollision(*collider, *other, true);
+            _ignoredColliders.emplace_back(other);
+        }
     }
+    // A collider on a part of the owner that is hidden (a protector ball that is off) may never have
+    // joined the physics world, and cannot touch the shot while hidden.
     if (owner != nullptr)
         for (const engine::Ref<engine::Collider2D>& own : owner->AllOwnColliders())
-            if (engine::Collider2D* c = own.Get()) engine::Physics2D::IgnoreCollision(*collider, *c, true);
+            if (engine::Collider2D* c = own.Get(); c != nullptr && c->GetSceneObject()->ActiveInHierarchy()) {
+                engine::Physics2D::IgnoreCollision(*collider, *c, true);
+                _ignoredColliders.emplace_back(c);
+            }
     collider->SetEnabled(wasEnabled);
 }
 
@@ -400,6 +423,7 @@ void AProjectile::PrepareDestroy() {
 }
 
 void AProjectile::ReturnToPool() {
+    ForgetIgnoredColliders();
     if (quarnis::BulletManager* m = manager.Get()) m->DestroyBullet(*this);
 }
 

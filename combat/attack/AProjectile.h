@@ -181,6 +181,9 @@ protected:
     void ArmingCast();
 
 private:
+    // Lets the collider meet again what the last arming ignored: a pooled shot's next flight starts
+    // from another muzzle, maybe of another shooter.
+    void ForgetIgnoredColliders();
     void GatherVisualAttributes();
     void SetCollisionMask();
     int CastCollider(const engine::Collider2D& collider, engine::Vector2 direction,
@@ -199,6 +202,7 @@ private:
     engine::Ref<engine::Object> _levelClearedSource;
     engine::EndOfFrameHandlers::Id _endOfFrame = 0;
     Arming _arming = Arming::None;
+    std::vector<engine::Ref<engine::Collider2D>> _ignoredColliders;
     float _armAt = 0.0f;
     bool _returning = false;
     float _returnAt = 0.0f;

@@ -1,6 +1,7 @@
 #include "engine/core/Lifecycle.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentChanges.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/ScriptBehaviour.h"
@@ -303,6 +304,7 @@ void Lifecycle::DestroyComponentNow(Component* c) {
     if (it != list.end()) {
         S().graveyard.push_back(std::move(*it));
         list.erase(it);
+        ComponentChanges::Note();
     }
 }
 
@@ -400,7 +402,9 @@ void Lifecycle::RunStarts() {
     State& s = S();
     if (s.startQueue.empty()) return;
     std::swap(s.startScratch, s.startQueue);
-    std::stable_sort(s.startScratch.begin(), s.startScratch.end(), [](const StartEntry& a, const StartEntry& b) {
+    // The sequence tells every behaviour apart (a behaviour queued twice is the same entry), so a plain
+    // sort keeps the order a stable one would, without the stable sort's scratch buffer.
+    std::sort(s.startScratch.begin(), s.startScratch.end(), [](const StartEntry& a, const StartEntry& b) {
         return a.order < b.order || (a.order == b.order && a.sequence < b.sequence);
     });
     for (const StartEntry& e : s.startScratch) {

@@ -1,5 +1,6 @@
 #include "engine/core/SceneObject.h"
 
+#include "engine/core/ComponentChanges.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Transform.h"
 #include "engine/scenes/Scenes.h"
@@ -23,6 +24,7 @@ SceneObject* SceneObject::Create(std::string name) { return CreateWith<Transform
 void SceneObject::AttachTransform(std::unique_ptr<Component> transform) {
     _transform = static_cast<Transform*>(transform.get());
     _components.push_back(std::move(transform));
+    ComponentChanges::Note();
     if (detail::Lifecycle::CreatingOutOfScene()) {
         _activeInHierarchy = false;
     } else {
@@ -34,6 +36,7 @@ void SceneObject::AttachTransform(std::unique_ptr<Component> transform) {
 void SceneObject::Adopt(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     _components.push_back(std::move(component));
+    ComponentChanges::Note();
     detail::Lifecycle::ComponentAdded(raw);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld2D.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentChanges.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -117,6 +118,9 @@ void PhysicsWorld2D::AddCollider(Collider2D& collider) {
     _colliders.push_back({});
     _colliders.back().collider = &collider;
     _colliders.back().sequence = collider._sequence;
+    // Room for the contact handlers of most objects, so that a pooled collider's first contact,
+    // long after it joined, does not allocate.
+    _colliders.back().handlers.reserve(4);
     _dirty = true;
 }
 
@@ -228,6 +232,18 @@ void PhysicsWorld2D::Compact() {
 void PhysicsWorld2D::Sync() {
     _membersChanged = _dirty;
     Compact();
+    if (_membersChanged) {
+        _bodyObjects.clear();
+        for (const BodyEntry& e : _bodies) _bodyObjects.push_back(e.body->GetSceneObject());
+        std::sort(_bodyObjects.begin(), _bodyObjects.end());
+        // Room, while the members change anyway, for what a step's contact scan can find: every
+        // fixture in one query, and a few touching pairs per collider before and after the step.
+        const std::size_t colliders = _colliders.capacity();
+        if (_found.capacity() < 3 * colliders) _found.reserve(3 * colliders);
+        for (std::vector<Pair>* pairs : {&_previous, &_current})
+            if (pairs->capacity() < 2 * colliders) pairs->reserve(2 * colliders);
+        if (_events.capacity() < 4 * colliders) _events.reserve(4 * colliders);
+    }
     const b2Vec2 g = ToB2(gravity);
     if (_world.GetGravity().x != g.x || _world.GetGravity().y != g.y) _world.SetGravity(g);
     for (BodyEntry& e : _bodies) SyncBody(e);
@@ -304,6 +320,9 @@ void PhysicsWorld2D::SyncCollider(ColliderEntry& entry) {
         if (stamp == entry.placedStamp) owner = entry.owner;
     }
     for (const Transform* up = owner ? nullptr : &t; up; up = up->Parent()) {
+        // Every object on an active chain that has a body has it in the world: the others are passed
+        // without looking through their components.
+        if (!std::binary_search(_bodyObjects.begin(), _bodyObjects.end(), up->GetSceneObject())) continue;
         if (auto* rb = up->GetSceneObject()->GetComponent<Rigidbody2D>()) {
             if (rb->_slot >= 0 && _bodies[static_cast<std::size_t>(rb->_slot)].b2) owner = rb;
             break;
@@ -597,6 +616,34 @@ void PhysicsWorld2D::AddSolidContact(b2Contact& contact) {
     for (int i = 0; i < count; ++i) p.contacts[p.contactCount++] = {FromB2(world.points[i]), normal};
 }
 
+namespace {
+
+// Shapes this much apart or more are told apart without the distance solver; closer ones are left
+// to it, so that its own tolerance decides them.
+constexpr float kClearGap = 1e-3f;
+
+b2Vec2 CircleCentre(const b2Fixture& fixture) {
+    return b2Mul(fixture.GetBody()->GetTransform(), static_cast<const b2CircleShape*>(fixture.GetShape())->m_p);
+}
+
+} // namespace
+
+bool PhysicsWorld2D::Overlap(const b2Fixture& f, const b2AABB& box, const b2Fixture& g) {
+    // The other's proxy box holds its shape where it stands (and where it came from this step).
+    const b2AABB& other = g.GetAABB(0);
+    if (other.lowerBound.x - box.upperBound.x > kClearGap || other.lowerBound.y - box.upperBound.y > kClearGap ||
+        box.lowerBound.x - other.upperBound.x > kClearGap || box.lowerBound.y - other.upperBound.y > kClearGap)
+        return false;
+    if (f.GetType() == b2Shape::e_circle && g.GetType() == b2Shape::e_circle) {
+        const b2Vec2 between = CircleCentre(f) - CircleCentre(g);
+        const float distance = between.Length();
+        const float reach = f.GetShape()->m_radius + g.GetShape()->m_radius;
+        if (distance > reach + kClearGap) return false;
+        if (distance < reach - kClearGap) return true;
+    }
+    return b2TestOverlap(f.GetShape(), 0, g.GetShape(), 0, f.GetBody()->GetTransform(), g.GetBody()->GetTransform());
+}
+
 void PhysicsWorld2D::ScanTriggers() {
     FixtureCollector collect(_found);
     for (const ColliderEntry& e : _colliders) {
@@ -611,12 +658,10 @@ void PhysicsWorld2D::ScanTriggers() {
             _world.QueryAABB(&collect, box);
             for (const b2Fixture* g : _found) {
                 const ColliderEntry* d = EntryOf(g);
-                if (!d || d == &e || !Pairs(e, *d)) continue;
+                if (!d || d == &e) continue;
                 // A pair of two triggers is taken by the earlier one.
                 if (d->trigger && d->sequence < e.sequence) continue;
-                if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, f->GetBody()->GetTransform(),
-                                   g->GetBody()->GetTransform()))
-                    continue;
+                if (!Pairs(e, *d) || !Overlap(*f, box, *g)) continue;
                 const bool eFirst = e.sequence < d->sequence;
                 Pair& p = _current.emplace_back();
                 p.first = eFirst ? e.sequence : d->sequence;
@@ -661,23 +706,42 @@ void PhysicsWorld2D::Deliver() {
     std::swap(_previous, _current);
 }
 
+void PhysicsWorld2D::FindHandlers(const Collider2D& collider, std::vector<Handler>& out) {
+    out.clear();
+    const SceneObject& object = *collider.GetSceneObject();
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        Component* component = object.GetComponentAt(i);
+        if (auto* handler = dynamic_cast<IContactHandler2D*>(component))
+            out.push_back({Ref<Component>(component), handler, dynamic_cast<Behaviour*>(component)});
+    }
+}
+
+void PhysicsWorld2D::TakeHandlers(const Collider2D& collider) {
+    if (collider._slot < 0) {
+        FindHandlers(collider, _handlers);
+        return;
+    }
+    ColliderEntry& entry = _colliders[static_cast<std::size_t>(collider._slot)];
+    const std::uint64_t stamp = ComponentChanges::Stamp();
+    if (entry.handlersStamp != stamp) {
+        FindHandlers(collider, entry.handlers);
+        entry.handlersStamp = stamp;
+    }
+    _handlers.assign(entry.handlers.begin(), entry.handlers.end());
+}
+
 void PhysicsWorld2D::DeliverTo(const Pair& pair, EventKind kind, bool toFirst) {
     const Ref<Collider2D>& ownRef = toFirst ? pair.a : pair.b;
     const Ref<Collider2D>& otherRef = toFirst ? pair.b : pair.a;
     Collider2D* own = ownRef.Get();
     if (!own || !own->GetSceneObject()->ActiveInHierarchy()) return;
-    SceneObject& object = *own->GetSceneObject();
     // Taken first: a handler may add or destroy components.
-    _handlers.clear();
-    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-        Component* component = object.GetComponentAt(i);
-        if (dynamic_cast<IContactHandler2D*>(component)) _handlers.emplace_back(component);
-    }
+    TakeHandlers(*own);
     for (std::size_t h = 0; h < _handlers.size(); ++h) {
-        Component* live = _handlers[h].Get();
+        Component* live = _handlers[h].component.Get();
         if (!live || !ownRef.Get()) continue;
-        if (auto* behaviour = dynamic_cast<Behaviour*>(live); behaviour && !behaviour->IsActiveAndEnabled()) continue;
-        auto* handler = dynamic_cast<IContactHandler2D*>(live);
+        if (Behaviour* behaviour = _handlers[h].behaviour; behaviour && !behaviour->IsActiveAndEnabled()) continue;
+        IContactHandler2D* handler = _handlers[h].handler;
         Collider2D* other = otherRef.Get();
         if (!other && kind != EventKind::Exit) continue;
         try {

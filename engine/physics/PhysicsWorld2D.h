@@ -29,7 +29,10 @@
 
 namespace engine {
 
+class Behaviour;
 class Component;
+class SceneObject;
+class IContactHandler2D;
 
 namespace detail {
 
@@ -103,6 +106,12 @@ public:
     bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
 
 private:
+    // A contact handler on a collider's object, with what the delivery asks of it worked out once.
+    struct Handler {
+        Ref<Component> component;
+        IContactHandler2D* handler = nullptr;
+        Behaviour* behaviour = nullptr; // the same component, when it can be switched off
+    };
     // What a collider's fixtures were built from; a change rebuilds them.
     struct ShapeKey {
         ColliderShape2D shape = ColliderShape2D::Circle;
@@ -154,6 +163,9 @@ private:
         Quaternion placedBodyRotation;
         Vector3 placedBodyScale;
         Vector2 placedOffset;
+        // The contact handlers of the collider's object, good while the components stamp is.
+        std::vector<Handler> handlers;
+        std::uint64_t handlersStamp = 0;
     };
     // A touching pair, the earlier-made collider first.
     struct Pair {
@@ -186,9 +198,14 @@ private:
     void WriteTransforms();
     void GatherContacts();
     void ScanTriggers();
+    // Whether a trigger fixture (its box where it stands) and another fixture's shapes overlap.
+    static bool Overlap(const b2Fixture& f, const b2AABB& box, const b2Fixture& g);
     void AddSolidContact(b2Contact& contact);
     void Deliver();
     void DeliverTo(const Pair& pair, EventKind kind, bool toFirst);
+    // Fills _handlers with the contact handlers of the collider's object, in component order.
+    void TakeHandlers(const Collider2D& collider);
+    static void FindHandlers(const Collider2D& collider, std::vector<Handler>& out);
     bool Pairs(const ColliderEntry& a, const ColliderEntry& b) const;
     bool QueryAccepts(const ColliderEntry* entry, std::int32_t mask) const;
     // Casts `shapes` (at `transform`) along a unit direction; `skip` leaves colliders out.
@@ -198,6 +215,8 @@ private:
 
     b2World _world;
     std::vector<BodyEntry> _bodies;
+    // The objects of the bodies, sorted, as of the last change of members.
+    std::vector<const SceneObject*> _bodyObjects;
     std::vector<ColliderEntry> _colliders;
     bool _dirty = false;          // entries to compact or to build
     bool _membersChanged = false; // bodies or colliders joined or left since the last sync
@@ -208,7 +227,7 @@ private:
     std::vector<Pair> _previous;
     std::vector<Pair> _current;
     std::vector<Event> _events;
-    std::vector<Ref<Component>> _handlers;
+    std::vector<Handler> _handlers;
     std::vector<const b2Fixture*> _found;
     std::vector<RaycastHit2D> _hits;
     bool _stepping = false;

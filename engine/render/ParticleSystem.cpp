@@ -42,6 +42,27 @@ ParticleSystem::~ParticleSystem() { InstanceList<ParticleSystem>::Leave(this); }
 void ParticleSystem::Awake() {
     SceneObject* object = GetSceneObject();
     if (!object->GetComponent<ParticleSystemRenderer>()) object->AddComponent<ParticleSystemRenderer>();
+    ReserveForSettings();
+}
+
+void ParticleSystem::ReserveForSettings() {
+    const double lifetime = std::max(0.0f, _main.startLifetime.ConstantMax());
+    const double duration = std::max(0.0f, _main.duration);
+    double alive = 0.0;
+    if (_emission.enabled) {
+        // Emitted over one lifetime (within the duration for a system that does not loop), and the
+        // bursts of every cycle a particle can outlive.
+        const double span = _main.looping ? lifetime : std::min(lifetime, duration);
+        alive += std::max(0.0f, _emission.rateOverTime.ConstantMax()) * span + 1.0;
+        const double cycles = _main.looping && duration > 0.0 ? std::ceil(lifetime / duration) + 1.0 : 1.0;
+        for (const ParticleSystemBurst& burst : _emission.bursts)
+            alive += std::ceil(std::max(0.0f, burst.count.ConstantMax())) * cycles;
+    }
+    const double most = std::max(_main.maxParticles, 0);
+    // Written so that a guess that is not a number takes the most.
+    const auto wanted = static_cast<std::size_t>(std::ceil(alive < most ? alive : most));
+    if (_particles.capacity() < wanted) _particles.reserve(wanted);
+    if (_deaths.capacity() < wanted) _deaths.reserve(wanted);
 }
 
 void ParticleSystem::OnEnable() {
@@ -67,6 +88,7 @@ bool ParticleSystem::AnyInTree(bool withChildren, F&& test) const {
 void ParticleSystem::Play(bool withChildren) {
     ForTree(withChildren, [](ParticleSystem& s) {
         if (s._playing) return;
+        s.ReserveForSettings();
         s._playing = true;
         s._emitting = true;
         s._time = 0.0;

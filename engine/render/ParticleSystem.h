@@ -111,6 +111,9 @@ private:
     // Emits the bursts whose time lies in [from, to) of the cycle.
     void Burst(double from, double to);
     void RemoveAll();
+    // Makes room up front for as many particles as the settings can have alive at once, so that a
+    // system (a pooled hit effect above all) allocates while it is made, not in the frame it plays.
+    void ReserveForSettings();
     float NextFraction();
     template <class F>
     void ForTree(bool withChildren, F&& visit);

@@ -12,7 +12,7 @@ class RoutineFrames {
 public:
     static constexpr std::size_t kGranule = 64;
     static constexpr std::size_t kLargestPooled = 2048;
-    static constexpr std::size_t kKeptPerClass = 256;
+    static constexpr std::size_t kKeptPerClass = 1024;
 
     static void* Take(std::size_t size);
     // `size` is the size the frame was taken with.

@@ -4,6 +4,8 @@
 
 #include "equipment/items/ItemInstance.h"
 
+#include "runs/loot/ILootItem.h"
+
 #include "economy/rewards/IUpdateItemDisplayValue.h"
 
 #include "economy/records/ARewardInstance.h"
@@ -14,7 +16,7 @@
 
 namespace quarnis {
 
-class ItemRewardInstance : public ARewardInstance {
+class ItemRewardInstance : public ARewardInstance, public ILootItemReward {
 public:
     explicit ItemRewardInstance(std::shared_ptr<ItemInstance> item) : _item(std::move(item)) {}
 
@@ -27,6 +29,7 @@ public:
     }
 
     const std::shared_ptr<ItemInstance>& Item() const { return _item; }
+    std::shared_ptr<ILootItem> LootItem() const override { return _item; }
     const std::shared_ptr<IUpdateItemDisplayValue>& UpdateItemDisplayValue() const { return _updateItemDisplayValue; }
     void SetUpdateItemDisplayValue(std::shared_ptr<IUpdateItemDisplayValue> value) {
         _updateItemDisplayValue = std::move(value);

@@ -10,4 +10,10 @@ platform::localisation::LocalizedString ItemTypeDefinition::NameLocalized() cons
     return defaultName;
 }
 
+std::shared_ptr<engine::Sprite> ItemTypeDefinition::BigIcon() const {
+    std::shared_ptr<engine::Sprite> skinned;
+    if (bigIcon && bigIcon->TryGetCurrent(skinned)) return skinned;
+    return bigIconDefault;
+}
+
 } // namespace quarnis

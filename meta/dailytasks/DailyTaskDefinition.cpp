@@ -11,6 +11,7 @@
 #include "core/random/WeightedRandomBag.h"
 #include "core/services/Services.h"
 
+#include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -19,6 +20,9 @@
 #include <utility>
 
 namespace quarnis {
+
+ENGINE_REGISTER_TYPE(DailyTaskDefinition, "Quarnis.DailyTaskDefinition", "Quarnis", SavedDefinition);
+
 namespace {
 
 constexpr const char* kLog = "[DailyTaskDefinition] ";
@@ -61,7 +65,31 @@ DailyTaskDefinition::GenerateGameBundle(std::unique_ptr<platform::runtime::Syste
     return std::make_shared<DailyTaskGameBundle>(std::move(self), preset->Skin(), std::move(flow));
 }
 
-void DailyTaskDefinition::OnRunStarted() { SetCurrentStartCount(CurrentStartCount() + 1); }
+void DailyTaskDefinition::OnRunStarted() {
+    SetCurrentStartCount(CurrentStartCount() + 1);
+    UpdateState();
+}
+
+void DailyTaskDefinition::ClearData() {
+    SetCurrentStartCount(0);
+    UpdateState();
+}
+
+void DailyTaskDefinition::UpdateState() {
+    const bool current =
+        SaveData::IsLoaded() && !UniqueID().empty() && SaveData::EventsData()->CurrentDailyTaskID() == UniqueID();
+    _currentState = !current ? DailyTaskState::Locked : Completed() ? DailyTaskState::Completed : DailyTaskState::Ready;
+    _stateChanged.Dispatch();
+}
+
+platform::localisation::LocalizedString DailyTaskDefinition::DescriptionLocalized() const {
+    return descriptionLocalized && descriptionLocalized->HasCurrent() ? descriptionLocalized->Current()
+                                                                      : descriptionLocalizedDefault;
+}
+
+std::shared_ptr<engine::Sprite> DailyTaskDefinition::BigImage() const {
+    return bigImage && bigImage->HasCurrent() ? bigImage->Current() : bigImageDefault;
+}
 
 int DailyTaskDefinition::CurrentStartCount() const {
     return SaveData::IsLoaded() ? SaveData::EventsData()->DailyTaskStartCount(UniqueID()) : 0;

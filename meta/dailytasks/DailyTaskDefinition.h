@@ -5,6 +5,7 @@
 // universal prices, opaque here until the offers bring them.
 
 #include "meta/dailytasks/DailyTaskRewardDefinition.h"
+#include "meta/dailytasks/DailyTaskState.h"
 #include "meta/dailytasks/FlowDefinitionPreset.h"
 #include "meta/dailytasks/SkillDropTableSelectionItem.h"
 
@@ -15,8 +16,13 @@
 #include "economy/records/IRewardDefinition.h"
 
 #include "persistence/definitions/SavedDefinition.h"
+#include "persistence/skins/GameFactoryLocalizedStringReference.h"
+#include "persistence/skins/GameFactorySpriteReference.h"
 
+#include "engine/render/Sprite.h"
+#include "platform/localisation/LocalizedString.h"
 #include "platform/runtime/SystemRandom.h"
+#include "platform/signals/Signal.h"
 
 #include <memory>
 #include <vector>
@@ -27,6 +33,10 @@ class DailyTaskGameBundle;
 
 class DailyTaskDefinition : public SavedDefinition, public IDailyTask {
 public:
+    platform::localisation::LocalizedString descriptionLocalizedDefault;
+    std::shared_ptr<GameFactoryLocalizedStringReference> descriptionLocalized;
+    std::shared_ptr<engine::Sprite> bigImageDefault;
+    std::shared_ptr<GameFactorySpriteReference> bigImage;
     std::vector<std::shared_ptr<IUniversalPrice>> startPricing;
     std::vector<FlowDefinitionPreset> flowPool;
     std::shared_ptr<DailyTaskRewardDefinition> rewardDefinition;
@@ -37,6 +47,7 @@ public:
     std::shared_ptr<IGameBundle> GenerateGameBundle() override;
     // The same on the given generator (the bag's own when null).
     std::shared_ptr<DailyTaskGameBundle> GenerateGameBundle(std::unique_ptr<platform::runtime::SystemRandom> random);
+    // One more start, then the state is updated.
     void OnRunStarted() override;
     // The saved count of this period; 0 before the save is loaded.
     int CurrentStartCount() const override;
@@ -47,6 +58,16 @@ public:
     int TotalAvailableStarts() const { return static_cast<int>(startPricing.size()); }
     bool Completed() const { return CurrentStartCount() >= TotalAvailableStarts(); }
     int SkillSelectCount() const { return skillSelectCount; }
+    // The skin's description (or image) when the reference has one for the current skin, else the default.
+    platform::localisation::LocalizedString DescriptionLocalized() const;
+    std::shared_ptr<engine::Sprite> BigImage() const;
+    DailyTaskState CurrentState() const { return _currentState; }
+    platform::signals::Signal<>& StateChanged() { return _stateChanged; }
+    // Locked when it is not the current task of the events save, else Completed when its starts are
+    // used up, else Ready; then StateChanged.
+    void UpdateState();
+    // Start count 0, then the state is updated.
+    void ClearData();
     // For each entry of the selection in order, its count of distinct available skills.
     std::vector<std::shared_ptr<SkillDefinition>> GetRandomSkills() const;
     // False and none without a reward definition or a pair of that world.
@@ -55,12 +76,20 @@ public:
     template <class V>
     void Fields(V& v) {
         SavedDefinition::Fields(v);
-        v("startPricing", startPricing);
+        v("descriptionLocalizedDefault", descriptionLocalizedDefault);
+        v("descriptionLocalized", descriptionLocalized);
+        v("bigImageDefault", bigImageDefault);
+        v("bigImage", bigImage);
+        // startPricing is set by code until the universal prices are a type that data can name.
         v("flowPool", flowPool);
         v("rewardDefinition", rewardDefinition);
         v("skillSelectCount", skillSelectCount);
         v("skillSelectionPack", skillSelectionPack);
     }
+
+private:
+    DailyTaskState _currentState = DailyTaskState::Locked;
+    platform::signals::Signal<> _stateChanged;
 };
 
 } // namespace quarnis

@@ -12,6 +12,11 @@ struct AfterRunInterstitialData {
     // Shown only once more runs than this were started.
     int initialRunCountCooldown = 0;
 
+    // The same members in designer data and in JSON.
+    template <class V>
+    void Fields(V& v) {
+        JsonMembers(v);
+    }
     template <class V>
     void JsonMembers(V& v) {
         v("enabled", enabled);

@@ -1,11 +1,14 @@
 #pragma once
-// The timed-chest state kept inside the app save. It marks the app save dirty through the callback it
-// was made with, with the flag it chooses; its members come with the timed chests.
+// The timed-chest state kept inside the app save: the chest of each slot, the chests ever dropped and
+// the day's counters. Every change marks the app save dirty through the callback it was made with.
 
+#include "persistence/savedata/TimedChestReward.h"
 #include "persistence/storage/DirtyFlag.h"
 
 #include "platform/runtime/Delegate.h"
 
+#include <map>
+#include <string>
 #include <utility>
 
 namespace quarnis {
@@ -24,11 +27,43 @@ public:
         if (_setDirty) _setDirty(flag);
     }
 
+    // The record of that slot, or none.
+    const TimedChestReward* GetChestsOfferConfig(const std::string& chestId) const;
+    // Puts the offer into the slot (replacing its record) and counts one more chest dropped.
+    void RegisterChestOffer(const std::string& chestId, const std::string& offerID);
+    void UnRegisterChestOffer(const std::string& chestId);
+    int NumTimedChestsDropped() const { return _numTimedChestsDropped; }
+    void SetNumTimedChestsDropped(int value) { Set(_numTimedChestsDropped, value); }
+    int LargeSupplyDayCount() const { return _largeSupplyDayCount; }
+    void SetLargeSupplyDayCount(int value) { Set(_largeSupplyDayCount, value); }
+    bool SmallSupplyGiven() const { return _smallSupplyGiven; }
+    void SetSmallSupplyGiven(bool value) { Set(_smallSupplyGiven, value); }
+    int NumRunOfTheDay() const { return _numRunOfTheDay; }
+    void SetNumRunOfTheDay(int value) { Set(_numRunOfTheDay, value); }
+    void WipeData();
+
     template <class V>
-    void JsonMembers(V&) {}
+    void JsonMembers(V& v) {
+        v("_timedChestsConfig", _timedChestsConfig);
+        v("_numTimedChestsDropped", _numTimedChestsDropped);
+        v("_largeSupplyDayCount", _largeSupplyDayCount);
+        v("_smallSupplyGiven", _smallSupplyGiven);
+        v("_numRunOfTheDay", _numRunOfTheDay);
+    }
 
 private:
+    template <class F>
+    void Set(F& field, F value) {
+        field = value;
+        SetDirty(DirtyFlag::OnEndOfFrame);
+    }
+
     DirtyCallback _setDirty;
+    std::map<std::string, TimedChestReward> _timedChestsConfig;
+    int _numTimedChestsDropped = 0;
+    int _largeSupplyDayCount = 0;
+    bool _smallSupplyGiven = false;
+    int _numRunOfTheDay = 0;
 };
 
 } // namespace quarnis

@@ -115,6 +115,12 @@ Record& Registry::Create(Record::Kind kind) {
         s.records.push_back(std::make_unique<Record>());
         r = s.records.back().get();
         r->slot = static_cast<std::uint32_t>(s.records.size() - 1);
+        // None of the lists holds a record twice: room for every record now, so that killing and
+        // freeing tweens later never grows them in a frame.
+        const std::size_t room = s.records.capacity();
+        for (std::vector<Record*>* records : {&s.list, &s.pendingFree, &s.freeing})
+            if (records->capacity() < room) records->reserve(room);
+        if (s.freeSlots.capacity() < room) s.freeSlots.reserve(room);
     }
     r->inUse = true;
     r->alive = true;

@@ -1,6 +1,8 @@
 #include "runs/loot/LootManager.h"
 
+#include "runs/loot/ILootItem.h"
 #include "runs/loot/LootResourceCurrency.h"
+#include "runs/loot/LootResourceEquipment.h"
 #include "runs/loot/LootResourceExperience.h"
 #include "runs/loot/LootResourceHealing.h"
 
@@ -301,7 +303,6 @@ void LootManager::GenerateLoot(const RoomInfo* roomInfo) {
     }
     const auto materials =
         CurrencyRewardsExtensionMethods::ExtractSpecificCurrencyRewards(reward, materialCurrencies, nullptr);
-    if (!materials) return;
     Enemy* boss = nullptr;
     if (bossRoom)
         for (Enemy* enemy : enemies)
@@ -309,18 +310,27 @@ void LootManager::GenerateLoot(const RoomInfo* roomInfo) {
                 boss = enemy;
                 break;
             }
-    for (const std::shared_ptr<ACurrencyRewardInstance>& leaf : *materials) {
-        if (!leaf) continue;
-        const std::shared_ptr<ICurrencyAmount> amount = leaf->CurrencyAmount();
-        if (!amount) continue;
-        const CurrencyAmountInt material(amount->CurrencyDefinition(), IntAmount(*amount));
-        const std::shared_ptr<CurrencyVisualIds> ids = GlobalData::Get<CurrencyVisualIds>();
-        std::shared_ptr<engine::Sprite> sprite =
-            material.CurrencyDefinition() ? material.CurrencyDefinition()->GetSprite(ids ? ids->SmallSprite() : nullptr)
-                                          : nullptr;
-        Enemy* carrier = boss != nullptr ? boss : RandomEnemy(enemies);
-        Give(carrier, std::make_shared<LootResourceCurrency>(material, std::move(sprite), MaterialDropSize, true));
-    }
+    if (materials)
+        for (const std::shared_ptr<ACurrencyRewardInstance>& leaf : *materials) {
+            if (!leaf) continue;
+            const std::shared_ptr<ICurrencyAmount> amount = leaf->CurrencyAmount();
+            if (!amount) continue;
+            const CurrencyAmountInt material(amount->CurrencyDefinition(), IntAmount(*amount));
+            const std::shared_ptr<CurrencyVisualIds> ids = GlobalData::Get<CurrencyVisualIds>();
+            std::shared_ptr<engine::Sprite> sprite =
+                material.CurrencyDefinition()
+                    ? material.CurrencyDefinition()->GetSprite(ids ? ids->SmallSprite() : nullptr)
+                    : nullptr;
+            Enemy* carrier = boss != nullptr ? boss : RandomEnemy(enemies);
+            Give(carrier, std::make_shared<LootResourceCurrency>(material, std::move(sprite), MaterialDropSize, true));
+        }
+    // A boss room's items go to its first starting enemy, whether or not that one is the boss.
+    RewardUtils::ForEachLeaf(reward, [&](const std::shared_ptr<IRewardInstance>& leaf) {
+        const auto* itemReward = dynamic_cast<const ILootItemReward*>(leaf.get());
+        if (itemReward == nullptr) return;
+        Enemy* carrier = bossRoom ? enemies.front() : RandomEnemy(enemies);
+        Give(carrier, std::make_shared<LootResourceEquipment>(itemReward->LootItem(), true));
+    });
 }
 
 void LootManager::PutSomeLootOnGround(Enemy* enemy) {

@@ -2,6 +2,8 @@
 // What a drop of a run is and what a reward cell shows: an amount, a name, a sprite and colours, and
 // what a pick-up applies. Kinds derive from it; the enemies carry them in their loot lists.
 
+#include "runs/loot/ILootRarity.h"
+
 #include "economy/records/IRewardInstance.h"
 
 #include "engine/math/Color.h"
@@ -13,8 +15,6 @@
 #include <string>
 
 namespace quarnis {
-
-class ItemRarityDefinition;
 
 class LootResource {
 public:
@@ -45,9 +45,13 @@ public:
     // What a pick-up applies; nothing for most kinds.
     virtual void FakeLoot() {}
     virtual engine::Color GetRarityColor() const = 0;
-    virtual const ItemRarityDefinition* ItemRarity() const { return nullptr; }
+    virtual const ILootRarity* ItemRarity() const { return nullptr; }
     // The short type name a written resource carries.
     virtual const char* JsonTypeName() const = 0;
+
+    // Written drops carry their kind's short type name and only the members a kind marks; none by default.
+    template <class V>
+    void JsonMembers(V&) {}
 
     // Same kind, same rarity and same name.
     bool Equals(const LootResource& other) const;

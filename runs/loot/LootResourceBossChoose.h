@@ -21,6 +21,8 @@ public:
     // The click signal may be none: a click then goes nowhere.
     LootResourceBossChoose(engine::SceneObject* bossTemplate, std::shared_ptr<engine::Sprite> sprite,
                            std::shared_ptr<ClickSignal> clickSignal);
+    // What a read of a written choice starts from: no boss and no click signal.
+    LootResourceBossChoose() : LootResourceBossChoose(nullptr, nullptr, nullptr) {}
 
     int GetAmount() const override { return 0; }
     void SetAmount(int) override {}

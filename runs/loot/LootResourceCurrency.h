@@ -23,6 +23,8 @@ public:
     LootResourceCurrency(const CurrencyAmountInt& amount, std::shared_ptr<AssetSprite> externalSprite, float size,
                          bool isRare);
     explicit LootResourceCurrency(const CurrencyAmountInt& amount);
+    // What a read of a written drop starts from: no currency.
+    LootResourceCurrency() = default;
 
     std::shared_ptr<ABaseCurrencyDefinition> CurrencyDefinition;
     int Value = 0;

@@ -13,6 +13,8 @@ class LootResourceExperience : public LootResource {
 public:
     static constexpr const char* JsonType = "EXP";
 
+    // What a read of a written orb starts from.
+    LootResourceExperience() = default;
     LootResourceExperience(int amount, std::shared_ptr<AssetSprite> sprite)
         : ExperienceAmount(amount), _spriteObjectReference(std::move(sprite)) {}
 
@@ -28,6 +30,13 @@ public:
     void FakeLoot() override;
     engine::Color GetRarityColor() const override { return engine::Color::Yellow(); }
     const char* JsonTypeName() const override { return JsonType; }
+
+    // Only the sprite holder is written.
+    template <class V>
+    void JsonMembers(V& v) {
+        v("_spriteObjectReference", _spriteObjectReference);
+    }
+    const std::shared_ptr<AssetSprite>& SpriteObjectReference() const { return _spriteObjectReference; }
 
 private:
     std::shared_ptr<AssetSprite> _spriteObjectReference;

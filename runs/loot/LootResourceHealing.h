@@ -14,6 +14,8 @@ class LootResourceHealing : public LootResource {
 public:
     static constexpr const char* JsonType = "Healing";
 
+    // What a read of a written healing drop starts from.
+    LootResourceHealing() = default;
     LootResourceHealing(int amount, std::shared_ptr<AssetSprite> sprite)
         : HealPercentage(amount), _spriteObjectReference(std::move(sprite)) {}
 
@@ -29,6 +31,13 @@ public:
     void FakeLoot() override;
     engine::Color GetRarityColor() const override { return engine::Color::Red(); }
     const char* JsonTypeName() const override { return JsonType; }
+
+    // Only the sprite holder is written.
+    template <class V>
+    void JsonMembers(V& v) {
+        v("_spriteObjectReference", _spriteObjectReference);
+    }
+    const std::shared_ptr<AssetSprite>& SpriteObjectReference() const { return _spriteObjectReference; }
 
 private:
     std::shared_ptr<AssetSprite> _spriteObjectReference;

@@ -9,6 +9,7 @@
 #include "runs/run/AfterLevelContext.h"
 #include "runs/run/IAfterRunInterstitial.h"
 #include "runs/run/IEquippedItems.h"
+#include "runs/run/ILeveledTalents.h"
 #include "runs/run/ITimedChests.h"
 #include "runs/rundata/RunDataManager.h"
 #include "runs/skills/SkillManager.h"
@@ -40,6 +41,9 @@
 
 #include "persistence/audio/VolumeManager.h"
 #include "persistence/globaldata/GlobalData.h"
+#include "persistence/remote/RemoteDataValue.h"
+#include "persistence/remote/RemoteUpdateResolveResult.h"
+#include "persistence/storage/TypeAllowList.h"
 
 #include "core/pools/PoolUtils.h"
 #include "core/services/AGame.h"
@@ -104,16 +108,49 @@ GameLevelManager::GameLevelManager() {
 void GameLevelManager::RegisterService() {
     ALoadableServiceManagerAs<GameLevelManager, IGameLevelManager>::RegisterService();
     ABaseServiceOf<GameLevelManager>::RegisterService<GameLevelManagerRecord>();
+    ABaseServiceOf<GameLevelManager>::RegisterService<IEndOfLevelQueue>();
 }
 
 void GameLevelManager::UnregisterService() {
     ALoadableServiceManagerAs<GameLevelManager, IGameLevelManager>::UnregisterService();
     ABaseServiceOf<GameLevelManager>::UnregisterService<GameLevelManagerRecord>();
+    ABaseServiceOf<GameLevelManager>::UnregisterService<IEndOfLevelQueue>();
 }
 
 engine::Routine GameLevelManager::ServiceLoadingRoutine() {
     ListenToOwnSignals(true);
+    ResolveRemoteDoubledLists();
     co_return;
+}
+
+namespace {
+
+// Reads the binding's value as T into the field when it resolves and is not JSON null; the field stays
+// when the service is gone by then.
+template <class T>
+void ReplaceFromRemote(const RemoteConfigValueUpdater& binding, engine::Ref<GameLevelManager> owner,
+                       T GameLevelManager::*field) {
+    binding.UpdateValue(
+        [owner, field](const RemoteDataValue& value, RemoteUpdateResolveResult result) {
+            GameLevelManager* levels = owner.Get();
+            if (levels == nullptr || result != RemoteUpdateResolveResult::Success || value.StringValue() == "null")
+                return;
+            T typed{};
+            if (value.TryGetTypedValue(typed, TypeAllowList{}))
+                levels->*field = std::move(typed);
+            else
+                engine::Log::Warning(std::string(kLog) + "A remote doubled list cannot be read: " + value.StringValue(),
+                                     levels);
+        },
+        true);
+}
+
+} // namespace
+
+void GameLevelManager::ResolveRemoteDoubledLists() {
+    ReplaceFromRemote(remoteDoubledCurrencies, engine::Ref<GameLevelManager>(this),
+                      &GameLevelManager::doubledCurrencies);
+    ReplaceFromRemote(remoteDoubledRarities, engine::Ref<GameLevelManager>(this), &GameLevelManager::doubledRarities);
 }
 
 void GameLevelManager::OnDestroy() {
@@ -253,13 +290,12 @@ void GameLevelManager::OnFreshClassicRun() {
         if (const auto* inventory = Service<IEquippedItems>())
             for (const auto& [slot, item] : inventory->GetAllEquipped())
                 if (item) items.push_back(item);
-        // The talent definitions come with the talent system: until then no talent is listed.
         std::shared_ptr<PlayerAttributesStatic> stats = PlayerAttributesStatic::Instance();
         const float health = stats && stats->health ? stats->health->CurrentValue() : 0.0f;
         const float damage = stats && stats->damage ? stats->damage->CurrentValue() : 0.0f;
         const auto* attributes = Service<DynamicAttributesManager>();
         GameModeManager* worlds = Worlds();
-        EventRunStarted started(std::move(items), {}, health, damage,
+        EventRunStarted started(std::move(items), LeveledTalents(), health, damage,
                                 attributes ? attributes->GetAttributeStatistics() : std::vector<std::string>{},
                                 worlds ? worlds->CurrentWorldDifficultySetting() : WorldDifficultySetting::Normal);
         if (IGlobalEventAggregator* events = AGame::GlobalEventAggregator()) events->Trigger(started);
@@ -268,6 +304,11 @@ void GameLevelManager::OnFreshClassicRun() {
     } catch (...) {
         engine::Log::Warning(std::string(kLog) + "The run-started report failed", this);
     }
+}
+
+std::vector<std::shared_ptr<TalentDefinition>> GameLevelManager::LeveledTalents() const {
+    auto* talents = Service<ILeveledTalents>();
+    return talents ? talents->GetTalentsWithMinLevel(1) : ILeveledTalents::Talents{};
 }
 
 void GameLevelManager::ReportFinishedRun(const AfterLevelContext& context, GameModeType mode) {
@@ -294,9 +335,9 @@ void GameLevelManager::ReportFinishedRun(const AfterLevelContext& context, GameM
         auto* skills = Service<SkillManager>();
         GameModeManager* worlds = Worlds();
         events->Trigger(
-            EventRunFinished(context.Result, rewards, skills ? skills->ActiveSkills : SkillManager::SkillList{}, {},
-                             runData->DoubleCoins, runData->SacrificeTaken(), runData->ReviveOption(), damageTaken,
-                             runData->WheelSpin(), runData->BonusWheelSpin(), runData->LastStageConfig,
+            EventRunFinished(context.Result, rewards, skills ? skills->ActiveSkills : SkillManager::SkillList{},
+                             LeveledTalents(), runData->DoubleCoins, runData->SacrificeTaken(), runData->ReviveOption(),
+                             damageTaken, runData->WheelSpin(), runData->BonusWheelSpin(), runData->LastStageConfig,
                              worlds ? worlds->CurrentWorldDifficultySetting() : WorldDifficultySetting::Normal));
     }
     if (auto* interstitial = Service<IAfterRunInterstitial>()) {

@@ -12,6 +12,11 @@
 #include "combat/units/IGameLevelManager.h"
 #include "combat/units/Unit.h"
 
+#include "services/records/IEndOfLevelQueue.h"
+
+#include "economy/records/CurrencyDefinitionInt.h"
+
+#include "persistence/remote/RemoteConfigValueUpdater.h"
 #include "persistence/savedata/GameModeType.h"
 #include "persistence/startup/ALoadableServiceManagerAs.h"
 
@@ -32,13 +37,15 @@ namespace quarnis {
 
 class IDamageble;
 class IDailyTask;
+class TalentDefinition;
 class IGameBundle;
 class RunDataManager;
 class GameModeManager;
 struct AfterLevelContext;
 
 class GameLevelManager : public ALoadableServiceManagerAs<GameLevelManager, IGameLevelManager>,
-                         public GameLevelManagerRecord {
+                         public GameLevelManagerRecord,
+                         public IEndOfLevelQueue {
 public:
     using Action = platform::runtime::Delegate<void()>;
 
@@ -106,7 +113,7 @@ public:
 
     // Deferred actions: one call per distinct action at the end of the frame in which the room, or the
     // run, stops playing (the frame of the request when it is not playing).
-    void DoOnEndOfLevel(const Action& action);
+    void DoOnEndOfLevel(const Action& action) override;
     void DoOnEndOfRun(const Action& action);
     // Runs the queued end-of-level actions now (an action queued while they run waits).
     void RunEndOfLevelActions() { RunActions(_endOfLevelActions); }
@@ -213,6 +220,10 @@ public:
         v("staticUnitWorldHeight", staticUnitWorldHeight);
         v("sacrificeHealthMultiplierCost", sacrificeHealthMultiplierCost);
         v("playerInvincibilityTimeWhenHitOneHundredPercent", playerInvincibilityTimeWhenHitOneHundredPercent);
+        v("doubledCurrencies", doubledCurrencies);
+        v("doubledRarities", doubledRarities);
+        v("remoteDoubledCurrencies", remoteDoubledCurrencies);
+        v("remoteDoubledRarities", remoteDoubledRarities);
     }
 
 protected:
@@ -296,6 +307,21 @@ private:
     engine::RoutineHandle _endOfLevelWait, _endOfRunWait, _screenWait;
     std::optional<std::string> _pendingScreen;
     ActionList _endOfLevelActions, _endOfRunActions, _runningActions;
+
+public:
+    // The doubled rewards: authored, replaced from remote configuration once it is fetched. The item
+    // rarities are named by their save ids (the rarity definitions are the equipment's).
+    std::vector<std::shared_ptr<CurrencyDefinitionInt>> doubledCurrencies;
+    std::vector<std::string> doubledRarities;
+    RemoteConfigValueUpdater remoteDoubledCurrencies, remoteDoubledRarities;
+    const std::vector<std::shared_ptr<CurrencyDefinitionInt>>& DoubledCurrencies() const { return doubledCurrencies; }
+    const std::vector<std::string>& DoubledRarities() const { return doubledRarities; }
+
+private:
+    // A remote list that resolves and is not JSON null replaces the authored one.
+    void ResolveRemoteDoubledLists();
+    // The talents of level 1 or more that the run reports list; none without the talent service.
+    std::vector<std::shared_ptr<TalentDefinition>> LeveledTalents() const;
 };
 
 } // namespace quarnis

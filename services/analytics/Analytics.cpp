@@ -30,6 +30,11 @@ void Analytics::SetUserProperty(const std::string& name, const std::string& valu
     engine::Log::Info("[Analytics] user property " + name + " = " + value);
 }
 
+void Analytics::LogEvent(const std::string& eventName) {
+    _loggedEvents.push_back(eventName);
+    engine::Log::Info("[Analytics] event " + eventName);
+}
+
 const std::string* Analytics::UserProperty(const std::string& name) const {
     auto it = _userProperties.find(name);
     return it != _userProperties.end() ? &it->second : nullptr;

@@ -4,16 +4,12 @@
 // skills. A problem is reported as the file, the field path inside it and what is wrong; a file that does not load is
 // one problem, the loader's.
 
+#include "tests/app/ContentProblem.h"
+
 #include <string>
 #include <vector>
 
 namespace quarnis::test {
-
-struct ContentProblem {
-    std::string file;
-    std::string field;
-    std::string message;
-};
 
 class SkillContentCheck {
 public:

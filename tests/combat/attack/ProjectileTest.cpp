@@ -3,6 +3,12 @@
 
 #include "tests/combat/support/ProjectileFixture.h"
 
+#include "engine/core/ConstructionBatch.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/CameraShake.h"
 #include "engine/render/CameraShakePreset.h"
@@ -100,6 +106,39 @@ TEST_F(ProjectileTest, TheColliderIsArmedAfterTwoFrameEndsAndTheDelayWithTheOwne
     }
 }
 
+// A shooter whose own colliders include one on a child hidden before it ever woke (a protector ball
+// that is off): the shot ignores the others, arms once and says nothing.
+TEST_F(ProjectileTest, AnOwnColliderThatNeverWokeIsLeftOutOfTheArming) {
+    projectileTemplate = MakeProjectileTemplate("HiddenOwnArrow");
+    projectileTemplate->GetComponent<AProjectile>()->colliderDelay = 0.1f;
+    RangedWeapon* weapon = MakeShooter();
+    auto* own = shooter->GetSceneObject()->AddComponent<engine::BoxCollider2D>();
+    engine::Collider2D* asleep = nullptr;
+    {
+        engine::ConstructionBatch batch;
+        engine::SceneObject* hidden = engine::SceneObject::Create("HiddenBall");
+        hidden->GetTransform()->SetParent(shooter->GetTransform(), false);
+        hidden->SetActive(false);
+        asleep = hidden->AddComponent<engine::CircleCollider2D>();
+    }
+    shooter->SetAllOwnColliders({asleep, own});
+    engine::LogCapture log;
+    AProjectile* shot = Fire(weapon);
+    engine::Collider2D* collider = shot->Collider();
+    ASSERT_NE(collider, nullptr);
+    Frames(1);
+    EXPECT_FALSE(collider->Enabled()) << "the delay holds it off after the arming cast";
+    int frames = 1;
+    while (!collider->Enabled() && frames < 20) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_LE(frames, 8);
+    EXPECT_TRUE(engine::Physics2D::GetIgnoreCollision(*collider, *own));
+    EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
+    weapon->BulletManager()->DestroyBullets();
+}
+
 TEST_F(ProjectileTest, TheArmingCastLetsTheShotPassMuzzleObstaclesThatDoNotFaceTheShooter) {
     struct Case {
         const char* name;
@@ -124,6 +163,38 @@ TEST_F(ProjectileTest, TheArmingCastLetsTheShotPassMuzzleObstaclesThatDoNotFaceT
         EXPECT_EQ(engine::Physics2D::GetIgnoreCollision(*shot->Collider(), *obstacle), c.ignored) << c.name;
         weapon->BulletManager()->DestroyBullets();
     }
+}
+
+TEST_F(ProjectileTest, APooledShotFiredAgainForgetsWhatItsLastArmingIgnored) {
+    projectileTemplate->GetComponent<AProjectile>()->colliderInitIgnoreMask = engine::LayerMask(1 << WallLayer);
+    RangedWeapon* first = MakeShooter();
+    TestUnit* firstShooter = shooter;
+    auto* firstOwn = firstShooter->GetSceneObject()->AddComponent<engine::BoxCollider2D>();
+    firstShooter->SetAllOwnColliders({firstOwn});
+    // A shot to the right passes the side of an obstacle at the muzzle (see the arming cast's test).
+    const engine::Vector3 right(1.0f, 0.0f, 0.0f);
+    AProjectile* shot = Fire(first, first->AttackRootFloorPosition() + right * 10.0f);
+    ASSERT_NE(shot, nullptr);
+    const engine::Vector3 atCast = shot->GetTransform()->Position() + right * (15.0f * 0.02f);
+    engine::BoxCollider2D* obstacle = MakeWall(atCast + right * 0.4f, engine::Vector2(0.5f, 0.5f));
+    Frames(2);
+    engine::Collider2D* collider = shot->Collider();
+    ASSERT_TRUE(engine::Physics2D::GetIgnoreCollision(*collider, *obstacle));
+    ASSERT_TRUE(engine::Physics2D::GetIgnoreCollision(*collider, *firstOwn));
+    first->BulletManager()->DestroyBullets();
+
+    // The same copy, fired straight up by another shooter far from the obstacle, meets both again.
+    RangedWeapon* second = MakeShooter();
+    shooter->GetTransform()->SetPosition(engine::Vector3(-20.0f, -20.0f, 0.0f));
+    auto* secondOwn = shooter->GetSceneObject()->AddComponent<engine::BoxCollider2D>();
+    shooter->SetAllOwnColliders({secondOwn});
+    AProjectile* again = Fire(second, second->AttackRootFloorPosition() + engine::Vector3(0.0f, 10.0f, 0.0f));
+    ASSERT_EQ(again, shot) << "the pool hands out the copy that came back";
+    Frames(2);
+    EXPECT_FALSE(engine::Physics2D::GetIgnoreCollision(*collider, *obstacle));
+    EXPECT_FALSE(engine::Physics2D::GetIgnoreCollision(*collider, *firstOwn));
+    EXPECT_TRUE(engine::Physics2D::GetIgnoreCollision(*collider, *secondOwn));
+    second->BulletManager()->DestroyBullets();
 }
 
 TEST_F(ProjectileTest, TheChainRunsTheDefaultModifierThenTheListThenTheFormula) {

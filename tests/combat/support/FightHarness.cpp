@@ -121,6 +121,11 @@ FightHarness::FightHarness(Options options) : _options(std::move(options)) {
     _level = std::make_unique<FightLevel>();
     _run = std::make_unique<FakeRunData>();
     _messages = std::make_unique<FakeMessagesManager>();
+    if (!_options.record) {
+        // Emptied each frame (see Step): room for a frame's worth from the start.
+        _messages->numbers.reserve(256);
+        _level->spawnOffsetsAsked.reserve(256);
+    }
     engine::Resources::SetAssetsRoot(_options.fixtures);
     try {
         Build();
@@ -157,8 +162,7 @@ void FightHarness::Build() {
     for (const auto* stat : {&stats->damage, &stats->attackSpeed, &stats->moveSpeed, &stats->dodgeChance,
                              &stats->healthRecovery, &stats->levelUpHeal})
         RefreshStat(*stat);
-    for (const char* path : {"Stats/Front", "Stats/Diagonal", "Stats/Repetition"})
-        Require<IntDynamicAttribute>(path)->Refresh();
+    for (const std::string& path : _options.volleyStats) Require<IntDynamicAttribute>(path)->Refresh();
     // The fixtures' registry holds the set; the stats were refreshed above, as the run's start does.
     if (GlobalData::Get<PlayerAttributesStatic>() != stats)
         throw std::runtime_error("The fight's global data does not hold 'Stats/PlayerAttributes'");
@@ -166,7 +170,7 @@ void FightHarness::Build() {
     engine::SceneObject::Create("Attacks")->AddComponent<AttackManager>();
     engine::SceneObject::Create("Pools")->AddComponent<Pools>();
 
-    _room = engine::Instantiate(Require<engine::Template>("Room"));
+    _room = engine::Instantiate(Require<engine::Template>(_options.room));
     engine::Transform* room = _room->GetTransform();
     RequireChild(*room, "Map")->GetSceneObject()->GetComponent<platform::pathfinding::GridGraph>()->Scan();
     _joystick = RequireChild(*room, "Joystick")->GetSceneObject()->GetComponent<ScriptedJoystick>();
@@ -195,7 +199,7 @@ void FightHarness::Build() {
     // from the room's units.
     PoolUtils::InitPool(Pools::PlayerHitsPoolID);
     PoolUtils::InitPool(Pools::PlayerProjectilesPoolID);
-    engine::SceneObject* arrow = Require<engine::Template>("Arrow")->Prototype();
+    engine::SceneObject* arrow = Require<engine::Template>(_options.arrow)->Prototype();
     PoolUtils::CreateTemplatePool(arrow->GetTransform(), Pools::PlayerProjectilesPoolID,
                                   PoolUtils::kPlayerProjectilesPreload);
     if (const auto* projectile = arrow->GetComponent<ProjectileRecord>()) {
@@ -210,7 +214,7 @@ void FightHarness::Build() {
 
     const engine::Vector3 start = RequireChild(*room, "PlayerSpawn")->Position();
     engine::SceneObject* hero =
-        engine::Instantiate(*Require<engine::Template>("Hero"), start, engine::Quaternion::Identity());
+        engine::Instantiate(*Require<engine::Template>(_options.hero), start, engine::Quaternion::Identity());
     _player = hero->GetComponent<Player>();
     if (auto* bow = dynamic_cast<RangedWeapon*>(_player->MainWeapon()))
         bow->ProjectileSpawned.AddListener(ShotCallback::Bind(this, &FightHarness::OnPlayerShot));
@@ -344,7 +348,13 @@ void FightHarness::Step() {
     _driver.Step();
     _releasedAtPhysics = JoystickReleasedAtPhysics();
     ++_frame;
-    if (!_options.record) return;
+    if (!_options.record) {
+        // The fakes' records of damage numbers and spawn offsets would grow for the whole run; kept
+        // empty, they keep their room and a steady frame allocates nothing for them.
+        _messages->numbers.clear();
+        _level->spawnOffsetsAsked.clear();
+        return;
+    }
     for (EnemyLog& log : _enemies)
         if (const Enemy* enemy = log.enemy.Get(); enemy != nullptr && log.readyAt < 0.0f && enemy->Ready())
             log.readyAt = engine::Time::TimeSinceStart();

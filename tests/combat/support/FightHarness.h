@@ -42,10 +42,17 @@ public:
     struct Options {
         // The folder holding "Room" and the templates and assets it names.
         std::string fixtures;
+        // The templates and stats, by their paths under that folder: the room, the player character, the
+        // player character's projectile and the counts of its volleys.
+        std::string room = "Room";
+        std::string hero = "Hero";
+        std::string arrow = "Arrow";
+        std::vector<std::string> volleyStats = {"Stats/Front", "Stats/Diagonal", "Stats/Repetition"};
         int seed = 1;
         // Every enemy's health, when above zero: the benchmark's enemies that cannot die.
         float enemyHealth = 0.0f;
-        // The per-enemy signal logs, the ready times and the shot records; the counts are always kept.
+        // The per-enemy signal logs, the ready times, the shot records and the fakes' damage numbers and
+        // spawn offsets; the counts are always kept.
         bool record = true;
     };
 

@@ -150,5 +150,55 @@ TEST_F(TriggerContactsTest, ACallbackThatDestroysTheOtherOrDisablesItsOwnCollide
     EXPECT_THAT(Step(), IsEmpty());
 }
 
+TEST_F(TriggerContactsTest, HandlersAddedOrDestroyedBetweenStepsHearTheNextContactsAndOnlyThose) {
+    SceneObject* area = Object("Area", {0, 0});
+    Box(area, {2, 2}, true);
+    ContactLog* first = Listen(area);
+    SceneObject* mover = Object("Mover", {0.5f, 0});
+    Body(mover, RigidbodyType2D::Kinematic);
+    Circle(mover, 0.25f);
+    EXPECT_THAT(Step(), ElementsAre("Area:TriggerEnter:Mover"));
+    Listen(area);
+    EXPECT_THAT(Step(), ElementsAre("Area:TriggerStay:Mover", "Area:TriggerStay:Mover"));
+    Object::DestroyImmediate(first);
+    EXPECT_THAT(Step(), ElementsAre("Area:TriggerStay:Mover"));
+    Listen(mover);
+    EXPECT_THAT(Step(), ElementsAre("Area:TriggerStay:Mover", "Mover:TriggerStay:Area"));
+}
+
+TEST_F(TriggerContactsTest, TriggerOverlapsAreExactAtTheEdges) {
+    struct Case {
+        const char* name;
+        bool circle; // the other collider: a circle of radius 0.25, else a box of 0.5
+        float x;     // the other's centre; the trigger is a circle of radius 0.25 at 0
+        bool overlaps;
+    };
+    // Near the edge the distance solver decides; a box counts 0.01 of skin around its sides.
+    const Case cases[] = {
+        {"circles apart", true, 0.51f, false},        {"circles touching", true, 0.5f, true},
+        {"circles overlapping", true, 0.49f, true},   {"circles far apart", true, 3.0f, false},
+        {"box within its skin", false, 0.505f, true}, {"box apart", false, 0.53f, false},
+        {"box touching", false, 0.5f, true},          {"box overlapping", false, 0.49f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World::Reset();
+        scene = Scenes::CreateScene("Test");
+        SceneObject* trigger = Object("Trigger", {0, 0});
+        Body(trigger, RigidbodyType2D::Kinematic);
+        Circle(trigger, 0.25f, true);
+        Listen(trigger);
+        SceneObject* other = Object("Other", {c.x, 0});
+        if (c.circle)
+            Circle(other, 0.25f);
+        else
+            Box(other, {0.5f, 0.5f});
+        if (c.overlaps)
+            EXPECT_THAT(Step(), ElementsAre("Trigger:TriggerEnter:Other"));
+        else
+            EXPECT_THAT(Step(), IsEmpty());
+    }
+}
+
 } // namespace
 } // namespace engine::test

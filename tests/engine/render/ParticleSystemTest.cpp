@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -228,6 +229,38 @@ TEST_F(ParticleSystemTest, TheRendererRecordsEveryParticle) {
     ASSERT_EQ(points.size(), 3u);
     EXPECT_FLOAT_EQ(points[2].width, 0.25f);
     EXPECT_EQ(points[0].color, Color::White());
+}
+
+TEST_F(ParticleSystemTest, APlayingSystemEmitsIntoRoomMadeUpFront) {
+    struct Case {
+        const char* name;
+        float rate, lifetime, duration;
+        bool looping;
+        float burst; // at the start of each cycle; 0 for none
+        int maxParticles;
+    };
+    // A hit spark, a looping system whose bursts outlive their cycle, and one held by its cap.
+    for (const Case& c : {Case{"spark", 10.0f, 0.2f, 0.2f, false, 0.0f, 1000},
+                          Case{"looping bursts", 10.0f, 1.5f, 0.5f, true, 30.0f, 1000},
+                          Case{"capped", 100.0f, 1.0f, 1.0f, true, 0.0f, 5}}) {
+        ParticleSystem* system = NewSystem(c.name);
+        system->Main().startLifetime = c.lifetime;
+        system->Main().duration = c.duration;
+        system->Main().looping = c.looping;
+        system->Main().maxParticles = c.maxParticles;
+        system->Emission().rateOverTime = c.rate;
+        if (c.burst > 0.0f) system->Emission().bursts.push_back({0.0f, c.burst});
+        system->Play();
+        const Particle* storage = system->GetParticles().data();
+        int most = 0;
+        for (int frame = 0; frame < 150; ++frame) {
+            driver.Step();
+            most = std::max(most, system->ParticleCount());
+            ASSERT_EQ(system->GetParticles().data(), storage) << c.name << ": moved in frame " << frame;
+        }
+        EXPECT_GT(most, 0) << c.name;
+        EXPECT_LE(most, c.maxParticles) << c.name;
+    }
 }
 
 } // namespace

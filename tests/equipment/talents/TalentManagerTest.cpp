@@ -1,5 +1,9 @@
 #include "equipment/talents/TalentManager.h"
 
+#include "equipment/talents/TalentDefinition.h"
+
+#include "runs/run/ILeveledTalents.h"
+
 #include "tests/engine/EngineTest.h"
 #include "tests/view/hub/HubLoading.h"
 
@@ -13,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace quarnis::test {
@@ -58,6 +64,59 @@ TEST_F(TalentManagerTest, ChangingTheUnlockMovesTheLockOnTheHubsTalentsButton) {
     LoadHub(*made.hub, driver);
     talents->SetSystemUnlocked(true);
     EXPECT_EQ(button->locks, (std::vector<bool>{true, false})) << "locked at the hub's loading, then unlocked";
+}
+
+} // namespace
+} // namespace quarnis::test
+
+namespace quarnis::test {
+namespace {
+
+std::shared_ptr<TalentDefinition> TalentAt(const std::string& id, int level) {
+    auto talent = engine::Asset::CreateInstance<TalentDefinition>();
+    talent->SetUniqueID(id);
+    talent->maxLevel = 5;
+    if (level > 0) talent->SetCurrentLevel(level);
+    return talent;
+}
+
+TEST_F(TalentManagerTest, TalentsOfAMinimumLevelComeInListOrderAndTheServiceIsFoundForTheRuns) {
+    const auto none = TalentAt("Vigour", 0);
+    const auto one = TalentAt("Reach", 1);
+    const auto three = TalentAt("Edge", 3);
+    talents->allTalents = {three, none, nullptr, one};
+    const struct {
+        int minLevel;
+        TalentManager::Talents talents;
+    } cases[] = {{0, {three, none, one}}, {1, {three, one}}, {3, {three}}, {4, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.minLevel);
+        EXPECT_EQ(talents->GetTalentsWithMinLevel(c.minLevel), c.talents);
+    }
+    EXPECT_EQ(talents->GetTalents([](TalentDefinition& talent) { return talent.IsMaxLevel(); }),
+              TalentManager::Talents{});
+    EXPECT_EQ(Service<ILeveledTalents>(), nullptr);
+    talents->StartRoutine(talents->LoadingRoutine());
+    EXPECT_EQ(Service<ILeveledTalents>(), static_cast<ILeveledTalents*>(talents));
+    engine::Object::DestroyImmediate(talents->GetSceneObject());
+    EXPECT_EQ(Service<ILeveledTalents>(), nullptr);
+}
+
+TEST_F(TalentManagerTest, AMissingTalentRecordReadsAsLevelZeroAndIsMadeOnce) {
+    auto talent = engine::Asset::CreateInstance<TalentDefinition>();
+    talent->maxLevel = 3;
+    EXPECT_EQ(talent->Data(), nullptr);
+    EXPECT_EQ(talent->CurrentLevel(), 0);
+    const std::shared_ptr<TalentData> made = talent->Data();
+    ASSERT_NE(made, nullptr);
+    talent->SetCurrentLevel(2);
+    EXPECT_EQ(talent->Data(), made);
+    EXPECT_EQ(made->Level(), 2);
+    EXPECT_FALSE(talent->IsMaxLevel());
+    talent->SetCurrentLevel(3);
+    EXPECT_TRUE(talent->IsMaxLevel());
+    talent->ClearData();
+    EXPECT_EQ(talent->CurrentLevel(), 0);
 }
 
 } // namespace

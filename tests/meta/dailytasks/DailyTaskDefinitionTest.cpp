@@ -1,6 +1,8 @@
 #include "meta/dailytasks/DailyTaskDefinition.h"
 
 #include "meta/dailytasks/DailyTaskGameBundle.h"
+#include "meta/dailytasks/DailyTaskRewardDefinition.h"
+#include "meta/dailytasks/DailyTaskState.h"
 #include "meta/events/EventsDataSO.h"
 
 #include "runs/levels/LevelFlowDefinition.h"
@@ -16,11 +18,19 @@
 #include "economy/records/IRewardDefinition.h"
 
 #include "persistence/globaldata/GlobalData.h"
+#include "persistence/remote/RemoteConfigFetcher.h"
+#include "persistence/remote/RemoteConfigGlobalData.h"
 #include "persistence/savedata/SaveData.h"
+#include "persistence/skins/GameFactoryLocalizedStringReference.h"
+#include "persistence/skins/GameFactorySpriteReference.h"
 #include "persistence/storage/DirtyFlag.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "platform/localisation/LocalizedString.h"
+#include "platform/signals/Signal.h"
 
 #include <gtest/gtest.h>
 
@@ -243,6 +253,104 @@ TEST_F(DailyTaskDefinitionTest, TheRewardIsTheFirstPairOfTheWorld) {
     EXPECT_EQ(reward, first);
     EXPECT_FALSE(task->TryGetRewardForWorld(World(2).get(), reward));
     EXPECT_EQ(reward, nullptr);
+}
+
+TEST_F(DailyTaskDefinitionTest, TheStateIsLockedUnlessCurrentThenReadyUntilItsStartsAreUsedThenCompleted) {
+    int changes = 0;
+    task->StateChanged().AddListener(platform::signals::Signal<>::Callback::FromLambda([&] { ++changes; }));
+    task->startPricing = {Price(0), Price(1)};
+    task->UpdateState();
+    EXPECT_EQ(task->CurrentState(), DailyTaskState::Locked);
+    SaveData::EventsData()->SetCurrentDailyTaskID("Task");
+    const struct {
+        void (DailyTaskDefinition::*step)();
+        DailyTaskState state;
+        int starts;
+    } steps[] = {{&DailyTaskDefinition::UpdateState, DailyTaskState::Ready, 0},
+                 {&DailyTaskDefinition::OnRunStarted, DailyTaskState::Ready, 1},
+                 {&DailyTaskDefinition::OnRunStarted, DailyTaskState::Completed, 2},
+                 {&DailyTaskDefinition::ClearData, DailyTaskState::Ready, 0}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.starts);
+        ((*task).*step.step)();
+        EXPECT_EQ(task->CurrentState(), step.state);
+        EXPECT_EQ(task->CurrentStartCount(), step.starts);
+    }
+    EXPECT_EQ(changes, 5);
+    // A task without prices is completed as soon as it is current; another task's period locks it.
+    task->startPricing.clear();
+    task->UpdateState();
+    EXPECT_EQ(task->CurrentState(), DailyTaskState::Completed);
+    SaveData::EventsData()->SetCurrentDailyTaskID("Other");
+    task->UpdateState();
+    EXPECT_EQ(task->CurrentState(), DailyTaskState::Locked);
+}
+
+TEST_F(DailyTaskDefinitionTest, WithoutASkinValueTheDescriptionAndImageAreTheDefaults) {
+    const auto defaultImage =
+        engine::Sprite::Create(engine::Texture2D::Create(4, 4), engine::Rect(0, 0, 4, 4), engine::Vector2(0.5f, 0.5f));
+    const auto referenced = engine::Asset::CreateInstance<DailyTaskDefinition>();
+    referenced->descriptionLocalized = engine::Asset::CreateInstance<GameFactoryLocalizedStringReference>();
+    referenced->bigImage = engine::Asset::CreateInstance<GameFactorySpriteReference>();
+    // A reference without a value for the current skin, and no reference at all.
+    for (const auto& c : {referenced, task}) {
+        c->descriptionLocalizedDefault = platform::localisation::LocalizedString("Tasks/Default");
+        c->bigImageDefault = defaultImage;
+        EXPECT_EQ(c->DescriptionLocalized().Term(), "Tasks/Default");
+        EXPECT_EQ(c->BigImage(), defaultImage);
+    }
+}
+
+class DailyTaskRewardsRemoteTest : public DailyTaskDefinitionTest {
+protected:
+    DailyTaskRewardsRemoteTest() {
+        rewards = engine::Asset::CreateInstance<DailyTaskRewardDefinition>();
+        rewards->rewards = {{World(0), std::make_shared<UnrolledReward>()}};
+        rewards->remoteDefinition.RemoteId = "daily_task_rewards";
+        table = engine::Asset::CreateInstance<RemoteConfigGlobalData>();
+        table->UpdatedAssets = {rewards};
+        GlobalData::RegisterData(table);
+    }
+
+    void Fetch(std::string value) {
+        table->DefaultValues = {{"daily_task_rewards", std::move(value)}};
+        RemoteConfigFetcher::FinishWithoutFetch();
+    }
+
+    std::shared_ptr<DailyTaskRewardDefinition> rewards;
+    std::shared_ptr<RemoteConfigGlobalData> table;
+};
+
+TEST_F(DailyTaskRewardsRemoteTest, ARemoteObjectReplacesTheRewardsInItsOrderWithUnknownWorldsAsNone) {
+    Fetch(R"({"World2":{"$type":"crcIRewDef","UID":"Gold","V":4},)"
+          R"("Nowhere":{"$type":"crcIRewDef","UID":"Gold","V":5},"World0":{"$type":"crcIRewDef","UID":"Gold","V":6}})");
+    ASSERT_EQ(rewards->rewards.size(), 3u);
+    EXPECT_EQ(rewards->rewards[0].world, World(2));
+    EXPECT_EQ(rewards->rewards[1].world, nullptr);
+    EXPECT_EQ(rewards->rewards[2].world, World(0));
+    for (const WorldRewardPair& pair : rewards->rewards) EXPECT_NE(pair.reward, nullptr);
+    const DailyTaskRewardDefinition::JsonRewardList json = rewards->JsonRewards();
+    ASSERT_EQ(json.size(), 3u);
+    EXPECT_EQ(json[0].first, "World2");
+    EXPECT_EQ(json[1].first, "");
+    EXPECT_EQ(json[2].second, rewards->rewards[2].reward);
+}
+
+TEST_F(DailyTaskRewardsRemoteTest, ARemoteValueThatCannotBeReadWholeKeepsTheAuthoredRewards) {
+    const std::shared_ptr<IRewardDefinition> authored = rewards->rewards[0].reward;
+    engine::LogCapture logs;
+    Fetch(R"({"World1":{"$type":"crcIRewDef","UID":"Gold","V":4},"World2":{"$type":"NoSuchReward"}})");
+    ASSERT_EQ(rewards->rewards.size(), 1u);
+    EXPECT_EQ(rewards->rewards[0].reward, authored);
+    EXPECT_TRUE(logs.Contains("'World2' cannot be read"));
+}
+
+TEST_F(DailyTaskRewardsRemoteTest, ANonObjectRemoteValueKeepsTheAuthoredRewards) {
+    engine::LogCapture logs;
+    Fetch(R"(["World1"])");
+    ASSERT_EQ(rewards->rewards.size(), 1u);
+    EXPECT_EQ(rewards->rewards[0].world, World(0));
+    EXPECT_TRUE(logs.Contains("not a JSON object"));
 }
 
 } // namespace

@@ -103,7 +103,9 @@ protected:
         loot->mainCurrency = gold;
         loot->materialCurrencies = {gems};
         loot->lootDivider = lootDivider;
-        loot->healthLoot = engine::Asset::CreateInstance<AssetSprite>();
+        loot->healthLoot = Holder("HealthLoot");
+        loot->moneyLoot = Holder("MoneyLoot");
+        loot->experienceLoot = Holder("ExperienceLoot");
         loot->lootTemplate =
             engine::Resources::Load<engine::Template>("LootItem")->Prototype()->GetComponent<LootVisual>();
         levels = engine::SceneObject::Create("Levels")->AddComponent<GameLevelManager>();
@@ -117,6 +119,11 @@ protected:
         PoolUtils::PrepareLootItemsPool();
     }
 
+    static std::shared_ptr<AssetSprite> Holder(const std::string& name) {
+        auto holder = engine::Asset::CreateInstance<AssetSprite>();
+        holder->SetName(name);
+        return holder;
+    }
     static std::shared_ptr<TestFloatStat> StatOf(float base) {
         auto stat = engine::Asset::CreateInstance<TestFloatStat>();
         stat->SetBase(base);

@@ -7,6 +7,10 @@
 #include "runs/worlds/SimpleGameBundle.h"
 #include "tests/runs/loot/LootFixture.h"
 
+#include "persistence/storage/AssetConverter.h"
+#include "persistence/storage/AssetDictionary.h"
+#include "persistence/storage/SharedJsonSerializer.h"
+
 #include "engine/core/Random.h"
 
 #include <gtest/gtest.h>
@@ -249,6 +253,21 @@ TEST_F(LootManagerTest, ADyingEnemyThrowsItsLootThenCoinsThenOrbsAndEndsEmpty) {
     Enemy* second = MakeEnemy();
     loot->PutSomeLootOnGround(second);
     EXPECT_EQ(loot->RoomDroppedLootResources().size(), 9u);
+}
+
+TEST_F(LootManagerTest, LoadingRegistersTheThreeSpriteHoldersSoThatWrittenDropsNameThem) {
+    const std::shared_ptr<AssetDictionary>& dictionary = SharedJsonSerializer::GlobalAssetConverter().Dictionary();
+    ASSERT_NE(dictionary, nullptr);
+    EXPECT_EQ(dictionary->Find("HealthLoot"), loot->healthLoot);
+    EXPECT_EQ(dictionary->Find("MoneyLoot"), loot->moneyLoot);
+    EXPECT_EQ(dictionary->Find("ExperienceLoot"), loot->experienceLoot);
+
+    const std::vector<std::shared_ptr<LootResource>> drops{
+        std::make_shared<LootResourceExperience>(0, loot->experienceLoot),
+        std::make_shared<LootResourceHealing>(LootManager::HealthDropPercentage, loot->healthLoot)};
+    EXPECT_EQ(SharedJsonSerializer::Serializer().Serialize(drops),
+              R"([{"$type":"EXP","_spriteObjectReference":"ExperienceLoot"},)"
+              R"({"$type":"Healing","_spriteObjectReference":"HealthLoot"}])");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "runs/run/GameLevelManager.h"
 #include "runs/run/IAfterRunInterstitial.h"
 #include "runs/run/IEquippedItems.h"
+#include "runs/run/ILeveledTalents.h"
 #include "runs/run/ITimedChests.h"
 #include "runs/worlds/SimpleGameBundle.h"
 
@@ -38,7 +39,7 @@ namespace quarnis::test {
 namespace {
 
 // Items and prices are opaque to the runs: stand-in addresses that the report only passes on.
-unsigned char g_opaque[4];
+unsigned char g_opaque[6];
 template <class T>
 std::shared_ptr<T> Opaque(int index) {
     return std::shared_ptr<T>(std::shared_ptr<void>(), reinterpret_cast<T*>(&g_opaque[index]));
@@ -351,6 +352,33 @@ TEST_F(GameLevelManagerReportTest, TheTutorialTakesItsTimeFromTheEngagementTrack
     // The tutorial's start reports nothing.
     EXPECT_TRUE(started.empty());
     EXPECT_EQ(std::count(log.begin(), log.end(), "choose chest"), 0);
+}
+
+// The talent service as the runs see it, recording the levels asked for.
+class FakeTalents : public ILeveledTalents {
+public:
+    Talents leveled;
+    std::vector<int> asked;
+    Talents GetTalentsWithMinLevel(int minLevel) override {
+        asked.push_back(minLevel);
+        return leveled;
+    }
+};
+
+TEST_F(GameLevelManagerReportTest, BothClassicReportsListTheTalentsOfLevelOneOrMore) {
+    StartWorlds({5});
+    StartView();
+    FakeTalents talents;
+    talents.leveled = {Opaque<TalentDefinition>(4), Opaque<TalentDefinition>(5)};
+    RegisterService<ILeveledTalents>(&talents);
+    levels->StartNormalRun(false);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].LeveledTalents, talents.leveled);
+    // The start ended with an error (no room variants), which the finished report tells.
+    ASSERT_EQ(runsFinished.size(), 1u);
+    EXPECT_EQ(runsFinished[0].LeveledTalents, talents.leveled);
+    EXPECT_EQ(talents.asked, (std::vector<int>{1, 1}));
+    UnregisterService<ILeveledTalents>(&talents);
 }
 
 } // namespace

@@ -1,0 +1,51 @@
+#pragma once
+// A player for tests, benchmarks and the game's --autoplay: each frame it reads the game and plays it
+// with pointer events, as a finger would. In a room it steers the run screen's joystick (Steering.h):
+// it stands to shoot while enemies live and steps away from close ones; once the room is completed it
+// walks to the active window trigger, then to the exit. It answers the run's windows by tapping
+// (WindowAnswers.h) and lets go of the joystick while one is showing. It reads the engine's clock, which
+// the frame driver advances, and never the wall clock.
+
+#include "app/autoplay/Finger.h"
+#include "app/autoplay/Steering.h"
+#include "app/autoplay/WindowAnswers.h"
+
+#include "engine/math/Vector2.h"
+
+namespace quarnis {
+class IGameLevelManager;
+}
+
+namespace quarnis::autoplay {
+
+class ScriptedPlayer {
+public:
+    // Unscaled seconds between two taps: the window answered last has begun to close by then.
+    static constexpr float TapInterval = 0.2f;
+
+    using Options = WindowAnswers::Options;
+
+    ScriptedPlayer() = default;
+    explicit ScriptedPlayer(Options options) : _options(options) {}
+
+    // Reads the game and injects the pointer events of the next frame; call once before each frame.
+    void Update();
+
+    // What the room looks like to the player now; nothing but the character's place without a room
+    // being played.
+    static RoomSight Look(IGameLevelManager& level);
+
+    // The joystick's direction asked last (zero: released).
+    engine::Vector2 Direction() const { return _direction; }
+    int Taps() const { return _taps; }
+    const Finger& Fingers() const { return _finger; }
+
+private:
+    Options _options;
+    Finger _finger;
+    engine::Vector2 _direction;
+    int _taps = 0;
+    float _lastTap = -TapInterval;
+};
+
+} // namespace quarnis::autoplay

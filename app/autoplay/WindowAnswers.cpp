@@ -1,0 +1,93 @@
+#include "app/autoplay/WindowAnswers.h"
+
+#include "runs/skills/SkillDisplayController.h"
+#include "runs/ui/AfterLevelWindowController.h"
+#include "runs/ui/LevelUpWindowController.h"
+#include "runs/ui/ReinforcementWindowController.h"
+#include "runs/ui/ReviveWindowController.h"
+
+#include "services/ads/VideoButton.h"
+
+#include "view/windows/BaseWindowController.h"
+#include "view/windows/WindowState.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+
+#include <vector>
+
+namespace quarnis::autoplay {
+
+namespace {
+
+bool Answering(const BaseWindowController& window) {
+    return window.State() == WindowState::Opened && window.Interactive() && window.HasFocus();
+}
+
+engine::Button* Usable(engine::Button* button) {
+    return button != nullptr && button->IsActiveAndEnabled() && button->IsInteractable() ? button : nullptr;
+}
+
+bool Under(const engine::Button& button, const engine::Transform* root) {
+    for (const engine::Transform* t = button.GetTransform(); t != nullptr; t = t->Parent())
+        if (t == root) return true;
+    return false;
+}
+
+template <class Window, class Pick>
+engine::Button* FirstAnswer(Pick pick) {
+    for (Window* window : engine::SceneObject::FindObjectsOfType<Window>())
+        if (Answering(*window))
+            if (engine::Button* button = pick(*window)) return button;
+    return nullptr;
+}
+
+engine::Button* FirstCard(LevelUpWindowController& window) {
+    for (const engine::Ref<SkillDisplayController>& card : window.skillDisplays)
+        if (SkillDisplayController* display = card.Get())
+            if (engine::Button* button = Usable(display->Button())) return button;
+    return nullptr;
+}
+
+// The reinforcement window's decline is its close button: any other button than the claim and the
+// skill's own.
+engine::Button* Decline(ReinforcementWindowController& window) {
+    const VideoButton* claim = window.claimButton.Get();
+    const SkillDisplayController* skill = window.skillDisplay.Get();
+    for (engine::Button* button : window.GetSceneObject()->GetComponentsInChildren<engine::Button>()) {
+        if (claim != nullptr && (button == claim->Button() || Under(*button, claim->GetTransform()))) continue;
+        if (skill != nullptr && Under(*button, skill->GetTransform())) continue;
+        if (Usable(button)) return button;
+    }
+    return nullptr;
+}
+
+template <class Window>
+bool AnyShowingOf() {
+    for (const Window* window : engine::SceneObject::FindObjectsOfType<Window>()) {
+        const WindowState state = window->State();
+        if (state == WindowState::Opening || state == WindowState::Opened || state == WindowState::Closing) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+engine::Button* WindowAnswers::Find(const Options& options) {
+    if (engine::Button* card = FirstAnswer<LevelUpWindowController>(FirstCard)) return card;
+    if (engine::Button* no = FirstAnswer<ReinforcementWindowController>(Decline)) return no;
+    if (options.declineRevive)
+        if (engine::Button* no = FirstAnswer<ReviveWindowController>(
+                [](ReviveWindowController& window) { return Usable(window._closeButton.Get()); }))
+            return no;
+    return FirstAnswer<AfterLevelWindowController>(
+        [](AfterLevelWindowController& window) { return Usable(window.closeButton.Get()); });
+}
+
+bool WindowAnswers::AnyShowing() {
+    return AnyShowingOf<LevelUpWindowController>() || AnyShowingOf<ReinforcementWindowController>() ||
+           AnyShowingOf<ReviveWindowController>() || AnyShowingOf<AfterLevelWindowController>();
+}
+
+} // namespace quarnis::autoplay

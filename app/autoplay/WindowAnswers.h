@@ -1,0 +1,28 @@
+#pragma once
+// The button the scripted player taps on the open windows of a run: the first card of the level-up
+// window once it can be clicked, the decline of the reinforcement and revive windows, the close of the
+// after-level window. A window counts while it is opened, interactive and has the focus; a button while
+// it is active and interactable.
+
+namespace engine {
+class Button;
+}
+
+namespace quarnis::autoplay {
+
+class WindowAnswers {
+public:
+    struct Options {
+        // False leaves the revive window alone, for its countdown to decline.
+        bool declineRevive = true;
+    };
+
+    // The button to tap now, or null when no window waits for an answer that can be given yet.
+    static engine::Button* Find(const Options& options);
+    static engine::Button* Find() { return Find(Options{}); }
+    // Whether one of those windows is showing (opening, opened or closing): the character is then left
+    // alone.
+    static bool AnyShowing();
+};
+
+} // namespace quarnis::autoplay

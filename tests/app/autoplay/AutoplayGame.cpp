@@ -1,0 +1,235 @@
+#include "tests/app/autoplay/AutoplayGame.h"
+
+#include "runs/levels/LevelVariantSO.h"
+#include "runs/levels/RoomInfo.h"
+#include "runs/run/GameLevelManager.h"
+#include "runs/rundata/RunDataManager.h"
+#include "runs/ui/AfterLevelWindowController.h"
+#include "runs/ui/LevelUpWindowController.h"
+#include "runs/ui/ReinforcementWindowController.h"
+#include "runs/ui/ReviveWindowController.h"
+#include "runs/worlds/GameModeManager.h"
+#include "runs/worlds/GameWorld.h"
+#include "runs/worlds/GameWorldsDefinition.h"
+
+#include "view/screens/ScreenManager.h"
+#include "view/windows/BaseWindowController.h"
+#include "view/windows/WindowDetail.h"
+#include "view/windows/WindowManager.h"
+
+#include "economy/currencies/Wallet.h"
+#include "economy/records/ABaseCurrencyDefinition.h"
+#include "economy/records/ACurrencyPocket.h"
+#include "economy/records/ICurrencyManager.h"
+
+#include "persistence/startup/LoaderSettings.h"
+
+#include "core/services/Services.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/scenes/Scenes.h"
+#include "platform/runtime/EnumReflection.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <stdexcept>
+#include <utility>
+
+namespace quarnis::autoplay::test {
+
+namespace {
+
+// FNV-1a over the bytes of plain values.
+class Hasher {
+public:
+    void Bytes(const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) {
+            _value ^= bytes[i];
+            _value *= 1099511628211ull;
+        }
+    }
+    void Add(float value) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        Bytes(&bits, sizeof bits);
+    }
+    void Add(std::int64_t value) { Bytes(&value, sizeof value); }
+    void Add(std::uint32_t value) { Bytes(&value, sizeof value); }
+    void Add(const std::string& text) {
+        Add(static_cast<std::int64_t>(text.size()));
+        Bytes(text.data(), text.size());
+    }
+    std::uint64_t Value() const { return _value; }
+
+private:
+    std::uint64_t _value = 14695981039346656037ull;
+};
+
+template <class Window>
+bool Is(const BaseWindowController* controller) {
+    return dynamic_cast<const Window*>(controller) != nullptr;
+}
+
+std::string KindOf(const BaseWindowController* controller) {
+    if (Is<LevelUpWindowController>(controller)) return "LevelUpWindowController";
+    if (Is<ReinforcementWindowController>(controller)) return "ReinforcementWindowController";
+    if (Is<ReviveWindowController>(controller)) return "ReviveWindowController";
+    if (Is<AfterLevelWindowController>(controller)) return "AfterLevelWindowController";
+    return "other";
+}
+
+} // namespace
+
+AutoplayGame::AutoplayGame(Options options) : _options(std::move(options)), _player(_options.player) {
+    // As a fresh process has it: a second game in one process plays the same as the first.
+    engine::World::Reset();
+    engine::Scenes::CreateScene("Autoplay");
+    _data = std::make_unique<engine::testing::TempDataFolder>("autoplay");
+    engine::Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/../../assets");
+    engine::Random::InitState(_options.seed);
+    engine::Application::SetIsPlaying(true);
+    const std::string first = LoaderSettings::MasterScene();
+    if (first.empty() || !engine::SceneManager::CanLoad(first))
+        throw std::runtime_error("The shipped game has no first scene to load (\"" + first + "\")");
+    engine::SceneManager::LoadScene(first, engine::LoadSceneMode::Single);
+}
+
+AutoplayGame::~AutoplayGame() {
+    _driver.Quit();
+    engine::Application::SetIsPlaying(false);
+    engine::World::Reset();
+}
+
+void AutoplayGame::Step() {
+    Listen();
+    _player.Update();
+    _driver.Step();
+    ++_frame;
+}
+
+bool AutoplayGame::RunUntil(const std::function<bool()>& done, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        if (done()) return true;
+        Step();
+    }
+    return done();
+}
+
+std::optional<std::string> AutoplayGame::Screen() const {
+    const ScreenManager* screens = Service<ScreenManager>();
+    return screens != nullptr ? screens->CurrentScreenID() : std::nullopt;
+}
+
+int AutoplayGame::Count(const std::string& signal) const {
+    return static_cast<int>(std::count(_signals.begin(), _signals.end(), signal));
+}
+
+int AutoplayGame::Opened(const std::string& window) const {
+    return static_cast<int>(std::count(_windows.begin(), _windows.end(), window));
+}
+
+void AutoplayGame::Record(const std::string& signal) { _signals.push_back(signal); }
+
+// The run service and the window service come with the managers' scene: each is listened to once it
+// is there.
+void AutoplayGame::Listen() {
+    if (!_listensToWindows)
+        if (WindowManager* windows = Service<WindowManager>()) {
+            _listensToWindows = true;
+            windows->WindowEventSignal().AddListener(
+                platform::signals::Signal<WindowEventType, WindowManager::RecordPtr>::Callback::FromLambda(
+                    [this](WindowEventType type, const WindowManager::RecordPtr& record) {
+                        if (type == WindowEventType::Opening && record)
+                            _windows.push_back(KindOf(record->WindowController()));
+                    }));
+        }
+    GameLevelManager* run = Service<GameLevelManager>();
+    if (run == nullptr || run == _run.Get()) return;
+    _run = run;
+    using Plain = platform::signals::Signal<>::Callback;
+    const auto plain = [this](platform::signals::Signal<>& signal, const char* name) {
+        signal.AddListener(Plain::FromLambda([this, name] { Record(name); }));
+    };
+    plain(run->RunStarted(), "RunStarted");
+    plain(run->LevelLoadStarted(), "LevelLoadStarted");
+    plain(run->UnitsSpawned(), "UnitsSpawned");
+    run->LevelPrepared().AddListener(
+        platform::signals::Signal<const RoomInfo*>::Callback::FromLambda([this](const RoomInfo* room) {
+            Record("LevelPrepared");
+            Room entry;
+            entry.type = room->RoomType;
+            entry.variant = room->LevelVariantSO ? room->LevelVariantSO->Path() : std::string();
+            entry.preparedFrame = _frame;
+            _rooms.push_back(entry);
+        }));
+    plain(run->LevelLoadCompleted(), "LevelLoadCompleted");
+    plain(run->StartGamePlay(), "StartGamePlay");
+    plain(run->LevelCleared(), "LevelCleared");
+    run->LevelCompleted().AddListener(Plain::FromLambda([this] {
+        Record("LevelCompleted");
+        if (!_rooms.empty() && _rooms.back().completedFrame < 0) _rooms.back().completedFrame = _frame;
+    }));
+    run->LevelExitReached().AddListener(platform::signals::Signal<bool>::Callback::FromLambda(
+        [this](bool next) { Record(next ? "LevelExitReached(next)" : "LevelExitReached(last)"); }));
+    plain(run->LevelUnloaded(), "LevelUnloaded");
+    plain(run->PlayerLevelUp(), "PlayerLevelUp");
+    plain(run->PlayerDied(), "PlayerDied");
+    run->RunFinished().AddListener(
+        platform::signals::Signal<RunResultType>::Callback::FromLambda([this](RunResultType result) {
+            Record("RunFinished(" + std::string(platform::runtime::EnumName(result)) + ")");
+            _results.push_back(result);
+        }));
+}
+
+std::uint64_t AutoplayGame::Hash() const {
+    Hasher h;
+    h.Add(static_cast<std::int64_t>(_results.empty() ? -1 : static_cast<int>(_results.back())));
+    h.Add(static_cast<std::int64_t>(_rooms.size()));
+    for (const Room& room : _rooms) {
+        h.Add(static_cast<std::int64_t>(room.type));
+        h.Add(room.variant);
+        h.Add(static_cast<std::int64_t>(room.completedFrame));
+    }
+    if (const RunDataManager* data = Service<RunDataManager>()) {
+        h.Add(data->PlayerHealth());
+        h.Add(static_cast<std::int64_t>(data->PlayerLevel()));
+        h.Add(data->PlayerCurrentExperience());
+        for (const SaveSkillData& skill : data->SavedSkills()) {
+            h.Add(skill.Skill);
+            h.Add(static_cast<std::int64_t>(skill.Data.level));
+        }
+    }
+    if (ICurrencyManager* currencies = Service<ICurrencyManager>())
+        if (const Wallet* wallet = currencies->GetGlobalWallet())
+            for (const auto& pocket : wallet->CurrencyPockets()) {
+                h.Add(pocket->Definition() ? pocket->Definition()->UniqueID() : std::string());
+                h.Add(static_cast<std::int64_t>(pocket->CurrentAmount()));
+            }
+    if (const auto worlds = GameModeManager::Definition())
+        for (const auto& world : worlds->AllWorlds()) {
+            GameWorldProgressDataAdapter* progress = world ? world->ProgressData() : nullptr;
+            if (progress == nullptr) continue;
+            h.Add(world->WorldSaveID());
+            h.Add(static_cast<std::int64_t>(progress->Unlocked()));
+            h.Add(static_cast<std::int64_t>(progress->FinalBossKilled()));
+            h.Add(static_cast<std::int64_t>(progress->MaxRoomReached()));
+        }
+    const engine::Random::State random = engine::Random::GetState();
+    for (const std::uint32_t word : {random.s0, random.s1, random.s2, random.s3}) h.Add(word);
+    std::map<std::string, std::int64_t> counts;
+    for (const std::string& signal : _signals) ++counts[signal];
+    for (const auto& [signal, count] : counts) {
+        h.Add(signal);
+        h.Add(count);
+    }
+    return h.Value();
+}
+
+} // namespace quarnis::autoplay::test

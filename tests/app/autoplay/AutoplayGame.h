@@ -1,0 +1,97 @@
+#pragma once
+// The shipped game played by the scripted player in this process, as the executable runs it with
+// --autoplay: the game's assets, a fresh data folder of its own, a fixed seed and frames of 1/60 s. It
+// records what the run service announces (each signal in order, the rooms with the frame each was
+// prepared and completed in, how each run ended) and the run windows that opened, and hashes the end of
+// a run in a written-down order.
+
+#include "app/autoplay/ScriptedPlayer.h"
+
+#include "runs/levels/RoomType.h"
+
+#include "combat/units/RunResultType.h"
+
+#include "engine/backends/HeadlessDriver.h"
+#include "engine/core/Ref.h"
+#include "tests/engine/core/TempDataFolder.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quarnis {
+class GameLevelManager;
+}
+
+namespace quarnis::autoplay::test {
+
+class AutoplayGame {
+public:
+    static constexpr float FrameTime = 1.0f / 60.0f;
+
+    struct Options {
+        int seed = 1;
+        ScriptedPlayer::Options player;
+    };
+
+    struct Room {
+        RoomType type = RoomType::None;
+        std::string variant;
+        long long preparedFrame = -1;
+        long long completedFrame = -1;
+    };
+
+    // Loads the first scene of the shipped loader settings; throws std::runtime_error naming what is
+    // missing when it cannot.
+    explicit AutoplayGame(Options options);
+    ~AutoplayGame();
+    AutoplayGame(const AutoplayGame&) = delete;
+    AutoplayGame& operator=(const AutoplayGame&) = delete;
+
+    // One frame: the scripted player's events, then the frame.
+    void Step();
+    // Steps until `done` holds (checked before each frame), at most `frames` frames; whether it held.
+    bool RunUntil(const std::function<bool()>& done, int frames);
+
+    long long Frame() const { return _frame; }
+    // The screen shown now, if any.
+    std::optional<std::string> Screen() const;
+    GameLevelManager* Run() const { return _run.Get(); }
+    ScriptedPlayer& Player() { return _player; }
+
+    // The run service's signals in order ("RunStarted", "LevelPrepared", ..., "RunFinished(Completed)").
+    const std::vector<std::string>& Signals() const { return _signals; }
+    int Count(const std::string& signal) const;
+    const std::vector<Room>& Rooms() const { return _rooms; }
+    const std::vector<RunResultType>& Results() const { return _results; }
+    // The run windows that began to open, by their controller's type ("LevelUpWindowController", ...).
+    const std::vector<std::string>& Windows() const { return _windows; }
+    int Opened(const std::string& window) const;
+
+    // The end of the last run in this order: its result; each room's type, variant and completion
+    // frame; the character's health, level and experience; the run's skills by name and level; the
+    // global wallet's amounts (which hold the run's rewards); each world's unlock, final boss and
+    // furthest room; the engine's random state; the signal counts by name.
+    std::uint64_t Hash() const;
+
+private:
+    void Listen();
+    void Record(const std::string& signal);
+
+    Options _options;
+    std::unique_ptr<engine::testing::TempDataFolder> _data;
+    engine::HeadlessDriver _driver{FrameTime};
+    ScriptedPlayer _player;
+    engine::Ref<GameLevelManager> _run;
+    std::vector<std::string> _signals;
+    std::vector<Room> _rooms;
+    std::vector<RunResultType> _results;
+    std::vector<std::string> _windows;
+    long long _frame = 0;
+    bool _listensToWindows = false;
+};
+
+} // namespace quarnis::autoplay::test

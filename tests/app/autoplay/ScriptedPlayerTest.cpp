@@ -1,0 +1,286 @@
+#include "app/autoplay/ScriptedPlayer.h"
+#include "app/autoplay/WindowAnswers.h"
+
+#include "runs/levels/LevelExit.h"
+#include "runs/skills/SkillDisplayController.h"
+#include "runs/ui/AfterLevelWindowController.h"
+#include "runs/ui/InGameWindowTrigger.h"
+#include "runs/ui/LevelUpWindowController.h"
+#include "runs/ui/ReinforcementWindowController.h"
+#include "runs/ui/ReviveWindowController.h"
+
+#include "services/ads/VideoButton.h"
+
+#include "combat/units/DynamicJoystick.h"
+#include "combat/units/Enemy.h"
+#include "combat/units/Player.h"
+
+#include "tests/combat/support/PlayerFixture.h"
+
+#include "engine/core/ConstructionBatch.h"
+#include "engine/core/SceneObject.h"
+#include "engine/math/Vector3.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PersistentEvent.h"
+#include "tests/engine/ui/UiTest.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace quarnis::autoplay {
+namespace {
+
+using engine::Vector2;
+using engine::test::UiTest;
+
+// The player character at the origin of a room of the fake run service, steered by a joystick on the
+// lower half of an overlay canvas; windows are built on the upper half, in the state the window
+// service would have put them in.
+class ScriptedPlayerTest : public quarnis::test::PlayerFixture {
+public:
+    ScriptedPlayerTest() {
+        engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        canvas = UiTest::NewCanvas("Canvas");
+        {
+            engine::ConstructionBatch batch;
+            engine::SceneObject* area =
+                UiTest::NewImage("Joystick", canvas->GetSceneObject(), {0, 0, 1080, 960})->GetSceneObject();
+            engine::SceneObject* base = UiTest::Place(UiTest::NewUiObject("Background", area), {440, 380, 200, 200});
+            joystick = area->AddComponent<DynamicJoystick>();
+            joystick->background = UiTest::RectOf(base);
+            joystick->handle = UiTest::RectOf(UiTest::NewUiObject("Handle", base));
+        }
+        level.joystick = joystick;
+        hero = MakePlayer();
+        level.player = hero;
+        driver.Step();
+    }
+
+    // `frames` frames of the scripted player.
+    void Play(ScriptedPlayer& player, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            player.Update();
+            driver.Step();
+        }
+    }
+    Enemy* EnemyAt(Vector2 at) {
+        Enemy* enemy = Make<Enemy>();
+        enemy->GetTransform()->SetPosition({at.x, at.y, 0});
+        level.currentEnemies.push_back(enemy);
+        return enemy;
+    }
+    Vector2 HeroAt() const {
+        const engine::Vector3 at = hero->GetTransform()->Position();
+        return {at.x, at.y};
+    }
+
+    // A window of type T, opened and focused, built by `build` (which sets its designer references).
+    template <class T>
+    T* Window(const std::function<void(T&, engine::SceneObject&)>& build) {
+        T* window = nullptr;
+        {
+            engine::ConstructionBatch batch;
+            engine::SceneObject* root =
+                UiTest::Place(UiTest::NewUiObject("Window", canvas->GetSceneObject()), {0, 960, 1080, 960});
+            window = root->AddComponent<T>();
+            build(*window, *root);
+        }
+        driver.Step();
+        window->SetState(WindowState::Opened);
+        window->SetHasFocus(true);
+        return window;
+    }
+    engine::Button* ButtonOn(engine::SceneObject& parent, const std::string& name, float x) {
+        engine::Button* button = UiTest::NewButton(name, &parent, {x, 400, 200, 100});
+        button->OnClick().AddListener(
+            engine::PersistentEvent::Listener::FromLambda([this, name] { clicked += name + " "; }));
+        return button;
+    }
+    SkillDisplayController* Card(engine::SceneObject& parent, const std::string& name, float x) {
+        engine::Button* button = ButtonOn(parent, name, x);
+        auto* card = button->GetSceneObject()->AddComponent<SkillDisplayController>();
+        card->button = button;
+        return card;
+    }
+
+    engine::Canvas* canvas = nullptr;
+    DynamicJoystick* joystick = nullptr;
+    Player* hero = nullptr;
+    std::string clicked;
+};
+
+TEST_F(ScriptedPlayerTest, ItStandsToShootWhileEnemiesLiveAndStepsAwayFromAnyWithinTwoUnits) {
+    ScriptedPlayer player;
+    Enemy* enemy = EnemyAt({5, 0});
+    Play(player, 3);
+    EXPECT_EQ(player.Direction(), Vector2::Zero());
+    EXPECT_FALSE(player.Fingers().OnJoystick()) << "the joystick is released, so the character shoots";
+    EXPECT_EQ(joystick->Direction(), Vector2::Zero());
+
+    enemy->GetTransform()->SetPosition({1.5f, 0, 0});
+    Play(player, 3);
+    EXPECT_TRUE(player.Fingers().OnJoystick());
+    EXPECT_LT(joystick->Direction().x, -0.8f) << "the finger holds the joystick away from the enemy";
+    EXPECT_LT(HeroAt().x, 0.0f) << "the character walked away";
+    for (int i = 0; i < 120 && player.Direction() != Vector2::Zero(); ++i) Play(player, 1);
+    EXPECT_GE((HeroAt() - Vector2(1.5f, 0)).Magnitude(), 2.0f - 0.2f);
+    Play(player, 2);
+    EXPECT_FALSE(player.Fingers().OnJoystick()) << "out of reach it stands again";
+}
+
+TEST_F(ScriptedPlayerTest, OnceTheRoomIsCompletedItWalksToTheActiveTriggerThenToTheOpenExit) {
+    engine::SceneObject* door = engine::SceneObject::Create("Exit");
+    door->GetTransform()->SetPosition({0, 6, 0});
+    auto* exit = door->AddComponent<LevelExit>();
+    exit->closed = true;
+    level.levelExit = door->GetTransform();
+    engine::SceneObject* offer = engine::SceneObject::Create("Trigger");
+    offer->GetTransform()->SetPosition({4, 0, 0});
+    auto* trigger = offer->AddComponent<InGameWindowTrigger>();
+    ScriptedPlayer player;
+    Play(player, 3);
+    EXPECT_FALSE(player.Fingers().OnJoystick()) << "nothing to walk to: the trigger is not active, the door shut";
+
+    trigger->ActivateBlocker();
+    Play(player, 3);
+    EXPECT_GT(player.Direction().x, 0.99f);
+    EXPECT_GT(joystick->Direction().x, 0.8f);
+
+    trigger->RemoveBlocker();
+    exit->closed = false;
+    Play(player, 3);
+    EXPECT_GT(player.Direction().y, 0.9f) << "then to the exit";
+    EXPECT_GT(joystick->Direction().y, 0.7f);
+
+    EnemyAt({-5, 0});
+    Play(player, 2);
+    EXPECT_FALSE(player.Fingers().OnJoystick()) << "an enemy that comes back stops the walk";
+}
+
+TEST_F(ScriptedPlayerTest, NoRoomBeingPlayedLeavesTheJoystickAlone) {
+    level.levelPlaying = false;
+    EnemyAt({0.5f, 0});
+    ScriptedPlayer player;
+    Play(player, 3);
+    EXPECT_FALSE(player.Fingers().OnJoystick());
+    EXPECT_EQ(ScriptedPlayer::Look(level).enemies.size(), 0u);
+}
+
+// Which window waits for which tap; "" is none.
+struct AnswerCase {
+    std::string name;
+    std::function<void(ScriptedPlayerTest&)> build;
+    WindowAnswers::Options options;
+    std::string expected;
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
+
+class AnswerCases : public ScriptedPlayerTest, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(AnswerCases, EachRunWindowGetsItsOneAnswer) {
+    GetParam().build(*this);
+    engine::Button* answer = WindowAnswers::Find(GetParam().options);
+    EXPECT_EQ(answer != nullptr ? answer->GetSceneObject()->Name() : std::string(), GetParam().expected);
+}
+
+void LevelUp(ScriptedPlayerTest& t, bool firstShown, bool clickable) {
+    t.Window<LevelUpWindowController>([&](LevelUpWindowController& w, engine::SceneObject& root) {
+        for (const char* name : {"First", "Second", "Third"}) w.skillDisplays.emplace_back(t.Card(root, name, 0));
+    });
+    auto* window = engine::SceneObject::FindObjectOfType<LevelUpWindowController>();
+    for (const auto& card : window->skillDisplays) card.Get()->Button()->SetInteractable(clickable);
+    if (!firstShown) window->skillDisplays.front().Get()->GetSceneObject()->SetActive(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScriptedPlayer, AnswerCases,
+    ::testing::Values(
+        AnswerCase{"LevelUpFirstCard", [](ScriptedPlayerTest& t) { LevelUp(t, true, true); }, {}, "First"},
+        AnswerCase{"LevelUpFirstShownCard", [](ScriptedPlayerTest& t) { LevelUp(t, false, true); }, {}, "Second"},
+        AnswerCase{"LevelUpCardsNotYetClickable", [](ScriptedPlayerTest& t) { LevelUp(t, true, false); }, {}, ""},
+        AnswerCase{"ReinforcementDeclines",
+                   [](ScriptedPlayerTest& t) {
+                       t.Window<ReinforcementWindowController>(
+                           [&](ReinforcementWindowController& w, engine::SceneObject& root) {
+                               w.skillDisplay = t.Card(root, "Skill", 0);
+                               engine::Button* claim = t.ButtonOn(root, "Claim", 300);
+                               w.claimButton = claim->GetSceneObject()->AddComponent<VideoButton>();
+                               t.ButtonOn(root, "NoThanks", 600);
+                           });
+                   },
+                   {},
+                   "NoThanks"},
+        AnswerCase{"ReviveDeclines",
+                   [](ScriptedPlayerTest& t) {
+                       t.Window<ReviveWindowController>([&](ReviveWindowController& w, engine::SceneObject& root) {
+                           t.ButtonOn(root, "Video", 0);
+                           w._closeButton = t.ButtonOn(root, "Close", 300);
+                       });
+                   },
+                   {},
+                   "Close"},
+        AnswerCase{"ReviveLeftAlone",
+                   [](ScriptedPlayerTest& t) {
+                       t.Window<ReviveWindowController>([&](ReviveWindowController& w, engine::SceneObject& root) {
+                           w._closeButton = t.ButtonOn(root, "Close", 300);
+                       });
+                   },
+                   {false},
+                   ""},
+        AnswerCase{"AfterLevelCloses",
+                   [](ScriptedPlayerTest& t) {
+                       t.Window<AfterLevelWindowController>(
+                           [&](AfterLevelWindowController& w, engine::SceneObject& root) {
+                               t.ButtonOn(root, "Double", 0);
+                               w.closeButton = t.ButtonOn(root, "Close", 300);
+                           });
+                   },
+                   {},
+                   "Close"},
+        AnswerCase{"AWindowWithoutFocusWaits",
+                   [](ScriptedPlayerTest& t) {
+                       t.Window<AfterLevelWindowController>([&](AfterLevelWindowController& w,
+                                                                engine::SceneObject& root) {
+                            w.closeButton = t.ButtonOn(root, "Close", 300);
+                        })->SetHasFocus(false);
+                   },
+                   {},
+                   ""}),
+    [](const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
+
+TEST_F(ScriptedPlayerTest, ItLetsGoOfTheJoystickForAShowingWindowAndTapsItsAnswerAtAFingersPace) {
+    engine::SceneObject* door = engine::SceneObject::Create("Exit");
+    door->GetTransform()->SetPosition({0, 6, 0});
+    door->AddComponent<LevelExit>();
+    level.levelExit = door->GetTransform();
+    ScriptedPlayer player;
+    Play(player, 3);
+    ASSERT_TRUE(player.Fingers().OnJoystick()) << "walking to the exit";
+
+    auto* window = Window<AfterLevelWindowController>([&](AfterLevelWindowController& w, engine::SceneObject& root) {
+        w.closeButton = ButtonOn(root, "Close", 300);
+    });
+    Play(player, 6);
+    EXPECT_FALSE(player.Fingers().OnJoystick());
+    EXPECT_EQ(clicked, "Close ") << "one tap, the release of which clicks";
+    EXPECT_EQ(player.Taps(), 1);
+    const int framesPerInterval = static_cast<int>(ScriptedPlayer::TapInterval * 60.0f);
+    Play(player, framesPerInterval);
+    EXPECT_EQ(player.Taps(), 2) << "a window still open after the interval is tapped again";
+
+    window->SetState(WindowState::Closing);
+    Play(player, 2 * framesPerInterval);
+    EXPECT_EQ(player.Taps(), 2) << "a closing window is not tapped";
+    EXPECT_FALSE(player.Fingers().OnJoystick()) << "nor is the character steered while it closes";
+    window->SetState(WindowState::Closed);
+    Play(player, 3);
+    EXPECT_TRUE(player.Fingers().OnJoystick());
+}
+
+} // namespace
+} // namespace quarnis::autoplay

@@ -1,0 +1,55 @@
+#include "meta/dailytasks/DailyTaskDefinition.h"
+#include "meta/dailytasks/DailyTaskRewardDefinition.h"
+#include "meta/interstitial/AfterRunInterstitialDefinition.h"
+#include "meta/timedchests/ChestOfferGenerator.h"
+
+#include "tests/engine/EngineTest.h"
+
+#include "engine/assets/Resources.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quarnis::test {
+namespace {
+
+class MetaTypesTest : public engine::test::EngineTest {
+protected:
+    MetaTypesTest() { engine::Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/meta"); }
+};
+
+TEST_F(MetaTypesTest, ADailyTaskLoadsFromDataWithItsRewardsAndTheirRemoteBinding) {
+    const auto task = engine::Resources::Load<DailyTaskDefinition>("DailyTask");
+    ASSERT_NE(task, nullptr);
+    EXPECT_EQ(task->UniqueID(), "CaveRush");
+    EXPECT_EQ(task->DescriptionLocalized().Term(), "DailyTasks/CaveRush/Description");
+    EXPECT_EQ(task->SkillSelectCount(), 3);
+    ASSERT_NE(task->rewardDefinition, nullptr);
+    EXPECT_EQ(task->rewardDefinition->remoteDefinition.RemoteId, "daily_task_rewards");
+    EXPECT_EQ(task->rewardDefinition->remoteDefinition.RemoteKeyTree, std::vector<std::string>{"CaveRush"});
+}
+
+TEST_F(MetaTypesTest, TheChestOffersLoadFromDataAndAreFoundByOfferID) {
+    const auto offers = engine::Resources::Load<ChestOfferGenerator>("ChestOffers");
+    ASSERT_NE(offers, nullptr);
+    ASSERT_EQ(offers->timedChestOffers.size(), 2u);
+    const auto large = offers->GetChestOffer("Large");
+    ASSERT_NE(large, nullptr);
+    EXPECT_EQ(large->GetUnlockTime(), 28800);
+    EXPECT_EQ(offers->GetOffer("Small"), offers->timedChestOffers[0]);
+    EXPECT_EQ(offers->GetChestOffer("Medium"), nullptr);
+}
+
+TEST_F(MetaTypesTest, TheInterstitialRulesLoadFromData) {
+    const auto rules = engine::Resources::Load<AfterRunInterstitialDefinition>("Interstitial");
+    ASSERT_NE(rules, nullptr);
+    EXPECT_TRUE(rules->Enabled());
+    EXPECT_FLOAT_EQ(rules->CooldownTime(), 90.0f);
+    EXPECT_EQ(rules->AdsCooldown(), 2);
+    EXPECT_EQ(rules->InitialRunCountCooldown(), 3);
+}
+
+} // namespace
+} // namespace quarnis::test

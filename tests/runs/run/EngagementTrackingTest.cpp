@@ -1,0 +1,72 @@
+#include "tests/runs/run/RunServiceFixture.h"
+
+#include "runs/run/GameLevelManager.h"
+
+#include "services/engagement/EngagementTimeTracker.h"
+#include "services/records/IEndOfLevelQueue.h"
+
+#include "persistence/savedata/SaveData.h"
+#include "persistence/savedata/TimeTrackerSO.h"
+
+#include "core/services/Services.h"
+
+#include "engine/core/SceneObject.h"
+
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/TimeSpan.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace quarnis::test {
+namespace {
+
+using platform::runtime::DateTime;
+using platform::runtime::TimeSpan;
+
+class EngagementTrackingTest : public RunServiceFixture {
+protected:
+    EngagementTrackingTest()
+        : clock(std::make_shared<platform::runtime::ManualClock>(
+              DateTime(2026, 3, 2, 6, 0, 0, platform::runtime::DateTimeKind::Utc), TimeSpan::FromHours(1))) {
+        DateTime::SetClock(clock);
+        tracker = engine::SceneObject::Create("EngagementTimeTracker")->AddComponent<EngagementTimeTracker>();
+        tracker->_DestroyProtectionType = DestroyProtectionType::None;
+        tracker->StartRoutine(tracker->LoadingRoutine());
+        driver.Step();
+    }
+    ~EngagementTrackingTest() override { DateTime::ResetClock(); }
+
+    std::shared_ptr<platform::runtime::ManualClock> clock;
+    EngagementTimeTracker* tracker = nullptr;
+};
+
+TEST_F(EngagementTrackingTest, TheTutorialTakesTheTrackedSecondsOfTheRegisteredTracker) {
+    StartWorlds({5});
+    StartView();
+    SaveData::TimeTracker()->GetEngagementTimeSO().SetRecordedTimeSeconds(100);
+    clock->Advance(TimeSpan::FromSeconds(42));
+    levels->StartTutorial();
+    EXPECT_EQ(runData->TutorialTime, 142);
+}
+
+TEST_F(EngagementTrackingTest, ACommitDuringARoomIsWrittenOnlyOnceTheRoomStopsPlaying) {
+    EXPECT_EQ(Service<IEndOfLevelQueue>(), static_cast<IEndOfLevelQueue*>(levels));
+    levels->LevelLoadCompleted().Dispatch();
+    driver.Run(60);
+    ASSERT_TRUE(levels->IsLevelPlaying());
+    const int before = Writes("timetracker.dat");
+    clock->Advance(TimeSpan::FromSeconds(5));
+    tracker->Commit(true);
+    driver.Run(3);
+    EXPECT_EQ(Writes("timetracker.dat"), before);
+    levels->LevelUnloaded().Dispatch();
+    driver.Run(2);
+    EXPECT_EQ(Writes("timetracker.dat"), before + 1);
+    EXPECT_EQ(SaveData::TimeTracker()->GetEngagementTimeSO().RecordedTimeSeconds(), 5);
+}
+
+} // namespace
+} // namespace quarnis::test

@@ -1,0 +1,199 @@
+#include "services/engagement/EngagementTimeTracker.h"
+
+#include "services/analytics/Analytics.h"
+#include "services/records/IEndOfLevelQueue.h"
+#include "services/records/IEngagementTimeTracker.h"
+
+#include "tests/persistence/savedata/SaveDataTest.h"
+
+#include "persistence/savedata/AppDataSO.h"
+#include "persistence/savedata/SaveData.h"
+#include "persistence/savedata/TimeTrackerSO.h"
+#include "persistence/storage/DirtyFlag.h"
+
+#include "core/services/Services.h"
+
+#include "engine/core/SceneObject.h"
+
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/TimeSpan.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quarnis::test {
+namespace {
+
+using platform::runtime::DateTime;
+using platform::runtime::TimeSpan;
+
+// The run service's queue as the tracker sees it: equal actions are kept once; the test runs them.
+class FakeEndOfLevelQueue : public IEndOfLevelQueue {
+public:
+    std::vector<Action> queued;
+    void DoOnEndOfLevel(const Action& action) override {
+        if (std::find(queued.begin(), queued.end(), action) == queued.end()) queued.push_back(action);
+    }
+    void RunAll() {
+        std::vector<Action> running;
+        running.swap(queued);
+        for (const Action& action : running) action();
+    }
+};
+
+// Clock seconds at 2026-03-02 07:00 local (UTC+1).
+constexpr std::int64_t kStart = 1772434800;
+
+class EngagementTimeTrackerTest : public SaveDataTest {
+protected:
+    EngagementTimeTrackerTest()
+        : clock(std::make_shared<platform::runtime::ManualClock>(
+              DateTime(2026, 3, 2, 6, 0, 0, platform::runtime::DateTimeKind::Utc), TimeSpan::FromHours(1))) {
+        DateTime::SetClock(clock);
+        LoadAll();
+        RegisterService<IEndOfLevelQueue>(&queue);
+    }
+    ~EngagementTimeTrackerTest() override {
+        UnregisterService<IEndOfLevelQueue>(&queue);
+        DateTime::ResetClock();
+    }
+
+    EngagementTimeTracker* StartTracker() {
+        tracker = engine::SceneObject::Create("EngagementTimeTracker")->AddComponent<EngagementTimeTracker>();
+        tracker->_DestroyProtectionType = DestroyProtectionType::None;
+        tracker->StartRoutine(tracker->LoadingRoutine());
+        driver.Step();
+        return tracker;
+    }
+    Analytics* StartAnalytics() {
+        auto* analytics = engine::SceneObject::Create("Analytics")->AddComponent<Analytics>();
+        analytics->_DestroyProtectionType = DestroyProtectionType::None;
+        analytics->StartRoutine(analytics->LoadingRoutine());
+        driver.Step();
+        return analytics;
+    }
+    // Seconds of the wall clock and of real frame time pass together.
+    void Pass(float seconds) {
+        clock->Advance(TimeSpan::FromSeconds(seconds));
+        driver.Step(seconds);
+    }
+    static EngagementTimeSO& Record() { return SaveData::TimeTracker()->GetEngagementTimeSO(); }
+
+    std::shared_ptr<platform::runtime::ManualClock> clock;
+    FakeEndOfLevelQueue queue;
+    EngagementTimeTracker* tracker = nullptr;
+};
+
+TEST_F(EngagementTimeTrackerTest, ANewInstallIsTrackedFromTheLoadAndLogsNewUserOnceAnalyticsComes) {
+    StartTracker();
+    EXPECT_EQ(Service<IEngagementTimeTracker>(), static_cast<IEngagementTimeTracker*>(tracker));
+    EXPECT_EQ(tracker->GetCurrentTimestamp(), kStart);
+    EXPECT_TRUE(tracker->IsUserEligibleForTracking());
+    EXPECT_EQ(Record().TrackingStartTimestamp(), kStart);
+    EXPECT_TRUE(tracker->IsAutoSaving());
+    EXPECT_EQ(tracker->TotalUserEngagement(), std::optional<std::int64_t>(0));
+    // A pause and resume before a second was recorded does not make the player new twice.
+    driver.Pause();
+    EXPECT_EQ(Record().RecordedTimeSeconds(), 0);
+    driver.Resume();
+    clock->Advance(TimeSpan::FromSeconds(10));
+    EXPECT_EQ(tracker->TotalUserEngagement(), std::optional<std::int64_t>(10));
+    Analytics* analytics = StartAnalytics();
+    EXPECT_EQ(analytics->LoggedEvents(), std::vector<std::string>{"new_user"});
+}
+
+TEST_F(EngagementTimeTrackerTest, APlayerWithoutARecordWhoOpenedTheAppTwiceIsNeverTracked) {
+    SaveData::AppData()->SetAppOpenCount(2);
+    StartTracker();
+    Analytics* analytics = StartAnalytics();
+    EXPECT_FALSE(tracker->IsUserEligibleForTracking());
+    EXPECT_EQ(tracker->TotalUserEngagement(), std::nullopt);
+    EXPECT_FALSE(tracker->IsAutoSaving());
+    driver.Pause();
+    driver.Resume();
+    EXPECT_EQ(Record().TrackingStartTimestamp(), 0);
+    EXPECT_TRUE(analytics->LoggedEvents().empty());
+    // A recorded player stays tracked whatever the count of openings.
+    Record().SetRecordedTimeSeconds(50);
+    EXPECT_TRUE(tracker->IsUserEligibleForTracking());
+    EXPECT_EQ(tracker->TotalUserEngagement(), std::optional<std::int64_t>(50));
+}
+
+TEST_F(EngagementTimeTrackerTest, BeforeItsLoadTheTrackerHasNoRecordAndNoTotal) {
+    tracker = engine::SceneObject::Create("EngagementTimeTracker")->AddComponent<EngagementTimeTracker>();
+    EXPECT_EQ(tracker->Data(), nullptr);
+    EXPECT_FALSE(tracker->IsUserEligibleForTracking());
+    EXPECT_EQ(tracker->TotalUserEngagement(), std::nullopt);
+    EXPECT_EQ(Service<IEngagementTimeTracker>(), nullptr);
+}
+
+TEST_F(EngagementTimeTrackerTest, APauseCommitsAndStopsAResumeStartsAFreshCycleASecondPauseAddsNothing) {
+    StartTracker();
+    clock->Advance(TimeSpan::FromSeconds(95));
+    driver.Pause();
+    EXPECT_EQ(Record().RecordedTimeSeconds(), 95);
+    EXPECT_EQ(Record().TrackingStartTimestamp(), -1);
+    EXPECT_FALSE(tracker->IsAutoSaving());
+    EXPECT_EQ(tracker->TotalUserEngagement(), std::optional<std::int64_t>(95));
+    // Paused twice in a row: there is no start to measure from.
+    clock->Advance(TimeSpan::FromSeconds(40));
+    tracker->Commit(false);
+    EXPECT_EQ(Record().RecordedTimeSeconds(), 95);
+    driver.Resume();
+    EXPECT_EQ(Record().TrackingStartTimestamp(), kStart + 135);
+    EXPECT_TRUE(tracker->IsAutoSaving());
+    // The new cycle counts from the resume: 20 s on nothing is committed yet, 30 s on it is.
+    Pass(20.0f);
+    EXPECT_EQ(Record().RecordedTimeSeconds(), 95);
+    Pass(10.0f);
+    EXPECT_EQ(Record().RecordedTimeSeconds(), 125);
+}
+
+TEST_F(EngagementTimeTrackerTest, EveryThirtySecondsOfRealTimeTheRunningSecondsAreCommitted) {
+    StartTracker();
+    Pass(30.0f);
+    EXPECT_EQ(Record().RecordedTimeSeconds(), 30);
+    EXPECT_EQ(Record().TrackingStartTimestamp(), kStart + 30);
+    Pass(30.0f);
+    EXPECT_EQ(Record().RecordedTimeSeconds(), 60);
+    clock->Advance(TimeSpan::FromSeconds(10));
+    EXPECT_EQ(tracker->TotalUserEngagement(), std::optional<std::int64_t>(70));
+}
+
+TEST_F(EngagementTimeTrackerTest, AClockThatWentBackAddsNothingAndMovesTheStart) {
+    StartTracker();
+    clock->Advance(TimeSpan::FromSeconds(-60));
+    tracker->Commit(true);
+    EXPECT_EQ(Record().RecordedTimeSeconds(), 0);
+    EXPECT_EQ(Record().TrackingStartTimestamp(), kStart - 60);
+}
+
+TEST_F(EngagementTimeTrackerTest, TheRecordIsMarkedForSavingOnlyFromTheEndOfLevelQueueAndOnce) {
+    StartTracker();
+    driver.Step();
+    SaveData::TimeTracker()->SetDirtyFlag(DirtyFlag::NoChange);
+    clock->Advance(TimeSpan::FromSeconds(5));
+    tracker->Commit(true);
+    tracker->Commit(true);
+    EXPECT_EQ(SaveData::TimeTracker()->GetDirtyFlag(), DirtyFlag::NoChange);
+    ASSERT_EQ(queue.queued.size(), 1u);
+    queue.RunAll();
+    EXPECT_EQ(SaveData::TimeTracker()->GetDirtyFlag(), DirtyFlag::OnEndOfFrame);
+    // Without the run service nothing is marked.
+    UnregisterService<IEndOfLevelQueue>(&queue);
+    SaveData::TimeTracker()->SetDirtyFlag(DirtyFlag::NoChange);
+    tracker->Commit(true);
+    EXPECT_EQ(SaveData::TimeTracker()->GetDirtyFlag(), DirtyFlag::NoChange);
+    EXPECT_TRUE(queue.queued.empty());
+    RegisterService<IEndOfLevelQueue>(&queue);
+}
+
+} // namespace
+} // namespace quarnis::test

@@ -1,8 +1,7 @@
 #pragma once
-// The play screen's run start: a click hides nothing yet and costs nothing yet (the run's energy price
-// and the chapter carousel come later); it shows the UI hub's room-loading overlay fully transparent,
-// fades it in, waits while it fades, then starts a new classic run on the current world. The button
-// does not take clicks while the sequence runs.
+// The play screen's run start, with no energy price yet: a click shows the UI hub's room-loading
+// overlay fully transparent, fades it in, waits while it fades, then starts a new classic run on the
+// current world. The button takes no click while the sequence runs.
 
 #include "engine/core/Ref.h"
 #include "engine/core/ScriptBehaviour.h"

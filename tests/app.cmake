@@ -7,10 +7,10 @@ if(QUARNIS_BUILD_TESTS)
   add_test(NAME app_unknown_argument COMMAND quarnis_app --bogus)
   set_tests_properties(app_unknown_argument PROPERTIES WILL_FAIL TRUE)
   add_test(NAME app_runs_frames COMMAND quarnis_app --headless --frames 3 --data-dir "${CMAKE_CURRENT_BINARY_DIR}/app_data")
-  add_test(NAME app_boots_twice_to_the_play_screen
+  add_test(NAME app_boots_twice_into_the_tutorial
            COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/BootTwice.sh" "$<TARGET_FILE:quarnis_app>"
                    "${CMAKE_CURRENT_BINARY_DIR}/app_boot")
-  set_tests_properties(app_help app_version app_unknown_argument app_runs_frames app_boots_twice_to_the_play_screen
+  set_tests_properties(app_help app_version app_unknown_argument app_runs_frames app_boots_twice_into_the_tutorial
                        PROPERTIES LABELS unit)
   # The scripted player plays headless: the help names the switch, and a fresh start plays its frames.
   add_test(NAME app_help_names_autoplay COMMAND quarnis_app --help)

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Boots the game twice on one fresh data folder, as a new user would: the first run logs the loaded
-# items and the play screen and leaves the eleven save files and the currency store; the second reads
-# them (no file is set aside as unreadable) and reaches the play screen again.
+# items, starts the tutorial run and leaves the save files and the currency store; the second reads
+# them (no file is set aside as unreadable) and, the tutorial not finished, starts it again.
 # usage: BootTwice.sh <quarnis executable> <work folder>
 set -u
 exe=$1
@@ -14,7 +14,7 @@ run() {
     "$exe" --headless --frames 300 --data-dir "$data" >"$log" 2>&1
     code=$?
     if [ $code -ne 0 ]; then echo "run $1 exited with $code"; cat "$log"; exit 1; fi
-    for wanted in "Loaded " "PlayScreen shown" "loading 0"; do
+    for wanted in "Loaded " "starting the tutorial run" "loading 0"; do
         if ! grep -q "$wanted" "$log"; then echo "run $1 did not log \"$wanted\""; cat "$log"; exit 1; fi
     done
     # The run screen is loaded before any run can start, the tutorial run of a new player included.
@@ -28,4 +28,4 @@ done
 run 2 "$2"
 if ls "$data" | grep -q '\.bkp$'; then echo "the second run set a save file aside:"; ls -la "$data"; exit 1; fi
 grep -q "Tutorial not completed" "$2/boot2.log" || { echo "second run took another branch"; cat "$2/boot2.log"; exit 1; }
-echo "booted twice to the play screen"
+echo "booted twice into the tutorial"

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs the game with --screenshot twice and checks the pictures: PNG files of the expected size, the
 # loading screen's progress bar (anchored from 10 % to 13 % of the height, 10 % to 90 % of the width)
-# in its track colour after the first frame, and a play-screen frame that differs from it.
+# in its track colour after the first frame, and a frame of the new player's tutorial room that differs
+# from it.
 # usage: Screenshot.sh <expected width> <expected height> <work folder> <png_pixel> <command...>
 set -u
 width=$1
@@ -53,10 +54,10 @@ near "$background" "20 23 41" || { echo "the loading screen's background under t
 loading_centre=$(pixel "$work/loading.png" "$centre")
 
 take 120 play "$@"
-grep -q "PlayScreen shown" "$work/run-120.log" || { echo "the game did not reach the play screen"; cat "$work/run-120.log"; exit 1; }
+grep -q "starting the tutorial run" "$work/run-120.log" || { echo "the game did not start the tutorial"; cat "$work/run-120.log"; exit 1; }
 play_centre=$(pixel "$work/play.png" "$centre")
 if near "$play_centre" "$loading_centre"; then
-    echo "the play screen's frame looks like the loading screen's ($play_centre at $centre)"
+    echo "the tutorial room's frame looks like the loading screen's ($play_centre at $centre)"
     exit 1
 fi
 echo "screenshots ${width} x ${height}: bar $bar, loading $loading_centre, play $play_centre"

@@ -5,6 +5,8 @@
 #include "equipment/inventory/InventoryManager.h"
 
 #include "runs/ui/LoadingOverlay.h"
+#include "runs/worlds/GameModeManager.h"
+#include "runs/worlds/GameWorld.h"
 
 #include "view/hub/ALevelLoadingOverlay.h"
 #include "view/hub/WindowExtensions.h"
@@ -103,18 +105,18 @@ protected:
     }
     ~ShippedBootTest() override { engine::Application::SetIsPlaying(false); }
 
-    static bool PlayScreenShown() {
+    static bool ScreenShown(const std::string& name) {
         const ScreenManager* screens = Service<ScreenManager>();
         return screens != nullptr && !screens->IsChanging() && screens->ActiveScreen() != nullptr &&
-               screens->ActiveScreen()->ScreenName == "PlayScreen";
+               screens->ActiveScreen()->ScreenName == name;
     }
-    int StepUntilPlayScreen() {
+    int StepUntilShown(const std::string& name) {
         int frames = 0;
-        while (!PlayScreenShown() && frames < 300) {
+        while (!ScreenShown(name) && frames < 600) {
             driver.Step();
             ++frames;
         }
-        EXPECT_TRUE(PlayScreenShown()) << "no play screen after " << frames << " frames";
+        EXPECT_TRUE(ScreenShown(name)) << "no " << name << " after " << frames << " frames";
         return frames;
     }
     static int Count(const std::string& sceneName) {
@@ -125,9 +127,12 @@ protected:
     }
 };
 
-TEST_F(ShippedBootTest, ARebootRunsTheWholeStartUpAgainToThePlayScreen) {
+TEST_F(ShippedBootTest, ANewPlayerStartsInTheTutorialAndARebootAfterItReachesThePlayScreen) {
     engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
-    StepUntilPlayScreen();
+    StepUntilShown("DungeonScreen");
+    ASSERT_NE(Service<GameModeManager>(), nullptr);
+    ASSERT_NE(Service<GameModeManager>()->GetCurrentWorld(), nullptr);
+    EXPECT_EQ(Service<GameModeManager>()->GetCurrentWorld()->WorldSaveID(), "Tutorial");
     // The authored references inside the managers' templates reached their objects.
     ASSERT_NE(Service<WindowManager>(), nullptr);
     EXPECT_NE(Service<WindowManager>()->TopUI, nullptr);
@@ -142,9 +147,12 @@ TEST_F(ShippedBootTest, ARebootRunsTheWholeStartUpAgainToThePlayScreen) {
     int loaded = 0;
     Game::GameLoaded().AddListener(platform::signals::Signal<>::Callback::FromLambda([&loaded] { ++loaded; }));
 
+    // The tutorial finished and saved, the game starts again.
+    Service<GameModeManager>()->SetTutorialCompleted();
+    driver.Run(2);
     Game::RebootGame();
     driver.Run(2);
-    StepUntilPlayScreen();
+    StepUntilShown("PlayScreen");
     EXPECT_FALSE(first);
     ASSERT_NE(AGame::Instance(), nullptr);
     EXPECT_EQ(loaded, 0) << "a listener of the first boot heard the second";

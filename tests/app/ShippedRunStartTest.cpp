@@ -87,6 +87,8 @@ TEST_F(ShippedRunStart, AfterTheTutorialTheStartButtonLoadsTheFirstRoomOfMagicFo
     // The room's units were placed: their hits and projectiles live in the pools service.
     EXPECT_NE(Service<Pools>(), nullptr);
     EXPECT_NE(run->Player(), nullptr);
+    // The player character's weapon got its bullet manager from the run, so it fires.
+    EXPECT_FALSE(run->BulletManagers().empty());
 }
 
 } // namespace

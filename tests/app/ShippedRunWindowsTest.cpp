@@ -178,6 +178,22 @@ TEST_F(ShippedRunWindows, TheLevelUpCardsShowThreeSkillsAndTakeClicksOnceTheyHav
     EXPECT_EQ(skills->ActiveSkills.size(), 1u);
 }
 
+// The run finishes when its after-level window closes: a button that does not close it leaves the run
+// unfinished for good.
+TEST_F(ShippedRunWindows, TheAfterLevelWindowsCloseAndContinueButtonsCloseIt) {
+    AfterLevelContext afterLevel;
+    afterLevel.Result = RunResultType::Completed;
+    for (const char* button : {"Panel/Close", "Panel/Continue"}) {
+        SCOPED_TRACE(button);
+        OpenShipped(GlobalData::Get<WindowProvider>()->AfterLevel(), ObjectValue::Of(afterLevel));
+        ASSERT_EQ(record->State(), WindowState::Opened);
+        Click(button);
+        EXPECT_NE(record->State(), WindowState::Opened);
+        driver.Run(30);
+        engine::Time::SetTimeScale(1.0f);
+    }
+}
+
 TEST_F(ShippedRunWindows, ThePauseWindowsResumeClosesItAndSurrenderEndsTheRunFirst) {
     FakeGameLevelManager run;
     RegisterService<IGameLevelManager>(&run);

@@ -140,16 +140,16 @@ void AutoplayGame::Record(const std::string& signal) { _signals.push_back(signal
 // The run service and the window service come with the managers' scene: each is listened to once it
 // is there.
 void AutoplayGame::Listen() {
-    if (!_listensToWindows)
-        if (WindowManager* windows = Service<WindowManager>()) {
-            _listensToWindows = true;
-            windows->WindowEventSignal().AddListener(
-                platform::signals::Signal<WindowEventType, WindowManager::RecordPtr>::Callback::FromLambda(
-                    [this](WindowEventType type, const WindowManager::RecordPtr& record) {
-                        if (type == WindowEventType::Opening && record)
-                            _windows.push_back(KindOf(record->WindowController()));
-                    }));
-        }
+    // A reboot brings a new window service: each is listened to once.
+    if (WindowManager* windows = Service<WindowManager>(); windows != nullptr && windows != _windowService.Get()) {
+        _windowService = windows;
+        windows->WindowEventSignal().AddListener(
+            platform::signals::Signal<WindowEventType, WindowManager::RecordPtr>::Callback::FromLambda(
+                [this](WindowEventType type, const WindowManager::RecordPtr& record) {
+                    if (type == WindowEventType::Opening && record)
+                        _windows.push_back(KindOf(record->WindowController()));
+                }));
+    }
     GameLevelManager* run = Service<GameLevelManager>();
     if (run == nullptr || run == _run.Get()) return;
     _run = run;

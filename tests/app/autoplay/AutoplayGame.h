@@ -24,6 +24,7 @@
 
 namespace quarnis {
 class GameLevelManager;
+class WindowManager;
 }
 
 namespace quarnis::autoplay::test {
@@ -91,7 +92,7 @@ private:
     std::vector<RunResultType> _results;
     std::vector<std::string> _windows;
     long long _frame = 0;
-    bool _listensToWindows = false;
+    engine::Ref<WindowManager> _windowService;
 };
 
 } // namespace quarnis::autoplay::test

@@ -1,6 +1,6 @@
 // The shipped content takes pointers, which is how the scripted player and a mouse play: one event
 // system lives with the managers for the whole game, and each screen canvas that holds something to
-// press (a button, the joystick) has a raycaster to find it.
+// press (a button, the joystick) has a raycaster to find it, as has each layer the windows open on.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -78,6 +78,27 @@ TEST(ShippedPointerInput, EveryScreenCanvasWithSomethingToPressHasARaycaster) {
         }
     }
     EXPECT_GE(checked, 2) << "the play screen and the run screen";
+}
+
+// The windows are placed on the window service's layers when they open, so the templates hold nothing
+// to press: without a raycaster on its layer no window answers a tap.
+TEST(ShippedPointerInput, EveryWindowLayerHasARaycaster) {
+    const Json root = Read(kAssets / "Managers" / "WindowManager.json")["root"];
+    const Json* service = nullptr;
+    for (const Json& component : root["components"])
+        if (IsType(component, "WindowManager")) service = &component;
+    ASSERT_NE(service, nullptr);
+    for (const char* layer : {"TopUI", "MainUI", "BottomUI"}) {
+        // "WindowManager/TopUI#RectTransform": the layer is the root's child of that name.
+        const std::string path = service->value(layer, "");
+        const std::string name = path.substr(path.find('/') + 1, path.find('#') - path.find('/') - 1);
+        const Json* object = nullptr;
+        for (const Json& child : root["children"])
+            if (child.value("name", "") == name) object = &child;
+        ASSERT_NE(object, nullptr) << layer << " names " << path;
+        EXPECT_TRUE(Has(*object, [](const Json& c) { return IsType(c, "Canvas"); })) << layer;
+        EXPECT_TRUE(Has(*object, [](const Json& c) { return IsType(c, "GraphicRaycaster"); })) << layer;
+    }
 }
 
 } // namespace

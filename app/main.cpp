@@ -7,6 +7,8 @@
 //                    runs until it is closed)
 //   --headless       never opens a window
 //   --screenshot F   writes the last drawn frame as a PNG file F (needs the desktop backend)
+//   --places F       writes where the last drawn frame put each sprite and UI graphic, with its
+//                    object's path, to the text file F (engine/backends/desktop/RecordPlaces.h)
 //   --data-dir DIR   the folder for preferences and saves
 //   --assets DIR     the game's content (default: the "assets" folder beside the executable)
 //   --autoplay       the scripted player plays (app/autoplay/ScriptedPlayer.h); without it the mouse
@@ -25,18 +27,21 @@
 #if QUARNIS_DESKTOP
 #include "engine/backends/desktop/OffscreenTarget.h"
 #include "engine/backends/desktop/RecordPainter.h"
+#include "engine/backends/desktop/RecordPlaces.h"
 #include "engine/backends/desktop/RecordReadback.h"
 #include "engine/backends/desktop/WindowDriver.h"
 #include "engine/core/Screen.h"
 #include "engine/render/RenderRecord.h"
 
 #include <algorithm>
+#include <fstream>
 #endif
 
 #include <charconv>
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -51,8 +56,8 @@ bool ParseCount(std::string_view text, int& out) {
 }
 
 constexpr std::string_view kUsage =
-    "usage: quarnis [--help] [--version] [--frames N] [--headless] [--screenshot FILE] [--data-dir DIR]\n"
-    "               [--assets DIR] [--autoplay]\n";
+    "usage: quarnis [--help] [--version] [--frames N] [--headless] [--screenshot FILE] [--places FILE]\n"
+    "               [--data-dir DIR] [--assets DIR] [--autoplay]\n";
 constexpr std::string_view kOptions =
     "  --help           print this help and exit\n"
     "  --version        print the version and exit\n"
@@ -60,6 +65,9 @@ constexpr std::string_view kOptions =
     "                   a window runs until it is closed)\n"
     "  --headless       never open a window\n"
     "  --screenshot F   write the last drawn frame as the PNG file F\n"
+    "  --places F       write where the last drawn frame put each sprite and UI graphic to the\n"
+    "                   text file F: one line each, kind, x, y, width, height (pixels from the\n"
+    "                   top left) and its object's path\n"
     "  --data-dir DIR   the folder for preferences and saves\n"
     "  --assets DIR     the game's content (default: the assets folder beside the executable)\n"
     "  --autoplay       a scripted player plays the game (as many frames as --frames, a window\n"
@@ -79,6 +87,16 @@ void SaveHeadlessScreenshot(const std::string& file) {
     painter.Draw(engine::RenderRecord::Last(), picture.Width(), picture.Height());
     picture.SavePng(file);
 }
+
+// Where the last frame's record put its entries, on a target of the screen's height.
+void SavePlaces(const std::string& file) {
+    std::ofstream out(file);
+    if (out) {
+        engine::desktop::RecordPlaces::Write(
+            engine::desktop::RecordPlaces::Of(engine::RenderRecord::Last(), engine::Screen::Height()), out);
+    }
+    if (!out) throw std::runtime_error("cannot write the places to '" + file + "'");
+}
 #endif
 
 } // namespace
@@ -89,6 +107,7 @@ int main(int argc, char** argv) {
     bool headless = false;
     bool autoplay = false;
     std::string screenshot;
+    std::string places;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -107,7 +126,8 @@ int main(int argc, char** argv) {
             autoplay = true;
             continue;
         }
-        if (arg == "--frames" || arg == "--data-dir" || arg == "--assets" || arg == "--screenshot") {
+        if (arg == "--frames" || arg == "--data-dir" || arg == "--assets" || arg == "--screenshot" ||
+            arg == "--places") {
             if (i + 1 >= argc) return Usage(std::string(arg) + " needs a value");
             std::string_view value = argv[++i];
             if (arg == "--data-dir") {
@@ -116,6 +136,8 @@ int main(int argc, char** argv) {
                 engine::Resources::SetAssetsRoot(value);
             } else if (arg == "--screenshot") {
                 screenshot = value;
+            } else if (arg == "--places") {
+                places = value;
             } else if (!ParseCount(value, frames)) {
                 return Usage("--frames needs a whole number of frames, 0 or more");
             } else {
@@ -127,7 +149,8 @@ int main(int argc, char** argv) {
     }
 
 #if !QUARNIS_DESKTOP
-    if (!screenshot.empty()) return Usage("--screenshot needs the desktop backend, which this build does not have");
+    if (!screenshot.empty() || !places.empty())
+        return Usage("--screenshot and --places need the desktop backend, which this build does not have");
 #endif
 
     engine::Application::SetIsPlaying(true);
@@ -203,13 +226,14 @@ int main(int argc, char** argv) {
     }
     const bool asked = engine::Application::QuitRequested();
 #if QUARNIS_DESKTOP
-    if (!screenshot.empty()) {
+    if (!screenshot.empty() || !places.empty()) {
         try {
-            if (window) {
+            if (!screenshot.empty() && window) {
                 window->SaveScreenshot(screenshot);
-            } else {
+            } else if (!screenshot.empty()) {
                 SaveHeadlessScreenshot(screenshot);
             }
+            if (!places.empty()) SavePlaces(places);
         } catch (const std::exception& error) {
             std::cerr << "quarnis: " << error.what() << '\n';
             driver.Quit();

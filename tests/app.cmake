@@ -42,5 +42,30 @@ if(QUARNIS_BUILD_TESTS)
                        "${QUARNIS_XVFB_RUN}" -a -s "-screen 0 1280x1024x24" "$<TARGET_FILE:quarnis_app>")
       set_tests_properties(app_screenshot_window PROPERTIES LABELS unit ENVIRONMENT "${app_screenshot_env}")
     endif()
+    # A room of the tutorial as the scripted player walks it on a fresh data folder: the picture shows the
+    # floor, the player character and a bar where the last frame's record put them (--places), headless
+    # and, under a virtual display, in a window.
+    set(app_room_frames 300)
+    add_test(NAME app_autoplay_room_screenshot_headless
+             COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/RoomScreenshot.sh"
+                     "${CMAKE_CURRENT_BINARY_DIR}/app_room_headless" "$<TARGET_FILE:png_pixel>" ${app_room_frames}
+                     "$<TARGET_FILE:quarnis_app>" --headless)
+    set_tests_properties(app_autoplay_room_screenshot_headless PROPERTIES LABELS unit ENVIRONMENT "${app_screenshot_env}")
+    if(QUARNIS_XVFB_RUN)
+      add_test(NAME app_autoplay_room_screenshot_window
+               COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/RoomScreenshot.sh"
+                       "${CMAKE_CURRENT_BINARY_DIR}/app_room_window" "$<TARGET_FILE:png_pixel>" ${app_room_frames}
+                       "${QUARNIS_XVFB_RUN}" -a -s "-screen 0 1280x1024x24" "$<TARGET_FILE:quarnis_app>")
+      set_tests_properties(app_autoplay_room_screenshot_window PROPERTIES LABELS unit ENVIRONMENT "${app_screenshot_env}")
+    endif()
+    # --places is in the help, and a file that cannot be written is an error naming it.
+    add_test(NAME app_help_names_places COMMAND quarnis_app --help)
+    set_tests_properties(app_help_names_places PROPERTIES PASS_REGULAR_EXPRESSION "--places F +write where the last drawn frame")
+    add_test(NAME app_places_unwritable
+             COMMAND sh -c "\"$0\" \"$@\"; echo \"exit $?\"" "$<TARGET_FILE:quarnis_app>" --headless --frames 1
+                     --data-dir "${CMAKE_CURRENT_BINARY_DIR}/app_places_data"
+                     --places "${CMAKE_CURRENT_BINARY_DIR}/no-such-folder/places.txt")
+    set_tests_properties(app_places_unwritable PROPERTIES LABELS unit ENVIRONMENT "${app_screenshot_env}"
+                         PASS_REGULAR_EXPRESSION "quarnis: cannot write the places to '[^']*no-such-folder/places\\.txt'.*exit 1")
   endif()
 endif()

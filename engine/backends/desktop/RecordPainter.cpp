@@ -1,11 +1,12 @@
 #include "engine/backends/desktop/RecordPainter.h"
 
+#include "engine/backends/desktop/RecordPlaces.h"
+
 #include "engine/assets/Asset.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Matrix4x4.h"
-#include "engine/math/Vector4.h"
 #include "engine/render/FrameRecord.h"
 #include "engine/render/Sprite.h"
 
@@ -31,14 +32,6 @@ Uint8 Byte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(cha
 SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
 Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
-Rect Bounds(const GraphicRecord& g) {
-    const Vector2 lo{std::min({g.corners[0].x, g.corners[1].x, g.corners[2].x, g.corners[3].x}),
-                     std::min({g.corners[0].y, g.corners[1].y, g.corners[2].y, g.corners[3].y})};
-    const Vector2 hi{std::max({g.corners[0].x, g.corners[1].x, g.corners[2].x, g.corners[3].x}),
-                     std::max({g.corners[0].y, g.corners[1].y, g.corners[2].y, g.corners[3].y})};
-    return Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
-}
 
 unsigned long long Key(ObjectId id, unsigned kind) {
     return (static_cast<unsigned long long>(id.index) << 32 | id.generation) * 4 + kind;
@@ -131,9 +124,8 @@ void RecordPainter::DrawCamera(const FrameRecord& record, const CameraRecord& ca
     }
     const Matrix4x4 toClip = camera.projection * camera.worldToCamera;
     auto project = [&](Vector3 p) {
-        const Vector4 clip = toClip * Vector4(p.x, p.y, p.z, 1.0f);
-        const float w = std::abs(clip.w) > 1e-6f ? clip.w : 1e-6f;
-        return Vector2{r.x + (clip.x / w + 1.0f) * 0.5f * r.width, Flip(r.y + (clip.y / w + 1.0f) * 0.5f * r.height)};
+        const Vector2 at = RecordPlaces::ToScreen(camera, toClip, p);
+        return Vector2{at.x, Flip(at.y)};
     };
     for (const DrawRecord& draw : record.DrawsOf(camera)) {
         if (draw.kind == DrawKind::Sprite) {
@@ -170,7 +162,6 @@ void RecordPainter::DrawCamera(const FrameRecord& record, const CameraRecord& ca
 void RecordPainter::DrawSprite(const CameraRecord& camera, const DrawRecord& draw) {
     const TextureCache::Entry* texture = _textures.Get(draw.texture);
     const Matrix4x4 toClip = camera.projection * camera.worldToCamera;
-    const Rect& r = camera.pixelRect;
     _vertices.clear();
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     if (texture) {
@@ -188,11 +179,8 @@ void RecordPainter::DrawSprite(const CameraRecord& camera, const DrawRecord& dra
     const Vector2 uvs[4] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
     SDL_Vertex quad[4]{};
     for (int i = 0; i < 4; ++i) {
-        const Vector3 p = draw.corners[static_cast<std::size_t>(i)];
-        const Vector4 clip = toClip * Vector4(p.x, p.y, p.z, 1.0f);
-        const float w = std::abs(clip.w) > 1e-6f ? clip.w : 1e-6f;
-        quad[i].position = {r.x + (clip.x / w + 1.0f) * 0.5f * r.width,
-                            Flip(r.y + (clip.y / w + 1.0f) * 0.5f * r.height)};
+        const Vector2 at = RecordPlaces::ToScreen(camera, toClip, draw.corners[static_cast<std::size_t>(i)]);
+        quad[i].position = {at.x, Flip(at.y)};
         quad[i].tex_coord = {uvs[i].x, 1.0f - uvs[i].y};
     }
     for (int i : {0, 1, 2, 0, 2, 3}) _vertices.push_back(quad[i]);
@@ -257,7 +245,7 @@ void RecordPainter::DrawImage(const GraphicRecord& g, SDL_Texture* texture, Rect
 }
 
 void RecordPainter::DrawSliced(const GraphicRecord& g, SDL_Texture* texture, Rect uv, Vector2 textureSize) {
-    const Rect rect = Bounds(g);
+    const Rect rect = RecordPlaces::Bounds(g);
     // Border: left, bottom, right, top in texture pixels; on screen by the graphic's unit scale, shrunk
     // evenly when the rect is too small to hold both sides.
     float left = g.border.x * g.unitScale, bottom = g.border.y * g.unitScale;
@@ -290,7 +278,7 @@ void RecordPainter::DrawSliced(const GraphicRecord& g, SDL_Texture* texture, Rec
 }
 
 void RecordPainter::DrawTiled(const GraphicRecord& g, SDL_Texture* texture, Rect uv) {
-    const Rect rect = Bounds(g);
+    const Rect rect = RecordPlaces::Bounds(g);
     const float tileW = std::max(1.0f, g.textureRect.width * g.unitScale);
     const float tileH = std::max(1.0f, g.textureRect.height * g.unitScale);
     _vertices.clear();
@@ -307,29 +295,17 @@ void RecordPainter::DrawTiled(const GraphicRecord& g, SDL_Texture* texture, Rect
 }
 
 void RecordPainter::DrawFilled(const GraphicRecord& g, SDL_Texture* texture, Rect uv) {
-    const Rect rect = Bounds(g);
+    const Rect rect = RecordPlaces::Bounds(g);
     const float amount = std::clamp(g.fillAmount, 0.0f, 1.0f);
     if (amount <= 0.0f) return;
     _vertices.clear();
     if (g.fillMethod == FillMethod::Horizontal || g.fillMethod == FillMethod::Vertical) {
-        Rect part = rect;
-        Rect partUv = uv;
-        const bool fromEnd = g.fillOrigin == 1;
-        if (g.fillMethod == FillMethod::Horizontal) {
-            part.width = rect.width * amount;
-            partUv.width = uv.width * amount;
-            if (fromEnd) {
-                part.x = rect.XMax() - part.width;
-                partUv.x = uv.XMax() - partUv.width;
-            }
-        } else {
-            part.height = rect.height * amount;
-            partUv.height = uv.height * amount;
-            if (fromEnd) {
-                part.y = rect.YMax() - part.height;
-                partUv.y = uv.YMax() - partUv.height;
-            }
-        }
+        if (rect.width <= 0.0f || rect.height <= 0.0f) return;
+        // The texture is cut where the rect is.
+        const Rect part = RecordPlaces::FilledPart(g, rect);
+        const Rect partUv(uv.x + (part.x - rect.x) / rect.width * uv.width,
+                          uv.y + (part.y - rect.y) / rect.height * uv.height, part.width / rect.width * uv.width,
+                          part.height / rect.height * uv.height);
         Quad(part, partUv);
         Flush(texture, g.color);
         return;
@@ -401,7 +377,7 @@ void RecordPainter::DrawText(const FrameRecord& record, const GraphicRecord& g) 
                                    g.faceColor.a / 255.0f));
     }
     if (text.empty()) return;
-    const Rect rect = Bounds(g);
+    const Rect rect = RecordPlaces::Bounds(g);
     const int column = static_cast<int>(g.alignment) % 3;
     const int row = static_cast<int>(g.alignment) / 3;
     const int pixelSize = static_cast<int>(std::lround(g.fontSize * g.unitScale));
@@ -424,7 +400,7 @@ void RecordPainter::DrawText(const FrameRecord& record, const GraphicRecord& g) 
 }
 
 void RecordPainter::DrawBox(const GraphicRecord& g, Color fill, bool withName) {
-    const Rect rect = Bounds(g);
+    const Rect rect = RecordPlaces::Bounds(g);
     const SDL_FRect box{rect.XMin(), Flip(rect.YMax()), rect.width, rect.height};
     const SDL_Color c = ToSdl(fill);
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);

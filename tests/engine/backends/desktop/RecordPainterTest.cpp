@@ -1,8 +1,10 @@
 #include "engine/backends/desktop/RecordPainter.h"
 
 #include "engine/backends/desktop/OffscreenTarget.h"
+#include "engine/backends/desktop/RecordPlaces.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/math/Color32.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -21,7 +23,11 @@
 #include <cstddef>
 #include <cstdlib>
 #include <memory>
+#include <span>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine::test {
 namespace {
@@ -220,6 +226,67 @@ TEST_F(RecordPainterTest, LinesParticlesTilesAndRadialFillsAreDrawnWhereTheRecor
     // One pixel wide, it lies on row 180 or, rounded, on a row next to it; the whole way across.
     EXPECT_GT(RedPixels(15, 179, 185, 182), 160) << "the line";
     EXPECT_EQ(RedPixels(0, 179, 8, 182), 0) << "the line stops at its end";
+}
+
+TEST_F(RecordPainterTest, ThePlacesOfARecordAreWhereItsEntriesArePainted) {
+    // A red sprite in the lower left quarter under a parent; a green one half past the right edge; a
+    // yellow image filled halfway from the right and one filled not at all; a cyan image cut by the mask
+    // that holds it. Places count from the top left and carry
+    // the colour the entry is tinted with.
+    SceneObject* room = SceneObject::Create("Room");
+    NewSprite("Hero", -0.5f, -0.5f, {1, 0, 0, 1}, 0)->GetTransform()->SetParent(room->GetTransform());
+    NewSprite("Edge", 0.9f, 0.5f, {0, 1, 0, 1}, 0);
+    Image* panel = NewImage("Panel", canvas->GetSceneObject(), {110, 10, 80, 40});
+    panel->SetColor({1, 1, 0, 1});
+    panel->SetType(ImageType::Filled);
+    panel->SetFillMethod(FillMethod::Horizontal);
+    panel->SetFillOrigin(1);
+    panel->SetFillAmount(0.5f);
+    Image* empty = NewImage("Empty", canvas->GetSceneObject(), {110, 60, 80, 20});
+    empty->SetType(ImageType::Filled);
+    empty->SetFillAmount(0.0f);
+    SceneObject* mask = Place(NewUiObject("Mask", canvas->GetSceneObject()), {10, 160, 40, 30});
+    mask->AddComponent<RectMask2D>();
+    NewImage("Strip", mask, {-10, 5, 180, 10})->SetColor({0, 1, 1, 1});
+    Paint();
+
+    struct Wanted {
+        const char* kind;
+        const char* path;
+        Rect rect;
+        Color32 colour;
+    };
+    const Wanted wanted[] = {
+        {"sprite", "Room/Hero", {0, 100, 100, 100}, {255, 0, 0, 255}},
+        {"sprite", "Edge", {140, 0, 60, 100}, {0, 255, 0, 255}},
+        {"image", "Canvas/Panel", {150, 150, 40, 40}, {255, 255, 0, 255}},
+        {"image", "Canvas/Mask/Strip", {10, 25, 40, 10}, {0, 255, 255, 255}},
+    };
+    const std::vector<desktop::RecordPlace> places = desktop::RecordPlaces::Of(RenderRecord::Last(), kSide);
+    ASSERT_EQ(places.size(), std::size(wanted));
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const desktop::RecordPlace& got = places[i];
+        EXPECT_EQ(got.kind, wanted[i].kind) << wanted[i].path;
+        EXPECT_EQ(got.path, wanted[i].path);
+        EXPECT_EQ(Color32(got.color), wanted[i].colour) << wanted[i].path;
+        for (auto [value, expected] :
+             {std::pair{got.rect.x, wanted[i].rect.x}, std::pair{got.rect.y, wanted[i].rect.y},
+              std::pair{got.rect.width, wanted[i].rect.width}, std::pair{got.rect.height, wanted[i].rect.height}})
+            EXPECT_NEAR(value, expected, 0.01f) << wanted[i].path;
+        // The painted colour at the place's centre and just inside its corners (pixels read from the bottom).
+        const Rect r = got.rect;
+        const int points[][2] = {{static_cast<int>(r.x + r.width / 2), static_cast<int>(r.y + r.height / 2)},
+                                 {static_cast<int>(r.x) + 1, static_cast<int>(r.y) + 1},
+                                 {static_cast<int>(r.XMax()) - 2, static_cast<int>(r.YMax()) - 2}};
+        for (const auto& p : points) ExpectColour(p[0], kSide - 1 - p[1], wanted[i].colour, wanted[i].path);
+    }
+    // Where the strip's mask stops it and the panel is not filled, the camera's blue shows.
+    ExpectColour(8, kSide - 1 - 30, {0, 0, 255, 255}, "left of the mask");
+    ExpectColour(130, kSide - 1 - 170, {0, 0, 255, 255}, "the panel's unfilled half");
+
+    std::ostringstream written;
+    desktop::RecordPlaces::Write(std::span(places).first(1), written);
+    EXPECT_EQ(written.str(), "sprite 0.0 100.0 100.0 100.0 255 0 0 255 Room/Hero\n");
 }
 
 TEST_F(RecordPainterTest, FlippedSpritesShowTheirTextureMirrored) {

@@ -8,6 +8,7 @@
 #include "app/autoplay/ScriptedPlayer.h"
 
 #include "runs/levels/RoomType.h"
+#include "runs/run/GameLevelManager.h"
 
 #include "combat/units/RunResultType.h"
 
@@ -22,10 +23,6 @@
 #include <string>
 #include <vector>
 
-namespace quarnis {
-class GameLevelManager;
-}
-
 namespace quarnis::autoplay::test {
 
 class AutoplayGame {
@@ -35,6 +32,8 @@ public:
     struct Options {
         int seed = 1;
         ScriptedPlayer::Options player;
+        // Off: the frames run without the scripted player's input (the character stands and fires).
+        bool scripted = true;
     };
 
     struct Room {
@@ -51,7 +50,7 @@ public:
     AutoplayGame(const AutoplayGame&) = delete;
     AutoplayGame& operator=(const AutoplayGame&) = delete;
 
-    // One frame: the scripted player's events, then the frame.
+    // One frame: the scripted player's events (when it plays), then the frame.
     void Step();
     // Steps until `done` holds (checked before each frame), at most `frames` frames; whether it held.
     bool RunUntil(const std::function<bool()>& done, int frames);

@@ -6,6 +6,7 @@
 // 99th percentiles and the maximum of the frame's CPU time, and the heap allocations per frame (the
 // top-ups apart); the aims are a p99 of at most 1 ms and no allocation.
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/FrameTimes.h"
 
 #include "tests/combat/support/FightHarness.h"
 
@@ -19,8 +20,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -31,13 +30,6 @@ using namespace quarnis;
 constexpr int kWarmUp = 300;
 constexpr int kFrames = 2000;
 constexpr std::size_t kInFlight = 300;
-
-// The thread's own CPU time, so that other programs on the machine do not count into a frame.
-double ThreadMilliseconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
-}
 
 struct Fight {
     test::FightHarness harness;
@@ -91,19 +83,15 @@ void BM_CombatFight(benchmark::State& state) {
     std::size_t inFlight = 0;
     for (auto _ : state) {
         bench::ResetAllocations();
-        const double begin = ThreadMilliseconds();
+        const double begin = bench::ThreadMilliseconds();
         fight.Frame();
-        const double end = ThreadMilliseconds();
+        const double end = bench::ThreadMilliseconds();
         allocations += bench::Allocations();
         frames.push_back(end - begin);
         inFlight += fight.harness.ActiveProjectiles();
     }
-    std::sort(frames.begin(), frames.end());
     const auto count = static_cast<double>(frames.size());
-    const auto at = [&](double q) { return frames[static_cast<std::size_t>(q * (count - 1))]; };
-    state.counters["p50_ms"] = at(0.5);
-    state.counters["p99_ms"] = at(0.99);
-    state.counters["max_ms"] = frames.back();
+    bench::ReportFrameTimes(state, frames);
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / count;
     state.counters["topup_allocs_per_frame"] = static_cast<double>(fight.topUpAllocations) / count;
     state.counters["projectiles_in_flight"] = static_cast<double>(inFlight) / count;

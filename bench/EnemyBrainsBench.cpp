@@ -8,6 +8,7 @@
 // Reported: the mean and the 99th percentile of the frame's CPU time and the heap allocations per
 // frame; the aim is p99 under 0.3 ms and no allocation.
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/FrameTimes.h"
 
 #include "combat/attack/Weapon.h"
 #include "combat/enemies/AIUnitMovement.h"
@@ -42,7 +43,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -190,13 +190,6 @@ struct EnemyRoom {
     }
 };
 
-// The thread's own CPU time, so that other programs on the machine do not count into a frame.
-double ThreadMilliseconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
-}
-
 void Report(benchmark::State& state, EnemyRoom& room, long long allocations) {
     std::vector<double> sorted = room.frames;
     std::sort(sorted.begin(), sorted.end());
@@ -213,9 +206,9 @@ void RunRoom(benchmark::State& state, Trees trees) {
     long long allocations = 0;
     for (auto _ : state) {
         bench::ResetAllocations();
-        const double begin = ThreadMilliseconds();
+        const double begin = bench::ThreadMilliseconds();
         room.Frame();
-        const double end = ThreadMilliseconds();
+        const double end = bench::ThreadMilliseconds();
         allocations += bench::Allocations();
         room.frames.push_back(end - begin);
     }

@@ -11,6 +11,9 @@
 namespace bench {
 
 inline std::atomic<long long> g_allocations{0};
+// Called with the size of every counted allocation while set (AllocationSites.h takes a backtrace);
+// it must not allocate.
+inline std::atomic<void (*)(std::size_t)> g_onAllocation{nullptr};
 
 // Allocations made since the counter was last read with Reset().
 inline long long Allocations() { return g_allocations.load(std::memory_order_relaxed); }
@@ -26,11 +29,13 @@ inline void ResetAllocations() { g_allocations.store(0, std::memory_order_relaxe
 // to ours (or the other way round) as a mismatch.
 void* operator new(std::size_t size) {
     bench::g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (auto* hook = bench::g_onAllocation.load(std::memory_order_relaxed)) hook(size);
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
 void* operator new(std::size_t size, std::align_val_t align) {
     bench::g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (auto* hook = bench::g_onAllocation.load(std::memory_order_relaxed)) hook(size);
     const std::size_t a = static_cast<std::size_t>(align);
     if (void* p = std::aligned_alloc(a, ((size == 0 ? 1 : size) + a - 1) / a * a)) return p;
     throw std::bad_alloc();

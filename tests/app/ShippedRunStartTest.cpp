@@ -1,5 +1,5 @@
 // The shipped game booted headless, its tutorial done, and booted again: the play screen's start button
-// takes the player into the first room of the first world.
+// takes the player into the first room of the first world, where the bow fires from a preloaded pool.
 #include "menus/play/StartRunButton.h"
 
 #include "runs/levels/LevelSelector.h"
@@ -10,8 +10,15 @@
 
 #include "view/screens/ScreenDetail.h"
 #include "view/screens/ScreenManager.h"
+#include "view/windows/WindowManager.h"
 
+#include "combat/attack/AProjectile.h"
+#include "combat/attack/BulletManager.h"
+#include "combat/attack/RangedWeapon.h"
 #include "combat/records/Pools.h"
+#include "combat/units/APlayer.h"
+
+#include "core/pools/PoolUtils.h"
 
 #include "persistence/savedata/AppDataSO.h"
 #include "persistence/savedata/SaveData.h"
@@ -24,11 +31,21 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/templates/Template.h"
 #include "engine/ui/Button.h"
+#include "platform/spawnpool/SpawnPool.h"
+#include "platform/spawnpool/SpawnPools.h"
+#include "platform/spawnpool/TemplatePool.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -52,30 +69,50 @@ protected:
         for (int frame = 0; frame < frames && !ScreenShown(screen); ++frame) driver.Step();
         return ScreenShown(screen);
     }
+
+    // The tutorial done and saved, the game is opened again and the start button pressed; the run
+    // service once its first room has loaded, else null (the failure recorded).
+    GameLevelManager* StartFirstRun() {
+        engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
+        driver.Run(120);
+        if (Service<GameModeManager>() == nullptr) {
+            ADD_FAILURE() << "the first boot brought no worlds service";
+            return nullptr;
+        }
+        Service<GameModeManager>()->SetTutorialCompleted();
+        driver.Run(120);
+        Game::RebootGame();
+        driver.Run(2);
+        if (!StepUntil("PlayScreen", 600)) {
+            ADD_FAILURE() << "the reboot did not reach the play screen";
+            return nullptr;
+        }
+        EXPECT_TRUE(SaveData::AppData()->TutorialCompleted());
+        const std::vector<StartRunButton*> buttons = engine::SceneObject::FindObjectsOfType<StartRunButton>();
+        auto* run = Service<GameLevelManager>();
+        if (buttons.size() != 1 || run == nullptr) {
+            ADD_FAILURE() << "the play screen has " << buttons.size() << " start buttons and "
+                          << (run != nullptr ? "a" : "no") << " run service";
+            return nullptr;
+        }
+        run->LevelLoadCompleted().AddListener(platform::signals::Signal<>::Callback::FromLambda([this] { ++loaded; }));
+        buttons[0]->Button()->OnClick().Invoke();
+        for (int frame = 0; frame < 600 && loaded == 0; ++frame) driver.Step();
+        if (loaded != 1) {
+            ADD_FAILURE() << "the first room loaded " << loaded << " times";
+            return nullptr;
+        }
+        return run;
+    }
+
+    int loaded = 0;
+    std::vector<int> hitLayers;
 };
 
 TEST_F(ShippedRunStart, AfterTheTutorialTheStartButtonLoadsTheFirstRoomOfMagicForest) {
-    engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
-    driver.Run(120);
-    // The tutorial done and saved, the game is opened again.
-    ASSERT_NE(Service<GameModeManager>(), nullptr);
-    Service<GameModeManager>()->SetTutorialCompleted();
-    driver.Run(120);
-    Game::RebootGame();
-    driver.Run(2);
-    ASSERT_TRUE(StepUntil("PlayScreen", 600));
-    ASSERT_TRUE(SaveData::AppData()->TutorialCompleted());
-
-    const std::vector<StartRunButton*> buttons = engine::SceneObject::FindObjectsOfType<StartRunButton>();
-    ASSERT_EQ(buttons.size(), 1u);
-    auto* run = Service<GameLevelManager>();
+    GameLevelManager* run = StartFirstRun();
     ASSERT_NE(run, nullptr);
-    int loaded = 0;
-    run->LevelLoadCompleted().AddListener(platform::signals::Signal<>::Callback::FromLambda([&loaded] { ++loaded; }));
-    buttons[0]->Button()->OnClick().Invoke();
-    for (int frame = 0; frame < 600 && loaded == 0; ++frame) driver.Step();
 
-    ASSERT_EQ(loaded, 1);
     EXPECT_TRUE(ScreenShown("DungeonScreen"));
     ASSERT_NE(Service<GameModeManager>()->GetCurrentWorld(), nullptr);
     EXPECT_EQ(Service<GameModeManager>()->GetCurrentWorld()->WorldSaveID(), "Magic Forest");
@@ -89,6 +126,58 @@ TEST_F(ShippedRunStart, AfterTheTutorialTheStartButtonLoadsTheFirstRoomOfMagicFo
     EXPECT_NE(run->Player(), nullptr);
     // The player character's weapon got its bullet manager from the run, so it fires.
     EXPECT_FALSE(run->BulletManagers().empty());
+}
+
+// The bow's arrows come from the pool filled when the run started, and each shot at a wall of the room
+// ends there; the arrows may hit the room's enemies and the enemies' shots the player character.
+TEST_F(ShippedRunStart, ThePlayerCharactersArrowsArePreloadedAndEndAtTheRoomsWalls) {
+    GameLevelManager* run = StartFirstRun();
+    ASSERT_NE(run, nullptr);
+    APlayer* player = run->Player();
+    ASSERT_NE(player, nullptr);
+    auto* bow = dynamic_cast<RangedWeapon*>(player->MainWeapon());
+    ASSERT_NE(bow, nullptr);
+    ASSERT_NE(bow->Projectile(), nullptr);
+    BulletManager* manager = bow->BulletManager();
+    ASSERT_NE(manager, nullptr);
+    platform::spawnpool::SpawnPool* arrows = platform::spawnpool::SpawnPools::Get(Pools::PlayerProjectilesPoolID);
+    ASSERT_NE(arrows, nullptr);
+    const platform::spawnpool::TemplatePool* pool = arrows->GetTemplatePool(bow->Projectile()->GetTransform());
+    ASSERT_NE(pool, nullptr) << "the bow's arrow has no preloaded pool";
+    const std::size_t made = pool->TotalCount();
+    EXPECT_GE(made, static_cast<std::size_t>(PoolUtils::kPlayerProjectilesPreload));
+
+    // The first room offers the initial skill in a window that stops the game's clock; it is put away.
+    auto* windows = Service<WindowManager>();
+    ASSERT_NE(windows, nullptr);
+    for (int frame = 0; frame < 120 && windows->OpenedWindows().empty(); ++frame) driver.Step();
+    windows->CloseAllWindowsImmediately();
+    for (int frame = 0; frame < 120 && engine::Time::TimeScale() == 0.0f; ++frame) driver.Step();
+    ASSERT_GT(engine::Time::TimeScale(), 0.0f);
+
+    // Left, down and right: the exit, open in the first room, is up.
+    const engine::Vector3 from = player->GetTransform()->Position();
+    for (const float angle : {90.0f, 180.0f, 270.0f})
+        bow->SpawnProjectile(from, engine::Quaternion::Euler(0.0f, 0.0f, angle), bow->Projectile());
+    ASSERT_EQ(manager->ActiveProjectileCount(), 3u);
+    manager->ProjectileOnHit.AddListener(
+        platform::signals::Signal<AProjectile*, engine::Collider2D*>::Callback::FromLambda(
+            [this](AProjectile*, engine::Collider2D* hit) { hitLayers.push_back(hit->GetSceneObject()->Layer()); }));
+    for (int frame = 0; frame < 180 && manager->AnyProjectilesActive(); ++frame) driver.Step();
+    EXPECT_EQ(manager->ActiveProjectileCount(), 0u);
+    ASSERT_EQ(hitLayers.size(), 3u) << "an arrow flew through a wall";
+    for (const int layer : hitLayers) EXPECT_TRUE(run->WallMask().Contains(layer)) << "layer " << layer;
+    EXPECT_EQ(pool->TotalCount(), made) << "a shot made a new arrow";
+
+    const auto chaser = engine::Resources::Load<engine::Template>("Units/MeleeChaser");
+    ASSERT_NE(chaser, nullptr);
+    const int enemyLayer = chaser->Prototype()->Layer();
+    ASSERT_NE(run->bulletManager.Get(), nullptr);
+    const BulletManager& shipped = *run->bulletManager.Get();
+    EXPECT_TRUE(shipped.playerBulletModifier.Mask().Contains(enemyLayer));
+    EXPECT_FALSE(shipped.playerBulletModifier.Mask().Contains(player->GetSceneObject()->Layer()));
+    EXPECT_TRUE(shipped.enemyBulletModifier.Mask().Contains(player->GetSceneObject()->Layer()));
+    EXPECT_FALSE(shipped.enemyBulletModifier.Mask().Contains(enemyLayer));
 }
 
 } // namespace

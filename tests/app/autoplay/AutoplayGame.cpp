@@ -109,7 +109,7 @@ AutoplayGame::~AutoplayGame() {
 
 void AutoplayGame::Step() {
     Listen();
-    _player.Update();
+    if (_options.scripted) _player.Update();
     _driver.Step();
     ++_frame;
 }

@@ -8,6 +8,9 @@
 #include "app/autoplay/ScriptedPlayer.h"
 
 #include "runs/levels/RoomType.h"
+#include "runs/run/GameLevelManager.h"
+
+#include "view/windows/WindowManager.h"
 
 #include "combat/units/RunResultType.h"
 
@@ -22,11 +25,6 @@
 #include <string>
 #include <vector>
 
-namespace quarnis {
-class GameLevelManager;
-class WindowManager;
-}
-
 namespace quarnis::autoplay::test {
 
 class AutoplayGame {
@@ -36,6 +34,8 @@ public:
     struct Options {
         int seed = 1;
         ScriptedPlayer::Options player;
+        // Off: the frames run without the scripted player's input (the character stands and fires).
+        bool scripted = true;
     };
 
     struct Room {
@@ -52,7 +52,7 @@ public:
     AutoplayGame(const AutoplayGame&) = delete;
     AutoplayGame& operator=(const AutoplayGame&) = delete;
 
-    // One frame: the scripted player's events, then the frame.
+    // One frame: the scripted player's events (when it plays), then the frame.
     void Step();
     // Steps until `done` holds (checked before each frame), at most `frames` frames; whether it held.
     bool RunUntil(const std::function<bool()>& done, int frames);

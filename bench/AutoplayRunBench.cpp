@@ -1,0 +1,86 @@
+// The shipped game played headless by the scripted player: booted on a fresh data folder, the tutorial
+// marked completed and the game rebooted, the play screen's start button pressed, then the classic run
+// on the first world played for 3,600 frames of 1/60 s (a minute of game time) or until the run ends.
+// Reported: the speed as game seconds per wall-clock second (the aim: 200 or more) and per second of
+// the thread's CPU time, the frames' CPU p50/p99/max, the heap allocations per frame, and what the run
+// got to (rooms prepared, windows opened, the player's taps, whether it ended). With
+// QUARNIS_ALLOCATION_SITES set in the environment it prints where the measured frames allocated.
+#include "bench/support/AllocationCounter.h"
+#include "bench/support/AllocationSites.h"
+#include "bench/support/FrameTimes.h"
+#include "bench/support/ShippedRun.h"
+
+#include "tests/app/autoplay/AutoplayGame.h"
+
+#include "engine/core/Log.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <exception>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using quarnis::autoplay::test::AutoplayGame;
+
+constexpr int kFrames = 3600;
+
+long long g_logged = 0;
+
+void BM_AutoplayRun(benchmark::State& state) {
+    engine::Log::SetSink([](const engine::LogEntry&) { ++g_logged; });
+    AutoplayGame game(AutoplayGame::Options{});
+    try {
+        bench::ReachPlayScreenAfterTutorial(game);
+        bench::PressStartRun();
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    g_logged = 0;
+
+    std::vector<double> frames;
+    frames.reserve(kFrames);
+    long long allocations = 0;
+    double wallSeconds = 0.0;
+    const std::unique_ptr<bench::AllocationSites> sites = bench::AllocationSites::FromEnvironment();
+    if (sites) sites->Start();
+    for (auto _ : state) {
+        const auto wallBegin = std::chrono::steady_clock::now();
+        for (int i = 0; i < kFrames && game.Results().empty(); ++i) {
+            bench::ResetAllocations();
+            const double begin = bench::ThreadMilliseconds();
+            game.Step();
+            const double end = bench::ThreadMilliseconds();
+            allocations += bench::Allocations();
+            frames.push_back(end - begin);
+        }
+        wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBegin).count();
+    }
+    if (sites) {
+        sites->Stop();
+        sites->Report(12);
+    }
+
+    const auto count = static_cast<double>(frames.size());
+    const double gameSeconds = count * static_cast<double>(AutoplayGame::FrameTime);
+    double cpuMilliseconds = 0.0;
+    for (const double frame : frames) cpuMilliseconds += frame;
+    state.counters["frames"] = count;
+    state.counters["game_s_per_wall_s"] = wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0;
+    state.counters["game_s_per_cpu_s"] = cpuMilliseconds > 0.0 ? gameSeconds / (cpuMilliseconds * 1e-3) : 0.0;
+    state.counters["allocs_per_frame"] = count > 0.0 ? static_cast<double>(allocations) / count : 0.0;
+    state.counters["rooms_prepared"] = static_cast<double>(game.Count("LevelPrepared"));
+    state.counters["windows_opened"] = static_cast<double>(game.Windows().size());
+    state.counters["taps"] = game.Player().Taps();
+    state.counters["run_ended"] = game.Results().empty() ? 0.0 : 1.0;
+    state.counters["log_entries"] = static_cast<double>(g_logged);
+    bench::ReportFrameTimes(state, frames);
+}
+BENCHMARK(BM_AutoplayRun)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

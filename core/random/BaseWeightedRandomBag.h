@@ -9,8 +9,9 @@ namespace quarnis::Vanto::Utils::Helpers::Random {
 
 class BaseWeightedRandomBag {
 public:
-    // Clock-seeded; tests hand in a seeded or scripted generator instead.
-    BaseWeightedRandomBag() : Random(std::make_unique<platform::runtime::SystemRandom>()) {}
+    // Seeded from the engine's generator, so that a run started from one seed draws the same; tests
+    // hand in a seeded or scripted generator instead.
+    BaseWeightedRandomBag();
     explicit BaseWeightedRandomBag(std::unique_ptr<platform::runtime::SystemRandom> random)
         : Random(std::move(random)) {}
 

@@ -20,7 +20,10 @@
 #include "economy/currencies/Wallet.h"
 #include "economy/records/ABaseCurrencyDefinition.h"
 #include "economy/records/ACurrencyPocket.h"
+#include "economy/records/ICurrencyAmount.h"
 #include "economy/records/ICurrencyManager.h"
+#include "economy/records/IMultiRewardInstance.h"
+#include "economy/rewards/ACurrencyRewardInstance.h"
 
 #include "persistence/startup/LoaderSettings.h"
 
@@ -33,7 +36,10 @@
 #include "engine/core/World.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/scenes/Scenes.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/DateTime.h"
 #include "platform/runtime/EnumReflection.h"
+#include "platform/runtime/TimeSpan.h"
 
 #include <algorithm>
 #include <cstring>
@@ -94,6 +100,10 @@ AutoplayGame::AutoplayGame(Options options) : _options(std::move(options)), _pla
     _data = std::make_unique<engine::testing::TempDataFolder>("autoplay");
     engine::Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/../../assets");
     engine::Random::InitState(_options.seed);
+    // The device clock follows the frames, so that timers and dates play the same in every run.
+    _clock = std::make_shared<platform::runtime::ManualClock>(
+        platform::runtime::DateTime(2026, 1, 1, 12, 0, 0, platform::runtime::DateTimeKind::Utc));
+    platform::runtime::DateTime::SetClock(_clock);
     engine::Application::SetIsPlaying(true);
     const std::string first = LoaderSettings::MasterScene();
     if (first.empty() || !engine::SceneManager::CanLoad(first))
@@ -105,12 +115,14 @@ AutoplayGame::~AutoplayGame() {
     _driver.Quit();
     engine::Application::SetIsPlaying(false);
     engine::World::Reset();
+    platform::runtime::DateTime::ResetClock();
 }
 
 void AutoplayGame::Step() {
     Listen();
     if (_options.scripted) _player.Update();
     _driver.Step();
+    _clock->Advance(platform::runtime::TimeSpan::FromSeconds(FrameTime));
     ++_frame;
 }
 
@@ -135,7 +147,10 @@ int AutoplayGame::Opened(const std::string& window) const {
     return static_cast<int>(std::count(_windows.begin(), _windows.end(), window));
 }
 
-void AutoplayGame::Record(const std::string& signal) { _signals.push_back(signal); }
+void AutoplayGame::Record(const std::string& signal) {
+    _signals.push_back(signal);
+    _timeline.push_back(signal);
+}
 
 // The run service and the window service come with the managers' scene: each is listened to once it
 // is there.
@@ -146,8 +161,9 @@ void AutoplayGame::Listen() {
         windows->WindowEventSignal().AddListener(
             platform::signals::Signal<WindowEventType, WindowManager::RecordPtr>::Callback::FromLambda(
                 [this](WindowEventType type, const WindowManager::RecordPtr& record) {
-                    if (type == WindowEventType::Opening && record)
-                        _windows.push_back(KindOf(record->WindowController()));
+                    if (type != WindowEventType::Opening || !record) return;
+                    _windows.push_back(KindOf(record->WindowController()));
+                    _timeline.push_back("open " + _windows.back());
                 }));
     }
     GameLevelManager* run = Service<GameLevelManager>();
@@ -185,7 +201,34 @@ void AutoplayGame::Listen() {
         platform::signals::Signal<RunResultType>::Callback::FromLambda([this](RunResultType result) {
             Record("RunFinished(" + std::string(platform::runtime::EnumName(result)) + ")");
             _results.push_back(result);
+            const RunDataManager* data = Service<RunDataManager>();
+            _runRewards = Currencies(data != nullptr ? data->RunRewards.get() : nullptr);
         }));
+}
+
+AutoplayGame::Amounts AutoplayGame::WalletAmounts() {
+    Amounts amounts;
+    if (ICurrencyManager* currencies = Service<ICurrencyManager>())
+        if (const Wallet* wallet = currencies->GetGlobalWallet())
+            for (const auto& pocket : wallet->CurrencyPockets())
+                if (pocket->Definition()) amounts[pocket->Definition()->UniqueID()] += pocket->CurrentAmount();
+    return amounts;
+}
+
+AutoplayGame::Amounts AutoplayGame::Currencies(const IRewardInstance* reward) {
+    Amounts amounts;
+    const std::function<void(const IRewardInstance*)> add = [&](const IRewardInstance* node) {
+        if (node == nullptr) return;
+        if (const auto* multi = dynamic_cast<const IMultiRewardInstance*>(node)) {
+            if (multi->Rewards())
+                for (const auto& child : *multi->Rewards()) add(child.get());
+        } else if (const auto* currency = dynamic_cast<const ACurrencyRewardInstance*>(node)) {
+            if (const auto amount = currency->CurrencyAmount(); amount && amount->CurrencyDefinition())
+                amounts[amount->CurrencyDefinition()->UniqueID()] += amount->GetValue<double>();
+        }
+    };
+    add(reward);
+    return amounts;
 }
 
 std::uint64_t AutoplayGame::Hash() const {
@@ -206,12 +249,11 @@ std::uint64_t AutoplayGame::Hash() const {
             h.Add(static_cast<std::int64_t>(skill.Data.level));
         }
     }
-    if (ICurrencyManager* currencies = Service<ICurrencyManager>())
-        if (const Wallet* wallet = currencies->GetGlobalWallet())
-            for (const auto& pocket : wallet->CurrencyPockets()) {
-                h.Add(pocket->Definition() ? pocket->Definition()->UniqueID() : std::string());
-                h.Add(static_cast<std::int64_t>(pocket->CurrentAmount()));
-            }
+    for (const Amounts& amounts : {_runRewards, WalletAmounts()})
+        for (const auto& [currency, amount] : amounts) {
+            h.Add(currency);
+            h.Add(static_cast<std::int64_t>(amount));
+        }
     if (const auto worlds = GameModeManager::Definition())
         for (const auto& world : worlds->AllWorlds()) {
             GameWorldProgressDataAdapter* progress = world ? world->ProgressData() : nullptr;

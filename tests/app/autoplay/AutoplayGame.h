@@ -1,9 +1,9 @@
 #pragma once
 // The shipped game played by the scripted player in this process, as the executable runs it with
-// --autoplay: the game's assets, a fresh data folder of its own, a fixed seed and frames of 1/60 s. It
-// records what the run service announces (each signal in order, the rooms with the frame each was
-// prepared and completed in, how each run ended) and the run windows that opened, and hashes the end of
-// a run in a written-down order.
+// --autoplay: the game's assets, a fresh data folder of its own, a fixed seed, frames of 1/60 s and a
+// device clock that follows them. It records what the run service announces (each signal in order, the
+// rooms with the frame each was prepared and completed in, how each run ended) and the run windows that
+// opened, and hashes the end of a run in a written-down order.
 
 #include "app/autoplay/ScriptedPlayer.h"
 
@@ -20,10 +20,19 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace platform::runtime {
+class ManualClock;
+}
+
+namespace quarnis {
+class IRewardInstance;
+}
 
 namespace quarnis::autoplay::test {
 
@@ -71,11 +80,21 @@ public:
     // The run windows that began to open, by their controller's type ("LevelUpWindowController", ...).
     const std::vector<std::string>& Windows() const { return _windows; }
     int Opened(const std::string& window) const;
+    // The signals and the window openings ("open LevelUpWindowController") in the order they came.
+    const std::vector<std::string>& Timeline() const { return _timeline; }
+
+    using Amounts = std::map<std::string, double>;
+    // The global wallet's amounts by currency.
+    static Amounts WalletAmounts();
+    // The currencies of a reward tree, summed by currency.
+    static Amounts Currencies(const IRewardInstance* reward);
+    // The last finished run's total rewards, as the run data held them when it finished.
+    const Amounts& RunRewards() const { return _runRewards; }
 
     // The end of the last run in this order: its result; each room's type, variant and completion
-    // frame; the character's health, level and experience; the run's skills by name and level; the
-    // global wallet's amounts (which hold the run's rewards); each world's unlock, final boss and
-    // furthest room; the engine's random state; the signal counts by name.
+    // frame; the character's health, level and experience; the run's skills by name and level; the run's
+    // rewards by currency; the global wallet's amounts; each world's unlock, final boss and furthest
+    // room; the engine's random state; the signal counts by name.
     std::uint64_t Hash() const;
 
 private:
@@ -85,12 +104,15 @@ private:
     Options _options;
     std::unique_ptr<engine::testing::TempDataFolder> _data;
     engine::HeadlessDriver _driver{FrameTime};
+    std::shared_ptr<platform::runtime::ManualClock> _clock;
     ScriptedPlayer _player;
     engine::Ref<GameLevelManager> _run;
     std::vector<std::string> _signals;
     std::vector<Room> _rooms;
     std::vector<RunResultType> _results;
     std::vector<std::string> _windows;
+    std::vector<std::string> _timeline;
+    Amounts _runRewards;
     long long _frame = 0;
     engine::Ref<WindowManager> _windowService;
 };

@@ -2,6 +2,8 @@
 
 #include "platform/runtime/SystemRandom.h"
 
+#include "engine/core/Random.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -133,4 +135,20 @@ TEST(WeightedRandomBag, FilteringConstructionAndGeneration) {
         [](const std::string& id) { return id != "skip"; });
     EXPECT_EQ(Sums(bag), (std::vector<float>{1, 4}));
     EXPECT_EQ(asked, 2);
+}
+
+// A bag made without a generator of its own draws from the engine's seed: a run replayed from one seed
+// is offered the same things, and another seed gives other draws.
+TEST(WeightedRandomBag, ADefaultBagDrawsTheSameAfterTheSameEngineSeed) {
+    const auto draws = [](int seed) {
+        engine::Random::InitState(seed);
+        WeightedRandomBag<int> bag;
+        for (int i = 0; i < 100; ++i) bag.AddEntry(i, 1);
+        std::vector<int> picked;
+        for (int i = 0; i < 20; ++i) picked.push_back(bag.GetRandom());
+        return picked;
+    };
+    EXPECT_EQ(draws(7), draws(7));
+    EXPECT_NE(draws(7), draws(8));
+    engine::Random::Reset();
 }

@@ -1,0 +1,331 @@
+// The shipped game played headless by the scripted player from a fresh data folder, as `--autoplay`
+// plays it: once the tutorial is done, a classic run of Magic Forest from the play screen to its
+// after-level window and back, and its golden end state; a run that dies; a new player's first start.
+#include "tests/app/autoplay/AutoplayGame.h"
+
+#include "menus/play/StartRunButton.h"
+
+#include "runs/levels/WavesBarController.h"
+#include "runs/run/GameLevelManager.h"
+#include "runs/rundata/RunDataManager.h"
+#include "runs/skills/SkillDefinition.h"
+#include "runs/skills/SkillManager.h"
+#include "runs/ui/AfterLevelWindowController.h"
+#include "runs/worlds/GameModeManager.h"
+#include "runs/worlds/GameWorld.h"
+#include "runs/worlds/GameWorldsDefinition.h"
+
+#include "combat/units/APlayer.h"
+#include "combat/units/DamagableUnit.h"
+
+#include "persistence/savedata/PlayerProfileManager.h"
+#include "persistence/startup/Game.h"
+
+#include "core/services/Services.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace quarnis::autoplay::test {
+namespace {
+
+constexpr int kSecond = 60;
+// The golden end of the run below. A change of behaviour that moves it updates it, saying why in the
+// commit.
+constexpr std::uint64_t kGoldenHash = 0x2d09b4156135ff71;
+
+using Amounts = AutoplayGame::Amounts;
+
+GameWorldProgressDataAdapter* Progress(const std::string& world) {
+    if (const auto worlds = GameModeManager::Definition())
+        for (const auto& candidate : worlds->AllWorlds())
+            if (candidate && candidate->WorldSaveID() == world) return candidate->ProgressData();
+    return nullptr;
+}
+
+bool Shows(const AutoplayGame& game, const char* screen) { return game.Screen() == std::optional<std::string>(screen); }
+
+// A new player's game, the tutorial marked done and the game opened again, on the play screen.
+void ToThePlayScreen(AutoplayGame& game) {
+    ASSERT_TRUE(game.RunUntil([] { return Service<GameModeManager>() != nullptr; }, 10 * kSecond));
+    game.RunUntil([] { return false; }, 2 * kSecond);
+    Service<GameModeManager>()->SetTutorialCompleted();
+    game.RunUntil([] { return false; }, 2 * kSecond);
+    Game::RebootGame();
+    ASSERT_TRUE(game.RunUntil([&] { return Shows(game, "PlayScreen"); }, 15 * kSecond));
+    game.RunUntil([] { return false; }, kSecond);
+}
+
+void PressStart() {
+    const std::vector<StartRunButton*> buttons = engine::SceneObject::FindObjectsOfType<StartRunButton>();
+    ASSERT_EQ(buttons.size(), 1u);
+    buttons[0]->Button()->OnClick().Invoke();
+}
+
+// What the classic run showed, read while it was played.
+struct RunFacts {
+    std::vector<std::string> timeline;
+    std::vector<AutoplayGame::Room> rooms;
+    int levelAtStart = -1;
+    int levelAtEnd = -1;
+    int skillLevels = 0;
+    std::string lastWaveText;
+    Amounts walletBefore, walletAtWindow, walletAfter;
+    Amounts runTotal, roomsGenerated;
+    int profileBefore = 0, profileAfter = 0, profileLevelBefore = 0, profileLevelAfter = 0;
+    bool hardUnlockedBefore = true;
+    bool saveAvailable = true;
+    bool backOnPlayScreen = false;
+    std::vector<RunResultType> results;
+    bool bossKilled = false, hardUnlockedAfter = false;
+    int maxRoom = -1;
+    // Every warning, error and exception logged from the start button on.
+    std::string problems;
+    std::uint64_t hash = 0;
+};
+
+std::string Problems(const engine::LogCapture& log) {
+    std::string text;
+    for (const engine::LogEntry& entry : log.Entries())
+        if (entry.level != engine::LogLevel::Info && entry.level != engine::LogLevel::Log) text += entry.message + "\n";
+    return text;
+}
+
+// Plays the run from the play screen to its end and back to the play screen.
+void PlayClassicRun(AutoplayGame& game, RunFacts& facts) {
+    ToThePlayScreen(game);
+    if (::testing::Test::HasFatalFailure()) return;
+    facts.walletBefore = AutoplayGame::WalletAmounts();
+    PlayerProfileManager* profile = Service<PlayerProfileManager>();
+    ASSERT_NE(profile, nullptr);
+    facts.profileBefore = profile->CurrentExperience();
+    facts.profileLevelBefore = profile->CurrentLevel();
+    ASSERT_NE(Progress("Magic Forest Hard"), nullptr);
+    facts.hardUnlockedBefore = Progress("Magic Forest Hard")->Unlocked();
+    const std::size_t roomsBefore = game.Rooms().size();
+    const std::size_t timelineBefore = game.Timeline().size();
+    const engine::LogCapture log;
+
+    PressStart();
+    ASSERT_TRUE(game.RunUntil([&] { return game.Rooms().size() > roomsBefore; }, 20 * kSecond));
+    facts.levelAtStart = Service<RunDataManager>()->PlayerLevel();
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            for (const WavesBarController* bar : engine::SceneObject::FindObjectsOfType<WavesBarController>())
+                if (const engine::Text* text = bar->waveIndexText.Get(); text && !text->GetText().empty())
+                    facts.lastWaveText = text->GetText();
+            return game.Opened("AfterLevelWindowController") > 0;
+        },
+        600 * kSecond))
+        << "the run did not reach its after-level window";
+    const RunDataManager* data = Service<RunDataManager>();
+    facts.levelAtEnd = data->PlayerLevel();
+    if (const SkillManager* skills = Service<SkillManager>())
+        for (const auto& skill : skills->ActiveSkills)
+            if (skill) facts.skillLevels += skill->CurrentLevel();
+    facts.runTotal = AutoplayGame::Currencies(data->RunRewards.get());
+    if (data->GeneratedRewardsForRun())
+        for (const auto& room : *data->GeneratedRewardsForRun())
+            for (const auto& [currency, amount] : AutoplayGame::Currencies(room.get()))
+                facts.roomsGenerated[currency] += amount;
+    facts.walletAtWindow = AutoplayGame::WalletAmounts();
+
+    ASSERT_TRUE(game.RunUntil([&] { return !game.Results().empty() && Shows(game, "PlayScreen"); }, 30 * kSecond));
+    game.RunUntil([] { return false; }, kSecond);
+    facts.backOnPlayScreen = Shows(game, "PlayScreen");
+    facts.walletAfter = AutoplayGame::WalletAmounts();
+    facts.profileAfter = Service<PlayerProfileManager>()->CurrentExperience();
+    facts.profileLevelAfter = Service<PlayerProfileManager>()->CurrentLevel();
+    facts.saveAvailable = Service<RunDataManager>()->SaveAvailable();
+    facts.timeline.assign(game.Timeline().begin() + static_cast<std::ptrdiff_t>(timelineBefore), game.Timeline().end());
+    facts.rooms.assign(game.Rooms().begin() + static_cast<std::ptrdiff_t>(roomsBefore), game.Rooms().end());
+    facts.results = game.Results();
+    GameWorldProgressDataAdapter* forest = Progress("Magic Forest");
+    ASSERT_NE(forest, nullptr);
+    facts.bossKilled = forest->FinalBossKilled();
+    facts.maxRoom = forest->MaxRoomReached();
+    facts.hardUnlockedAfter = Progress("Magic Forest Hard")->Unlocked();
+    facts.hash = game.Hash();
+    facts.problems = Problems(log);
+}
+
+// One run for the tests that read it.
+class AutoplayRun : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        facts = std::make_unique<RunFacts>();
+        AutoplayGame game({});
+        PlayClassicRun(game, *facts);
+    }
+    static void TearDownTestSuite() { facts.reset(); }
+    void SetUp() override { ASSERT_FALSE(facts->rooms.empty()) << "the run did not start"; }
+
+    static std::string Signals() {
+        std::string joined;
+        for (const std::string& entry : facts->timeline)
+            if (entry.rfind("open ", 0) != 0) joined += entry + ",";
+        return joined;
+    }
+
+    static std::unique_ptr<RunFacts> facts;
+};
+
+std::unique_ptr<RunFacts> AutoplayRun::facts;
+
+TEST_F(AutoplayRun, TheRoomsComeInTheFlowsOrderEachWithItsSignalsInOrder) {
+    std::vector<RoomType> types;
+    for (const AutoplayGame::Room& room : facts->rooms) types.push_back(room.type);
+    EXPECT_EQ(types, (std::vector<RoomType>{RoomType::StartingRoom, RoomType::CombatRoom, RoomType::CombatRoom,
+                                            RoomType::WaveRoom, RoomType::CombatRoom, RoomType::BossRoom}));
+    for (const AutoplayGame::Room& room : facts->rooms) EXPECT_GE(room.completedFrame, room.preparedFrame);
+
+    // A room is loaded, played (a room without enemies is cleared before its play starts), left and
+    // unloaded; the last one ends the run.
+    const std::string loaded = "LevelLoadStarted,UnitsSpawned,LevelPrepared,LevelLoadCompleted,";
+    const std::string played = "((StartGamePlay,(PlayerLevelUp,)*LevelCleared,(PlayerLevelUp,)*LevelCompleted,)|"
+                               "(LevelCleared,LevelCompleted,StartGamePlay,))";
+    const std::string room = loaded + played;
+    const std::regex run("RunStarted,(" + room + "LevelExitReached\\(next\\),LevelUnloaded,){5}" + room +
+                         "LevelUnloaded,LevelExitReached\\(last\\),RunFinished\\(Completed\\),");
+    EXPECT_TRUE(std::regex_match(Signals(), run)) << Signals();
+    EXPECT_EQ(facts->lastWaveText, "3 / 3");
+}
+
+TEST_F(AutoplayRun, EachLevelGainedOpensOneLevelUpWindowAndTheReinforcementIsDeclinedInTheFirstCombatRoom) {
+    // Per room: the level-up windows, the levels gained and the reinforcement windows.
+    struct Counts {
+        int windows = 0, levels = 0, reinforcements = 0;
+    };
+    std::vector<Counts> rooms;
+    for (const std::string& entry : facts->timeline) {
+        if (entry == "LevelPrepared") rooms.emplace_back();
+        if (rooms.empty()) continue;
+        if (entry == "open LevelUpWindowController") ++rooms.back().windows;
+        if (entry == "PlayerLevelUp") ++rooms.back().levels;
+        if (entry == "open ReinforcementWindowController") ++rooms.back().reinforcements;
+    }
+    ASSERT_EQ(rooms.size(), 6u);
+    // The starting room offers its first skill through the same window.
+    EXPECT_EQ(rooms[0].windows, 1);
+    EXPECT_EQ(rooms[0].levels, 0);
+    int windows = 0, levels = 0;
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+        if (i > 0) {
+            EXPECT_EQ(rooms[i].windows, rooms[i].levels) << "room " << i;
+        }
+        EXPECT_EQ(rooms[i].reinforcements, i == 1 ? 1 : 0) << "room " << i;
+        windows += rooms[i].windows;
+        levels += rooms[i].levels;
+    }
+    EXPECT_EQ(levels, facts->levelAtEnd - facts->levelAtStart);
+    EXPECT_GE(levels, 5) << "about six level-ups a run";
+    // Each card taken adds a skill level; the declined reinforcement adds none.
+    EXPECT_EQ(facts->skillLevels, windows);
+}
+
+TEST_F(AutoplayRun, TheRunEndsCompletedAndItsWindowAddsTheProfileExperienceAndLeadsBackToThePlayScreen) {
+    EXPECT_EQ(facts->results, std::vector<RunResultType>{RunResultType::Completed});
+    EXPECT_EQ(facts->profileLevelAfter, facts->profileLevelBefore);
+    EXPECT_EQ(facts->profileAfter - facts->profileBefore, 300);
+    EXPECT_TRUE(facts->backOnPlayScreen);
+}
+
+TEST_F(AutoplayRun, MagicForestRecordsItsBossAndItsSixRoomsAndItsHardTwinUnlocks) {
+    EXPECT_TRUE(facts->bossKilled);
+    EXPECT_EQ(facts->maxRoom, 6);
+    EXPECT_FALSE(facts->hardUnlockedBefore);
+    EXPECT_TRUE(facts->hardUnlockedAfter);
+}
+
+TEST_F(AutoplayRun, TheRunsTotalIsTheRoomsRewardsAndTheWalletGainedIt) {
+    EXPECT_EQ(facts->runTotal, facts->roomsGenerated);
+    EXPECT_EQ(facts->runTotal.at("Gold"), 450.0) << "300 over the rooms and the boss's 150";
+    for (const auto& [currency, amount] : facts->runTotal) {
+        const double before = facts->walletBefore.contains(currency) ? facts->walletBefore.at(currency) : 0.0;
+        EXPECT_GE(facts->walletAfter.at(currency) - before, amount) << currency;
+    }
+    EXPECT_FALSE(facts->saveAvailable);
+}
+
+TEST_F(AutoplayRun, TheRunLogsNoWarningAndNoError) { EXPECT_EQ(facts->problems, ""); }
+
+TEST_F(AutoplayRun, TheSameRunEndsInTheSameStateInEveryBuildAndTwiceInOneProcess) {
+    RunFacts again;
+    {
+        AutoplayGame second({});
+        PlayClassicRun(second, again);
+    }
+    EXPECT_EQ(again.hash, facts->hash);
+    EXPECT_EQ(again.hash, kGoldenHash) << "the run now ends in 0x" << std::hex << again.hash;
+}
+
+// The revive window left alone declines by itself once its countdown has run out: the run has died.
+TEST(AutoplayDeath, WithOneHealthPointTheReviveCountdownRunsOutAfterTenSecondsAndTheRunDies) {
+    AutoplayGame::Options options;
+    options.player.declineRevive = false;
+    AutoplayGame game(options);
+    ToThePlayScreen(game);
+    const std::size_t roomsBefore = game.Rooms().size();
+    PressStart();
+    // In the first combat room the character is left one health point.
+    ASSERT_TRUE(game.RunUntil([&] { return game.Rooms().size() > roomsBefore + 1; }, 60 * kSecond));
+    auto* player = dynamic_cast<DamagableUnit*>(game.Run()->Player());
+    ASSERT_NE(player, nullptr);
+    player->SetCurrentHealth(1.0f);
+
+    ASSERT_TRUE(game.RunUntil([&] { return game.Opened("ReviveWindowController") > 0; }, 60 * kSecond));
+    const long long revive = game.Frame();
+    ASSERT_TRUE(game.RunUntil([&] { return game.Opened("AfterLevelWindowController") > 0; }, 30 * kSecond));
+    const float waited = static_cast<float>(game.Frame() - revive) * AutoplayGame::FrameTime;
+    EXPECT_GE(waited, 10.0f);
+    EXPECT_LT(waited, 11.0f);
+    const std::vector<AfterLevelWindowController*> windows =
+        engine::SceneObject::FindObjectsOfType<AfterLevelWindowController>();
+    ASSERT_EQ(windows.size(), 1u);
+    ASSERT_NE(windows[0]->loseObject.Get(), nullptr);
+    EXPECT_TRUE(windows[0]->loseObject.Get()->ActiveSelf());
+    EXPECT_FALSE(windows[0]->winObject.Get()->ActiveSelf());
+    EXPECT_EQ(game.Count("PlayerDied"), 1);
+
+    ASSERT_TRUE(game.RunUntil([&] { return !game.Results().empty(); }, 30 * kSecond));
+    EXPECT_EQ(game.Results(), std::vector<RunResultType>{RunResultType::Died});
+    EXPECT_EQ(game.Signals().back(), "RunFinished(Died)");
+}
+
+// A new player is taken through the tutorial's two rooms; the last exit starts the first classic run,
+// and the game opened again shows the play screen.
+TEST(AutoplayFirstStart, ANewPlayerWalksTheTutorialIntoMagicForestAndTheNextStartOpensThePlayScreen) {
+    AutoplayGame game({});
+    ASSERT_TRUE(game.RunUntil([&] { return game.Count("RunStarted") > 0; }, 240 * kSecond))
+        << "the tutorial did not lead into a run";
+    ASSERT_GE(game.Rooms().size(), 2u);
+    EXPECT_EQ(game.Rooms()[0].variant, "Worlds/Tutorial/Variants/Tutorial_Walk");
+    EXPECT_EQ(game.Rooms()[1].variant, "Worlds/Tutorial/Variants/Tutorial_Fight");
+    EXPECT_EQ(game.Rooms()[0].type, RoomType::TutorialRoom);
+    EXPECT_EQ(game.Rooms()[1].type, RoomType::TutorialRoom);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Rooms().size() > 2; }, 20 * kSecond));
+    EXPECT_EQ(game.Rooms()[2].variant, "Worlds/MagicForest/Variants/MagicForest_Start");
+    ASSERT_NE(Service<GameModeManager>()->GetCurrentWorld(), nullptr);
+    EXPECT_EQ(Service<GameModeManager>()->GetCurrentWorld()->WorldSaveID(), "Magic Forest");
+    EXPECT_TRUE(Shows(game, "DungeonScreen"));
+    // The tutorial is not finished with a result: the classic run replaces it.
+    EXPECT_TRUE(game.Results().empty());
+
+    game.RunUntil([] { return false; }, 2 * kSecond);
+    Game::RebootGame();
+    EXPECT_TRUE(game.RunUntil([&] { return Shows(game, "PlayScreen"); }, 15 * kSecond));
+}
+
+} // namespace
+} // namespace quarnis::autoplay::test

@@ -2,6 +2,7 @@
 
 #include "runs/levels/LevelExit.h"
 #include "runs/levels/LocationExit.h"
+#include "runs/run/GameLevelManager.h"
 #include "runs/ui/InGameWindowTrigger.h"
 
 #include "combat/units/APlayer.h"
@@ -30,22 +31,41 @@ engine::Vector2 Floor(const engine::Transform& transform) {
 
 RoomSight ScriptedPlayer::Look(IGameLevelManager& level) {
     RoomSight sight;
+    Look(level, sight);
+    if (const LevelExit* exit = level.CurrentLevelExit(); sight.openExit && exit != nullptr)
+        if (const LocationExit* area = AreaOf(*exit)) sight.openExit = Floor(*area->GetTransform());
+    return sight;
+}
+
+void ScriptedPlayer::Look(IGameLevelManager& level, RoomSight& sight) {
+    sight.enemies.clear();
+    sight.activeTriggers.clear();
+    sight.openExit.reset();
     const APlayer* player = level.Player();
-    if (player == nullptr) return sight;
+    if (player == nullptr) return;
     sight.player = Floor(*player->GetTransform());
-    if (!level.IsLevelPlaying()) return sight;
+    if (!level.IsLevelPlaying()) return;
     for (const Enemy* enemy : level.CurrentEnemies())
         if (enemy != nullptr && !enemy->IsDead()) sight.enemies.push_back(Floor(*enemy->GetTransform()));
-    for (const InGameWindowTrigger* trigger : engine::SceneObject::FindObjectsOfType<InGameWindowTrigger>())
-        if (trigger->IsBlockerActive()) sight.activeTriggers.push_back(Floor(*trigger->GetTransform()));
-    const LevelExit* exit = level.CurrentLevelExit();
-    if (const engine::Transform* door = level.CurrentLevelExitTransform(); exit != nullptr && !exit->closed && door) {
-        // The room is left through the exit's contact area when it has one, which may lie past the door.
-        sight.openExit = Floor(*door);
-        for (const LocationExit* area : engine::SceneObject::FindObjectsOfType<LocationExit>())
-            if (area->_levelExit.Get() == exit) sight.openExit = Floor(*area->GetTransform());
+    // The run service knows the room's blockers; any other service leaves a search of the scene.
+    if (const auto* run = dynamic_cast<const GameLevelManager*>(&level)) {
+        for (const IExitBlocker* blocker : run->ExitBlockers())
+            if (const auto* trigger = dynamic_cast<const InGameWindowTrigger*>(blocker);
+                trigger != nullptr && trigger->IsBlockerActive())
+                sight.activeTriggers.push_back(Floor(*trigger->GetTransform()));
+    } else {
+        for (const InGameWindowTrigger* trigger : engine::SceneObject::FindObjectsOfType<InGameWindowTrigger>())
+            if (trigger->IsBlockerActive()) sight.activeTriggers.push_back(Floor(*trigger->GetTransform()));
     }
-    return sight;
+    const LevelExit* exit = level.CurrentLevelExit();
+    if (const engine::Transform* door = level.CurrentLevelExitTransform(); exit != nullptr && !exit->closed && door)
+        sight.openExit = Floor(*door);
+}
+
+LocationExit* ScriptedPlayer::AreaOf(const LevelExit& exit) {
+    for (LocationExit* area : engine::SceneObject::FindObjectsOfType<LocationExit>())
+        if (area->_levelExit.Get() == &exit) return area;
+    return nullptr;
 }
 
 void ScriptedPlayer::Update() {
@@ -55,7 +75,17 @@ void ScriptedPlayer::Update() {
     // The joystick only while the character can walk and no window asks for the screen.
     const bool steering = level != nullptr && level->Player() != nullptr && level->IsLevelPlaying() &&
                           !level->Player()->IsDead() && !windowShowing;
-    _direction = steering ? Steering::Steer(Look(*level)) : engine::Vector2::Zero();
+    if (steering) {
+        Look(*level, _sight);
+        // The room is left through the exit's contact area when it has one, which may lie past the
+        // door; it is searched for once per exit.
+        if (_sight.openExit && level->CurrentLevelExit() != _exit.Get()) {
+            _exit = level->CurrentLevelExit();
+            _exitArea = AreaOf(*level->CurrentLevelExit());
+        }
+        if (_sight.openExit && _exitArea.Get() != nullptr) _sight.openExit = Floor(*_exitArea.Get()->GetTransform());
+    }
+    _direction = steering ? Steering::Steer(_sight) : engine::Vector2::Zero();
     _finger.Steer(level != nullptr ? level->PlayersJoystick() : nullptr, _direction);
     if (!windowShowing || engine::Time::UnscaledTime() - _lastTap < TapInterval) return;
     engine::Button* answer = WindowAnswers::Find(_options);

@@ -10,11 +10,14 @@
 #include "app/autoplay/Steering.h"
 #include "app/autoplay/WindowAnswers.h"
 
+#include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 
 namespace quarnis {
 class IGameLevelManager;
-}
+class LevelExit;
+class LocationExit;
+} // namespace quarnis
 
 namespace quarnis::autoplay {
 
@@ -34,6 +37,8 @@ public:
     // What the room looks like to the player now; nothing but the character's place without a room
     // being played.
     static RoomSight Look(IGameLevelManager& level);
+    // The same into a sight kept from frame to frame, with the exit at its door.
+    static void Look(IGameLevelManager& level, RoomSight& sight);
 
     // The joystick's direction asked last (zero: released).
     engine::Vector2 Direction() const { return _direction; }
@@ -41,7 +46,12 @@ public:
     const Finger& Fingers() const { return _finger; }
 
 private:
+    static LocationExit* AreaOf(const LevelExit& exit);
+
     Options _options;
+    RoomSight _sight;
+    engine::Ref<LevelExit> _exit;
+    engine::Ref<LocationExit> _exitArea;
     Finger _finger;
     engine::Vector2 _direction;
     int _taps = 0;

@@ -9,7 +9,11 @@
 #include "services/ads/VideoButton.h"
 
 #include "view/windows/BaseWindowController.h"
+#include "view/windows/WindowDetail.h"
+#include "view/windows/WindowManager.h"
 #include "view/windows/WindowState.h"
+
+#include "core/services/Services.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -35,12 +39,27 @@ bool Under(const engine::Button& button, const engine::Transform* root) {
     return false;
 }
 
+// Calls `visit` with each run window of that type that is on the screen, until it returns true: the
+// window service's opened windows (opening, opened or closing), else, without the service, every one
+// in the scene.
+template <class Window, class Visit>
+bool AnyWindow(Visit visit) {
+    if (const WindowManager* service = Service<WindowManager>()) {
+        for (const WindowManager::RecordPtr& record : service->OpenedWindows())
+            if (auto* window = record ? dynamic_cast<Window*>(record->WindowController()) : nullptr)
+                if (visit(*window)) return true;
+        return false;
+    }
+    for (Window* window : engine::SceneObject::FindObjectsOfType<Window>())
+        if (visit(*window)) return true;
+    return false;
+}
+
 template <class Window, class Pick>
 engine::Button* FirstAnswer(Pick pick) {
-    for (Window* window : engine::SceneObject::FindObjectsOfType<Window>())
-        if (Answering(*window))
-            if (engine::Button* button = pick(*window)) return button;
-    return nullptr;
+    engine::Button* answer = nullptr;
+    AnyWindow<Window>([&](Window& window) { return Answering(window) && (answer = pick(window)) != nullptr; });
+    return answer;
 }
 
 engine::Button* FirstCard(LevelUpWindowController& window) {
@@ -65,11 +84,10 @@ engine::Button* Decline(ReinforcementWindowController& window) {
 
 template <class Window>
 bool AnyShowingOf() {
-    for (const Window* window : engine::SceneObject::FindObjectsOfType<Window>()) {
-        const WindowState state = window->State();
-        if (state == WindowState::Opening || state == WindowState::Opened || state == WindowState::Closing) return true;
-    }
-    return false;
+    return AnyWindow<Window>([](const Window& window) {
+        const WindowState state = window.State();
+        return state == WindowState::Opening || state == WindowState::Opened || state == WindowState::Closing;
+    });
 }
 
 } // namespace

@@ -33,6 +33,7 @@
 
 #include "economy/records/IGlobalRewardClaimer.h"
 
+#include "view/game/GameLayers.h"
 #include "view/game/ScreenIDs.h"
 #include "view/game/WindowProvider.h"
 #include "view/hub/WindowExtensions.h"
@@ -796,7 +797,8 @@ bool GameLevelManager::IsEnemyVisibleFromPoint(engine::Vector3 origin, engine::V
     const engine::RaycastHit2D hit =
         engine::Physics2D::Raycast(from, direction.Normalized(), MaxSightDistance, blockTargetingMask.value);
     if (!hit) return false;
-    return hit.collider->GetSceneObject()->Layer() == engine::LayerMask::NameToLayer(EnemyLayer);
+    const int enemies = GameLayers::Enemy();
+    return enemies >= 0 && hit.collider->GetSceneObject()->Layer() == enemies;
 }
 
 // ---- Bullet managers ----

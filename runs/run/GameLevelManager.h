@@ -56,7 +56,6 @@ public:
     // Game seconds between a finished run's window and the change to the menu screen.
     static constexpr float MenuScreenDelay = 0.3f;
     static constexpr const char* DungeonScreen = "DungeonScreen";
-    static constexpr const char* EnemyLayer = "Enemy";
     static constexpr const char* PlayerGlobalVariable = "Player";
 
     GameLevelManager();

@@ -8,13 +8,27 @@ namespace quarnis {
 ENGINE_LOAD_HOOK(GameLayersLoadHook) { GameLayers::Apply(); }
 
 void GameLayers::Apply() {
-    if (engine::Layers::Name(kIgnoredByBackgroundBlur).empty())
-        engine::Layers::SetName(kIgnoredByBackgroundBlur, kIgnoredByBackgroundBlurName);
+    const struct {
+        int layer;
+        std::string_view name;
+    } layers[] = {{kIgnoredByBackgroundBlur, kIgnoredByBackgroundBlurName},
+                  {kEnemy, kEnemyName},
+                  {kWalls, kWallsName},
+                  {kPlayer, kPlayerName}};
+    for (const auto& [layer, name] : layers)
+        if (engine::Layers::Name(layer).empty()) engine::Layers::SetName(layer, name);
 }
 
-int GameLayers::IgnoredByBackgroundBlur() {
-    Apply();
-    return engine::Layers::Find(kIgnoredByBackgroundBlurName);
+namespace {
+
+int Named(int layer, std::string_view name) {
+    GameLayers::Apply();
+    return engine::Layers::Name(layer) == name ? layer : -1;
 }
+
+} // namespace
+
+int GameLayers::IgnoredByBackgroundBlur() { return Named(kIgnoredByBackgroundBlur, kIgnoredByBackgroundBlurName); }
+int GameLayers::Enemy() { return Named(kEnemy, kEnemyName); }
 
 } // namespace quarnis

@@ -1,5 +1,7 @@
 // The shipped managers give a run what it stands on: the spawn pools and the attack service that the
 // room's units use, and layer masks that let its shots hit units and walls.
+#include "view/game/GameLayers.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -95,7 +97,12 @@ TEST(ShippedRunServices, TheShotsHitTheUnitsAndTheWallsAndTheCharacterStopsAtThe
     const Json* run = Component(levelManager, "Quarnis.GameLevelManager");
     ASSERT_NE(run, nullptr);
     EXPECT_EQ((*run)["wallMask"].value("value", 0), 1 << wall);
+    // The aiming sees an enemy when its ray meets the enemies' layer before a wall.
     EXPECT_TRUE(Covers((*run)["blockTargetingMask"], wall));
+    for (const int enemy : enemyLayers) {
+        EXPECT_TRUE(Covers((*run)["blockTargetingMask"], enemy));
+        EXPECT_EQ(enemy, GameLayers::Enemy()) << "the layer the aiming knows as the enemies'";
+    }
 
     const Json* movement = Component(player, "Quarnis.PlayerMovement");
     ASSERT_NE(movement, nullptr);

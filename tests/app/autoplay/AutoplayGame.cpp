@@ -1,5 +1,7 @@
 #include "tests/app/autoplay/AutoplayGame.h"
 
+#include "tests/engine/core/Fnv1aHash.h"
+
 #include "runs/levels/LevelVariantSO.h"
 #include "runs/levels/RoomInfo.h"
 #include "runs/run/GameLevelManager.h"
@@ -42,7 +44,6 @@
 #include "platform/runtime/TimeSpan.h"
 
 #include <algorithm>
-#include <cstring>
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -50,33 +51,6 @@
 namespace quarnis::autoplay::test {
 
 namespace {
-
-// FNV-1a over the bytes of plain values.
-class Hasher {
-public:
-    void Bytes(const void* data, std::size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) {
-            _value ^= bytes[i];
-            _value *= 1099511628211ull;
-        }
-    }
-    void Add(float value) {
-        std::uint32_t bits = 0;
-        std::memcpy(&bits, &value, sizeof bits);
-        Bytes(&bits, sizeof bits);
-    }
-    void Add(std::int64_t value) { Bytes(&value, sizeof value); }
-    void Add(std::uint32_t value) { Bytes(&value, sizeof value); }
-    void Add(const std::string& text) {
-        Add(static_cast<std::int64_t>(text.size()));
-        Bytes(text.data(), text.size());
-    }
-    std::uint64_t Value() const { return _value; }
-
-private:
-    std::uint64_t _value = 14695981039346656037ull;
-};
 
 template <class Window>
 bool Is(const BaseWindowController* controller) {
@@ -232,7 +206,7 @@ AutoplayGame::Amounts AutoplayGame::Currencies(const IRewardInstance* reward) {
 }
 
 std::uint64_t AutoplayGame::Hash() const {
-    Hasher h;
+    engine::testing::Fnv1aHash h;
     h.Add(static_cast<std::int64_t>(_results.empty() ? -1 : static_cast<int>(_results.back())));
     h.Add(static_cast<std::int64_t>(_rooms.size()));
     for (const Room& room : _rooms) {

@@ -1,5 +1,7 @@
 #include "tests/combat/support/FightHarness.h"
 
+#include "tests/engine/core/Fnv1aHash.h"
+
 #include "combat/attack/AttackManager.h"
 #include "combat/attack/RangedWeapon.h"
 #include "combat/attack/Weapon.h"
@@ -32,7 +34,6 @@
 #include "platform/spawnpool/SpawnPools.h"
 #include "platform/spawnpool/TemplatePool.h"
 
-#include <cstring>
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -68,47 +69,16 @@ void RefreshStat(const std::shared_ptr<FloatDynamicAttribute>& stat) {
 }
 
 // FNV-1a over the bytes of plain values.
-class Hasher {
-public:
-    void Add(const void* data, std::size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) {
-            _value ^= bytes[i];
-            _value *= 1099511628211ull;
-        }
-    }
-    void Add(float value) {
-        std::uint32_t bits = 0;
-        std::memcpy(&bits, &value, sizeof bits);
-        Add(&bits, sizeof bits);
-    }
-    void Add(std::int32_t value) { Add(&value, sizeof value); }
-    void Add(std::uint32_t value) { Add(&value, sizeof value); }
-    void Add(engine::Vector3 v) {
-        Add(v.x);
-        Add(v.y);
-        Add(v.z);
-    }
-    void Add(engine::Quaternion q) {
-        Add(q.x);
-        Add(q.y);
-        Add(q.z);
-        Add(q.w);
-    }
-    void AddUnit(const DamagableUnit* unit, std::int32_t state) {
-        Add(static_cast<std::int32_t>(unit != nullptr));
-        if (unit == nullptr) return;
-        Add(unit->GetTransform()->Position());
-        Add(unit->GetTransform()->Rotation());
-        Add(unit->CurrentHealth());
-        Add(state);
-        Add(static_cast<std::int32_t>(unit->IsDead()));
-    }
-    std::uint64_t Value() const { return _value; }
-
-private:
-    std::uint64_t _value = 14695981039346656037ull;
-};
+// The harness's unit record, in a written-down order.
+void AddUnit(engine::testing::Fnv1aHash& hash, const DamagableUnit* unit, std::int32_t state) {
+    hash.Add(static_cast<std::int32_t>(unit != nullptr));
+    if (unit == nullptr) return;
+    hash.Add(unit->GetTransform()->Position());
+    hash.Add(unit->GetTransform()->Rotation());
+    hash.Add(unit->CurrentHealth());
+    hash.Add(state);
+    hash.Add(static_cast<std::int32_t>(unit->IsDead()));
+}
 
 } // namespace
 
@@ -419,12 +389,12 @@ bool FightHarness::PoolsWhole(std::string* why) const {
 }
 
 std::uint64_t FightHarness::Hash() const {
-    Hasher hash;
+    engine::testing::Fnv1aHash hash;
     const Player* player = _player.Get();
-    hash.AddUnit(player, player != nullptr ? static_cast<std::int32_t>(player->State()) : 0);
+    AddUnit(hash, player, player != nullptr ? static_cast<std::int32_t>(player->State()) : 0);
     for (const EnemyLog& log : _enemies) {
         const Enemy* enemy = log.enemy.Get();
-        hash.AddUnit(enemy, enemy != nullptr ? static_cast<std::int32_t>(enemy->State()) : 0);
+        AddUnit(hash, enemy, enemy != nullptr ? static_cast<std::int32_t>(enemy->State()) : 0);
     }
     // The copies of every pool live under the pools' object, in the order they were made.
     for (const std::string* name : kProjectilePools) {

@@ -8,7 +8,6 @@
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/AllocationSites.h"
 #include "bench/support/FrameTimes.h"
-#include "bench/support/ShippedRun.h"
 
 #include "tests/app/autoplay/AutoplayGame.h"
 
@@ -33,8 +32,8 @@ void BM_AutoplayRun(benchmark::State& state) {
     engine::Log::SetSink([](const engine::LogEntry&) { ++g_logged; });
     AutoplayGame game(AutoplayGame::Options{});
     try {
-        bench::ReachPlayScreenAfterTutorial(game);
-        bench::PressStartRun();
+        game.ReachPlayScreenAfterTutorial();
+        AutoplayGame::PressStartRun();
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
         return;

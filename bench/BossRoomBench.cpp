@@ -11,7 +11,6 @@
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/AllocationSites.h"
 #include "bench/support/FrameTimes.h"
-#include "bench/support/ShippedRun.h"
 
 #include "tests/app/autoplay/AutoplayGame.h"
 
@@ -85,7 +84,7 @@ struct BossRoom {
     long long playerHits = 0;
 
     BossRoom() {
-        bench::ReachPlayScreenAfterTutorial(game);
+        game.ReachPlayScreenAfterTutorial();
         run = Service<GameLevelManager>();
         if (run == nullptr) throw std::runtime_error("the play screen has no run service");
         run->RunStarted().AddListener(Plain::FromLambda([] { StartAtTheBoss(); }));
@@ -95,7 +94,7 @@ struct BossRoom {
             [this](Enemy*, DamageInfo) { ++enemyHits; }));
         run->PlayerTookDamage().AddListener(
             platform::signals::Signal<DamageInfo>::Callback::FromLambda([this](DamageInfo) { ++playerHits; }));
-        bench::PressStartRun();
+        AutoplayGame::PressStartRun();
         if (!game.RunUntil([this] { return run->IsLevelPlaying(); }, 1200))
             throw std::runtime_error("no room began to play after the start");
         const LevelSelector* selector = run->GameView() != nullptr ? run->GameView()->LevelSelector() : nullptr;

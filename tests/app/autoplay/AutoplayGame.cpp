@@ -2,6 +2,8 @@
 
 #include "tests/engine/core/Fnv1aHash.h"
 
+#include "menus/play/StartRunButton.h"
+
 #include "runs/levels/LevelVariantSO.h"
 #include "runs/levels/RoomInfo.h"
 #include "runs/run/GameLevelManager.h"
@@ -27,6 +29,7 @@
 #include "economy/records/IMultiRewardInstance.h"
 #include "economy/rewards/ACurrencyRewardInstance.h"
 
+#include "persistence/startup/Game.h"
 #include "persistence/startup/LoaderSettings.h"
 
 #include "core/services/Services.h"
@@ -34,10 +37,12 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/scenes/Scenes.h"
+#include "engine/ui/Button.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/EnumReflection.h"
@@ -47,6 +52,7 @@
 #include <map>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace quarnis::autoplay::test {
 
@@ -111,6 +117,28 @@ bool AutoplayGame::RunUntil(const std::function<bool()>& done, int frames) {
 std::optional<std::string> AutoplayGame::Screen() const {
     const ScreenManager* screens = Service<ScreenManager>();
     return screens != nullptr ? screens->CurrentScreenID() : std::nullopt;
+}
+
+void AutoplayGame::ReachPlayScreenAfterTutorial() {
+    constexpr int second = 60;
+    const auto never = [] { return false; };
+    if (!RunUntil([] { return Service<GameModeManager>() != nullptr; }, 10 * second))
+        throw std::runtime_error("the first boot brought no worlds service");
+    RunUntil(never, 2 * second);
+    Service<GameModeManager>()->SetTutorialCompleted();
+    // The completion is saved by then.
+    RunUntil(never, 2 * second);
+    Game::RebootGame();
+    if (!RunUntil([this] { return Shows("PlayScreen"); }, 15 * second))
+        throw std::runtime_error("the reboot did not reach the play screen");
+    RunUntil(never, second);
+}
+
+void AutoplayGame::PressStartRun() {
+    const std::vector<StartRunButton*> buttons = engine::SceneObject::FindObjectsOfType<StartRunButton>();
+    if (buttons.size() != 1 || buttons[0]->Button() == nullptr)
+        throw std::runtime_error("the play screen has no single start button");
+    buttons[0]->Button()->OnClick().Invoke();
 }
 
 int AutoplayGame::Count(const std::string& signal) const {

@@ -69,6 +69,15 @@ public:
     long long Frame() const { return _frame; }
     // The screen shown now, if any.
     std::optional<std::string> Screen() const;
+    bool Shows(const std::string& screen) const { return Screen() == screen; }
+
+    // From a new player's first boot (the tutorial room) to the play screen: the tutorial is marked
+    // completed and the game opened again, so that the start button starts a run on the first world.
+    // Throws std::runtime_error naming the step that did not happen.
+    void ReachPlayScreenAfterTutorial();
+    // Clicks the play screen's start button; the run starts once the loading overlay has faded in.
+    // Throws std::runtime_error unless the screen has exactly one.
+    static void PressStartRun();
     GameLevelManager* Run() const { return _run.Get(); }
     ScriptedPlayer& Player() { return _player; }
 

@@ -3,8 +3,6 @@
 // after-level window and back, and its golden end state; a run that dies; a new player's first start.
 #include "tests/app/autoplay/AutoplayGame.h"
 
-#include "menus/play/StartRunButton.h"
-
 #include "runs/levels/WavesBarController.h"
 #include "runs/run/GameLevelManager.h"
 #include "runs/rundata/RunDataManager.h"
@@ -25,7 +23,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -54,25 +51,6 @@ GameWorldProgressDataAdapter* Progress(const std::string& world) {
     return nullptr;
 }
 
-bool Shows(const AutoplayGame& game, const char* screen) { return game.Screen() == std::optional<std::string>(screen); }
-
-// A new player's game, the tutorial marked done and the game opened again, on the play screen.
-void ToThePlayScreen(AutoplayGame& game) {
-    ASSERT_TRUE(game.RunUntil([] { return Service<GameModeManager>() != nullptr; }, 10 * kSecond));
-    game.RunUntil([] { return false; }, 2 * kSecond);
-    Service<GameModeManager>()->SetTutorialCompleted();
-    game.RunUntil([] { return false; }, 2 * kSecond);
-    Game::RebootGame();
-    ASSERT_TRUE(game.RunUntil([&] { return Shows(game, "PlayScreen"); }, 15 * kSecond));
-    game.RunUntil([] { return false; }, kSecond);
-}
-
-void PressStart() {
-    const std::vector<StartRunButton*> buttons = engine::SceneObject::FindObjectsOfType<StartRunButton>();
-    ASSERT_EQ(buttons.size(), 1u);
-    buttons[0]->Button()->OnClick().Invoke();
-}
-
 // What the classic run showed, read while it was played.
 struct RunFacts {
     std::vector<std::string> timeline;
@@ -81,7 +59,7 @@ struct RunFacts {
     int levelAtEnd = -1;
     int skillLevels = 0;
     std::string lastWaveText;
-    Amounts walletBefore, walletAtWindow, walletAfter;
+    Amounts walletBefore, walletAfter;
     Amounts runTotal, roomsGenerated;
     int profileBefore = 0, profileAfter = 0, profileLevelBefore = 0, profileLevelAfter = 0;
     bool hardUnlockedBefore = true;
@@ -104,8 +82,7 @@ std::string Problems(const engine::LogCapture& log) {
 
 // Plays the run from the play screen to its end and back to the play screen.
 void PlayClassicRun(AutoplayGame& game, RunFacts& facts) {
-    ToThePlayScreen(game);
-    if (::testing::Test::HasFatalFailure()) return;
+    game.ReachPlayScreenAfterTutorial();
     facts.walletBefore = AutoplayGame::WalletAmounts();
     PlayerProfileManager* profile = Service<PlayerProfileManager>();
     ASSERT_NE(profile, nullptr);
@@ -117,7 +94,7 @@ void PlayClassicRun(AutoplayGame& game, RunFacts& facts) {
     const std::size_t timelineBefore = game.Timeline().size();
     const engine::LogCapture log;
 
-    PressStart();
+    AutoplayGame::PressStartRun();
     ASSERT_TRUE(game.RunUntil([&] { return game.Rooms().size() > roomsBefore; }, 20 * kSecond));
     facts.levelAtStart = Service<RunDataManager>()->PlayerLevel();
     ASSERT_TRUE(game.RunUntil(
@@ -139,11 +116,10 @@ void PlayClassicRun(AutoplayGame& game, RunFacts& facts) {
         for (const auto& room : *data->GeneratedRewardsForRun())
             for (const auto& [currency, amount] : AutoplayGame::Currencies(room.get()))
                 facts.roomsGenerated[currency] += amount;
-    facts.walletAtWindow = AutoplayGame::WalletAmounts();
 
-    ASSERT_TRUE(game.RunUntil([&] { return !game.Results().empty() && Shows(game, "PlayScreen"); }, 30 * kSecond));
+    ASSERT_TRUE(game.RunUntil([&] { return !game.Results().empty() && game.Shows("PlayScreen"); }, 30 * kSecond));
     game.RunUntil([] { return false; }, kSecond);
-    facts.backOnPlayScreen = Shows(game, "PlayScreen");
+    facts.backOnPlayScreen = game.Shows("PlayScreen");
     facts.walletAfter = AutoplayGame::WalletAmounts();
     facts.profileAfter = Service<PlayerProfileManager>()->CurrentExperience();
     facts.profileLevelAfter = Service<PlayerProfileManager>()->CurrentLevel();
@@ -275,9 +251,9 @@ TEST(AutoplayDeath, WithOneHealthPointTheReviveCountdownRunsOutAfterTenSecondsAn
     AutoplayGame::Options options;
     options.player.declineRevive = false;
     AutoplayGame game(options);
-    ToThePlayScreen(game);
+    game.ReachPlayScreenAfterTutorial();
     const std::size_t roomsBefore = game.Rooms().size();
-    PressStart();
+    AutoplayGame::PressStartRun();
     // In the first combat room the character is left one health point.
     ASSERT_TRUE(game.RunUntil([&] { return game.Rooms().size() > roomsBefore + 1; }, 60 * kSecond));
     auto* player = dynamic_cast<DamagableUnit*>(game.Run()->Player());
@@ -318,13 +294,13 @@ TEST(AutoplayFirstStart, ANewPlayerWalksTheTutorialIntoMagicForestAndTheNextStar
     EXPECT_EQ(game.Rooms()[2].variant, "Worlds/MagicForest/Variants/MagicForest_Start");
     ASSERT_NE(Service<GameModeManager>()->GetCurrentWorld(), nullptr);
     EXPECT_EQ(Service<GameModeManager>()->GetCurrentWorld()->WorldSaveID(), "Magic Forest");
-    EXPECT_TRUE(Shows(game, "DungeonScreen"));
+    EXPECT_TRUE(game.Shows("DungeonScreen"));
     // The tutorial is not finished with a result: the classic run replaces it.
     EXPECT_TRUE(game.Results().empty());
 
     game.RunUntil([] { return false; }, 2 * kSecond);
     Game::RebootGame();
-    EXPECT_TRUE(game.RunUntil([&] { return Shows(game, "PlayScreen"); }, 15 * kSecond));
+    EXPECT_TRUE(game.RunUntil([&] { return game.Shows("PlayScreen"); }, 15 * kSecond));
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 // Projectiles in a steady fight: 300 straight shots of an enemy weapon fly through a room of 50 enemy
 // colliders; every hit runs the bullet manager's chain (attack boost, burn and rage, then the damage
-// formula) and the shot goes back to its pool, to be fired again at once. Reported: the time per frame
-// (mean and 99th percentile) and the heap allocations per frame; the aims are a p99 under 0.5 ms and
+// formula) and the shot goes back to its pool, to be fired again at once. Reported: the thread's time per frame
+// (mean, median, 99th percentile and maximum) and the heap allocations per frame; the aims are a p99 under 0.5 ms and
 // no allocation. A second run leaves the burn out, to show what the status effects themselves cost.
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/BenchPlayer.h"
+#include "bench/support/FrameTimes.h"
 
 #include "combat/attack/AProjectile.h"
 #include "combat/attack/AttackBoostModifier.h"
@@ -42,8 +43,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -198,23 +197,23 @@ void Run(benchmark::State& state, bool burn) {
     Room room(burn);
     room.refillAllocations = 0;
     room.stepAllocations = 0;
-    std::vector<double> micros;
-    micros.reserve(kFrames + 16);
+    const int firedBefore = room.next;
+    std::vector<double> frames;
+    frames.reserve(kFrames + 16);
     long long allocations = 0;
     for (auto _ : state) {
         bench::ResetAllocations();
-        const auto start = std::chrono::steady_clock::now();
+        const double start = bench::ThreadMilliseconds();
         room.Frame();
-        const auto end = std::chrono::steady_clock::now();
+        frames.push_back(bench::ThreadMilliseconds() - start);
         allocations += bench::Allocations();
-        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }
-    std::sort(micros.begin(), micros.end());
+    bench::ReportFrameTimes(state, frames);
     const auto iterations = static_cast<double>(state.iterations());
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / iterations;
     state.counters["refill_allocs_per_frame"] = static_cast<double>(room.refillAllocations) / iterations;
     state.counters["step_allocs_per_frame"] = static_cast<double>(room.stepAllocations) / iterations;
-    state.counters["p99_us"] = micros[static_cast<std::size_t>(0.99 * static_cast<double>(micros.size() - 1))];
+    state.counters["shots_fired_per_frame"] = static_cast<double>(room.next - firedBefore) / iterations;
     state.counters["projectiles_live"] = static_cast<double>(room.weapon->BulletManager()->ActiveProjectileCount());
 }
 

@@ -240,6 +240,7 @@ void PhysicsWorld2D::Sync() {
         // fixture in one query, and a few touching pairs per collider before and after the step.
         const std::size_t colliders = _colliders.capacity();
         if (_found.capacity() < 3 * colliders) _found.reserve(3 * colliders);
+        if (_sweep.capacity() < 3 * colliders) _sweep.reserve(3 * colliders);
         for (std::vector<Pair>* pairs : {&_previous, &_current})
             if (pairs->capacity() < 2 * colliders) pairs->reserve(2 * colliders);
         if (_events.capacity() < 4 * colliders) _events.reserve(4 * colliders);
@@ -645,33 +646,58 @@ bool PhysicsWorld2D::Overlap(const b2Fixture& f, const b2AABB& box, const b2Fixt
 }
 
 void PhysicsWorld2D::ScanTriggers() {
-    FixtureCollector collect(_found);
+    // Every trigger pair has a trigger side. One sweep along x over every fixture in the world finds
+    // the candidates, instead of a tree query per trigger: each fixture's box is its proxy's (which
+    // holds the shape where it stands), a trigger's also its shape's own box.
+    _sweep.clear();
+    bool anyTrigger = false;
     for (const ColliderEntry& e : _colliders) {
-        // Every trigger pair has a trigger side: the triggers scan.
-        if (!e.collider || !e.isBuilt || !e.trigger) continue;
+        if (!e.collider || !e.isBuilt) continue;
         for (int i = 0; i < e.fixtureCount; ++i) {
             const b2Fixture* f = e.fixtures[static_cast<std::size_t>(i)];
             if (!f->GetBody()->IsEnabled()) continue;
-            b2AABB box;
-            f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
-            _found.clear();
-            _world.QueryAABB(&collect, box);
-            for (const b2Fixture* g : _found) {
-                const ColliderEntry* d = EntryOf(g);
-                if (!d || d == &e) continue;
-                // A pair of two triggers is taken by the earlier one.
-                if (d->trigger && d->sequence < e.sequence) continue;
-                if (!Pairs(e, *d) || !Overlap(*f, box, *g)) continue;
-                const bool eFirst = e.sequence < d->sequence;
-                Pair& p = _current.emplace_back();
-                p.first = eFirst ? e.sequence : d->sequence;
-                p.second = eFirst ? d->sequence : e.sequence;
-                p.a = eFirst ? e.collider : d->collider;
-                p.b = eFirst ? d->collider : e.collider;
-                p.trigger = true;
+            b2AABB box = f->GetAABB(0);
+            if (e.trigger) {
+                b2AABB own;
+                f->GetShape()->ComputeAABB(&own, f->GetBody()->GetTransform(), 0);
+                box.Combine(own);
+                anyTrigger = true;
             }
+            _sweep.push_back({box, f, &e});
         }
     }
+    if (!anyTrigger) return;
+    std::sort(_sweep.begin(), _sweep.end(),
+              [](const SweepItem& a, const SweepItem& b) { return a.box.lowerBound.x < b.box.lowerBound.x; });
+    const std::size_t count = _sweep.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const SweepItem& a = _sweep[i];
+        for (std::size_t j = i + 1; j < count && _sweep[j].box.lowerBound.x <= a.box.upperBound.x; ++j) {
+            const SweepItem& b = _sweep[j];
+            if (a.entry == b.entry || (!a.entry->trigger && !b.entry->trigger)) continue;
+            if (a.box.lowerBound.y > b.box.upperBound.y || b.box.lowerBound.y > a.box.upperBound.y) continue;
+            // The trigger side scans; a pair of two triggers is taken by the earlier one.
+            const bool aScans = a.entry->trigger && (!b.entry->trigger || a.entry->sequence < b.entry->sequence);
+            const SweepItem& scanner = aScans ? a : b;
+            const SweepItem& other = aScans ? b : a;
+            b2AABB box;
+            scanner.fixture->GetShape()->ComputeAABB(&box, scanner.fixture->GetBody()->GetTransform(), 0);
+            if (!b2TestOverlap(box, other.fixture->GetAABB(0))) continue;
+            AddTriggerPair(*scanner.entry, *scanner.fixture, box, *other.entry, *other.fixture);
+        }
+    }
+}
+
+void PhysicsWorld2D::AddTriggerPair(const ColliderEntry& e, const b2Fixture& f, const b2AABB& box,
+                                    const ColliderEntry& d, const b2Fixture& g) {
+    if (!Pairs(e, d) || !Overlap(f, box, g)) return;
+    const bool eFirst = e.sequence < d.sequence;
+    Pair& p = _current.emplace_back();
+    p.first = eFirst ? e.sequence : d.sequence;
+    p.second = eFirst ? d.sequence : e.sequence;
+    p.a = eFirst ? e.collider : d.collider;
+    p.b = eFirst ? d.collider : e.collider;
+    p.trigger = true;
 }
 
 void PhysicsWorld2D::Deliver() {
@@ -779,3 +805,11 @@ void PhysicsWorld2D::DeliverTo(const Pair& pair, EventKind kind, bool toFirst) {
 }
 
 } // namespace engine::detail
+
+// Box2D times every island of every step for a profile the game never reads, and its timer reads the
+// wall clock each time: thousands of reads a step with a few hundred shots in flight. These
+// definitions, in the program itself, take the place of the library's timer and read nothing. (They
+// sit in this file because the linker takes it into every program that has a physics world.)
+b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }

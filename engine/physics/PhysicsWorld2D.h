@@ -198,6 +198,14 @@ private:
     void WriteTransforms();
     void GatherContacts();
     void ScanTriggers();
+    // One fixture of the trigger scan's sweep: its box (where it may be) along x and y.
+    struct SweepItem {
+        b2AABB box;
+        const b2Fixture* fixture = nullptr;
+        const ColliderEntry* entry = nullptr;
+    };
+    void AddTriggerPair(const ColliderEntry& e, const b2Fixture& f, const b2AABB& box, const ColliderEntry& d,
+                        const b2Fixture& g);
     // Whether a trigger fixture (its box where it stands) and another fixture's shapes overlap.
     static bool Overlap(const b2Fixture& f, const b2AABB& box, const b2Fixture& g);
     void AddSolidContact(b2Contact& contact);
@@ -229,6 +237,7 @@ private:
     std::vector<Event> _events;
     std::vector<Handler> _handlers;
     std::vector<const b2Fixture*> _found;
+    std::vector<SweepItem> _sweep;
     std::vector<RaycastHit2D> _hits;
     bool _stepping = false;
 };

@@ -180,7 +180,8 @@ struct Room {
     void Frame() {
         const long long before = bench::Allocations();
         BulletManager* manager = weapon->BulletManager();
-        while (manager->ActiveProjectileCount() < static_cast<std::size_t>(kProjectiles)) {
+        for (std::size_t live = manager->ActiveProjectileCount(); live < static_cast<std::size_t>(kProjectiles);
+             ++live) {
             const float x = static_cast<float>(next % 60) * 0.25f - 7.5f;
             const float y = static_cast<float>(next / 60 % 5) * 0.3f - 1.0f;
             weapon->SpawnProjectile(engine::Vector3(x, y, 0.0f), engine::Quaternion::Identity(), arrow);

@@ -58,6 +58,10 @@ engine::Transform* BulletManager::SpawnProjectile(engine::SceneObject* projectil
     platform::spawnpool::SpawnPool* pool = platform::spawnpool::SpawnPools::Get(*_projPoolName);
     if (pool == nullptr) return nullptr;
     engine::Transform* spawned = pool->Spawn(projectileTemplate->GetTransform(), position, rotation);
+    // Copies destroyed on the way are forgotten before the list would grow, not at every return: a
+    // frame in which hundreds of shots end would walk the whole list for each.
+    if (_activeProjectiles.size() == _activeProjectiles.capacity())
+        std::erase_if(_activeProjectiles, [](const engine::Ref<engine::SceneObject>& p) { return !p; });
     _activeProjectiles.emplace_back(spawned->GetSceneObject());
     return spawned;
 }
@@ -73,14 +77,27 @@ engine::Transform* BulletManager::SpawnParticleHit(engine::SceneObject* hitTempl
 void BulletManager::DestroyBullet(AProjectile& projectile) {
     platform::tween::Tweens::Kill(&projectile);
     engine::SceneObject* object = projectile.GetSceneObject();
+    // The list's order means nothing: the last entry takes the place of the one that ends.
     const auto found = std::find(_activeProjectiles.begin(), _activeProjectiles.end(), object);
-    if (found != _activeProjectiles.end()) _activeProjectiles.erase(found);
-    // Gone copies are forgotten on the way.
-    std::erase_if(_activeProjectiles, [](const engine::Ref<engine::SceneObject>& p) { return !p; });
+    if (found != _activeProjectiles.end()) {
+        *found = _activeProjectiles.back();
+        _activeProjectiles.pop_back();
+    }
     projectile.UnregisterFlushEvent();
     platform::spawnpool::SpawnPool* pool = platform::spawnpool::SpawnPools::Get(*_projPoolName);
     // A copy this pool did not hand out (or one already back) is only switched off.
     if (pool == nullptr || !pool->Despawn(projectile.GetTransform())) object->SetActive(false);
+}
+
+bool BulletManager::AnyProjectilesActive() const {
+    return std::any_of(_activeProjectiles.begin(), _activeProjectiles.end(),
+                       [](const engine::Ref<engine::SceneObject>& p) { return static_cast<bool>(p); });
+}
+
+std::size_t BulletManager::ActiveProjectileCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(_activeProjectiles.begin(), _activeProjectiles.end(),
+                      [](const engine::Ref<engine::SceneObject>& p) { return static_cast<bool>(p); }));
 }
 
 void BulletManager::DestroyBullets() { FlushEvent::InvokeFlushEvent(); }

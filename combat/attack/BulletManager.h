@@ -55,8 +55,9 @@ public:
             if (dynamic_cast<const T*>(modifier.get()) != nullptr) return true;
         return false;
     }
-    bool AnyProjectilesActive() const { return !_activeProjectiles.empty(); }
-    std::size_t ActiveProjectileCount() const { return _activeProjectiles.size(); }
+    // The copies handed out and not yet back; a copy destroyed on the way no longer counts.
+    bool AnyProjectilesActive() const;
+    std::size_t ActiveProjectileCount() const;
 
     // A copy of the template from the projectile pool, recorded as active; null without that pool.
     engine::Transform* SpawnProjectile(engine::SceneObject* projectileTemplate, engine::Vector3 position,

@@ -241,6 +241,7 @@ void PhysicsWorld2D::Sync() {
         const std::size_t colliders = _colliders.capacity();
         if (_found.capacity() < 3 * colliders) _found.reserve(3 * colliders);
         if (_sweep.capacity() < 3 * colliders) _sweep.reserve(3 * colliders);
+        if (_ghostFixtures.capacity() < 3 * colliders) _ghostFixtures.reserve(3 * colliders);
         for (std::vector<Pair>* pairs : {&_previous, &_current})
             if (pairs->capacity() < 2 * colliders) pairs->reserve(2 * colliders);
         if (_events.capacity() < 4 * colliders) _events.reserve(4 * colliders);
@@ -249,6 +250,7 @@ void PhysicsWorld2D::Sync() {
     if (_world.GetGravity().x != g.x || _world.GetGravity().y != g.y) _world.SetGravity(g);
     for (BodyEntry& e : _bodies) SyncBody(e);
     for (ColliderEntry& e : _colliders) SyncCollider(e);
+    FindGhosts();
     // Box2D gives a dynamic body without shapes no mass, and gravity then does not pull it (while a
     // move still takes gravity out): such a body weighs 1.
     for (BodyEntry& e : _bodies) {
@@ -285,13 +287,51 @@ void PhysicsWorld2D::SyncBody(BodyEntry& entry) {
         def.gravityScale = rb._gravityScale;
         def.allowSleep = false;
         def.enabled = active;
+        def.userData.pointer = reinterpret_cast<std::uintptr_t>(&rb);
         entry.b2 = _world.CreateBody(&def);
         return;
     }
     if (entry.b2->GetType() != ToB2(rb._bodyType)) entry.b2->SetType(ToB2(rb._bodyType));
     if (entry.b2->GetGravityScale() != rb._gravityScale) entry.b2->SetGravityScale(rb._gravityScale);
-    if (entry.b2->IsEnabled() != active) entry.b2->SetEnabled(active);
     if (placed) entry.b2->SetTransform(ToB2(position), entry.writtenAngle);
+}
+
+void PhysicsWorld2D::FindGhosts() {
+    // After the colliders: whether a body holds only triggers is known once its fixtures are built.
+    _ghostFixtures.clear();
+    for (BodyEntry& e : _bodies) {
+        if (!e.b2) continue;
+        const bool active = e.body->GetSceneObject()->ActiveInHierarchy();
+        bool ghost = active && e.b2->GetType() == b2_kinematicBody;
+        for (const b2Fixture* f = e.b2->GetFixtureList(); ghost && f; f = f->GetNext()) ghost = f->IsSensor();
+        e.ghost = ghost;
+        const bool enabled = active && !ghost;
+        if (e.b2->IsEnabled() != enabled) e.b2->SetEnabled(enabled);
+        if (!ghost) continue;
+        for (const b2Fixture* f = e.b2->GetFixtureList(); f; f = f->GetNext()) _ghostFixtures.push_back(f);
+    }
+}
+
+bool PhysicsWorld2D::IsGhost(const b2Body& body) const {
+    const auto* rb = reinterpret_cast<const Rigidbody2D*>(const_cast<b2Body&>(body).GetUserData().pointer);
+    return rb && rb->_slot >= 0 && _bodies[static_cast<std::size_t>(rb->_slot)].ghost;
+}
+
+bool PhysicsWorld2D::InWorld(const b2Body& body) const { return body.IsEnabled() || IsGhost(body); }
+
+b2AABB PhysicsWorld2D::BoxOf(const b2Fixture& fixture) const {
+    if (!IsGhost(*fixture.GetBody())) return fixture.GetAABB(0);
+    b2AABB box;
+    fixture.GetShape()->ComputeAABB(&box, fixture.GetBody()->GetTransform(), 0);
+    return box;
+}
+
+void PhysicsWorld2D::FoundGhosts(const b2AABB& box) {
+    for (const b2Fixture* f : _ghostFixtures) {
+        b2AABB own;
+        f->GetShape()->ComputeAABB(&own, f->GetBody()->GetTransform(), 0);
+        if (b2TestOverlap(own, box)) _found.push_back(f);
+    }
 }
 
 void PhysicsWorld2D::SyncCollider(ColliderEntry& entry) {
@@ -477,6 +517,7 @@ void PhysicsWorld2D::Step(float step) {
         Sync();
         ApplyMoves(step);
         _world.Step(step, velocityIterations, positionIterations);
+        MoveGhosts(step);
         FinishMoves();
         WriteTransforms();
         GatherContacts();
@@ -492,7 +533,7 @@ void PhysicsWorld2D::ApplyMoves(float step) {
     for (BodyEntry& e : _bodies) {
         Rigidbody2D& rb = *e.body;
         e.moved = e.rotated = false;
-        if (!e.b2 || !e.b2->IsEnabled()) continue;
+        if (!e.b2 || !InWorld(*e.b2)) continue;
         if (rb._hasMovePosition || rb._hasMoveRotation) {
             e.moveTarget = rb._hasMovePosition ? ToB2(rb._movePosition) : e.b2->GetPosition();
             e.rotateTarget = rb._hasMoveRotation ? rb._moveRotation * kDegToRad : e.b2->GetAngle();
@@ -524,6 +565,30 @@ void PhysicsWorld2D::ApplyMoves(float step) {
     }
 }
 
+void PhysicsWorld2D::MoveGhosts(float step) {
+    if (step <= 0.0f) return;
+    // What Box2D's solver does to a kinematic body without contacts, in the same float steps: the
+    // velocity capped at 2 units and a quarter turn a step (and kept capped), then one move.
+    for (BodyEntry& e : _bodies) {
+        if (!e.ghost) continue;
+        b2Body& body = *e.b2;
+        b2Vec2 v = body.GetLinearVelocity();
+        float w = body.GetAngularVelocity();
+        const b2Vec2 translation = step * v;
+        if (b2Dot(translation, translation) > b2_maxTranslationSquared) v *= b2_maxTranslation / translation.Length();
+        const float rotation = step * w;
+        if (rotation * rotation > b2_maxRotationSquared) w *= b2_maxRotation / b2Abs(rotation);
+        if (v.x != body.GetLinearVelocity().x || v.y != body.GetLinearVelocity().y) body.SetLinearVelocity(v);
+        if (w != body.GetAngularVelocity()) body.SetAngularVelocity(w);
+        if (v.x == 0.0f && v.y == 0.0f && w == 0.0f) continue;
+        b2Vec2 c = body.GetPosition();
+        float a = body.GetAngle();
+        c += step * v;
+        a += step * w;
+        body.SetTransform(c, a);
+    }
+}
+
 void PhysicsWorld2D::FinishMoves() {
     // A body arrives by its velocity (to the float's last bits), but the solver caps a step's travel
     // at 2 units and a quarter turn. A kinematic body is placed at its target when it fell short; a
@@ -552,7 +617,7 @@ void PhysicsWorld2D::FinishMoves() {
 
 void PhysicsWorld2D::WriteTransforms() {
     for (BodyEntry& e : _bodies) {
-        if (!e.b2 || !e.b2->IsEnabled() || e.b2->GetType() == b2_staticBody) continue;
+        if (!e.b2 || !InWorld(*e.b2) || e.b2->GetType() == b2_staticBody) continue;
         const Vector2 position = FromB2(e.b2->GetPosition());
         const float angle = e.b2->GetAngle();
         const bool turned = angle != e.writtenAngle;
@@ -629,9 +694,8 @@ b2Vec2 CircleCentre(const b2Fixture& fixture) {
 
 } // namespace
 
-bool PhysicsWorld2D::Overlap(const b2Fixture& f, const b2AABB& box, const b2Fixture& g) {
-    // The other's proxy box holds its shape where it stands (and where it came from this step).
-    const b2AABB& other = g.GetAABB(0);
+bool PhysicsWorld2D::Overlap(const b2Fixture& f, const b2AABB& box, const b2Fixture& g, const b2AABB& other) {
+    // The other's box holds its shape where it stands (a proxy's also where it came from this step).
     if (other.lowerBound.x - box.upperBound.x > kClearGap || other.lowerBound.y - box.upperBound.y > kClearGap ||
         box.lowerBound.x - other.upperBound.x > kClearGap || box.lowerBound.y - other.upperBound.y > kClearGap)
         return false;
@@ -655,8 +719,8 @@ void PhysicsWorld2D::ScanTriggers() {
         if (!e.collider || !e.isBuilt) continue;
         for (int i = 0; i < e.fixtureCount; ++i) {
             const b2Fixture* f = e.fixtures[static_cast<std::size_t>(i)];
-            if (!f->GetBody()->IsEnabled()) continue;
-            b2AABB box = f->GetAABB(0);
+            if (!InWorld(*f->GetBody())) continue;
+            b2AABB box = BoxOf(*f);
             if (e.trigger) {
                 b2AABB own;
                 f->GetShape()->ComputeAABB(&own, f->GetBody()->GetTransform(), 0);
@@ -682,15 +746,16 @@ void PhysicsWorld2D::ScanTriggers() {
             const SweepItem& other = aScans ? b : a;
             b2AABB box;
             scanner.fixture->GetShape()->ComputeAABB(&box, scanner.fixture->GetBody()->GetTransform(), 0);
-            if (!b2TestOverlap(box, other.fixture->GetAABB(0))) continue;
-            AddTriggerPair(*scanner.entry, *scanner.fixture, box, *other.entry, *other.fixture);
+            const b2AABB otherBox = BoxOf(*other.fixture);
+            if (!b2TestOverlap(box, otherBox)) continue;
+            AddTriggerPair(*scanner.entry, *scanner.fixture, box, *other.entry, *other.fixture, otherBox);
         }
     }
 }
 
 void PhysicsWorld2D::AddTriggerPair(const ColliderEntry& e, const b2Fixture& f, const b2AABB& box,
-                                    const ColliderEntry& d, const b2Fixture& g) {
-    if (!Pairs(e, d) || !Overlap(f, box, g)) return;
+                                    const ColliderEntry& d, const b2Fixture& g, const b2AABB& other) {
+    if (!Pairs(e, d) || !Overlap(f, box, g, other)) return;
     const bool eFirst = e.sequence < d.sequence;
     Pair& p = _current.emplace_back();
     p.first = eFirst ? e.sequence : d.sequence;

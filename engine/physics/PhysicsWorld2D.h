@@ -7,6 +7,11 @@
 // transform. Box2D solves solid pairs only: sensors never make Box2D contacts, and every trigger pair
 // is found by the world's own overlap scan after the step, so trigger pairs between kinematic and
 // static colliders report too, and "stay" comes from the current overlap set.
+//
+// A kinematic body whose colliders are all triggers (a ghost) never takes part in a Box2D contact, so
+// it stays out of Box2D's broad phase and solver: its Box2D body is disabled, the world moves it after
+// each Box2D step the way Box2D's solver would, and the trigger scan and the queries take its fixtures
+// from a list of their own. Every shot in flight is such a body.
 
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
@@ -141,6 +146,9 @@ private:
         float rotateTarget = 0.0f; // radians
         bool moved = false;
         bool rotated = false;
+        // A kinematic body of triggers only: Box2D never makes a contact for it, so it stays out of
+        // Box2D's broad phase and solver (its Box2D body disabled), and the world moves it itself.
+        bool ghost = false;
     };
     struct ColliderEntry {
         Collider2D* collider = nullptr;
@@ -194,6 +202,15 @@ private:
     void DestroyOwnBody(ColliderEntry& entry);
     void BuildFixtures(ColliderEntry& entry, b2Body& body, const ShapeKey& key);
     void ApplyMoves(float step);
+    void MoveGhosts(float step);
+    void FindGhosts();
+    // Whether a Box2D body is in the world: enabled, or a ghost.
+    bool InWorld(const b2Body& body) const;
+    bool IsGhost(const b2Body& body) const;
+    // A fixture's box: its proxy's (which holds the shape where it stands), a ghost's shape's own.
+    b2AABB BoxOf(const b2Fixture& fixture) const;
+    // Appends the ghosts' fixtures whose boxes overlap `box` to _found.
+    void FoundGhosts(const b2AABB& box);
     void FinishMoves();
     void WriteTransforms();
     void GatherContacts();
@@ -205,9 +222,9 @@ private:
         const ColliderEntry* entry = nullptr;
     };
     void AddTriggerPair(const ColliderEntry& e, const b2Fixture& f, const b2AABB& box, const ColliderEntry& d,
-                        const b2Fixture& g);
+                        const b2Fixture& g, const b2AABB& other);
     // Whether a trigger fixture (its box where it stands) and another fixture's shapes overlap.
-    static bool Overlap(const b2Fixture& f, const b2AABB& box, const b2Fixture& g);
+    static bool Overlap(const b2Fixture& f, const b2AABB& box, const b2Fixture& g, const b2AABB& other);
     void AddSolidContact(b2Contact& contact);
     void Deliver();
     void DeliverTo(const Pair& pair, EventKind kind, bool toFirst);
@@ -238,6 +255,7 @@ private:
     std::vector<Handler> _handlers;
     std::vector<const b2Fixture*> _found;
     std::vector<SweepItem> _sweep;
+    std::vector<const b2Fixture*> _ghostFixtures;
     std::vector<RaycastHit2D> _hits;
     bool _stepping = false;
 };

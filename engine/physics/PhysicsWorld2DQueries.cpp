@@ -41,6 +41,7 @@ RaycastHit2D PhysicsWorld2D::Raycast(Vector2 origin, Vector2 direction, float di
         _found.clear();
         FixtureCollector collect(_found);
         _world.QueryAABB(&collect, PointBox(start));
+        if (queriesHitTriggers) FoundGhosts(PointBox(start));
         for (const b2Fixture* f : _found) {
             const ColliderEntry* e = EntryOf(f);
             if (!QueryAccepts(e, mask) || !f->TestPoint(start)) continue;
@@ -76,7 +77,22 @@ RaycastHit2D PhysicsWorld2D::Raycast(Vector2 origin, Vector2 direction, float di
         std::uint64_t& _bestSequence;
     };
     Ray ray(*this, mask, length, best, bestSequence);
-    _world.RayCast(&ray, start, start + length * ToB2(direction));
+    const b2Vec2 end = start + length * ToB2(direction);
+    _world.RayCast(&ray, start, end);
+    if (queriesHitTriggers) {
+        // Ghosts (bodies of triggers only) are outside Box2D's tree: each is tried, with the hit
+        // point worked out as Box2D's own cast does.
+        b2RayCastInput input;
+        input.p1 = start;
+        input.p2 = end;
+        input.maxFraction = 1.0f;
+        for (const b2Fixture* f : _ghostFixtures) {
+            b2RayCastOutput output;
+            if (!f->RayCast(&output, input, 0)) continue;
+            const b2Vec2 point = (1.0f - output.fraction) * input.p1 + output.fraction * input.p2;
+            ray.ReportFixture(const_cast<b2Fixture*>(f), point, output.normal, output.fraction);
+        }
+    }
     return best;
 }
 
@@ -98,6 +114,7 @@ int PhysicsWorld2D::CastShapes(std::span<const b2Shape* const> shapes, std::span
         b2AABB swept;
         swept.Combine(start, end);
         _world.QueryAABB(&collect, swept);
+        if (queriesHitTriggers) FoundGhosts(swept);
     }
     _hits.clear();
     for (const b2Fixture* f : _found) {
@@ -194,6 +211,7 @@ int PhysicsWorld2D::Overlap(const b2Shape& shape, const b2Transform& transform, 
     else
         shape.ComputeAABB(&box, transform, 0);
     _world.QueryAABB(&collect, box);
+    if (queriesHitTriggers) FoundGhosts(box);
     _hits.clear();
     for (const b2Fixture* f : _found) {
         const ColliderEntry* e = EntryOf(f);

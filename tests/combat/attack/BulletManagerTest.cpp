@@ -69,6 +69,24 @@ TEST_F(BulletManagerTest, DestroyBulletsOnOneManagerEndsTheProjectilesOfEveryMan
     EXPECT_FALSE(b->GetSceneObject()->ActiveSelf());
 }
 
+TEST_F(BulletManagerTest, ACopyDestroyedInFlightNoLongerCountsAsActive) {
+    RangedWeapon* weapon = MakeShooter();
+    BulletManager* manager = weapon->BulletManager();
+    AProjectile* a = Fire(weapon);
+    AProjectile* b = Fire(weapon);
+    Frames(1);
+    ASSERT_EQ(manager->ActiveProjectileCount(), 2u);
+    engine::Object::DestroyImmediate(a->GetSceneObject());
+    EXPECT_EQ(manager->ActiveProjectileCount(), 1u);
+    EXPECT_TRUE(manager->AnyProjectilesActive());
+    engine::Object::DestroyImmediate(b->GetSceneObject());
+    EXPECT_EQ(manager->ActiveProjectileCount(), 0u);
+    EXPECT_FALSE(manager->AnyProjectilesActive()) << "a weapon that waits for its shots would wait for good";
+    // Shots fired after go on counting, however many copies were lost before them.
+    for (int i = 0; i < 70; ++i) Fire(weapon);
+    EXPECT_EQ(manager->ActiveProjectileCount(), 70u);
+}
+
 TEST_F(BulletManagerTest, FlushFreesTheManagerAndItsChainNoLongerRuns) {
     TestUnit* target = MakeTarget(engine::Vector3(0.0f, 3.0f, 0.0f));
     RangedWeapon* weapon = MakeShooter<RangedWeapon>(

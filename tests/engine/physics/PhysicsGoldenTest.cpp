@@ -10,7 +10,7 @@ namespace {
 using PhysicsGoldenTest = EngineTest;
 
 // The same in the dev and the release build (the physics benchmark prints it there).
-constexpr std::uint64_t kGolden = 5367637708293766094ull;
+constexpr std::uint64_t kGolden = 12537170372106403311ull;
 
 TEST_F(PhysicsGoldenTest, AHundredBodiesSteppedFiveHundredTimesGiveOneHashAgainAfterAReset) {
     const physics_golden::Hash first = physics_golden::Run();

@@ -6,6 +6,7 @@
 // 99th percentiles and the maximum of the frame's CPU time, and the heap allocations per frame (the
 // top-ups apart); the aims are a p99 of at most 1 ms and no allocation.
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/AllocationSites.h"
 #include "bench/support/FrameTimes.h"
 
 #include "tests/combat/support/FightHarness.h"
@@ -20,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,8 @@ void BM_CombatFight(benchmark::State& state) {
     frames.reserve(kFrames + 16);
     long long allocations = 0;
     std::size_t inFlight = 0;
+    const std::unique_ptr<bench::AllocationSites> sites = bench::AllocationSites::FromEnvironment();
+    if (sites) sites->Start();
     for (auto _ : state) {
         bench::ResetAllocations();
         const double begin = bench::ThreadMilliseconds();
@@ -89,6 +93,10 @@ void BM_CombatFight(benchmark::State& state) {
         allocations += bench::Allocations();
         frames.push_back(end - begin);
         inFlight += fight.harness.ActiveProjectiles();
+    }
+    if (sites) {
+        sites->Stop();
+        sites->Report(12);
     }
     const auto count = static_cast<double>(frames.size());
     bench::ReportFrameTimes(state, frames);

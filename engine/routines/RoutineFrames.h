@@ -2,7 +2,8 @@
 // The storage of routine frames. A routine started per contact, per shot or per attack would otherwise
 // cost a heap allocation each time: frames of up to kLargestPooled bytes go back to a free list of
 // their size class when the routine ends, and the next routine of that class takes one from there.
-// Larger frames, and frames beyond a class's cap of kept blocks, use the heap.
+// A class whose list is empty makes as many blocks at once as it has out, so that its list grows in
+// doubling steps. Larger frames, and frames beyond a class's cap of kept blocks, use the heap.
 
 #include <cstddef>
 
@@ -20,6 +21,8 @@ public:
 
     // Blocks of that size's class waiting in its free list (0 for sizes that are not pooled).
     static std::size_t Kept(std::size_t size);
+    // Blocks of that size's class taken and not given back (0 for sizes that are not pooled).
+    static std::size_t Out(std::size_t size);
 };
 
 } // namespace engine

@@ -13,8 +13,12 @@
 namespace platform::tween::detail {
 namespace {
 
+// Records made when the pool first grows.
+constexpr std::size_t kFirstBatch = 8;
+
 struct State {
-    std::vector<std::unique_ptr<Record>> records; // stable addresses; index = slot
+    std::vector<std::unique_ptr<Record[]>> batches; // stable addresses
+    std::vector<Record*> records;                   // index = slot
     std::vector<std::uint32_t> freeSlots;
     std::vector<Record*> list; // top level, in the order made; may hold killed or nested ones until flushed
     std::vector<Record*> pendingFree;
@@ -97,6 +101,27 @@ void MarkDead(Record& r) {
     }
 }
 
+// A new high of tweens alive at once: as many records again as there are, so that the highs that
+// allocate come geometrically rarer.
+void Grow(State& s) {
+    const std::size_t made = s.records.size();
+    const std::size_t batch = std::max<std::size_t>(made, kFirstBatch);
+    s.batches.push_back(std::make_unique<Record[]>(batch));
+    Record* fresh = s.batches.back().get();
+    // None of the lists holds a record twice: room for every record now, so that killing and
+    // freeing tweens later never grows them in a frame.
+    const std::size_t room = made + batch;
+    for (std::vector<Record*>* records : {&s.records, &s.list, &s.pendingFree, &s.freeing})
+        if (records->capacity() < room) records->reserve(room);
+    if (s.freeSlots.capacity() < room) s.freeSlots.reserve(room);
+    for (std::size_t i = 0; i < batch; ++i) {
+        fresh[i].slot = static_cast<std::uint32_t>(made + i);
+        s.records.push_back(&fresh[i]);
+    }
+    // The lowest slot is taken first.
+    for (std::size_t i = batch; i-- > 0;) s.freeSlots.push_back(fresh[i].slot);
+}
+
 } // namespace
 
 Registry::Busy::Busy() { ++S().depth; }
@@ -107,21 +132,9 @@ Registry::Busy::~Busy() {
 
 Record& Registry::Create(Record::Kind kind) {
     State& s = S();
-    Record* r = nullptr;
-    if (!s.freeSlots.empty()) {
-        r = s.records[s.freeSlots.back()].get();
-        s.freeSlots.pop_back();
-    } else {
-        s.records.push_back(std::make_unique<Record>());
-        r = s.records.back().get();
-        r->slot = static_cast<std::uint32_t>(s.records.size() - 1);
-        // None of the lists holds a record twice: room for every record now, so that killing and
-        // freeing tweens later never grows them in a frame.
-        const std::size_t room = s.records.capacity();
-        for (std::vector<Record*>* records : {&s.list, &s.pendingFree, &s.freeing})
-            if (records->capacity() < room) records->reserve(room);
-        if (s.freeSlots.capacity() < room) s.freeSlots.reserve(room);
-    }
+    if (s.freeSlots.empty()) Grow(s);
+    Record* r = s.records[s.freeSlots.back()];
+    s.freeSlots.pop_back();
     r->inUse = true;
     r->alive = true;
     r->kind = kind;
@@ -132,7 +145,7 @@ Record& Registry::Create(Record::Kind kind) {
 Record* Registry::Find(std::uint32_t slot, std::uint32_t generation) {
     const State& s = S();
     if (slot >= s.records.size()) return nullptr;
-    Record* r = s.records[slot].get();
+    Record* r = s.records[slot];
     return r->generation == generation && r->alive ? r : nullptr;
 }
 
@@ -178,6 +191,8 @@ std::size_t Registry::ActiveCount() {
     return n;
 }
 
+std::size_t Registry::Made() { return S().records.size(); }
+
 const std::vector<Record*>& Registry::TopLevel() { return S().list; }
 
 void Registry::RunPass(UpdateKind kind, double scaledDelta, double unscaledDelta) {
@@ -202,7 +217,7 @@ void Registry::Reset() {
     s.pendingFree.clear();
     s.unlistPending = false;
     s.depth = 0;
-    for (const std::unique_ptr<Record>& r : s.records) {
+    for (Record* r : s.records) {
         r->alive = false;
         Free(*r);
     }

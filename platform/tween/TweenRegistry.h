@@ -53,6 +53,8 @@ public:
 
     // The alive top-level tweens and sequences, in the order they were made.
     static std::size_t ActiveCount();
+    // Records in the pool, in use or waiting for reuse; it grows by batches of as many as it has.
+    static std::size_t Made();
     template <class F>
     static void ForEachTopLevel(F&& visit) {
         Busy busy;

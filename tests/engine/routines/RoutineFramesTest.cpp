@@ -4,6 +4,7 @@
 #include "engine/routines/RoutineFrames.h"
 #include "engine/routines/RoutineScheduler.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -77,6 +78,47 @@ TEST(RoutineFrames, LargeFramesAndBlocksBeyondTheCapGoToTheHeap) {
     for (std::size_t i = 0; i < RoutineFrames::kKeptPerClass + 8; ++i) blocks.push_back(RoutineFrames::Take(size));
     for (void* block : blocks) RoutineFrames::Give(block, size);
     EXPECT_EQ(RoutineFrames::Kept(size), RoutineFrames::kKeptPerClass);
+}
+
+// A list found empty makes as many blocks as are out: taking 1,000 blocks reaches the heap about ten
+// times, not a thousand, and every take in between is a new high served from the list.
+TEST(RoutineFrames, ANewHighAfterABatchIsServedFromTheList) {
+    const std::size_t size = 700;
+    std::vector<void*> blocks;
+    while (RoutineFrames::Kept(size) > 0) blocks.push_back(RoutineFrames::Take(size));
+    const std::size_t startOut = RoutineFrames::Out(size);
+    int batches = 0;
+    for (std::size_t i = 0; i < 1000; ++i) {
+        const std::size_t out = RoutineFrames::Out(size);
+        const std::size_t kept = RoutineFrames::Kept(size);
+        blocks.push_back(RoutineFrames::Take(size));
+        if (kept == 0) {
+            ++batches;
+            // The blocks made beside the one taken wait in the list.
+            EXPECT_EQ(RoutineFrames::Kept(size), std::max<std::size_t>(out, 1) - 1) << "at " << out;
+        } else {
+            EXPECT_EQ(RoutineFrames::Kept(size), kept - 1) << "at " << out;
+        }
+        EXPECT_EQ(RoutineFrames::Out(size), out + 1);
+    }
+    EXPECT_LE(batches, 11) << "from " << startOut << " out";
+    for (void* block : blocks) RoutineFrames::Give(block, size);
+    EXPECT_EQ(RoutineFrames::Out(size), 0u);
+}
+
+// Past the cap a batch makes no more than the list may keep, and what comes back beyond it is freed.
+TEST(RoutineFrames, BatchesAndBlocksGivenBackKeepNoMoreThanTheCap) {
+    const std::size_t size = 1500;
+    std::vector<void*> blocks;
+    std::size_t mostKept = 0;
+    for (std::size_t i = 0; i < 3 * RoutineFrames::kKeptPerClass; ++i) {
+        blocks.push_back(RoutineFrames::Take(size));
+        mostKept = std::max(mostKept, RoutineFrames::Kept(size));
+    }
+    EXPECT_EQ(mostKept, RoutineFrames::kKeptPerClass - 1);
+    for (void* block : blocks) RoutineFrames::Give(block, size);
+    EXPECT_EQ(RoutineFrames::Kept(size), RoutineFrames::kKeptPerClass);
+    EXPECT_EQ(RoutineFrames::Out(size), 0u);
 }
 
 } // namespace

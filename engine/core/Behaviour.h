@@ -14,7 +14,7 @@ public:
     bool IsActiveAndEnabled() const { return _enabledInEffect; }
 
 protected:
-    Behaviour() = default;
+    Behaviour() { AddCoreType(CoreType::Behaviour); }
 
     virtual void OnEnable() {}
     virtual void OnDisable() {}

@@ -19,6 +19,7 @@ detail::ComponentConstruction::ComponentConstruction(SceneObject* owner_, int or
 detail::ComponentConstruction::~ComponentConstruction() { t_construction = nullptr; }
 
 Component::Component() {
+    AddCoreType(CoreType::Component);
     if (!t_construction) throw std::logic_error("Components are made with SceneObject::AddComponent<T>()");
     _owner = t_construction->owner;
     _order = t_construction->order;

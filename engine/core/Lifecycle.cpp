@@ -11,6 +11,7 @@
 #include "engine/scenes/Scenes.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 namespace engine::detail {
@@ -56,9 +57,25 @@ State& S() {
     return *state;
 }
 
+// The engine's own kinds are told by their bits, any other type by a cast.
+template <class T>
+T* As(Object* object) {
+    constexpr auto kind = std::is_same_v<T, Component>         ? Object::CoreType::Component
+                          : std::is_same_v<T, Behaviour>       ? Object::CoreType::Behaviour
+                          : std::is_same_v<T, ScriptBehaviour> ? Object::CoreType::ScriptBehaviour
+                          : std::is_same_v<T, Transform>       ? Object::CoreType::Transform
+                          : std::is_same_v<T, SceneObject>     ? Object::CoreType::SceneObject
+                                                               : Object::CoreType{};
+    if constexpr (kind == Object::CoreType{}) {
+        return dynamic_cast<T*>(object);
+    } else {
+        return object && object->Is(kind) ? static_cast<T*>(object) : nullptr;
+    }
+}
+
 template <class T>
 T* FindAs(ObjectId id) {
-    return dynamic_cast<T*>(Object::Find(id));
+    return As<T>(Object::Find(id));
 }
 
 // A list borrowed for one pass and given back with its capacity, so that steady activation changes
@@ -186,7 +203,7 @@ void Lifecycle::WakeAndEnable(std::vector<Component*>& components) {
         Component* c = FindAs<Component>(id);
         if (!c || c->_awake || c->_destroying || !c->_owner->_activeInHierarchy) continue;
         c->_awake = true;
-        if (auto* script = dynamic_cast<ScriptBehaviour*>(c)) S().awake.Add(script, c->_order, c->_sequence);
+        if (auto* script = As<ScriptBehaviour>(c)) S().awake.Add(script, c->_order, c->_sequence);
         Guard(c, [c] { c->Awake(); });
     }
     for (ObjectId id : ids) {
@@ -194,7 +211,7 @@ void Lifecycle::WakeAndEnable(std::vector<Component*>& components) {
         if (!b || !b->_awake || b->_destroying || !b->_enabled || b->_enabledInEffect) continue;
         if (!b->_owner->_activeInHierarchy) continue;
         b->_enabledInEffect = true;
-        if (auto* script = dynamic_cast<ScriptBehaviour*>(b)) {
+        if (auto* script = As<ScriptBehaviour>(b)) {
             S().enabled.Add(script, b->_order, b->_sequence);
             if (!script->_started) S().startQueue.push_back({b->_order, b->_sequence, b->Id()});
         }
@@ -205,7 +222,7 @@ void Lifecycle::WakeAndEnable(std::vector<Component*>& components) {
 void Lifecycle::DisableInEffect(Behaviour* b) {
     if (!b->_enabledInEffect) return;
     b->_enabledInEffect = false;
-    if (dynamic_cast<ScriptBehaviour*>(b)) S().enabled.Remove(b->_order, b->_sequence);
+    if (As<ScriptBehaviour>(b)) S().enabled.Remove(b->_order, b->_sequence);
     Guard(b, [b] { b->OnDisable(); });
 }
 
@@ -224,8 +241,8 @@ void Lifecycle::SetEnabled(Behaviour* b, bool enabled) {
 
 // Shared by deactivation and destruction: leaves the enabled state and stops the routines.
 void Lifecycle::Quiesce(Component* c) {
-    if (auto* b = dynamic_cast<Behaviour*>(c)) DisableInEffect(b);
-    if (auto* script = dynamic_cast<ScriptBehaviour*>(c)) script->StopAllRoutines();
+    if (auto* b = As<Behaviour>(c)) DisableInEffect(b);
+    if (auto* script = As<ScriptBehaviour>(c)) script->StopAllRoutines();
 }
 
 void Lifecycle::SetActive(SceneObject* object, bool active) {
@@ -289,14 +306,14 @@ void Lifecycle::NotifyParentChanged(Transform* transform) {
 
 void Lifecycle::DestroyComponentNow(Component* c) {
     if (c->_destroying || c->IsDestroyed()) return;
-    if (dynamic_cast<Transform*>(c)) {
+    if (As<Transform>(c)) {
         Log::Error("Destroying the transform component is not permitted; destroy the scene object instead.", c);
         return;
     }
     c->_destroying = true;
     Quiesce(c);
     if (c->_awake) Guard(c, [c] { c->OnDestroy(); });
-    if (dynamic_cast<ScriptBehaviour*>(c)) S().awake.Remove(c->_order, c->_sequence);
+    if (As<ScriptBehaviour>(c)) S().awake.Remove(c->_order, c->_sequence);
     SceneObject* owner = c->_owner;
     auto& list = owner->_components;
     auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
@@ -336,7 +353,7 @@ void Lifecycle::DestroySceneObjectNow(SceneObject* object) {
             auto* c = FindAs<Component>(id);
             if (!c) continue;
             if (c->_awake) Guard(c, [c] { c->OnDestroy(); });
-            if (dynamic_cast<ScriptBehaviour*>(c)) S().awake.Remove(c->_order, c->_sequence);
+            if (As<ScriptBehaviour>(c)) S().awake.Remove(c->_order, c->_sequence);
         }
     }
     object->_transform->DetachFromParent();

@@ -43,6 +43,18 @@ public:
     // Reads dead from the moment the object is destroyed (before its memory is freed).
     platform::runtime::LivenessToken GetLivenessToken() const final;
 
+    // What the engine's own kinds of object an object is, as bits set by their constructors: the
+    // engine's hot paths (activation, destruction) test these instead of casting, since a failed
+    // cast walks the whole type tree comparing type names.
+    enum class CoreType : std::uint8_t {
+        Component = 1,
+        Behaviour = 2,
+        ScriptBehaviour = 4,
+        Transform = 8,
+        SceneObject = 16
+    };
+    bool Is(CoreType kind) const { return (_kinds & static_cast<std::uint8_t>(kind)) != 0; }
+
 protected:
     Object();
     explicit Object(std::string name);
@@ -51,6 +63,7 @@ protected:
     virtual void DestroyNow();
     // Marks destroyed and frees the slot, so every handle reads empty from now on.
     void MarkDestroyed();
+    void AddCoreType(CoreType kind) { _kinds |= static_cast<std::uint8_t>(kind); }
 
 private:
     ObjectId _id;
@@ -61,6 +74,7 @@ private:
     std::string _name;
     HideFlags _hideFlags = HideFlags::None;
     bool _destroyed = false;
+    std::uint8_t _kinds = 0;
 };
 
 // The alive test on a raw pointer: only valid while the pointer's memory is still held by the engine

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-SceneObject::SceneObject(std::string name) : Object(std::move(name)) {}
+SceneObject::SceneObject(std::string name) : Object(std::move(name)) { AddCoreType(CoreType::SceneObject); }
 SceneObject::~SceneObject() = default;
 
 SceneObject* SceneObject::Allocate(std::string name) {

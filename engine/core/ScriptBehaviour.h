@@ -20,7 +20,7 @@ public:
     bool Started() const { return _started; }
 
 protected:
-    ScriptBehaviour() = default;
+    ScriptBehaviour() { AddCoreType(CoreType::ScriptBehaviour); }
 
     virtual void Start() {}
     virtual void FixedUpdate() {}

@@ -22,7 +22,7 @@ namespace engine {
 
 class Transform : public Component {
 public:
-    Transform() = default;
+    Transform() { AddCoreType(CoreType::Transform); }
 
     Transform* Parent() const { return _parent; }
     Transform* Root();

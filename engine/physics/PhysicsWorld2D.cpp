@@ -13,6 +13,7 @@
 #include <cmath>
 #include <exception>
 #include <stdexcept>
+#include <tuple>
 
 namespace engine::detail {
 namespace {
@@ -60,6 +61,8 @@ PhysicsWorld2D::PhysicsWorld2D() : _world(b2Vec2(0.0f, 0.0f)) {
     _matrix.fill(0xFFFFFFFFu);
     _previous.reserve(64);
     _current.reserve(64);
+    _sorted.reserve(64);
+    _order.reserve(64);
     _found.reserve(64);
 }
 
@@ -242,8 +245,9 @@ void PhysicsWorld2D::Sync() {
         if (_found.capacity() < 3 * colliders) _found.reserve(3 * colliders);
         if (_sweep.capacity() < 3 * colliders) _sweep.reserve(3 * colliders);
         if (_ghostFixtures.capacity() < 3 * colliders) _ghostFixtures.reserve(3 * colliders);
-        for (std::vector<Pair>* pairs : {&_previous, &_current})
+        for (std::vector<Pair>* pairs : {&_previous, &_current, &_sorted})
             if (pairs->capacity() < 2 * colliders) pairs->reserve(2 * colliders);
+        if (_order.capacity() < 2 * colliders) _order.reserve(2 * colliders);
         if (_events.capacity() < 4 * colliders) _events.reserve(4 * colliders);
     }
     const b2Vec2 g = ToB2(gravity);
@@ -640,22 +644,27 @@ void PhysicsWorld2D::GatherContacts() {
         if (c->IsTouching() && c->IsEnabled()) AddSolidContact(*c);
     }
     ScanTriggers();
-    auto key = [](const Pair& p) { return std::tuple(p.first, p.second, p.trigger); };
-    std::sort(_current.begin(), _current.end(), [&](const Pair& a, const Pair& b) { return key(a) < key(b); });
+    _order.clear();
+    for (std::size_t i = 0; i < _current.size(); ++i)
+        _order.push_back({_current[i].first, _current[i].second, _current[i].trigger, static_cast<std::uint32_t>(i)});
+    // Found order breaks ties: a capsule's pieces merge in the order they were met.
+    std::sort(_order.begin(), _order.end(), [](const PairOrder& a, const PairOrder& b) {
+        return std::tie(a.first, a.second, a.trigger, a.index) < std::tie(b.first, b.second, b.trigger, b.index);
+    });
     // One pair per two colliders: a capsule's pieces merge.
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < _current.size(); ++i) {
-        if (out > 0 && key(_current[out - 1]) == key(_current[i])) {
-            Pair& into = _current[out - 1];
-            const Pair& from = _current[i];
+    _sorted.clear();
+    for (std::size_t i = 0; i < _order.size(); ++i) {
+        const Pair& from = _current[_order[i].index];
+        if (i > 0 && _order[i - 1].first == _order[i].first && _order[i - 1].second == _order[i].second &&
+            _order[i - 1].trigger == _order[i].trigger) {
+            Pair& into = _sorted.back();
             for (std::size_t k = 0; k < from.contactCount && into.contactCount < Collision2D::kMaxContacts; ++k)
                 into.contacts[into.contactCount++] = from.contacts[k];
             continue;
         }
-        if (out != i) _current[out] = _current[i];
-        ++out;
+        _sorted.push_back(from);
     }
-    _current.resize(out);
+    std::swap(_current, _sorted);
 }
 
 void PhysicsWorld2D::AddSolidContact(b2Contact& contact) {

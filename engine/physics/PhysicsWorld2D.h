@@ -251,6 +251,15 @@ private:
     std::vector<std::pair<std::uint64_t, std::uint64_t>> _ignored; // sorted
     std::vector<Pair> _previous;
     std::vector<Pair> _current;
+    // The order of the step's pairs, sorted by key (the pairs themselves are large to move).
+    struct PairOrder {
+        std::uint64_t first;
+        std::uint64_t second;
+        bool trigger;
+        std::uint32_t index;
+    };
+    std::vector<PairOrder> _order;
+    std::vector<Pair> _sorted;
     std::vector<Event> _events;
     std::vector<Handler> _handlers;
     std::vector<const b2Fixture*> _found;

@@ -5,6 +5,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 
 #include <thread>
 #include <unordered_set>
@@ -129,6 +130,30 @@ TEST_F(Objects, AChildMovesToItsParentsScene) {
     Scenes::DontDestroyOnLoad(child);
     EXPECT_FALSE(child->IsKeptAcrossLoads());
     EXPECT_EQ(capture.Entries().size(), 1u);
+}
+
+TEST_F(Objects, EachObjectCarriesTheCoreTypesItIs) {
+    using T = Object::CoreType;
+    SceneObject* o = SceneObject::CreateWith<RectTransform>("o");
+    struct Case {
+        const char* name;
+        const Object* object;
+        bool component, behaviour, script, transform, sceneObject;
+    };
+    const Case cases[] = {
+        {"scene object", o, false, false, false, false, true},
+        {"transform", SceneObject::Create("t")->GetTransform(), true, false, false, true, false},
+        {"rect transform", o->GetTransform(), true, false, false, true, false},
+        {"script behaviour with an interface", o->AddComponent<Greeter>(), true, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.object->Is(T::Component), c.component);
+        EXPECT_EQ(c.object->Is(T::Behaviour), c.behaviour);
+        EXPECT_EQ(c.object->Is(T::ScriptBehaviour), c.script);
+        EXPECT_EQ(c.object->Is(T::Transform), c.transform);
+        EXPECT_EQ(c.object->Is(T::SceneObject), c.sceneObject);
+    }
 }
 
 TEST_F(Objects, LayersAreZeroToThirtyOne) {

@@ -1,5 +1,6 @@
 #include "engine/core/Transform.h"
 
+#include "engine/core/ComponentChanges.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scenes/Scenes.h"
@@ -56,6 +57,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
     DetachFromParent();
     _parent = parent;
+    ComponentChanges::Note();
     // The parents' callbacks below may read this transform's world values already.
     MarkWorldChanged();
     if (parent) {

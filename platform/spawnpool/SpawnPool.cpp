@@ -3,6 +3,7 @@
 #include "platform/spawnpool/ISpawnable.h"
 #include "platform/spawnpool/SpawnPools.h"
 
+#include "engine/core/ComponentChanges.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -57,8 +58,10 @@ Transform* SpawnPool::Spawn(Transform* templateTransform, engine::Vector3 positi
         pool = &CreateTemplatePool(std::move(made));
     }
     Transform* instance = nullptr;
+    TemplatePool::Copy copy;
     while (!instance && !pool->_despawned.empty()) {
-        instance = pool->_despawned.back().Get();
+        copy = pool->_despawned.back();
+        instance = copy.transform.Get();
         pool->_despawned.pop_back();
     }
     if (instance) {
@@ -67,11 +70,14 @@ Transform* SpawnPool::Spawn(Transform* templateTransform, engine::Vector3 positi
         instance->SetPositionAndRotation(position, rotation);
     } else {
         instance = NewCopy(*pool, position, rotation);
+        copy = TemplatePool::Copy(instance);
     }
-    // Listed before it wakes, so that its OnEnable may already ask for a delayed despawn.
-    pool->_spawned.emplace_back(instance);
+    FindListeners(*instance->GetSceneObject(), copy.listeners);
+    // Listed before it wakes, so that its OnEnable may already ask for a delayed despawn. The list may
+    // change while it wakes: the copy's listeners are told from the local record.
+    pool->_spawned.push_back(copy);
     instance->GetSceneObject()->SetActive(true);
-    Notify(*instance->GetSceneObject(), true);
+    Notify(*instance->GetSceneObject(), copy.listeners, true);
     return instance;
 }
 
@@ -79,14 +85,17 @@ bool SpawnPool::Despawn(Transform* instance) {
     if (!engine::IsAlive(instance)) return false;
     for (const auto& pool : _pools) {
         auto& spawned = pool->_spawned;
-        auto it = std::find(spawned.begin(), spawned.end(), instance);
+        auto it = std::find_if(spawned.begin(), spawned.end(),
+                               [&](const TemplatePool::Copy& c) { return c.transform == instance; });
         if (it == spawned.end()) continue;
+        TemplatePool::Copy copy = *it;
         *it = spawned.back();
         spawned.pop_back();
-        pool->_despawned.emplace_back(instance);
+        FindListeners(*instance->GetSceneObject(), copy.listeners);
+        pool->_despawned.push_back(copy);
         std::erase_if(_delayed, [&](const DelayedDespawn& d) { return d.instance == instance; });
         if (instance->Parent() != Group()) instance->SetParent(Group(), false);
-        Notify(*instance->GetSceneObject(), false);
+        Notify(*instance->GetSceneObject(), copy.listeners, false);
         instance->GetSceneObject()->SetActive(false);
         return true;
     }
@@ -98,7 +107,7 @@ void SpawnPool::DespawnAll() {
         auto& spawned = pool->_spawned;
         // Each despawn takes the copy out of the list; a copy destroyed meanwhile is dropped.
         while (!spawned.empty()) {
-            Transform* instance = spawned.back().Get();
+            Transform* instance = spawned.back().transform.Get();
             if (!Despawn(instance)) spawned.pop_back();
         }
     }
@@ -145,7 +154,7 @@ void SpawnPool::DestroyCopies() {
     for (const auto& pool : _pools) {
         for (auto* list : {&pool->_spawned, &pool->_despawned}) {
             for (const auto& copy : *list) {
-                if (Transform* t = copy.Get()) engine::Object::Destroy(t->GetSceneObject());
+                if (Transform* t = copy.transform.Get()) engine::Object::Destroy(t->GetSceneObject());
             }
             list->clear();
         }
@@ -161,8 +170,52 @@ Transform* SpawnPool::NewCopy(TemplatePool& pool, engine::Vector3 position, engi
     return copy->GetTransform();
 }
 
+void SpawnPool::FindListeners(engine::SceneObject& object, TemplatePool::Listeners& listeners) {
+    const std::uint64_t stamp = engine::ComponentChanges::Stamp();
+    if (listeners.stamp == stamp) return;
+    listeners.stamp = stamp;
+    listeners.count = 0;
+    listeners.more = false;
+    auto visit = [&listeners](auto& self, engine::SceneObject& o) -> void {
+        for (std::size_t i = 0; i < o.ComponentCount() && !listeners.more; ++i) {
+            engine::Component* component = o.GetComponentAt(i);
+            auto* listener = dynamic_cast<ISpawnable*>(component);
+            if (!listener) continue;
+            if (listeners.count == TemplatePool::Listeners::kKept) {
+                listeners.more = true;
+                return;
+            }
+            listeners.components[listeners.count] = component;
+            listeners.listeners[listeners.count] = listener;
+            ++listeners.count;
+        }
+        const Transform& t = *o.GetTransform();
+        for (std::size_t i = 0; i < t.ChildCount() && !listeners.more; ++i)
+            self(self, *t.GetChild(i)->GetSceneObject());
+    };
+    visit(visit, object);
+}
+
+void SpawnPool::Notify(engine::SceneObject& object, TemplatePool::Listeners& listeners, bool spawned) {
+    // A listener woken by the activation may have added components or children.
+    FindListeners(object, listeners);
+    if (listeners.more) {
+        NotifyAll(object, spawned);
+        return;
+    }
+    for (std::size_t i = 0; i < listeners.count; ++i) {
+        engine::Component* component = listeners.components[i].Get();
+        if (!component) continue;
+        try {
+            spawned ? listeners.listeners[i]->OnSpawned(*this) : listeners.listeners[i]->OnDespawned(*this);
+        } catch (...) {
+            engine::Log::Exception(std::current_exception(), component);
+        }
+    }
+}
+
 // A listener that throws keeps the others from nothing: it is logged.
-void SpawnPool::Notify(engine::SceneObject& object, bool spawned) {
+void SpawnPool::NotifyAll(engine::SceneObject& object, bool spawned) {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         auto* listener = dynamic_cast<ISpawnable*>(object.GetComponentAt(i));
         if (!listener) continue;
@@ -173,7 +226,7 @@ void SpawnPool::Notify(engine::SceneObject& object, bool spawned) {
         }
     }
     const Transform& t = *object.GetTransform();
-    for (std::size_t i = 0; i < t.ChildCount(); ++i) Notify(*t.GetChild(i)->GetSceneObject(), spawned);
+    for (std::size_t i = 0; i < t.ChildCount(); ++i) NotifyAll(*t.GetChild(i)->GetSceneObject(), spawned);
 }
 
 } // namespace platform::spawnpool

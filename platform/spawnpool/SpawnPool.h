@@ -61,7 +61,10 @@ private:
     // Destroys every copy, handed out or waiting, and drops the template pools.
     void DestroyCopies();
     engine::Transform* NewCopy(TemplatePool& pool, engine::Vector3 position, engine::Quaternion rotation);
-    void Notify(engine::SceneObject& object, bool spawned);
+    // Tells the copy's listeners, found again first when components or parents changed since.
+    void Notify(engine::SceneObject& object, TemplatePool::Listeners& listeners, bool spawned);
+    static void FindListeners(engine::SceneObject& object, TemplatePool::Listeners& listeners);
+    void NotifyAll(engine::SceneObject& object, bool spawned);
     static void DespawnDue(void* pool);
 
     struct DelayedDespawn {

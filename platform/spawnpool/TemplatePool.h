@@ -6,11 +6,14 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace platform::spawnpool {
 
+class ISpawnable;
 class SpawnPool;
 
 class TemplatePool {
@@ -37,9 +40,26 @@ private:
 
     engine::Ref<engine::Transform> _template;
     SpawnPool* _owner = nullptr;
+    // The components of a copy and of its children that hear spawns, in the order they are told, as
+    // found while the component-changes stamp was `stamp`: finding them costs a cast per component,
+    // and a pool hands its copies out and takes them back many times a frame.
+    struct Listeners {
+        static constexpr std::size_t kKept = 4;
+        std::uint64_t stamp = 0; // 0: not yet found
+        std::size_t count = 0;
+        bool more = false; // more than kKept: the copy is searched each time
+        std::array<engine::Ref<engine::Component>, kKept> components{};
+        std::array<ISpawnable*, kKept> listeners{};
+    };
+    struct Copy {
+        Copy() = default;
+        explicit Copy(engine::Transform* copy) : transform(copy) {}
+        engine::Ref<engine::Transform> transform;
+        Listeners listeners;
+    };
     // Destroyed copies read as empty and are dropped when met.
-    std::vector<engine::Ref<engine::Transform>> _spawned;
-    std::vector<engine::Ref<engine::Transform>> _despawned;
+    std::vector<Copy> _spawned;
+    std::vector<Copy> _despawned;
 };
 
 } // namespace platform::spawnpool

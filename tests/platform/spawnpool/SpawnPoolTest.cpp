@@ -48,6 +48,17 @@ struct Listener : engine::ScriptBehaviour, ISpawnable {
 
 ENGINE_REGISTER_TYPE(Listener, "Tests.Spawn.Listener", "Tests", engine::ScriptBehaviour);
 
+// Records what it hears under its label.
+struct Labelled : engine::ScriptBehaviour, ISpawnable {
+    template <class V>
+    void Fields(V&) {}
+    std::string label;
+    void OnSpawned(SpawnPool&) override { Heard().push_back("spawned:" + label); }
+    void OnDespawned(SpawnPool&) override { Heard().push_back("despawned:" + label); }
+};
+
+ENGINE_REGISTER_TYPE(Labelled, "Tests.Spawn.Labelled", "Tests", engine::ScriptBehaviour);
+
 class SpawnPoolTest : public engine::test::EngineTest {
 protected:
     SpawnPoolTest() {
@@ -136,6 +147,36 @@ TEST_F(SpawnPoolTest, SpawnReusesAWaitingCopyAtThePlaceAndDespawnTakesItBack) {
     EXPECT_EQ(second->Position(), Vector3(4, 0, 0));
     EXPECT_EQ(second->Parent(), owner->GetTransform());
     EXPECT_EQ(bullets.SpawnedCount(), 2u);
+}
+
+TEST_F(SpawnPoolTest, ListenersAddedToACopyOrMovedUnderItLaterAreToldInOrderHoweverMany) {
+    SpawnPool& pool = SpawnPools::Create("Bullets", *owner);
+    pool.CreateTemplatePool(PoolOf(bullet, 1));
+    SceneObject* moved = SceneObject::Create("Moved");
+    moved->AddComponent<Labelled>()->label = "moved";
+    Transform* copy = pool.Spawn(bullet->GetTransform(), {}, engine::Quaternion::Identity());
+    pool.Despawn(copy);
+    ASSERT_EQ(Heard(), (std::vector<std::string>{"spawned:Bullets:active", "despawned:Bullets:active"}));
+
+    auto heard = [&](bool spawn) {
+        Heard().clear();
+        if (spawn)
+            EXPECT_EQ(pool.Spawn(bullet->GetTransform(), {}, engine::Quaternion::Identity()), copy);
+        else
+            EXPECT_TRUE(pool.Despawn(copy));
+        return Heard();
+    };
+    // Moved under the copy: no component joined anything.
+    moved->GetTransform()->SetParent(copy, false);
+    EXPECT_EQ(heard(true), (std::vector<std::string>{"spawned:Bullets:active", "spawned:moved"}));
+    copy->GetSceneObject()->AddComponent<Labelled>()->label = "root";
+    EXPECT_EQ(heard(false),
+              (std::vector<std::string>{"despawned:root", "despawned:Bullets:active", "despawned:moved"}));
+    for (const char* label : {"a", "b", "c"}) moved->AddComponent<Labelled>()->label = label;
+    EXPECT_EQ(heard(true), (std::vector<std::string>{"spawned:root", "spawned:Bullets:active", "spawned:moved",
+                                                     "spawned:a", "spawned:b", "spawned:c"}));
+    engine::Object::DestroyImmediate(moved);
+    EXPECT_EQ(heard(false), (std::vector<std::string>{"despawned:root", "despawned:Bullets:active"}));
 }
 
 TEST_F(SpawnPoolTest, ATemplateWithoutAPoolGetsOneAndADestroyedCopyIsSkipped) {

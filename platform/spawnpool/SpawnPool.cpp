@@ -31,12 +31,15 @@ TemplatePool& SpawnPool::CreateTemplatePool(std::unique_ptr<TemplatePool> pool) 
     _pools.push_back(std::move(pool));
     const auto count = static_cast<std::size_t>(std::max(0, added.preloadAmount));
     added._spawned.reserve(count);
+    added._spawnedListeners.reserve(count);
     added._despawned.reserve(count);
+    added._despawnedListeners.reserve(count);
     const Transform& original = *added.Template();
     for (std::size_t i = 0; i < count; ++i) {
         Transform* copy = NewCopy(added, original.Position(), original.Rotation());
         copy->GetSceneObject()->SetActive(false);
         added._despawned.emplace_back(copy);
+        added._despawnedListeners.emplace_back();
     }
     return added;
 }
@@ -58,11 +61,12 @@ Transform* SpawnPool::Spawn(Transform* templateTransform, engine::Vector3 positi
         pool = &CreateTemplatePool(std::move(made));
     }
     Transform* instance = nullptr;
-    TemplatePool::Copy copy;
+    TemplatePool::Listeners listeners;
     while (!instance && !pool->_despawned.empty()) {
-        copy = pool->_despawned.back();
-        instance = copy.transform.Get();
+        instance = pool->_despawned.back().Get();
+        listeners = pool->_despawnedListeners.back();
         pool->_despawned.pop_back();
+        pool->_despawnedListeners.pop_back();
     }
     if (instance) {
         // A new life: a despawn still waiting from a request made while it waited does not cut it short.
@@ -70,14 +74,15 @@ Transform* SpawnPool::Spawn(Transform* templateTransform, engine::Vector3 positi
         instance->SetPositionAndRotation(position, rotation);
     } else {
         instance = NewCopy(*pool, position, rotation);
-        copy = TemplatePool::Copy(instance);
+        listeners = {};
     }
-    FindListeners(*instance->GetSceneObject(), copy.listeners);
+    FindListeners(*instance->GetSceneObject(), listeners);
     // Listed before it wakes, so that its OnEnable may already ask for a delayed despawn. The list may
     // change while it wakes: the copy's listeners are told from the local record.
-    pool->_spawned.push_back(copy);
+    pool->_spawned.emplace_back(instance);
+    pool->_spawnedListeners.push_back(listeners);
     instance->GetSceneObject()->SetActive(true);
-    Notify(*instance->GetSceneObject(), copy.listeners, true);
+    Notify(*instance->GetSceneObject(), listeners, true);
     return instance;
 }
 
@@ -85,17 +90,21 @@ bool SpawnPool::Despawn(Transform* instance) {
     if (!engine::IsAlive(instance)) return false;
     for (const auto& pool : _pools) {
         auto& spawned = pool->_spawned;
-        auto it = std::find_if(spawned.begin(), spawned.end(),
-                               [&](const TemplatePool::Copy& c) { return c.transform == instance; });
+        auto it = std::find(spawned.begin(), spawned.end(), instance);
         if (it == spawned.end()) continue;
-        TemplatePool::Copy copy = *it;
+        auto& heard = pool->_spawnedListeners;
+        const auto at = static_cast<std::size_t>(it - spawned.begin());
+        TemplatePool::Listeners listeners = heard[at];
         *it = spawned.back();
         spawned.pop_back();
-        FindListeners(*instance->GetSceneObject(), copy.listeners);
-        pool->_despawned.push_back(copy);
+        heard[at] = heard.back();
+        heard.pop_back();
+        FindListeners(*instance->GetSceneObject(), listeners);
+        pool->_despawned.emplace_back(instance);
+        pool->_despawnedListeners.push_back(listeners);
         std::erase_if(_delayed, [&](const DelayedDespawn& d) { return d.instance == instance; });
         if (instance->Parent() != Group()) instance->SetParent(Group(), false);
-        Notify(*instance->GetSceneObject(), copy.listeners, false);
+        Notify(*instance->GetSceneObject(), listeners, false);
         instance->GetSceneObject()->SetActive(false);
         return true;
     }
@@ -107,8 +116,11 @@ void SpawnPool::DespawnAll() {
         auto& spawned = pool->_spawned;
         // Each despawn takes the copy out of the list; a copy destroyed meanwhile is dropped.
         while (!spawned.empty()) {
-            Transform* instance = spawned.back().transform.Get();
-            if (!Despawn(instance)) spawned.pop_back();
+            Transform* instance = spawned.back().Get();
+            if (!Despawn(instance)) {
+                spawned.pop_back();
+                pool->_spawnedListeners.pop_back();
+            }
         }
     }
 }
@@ -154,10 +166,12 @@ void SpawnPool::DestroyCopies() {
     for (const auto& pool : _pools) {
         for (auto* list : {&pool->_spawned, &pool->_despawned}) {
             for (const auto& copy : *list) {
-                if (Transform* t = copy.transform.Get()) engine::Object::Destroy(t->GetSceneObject());
+                if (Transform* t = copy.Get()) engine::Object::Destroy(t->GetSceneObject());
             }
             list->clear();
         }
+        pool->_spawnedListeners.clear();
+        pool->_despawnedListeners.clear();
     }
     _pools.clear();
     _delayed.clear();

@@ -5,8 +5,7 @@
 namespace platform::spawnpool {
 
 bool TemplatePool::IsSpawned(const engine::Transform* instance) const {
-    return instance &&
-           std::any_of(_spawned.begin(), _spawned.end(), [&](const Copy& s) { return s.transform == instance; });
+    return instance && std::any_of(_spawned.begin(), _spawned.end(), [&](const auto& s) { return s == instance; });
 }
 
 } // namespace platform::spawnpool

@@ -51,15 +51,12 @@ private:
         std::array<engine::Ref<engine::Component>, kKept> components{};
         std::array<ISpawnable*, kKept> listeners{};
     };
-    struct Copy {
-        Copy() = default;
-        explicit Copy(engine::Transform* copy) : transform(copy) {}
-        engine::Ref<engine::Transform> transform;
-        Listeners listeners;
-    };
-    // Destroyed copies read as empty and are dropped when met.
-    std::vector<Copy> _spawned;
-    std::vector<Copy> _despawned;
+    // Destroyed copies read as empty and are dropped when met. Each list has its copies' listeners
+    // beside it, index for index (apart, so that a search for a copy reads only the handles).
+    std::vector<engine::Ref<engine::Transform>> _spawned;
+    std::vector<Listeners> _spawnedListeners;
+    std::vector<engine::Ref<engine::Transform>> _despawned;
+    std::vector<Listeners> _despawnedListeners;
 };
 
 } // namespace platform::spawnpool

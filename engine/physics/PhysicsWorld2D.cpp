@@ -729,14 +729,16 @@ void PhysicsWorld2D::ScanTriggers() {
         for (int i = 0; i < e.fixtureCount; ++i) {
             const b2Fixture* f = e.fixtures[static_cast<std::size_t>(i)];
             if (!InWorld(*f->GetBody())) continue;
-            b2AABB box = BoxOf(*f);
+            SweepItem& item = _sweep.emplace_back();
+            item.held = BoxOf(*f);
+            item.box = item.held;
+            item.fixture = f;
+            item.entry = &e;
             if (e.trigger) {
-                b2AABB own;
-                f->GetShape()->ComputeAABB(&own, f->GetBody()->GetTransform(), 0);
-                box.Combine(own);
+                f->GetShape()->ComputeAABB(&item.own, f->GetBody()->GetTransform(), 0);
+                item.box.Combine(item.own);
                 anyTrigger = true;
             }
-            _sweep.push_back({box, f, &e});
         }
     }
     if (!anyTrigger) return;
@@ -753,11 +755,8 @@ void PhysicsWorld2D::ScanTriggers() {
             const bool aScans = a.entry->trigger && (!b.entry->trigger || a.entry->sequence < b.entry->sequence);
             const SweepItem& scanner = aScans ? a : b;
             const SweepItem& other = aScans ? b : a;
-            b2AABB box;
-            scanner.fixture->GetShape()->ComputeAABB(&box, scanner.fixture->GetBody()->GetTransform(), 0);
-            const b2AABB otherBox = BoxOf(*other.fixture);
-            if (!b2TestOverlap(box, otherBox)) continue;
-            AddTriggerPair(*scanner.entry, *scanner.fixture, box, *other.entry, *other.fixture, otherBox);
+            if (!b2TestOverlap(scanner.own, other.held)) continue;
+            AddTriggerPair(*scanner.entry, *scanner.fixture, scanner.own, *other.entry, *other.fixture, other.held);
         }
     }
 }

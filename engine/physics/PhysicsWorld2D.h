@@ -215,9 +215,12 @@ private:
     void WriteTransforms();
     void GatherContacts();
     void ScanTriggers();
-    // One fixture of the trigger scan's sweep: its box (where it may be) along x and y.
+    // One fixture of the trigger scan's sweep: its box (where it may be) along x and y, the box the
+    // exact tests take (its proxy's, or a ghost's shape's) and, for a trigger, its shape's own box.
     struct SweepItem {
         b2AABB box;
+        b2AABB held;
+        b2AABB own;
         const b2Fixture* fixture = nullptr;
         const ColliderEntry* entry = nullptr;
     };

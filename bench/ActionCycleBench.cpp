@@ -13,8 +13,8 @@
 #include "engine/routines/RoutineHandle.h"
 #include "engine/routines/Waits.h"
 #include "engine/scenes/Scenes.h"
-#include "platform/runtime/Delegate.h"
-#include "platform/signals/Signal.h"
+#include "base/runtime/Delegate.h"
+#include "base/signals/Signal.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,8 +29,8 @@ constexpr int kActions = 50;
 constexpr int kWarmUpFrames = 200;
 
 struct Avatar {
-    platform::signals::Signal<std::optional<float>> attackStarted;
-    std::array<platform::signals::Signal<>, 4> triggers;
+    base::signals::Signal<std::optional<float>> attackStarted;
+    std::array<base::signals::Signal<>, 4> triggers;
 };
 
 class CyclingAction : public engine::ScriptBehaviour {
@@ -47,8 +47,8 @@ protected:
     }
 
 private:
-    using Trigger = platform::signals::Signal<>::Callback;
-    using Timed = platform::signals::Signal<std::optional<float>>::Callback;
+    using Trigger = base::signals::Signal<>::Callback;
+    using Timed = base::signals::Signal<std::optional<float>>::Callback;
 
     void OnTrigger() {}
     void OnTimed(std::optional<float>) {}

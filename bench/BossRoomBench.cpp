@@ -44,7 +44,7 @@ namespace {
 
 using namespace quarnis;
 using autoplay::test::AutoplayGame;
-using Plain = platform::signals::Signal<>::Callback;
+using Plain = base::signals::Signal<>::Callback;
 
 constexpr int kWarmUp = 600;
 constexpr int kFrames = 3000;
@@ -90,10 +90,10 @@ struct BossRoom {
         run->RunStarted().AddListener(Plain::FromLambda([] { StartAtTheBoss(); }));
         run->EnemyAwaken().AddListener(
             IGameLevelManager::EnemySignal::Callback::FromLambda([](Enemy* enemy) { MakeUndying(enemy); }));
-        run->EnemyTookDamage().AddListener(platform::signals::Signal<Enemy*, DamageInfo>::Callback::FromLambda(
+        run->EnemyTookDamage().AddListener(base::signals::Signal<Enemy*, DamageInfo>::Callback::FromLambda(
             [this](Enemy*, DamageInfo) { ++enemyHits; }));
         run->PlayerTookDamage().AddListener(
-            platform::signals::Signal<DamageInfo>::Callback::FromLambda([this](DamageInfo) { ++playerHits; }));
+            base::signals::Signal<DamageInfo>::Callback::FromLambda([this](DamageInfo) { ++playerHits; }));
         AutoplayGame::PressStartRun();
         if (!game.RunUntil([this] { return run->IsLevelPlaying(); }, 1200))
             throw std::runtime_error("no room began to play after the start");

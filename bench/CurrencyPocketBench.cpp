@@ -8,7 +8,7 @@
 #include "economy/records/CurrencyChange.h"
 #include "economy/records/CurrencyDefinitionInt.h"
 #include "engine/assets/Asset.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 #include <benchmark/benchmark.h>
 

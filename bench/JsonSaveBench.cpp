@@ -2,10 +2,10 @@
 // written and read through the JSON serializer, beside nlohmann-json dumping and parsing the same text.
 // The figure to keep low is the ratio of the two, printed at the end.
 
-#include "platform/json/JsonSerializer.h"
-#include "platform/json/JsonTypeRegistration.h"
-#include "platform/runtime/DateTime.h"
-#include "platform/runtime/TimeSpan.h"
+#include "base/json/JsonSerializer.h"
+#include "base/json/JsonTypeRegistration.h"
+#include "base/runtime/DateTime.h"
+#include "base/runtime/TimeSpan.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -19,9 +19,9 @@
 
 namespace {
 
-using platform::runtime::DateTime;
-using platform::runtime::DateTimeKind;
-using platform::runtime::TimeSpan;
+using base::runtime::DateTime;
+using base::runtime::DateTimeKind;
+using base::runtime::TimeSpan;
 
 struct Scrambled {
     long long v = 0;
@@ -110,10 +110,10 @@ Save MakeSave() {
     return save;
 }
 
-const platform::json::JsonSerializer& Serializer() {
-    static const platform::json::JsonSerializer serializer = [] {
-        platform::json::JsonSerializer s;
-        s.Settings().TypeNames = platform::json::TypeNameHandling::Auto;
+const base::json::JsonSerializer& Serializer() {
+    static const base::json::JsonSerializer serializer = [] {
+        base::json::JsonSerializer s;
+        s.Settings().TypeNames = base::json::TypeNameHandling::Auto;
         return s;
     }();
     return serializer;

@@ -210,7 +210,7 @@ void BM_PlayerVolleyFrame(benchmark::State& state) {
     long long allocations = 0;
     long long fired = 0;
     room.weapon->ProjectileSpawned.AddListener(
-        platform::signals::Signal<AProjectile*>::Callback::FromLambda([&fired](AProjectile*) { ++fired; }));
+        base::signals::Signal<AProjectile*>::Callback::FromLambda([&fired](AProjectile*) { ++fired; }));
     for (auto _ : state) {
         bench::ResetAllocations();
         room.driver.Step();

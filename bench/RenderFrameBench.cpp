@@ -20,7 +20,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderRecord.h"
 #include "engine/scenes/Scenes.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <benchmark/benchmark.h>
 
@@ -155,7 +155,7 @@ void AvatarFrame(benchmark::State& state) {
         avatar->AttackStarted().AddListener(
             quarnis::AvatarConfig::TimedSignal::Callback::Bind(&listener, &AvatarListener::Started));
         avatar->AttackStopped().AddListener(
-            platform::signals::Signal<>::Callback::Bind(&listener, &AvatarListener::Stopped));
+            base::signals::Signal<>::Callback::Bind(&listener, &AvatarListener::Stopped));
         auto* animator = object->AddComponent<engine::Animator>();
         animator->SetController(MakeOverride(unit));
         animator->SetBool("Shoot", true);

@@ -134,7 +134,7 @@ void BM_RoomLoad(benchmark::State& state) {
         selector->spawnerManager = screen->AddComponent<quarnis::UnitSpawnerManager>();
 
         bool prepared = false;
-        run.levelPrepared.AddListener(platform::signals::Signal<const quarnis::RoomInfo*>::Callback::FromLambda(
+        run.levelPrepared.AddListener(base::signals::Signal<const quarnis::RoomInfo*>::Callback::FromLambda(
             [&prepared](const quarnis::RoomInfo*) { prepared = true; }));
         long long allocations = 0;
         int enemies = 0;

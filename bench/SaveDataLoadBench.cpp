@@ -21,7 +21,7 @@
 #include "runs/worlds/WorldProgressionSO.h"
 
 #include "engine/core/Application.h"
-#include "platform/runtime/DateTime.h"
+#include "base/runtime/DateTime.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -48,10 +48,10 @@ void Fill(quarnis::AppDataSO& app) {
         app.RegisterSpecialOfferBought("special_offer_" + id);
         app.RegisterSpecialOfferShown("special_offer_" + id);
         app.RegisterSpecialOfferStarted("special_offer_" + id);
-        app.SetSubscriptionExpiration("subscription_" + id, platform::runtime::DateTime(2026, 1 + i % 12, 1 + i % 28));
+        app.SetSubscriptionExpiration("subscription_" + id, base::runtime::DateTime(2026, 1 + i % 12, 1 + i % 28));
         for (int k = 0; k < 3; ++k)
             app.SetConditionalOfferBoughtTimeStamp("chapter_pack_" + id,
-                                                   platform::runtime::DateTime(2025, 1 + k, 1 + i % 28));
+                                                   base::runtime::DateTime(2025, 1 + k, 1 + i % 28));
         app.RegisterChestOffer("timed_chest_" + id, "chest_offer_" + id);
     }
 }

@@ -49,7 +49,7 @@ void Fill(ShapesSave& save) {
     save.gems = 1234;
     save.coins = 987654321;
     save.energy = 12.5;
-    save.lastLogin = platform::runtime::DateTime(2024, 3, 5, 14, 7, 9, platform::runtime::DateTimeKind::Utc);
+    save.lastLogin = base::runtime::DateTime(2024, 3, 5, 14, 7, 9, base::runtime::DateTimeKind::Utc);
 }
 
 struct World {

@@ -84,7 +84,7 @@ void BM_OcclusionRoundTrip(benchmark::State& state) {
     engine::HeadlessDriver driver(0.02f);
     quarnis::ScreenManager* screens = BuildWorld(driver);
     screens->ActiveSceneController()->OcclusionMode = quarnis::ScreenOcclusionMode::Hide;
-    platform::signals::Signal<bool>& occlusion = screens->GetWindowManager()->ViewOcclusionChangeSignal();
+    base::signals::Signal<bool>& occlusion = screens->GetWindowManager()->ViewOcclusionChangeSignal();
     occlusion.Dispatch(true);
     occlusion.Dispatch(false);
     bench::ResetAllocations();

@@ -6,8 +6,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/scenes/Scenes.h"
-#include "platform/runtime/Delegate.h"
-#include "platform/signals/Signal.h"
+#include "base/runtime/Delegate.h"
+#include "base/signals/Signal.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,8 +28,8 @@ public:
 
 template <class L>
 void MeasureDispatch(benchmark::State& state, const std::array<L*, 4>& listeners) {
-    platform::signals::Signal<int> signal;
-    for (L* l : listeners) signal.AddListener(platform::runtime::Delegate<void(int)>::Bind(l, &L::OnValue));
+    base::signals::Signal<int> signal;
+    for (L* l : listeners) signal.AddListener(base::runtime::Delegate<void(int)>::Bind(l, &L::OnValue));
     int value = 0;
     const long long before = bench::Allocations();
     for (auto _ : state) {

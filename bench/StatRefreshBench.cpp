@@ -84,7 +84,7 @@ struct StatWorld {
                 std::make_unique<Owner>("Skill 'bench" + std::to_string(i) + "'", stats[(i * 3) % kStats]));
             Owner* owner = owners.back().get();
             manager->AttributeRefreshRequested.AddListener(
-                platform::signals::Signal<>::Callback::Bind(owner, &Owner::Apply));
+                base::signals::Signal<>::Callback::Bind(owner, &Owner::Apply));
         }
         for (int i = 0; i < kDisplays; ++i) {
             engine::SceneObject* object = engine::SceneObject::Create("Display" + std::to_string(i));

@@ -10,8 +10,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "platform/runtime/Clock.h"
-#include "platform/runtime/DateTime.h"
+#include "base/runtime/Clock.h"
+#include "base/runtime/DateTime.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -35,8 +35,8 @@ struct TimerWorld {
         engine::World::Reset();
         engine::Application::SetPersistentDataPath(folder.string());
         std::ofstream(folder / "device-id") << "benchdevice0001\n";
-        platform::runtime::DateTime::SetClock(std::make_shared<platform::runtime::ManualClock>(
-            platform::runtime::DateTime(2026, 3, 2, 7, 0, 0, platform::runtime::DateTimeKind::Utc)));
+        base::runtime::DateTime::SetClock(std::make_shared<base::runtime::ManualClock>(
+            base::runtime::DateTime(2026, 3, 2, 7, 0, 0, base::runtime::DateTimeKind::Utc)));
         engine::SceneObject::Create("Game")->AddComponent<quarnis::DefaultGame>();
         service = engine::SceneObject::Create("Timers")->AddComponent<quarnis::LocalTimerManager>();
         for (int i = 0; i < timers; ++i) {
@@ -45,7 +45,7 @@ struct TimerWorld {
     }
     ~TimerWorld() {
         engine::World::Reset();
-        platform::runtime::DateTime::ResetClock();
+        base::runtime::DateTime::ResetClock();
         engine::Application::SetPersistentDataPath("");
         std::error_code error;
         std::filesystem::remove_all(folder, error);

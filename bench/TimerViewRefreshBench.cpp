@@ -20,8 +20,8 @@
 #include "engine/scenes/Scenes.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "platform/runtime/Clock.h"
-#include "platform/runtime/DateTime.h"
+#include "base/runtime/Clock.h"
+#include "base/runtime/DateTime.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -47,8 +47,8 @@ struct ViewWorld {
         engine::Scenes::CreateScene("Bench");
         engine::Application::SetPersistentDataPath(folder.string());
         std::ofstream(folder / "device-id") << "benchdevice0001\n";
-        platform::runtime::DateTime::SetClock(std::make_shared<platform::runtime::ManualClock>(
-            platform::runtime::DateTime(2026, 3, 2, 7, 0, 0, platform::runtime::DateTimeKind::Utc)));
+        base::runtime::DateTime::SetClock(std::make_shared<base::runtime::ManualClock>(
+            base::runtime::DateTime(2026, 3, 2, 7, 0, 0, base::runtime::DateTimeKind::Utc)));
         engine::SceneObject::Create("Game")->AddComponent<quarnis::DefaultGame>();
         auto* service = engine::SceneObject::Create("Timers")->AddComponent<quarnis::LocalTimerManager>();
         auto* root = engine::SceneObject::Create("Root")->AddComponent<quarnis::ParentViewBehaviour>();
@@ -70,7 +70,7 @@ struct ViewWorld {
     }
     ~ViewWorld() {
         engine::World::Reset();
-        platform::runtime::DateTime::ResetClock();
+        base::runtime::DateTime::ResetClock();
         engine::Application::SetPersistentDataPath("");
         std::error_code error;
         std::filesystem::remove_all(folder, error);

@@ -162,7 +162,7 @@ function(quarnis_test name)
 endfunction()
 
 # The folders whose code the fuzz targets explore, instrumented for coverage in the fuzz preset.
-set(QUARNIS_FUZZ_COVERAGE platform/runtime platform/json persistence/storage)
+set(QUARNIS_FUZZ_COVERAGE base/runtime base/json persistence/storage)
 
 # quarnis_fuzz(<name> SOURCE <file> DEPS <target>... CORPUS <dir> [SECONDS <n>])
 # A libFuzzer executable, built only by the clang `fuzz` preset (QUARNIS_FUZZ), and a bounded CTest run

@@ -3,7 +3,7 @@ if(QUARNIS_BUILD_TESTS)
   # Two registrations under one JSON type name stop the program at start-up with both names.
   add_executable(json_type_name_clash "${PROJECT_SOURCE_DIR}/tests/programs/JsonTypeNameClash.cpp")
   target_include_directories(json_type_name_clash PRIVATE "${PROJECT_SOURCE_DIR}")
-  quarnis_wrap_deps(clash_deps platform_runtime)
+  quarnis_wrap_deps(clash_deps base_runtime)
   target_link_libraries(json_type_name_clash PRIVATE ${clash_deps})
   # The program aborts; the shell keeps the abort from counting as a crash of the test, the message decides.
   add_test(NAME catalogue_refuses_json_type_name_clash_at_start

@@ -46,7 +46,7 @@ constexpr float Epsilon = 1.401298e-45f;
 // pass a muzzle obstacle: a surface facing the shooter keeps colliding.
 constexpr float FacingShooter = -0.05f;
 
-using FlushHandler = platform::signals::Signal<>::Callback;
+using FlushHandler = base::signals::Signal<>::Callback;
 
 void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
     if (engine::SceneObject* o = object.Get()) o->SetActive(active);
@@ -81,7 +81,7 @@ void AProjectile::Awake() {
     if (engine::SceneObject* v = visual.Get()) _defaultVisualPos = v->GetTransform()->LocalPosition();
     if (IGameLevelManager* level = Service<IGameLevelManager>()) {
         level->LevelCleared().AddListener(
-            platform::signals::Signal<>::Callback::Bind(this, &AProjectile::TryExplodeWithRandomDelay));
+            base::signals::Signal<>::Callback::Bind(this, &AProjectile::TryExplodeWithRandomDelay));
         _subscribedLevelCleared = true;
     }
     _ignoredColliders.reserve(8);
@@ -95,7 +95,7 @@ void AProjectile::OnDestroy() {
     if (_subscribedLevelCleared)
         if (IGameLevelManager* level = Service<IGameLevelManager>())
             level->LevelCleared().RemoveListener(
-                platform::signals::Signal<>::Callback::Bind(this, &AProjectile::TryExplodeWithRandomDelay));
+                base::signals::Signal<>::Callback::Bind(this, &AProjectile::TryExplodeWithRandomDelay));
     if (ACollider2DEvents* relay = externalCollider.Get())
         relay->TriggerEnter2D.RemoveListener(
             ACollider2DEvents::TriggerSignal::Callback::Bind(this, &AProjectile::OnRelayTriggerEnter));

@@ -19,7 +19,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/render/CameraShakePreset.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 #include <span>
@@ -105,8 +105,8 @@ public:
     IDamageble* LastDamagedObj = nullptr;
     bool ShouldRicochet = true;
     int ObstacleReflectionCounter = 0;
-    platform::signals::Signal<ProjectileTarget> Destroyed;
-    platform::signals::Signal<> Spawned;
+    base::signals::Signal<ProjectileTarget> Destroyed;
+    base::signals::Signal<> Spawned;
 
     // Designer fields.
     engine::LayerMask defaultCollisionMask;

@@ -25,13 +25,13 @@ void AreaDamageDealer::Awake() {
     }
     if (Unit* owner = ownerUnit.Get())
         owner->UnitPreparedToDie.AddListener(
-            platform::signals::Signal<>::Callback::Bind(this, &AreaDamageDealer::SwitchOff));
+            base::signals::Signal<>::Callback::Bind(this, &AreaDamageDealer::SwitchOff));
 }
 
 void AreaDamageDealer::OnDestroy() {
     if (Unit* owner = ownerUnit.Get())
         owner->UnitPreparedToDie.RemoveListener(
-            platform::signals::Signal<>::Callback::Bind(this, &AreaDamageDealer::SwitchOff));
+            base::signals::Signal<>::Callback::Bind(this, &AreaDamageDealer::SwitchOff));
 }
 
 void AreaDamageDealer::SetAreaEnabled(bool active) {

@@ -10,7 +10,7 @@
 #include "core/services/AService.h"
 
 #include "engine/render/CameraShakePreset.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 
@@ -28,7 +28,7 @@ public:
     static bool DamageTarget(Unit* attacker, IDamageble* target, const AttackInfo* attackInfo);
 
     // Dispatched after every landed hit that has an attacker, once, with the attacker and the target.
-    platform::signals::Signal<Unit*, IDamageble*>& UnitDamagedTarget() { return _unitDamagedTarget; }
+    base::signals::Signal<Unit*, IDamageble*>& UnitDamagedTarget() { return _unitDamagedTarget; }
     float KnockbackMultiplier() const { return knockbackMultiplier; }
     float KnockbackDuration() const { return knockbackDuration; }
     float StunTime() const { return stunTime; }
@@ -47,7 +47,7 @@ public:
     }
 
 private:
-    platform::signals::Signal<Unit*, IDamageble*> _unitDamagedTarget;
+    base::signals::Signal<Unit*, IDamageble*> _unitDamagedTarget;
 };
 
 } // namespace quarnis

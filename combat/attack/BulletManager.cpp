@@ -21,7 +21,7 @@
 namespace quarnis {
 
 namespace {
-using HitListener = platform::signals::Signal<AProjectile*, engine::Collider2D*>::Callback;
+using HitListener = base::signals::Signal<AProjectile*, engine::Collider2D*>::Callback;
 } // namespace
 
 Unit* BulletManager::Owner() const { return _owner.Get(); }

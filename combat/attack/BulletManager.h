@@ -13,7 +13,7 @@
 #include "engine/math/LayerMask.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 #include <string>
@@ -74,7 +74,7 @@ public:
     // The hit chain of one contact; the listener of ProjectileOnHit.
     void OnHit(AProjectile* projectile, engine::Collider2D* collision);
 
-    platform::signals::Signal<AProjectile*, engine::Collider2D*> ProjectileOnHit;
+    base::signals::Signal<AProjectile*, engine::Collider2D*> ProjectileOnHit;
 
     // Editor data: the default modifiers of the player character's manager and of every other.
     BaseBulletModifier playerBulletModifier;

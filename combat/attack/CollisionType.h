@@ -1,7 +1,7 @@
 #pragma once
 // How a splash hits: once on entering, or at every physics step while inside.
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 #include <cstdint>
 

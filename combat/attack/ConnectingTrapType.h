@@ -1,7 +1,7 @@
 #pragma once
 // The kinds of connecting trap: a trap joins only partners of its own kind.
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 #include <cstdint>
 

@@ -11,7 +11,7 @@ namespace {
 struct State {
     // Recursive: a handler changes the list while the event holds the lock.
     std::recursive_mutex lock;
-    platform::signals::Signal<> flushBullets;
+    base::signals::Signal<> flushBullets;
 };
 
 State& Global() {

@@ -3,13 +3,13 @@
 // it. Adding and removing may happen from any thread; a handler may remove itself (or add another)
 // while the event runs. The handlers are dropped with the engine's statics.
 
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 namespace quarnis {
 
 class FlushEvent {
 public:
-    using Handler = platform::signals::Signal<>::Callback;
+    using Handler = base::signals::Signal<>::Callback;
 
     // A handler already added is not added again.
     static void AddFlushBullets(const Handler& handler);

@@ -6,7 +6,7 @@
 
 #include "combat/attack/HitModifier.h"
 
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 #include <vector>
@@ -24,7 +24,7 @@ public:
     virtual Modifiers ActiveProjectileModifiers() const = 0;
     // The state-change signal of every ability whose behaviour modifies projectiles, active or not, in
     // the order of the ability list. The signals live as long as the service.
-    virtual std::vector<platform::signals::Signal<>*> ProjectileModifierStateSignals() = 0;
+    virtual std::vector<base::signals::Signal<>*> ProjectileModifierStateSignals() = 0;
 };
 
 } // namespace quarnis

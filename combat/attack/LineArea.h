@@ -6,7 +6,7 @@
 #include "engine/core/ScriptBehaviour.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/ContactHandler2D.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <vector>
 
@@ -28,7 +28,7 @@ public:
 
     void OnTriggerEnter2D(engine::Collider2D* other) override { TriggerEnter2D.Dispatch(other); }
 
-    platform::signals::Signal<engine::Collider2D*> TriggerEnter2D;
+    base::signals::Signal<engine::Collider2D*> TriggerEnter2D;
     std::vector<engine::Ref<engine::LineRenderer>> ControledLineRenderers;
 
     template <class V>

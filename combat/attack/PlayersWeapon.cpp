@@ -59,8 +59,8 @@ void PlayersWeapon::UnregisterForModifiers() { ListenToModifiers(false); }
 void PlayersWeapon::ListenToModifiers(bool listen) {
     IAbilityManager* abilities = Service<IAbilityManager>();
     if (abilities == nullptr) return;
-    const auto callback = platform::signals::Signal<>::Callback::Bind(this, &PlayersWeapon::OnModifiersStateChanged);
-    for (platform::signals::Signal<>* changed : abilities->ProjectileModifierStateSignals()) {
+    const auto callback = base::signals::Signal<>::Callback::Bind(this, &PlayersWeapon::OnModifiersStateChanged);
+    for (base::signals::Signal<>* changed : abilities->ProjectileModifierStateSignals()) {
         if (changed == nullptr) continue;
         if (listen)
             changed->AddListener(callback);

@@ -10,8 +10,8 @@
 namespace quarnis {
 
 namespace {
-using SpawnedCallback = platform::signals::Signal<AProjectile*>::Callback;
-using EndedCallback = platform::signals::Signal<ProjectileTarget>::Callback;
+using SpawnedCallback = base::signals::Signal<AProjectile*>::Callback;
+using EndedCallback = base::signals::Signal<ProjectileTarget>::Callback;
 } // namespace
 
 void ProjectileInjectedWeapon::Awake() {

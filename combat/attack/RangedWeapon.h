@@ -11,7 +11,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/routines/Routine.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 #include <vector>
@@ -44,7 +44,7 @@ public:
                                  engine::SceneObject* projectileTemplate);
 
     // Raised for every projectile spawned.
-    platform::signals::Signal<AProjectile*> ProjectileSpawned;
+    base::signals::Signal<AProjectile*> ProjectileSpawned;
 
     // Designer fields.
     engine::Ref<engine::SceneObject> projectileMuzzle;

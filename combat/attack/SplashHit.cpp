@@ -16,7 +16,7 @@
 namespace quarnis {
 
 namespace {
-using LevelListener = platform::signals::Signal<>::Callback;
+using LevelListener = base::signals::Signal<>::Callback;
 } // namespace
 
 Unit* SplashHit::OwnerUnit() const { return _ownerUnit.Get(); }

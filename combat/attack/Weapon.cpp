@@ -22,7 +22,7 @@ void Weapon::Awake() {
     if (!ownerUnit) ownerUnit = GetSceneObject()->GetComponentInParent<Unit>(true);
     if (Unit* owner = ownerUnit.Get()) {
         owner->UnitPreparedToDie.AddListener(
-            platform::signals::Signal<>::Callback::Bind(this, &Weapon::CallOnUnitDied));
+            base::signals::Signal<>::Callback::Bind(this, &Weapon::CallOnUnitDied));
         _listenedOwner = owner;
     }
 }
@@ -30,7 +30,7 @@ void Weapon::Awake() {
 void Weapon::OnDestroy() {
     if (Unit* owner = _listenedOwner.Get())
         owner->UnitPreparedToDie.RemoveListener(
-            platform::signals::Signal<>::Callback::Bind(this, &Weapon::CallOnUnitDied));
+            base::signals::Signal<>::Callback::Bind(this, &Weapon::CallOnUnitDied));
     _listenedOwner = {};
 }
 

@@ -34,7 +34,7 @@ void AIUnitMovement::Subscribe(bool subscribe) {
     quarnis::AvatarConfig* avatar = unit ? unit->AvatarConfig() : nullptr;
     if (!avatar) return;
     const auto callback =
-        platform::signals::Signal<float>::Callback::Bind(this, &AIUnitMovement::ChangeLimitingMovementMultiplier);
+        base::signals::Signal<float>::Callback::Bind(this, &AIUnitMovement::ChangeLimitingMovementMultiplier);
     if (subscribe)
         avatar->SetMovementSpeedMultiplier().AddListener(callback);
     else

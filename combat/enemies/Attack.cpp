@@ -22,7 +22,7 @@
 namespace quarnis {
 
 namespace {
-using Trigger = platform::signals::Signal<>::Callback;
+using Trigger = base::signals::Signal<>::Callback;
 using Timed = AvatarConfig::TimedSignal::Callback;
 } // namespace
 

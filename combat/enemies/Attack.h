@@ -15,7 +15,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
 #include "platform/behaviour/SharedTypes.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 #include "platform/tween/Tween.h"
 
 #include <optional>

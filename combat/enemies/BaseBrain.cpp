@@ -22,8 +22,8 @@ namespace quarnis {
 
 namespace {
 
-using Trigger = platform::signals::Signal<>::Callback;
-using Strength = platform::signals::Signal<float>::Callback;
+using Trigger = base::signals::Signal<>::Callback;
+using Strength = base::signals::Signal<float>::Callback;
 
 } // namespace
 

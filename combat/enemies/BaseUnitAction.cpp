@@ -16,7 +16,7 @@ namespace quarnis {
 
 namespace {
 using platform::behaviour::TaskStatus;
-using Trigger = platform::signals::Signal<>::Callback;
+using Trigger = base::signals::Signal<>::Callback;
 } // namespace
 
 void BaseUnitAction::OnLoad() {

@@ -21,7 +21,7 @@
 namespace quarnis {
 
 namespace {
-using Trigger = platform::signals::Signal<>::Callback;
+using Trigger = base::signals::Signal<>::Callback;
 } // namespace
 
 void BlessingBook::Awake() {

@@ -8,7 +8,7 @@
 namespace quarnis {
 
 namespace {
-using Trigger = platform::signals::Signal<>::Callback;
+using Trigger = base::signals::Signal<>::Callback;
 using Timed = quarnis::AvatarConfig::TimedSignal::Callback;
 } // namespace
 

@@ -19,7 +19,7 @@ namespace quarnis {
 
 namespace {
 
-using Trigger = platform::signals::Signal<>::Callback;
+using Trigger = base::signals::Signal<>::Callback;
 
 } // namespace
 

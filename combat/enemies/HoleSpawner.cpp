@@ -11,7 +11,7 @@
 namespace quarnis {
 
 namespace {
-using Trigger = platform::signals::Signal<>::Callback;
+using Trigger = base::signals::Signal<>::Callback;
 } // namespace
 
 void HoleSpawner::Start() {

@@ -28,7 +28,7 @@ std::string_view Trimmed(std::string_view text) {
 } // namespace
 
 SequenceSelector::SequenceSelector()
-    : _sequencesBag(std::make_unique<platform::runtime::SystemRandom>(
+    : _sequencesBag(std::make_unique<base::runtime::SystemRandom>(
           engine::Random::Range(0, std::numeric_limits<int>::max()))) {}
 
 bool SequenceSelector::NamesMatch(std::string_view actionName, std::string_view displayName) {

@@ -1,7 +1,7 @@
 #pragma once
 // How a spawner picks the units of a batch from its templates.
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 #include <cstdint>
 

@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 #include <string>
@@ -55,8 +55,8 @@ protected:
     }
 
 private:
-    platform::signals::Signal<>::Callback Redraw() {
-        return platform::signals::Signal<>::Callback::Bind(this, &AAttributeDisplay::RefreshDisplay);
+    base::signals::Signal<>::Callback Redraw() {
+        return base::signals::Signal<>::Callback::Bind(this, &AAttributeDisplay::RefreshDisplay);
     }
 };
 

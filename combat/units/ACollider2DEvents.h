@@ -5,7 +5,7 @@
 #include "engine/core/ScriptBehaviour.h"
 #include "engine/physics/Collision2D.h"
 
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 namespace engine {
 class Collider2D;
@@ -15,8 +15,8 @@ namespace quarnis {
 
 class ACollider2DEvents : public engine::ScriptBehaviour {
 public:
-    using TriggerSignal = platform::signals::Signal<engine::Collider2D*>;
-    using CollisionSignal = platform::signals::Signal<const engine::Collision2D&>;
+    using TriggerSignal = base::signals::Signal<engine::Collider2D*>;
+    using CollisionSignal = base::signals::Signal<const engine::Collision2D&>;
 
     TriggerSignal TriggerEnter2D;
     TriggerSignal TriggerStay2D;

@@ -9,7 +9,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/render/Sprite.h"
 #include "platform/localisation/LocalizedString.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 
@@ -20,8 +20,8 @@ public:
     // A stat destroyed with its per-frame dispatch still queued takes the dispatch out of the queue.
     ~ADynamicAttribute() override;
 
-    platform::signals::Signal<> ValueChanged;
-    platform::signals::Signal<> ValueChangedPerFrame;
+    base::signals::Signal<> ValueChanged;
+    base::signals::Signal<> ValueChangedPerFrame;
 
     // The skin's name (icon) when the reference resolves in the current skin, else the default.
     platform::localisation::LocalizedString NameLocalized() const;

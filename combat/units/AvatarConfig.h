@@ -12,7 +12,7 @@
 #include "engine/render/AnimationEvent.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Renderer.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 #include <optional>
@@ -26,25 +26,25 @@ namespace quarnis {
 
 class AvatarConfig : public engine::ScriptBehaviour {
 public:
-    using TimedSignal = platform::signals::Signal<std::optional<float>>;
+    using TimedSignal = base::signals::Signal<std::optional<float>>;
 
     engine::Animator* AvatarAnimator() const { return avatarAnimator.Get(); }
     engine::Renderer* AvatarRenderer() const { return avatarRenderer.Get(); }
     // Null when the avatar has none (or the referenced component is no fade-out).
     IRendererFadeOut* AvatarFadeOut() const;
 
-    platform::signals::Signal<>& AttackPrepared() { return _attackPrepared; }
+    base::signals::Signal<>& AttackPrepared() { return _attackPrepared; }
     TimedSignal& AttackStarted() { return _attackStarted; }
-    platform::signals::Signal<>& AttackStopped() { return _attackStopped; }
+    base::signals::Signal<>& AttackStopped() { return _attackStopped; }
     TimedSignal& Jumped() { return _jumped; }
     TimedSignal& RanToJump() { return _ranToJump; }
-    platform::signals::Signal<>& PerformStopped() { return _performStopped; }
-    platform::signals::Signal<>& DropLoot() { return _dropLoot; }
-    platform::signals::Signal<>& FindTarget() { return _findTarget; }
-    platform::signals::Signal<>& RotateTowardsStarted() { return _rotateTowardsStarted; }
-    platform::signals::Signal<>& RotateTowardsStopped() { return _rotateTowardsStopped; }
-    platform::signals::Signal<float>& SetMovementSpeedMultiplier() { return _setMovementSpeedMultiplier; }
-    platform::signals::Signal<bool>& CanBeTargeted() { return _canBeTargeted; }
+    base::signals::Signal<>& PerformStopped() { return _performStopped; }
+    base::signals::Signal<>& DropLoot() { return _dropLoot; }
+    base::signals::Signal<>& FindTarget() { return _findTarget; }
+    base::signals::Signal<>& RotateTowardsStarted() { return _rotateTowardsStarted; }
+    base::signals::Signal<>& RotateTowardsStopped() { return _rotateTowardsStopped; }
+    base::signals::Signal<float>& SetMovementSpeedMultiplier() { return _setMovementSpeedMultiplier; }
+    base::signals::Signal<bool>& CanBeTargeted() { return _canBeTargeted; }
     TimedSignal& AbilityStarted() { return _abilityStarted; }
 
     // Seconds from `startTime` to the last event of the clip named `endEvent` (negative when it lies
@@ -96,18 +96,18 @@ private:
         signal.Dispatch(GetTimeBetweenEvents(e.Clip(), e.time, endEvent));
     }
 
-    platform::signals::Signal<> _attackPrepared;
+    base::signals::Signal<> _attackPrepared;
     TimedSignal _attackStarted;
-    platform::signals::Signal<> _attackStopped;
+    base::signals::Signal<> _attackStopped;
     TimedSignal _jumped;
     TimedSignal _ranToJump;
-    platform::signals::Signal<> _performStopped;
-    platform::signals::Signal<> _dropLoot;
-    platform::signals::Signal<> _findTarget;
-    platform::signals::Signal<> _rotateTowardsStarted;
-    platform::signals::Signal<> _rotateTowardsStopped;
-    platform::signals::Signal<float> _setMovementSpeedMultiplier;
-    platform::signals::Signal<bool> _canBeTargeted;
+    base::signals::Signal<> _performStopped;
+    base::signals::Signal<> _dropLoot;
+    base::signals::Signal<> _findTarget;
+    base::signals::Signal<> _rotateTowardsStarted;
+    base::signals::Signal<> _rotateTowardsStopped;
+    base::signals::Signal<float> _setMovementSpeedMultiplier;
+    base::signals::Signal<bool> _canBeTargeted;
     TimedSignal _abilityStarted;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // The axis a joystick is restricted to.
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 #include <cstdint>
 

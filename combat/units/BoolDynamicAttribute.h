@@ -7,7 +7,7 @@
 #include "combat/units/AModifierItem.h"
 
 #include "engine/render/DataCheck.h"
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 #include <cstdint>
 #include <string_view>

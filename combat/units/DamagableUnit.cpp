@@ -38,14 +38,14 @@ void DamagableUnit::Awake() {
     Unit::Awake();
     SetupHealth();
     if (IRendererFadeOut* fade = AvatarFadeOut())
-        fade->FadeComplete().AddListener(platform::signals::Signal<>::Callback::Bind(this, &DamagableUnit::CallDie));
+        fade->FadeComplete().AddListener(base::signals::Signal<>::Callback::Bind(this, &DamagableUnit::CallDie));
     if (quarnis::EffectsController* effects = effectsController.Get()) effects->SetUnit(this);
 }
 
 void DamagableUnit::OnDisable() {
     Unit::OnDisable();
     if (IRendererFadeOut* fade = AvatarFadeOut())
-        fade->FadeComplete().RemoveListener(platform::signals::Signal<>::Callback::Bind(this, &DamagableUnit::CallDie));
+        fade->FadeComplete().RemoveListener(base::signals::Signal<>::Callback::Bind(this, &DamagableUnit::CallDie));
 }
 
 void DamagableUnit::SetCurrentHealth(float value) {

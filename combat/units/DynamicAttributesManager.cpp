@@ -6,7 +6,7 @@
 #include "persistence/startup/Game.h"
 
 #include "engine/core/Log.h"
-#include "platform/runtime/NumberFormat.h"
+#include "base/runtime/NumberFormat.h"
 
 namespace quarnis {
 
@@ -41,9 +41,9 @@ std::vector<std::string> DynamicAttributesManager::GetAttributeStatistics() cons
     std::vector<std::string> lines;
     for (const std::shared_ptr<ADynamicAttribute>& stat : AllDynamicAttributes()) {
         if (const auto* number = dynamic_cast<const FloatDynamicAttribute*>(stat.get()))
-            lines.push_back(platform::runtime::FormatComposite("{0}={1}", stat->Name(), number->CurrentValue()));
+            lines.push_back(base::runtime::FormatComposite("{0}={1}", stat->Name(), number->CurrentValue()));
         else if (const auto* flag = dynamic_cast<const BoolDynamicAttribute*>(stat.get()))
-            lines.push_back(platform::runtime::FormatComposite("{0}={1}", stat->Name(), flag->CurrentValue()));
+            lines.push_back(base::runtime::FormatComposite("{0}={1}", stat->Name(), flag->CurrentValue()));
     }
     return lines;
 }

@@ -10,7 +10,7 @@
 #include "persistence/startup/ALoadableServiceManager.h"
 
 #include "engine/routines/Routine.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 #include <string>
@@ -21,7 +21,7 @@ namespace quarnis {
 class DynamicAttributesManager : public ALoadableServiceManager<DynamicAttributesManager> {
 public:
     std::shared_ptr<DynamicAttributesList> dynamicAttributesList;
-    platform::signals::Signal<> AttributeRefreshRequested;
+    base::signals::Signal<> AttributeRefreshRequested;
 
     // The list's stats; empty without a list.
     const std::vector<std::shared_ptr<ADynamicAttribute>>& AllDynamicAttributes() const;
@@ -41,8 +41,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    platform::signals::Signal<>::Callback RefreshOnGameLoaded() {
-        return platform::signals::Signal<>::Callback::Bind(this,
+    base::signals::Signal<>::Callback RefreshOnGameLoaded() {
+        return base::signals::Signal<>::Callback::Bind(this,
                                                            &DynamicAttributesManager::RequestAllAttributesRefresh);
     }
 };

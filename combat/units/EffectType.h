@@ -1,7 +1,7 @@
 #pragma once
 // The four elements of status effects.
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 #include <cstdint>
 

@@ -164,7 +164,7 @@ engine::Routine Enemy::AnimateDead() {
         if (_DropLoot) {
             quarnis::AvatarConfig* config = AvatarConfig();
             if (config != nullptr && config->HasDropLootEvent())
-                config->DropLoot().AddOnce(platform::signals::Signal<>::Callback::Bind(this, &Enemy::ReadyToLoot));
+                config->DropLoot().AddOnce(base::signals::Signal<>::Callback::Bind(this, &Enemy::ReadyToLoot));
             else
                 ReadyToLoot();
         }

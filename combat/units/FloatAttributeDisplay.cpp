@@ -1,11 +1,11 @@
 #include "combat/units/FloatAttributeDisplay.h"
 
-#include "platform/runtime/NumberFormat.h"
+#include "base/runtime/NumberFormat.h"
 
 namespace quarnis {
 
 std::string FloatAttributeDisplay::FormatValue(float number) {
-    return platform::runtime::FormatComposite("{0:00}", number);
+    return base::runtime::FormatComposite("{0:00}", number);
 }
 
 void FloatAttributeDisplay::RefreshDisplay() {

@@ -5,7 +5,7 @@
 #include "combat/units/ADynamicAttribute.h"
 #include "combat/units/AModifierItem.h"
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 #include <cstdint>
 #include <string_view>

@@ -9,7 +9,7 @@
 #include "engine/math/Vector3.h"
 
 #include "engine/math/LayerMask.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 #include <string>
@@ -50,11 +50,11 @@ public:
     // The shaker of the run's camera; null while there is none.
     virtual engine::CameraShake* CameraShaker() = 0;
     // Dispatched when the room starts playing: the room's enemies start then.
-    virtual platform::signals::Signal<>& StartGamePlay() = 0;
+    virtual base::signals::Signal<>& StartGamePlay() = 0;
     // Dispatched when a classic or daily-task run starts.
-    virtual platform::signals::Signal<>& RunStarted() = 0;
+    virtual base::signals::Signal<>& RunStarted() = 0;
     // Dispatched when the room is cleared.
-    virtual platform::signals::Signal<>& LevelCleared() = 0;
+    virtual base::signals::Signal<>& LevelCleared() = 0;
     // The enemy damage multiplier of the current room and wave.
     virtual float GetCurrentDmgMultiplier() = 0;
     // The enemy health multiplier of the current room and wave.
@@ -66,10 +66,10 @@ public:
     virtual std::vector<DamagableUnit*> FindEnemiesByThresholdDistance(const Unit* target, float distance) = 0;
 
     // An enemy's life, in this order for a dying enemy.
-    using EnemySignal = platform::signals::Signal<Enemy*>;
+    using EnemySignal = base::signals::Signal<Enemy*>;
     virtual EnemySignal& EnemyAwaken() = 0;
     virtual EnemySignal& EnemyStarted() = 0;
-    virtual platform::signals::Signal<Enemy*, DamageInfo>& EnemyTookDamage() = 0;
+    virtual base::signals::Signal<Enemy*, DamageInfo>& EnemyTookDamage() = 0;
     virtual EnemySignal& EnemyPreparedToDie() = 0;
     virtual EnemySignal& EnemyReadyToLoot() = 0;
     virtual EnemySignal& EnemyDied() = 0;
@@ -88,18 +88,18 @@ public:
 
     // What the wave rooms ask.
     // Dispatched when a room is left.
-    virtual platform::signals::Signal<>& LevelUnloaded() = 0;
+    virtual base::signals::Signal<>& LevelUnloaded() = 0;
     // Dispatched when the run ends, with how it ended.
-    virtual platform::signals::Signal<RunResultType>& RunFinished() = 0;
+    virtual base::signals::Signal<RunResultType>& RunFinished() = 0;
     // The loaded room's level mode (a runs type, only passed through here); null while there is none.
     virtual LevelMode* CurrentLevelMode() = 0;
 
     // What the room loading asks.
     // Dispatched in this order while a room loads; LevelPrepared carries the room just built (never null).
-    virtual platform::signals::Signal<>& LevelLoadStarted() = 0;
-    virtual platform::signals::Signal<>& UnitsSpawned() = 0;
-    virtual platform::signals::Signal<const RoomInfo*>& LevelPrepared() = 0;
-    virtual platform::signals::Signal<>& LevelLoadCompleted() = 0;
+    virtual base::signals::Signal<>& LevelLoadStarted() = 0;
+    virtual base::signals::Signal<>& UnitsSpawned() = 0;
+    virtual base::signals::Signal<const RoomInfo*>& LevelPrepared() = 0;
+    virtual base::signals::Signal<>& LevelLoadCompleted() = 0;
     // Takes the level mode of the room being loaded; the previous one is disposed.
     virtual void SetLevelMode(std::shared_ptr<LevelMode> mode) = 0;
     // The current level mode's enemies; empty without a level mode. The list is kept by the service
@@ -144,9 +144,9 @@ public:
     // The nearest ready, living, targetable enemy the character can see, else the nearest such enemy at
     // all; the earlier in the enemy list on equal distance; null when there is none.
     virtual Enemy* FindClosestPreferablyVisibleEnemyToPlayer() = 0;
-    virtual platform::signals::Signal<>& PlayerDied() = 0;
-    virtual platform::signals::Signal<DamageInfo>& PlayerTookDamage() = 0;
-    virtual platform::signals::Signal<>& PlayerLevelUp() = 0;
+    virtual base::signals::Signal<>& PlayerDied() = 0;
+    virtual base::signals::Signal<DamageInfo>& PlayerTookDamage() = 0;
+    virtual base::signals::Signal<>& PlayerLevelUp() = 0;
     // The transform of the loaded room's exit; null when the room has none.
     virtual engine::Transform* CurrentLevelExitTransform() = 0;
     // Seconds from the end of a room load to the start of play (1 by default).

@@ -2,7 +2,7 @@
 // The fade-out of a renderer, a component built later that implements this interface; combat finds it
 // on the unit's objects.
 
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 namespace quarnis {
 
@@ -15,7 +15,7 @@ public:
     virtual void FadeOutImplementation(float fadeTime, float delay) = 0;
     virtual void FadeOutImplementation() = 0;
     // Dispatched when a fade-out has finished.
-    virtual platform::signals::Signal<>& FadeComplete() = 0;
+    virtual base::signals::Signal<>& FadeComplete() = 0;
 };
 
 } // namespace quarnis

@@ -1,6 +1,6 @@
 #include "combat/units/IntAttributeDisplay.h"
 
-#include "platform/runtime/NumberFormat.h"
+#include "base/runtime/NumberFormat.h"
 
 namespace quarnis {
 
@@ -8,7 +8,7 @@ void IntAttributeDisplay::RefreshDisplay() {
     AAttributeDisplay::RefreshDisplay();
     if (!attribute) return;
     if (engine::RichTextLabel* text = value.Get())
-        text->SetText(platform::runtime::FormatComposite("{0:00}", attribute->CurrentValue()));
+        text->SetText(base::runtime::FormatComposite("{0:00}", attribute->CurrentValue()));
 }
 
 } // namespace quarnis

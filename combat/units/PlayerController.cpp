@@ -31,7 +31,7 @@ ENGINE_REGISTER_TYPE(PlayerController, "Quarnis.PlayerController", "Quarnis", en
 
 namespace {
 
-using Callback = platform::signals::Signal<>::Callback;
+using Callback = base::signals::Signal<>::Callback;
 
 float MoveSpeed() {
     const std::shared_ptr<PlayerAttributesStatic> stats = PlayerAttributesStatic::Instance();

@@ -1,7 +1,7 @@
 #pragma once
 // How a run ended.
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 namespace quarnis {
 

@@ -11,7 +11,7 @@ namespace quarnis {
 ENGINE_REGISTER_TYPE(SimpleCameraController, "Quarnis.SimpleCameraController", "Quarnis", engine::ScriptBehaviour);
 
 namespace {
-using Callback = platform::signals::Signal<const RoomInfo*>::Callback;
+using Callback = base::signals::Signal<const RoomInfo*>::Callback;
 }
 
 void SimpleCameraController::Awake() {

@@ -24,13 +24,13 @@ void Trap::Awake() {
     defaultLayer = GetSceneObject()->Layer();
     if (TrapConfig* config = TrapConfigOf(*this))
         config->SetAsActive().AddListener(
-            platform::signals::Signal<bool>::Callback::Bind(this, &Trap::SetVisualAsActive));
+            base::signals::Signal<bool>::Callback::Bind(this, &Trap::SetVisualAsActive));
 }
 
 void Trap::OnDestroy() {
     if (TrapConfig* config = TrapConfigOf(*this))
         config->SetAsActive().RemoveListener(
-            platform::signals::Signal<bool>::Callback::Bind(this, &Trap::SetVisualAsActive));
+            base::signals::Signal<bool>::Callback::Bind(this, &Trap::SetVisualAsActive));
     Unit::OnDestroy();
 }
 

@@ -3,13 +3,13 @@
 
 #include "combat/units/AvatarConfig.h"
 
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 namespace quarnis {
 
 class TrapConfig : public AvatarConfig {
 public:
-    platform::signals::Signal<bool>& SetAsActive() { return _setAsActive; }
+    base::signals::Signal<bool>& SetAsActive() { return _setAsActive; }
 
     // Animation event handlers.
     void SetAsActiveByAnim() { _setAsActive.Dispatch(true); }
@@ -21,7 +21,7 @@ public:
     }
 
 private:
-    platform::signals::Signal<bool> _setAsActive;
+    base::signals::Signal<bool> _setAsActive;
 };
 
 } // namespace quarnis

@@ -3,13 +3,13 @@
 
 #include "combat/units/ADynamicAttribute.h"
 
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 namespace quarnis {
 
 class TriggerDynamicAttribute : public ADynamicAttribute {
 public:
-    platform::signals::Signal<> Triggered;
+    base::signals::Signal<> Triggered;
 
     void Trigger() { Triggered.Dispatch(); }
     // Triggers at the end of the current frame, through the stat service; once per call.

@@ -83,7 +83,7 @@ void Unit::Awake() {
     if (!GetSceneObject()->CompareTag("Player")) InitializeUnit();
     if (quarnis::AvatarConfig* config = avatarConfig.Get())
         config->CanBeTargeted().AddListener(
-            platform::signals::Signal<bool>::Callback::Bind(this, &Unit::SetCanBeTargeted));
+            base::signals::Signal<bool>::Callback::Bind(this, &Unit::SetCanBeTargeted));
     if (_isAvatarNotNull) _defaultAvatarPos = AvatarTr()->LocalPosition();
     _brain = GetSceneObject()->GetComponent<BaseBrain>();
     if (engine::AnimatorOverrideController* overrides = OverrideController()) {
@@ -102,7 +102,7 @@ void Unit::Awake() {
 
 void Unit::SubscribeLevelCleared(IGameLevelManager* service) {
     if (service == nullptr || !Enabled()) return;
-    service->LevelCleared().AddListener(platform::signals::Signal<>::Callback::Bind(this, &Unit::CallOnLevelCleared));
+    service->LevelCleared().AddListener(base::signals::Signal<>::Callback::Bind(this, &Unit::CallOnLevelCleared));
 }
 
 void Unit::OnEnable() {
@@ -117,7 +117,7 @@ void Unit::OnEnable() {
 void Unit::OnDisable() {
     if (IGameLevelManager* service = Service<IGameLevelManager>())
         service->LevelCleared().RemoveListener(
-            platform::signals::Signal<>::Callback::Bind(this, &Unit::CallOnLevelCleared));
+            base::signals::Signal<>::Callback::Bind(this, &Unit::CallOnLevelCleared));
 }
 
 void Unit::OnDestroy() {
@@ -129,7 +129,7 @@ void Unit::OnDestroy() {
     }
     if (quarnis::AvatarConfig* config = avatarConfig.Get())
         config->CanBeTargeted().RemoveListener(
-            platform::signals::Signal<bool>::Callback::Bind(this, &Unit::SetCanBeTargeted));
+            base::signals::Signal<bool>::Callback::Bind(this, &Unit::SetCanBeTargeted));
 }
 
 void Unit::OnLevelCleared() {
@@ -353,7 +353,7 @@ void Unit::SetupPosition() {
 void Unit::PrepareExplode() {
     if (IGameLevelManager* service = Service<IGameLevelManager>())
         service->LevelCleared().RemoveListener(
-            platform::signals::Signal<>::Callback::Bind(this, &Unit::CallOnLevelCleared));
+            base::signals::Signal<>::Callback::Bind(this, &Unit::CallOnLevelCleared));
     SetCanBeTargeted(false);
 }
 

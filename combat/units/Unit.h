@@ -16,7 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Animator.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 #include <string_view>
@@ -135,9 +135,9 @@ public:
     float GetAnimationClipLenght(int hash, int layer) const;
     void SetupPosition();
 
-    platform::signals::Signal<float> KnockbackSignal;
-    platform::signals::Signal<> UnitDied;
-    platform::signals::Signal<> UnitPreparedToDie;
+    base::signals::Signal<float> KnockbackSignal;
+    base::signals::Signal<> UnitDied;
+    base::signals::Signal<> UnitPreparedToDie;
 
     // Designer fields.
     quarnis::UnitType Type = quarnis::UnitType::None;

@@ -1,6 +1,6 @@
 #include "combat/units/UnitData.h"
 
-#include "platform/runtime/CultureInfo.h"
+#include "base/runtime/CultureInfo.h"
 
 #include <algorithm>
 #include <string>
@@ -18,7 +18,7 @@ bool IsBlank(std::string_view text) {
 } // namespace
 
 float UnitData::GetWeaponDamage(std::string_view id) const {
-    const platform::runtime::CultureInfo& invariant = platform::runtime::CultureInfo::Invariant();
+    const base::runtime::CultureInfo& invariant = base::runtime::CultureInfo::Invariant();
     const std::string name = invariant.ToLower(id);
     if (IsBlank(name)) return defaultWeaponDamage;
     for (const WeaponSetup& setup : weaponsSetup)

@@ -4,7 +4,7 @@
 
 #include "combat/units/UnitClass.h"
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 #include <cstdint>
 

@@ -7,7 +7,7 @@
 namespace quarnis::Vanto::Utils::Helpers {
 namespace {
 
-using platform::runtime::TimeSpan;
+using base::runtime::TimeSpan;
 
 // "{0:D1}" and "{0:D2}" straight into a builder: an integer with at least that many digits.
 void AppendDigits(std::string& out, std::int64_t value, int minDigits) {

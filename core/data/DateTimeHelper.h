@@ -7,15 +7,15 @@
 #include <string>
 #include <string_view>
 
-#include "platform/runtime/DateTime.h"
-#include "platform/runtime/TimeSpan.h"
+#include "base/runtime/DateTime.h"
+#include "base/runtime/TimeSpan.h"
 
 namespace quarnis::Vanto::Utils::Helpers {
 
 class DateTimeHelper {
 public:
-    using TimeSpan = platform::runtime::TimeSpan;
-    using DateTime = platform::runtime::DateTime;
+    using TimeSpan = base::runtime::TimeSpan;
+    using DateTime = base::runtime::DateTime;
 
     // 1970-01-01 00:00:00, unspecified kind.
     static const DateTime EpochDateTime;

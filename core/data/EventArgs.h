@@ -2,7 +2,7 @@
 // Plain event arguments and handler shapes. Nothing in the game raises these; they are not the event
 // aggregator's handlers.
 
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 #include <memory>
 
@@ -20,22 +20,22 @@ public:
 
 // BaseEventHandler<> takes any sender, BaseEventHandler<T> a T.
 template <class T = const void*>
-using BaseEventHandler = platform::runtime::Delegate<void(T sender)>;
+using BaseEventHandler = base::runtime::Delegate<void(T sender)>;
 
 namespace detail {
 template <class... Ts>
 struct EventHandlerShape;
 template <>
 struct EventHandlerShape<> {
-    using type = platform::runtime::Delegate<void(const void* sender, const EventArgs& e)>;
+    using type = base::runtime::Delegate<void(const void* sender, const EventArgs& e)>;
 };
 template <class TEventArgs>
 struct EventHandlerShape<TEventArgs> {
-    using type = platform::runtime::Delegate<void(const void* sender, TEventArgs e)>;
+    using type = base::runtime::Delegate<void(const void* sender, TEventArgs e)>;
 };
 template <class T, class U>
 struct EventHandlerShape<T, U> {
-    using type = platform::runtime::Delegate<void(T, U)>;
+    using type = base::runtime::Delegate<void(T, U)>;
 };
 } // namespace detail
 

@@ -1,6 +1,6 @@
 #include "core/data/Fixed64.h"
 
-#include "platform/runtime/CultureInfo.h"
+#include "base/runtime/CultureInfo.h"
 
 #include <bit>
 #include <cmath>
@@ -61,7 +61,7 @@ std::string Fixed64::ToString() const {
     }
     std::string text = _rawValue < 0 ? "-" : "";
     text += std::to_string(whole);
-    if (!digits.empty()) text += platform::runtime::CultureInfo::Current().NumberDecimalSeparator() + digits;
+    if (!digits.empty()) text += base::runtime::CultureInfo::Current().NumberDecimalSeparator() + digits;
     return text;
 }
 

@@ -4,18 +4,18 @@
 
 #include "core/data/Fixed64.h"
 
-#include "platform/json/JsonConverter.h"
+#include "base/json/JsonConverter.h"
 
 namespace quarnis::Vanto::DataStructures {
 
-class Fixed64Converter : public platform::json::JsonConverterOf<Fixed64> {
+class Fixed64Converter : public base::json::JsonConverterOf<Fixed64> {
 protected:
-    void Write(platform::json::JsonWriter& writer, const Fixed64& value,
-               const platform::json::JsonSerializer& serializer) const override;
+    void Write(base::json::JsonWriter& writer, const Fixed64& value,
+               const base::json::JsonSerializer& serializer) const override;
     // A token that is not text fails (its inner error a std::bad_cast), text that is not a decimal
     // integer fails (inner std::invalid_argument); JSON null reads as empty text and so fails too.
-    void Read(platform::json::JsonReader& reader, Fixed64& value,
-              const platform::json::JsonSerializer& serializer) const override;
+    void Read(base::json::JsonReader& reader, Fixed64& value,
+              const base::json::JsonSerializer& serializer) const override;
 };
 
 } // namespace quarnis::Vanto::DataStructures

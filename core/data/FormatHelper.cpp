@@ -3,13 +3,13 @@
 #include <string_view>
 
 #include "core/data/StringHelper.h"
-#include "platform/runtime/CultureInfo.h"
-#include "platform/runtime/NumberFormat.h"
+#include "base/runtime/CultureInfo.h"
+#include "base/runtime/NumberFormat.h"
 
 namespace quarnis::Vanto::Utils::Helpers {
 namespace {
 
-using platform::runtime::CultureInfo;
+using base::runtime::CultureInfo;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -46,17 +46,17 @@ void FormatHelper::GroupDigits(std::string& text, std::size_t start, std::size_t
 }
 
 std::string FormatHelper::FormatLargeNumber(std::int64_t value) {
-    return GroupIntegerPart(platform::runtime::FormatNumber(value), {}, 0);
+    return GroupIntegerPart(base::runtime::FormatNumber(value), {}, 0);
 }
 
 std::string FormatHelper::FormatLargeNumber(float value) {
     const CultureInfo culture = CultureInfo::Current();
-    return GroupIntegerPart(platform::runtime::FormatNumber(value, {}, culture), culture.NumberDecimalSeparator(), 0);
+    return GroupIntegerPart(base::runtime::FormatNumber(value, {}, culture), culture.NumberDecimalSeparator(), 0);
 }
 
 std::string FormatHelper::FormatLargeNumber(double value, int forcedMinDecimalDigits) {
     const CultureInfo& invariant = CultureInfo::Invariant();
-    return GroupIntegerPart(platform::runtime::FormatNumber(value, {}, invariant), invariant.NumberDecimalSeparator(),
+    return GroupIntegerPart(base::runtime::FormatNumber(value, {}, invariant), invariant.NumberDecimalSeparator(),
                             forcedMinDecimalDigits);
 }
 

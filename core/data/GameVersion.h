@@ -6,7 +6,7 @@
 #include "core/data/Version.h"
 
 #include "engine/assets/Asset.h"
-#include "platform/runtime/Members.h"
+#include "base/runtime/Members.h"
 
 namespace quarnis::Vanto::Core::Versions {
 
@@ -34,7 +34,7 @@ public:
 
     template <class V>
     void Fields(V& v) {
-        v("_Version", _Version, platform::runtime::Former{"_version"});
+        v("_Version", _Version, base::runtime::Former{"_version"});
     }
 
 private:

@@ -2,10 +2,10 @@
 // The binder's error is the JSON library's own, so that the save storages' error handler (which looks
 // for it among a failure's inner errors) recognises it whichever binder raised it.
 
-#include "platform/json/JsonSerializationBinderException.h"
+#include "base/json/JsonSerializationBinderException.h"
 
 namespace quarnis::Vanto::Serialization {
 
-using JsonSerializationBinderException = platform::json::JsonSerializationBinderException;
+using JsonSerializationBinderException = base::json::JsonSerializationBinderException;
 
 } // namespace quarnis::Vanto::Serialization

@@ -13,7 +13,7 @@ std::int32_t JsonTypeNameAttribute::GetHashCode() const {
     return static_cast<std::int32_t>(std::hash<std::string>{}(_typeName));
 }
 
-std::optional<JsonTypeNameAttribute> JsonTypeNameAttribute::Of(const platform::runtime::TypeInfo& type) {
+std::optional<JsonTypeNameAttribute> JsonTypeNameAttribute::Of(const base::runtime::TypeInfo& type) {
     std::string name;
     if (!type.TryGetAttribute(Key, name, true)) return std::nullopt;
     return JsonTypeNameAttribute(std::move(name));

@@ -8,7 +8,7 @@
 //
 // Names are part of stored data: once used, a name is never changed or given to another type.
 
-#include "platform/runtime/TypeInfo.h"
+#include "base/runtime/TypeInfo.h"
 
 #include <cstdint>
 #include <optional>
@@ -36,7 +36,7 @@ public:
     bool IsDefaultAttribute() const { return Equals(&Default()); }
 
     // The type's own attribute or the nearest one of its bases; none when it has none.
-    static std::optional<JsonTypeNameAttribute> Of(const platform::runtime::TypeInfo& type);
+    static std::optional<JsonTypeNameAttribute> Of(const base::runtime::TypeInfo& type);
 
 private:
     std::string _typeName;

@@ -3,16 +3,16 @@
 #include "core/data/JsonSerializationBinderException.h"
 #include "core/data/JsonTypeNameAttribute.h"
 
-#include "platform/json/JsonTypeNames.h"
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/json/JsonTypeNames.h"
+#include "base/runtime/TypeCatalogue.h"
 
 #include <algorithm>
 #include <exception>
 
 namespace quarnis::Vanto::Serialization {
 
-using platform::runtime::TypeCatalogue;
-using platform::runtime::TypeInfo;
+using base::runtime::TypeCatalogue;
+using base::runtime::TypeInfo;
 
 JsonTypeNameSerializationBinder::JsonTypeNameSerializationBinder() {
     // The catalogue is the static table of the program's types, so the scan needs no module filter.
@@ -47,7 +47,7 @@ std::type_index JsonTypeNameSerializationBinder::BindToType(std::string_view ass
                                                             std::string_view typeName) const {
     if (std::optional<std::type_index> registered = BindToType(typeName)) {
         if (!TypeCatalogue::Find(*registered)) {
-            throw JsonSerializationBinderException("Type '" + platform::json::TypeDisplayName(*registered) +
+            throw JsonSerializationBinderException("Type '" + base::json::TypeDisplayName(*registered) +
                                                    "' bound to the name '" + std::string(typeName) +
                                                    "' is not registered in the type catalogue");
         }

@@ -4,7 +4,7 @@
 // (full name and module). It is closed: every answer is a type registered in the type catalogue, so
 // text from outside (remote configuration, cloud data) can never construct anything else.
 
-#include "platform/json/DefaultSerializationBinder.h"
+#include "base/json/DefaultSerializationBinder.h"
 
 #include <optional>
 #include <string>
@@ -15,7 +15,7 @@
 
 namespace quarnis::Vanto::Serialization {
 
-class JsonTypeNameSerializationBinder : public platform::json::DefaultSerializationBinder {
+class JsonTypeNameSerializationBinder : public base::json::DefaultSerializationBinder {
 public:
     // Registers every catalogue type that carries a JSON type name, own or inherited, in registration
     // order: for reading, the type registered last under a name wins.

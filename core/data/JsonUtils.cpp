@@ -1,13 +1,13 @@
 #include "core/data/JsonUtils.h"
 
-#include "platform/json/JsonReader.h"
-#include "platform/json/JsonWriter.h"
+#include "base/json/JsonReader.h"
+#include "base/json/JsonWriter.h"
 
 namespace quarnis::Vanto::Utils {
 
-using platform::json::JsonReader;
-using platform::json::JsonToken;
-using platform::json::JsonWriter;
+using base::json::JsonReader;
+using base::json::JsonToken;
+using base::json::JsonWriter;
 
 void JsonUtils::CopyValue(JsonReader& reader, JsonWriter& writer) {
     switch (reader.TokenType()) {
@@ -45,7 +45,7 @@ std::string JsonUtils::PrettifyJsonString(std::string_view json) {
         JsonReader reader(json);
         if (!reader.Read()) return std::string(json);
         std::string out;
-        JsonWriter writer(out, platform::json::Formatting::Indented);
+        JsonWriter writer(out, base::json::Formatting::Indented);
         CopyValue(reader, writer);
         if (reader.Read()) return std::string(json); // more than one value
         return out;

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-namespace platform::json {
+namespace base::json {
 class JsonReader;
 class JsonWriter;
-} // namespace platform::json
+} // namespace base::json
 
 namespace quarnis::Vanto::Utils {
 
@@ -16,7 +16,7 @@ struct JsonUtils {
     static std::string PrettifyJsonString(std::string_view json);
     // Copies the value the reader stands on (integers beyond the signed range included); the reader ends
     // on its last token. A token that cannot start a value fails the read.
-    static void CopyValue(platform::json::JsonReader& reader, platform::json::JsonWriter& writer);
+    static void CopyValue(base::json::JsonReader& reader, base::json::JsonWriter& writer);
 };
 
 } // namespace quarnis::Vanto::Utils

@@ -10,7 +10,7 @@
 
 #include "core/data/SerializableKeyTraits.h"
 
-#include "platform/runtime/Members.h"
+#include "base/runtime/Members.h"
 
 #include <cstddef>
 #include <map>
@@ -48,8 +48,8 @@ public:
 
         template <class V>
         void Fields(V& v) {
-            v("_Key", _Key, platform::runtime::Former{"key"});
-            v("_Value", _Value, platform::runtime::Former{"value"});
+            v("_Key", _Key, base::runtime::Former{"key"});
+            v("_Value", _Value, base::runtime::Former{"value"});
         }
     };
 
@@ -208,7 +208,7 @@ public:
 
         template <class V>
         void Fields(V& v) {
-            v("_List", _storage->list, platform::runtime::Former{"_list", "backingList", "backingDictionary", "list"});
+            v("_List", _storage->list, base::runtime::Former{"_list", "backingList", "backingDictionary", "list"});
         }
         // The list is always current: nothing to do before saving.
         void OnBeforeSerialize() {}

@@ -1,6 +1,6 @@
 #include "core/data/StringHelper.h"
 
-#include "platform/runtime/Guid.h"
+#include "base/runtime/Guid.h"
 
 #include <array>
 #include <cstdint>
@@ -42,7 +42,7 @@ std::string StringHelper::GetGloballyUniqueID(int length) {
     if (length < 0) throw std::out_of_range("length must not be negative. Entered: " + std::to_string(length));
     std::string text;
     while (text.size() < static_cast<std::size_t>(length))
-        AppendBase64Alphanumerics(platform::runtime::Guid::NewGuid().ToByteArray(), text);
+        AppendBase64Alphanumerics(base::runtime::Guid::NewGuid().ToByteArray(), text);
     text.resize(static_cast<std::size_t>(length));
     return text;
 }

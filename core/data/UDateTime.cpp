@@ -2,7 +2,7 @@
 
 #include "core/data/JsonTypeNameAttribute.h"
 
-#include "platform/json/JsonTypeRegistration.h"
+#include "base/json/JsonTypeRegistration.h"
 
 namespace quarnis::Vanto::DataStructures {
 
@@ -17,9 +17,9 @@ int UDateTime::CompareTo(const UDateTime* other) const {
     return dateTime.CompareTo(other->dateTime);
 }
 
-platform::runtime::DateTime UDateTime::ConvertToDateTime(std::string_view text) {
-    platform::runtime::DateTime value;
-    if (!platform::runtime::DateTime::TryParseRoundTrip(text, value)) return platform::runtime::DateTime::MinValue;
+base::runtime::DateTime UDateTime::ConvertToDateTime(std::string_view text) {
+    base::runtime::DateTime value;
+    if (!base::runtime::DateTime::TryParseRoundTrip(text, value)) return base::runtime::DateTime::MinValue;
     return value;
 }
 

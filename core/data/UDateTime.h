@@ -4,8 +4,8 @@
 // instant in local time; text without one stays unspecified; text that is not a date reads as the
 // minimum date-time. The JSON form is {"_dateTime": "<ISO 8601>"}, the JSON type name "UDateTime".
 
-#include "platform/runtime/DateTime.h"
-#include "platform/runtime/Members.h"
+#include "base/runtime/DateTime.h"
+#include "base/runtime/Members.h"
 
 #include <string>
 #include <string_view>
@@ -15,22 +15,22 @@ namespace quarnis::Vanto::DataStructures {
 class UDateTime {
 public:
     UDateTime() = default;
-    UDateTime(platform::runtime::DateTime value) : dateTime(value) {}
+    UDateTime(base::runtime::DateTime value) : dateTime(value) {}
 
     // The live value.
-    platform::runtime::DateTime dateTime = platform::runtime::DateTime::MinValue;
+    base::runtime::DateTime dateTime = base::runtime::DateTime::MinValue;
 
-    operator platform::runtime::DateTime() const { return dateTime; }
+    operator base::runtime::DateTime() const { return dateTime; }
 
-    int CompareTo(const platform::runtime::DateTime& other) const { return dateTime.CompareTo(other); }
+    int CompareTo(const base::runtime::DateTime& other) const { return dateTime.CompareTo(other); }
     // 0 for this object itself, 1 for none.
     int CompareTo(const UDateTime* other) const;
     // The general date-time text of the current culture.
     std::string ToString() const { return dateTime.ToString(); }
 
     // Round-trip text, e.g. 2024-03-05T14:07:09.1234567Z (UTC), ...+01:00 (local), no zone (unspecified).
-    static std::string ConvertToString(platform::runtime::DateTime value) { return value.ToRoundTripString(); }
-    static platform::runtime::DateTime ConvertToDateTime(std::string_view text);
+    static std::string ConvertToString(base::runtime::DateTime value) { return value.ToRoundTripString(); }
+    static base::runtime::DateTime ConvertToDateTime(std::string_view text);
 
     template <class V>
     void Fields(V& v) {
@@ -52,7 +52,7 @@ public:
     static bool LinkRegistration();
 
 private:
-    friend struct platform::runtime::MemberAccess;
+    friend struct base::runtime::MemberAccess;
     void OnBeforeSerialize() { _dateTime = ConvertToString(dateTime); }
     void OnAfterDeserialize() { dateTime = ConvertToDateTime(_dateTime); }
     void OnSerializing() { _dateTime = ConvertToString(dateTime); }

@@ -2,7 +2,7 @@
 
 #include "core/data/JsonTypeNameAttribute.h"
 
-#include "platform/json/JsonTypeRegistration.h"
+#include "base/json/JsonTypeRegistration.h"
 
 namespace quarnis::Vanto::DataStructures {
 
@@ -18,8 +18,8 @@ int UTimeSpan::CompareTo(const UTimeSpan* other) const {
 }
 
 void UTimeSpan::ReadText() {
-    platform::runtime::TimeSpan value;
-    timeSpan = platform::runtime::TimeSpan::TryParse(_timeSpan, value) ? value : platform::runtime::TimeSpan::Zero;
+    base::runtime::TimeSpan value;
+    timeSpan = base::runtime::TimeSpan::TryParse(_timeSpan, value) ? value : base::runtime::TimeSpan::Zero;
 }
 
 } // namespace quarnis::Vanto::DataStructures

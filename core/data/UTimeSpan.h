@@ -3,8 +3,8 @@
 // "[-][d.]hh:mm:ss[.fffffff]". Text that does not parse reads as zero. JSON form {"_timeSpan": "..."},
 // JSON type name "UTimeSpan".
 
-#include "platform/runtime/Members.h"
-#include "platform/runtime/TimeSpan.h"
+#include "base/runtime/Members.h"
+#include "base/runtime/TimeSpan.h"
 
 #include <cstdint>
 #include <string>
@@ -14,7 +14,7 @@ namespace quarnis::Vanto::DataStructures {
 class UTimeSpan {
 public:
     UTimeSpan() = default;
-    UTimeSpan(platform::runtime::TimeSpan value) : timeSpan(value) {}
+    UTimeSpan(base::runtime::TimeSpan value) : timeSpan(value) {}
     explicit UTimeSpan(std::int64_t ticks) : timeSpan(ticks) {}
     // Results outside the time-span range throw std::out_of_range.
     UTimeSpan(int hours, int minutes, int seconds) : timeSpan(hours, minutes, seconds) {}
@@ -23,9 +23,9 @@ public:
         : timeSpan(days, hours, minutes, seconds, milliseconds) {}
 
     // The live value.
-    platform::runtime::TimeSpan timeSpan;
+    base::runtime::TimeSpan timeSpan;
 
-    operator platform::runtime::TimeSpan() const { return timeSpan; }
+    operator base::runtime::TimeSpan() const { return timeSpan; }
     // 0 for this object itself, 1 for none.
     int CompareTo(const UTimeSpan* other) const;
 
@@ -42,7 +42,7 @@ public:
     static bool LinkRegistration();
 
 private:
-    friend struct platform::runtime::MemberAccess;
+    friend struct base::runtime::MemberAccess;
     void OnBeforeSerialize() { WriteText(); }
     void OnAfterDeserialize() { ReadText(); }
     void OnSerializing() { WriteText(); }

@@ -5,8 +5,8 @@
 
 namespace quarnis::Vanto::DataStructures {
 
-using platform::runtime::TypeCatalogue;
-using platform::runtime::TypeInfo;
+using base::runtime::TypeCatalogue;
+using base::runtime::TypeInfo;
 
 std::string UType::GetClassRef(const TypeInfo* type) {
     if (!type) return {};

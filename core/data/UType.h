@@ -3,8 +3,8 @@
 // resolved through the type catalogue after loading. A name the catalogue no longer knows resolves to
 // no type, silently.
 
-#include "platform/runtime/TypeCatalogue.h"
-#include "platform/runtime/TypeInfo.h"
+#include "base/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeInfo.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -17,13 +17,13 @@ class UType final {
 public:
     UType() = default;
     // No type is accepted and stores an empty reference.
-    UType(const platform::runtime::TypeInfo* type) { SetType(type); }
+    UType(const base::runtime::TypeInfo* type) { SetType(type); }
 
     // A registered class type; a type that is not a class throws std::invalid_argument
     // "'<full name>' is not a class type." (parameter "value"); an unregistered type gives no type.
     template <class T>
     static UType Of() {
-        const platform::runtime::TypeInfo* info = platform::runtime::TypeCatalogue::Find<T>();
+        const base::runtime::TypeInfo* info = base::runtime::TypeCatalogue::Find<T>();
         if constexpr (!std::is_class_v<T>) {
             std::string name = info ? info->FullName() : std::string(typeid(T).name());
             throw std::invalid_argument("'" + name + "' is not a class type. (Parameter 'value')");
@@ -31,15 +31,15 @@ public:
         return UType(info);
     }
 
-    const platform::runtime::TypeInfo* Type() const { return _type; }
-    void SetType(const platform::runtime::TypeInfo* type) {
+    const base::runtime::TypeInfo* Type() const { return _type; }
+    void SetType(const base::runtime::TypeInfo* type) {
         _type = type;
         _ClassRef = GetClassRef(type);
     }
-    operator const platform::runtime::TypeInfo*() const { return _type; }
+    operator const base::runtime::TypeInfo*() const { return _type; }
 
     // Empty for no type, else "Full.Name, Module".
-    static std::string GetClassRef(const platform::runtime::TypeInfo* type);
+    static std::string GetClassRef(const base::runtime::TypeInfo* type);
     // The full name, or "(None)".
     std::string ToString() const;
     bool Equals(const UType& other) const { return _type == other._type; }
@@ -55,7 +55,7 @@ public:
 
 private:
     std::string _ClassRef;
-    const platform::runtime::TypeInfo* _type = nullptr;
+    const base::runtime::TypeInfo* _type = nullptr;
 };
 
 } // namespace quarnis::Vanto::DataStructures

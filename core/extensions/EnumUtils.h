@@ -1,10 +1,10 @@
 #pragma once
 // Stepping through an enumeration's values, and random values of one.
 
-#include "platform/runtime/DateTime.h"
-#include "platform/runtime/EnumReflection.h"
-#include "platform/runtime/SystemRandom.h"
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/DateTime.h"
+#include "base/runtime/EnumReflection.h"
+#include "base/runtime/SystemRandom.h"
+#include "base/runtime/TypeCatalogue.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -22,10 +22,10 @@ struct EnumUtils {
     // enumeration; any other T is std::invalid_argument.
     template <class T>
     static T Next(T src) {
-        if constexpr (!platform::runtime::ReflectedEnum<T>) {
+        if constexpr (!base::runtime::ReflectedEnum<T>) {
             throw std::invalid_argument("Argument " + FullName<T>() + " is not an Enum");
         } else {
-            std::vector<T> values = platform::runtime::EnumValues<T>();
+            std::vector<T> values = base::runtime::EnumValues<T>();
             using Unsigned = std::make_unsigned_t<std::underlying_type_t<T>>;
             std::stable_sort(values.begin(), values.end(),
                              [](T a, T b) { return static_cast<Unsigned>(a) < static_cast<Unsigned>(b); });
@@ -38,7 +38,7 @@ struct EnumUtils {
 private:
     template <class T>
     static std::string FullName() {
-        const auto* info = platform::runtime::TypeCatalogue::Find<T>();
+        const auto* info = base::runtime::TypeCatalogue::Find<T>();
         return info != nullptr ? info->FullName() : typeid(T).name();
     }
 };
@@ -51,14 +51,14 @@ public:
 
     // Every listed value equally likely.
     static TEnum Randomize() {
-        const auto& values = platform::runtime::EnumValues<TEnum>();
+        const auto& values = base::runtime::EnumValues<TEnum>();
         return values[static_cast<std::size_t>(Random().Next(static_cast<std::int32_t>(values.size())))];
     }
 
 protected:
-    static platform::runtime::SystemRandom& Random() {
-        static platform::runtime::SystemRandom random(
-            static_cast<std::int32_t>(static_cast<std::uint32_t>(platform::runtime::DateTime::Now().Ticks())));
+    static base::runtime::SystemRandom& Random() {
+        static base::runtime::SystemRandom random(
+            static_cast<std::int32_t>(static_cast<std::uint32_t>(base::runtime::DateTime::Now().Ticks())));
         return random;
     }
 };

@@ -4,7 +4,7 @@
 
 #include "core/extensions/ReflectionHelper.h"
 
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeCatalogue.h"
 
 #include <memory>
 #include <stdexcept>
@@ -19,10 +19,10 @@ struct GenericTypeUtils {
         resultBundle.reset();
         const auto found = ReflectionHelper::GetAssignableSubtypes(typeid(TBundle), false, {"Engine", "System"});
         if (found.size() != 1) return false;
-        const platform::runtime::TypeInfo& type = *found.front();
+        const base::runtime::TypeInfo& type = *found.front();
         if (!type.CanCreate())
             throw std::logic_error("No parameterless constructor is defined for the type '" + type.FullName() + "'");
-        resultBundle = platform::runtime::TypeCatalogue::CreateAs<TBundle>(type);
+        resultBundle = base::runtime::TypeCatalogue::CreateAs<TBundle>(type);
         return resultBundle != nullptr;
     }
 };

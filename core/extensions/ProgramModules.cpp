@@ -1,5 +1,5 @@
 // The system's modules and what each builds on, for the type scans over the catalogue's modules.
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeCatalogue.h"
 
 namespace quarnis {
 

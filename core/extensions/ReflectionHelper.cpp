@@ -1,14 +1,14 @@
 #include "core/extensions/ReflectionHelper.h"
 
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeCatalogue.h"
 
 #include <algorithm>
 
 namespace quarnis {
 
-using platform::runtime::ModuleInfo;
-using platform::runtime::TypeCatalogue;
-using platform::runtime::TypeInfo;
+using base::runtime::ModuleInfo;
+using base::runtime::TypeCatalogue;
+using base::runtime::TypeInfo;
 
 std::vector<const TypeInfo*> ReflectionHelper::GetAssignableSubtypes(std::type_index targetType, bool onlyExportedTypes,
                                                                      const std::vector<std::string>& excludedModules) {

@@ -3,7 +3,7 @@
 // of the type catalogue in their order: a module takes part when it is the target's own module or
 // references it, and is not generated at run time nor excluded by a prefix of its display name.
 
-#include "platform/runtime/TypeInfo.h"
+#include "base/runtime/TypeInfo.h"
 
 #include <string>
 #include <typeindex>
@@ -15,7 +15,7 @@ struct ReflectionHelper {
     // Neither abstract (interfaces included) nor generic, and assignable to the target (the target
     // itself too); exported types only unless told otherwise. Empty when the target is not in the
     // catalogue.
-    static std::vector<const platform::runtime::TypeInfo*>
+    static std::vector<const base::runtime::TypeInfo*>
     GetAssignableSubtypes(std::type_index targetType, bool onlyExportedTypes = true,
                           const std::vector<std::string>& excludedModules = {});
 };

@@ -2,7 +2,7 @@
 
 #include "engine/assets/DescribedType.h"
 #include "engine/scenes/Scenes.h"
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeCatalogue.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -15,7 +15,7 @@ using engine::Transform;
 engine::Component* SceneObjectExtensions::GetOrAddComponent(SceneObject& object, std::type_index type) {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         engine::Component* c = object.GetComponentAt(i);
-        if (platform::runtime::TypeCatalogue::IsAssignableFrom(type, std::type_index(typeid(*c)))) return c;
+        if (base::runtime::TypeCatalogue::IsAssignableFrom(type, std::type_index(typeid(*c)))) return c;
     }
     const engine::DescribedType* described = engine::DescribedType::Find(type);
     if (!described || !described->addComponent)

@@ -1,6 +1,6 @@
 #include "core/extensions/StringExtensions.h"
 
-#include "platform/runtime/CultureInfo.h"
+#include "base/runtime/CultureInfo.h"
 
 #include <algorithm>
 #include <regex>
@@ -20,7 +20,7 @@ bool StringExtensions::Contains(std::optional<std::string_view> source, std::str
                                 StringComparison comp) {
     if (!source) return false;
     if (!IgnoresCase(comp)) return source->find(toCheck) != std::string_view::npos;
-    const auto& invariant = platform::runtime::CultureInfo::Invariant();
+    const auto& invariant = base::runtime::CultureInfo::Invariant();
     return invariant.ToLower(*source).find(invariant.ToLower(toCheck)) != std::string::npos;
 }
 
@@ -28,7 +28,7 @@ std::string StringExtensions::Nicify(std::string_view text) {
     static const std::regex capitalInsideWord("(\\B[A-Z])");
     std::string spaced = std::regex_replace(std::string(text), capitalInsideWord, " $1");
     std::replace(spaced.begin(), spaced.end(), '_', ' ');
-    return platform::runtime::CultureInfo::Current().ToTitleCase(spaced);
+    return base::runtime::CultureInfo::Current().ToTitleCase(spaced);
 }
 
 } // namespace quarnis

@@ -4,7 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeCatalogue.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -21,8 +21,8 @@ bool IsExcluded(const Transform* child, const std::vector<Transform*>* excluded)
 
 std::string QualifiedName(const engine::Component& component) {
     const std::type_index type(typeid(component));
-    if (const auto* info = platform::runtime::TypeCatalogue::Find(type)) return info->FullName();
-    return platform::runtime::TypeCatalogue::DemangledName(type);
+    if (const auto* info = base::runtime::TypeCatalogue::Find(type)) return info->FullName();
+    return base::runtime::TypeCatalogue::DemangledName(type);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "core/extensions/TypeExtensions.h"
 
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeCatalogue.h"
 
 #include <cstdint>
 #include <utility>
@@ -8,8 +8,8 @@
 namespace quarnis {
 namespace {
 
-using platform::runtime::TypeCatalogue;
-using platform::runtime::TypeInfo;
+using base::runtime::TypeCatalogue;
+using base::runtime::TypeInfo;
 
 const std::pair<std::type_index, const char*> kBuiltIn[] = {
     {typeid(bool), "Boolean"},       {typeid(char), "Char"},

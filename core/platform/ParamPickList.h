@@ -4,7 +4,7 @@
 
 #include "core/platform/IParamPickList.h"
 
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 #include <string>
 #include <utility>
@@ -16,7 +16,7 @@ template <class T>
 class ParamPickList : public IParamPickList {
 public:
     // May be empty.
-    platform::runtime::Delegate<void(T)> OnParamPicked;
+    base::runtime::Delegate<void(T)> OnParamPicked;
 
     void AddParam(std::string displayText, T parameter) {
         _buttonNames.push_back(std::move(displayText));

@@ -4,7 +4,7 @@
 // engine's random generator. Leaving the machine calls OnStateExitEvent when a caller has set it.
 
 #include "engine/render/StateMachineBehaviour.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 #include <string>
 #include <vector>
@@ -17,7 +17,7 @@ public:
     // Kept with the designer data; not read.
     std::vector<int> Values{0, 1, 2};
     int AnimationsCount = 3;
-    platform::runtime::Delegate<void()> OnStateExitEvent;
+    base::runtime::Delegate<void()> OnStateExitEvent;
 
     void Awake() override;
     void OnStateMachineEnter(engine::Animator& animator, int stateMachinePathHash) override;

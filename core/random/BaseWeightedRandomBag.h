@@ -1,7 +1,7 @@
 #pragma once
 // What every weighted bag has: its own standard generator, independent of the global one.
 
-#include "platform/runtime/SystemRandom.h"
+#include "base/runtime/SystemRandom.h"
 
 #include <memory>
 
@@ -12,10 +12,10 @@ public:
     // Seeded from the engine's generator, so that a run started from one seed draws the same; tests
     // hand in a seeded or scripted generator instead.
     BaseWeightedRandomBag();
-    explicit BaseWeightedRandomBag(std::unique_ptr<platform::runtime::SystemRandom> random)
+    explicit BaseWeightedRandomBag(std::unique_ptr<base::runtime::SystemRandom> random)
         : Random(std::move(random)) {}
 
-    std::unique_ptr<platform::runtime::SystemRandom> Random;
+    std::unique_ptr<base::runtime::SystemRandom> Random;
 };
 
 } // namespace quarnis::Vanto::Utils::Helpers::Random

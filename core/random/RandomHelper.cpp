@@ -32,8 +32,8 @@ IRandom& RandomHelper::GlobalRng() {
 
 void RandomHelper::SetGlobalRng(std::shared_ptr<IRandom> rng) { GlobalSlot() = std::move(rng); }
 
-platform::runtime::SystemRandom& RandomHelper::SystemRng() {
-    static platform::runtime::SystemRandom rng;
+base::runtime::SystemRandom& RandomHelper::SystemRng() {
+    static base::runtime::SystemRandom rng;
     return rng;
 }
 

@@ -8,7 +8,7 @@
 #include "core/random/RandomOrderSequence.h"
 
 #include "engine/math/Vector3.h"
-#include "platform/runtime/SystemRandom.h"
+#include "base/runtime/SystemRandom.h"
 
 #include <cmath>
 #include <cstdint>
@@ -31,7 +31,7 @@ public:
     static IRandom& GlobalRng();
     static void SetGlobalRng(std::shared_ptr<IRandom> rng);
     // Clock-seeded; only RandomRange draws from it.
-    static platform::runtime::SystemRandom& SystemRng();
+    static base::runtime::SystemRandom& SystemRng();
 
     // The default value for an empty list.
     template <class T>

@@ -1,7 +1,7 @@
 #include "core/random/RandomXS.h"
 
 #include "engine/core/Log.h"
-#include "platform/runtime/Guid.h"
+#include "base/runtime/Guid.h"
 
 #include <bit>
 #include <stdexcept>
@@ -30,7 +30,7 @@ RandomXS RandomXS::GetNewWithZeroCheck(std::int32_t seed) {
 
 RandomXS RandomXS::GetNewWithTimeSeed() {
     // The 128 bits are folded through the identifier's hash, then its two 32-bit halves.
-    const std::uint64_t hash = platform::runtime::Guid::NewGuid().Hash();
+    const std::uint64_t hash = base::runtime::Guid::NewGuid().Hash();
     return GetNewWithZeroCheck(std::bit_cast<std::int32_t>(static_cast<std::uint32_t>(hash ^ (hash >> 32))));
 }
 

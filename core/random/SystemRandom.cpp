@@ -4,10 +4,10 @@
 
 namespace quarnis::Vanto::Utils::Helpers::Random {
 
-SystemRandom::SystemRandom() : RandomInstance(std::make_shared<platform::runtime::SystemRandom>()) {}
+SystemRandom::SystemRandom() : RandomInstance(std::make_shared<base::runtime::SystemRandom>()) {}
 SystemRandom::SystemRandom(std::int32_t seed)
-    : RandomInstance(std::make_shared<platform::runtime::SystemRandom>(seed)) {}
-SystemRandom::SystemRandom(std::shared_ptr<platform::runtime::SystemRandom> generator)
+    : RandomInstance(std::make_shared<base::runtime::SystemRandom>(seed)) {}
+SystemRandom::SystemRandom(std::shared_ptr<base::runtime::SystemRandom> generator)
     : RandomInstance(std::move(generator)) {}
 
 } // namespace quarnis::Vanto::Utils::Helpers::Random

@@ -3,7 +3,7 @@
 
 #include "core/random/IRandom.h"
 
-#include "platform/runtime/SystemRandom.h"
+#include "base/runtime/SystemRandom.h"
 
 #include <memory>
 
@@ -15,9 +15,9 @@ public:
     SystemRandom();
     explicit SystemRandom(std::int32_t seed);
     // Wraps a generator that may be shared with others.
-    explicit SystemRandom(std::shared_ptr<platform::runtime::SystemRandom> generator);
+    explicit SystemRandom(std::shared_ptr<base::runtime::SystemRandom> generator);
 
-    std::shared_ptr<platform::runtime::SystemRandom> RandomInstance;
+    std::shared_ptr<base::runtime::SystemRandom> RandomInstance;
 
     float Next() override { return NextFloat(); }
     bool NextBool() override { return RandomInstance->Next(0, 2) == 1; }

@@ -32,7 +32,7 @@ public:
     };
 
     WeightedRandomBag() = default;
-    explicit WeightedRandomBag(std::unique_ptr<platform::runtime::SystemRandom> random)
+    explicit WeightedRandomBag(std::unique_ptr<base::runtime::SystemRandom> random)
         : BaseWeightedRandomBag(std::move(random)) {}
     // A null filter keeps every value.
     template <class Range>

@@ -4,7 +4,7 @@
 
 #include "core/services/IOnEndOfFrameHandler.h"
 
-#include "platform/runtime/CallbackList.h"
+#include "base/runtime/CallbackList.h"
 
 namespace quarnis {
 
@@ -29,7 +29,7 @@ protected:
     void SetEndOfFrameCallbackEnabled(bool enabled);
 
 private:
-    platform::runtime::CallbackList<void(IOnEndOfFrameHandler*, bool)> _onEndOfFrameCallbackChange;
+    base::runtime::CallbackList<void(IOnEndOfFrameHandler*, bool)> _onEndOfFrameCallbackChange;
     bool _endOfFrameCallbackEnabled = true;
 };
 

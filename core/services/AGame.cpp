@@ -24,7 +24,7 @@ namespace quarnis {
 
 namespace {
 
-std::unique_ptr<platform::signals::Signal<>> s_gameBootingStarted;
+std::unique_ptr<base::signals::Signal<>> s_gameBootingStarted;
 std::shared_ptr<quarnis::GlobalEventAggregator> s_globalEventAggregator;
 } // namespace
 
@@ -79,11 +79,11 @@ void AGame::SetQuitting(bool quitting) { detail::ServiceFacade::s_quitting.store
 
 bool AGame::HasInstance() { return engine::Application::IsPlaying() && !IsQuitting() && s_instance != nullptr; }
 
-platform::signals::Signal<>& AGame::GameBootingStarted() {
+base::signals::Signal<>& AGame::GameBootingStarted() {
     if (!s_gameBootingStarted) {
-        s_gameBootingStarted = std::make_unique<platform::signals::Signal<>>();
+        s_gameBootingStarted = std::make_unique<base::signals::Signal<>>();
         // Every boot starts with an empty end-of-frame queue.
-        s_gameBootingStarted->AddListener(platform::signals::Signal<>::Callback(&AGame::DropEOFCallbacks));
+        s_gameBootingStarted->AddListener(base::signals::Signal<>::Callback(&AGame::DropEOFCallbacks));
     }
     return *s_gameBootingStarted;
 }
@@ -321,7 +321,7 @@ IOnEndOfFrameHandler::ChangeCallback AGame::EndOfFrameChangeListener() {
     auto forward = [self](IOnEndOfFrameHandler* sender, bool enabled) {
         if (AGame* game = self.Get()) game->OnEndOfFrameHandleChange(sender, enabled);
     };
-    return IOnEndOfFrameHandler::ChangeCallback::FromLambda(platform::runtime::DelegateIdentity{this, &tag},
+    return IOnEndOfFrameHandler::ChangeCallback::FromLambda(base::runtime::DelegateIdentity{this, &tag},
                                                             std::move(forward));
 }
 

@@ -30,9 +30,9 @@
 #include "engine/core/ScriptBehaviour.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/Waits.h"
-#include "platform/runtime/Delegate.h"
-#include "platform/signals/Promise.h"
-#include "platform/signals/Signal.h"
+#include "base/runtime/Delegate.h"
+#include "base/signals/Promise.h"
+#include "base/signals/Signal.h"
 
 #include <cstddef>
 #include <memory>
@@ -63,11 +63,11 @@ public:
     // Wakes before every other component of its scene, so no service registers before it.
     static constexpr int kExecutionOrder = -10000;
 
-    using Callback = platform::runtime::Delegate<void()>;
+    using Callback = base::runtime::Delegate<void()>;
     template <class T>
-    using ServicePromise = platform::signals::Promise<T*>;
+    using ServicePromise = base::signals::Promise<T*>;
     template <class T>
-    using ServiceCallback = platform::runtime::Delegate<void(T*)>;
+    using ServiceCallback = base::runtime::Delegate<void(T*)>;
 
     ~AGame() override;
 
@@ -134,7 +134,7 @@ public:
     static bool HasInstance();
     static bool IsQuitting() { return detail::ServiceFacade::IsQuitting(); }
     // The boot signal, created on first read; dispatched first thing whenever a global object wakes.
-    static platform::signals::Signal<>& GameBootingStarted();
+    static base::signals::Signal<>& GameBootingStarted();
     // The aggregator made by Initialize(), or none.
     static IGlobalEventAggregator* GlobalEventAggregator();
 

@@ -4,7 +4,7 @@
 // Entries of equal priority run in the order they were made: each entry takes a number from a
 // process-wide sequence when it is constructed (copies keep it), and ties compare by that number.
 
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 #include <any>
 #include <atomic>
@@ -23,7 +23,7 @@ enum class CallbackPriority : int {
 
 class CallbackWithPriority {
 public:
-    using Action = platform::runtime::Delegate<void()>;
+    using Action = base::runtime::Delegate<void()>;
 
     CallbackWithPriority(Action callback, int priority)
         : _callback(std::move(callback)), _priority(priority),

@@ -3,7 +3,7 @@
 #include "core/services/AGame.h"
 
 #include "engine/core/Statics.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <algorithm>
 #include <vector>
@@ -26,7 +26,7 @@ std::uint64_t CurrentBoot() {
     }();
     (void)registered;
     // The boot signal is replaced when the statics are reset; listening again is refused while listening.
-    AGame::GameBootingStarted().AddListener(platform::signals::Signal<>::Callback(&CountBoot));
+    AGame::GameBootingStarted().AddListener(base::signals::Signal<>::Callback(&CountBoot));
     return s_boots;
 }
 

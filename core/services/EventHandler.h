@@ -1,11 +1,11 @@
 #pragma once
 // The callback type of event handlers; handlers compare as bound callbacks (same method, same target).
 
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 namespace quarnis {
 
 template <class T>
-using EventHandler = platform::runtime::Delegate<void(T& evt)>;
+using EventHandler = base::runtime::Delegate<void(T& evt)>;
 
 } // namespace quarnis

@@ -8,11 +8,11 @@
 namespace quarnis {
 
 namespace {
-platform::signals::Signal<int>& ChangedSignal() {
-    static platform::signals::Signal<int> signal = [] {
+base::signals::Signal<int>& ChangedSignal() {
+    static base::signals::Signal<int> signal = [] {
         engine::Statics::Register("quarnis.FrameRateSetter.OnTargetFpsChanged",
                                   [] { ChangedSignal().RemoveAllListeners(); });
-        return platform::signals::Signal<int>();
+        return base::signals::Signal<int>();
     }();
     return signal;
 }
@@ -21,7 +21,7 @@ platform::signals::Signal<int>& ChangedSignal() {
 ENGINE_LOAD_HOOK(FrameRateSetterApplySaved) { FrameRateSetter::ApplySavedFrameRate(); }
 ENGINE_LOAD_HOOK(FrameRateSetterClearListeners) { FrameRateSetter::OnTargetFpsChanged().RemoveAllListeners(); }
 
-platform::signals::Signal<int>& FrameRateSetter::OnTargetFpsChanged() { return ChangedSignal(); }
+base::signals::Signal<int>& FrameRateSetter::OnTargetFpsChanged() { return ChangedSignal(); }
 
 void FrameRateSetter::SetTargetFps(int value) {
     engine::Application::SetTargetFrameRate(value);

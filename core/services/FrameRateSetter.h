@@ -2,7 +2,7 @@
 // The player's target frame rate: kept in the preferences under "TargetFPS", applied to the engine
 // and announced. A stored rate above 0 applies from the first frame of every start (a load hook).
 
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <string_view>
 
@@ -15,7 +15,7 @@ public:
     static constexpr int DefaultSaveValue = -2147483648;
 
     // Listeners receive the engine's target frame rate after each SetTargetFps.
-    static platform::signals::Signal<int>& OnTargetFpsChanged();
+    static base::signals::Signal<int>& OnTargetFpsChanged();
 
     // Applies the rate, stores it and saves the preferences at once, then announces it.
     static void SetTargetFps(int value);

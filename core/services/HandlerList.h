@@ -10,7 +10,7 @@
 // is destroyed: the pass that meets it takes it out as a removal would. Until then it is counted, but
 // neither found nor removed, so that a new handler at the same address is not mistaken for it.
 
-#include "platform/runtime/LivenessToken.h"
+#include "base/runtime/LivenessToken.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -23,7 +23,7 @@ class HandlerList {
 public:
     // Appends, also a duplicate.
     void Add(H* handler) {
-        if (handler != nullptr) _items.push_back({handler, platform::runtime::LivenessOf(handler)});
+        if (handler != nullptr) _items.push_back({handler, base::runtime::LivenessOf(handler)});
     }
 
     // Appends unless already listed; returns whether it was added.
@@ -83,7 +83,7 @@ public:
 private:
     struct Item {
         H* handler;
-        platform::runtime::LivenessToken liveness;
+        base::runtime::LivenessToken liveness;
     };
 
     // The index of the first live entry of the handler; the count of entries when there is none.

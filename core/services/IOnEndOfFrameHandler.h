@@ -2,17 +2,17 @@
 // Called at the end of every frame while it is enabled and registered with the global game object.
 // The global object listens to the change event to keep its list of active handlers.
 
-// Only named here: implementers include platform/runtime/Delegate.h.
-namespace platform::runtime {
+// Only named here: implementers include base/runtime/Delegate.h.
+namespace base::runtime {
 template <class Signature>
 class Delegate;
-} // namespace platform::runtime
+} // namespace base::runtime
 
 namespace quarnis {
 
 class IOnEndOfFrameHandler {
 public:
-    using ChangeCallback = platform::runtime::Delegate<void(IOnEndOfFrameHandler* sender, bool callbackEnabled)>;
+    using ChangeCallback = base::runtime::Delegate<void(IOnEndOfFrameHandler* sender, bool callbackEnabled)>;
 
     virtual ~IOnEndOfFrameHandler() = default;
     virtual void AddOnEndOfFrameCallbackChange(const ChangeCallback& listener) = 0;

@@ -2,7 +2,7 @@
 // A pending promise of a service, kept by the registry under one key until a service registers there.
 // The untyped base lets the registry keep casters of every key in one table.
 
-#include "platform/signals/Promise.h"
+#include "base/signals/Promise.h"
 
 #include <memory>
 #include <typeindex>
@@ -21,7 +21,7 @@ public:
 template <class T>
 class PromiseCasterOf final : public PromiseCaster {
 public:
-    using PromiseType = platform::signals::Promise<T*>;
+    using PromiseType = base::signals::Promise<T*>;
 
     PromiseCasterOf() : _targetPromise(std::make_shared<PromiseType>()) {}
 

@@ -6,18 +6,18 @@ namespace quarnis {
 
 namespace {
 
-AGame::Callback QueuedDispatch(platform::signals::Signal<>& signal) {
-    using Signal = platform::signals::Signal<>;
+AGame::Callback QueuedDispatch(base::signals::Signal<>& signal) {
+    using Signal = base::signals::Signal<>;
     return AGame::Callback::Bind(&signal, &Signal::Dispatch);
 }
 
 } // namespace
 
-void SignalExtensions::DispatchOnEOF(platform::signals::Signal<>& signal) {
+void SignalExtensions::DispatchOnEOF(base::signals::Signal<>& signal) {
     AGame::AddEOFCallback(QueuedDispatch(signal), &signal);
 }
 
-bool SignalExtensions::CancelDispatchOnEOF(platform::signals::Signal<>& signal) {
+bool SignalExtensions::CancelDispatchOnEOF(base::signals::Signal<>& signal) {
     return AGame::RemoveEOFCallback(QueuedDispatch(signal));
 }
 

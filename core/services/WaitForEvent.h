@@ -45,7 +45,7 @@ private:
             auto forward = [weak = this->weak_from_this()](T& evt) {
                 if (auto state = weak.lock()) state->OnEvent(evt);
             };
-            return EventHandler<T>::FromLambda(platform::runtime::DelegateIdentity{this, &tag}, std::move(forward));
+            return EventHandler<T>::FromLambda(base::runtime::DelegateIdentity{this, &tag}, std::move(forward));
         }
         void OnEvent(T&) {
             isCompleted = true;

@@ -8,8 +8,8 @@
 // The base dispatch is not protected: a throwing base listener ends it and reaches the caller, and the
 // once base list is then left as it was.
 
-#include "platform/runtime/CallbackList.h"
-#include "platform/signals/IBaseSignal.h"
+#include "base/runtime/CallbackList.h"
+#include "base/signals/IBaseSignal.h"
 
 #include <any>
 #include <exception>
@@ -19,10 +19,10 @@
 
 namespace quarnis::Vanto::Utils::Signals {
 
-class BaseSafeSignal : public platform::signals::IBaseSignal {
+class BaseSafeSignal : public base::signals::IBaseSignal {
 public:
-    using BaseListeners = platform::runtime::CallbackList<void(IBaseSignal&, std::span<const std::any>)>;
-    using ExceptionListeners = platform::runtime::CallbackList<void(std::exception_ptr)>;
+    using BaseListeners = base::runtime::CallbackList<void(IBaseSignal&, std::span<const std::any>)>;
+    using ExceptionListeners = base::runtime::CallbackList<void(std::exception_ptr)>;
 
     bool AddListener(const BaseCallback& callback) override { return _baseListener.AddUnique(callback); }
     bool AddOnce(const BaseCallback& callback) override { return _onceBaseListener.AddUnique(callback); }

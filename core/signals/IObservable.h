@@ -4,8 +4,8 @@
 // Add appends even a duplicate, Remove drops the last equal entry, a call runs the list as it was
 // when the call began and an exception from one entry ends it.
 
-#include "platform/runtime/CallbackList.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/CallbackList.h"
+#include "base/runtime/Delegate.h"
 
 namespace quarnis::Vanto::DataStructures::Observables {
 
@@ -13,19 +13,19 @@ template <class T>
 class IObservable;
 
 template <class T>
-using ValueChanged = platform::runtime::Delegate<void(const T& value, const T& previousValue)>;
+using ValueChanged = base::runtime::Delegate<void(const T& value, const T& previousValue)>;
 template <class T>
-using Disposed = platform::runtime::Delegate<void(IObservable<T>& observable)>;
+using Disposed = base::runtime::Delegate<void(IObservable<T>& observable)>;
 template <class T>
-using Getter = platform::runtime::Delegate<T()>;
+using Getter = base::runtime::Delegate<T()>;
 template <class T>
-using Setter = platform::runtime::Delegate<void(const T& newValue)>;
+using Setter = base::runtime::Delegate<void(const T& newValue)>;
 
 template <class T>
 class IObservable {
 public:
-    using ChangeEvent = platform::runtime::CallbackList<void(const T&, const T&)>;
-    using DisposedEvent = platform::runtime::CallbackList<void(IObservable<T>&)>;
+    using ChangeEvent = base::runtime::CallbackList<void(const T&, const T&)>;
+    using DisposedEvent = base::runtime::CallbackList<void(IObservable<T>&)>;
 
     virtual ~IObservable() = default;
 

@@ -15,10 +15,10 @@
 
 #include "core/signals/BaseSafeSignal.h"
 
-#include "platform/runtime/CallbackList.h"
-#include "platform/runtime/Delegate.h"
-#include "platform/signals/ABaseSignal.h"
-#include "platform/signals/ISignal.h"
+#include "base/runtime/CallbackList.h"
+#include "base/runtime/Delegate.h"
+#include "base/signals/ABaseSignal.h"
+#include "base/signals/ISignal.h"
 
 #include <any>
 #include <array>
@@ -33,13 +33,13 @@ namespace quarnis::Vanto::Utils::Signals {
 
 template <class... Args>
     requires(sizeof...(Args) <= 4)
-class SafeSignal : public std::conditional_t<sizeof...(Args) == 0, BaseSafeSignal, platform::signals::ABaseSignal>,
-                   public platform::signals::ISignal {
-    using Base = std::conditional_t<sizeof...(Args) == 0, BaseSafeSignal, platform::signals::ABaseSignal>;
+class SafeSignal : public std::conditional_t<sizeof...(Args) == 0, BaseSafeSignal, base::signals::ABaseSignal>,
+                   public base::signals::ISignal {
+    using Base = std::conditional_t<sizeof...(Args) == 0, BaseSafeSignal, base::signals::ABaseSignal>;
 
 public:
-    using Callback = platform::runtime::Delegate<void(Args...)>;
-    using Listeners = platform::runtime::CallbackList<void(Args...)>;
+    using Callback = base::runtime::Delegate<void(Args...)>;
+    using Listeners = base::runtime::CallbackList<void(Args...)>;
 
     using Base::AddListener;
     using Base::AddOnce;

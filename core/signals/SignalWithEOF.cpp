@@ -16,7 +16,7 @@ SignalWithEOF::SignalWithEOF() : _alive(std::make_shared<SignalWithEOF*>(this)) 
         if (const std::shared_ptr<SignalWithEOF*> self = alive.lock()) (*self)->DispatchOnEOF();
     };
     // Equal for every delivery of this signal, so the queue still holds one per frame.
-    _eofDelivery = Callback::FromLambda(platform::runtime::DelegateIdentity{this, &kDeliveryTag}, std::move(deliver));
+    _eofDelivery = Callback::FromLambda(base::runtime::DelegateIdentity{this, &kDeliveryTag}, std::move(deliver));
 }
 
 SignalWithEOF::~SignalWithEOF() { AGame::RemoveEOFCallback(_eofDelivery); }

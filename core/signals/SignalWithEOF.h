@@ -5,17 +5,17 @@
 // end-of-frame listeners are called once, at the end of that frame, from the list as it is then.
 // While the application is quitting nothing is queued.
 
-#include "platform/runtime/CallbackList.h"
-#include "platform/runtime/Delegate.h"
-#include "platform/signals/Signal.h"
+#include "base/runtime/CallbackList.h"
+#include "base/runtime/Delegate.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 
 namespace quarnis::Vanto::Core::Utils {
 
-class SignalWithEOF : public platform::signals::Signal<> {
+class SignalWithEOF : public base::signals::Signal<> {
 public:
-    using Callback = platform::runtime::Delegate<void()>;
+    using Callback = base::runtime::Delegate<void()>;
 
     SignalWithEOF();
     // Withdraws a delivery still queued, which would otherwise call a signal that is gone.
@@ -28,12 +28,12 @@ public:
     void Dispatch() override;
     void RemoveAllListeners() override;
 
-    platform::runtime::CallbackList<void()>& EOFListener() { return _eofListener; }
+    base::runtime::CallbackList<void()>& EOFListener() { return _eofListener; }
 
 private:
     void DispatchOnEOF();
 
-    platform::runtime::CallbackList<void()> _eofListener;
+    base::runtime::CallbackList<void()> _eofListener;
     // The queue cannot withdraw a delivery while it runs its pass, so the delivery reaches the signal
     // through this token and does nothing once the signal is gone. Built once: copies do not allocate.
     std::shared_ptr<SignalWithEOF*> _alive;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <typeindex>
 
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeCatalogue.h"
 
 namespace quarnis {
 namespace {
@@ -56,7 +56,7 @@ std::string StripQualifiers(std::string_view demangled) {
 }
 
 std::string ShortClassName(const std::type_info& type) {
-    if (const auto* info = platform::runtime::TypeCatalogue::Find(std::type_index(type)); info && !info->Name().empty())
+    if (const auto* info = base::runtime::TypeCatalogue::Find(std::type_index(type)); info && !info->Name().empty())
         return info->Name();
     return StripQualifiers(Demangle(type.name()));
 }

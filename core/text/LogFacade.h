@@ -10,7 +10,7 @@
 
 #include "core/text/LogString.h"
 #include "engine/core/Log.h"
-#include "platform/runtime/NumberFormat.h"
+#include "base/runtime/NumberFormat.h"
 
 namespace quarnis::detail {
 
@@ -32,7 +32,7 @@ public:
                        const Args&... args) {
         std::string text;
         try {
-            text = platform::runtime::FormatComposite(format, args...);
+            text = base::runtime::FormatComposite(format, args...);
         } catch (const std::invalid_argument& error) {
             engine::Log::Write(engine::LogLevel::Error,
                                std::string("Log format failed: ") + error.what() + " Format: " + std::string(format),

@@ -11,8 +11,8 @@
 #include <typeinfo>
 
 #include "core/text/ClassName.h"
-#include "platform/runtime/CultureInfo.h"
-#include "platform/runtime/NumberFormat.h"
+#include "base/runtime/CultureInfo.h"
+#include "base/runtime/NumberFormat.h"
 
 namespace quarnis {
 
@@ -49,9 +49,9 @@ std::string LogString(const T& message) {
         return message ? LogString(*message) : std::string(NullLogText);
     } else if constexpr (detail::IsOptional<V>::value) {
         return message ? LogString(*message) : std::string(NullLogText);
-    } else if constexpr (std::is_constructible_v<platform::runtime::FormatArg, const V&>) {
+    } else if constexpr (std::is_constructible_v<base::runtime::FormatArg, const V&>) {
         // Numbers, bools, texts and values with ToString().
-        return platform::runtime::FormatArg(message).Format({}, platform::runtime::CultureInfo::Invariant());
+        return base::runtime::FormatArg(message).Format({}, base::runtime::CultureInfo::Invariant());
     } else if constexpr (requires(std::ostream & out) { out << message; }) {
         std::ostringstream out;
         out << message;

@@ -14,8 +14,8 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/InvalidCastException.h"
-#include "platform/runtime/CallbackList.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/CallbackList.h"
+#include "base/runtime/Delegate.h"
 
 #include <any>
 #include <concepts>
@@ -33,7 +33,7 @@ class AVariable;
 template <>
 class AVariable<void> : public engine::Asset {
 public:
-    using ChangedEvent = platform::runtime::CallbackList<void(AVariable<>&)>;
+    using ChangedEvent = base::runtime::CallbackList<void(AVariable<>&)>;
 
     ChangedEvent& OnChanged() { return _onChanged; }
 
@@ -62,8 +62,8 @@ private:
 template <class T>
 class AVariable : public AVariable<> {
 public:
-    using OnValueChangedDelegate = platform::runtime::Delegate<void(AVariable<T>& variable, const T& oldValue)>;
-    using ValueChangedEvent = platform::runtime::CallbackList<void(AVariable<T>&, const T&)>;
+    using OnValueChangedDelegate = base::runtime::Delegate<void(AVariable<T>& variable, const T& oldValue)>;
+    using ValueChangedEvent = base::runtime::CallbackList<void(AVariable<T>&, const T&)>;
 
     const T& InitialValue() const { return _initialValue; }
     // Changes neither the run-time value nor raises any event.

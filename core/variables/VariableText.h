@@ -9,8 +9,8 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "platform/runtime/CultureInfo.h"
-#include "platform/runtime/NumberFormat.h"
+#include "base/runtime/CultureInfo.h"
+#include "base/runtime/NumberFormat.h"
 
 #include <concepts>
 #include <cstdint>
@@ -22,20 +22,20 @@ namespace quarnis::VariableText {
 
 inline std::string Of(bool value, std::string_view = {}) { return value ? "True" : "False"; }
 inline std::string Of(std::int32_t value, std::string_view format = {}) {
-    return platform::runtime::FormatNumber(value, format);
+    return base::runtime::FormatNumber(value, format);
 }
 inline std::string Of(std::floating_point auto value, std::string_view format = {}) {
-    return platform::runtime::FormatNumber(value, format.empty() ? std::string_view("0.00") : format);
+    return base::runtime::FormatNumber(value, format.empty() ? std::string_view("0.00") : format);
 }
 inline std::string Of(const std::string& value, std::string_view = {}) { return value; }
 // "(x, y, ...)" with one decimal, built piece by piece: g++ 12 reports a false overlap in a chained `+`
 // when optimising.
 inline std::string Components(std::initializer_list<float> values) {
-    const auto& invariant = platform::runtime::CultureInfo::Invariant();
+    const auto& invariant = base::runtime::CultureInfo::Invariant();
     std::string text(1, '(');
     for (float v : values) {
         if (text.size() > 1) text += ", ";
-        text += platform::runtime::FormatNumber(v, "F1", invariant);
+        text += base::runtime::FormatNumber(v, "F1", invariant);
     }
     text += ')';
     return text;
@@ -45,8 +45,8 @@ inline std::string Of(const engine::Vector3& value, std::string_view = {}) {
     return Components({value.x, value.y, value.z});
 }
 inline std::string Of(const FloatRange& value, std::string_view format = {}) {
-    return "[L: " + platform::runtime::FormatNumber(value.LowerLimit, format) +
-           " ] [U: " + platform::runtime::FormatNumber(value.UpperLimit, format) + " ]";
+    return "[L: " + base::runtime::FormatNumber(value.LowerLimit, format) +
+           " ] [U: " + base::runtime::FormatNumber(value.UpperLimit, format) + " ]";
 }
 
 } // namespace quarnis::VariableText

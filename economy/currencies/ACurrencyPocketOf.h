@@ -16,7 +16,7 @@
 
 #include "core/variables/Operators.h"
 
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 #include <string>
@@ -28,8 +28,8 @@ class ISaveObjectDirty;
 template <class T>
 class ACurrencyPocketOf : public ACurrencyPocket, public std::enable_shared_from_this<ACurrencyPocketOf<T>> {
 public:
-    using ChangeSignal = platform::signals::Signal<ACurrencyPocketOf<T>*, quarnis::CurrencyChange<T>>;
-    using AnimateSignal = platform::signals::Signal<ACurrencyPocketOf<T>*, CurrencyAnimatedChange<T>>;
+    using ChangeSignal = base::signals::Signal<ACurrencyPocketOf<T>*, quarnis::CurrencyChange<T>>;
+    using AnimateSignal = base::signals::Signal<ACurrencyPocketOf<T>*, CurrencyAnimatedChange<T>>;
     using ChangeEntry = CurrencyPocketChangeEntry<T>;
 
     // None once disposed.

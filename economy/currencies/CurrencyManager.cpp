@@ -15,9 +15,9 @@
 #include "core/services/AGame.h"
 
 #include "engine/assets/DescribedTypeOf.h"
-#include "platform/json/JsonSerializer.h"
-#include "platform/json/JsonSerializerSettings.h"
-#include "platform/runtime/Delegate.h"
+#include "base/json/JsonSerializer.h"
+#include "base/json/JsonSerializerSettings.h"
+#include "base/runtime/Delegate.h"
 
 #include <memory>
 #include <mutex>
@@ -35,11 +35,11 @@ constexpr const char* kStoreWord = "vkeq";
 
 // The shared serializer whose binder builds nothing but saved pockets: an element naming any other type
 // is dropped from its list, and the rest of the store reads on.
-std::shared_ptr<platform::json::JsonSerializer> StoreSerializer() {
+std::shared_ptr<base::json::JsonSerializer> StoreSerializer() {
     const std::lock_guard lock(SharedJsonSerializer::Lock());
-    platform::json::JsonSerializerSettings settings = SharedJsonSerializer::Serializer().Settings();
+    base::json::JsonSerializerSettings settings = SharedJsonSerializer::Serializer().Settings();
     settings.Binder = std::make_shared<RestrictedTypeBinder>(settings.Binder, TypeAllowList::Of<ACurrencyPocketSO>());
-    return std::make_shared<platform::json::JsonSerializer>(std::move(settings));
+    return std::make_shared<base::json::JsonSerializer>(std::move(settings));
 }
 
 } // namespace

@@ -29,8 +29,8 @@ constexpr double kMillisecondsPerDay = 86'400'000.0;
 // The epoch milliseconds the calendar holds: a saved word from an old or tampered file, or a clock at
 // the end of the calendar, never leaves it, so every conversion back to a date succeeds.
 std::int64_t KeepInCalendar(std::int64_t epochMs) {
-    static const std::int64_t first = DateTimeHelper::ToEpochTime(platform::runtime::DateTime::MinValue);
-    static const std::int64_t last = DateTimeHelper::ToEpochTime(platform::runtime::DateTime::MaxValue);
+    static const std::int64_t first = DateTimeHelper::ToEpochTime(base::runtime::DateTime::MinValue);
+    static const std::int64_t last = DateTimeHelper::ToEpochTime(base::runtime::DateTime::MaxValue);
     return std::clamp(epochMs, first, last);
 }
 
@@ -72,7 +72,7 @@ void CurrencyPocketRegenInt::WaitForCurrencyService() {
     AGame::WhenService<ICurrencyManager>()->Then(onService);
 }
 
-std::optional<platform::runtime::DateTime> CurrencyPocketRegenInt::NextRegenTime() const {
+std::optional<base::runtime::DateTime> CurrencyPocketRegenInt::NextRegenTime() const {
     const std::int64_t epochMs = NextRegenTimeEpoch.Value();
     if (epochMs == 0) return std::nullopt;
     return DateTimeHelper::FromEpochTime(KeepInCalendar(epochMs));

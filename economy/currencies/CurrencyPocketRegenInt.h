@@ -12,7 +12,7 @@
 
 #include "core/data/SLong.h"
 
-#include "platform/runtime/DateTime.h"
+#include "base/runtime/DateTime.h"
 
 #include <cstdint>
 #include <memory>
@@ -26,7 +26,7 @@ class ISaveObjectDirty;
 class CurrencyPocketRegenInt : public CurrencyPocketInt, public ICurrencyPocketRegen {
 public:
     using SLong = Vanto::DataStructures::Protected::SLong;
-    using DateTime = platform::runtime::DateTime;
+    using DateTime = base::runtime::DateTime;
 
     // Takes the saved words as they stand, the next time included; registers with the regenerating
     // currency service once it is (or when it becomes) registered.

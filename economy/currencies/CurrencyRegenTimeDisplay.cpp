@@ -112,7 +112,7 @@ bool CurrencyRegenTimeDisplay::Refresh() {
             dynamic_cast<const CurrencyPocketRegenInt*>(wallet->GetCurrencyPocket(controller->CurrencyDefinition()));
     const auto next = pocket != nullptr ? pocket->NextRegenTime() : std::nullopt;
     if (timers == nullptr || label == nullptr || !next) return false;
-    const platform::runtime::TimeSpan remaining = *next - timers->GetCurrentLocalDateTime();
+    const base::runtime::TimeSpan remaining = *next - timers->GetCurrentLocalDateTime();
     if (remaining.Ticks() < 0) {
         label->SetText("");
         return true;

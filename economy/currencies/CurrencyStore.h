@@ -7,7 +7,7 @@
 
 #include "persistence/storage/JsonFileStorageDirty.h"
 
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 #include <memory>
 #include <string>
@@ -17,7 +17,7 @@ namespace quarnis {
 
 class CurrencyStore : public JsonFileStorageDirty<CurrencySO> {
 public:
-    using ImportHook = platform::runtime::Delegate<bool(std::string_view, bool, bool)>;
+    using ImportHook = base::runtime::Delegate<bool(std::string_view, bool, bool)>;
 
     using JsonFileStorageDirty<CurrencySO>::JsonFileStorageDirty;
 

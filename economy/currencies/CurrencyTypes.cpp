@@ -11,7 +11,7 @@
 #include "core/data/JsonTypeNameAttribute.h"
 
 #include "engine/assets/DescribedTypeOf.h"
-#include "platform/json/JsonTypeRegistration.h"
+#include "base/json/JsonTypeRegistration.h"
 
 namespace quarnis {
 

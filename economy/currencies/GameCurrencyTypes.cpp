@@ -11,7 +11,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/DescribedTypeOf.h"
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeCatalogue.h"
 
 namespace quarnis {
 

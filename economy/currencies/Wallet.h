@@ -28,9 +28,9 @@
 #include "persistence/storage/ISaveObjectDirty.h"
 
 #include "engine/math/Vector3.h"
-#include "platform/runtime/CallbackList.h"
-#include "platform/runtime/Delegate.h"
-#include "platform/signals/Signal.h"
+#include "base/runtime/CallbackList.h"
+#include "base/runtime/Delegate.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 #include <optional>
@@ -43,12 +43,12 @@ namespace quarnis {
 
 class Wallet {
 public:
-    using ChangeSignal = platform::signals::Signal<ACurrencyPocket*, const ICurrencyChange&>;
+    using ChangeSignal = base::signals::Signal<ACurrencyPocket*, const ICurrencyChange&>;
     using AnimatedSignal =
-        platform::signals::Signal<ACurrencyPocket*, const ICurrencyChange&, std::optional<engine::Vector3>>;
+        base::signals::Signal<ACurrencyPocket*, const ICurrencyChange&, std::optional<engine::Vector3>>;
     using Definitions = std::vector<std::shared_ptr<ABaseCurrencyDefinition>>;
     using DefinitionsWithStartAmounts = std::vector<std::shared_ptr<ACurrencyDefinitionWithStartAmount>>;
-    using PocketInitializedListener = platform::runtime::Delegate<void(ACurrencyPocket*, bool)>;
+    using PocketInitializedListener = base::runtime::Delegate<void(ACurrencyPocket*, bool)>;
 
     // No pocket is made.
     Wallet(std::string walletID, std::shared_ptr<IWalletData> walletData, ISaveObjectDirty* saveObjectDirty,
@@ -66,7 +66,7 @@ public:
     const std::string& WalletID() const { return _walletID; }
     bool AutoCreatePockets = false;
     // (pocket, newlyCreated): false when restored from the data.
-    platform::runtime::CallbackList<void(ACurrencyPocket*, bool)> OnPocketInitializedEvent;
+    base::runtime::CallbackList<void(ACurrencyPocket*, bool)> OnPocketInitializedEvent;
 
     ChangeSignal& SignalOnCurrencyChange();
     ChangeSignal& SignalOnCurrencyDisplayValueChange();

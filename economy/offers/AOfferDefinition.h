@@ -11,7 +11,7 @@
 #include "economy/records/IRewardDefinition.h"
 #include "economy/records/IRewardInstance.h"
 
-#include "platform/json/JsonException.h"
+#include "base/json/JsonException.h"
 
 #include <memory>
 #include <string>
@@ -59,7 +59,7 @@ public:
         const bool read = _offerIDRead;
         _offerIDRead = false;
         if (!read)
-            throw platform::json::JsonSerializationException(
+            throw base::json::JsonSerializationException(
                 "Required property 'ID' not found in JSON of an offer definition");
     }
 

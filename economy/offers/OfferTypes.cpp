@@ -28,22 +28,22 @@
 #include "core/platform/EnhancedAsset.h"
 
 #include "engine/assets/DescribedTypeOf.h"
-#include "platform/json/JsonTypeHooks.h"
-#include "platform/json/JsonTypeRegistration.h"
+#include "base/json/JsonTypeHooks.h"
+#include "base/json/JsonTypeRegistration.h"
 
 namespace quarnis {
 
 PLATFORM_REGISTER_TYPE(IOfferDefinition, "Vanto.Offers.IOfferDefinition", "Vanto");
 ENGINE_REGISTER_TYPE(AOfferDefinition, "Vanto.Offers.AOfferDefinition", "Vanto", IOfferDefinition, IRewardDefinition);
 ENGINE_REGISTER_TYPE(IAPOfferDefinition, "Vanto.Offers.IAPOfferDefinition", "Vanto", AOfferDefinition)
-    .Extension(typeid(platform::json::JsonTypeHooks), &platform::json::JsonTypeHooksFor<IAPOfferDefinition>::Table);
+    .Extension(typeid(base::json::JsonTypeHooks), &base::json::JsonTypeHooksFor<IAPOfferDefinition>::Table);
 PLATFORM_REGISTER_TYPE(IVirtualCurrencyOfferDefinition, "Vanto.Offers.IVirtualCurrencyOfferDefinition", "Vanto");
 ENGINE_REGISTER_TYPE(AVirtualCurrencyOfferDefinition, "Vanto.Offers.AVirtualCurrencyOfferDefinition", "Vanto",
                      AOfferDefinition, IVirtualCurrencyOfferDefinition);
 ENGINE_REGISTER_TYPE(VirtualCurrencyOfferDefinition, "Vanto.Offers.VirtualCurrencyOfferDefinition", "Vanto",
                      AVirtualCurrencyOfferDefinition)
-    .Extension(typeid(platform::json::JsonTypeHooks),
-               &platform::json::JsonTypeHooksFor<VirtualCurrencyOfferDefinition>::Table);
+    .Extension(typeid(base::json::JsonTypeHooks),
+               &base::json::JsonTypeHooksFor<VirtualCurrencyOfferDefinition>::Table);
 
 PLATFORM_REGISTER_TYPE(IOfferInstance, "Vanto.Offers.IOfferInstance", "Vanto");
 PLATFORM_REGISTER_TYPE(IVirtualCurrencyOfferInstance, "Vanto.Offers.IVirtualCurrencyOfferInstance", "Vanto");

@@ -13,7 +13,7 @@
 #include "view/behaviours/ParentViewBehaviour.h"
 
 #include "engine/core/Ref.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 
@@ -23,12 +23,12 @@ class CurrencyDisplay;
 
 class ACurrencyController : public ParentViewBehaviour {
 public:
-    using ControllerSignal = platform::signals::Signal<ACurrencyController*>;
+    using ControllerSignal = base::signals::Signal<ACurrencyController*>;
 
     ControllerSignal OnCurrencyDefinitionChange;
     ControllerSignal OnCurrencyChange;
-    platform::signals::Signal<CurrencyChange<int>> OnIntCurrencyChange;
-    platform::signals::Signal<CurrencyChange<double>> OnDoubleCurrencyChange;
+    base::signals::Signal<CurrencyChange<int>> OnIntCurrencyChange;
+    base::signals::Signal<CurrencyChange<double>> OnDoubleCurrencyChange;
 
     // When empty, the display on the same object, looked up on first use.
     engine::Ref<CurrencyDisplay> Display;

@@ -9,8 +9,8 @@
 #include "core/data/FormatHelper.h"
 #include "core/extensions/MathHelper.h"
 
-#include "platform/runtime/CultureInfo.h"
-#include "platform/runtime/NumberFormat.h"
+#include "base/runtime/CultureInfo.h"
+#include "base/runtime/NumberFormat.h"
 
 #include <memory>
 #include <string>
@@ -26,7 +26,7 @@ public:
     std::string FormatNumber(double amount, bool useThousandsSeparator) const override {
         return useThousandsSeparator
                    ? Vanto::Utils::Helpers::FormatHelper::FormatLargeNumber(amount)
-                   : platform::runtime::FormatNumber(amount, {}, platform::runtime::CultureInfo::Invariant());
+                   : base::runtime::FormatNumber(amount, {}, base::runtime::CultureInfo::Invariant());
     }
 };
 

@@ -16,7 +16,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 #include <optional>
@@ -55,9 +55,9 @@ public:
     Currencies DownCurrencies;
     std::vector<CurrencyFreeTimerID> CurrencyFreeTimerIds;
     // A slot's displayed value changed.
-    platform::signals::Signal<DynamicCurrencyOverlayItem*> OnDisplayedCurrencyUpdatedEvent;
+    base::signals::Signal<DynamicCurrencyOverlayItem*> OnDisplayedCurrencyUpdatedEvent;
     // Raised whenever IsAnimatingAddedChunks or IsAnimatingSpentChunks changes.
-    platform::signals::Signal<> OnChunksAnimationStateEvent;
+    base::signals::Signal<> OnChunksAnimationStateEvent;
 
     bool IsAnimatingAddedChunks() const { return _isAnimatingAddedChunks; }
     bool IsAnimatingSpentChunks() const { return _isAnimatingSpentChunks; }

@@ -22,7 +22,7 @@
 #include "core/data/JsonTypeNameAttribute.h"
 
 #include "engine/assets/DescribedTypeOf.h"
-#include "platform/json/JsonTypeRegistration.h"
+#include "base/json/JsonTypeRegistration.h"
 
 namespace quarnis {
 
@@ -55,7 +55,7 @@ PLATFORM_REGISTER_JSON_TYPE(CurrencyAmountDouble, "Vanto.Currencies.CurrencyAmou
 PLATFORM_REGISTER_TYPE(IRewardInstance, "Vanto.Rewards.IRewardInstance", "Vanto");
 PLATFORM_REGISTER_TYPE(MultiRewardInstance, "Vanto.Rewards.MultiRewardInstance", "Vanto", IRewardInstance,
                        IMultiRewardInstance)
-    .Extension(typeid(platform::json::JsonTypeHooks), &MultiRewardInstance::JsonHooks::Table)
+    .Extension(typeid(base::json::JsonTypeHooks), &MultiRewardInstance::JsonHooks::Table)
     .Attribute(Vanto::Serialization::JsonTypeNameAttribute::Key, "multiRew");
 
 } // namespace quarnis

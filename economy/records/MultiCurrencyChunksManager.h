@@ -19,7 +19,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
-#include "platform/signals/Promise.h"
+#include "base/signals/Promise.h"
 #include "platform/tween/Ease.h"
 
 #include <functional>
@@ -36,8 +36,8 @@ namespace quarnis {
 
 class MultiCurrencyChunksManager : public AViewBehaviour {
 public:
-    using ItemsPromise = platform::signals::Promise<>;
-    using CurrencyPromise = platform::signals::Promise<std::shared_ptr<ABaseCurrencyDefinition>>;
+    using ItemsPromise = base::signals::Promise<>;
+    using CurrencyPromise = base::signals::Promise<std::shared_ptr<ABaseCurrencyDefinition>>;
     using MinMaxPair = Vanto::DataStructures::MinMax::MinMaxPair;
     // Called with the chunk size when a custom chunk lands.
     using ChunkLanded = std::function<void(int chunkSize)>;

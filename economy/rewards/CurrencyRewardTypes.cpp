@@ -23,8 +23,8 @@
 #include "core/data/JsonTypeNameAttribute.h"
 
 #include "engine/assets/DescribedTypeOf.h"
-#include "platform/json/JsonTypeHooks.h"
-#include "platform/json/JsonTypeRegistration.h"
+#include "base/json/JsonTypeHooks.h"
+#include "base/json/JsonTypeRegistration.h"
 
 namespace quarnis {
 
@@ -37,27 +37,27 @@ ENGINE_REGISTER_TYPE(ACurrencyRewardDefinition, "Vanto.Rewards.ACurrencyRewardDe
                      ARandomRewardDefinition, ICurrencyRewardDefinition);
 ENGINE_REGISTER_TYPE(CurrencyIntRewardDefinition, "Vanto.Rewards.CurrencyIntRewardDefinition", "Vanto",
                      ACurrencyRewardDefinition)
-    .Extension(typeid(platform::json::JsonTypeHooks),
-               &platform::json::JsonTypeHooksFor<CurrencyIntRewardDefinition>::Table)
+    .Extension(typeid(base::json::JsonTypeHooks),
+               &base::json::JsonTypeHooksFor<CurrencyIntRewardDefinition>::Table)
     .Attribute(kJsonTypeName, "crcIRewDef");
 ENGINE_REGISTER_TYPE(CurrencyDoubleRewardDefinition, "Vanto.Rewards.CurrencyDoubleRewardDefinition", "Vanto",
                      ACurrencyRewardDefinition)
-    .Extension(typeid(platform::json::JsonTypeHooks),
-               &platform::json::JsonTypeHooksFor<CurrencyDoubleRewardDefinition>::Table)
+    .Extension(typeid(base::json::JsonTypeHooks),
+               &base::json::JsonTypeHooksFor<CurrencyDoubleRewardDefinition>::Table)
     .Attribute(kJsonTypeName, "crcDRewDef");
 ENGINE_REGISTER_TYPE(RandomCurrencyIntRewardDefinition, "Vanto.Rewards.RandomCurrencyIntRewardDefinition", "Vanto",
                      ACurrencyRewardDefinition)
-    .Extension(typeid(platform::json::JsonTypeHooks),
-               &platform::json::JsonTypeHooksFor<RandomCurrencyIntRewardDefinition>::Table)
+    .Extension(typeid(base::json::JsonTypeHooks),
+               &base::json::JsonTypeHooksFor<RandomCurrencyIntRewardDefinition>::Table)
     .Attribute(kJsonTypeName, "crcIRndRewDef");
 ENGINE_REGISTER_TYPE(RandomCurrencyDoubleRewardDefinition, "Vanto.Rewards.RandomCurrencyDoubleRewardDefinition",
                      "Vanto", ACurrencyRewardDefinition)
-    .Extension(typeid(platform::json::JsonTypeHooks),
-               &platform::json::JsonTypeHooksFor<RandomCurrencyDoubleRewardDefinition>::Table)
+    .Extension(typeid(base::json::JsonTypeHooks),
+               &base::json::JsonTypeHooksFor<RandomCurrencyDoubleRewardDefinition>::Table)
     .Attribute(kJsonTypeName, "crcDRndRewDef");
 ENGINE_REGISTER_TYPE(RandomMultiCurrencyRewardDefinition, "Vanto.Rewards.RandomMultiCurrencyRewardDefinition", "Vanto",
                      ABaseRandomAmountRewardDefinition)
-    .Extension(typeid(platform::json::JsonTypeHooks), &RandomMultiCurrencyRewardDefinition::JsonHooks::Table)
+    .Extension(typeid(base::json::JsonTypeHooks), &RandomMultiCurrencyRewardDefinition::JsonHooks::Table)
     .Attribute(kJsonTypeName, "RndMultiCrcRewDef");
 
 PLATFORM_REGISTER_TYPE(ICurrencyRewardInstance, "Vanto.Rewards.ICurrencyRewardInstance", "Vanto");

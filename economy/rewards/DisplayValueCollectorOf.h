@@ -3,8 +3,8 @@
 // (that very subscription) by Dispose. A list already taken by a caller stays valid and keeps its
 // handles. Copies share the list and the subscription.
 
-#include "platform/runtime/Delegate.h"
-#include "platform/signals/Signal.h"
+#include "base/runtime/Delegate.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 #include <vector>
@@ -15,7 +15,7 @@ template <class Handle>
 class DisplayValueCollectorOf {
 public:
     using HandleList = std::vector<std::shared_ptr<Handle>>;
-    using Event = platform::signals::Signal<std::shared_ptr<Handle>>;
+    using Event = base::signals::Signal<std::shared_ptr<Handle>>;
 
     explicit DisplayValueCollectorOf(Event& event) : _event(&event), _handles(std::make_shared<HandleList>()) {
         std::weak_ptr<HandleList> list = _handles;

@@ -3,7 +3,7 @@
 
 #include "economy/records/IUpdateCurrencyDisplayValue.h"
 
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 
@@ -11,7 +11,7 @@ namespace quarnis {
 
 class IClaimCurrencyRewardUpdateValue {
 public:
-    using SilentClaimEvent = platform::signals::Signal<std::shared_ptr<IUpdateCurrencyDisplayValue>>;
+    using SilentClaimEvent = base::signals::Signal<std::shared_ptr<IUpdateCurrencyDisplayValue>>;
 
     virtual ~IClaimCurrencyRewardUpdateValue() = default;
     virtual SilentClaimEvent& OnSilentClaimEvent() = 0;

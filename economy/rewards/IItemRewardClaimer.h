@@ -5,7 +5,7 @@
 #include "economy/rewards/ARewardClaimer.h"
 #include "economy/rewards/IUpdateItemDisplayValue.h"
 
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@ namespace quarnis {
 
 class IItemRewardClaimer : public ARewardClaimer {
 public:
-    using SilentClaimEvent = platform::signals::Signal<std::shared_ptr<IUpdateItemDisplayValue>>;
+    using SilentClaimEvent = base::signals::Signal<std::shared_ptr<IUpdateItemDisplayValue>>;
 
     virtual SilentClaimEvent& OnSilentClaimEvent() = 0;
 };

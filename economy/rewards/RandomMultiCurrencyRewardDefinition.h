@@ -10,9 +10,9 @@
 
 #include "economy/records/IRewardInstance.h"
 
-#include "platform/json/JsonReadContext.h"
-#include "platform/json/JsonTypeHooks.h"
-#include "platform/json/JsonWriteContext.h"
+#include "base/json/JsonReadContext.h"
+#include "base/json/JsonTypeHooks.h"
+#include "base/json/JsonWriteContext.h"
 
 #include <memory>
 #include <string>
@@ -54,15 +54,15 @@ public:
     }
 
     struct JsonHooks {
-        static void Write(platform::json::JsonWriteContext& context, const void* object, const std::string* typeName) {
+        static void Write(base::json::JsonWriteContext& context, const void* object, const std::string* typeName) {
             context.WriteObject(*static_cast<const RandomMultiCurrencyRewardDefinition*>(object), typeName);
         }
-        static void Populate(platform::json::JsonReadContext& context, void* object) {
+        static void Populate(base::json::JsonReadContext& context, void* object) {
             auto& target = *static_cast<RandomMultiCurrencyRewardDefinition*>(object);
             target = RandomMultiCurrencyRewardDefinition({}, 0, 0, RandomMode::WithoutRandom, 0.0f);
             context.PopulateObject(target);
         }
-        static constexpr platform::json::JsonTypeHooks Table{&Write, &Populate};
+        static constexpr base::json::JsonTypeHooks Table{&Write, &Populate};
     };
 };
 

@@ -22,7 +22,7 @@
 #include "core/data/JsonTypeNameAttribute.h"
 
 #include "engine/assets/DescribedTypeOf.h"
-#include "platform/json/JsonTypeRegistration.h"
+#include "base/json/JsonTypeRegistration.h"
 
 namespace quarnis {
 
@@ -41,7 +41,7 @@ ENGINE_REGISTER_TYPE(ARandomAmountRewardDefinition, "Vanto.Rewards.ARandomAmount
 // Designer data and JSON alike; JSON reads it without a list unless the text has one.
 ENGINE_REGISTER_TYPE(MultiRewardDefinition, "Vanto.Rewards.MultiRewardDefinition", "Vanto",
                      ARandomAmountRewardDefinition)
-    .Extension(typeid(platform::json::JsonTypeHooks), &MultiRewardDefinition::JsonHooks::Table)
+    .Extension(typeid(base::json::JsonTypeHooks), &MultiRewardDefinition::JsonHooks::Table)
     .Attribute(kJsonTypeName, "MultiRewDef");
 
 PLATFORM_REGISTER_TYPE(ARewardInstance, "Vanto.Rewards.ARewardInstance", "Vanto", IRewardInstance);

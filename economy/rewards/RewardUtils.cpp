@@ -2,7 +2,7 @@
 
 #include "economy/rewards/EmptyRewardInstance.h"
 
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeCatalogue.h"
 
 namespace quarnis {
 
@@ -108,7 +108,7 @@ std::shared_ptr<IRewardInstance> RewardUtils::FlattenRewardInstance(const std::s
 bool RewardUtils::IsOfAny(const IRewardInstance& instance, const std::vector<std::type_index>& types) {
     const std::type_index type = typeid(instance);
     for (const std::type_index& skipped : types)
-        if (skipped == type || platform::runtime::TypeCatalogue::IsAssignableFrom(skipped, type)) return true;
+        if (skipped == type || base::runtime::TypeCatalogue::IsAssignableFrom(skipped, type)) return true;
     return false;
 }
 

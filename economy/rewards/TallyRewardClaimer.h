@@ -13,7 +13,7 @@
 #include "persistence/startup/ALoadableServiceManager.h"
 
 #include "engine/routines/Routine.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <map>
 #include <memory>
@@ -60,7 +60,7 @@ public:
     // The amount given of a currency, by its unique id.
     int ClaimedAmount(const std::string& currencyID) const;
     // Dispatched after each claimed tree.
-    platform::signals::Signal<std::shared_ptr<IRewardInstance>> RewardClaimed;
+    base::signals::Signal<std::shared_ptr<IRewardInstance>> RewardClaimed;
 
     template <class V>
     void Fields(V& v) {

@@ -3,8 +3,8 @@
 
 #include "economy/timers/ITimerInfo.h"
 
-#include "platform/runtime/CallbackList.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/CallbackList.h"
+#include "base/runtime/Delegate.h"
 
 #include <memory>
 
@@ -12,7 +12,7 @@ namespace quarnis {
 
 class ExpiredCallback {
 public:
-    using Action = platform::runtime::Delegate<void(const std::shared_ptr<ITimerInfo>&)>;
+    using Action = base::runtime::Delegate<void(const std::shared_ptr<ITimerInfo>&)>;
 
     // Appends the action unless it is in the list already.
     void AddAction(const Action& action) { _actions.AddUnique(action); }
@@ -21,7 +21,7 @@ public:
     bool Empty() const { return _actions.Empty(); }
 
 private:
-    platform::runtime::CallbackList<void(const std::shared_ptr<ITimerInfo>&)> _actions;
+    base::runtime::CallbackList<void(const std::shared_ptr<ITimerInfo>&)> _actions;
 };
 
 } // namespace quarnis

@@ -10,10 +10,10 @@
 
 #include "core/services/IService.h"
 
-#include "platform/runtime/DateTime.h"
-#include "platform/runtime/Delegate.h"
-#include "platform/runtime/TimeSpan.h"
-#include "platform/signals/Signal.h"
+#include "base/runtime/DateTime.h"
+#include "base/runtime/Delegate.h"
+#include "base/runtime/TimeSpan.h"
+#include "base/signals/Signal.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,7 +27,7 @@ namespace quarnis {
 class ITimerManager : public IService {
 public:
     using TimerPtr = std::shared_ptr<ITimerInfo>;
-    using RefreshSignal = platform::signals::Signal<TimerRefreshEvent, TimerPtr>;
+    using RefreshSignal = base::signals::Signal<TimerRefreshEvent, TimerPtr>;
     using TimerAction = ExpiredCallback::Action;
     using TimerInfoList = std::vector<TimerPtr>;
 
@@ -39,7 +39,7 @@ public:
     virtual void Clear() = 0;
     virtual TimerPtr CreateTimer(const std::string& id, float durationSeconds,
                                  std::optional<std::string> param = std::nullopt) = 0;
-    virtual TimerPtr CreateTimer(const std::string& id, platform::runtime::TimeSpan duration,
+    virtual TimerPtr CreateTimer(const std::string& id, base::runtime::TimeSpan duration,
                                  std::optional<std::string> param = std::nullopt) = 0;
     virtual TimerPtr PauseRunningTimer(const std::string& id) = 0;
     virtual TimerPtr UnpauseTimer(const std::string& id) = 0;
@@ -80,8 +80,8 @@ public:
     }
     virtual bool GetRemainingTicks(const std::string& id, std::int64_t& ticks) = 0;
     virtual bool GetRemainingTicks(const TimerPtr& entry, std::int64_t& ticks) = 0;
-    virtual bool GetRemainingTimeSpan(const std::string& id, platform::runtime::TimeSpan& span) = 0;
-    virtual bool GetRemainingTimeSpan(const TimerPtr& entry, platform::runtime::TimeSpan& span) = 0;
+    virtual bool GetRemainingTimeSpan(const std::string& id, base::runtime::TimeSpan& span) = 0;
+    virtual bool GetRemainingTimeSpan(const TimerPtr& entry, base::runtime::TimeSpan& span) = 0;
     virtual bool IsTimerActive(const std::string& id) = 0;
     virtual bool IsTimerRunning(const std::string& id) = 0;
     virtual bool IsTimerPaused(const std::string& id) = 0;
@@ -89,8 +89,8 @@ public:
     virtual bool IsTimerDefined(const std::string& id) = 0;
     virtual bool RefreshTimerInfo(const TimerPtr& entry) = 0;
     virtual void RefreshAll() = 0;
-    virtual platform::runtime::DateTime GetCurrentLocalDateTime() = 0;
-    virtual platform::runtime::DateTime GetCurrentUtcDateTime() = 0;
+    virtual base::runtime::DateTime GetCurrentLocalDateTime() = 0;
+    virtual base::runtime::DateTime GetCurrentUtcDateTime() = 0;
     virtual std::int64_t GetCurrentLocalTicks() = 0;
     virtual std::int64_t GetCurrentUtcTicks() = 0;
     virtual void Save() = 0;

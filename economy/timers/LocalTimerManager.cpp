@@ -210,7 +210,7 @@ ITimerManager::TimerPtr LocalTimerManager::CreateTimer(const std::string& id, fl
     return entry;
 }
 
-ITimerManager::TimerPtr LocalTimerManager::CreateTimer(const std::string& id, platform::runtime::TimeSpan duration,
+ITimerManager::TimerPtr LocalTimerManager::CreateTimer(const std::string& id, base::runtime::TimeSpan duration,
                                                        std::optional<std::string> param) {
     return CreateTimer(id, static_cast<float>(duration.TotalSeconds()), std::move(param));
 }
@@ -460,17 +460,17 @@ bool LocalTimerManager::GetRemainingTicks(const TimerPtr& entry, std::int64_t& t
     return true;
 }
 
-bool LocalTimerManager::GetRemainingTimeSpan(const std::string& id, platform::runtime::TimeSpan& span) {
+bool LocalTimerManager::GetRemainingTimeSpan(const std::string& id, base::runtime::TimeSpan& span) {
     std::int64_t ticks = 0;
     const bool found = GetRemainingTicks(id, ticks);
-    span = found ? platform::runtime::TimeSpan(ticks) : platform::runtime::TimeSpan::Zero;
+    span = found ? base::runtime::TimeSpan(ticks) : base::runtime::TimeSpan::Zero;
     return found;
 }
 
-bool LocalTimerManager::GetRemainingTimeSpan(const TimerPtr& entry, platform::runtime::TimeSpan& span) {
+bool LocalTimerManager::GetRemainingTimeSpan(const TimerPtr& entry, base::runtime::TimeSpan& span) {
     std::int64_t ticks = 0;
     const bool found = GetRemainingTicks(entry, ticks);
-    span = found ? platform::runtime::TimeSpan(ticks) : platform::runtime::TimeSpan::Zero;
+    span = found ? base::runtime::TimeSpan(ticks) : base::runtime::TimeSpan::Zero;
     return found;
 }
 
@@ -502,8 +502,8 @@ bool LocalTimerManager::IsTimerDefined(const std::string& id) {
 
 // ---- Clock and store ----
 
-platform::runtime::DateTime LocalTimerManager::GetCurrentLocalDateTime() { return platform::runtime::DateTime::Now(); }
-platform::runtime::DateTime LocalTimerManager::GetCurrentUtcDateTime() { return platform::runtime::DateTime::UtcNow(); }
+base::runtime::DateTime LocalTimerManager::GetCurrentLocalDateTime() { return base::runtime::DateTime::Now(); }
+base::runtime::DateTime LocalTimerManager::GetCurrentUtcDateTime() { return base::runtime::DateTime::UtcNow(); }
 std::int64_t LocalTimerManager::GetCurrentLocalTicks() { return GetCurrentLocalDateTime().Ticks(); }
 std::int64_t LocalTimerManager::GetCurrentUtcTicks() { return GetCurrentUtcDateTime().Ticks(); }
 

@@ -48,7 +48,7 @@ public:
     void Clear() override;
     TimerPtr CreateTimer(const std::string& id, float durationSeconds,
                          std::optional<std::string> param = std::nullopt) override;
-    TimerPtr CreateTimer(const std::string& id, platform::runtime::TimeSpan duration,
+    TimerPtr CreateTimer(const std::string& id, base::runtime::TimeSpan duration,
                          std::optional<std::string> param = std::nullopt) override;
     TimerPtr PauseRunningTimer(const std::string& id) override;
     TimerPtr UnpauseTimer(const std::string& id) override;
@@ -75,8 +75,8 @@ public:
     void GetTimersWithPrefix(std::string_view prefix, TimerInfoList& list) override;
     bool GetRemainingTicks(const std::string& id, std::int64_t& ticks) override;
     bool GetRemainingTicks(const TimerPtr& entry, std::int64_t& ticks) override;
-    bool GetRemainingTimeSpan(const std::string& id, platform::runtime::TimeSpan& span) override;
-    bool GetRemainingTimeSpan(const TimerPtr& entry, platform::runtime::TimeSpan& span) override;
+    bool GetRemainingTimeSpan(const std::string& id, base::runtime::TimeSpan& span) override;
+    bool GetRemainingTimeSpan(const TimerPtr& entry, base::runtime::TimeSpan& span) override;
     bool IsTimerActive(const std::string& id) override;
     bool IsTimerRunning(const std::string& id) override;
     bool IsTimerPaused(const std::string& id) override;
@@ -84,8 +84,8 @@ public:
     bool IsTimerDefined(const std::string& id) override;
     bool RefreshTimerInfo(const TimerPtr& entry) override;
     void RefreshAll() override;
-    platform::runtime::DateTime GetCurrentLocalDateTime() override;
-    platform::runtime::DateTime GetCurrentUtcDateTime() override;
+    base::runtime::DateTime GetCurrentLocalDateTime() override;
+    base::runtime::DateTime GetCurrentUtcDateTime() override;
     std::int64_t GetCurrentLocalTicks() override;
     std::int64_t GetCurrentUtcTicks() override;
     void Save() override;

@@ -27,14 +27,14 @@ void TimerDisplayBehaviour::UpdateState(TimerState state) {
         return;
     default:
         StopRefresh(false);
-        ShowTimeSpan(platform::runtime::TimeSpan::Zero);
+        ShowTimeSpan(base::runtime::TimeSpan::Zero);
         if (state == TimerState::NotRunning) OnTimerIdle();
         if (state == TimerState::Expired) OnTimerExpired();
         return;
     }
 }
 
-void TimerDisplayBehaviour::ShowTimeSpan(platform::runtime::TimeSpan span) {
+void TimerDisplayBehaviour::ShowTimeSpan(base::runtime::TimeSpan span) {
     std::string text;
     switch (_displayFormat) {
     case 0: text = DateTimeHelper::TimeSpanToString(span, _optionalDivider); break;

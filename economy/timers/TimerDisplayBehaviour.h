@@ -13,7 +13,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/ui/RichTextLabel.h"
-#include "platform/runtime/TimeSpan.h"
+#include "base/runtime/TimeSpan.h"
 
 #include <memory>
 #include <string>
@@ -40,7 +40,7 @@ protected:
 
     // The text by display format value (Full 0, RelevantValues 1, HighestTwo 2, HighestOne 3,
     // Digital 4); any other value is std::out_of_range.
-    void ShowTimeSpan(platform::runtime::TimeSpan span);
+    void ShowTimeSpan(base::runtime::TimeSpan span);
 
     virtual void OnTimerIdle() { Apply(_idleStatePreset); }
     virtual void OnTimerRunning() { Apply(_runningStatePreset); }

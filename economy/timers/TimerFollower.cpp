@@ -189,11 +189,11 @@ std::int64_t TimerFollower::GetRemainingTicks() {
     return ticks;
 }
 
-platform::runtime::TimeSpan TimerFollower::GetRemainingTimeSpan() {
+base::runtime::TimeSpan TimerFollower::GetRemainingTimeSpan() {
     ITimerManager* service = TimerManager();
-    platform::runtime::TimeSpan span;
+    base::runtime::TimeSpan span;
     if (service == nullptr || !service->GetRemainingTimeSpan(_currentTimerInfo, span)) {
-        return platform::runtime::TimeSpan::MaxValue;
+        return base::runtime::TimeSpan::MaxValue;
     }
     return span;
 }
@@ -204,17 +204,17 @@ double TimerFollower::GetRemainingTime() {
     if (service == nullptr || !service->GetRemainingTicks(_currentTimerInfo, ticks)) {
         return std::numeric_limits<double>::max();
     }
-    return platform::runtime::TimeSpan(ticks).TotalSeconds();
+    return base::runtime::TimeSpan(ticks).TotalSeconds();
 }
 
-platform::runtime::DateTime TimerFollower::GetCurrentLocalDateTime() {
+base::runtime::DateTime TimerFollower::GetCurrentLocalDateTime() {
     ITimerManager* service = TimerManager();
-    return service != nullptr ? service->GetCurrentLocalDateTime() : platform::runtime::DateTime::Now();
+    return service != nullptr ? service->GetCurrentLocalDateTime() : base::runtime::DateTime::Now();
 }
 
-platform::runtime::DateTime TimerFollower::GetCurrentUtcDateTime() {
+base::runtime::DateTime TimerFollower::GetCurrentUtcDateTime() {
     ITimerManager* service = TimerManager();
-    return service != nullptr ? service->GetCurrentUtcDateTime() : platform::runtime::DateTime::UtcNow();
+    return service != nullptr ? service->GetCurrentUtcDateTime() : base::runtime::DateTime::UtcNow();
 }
 
 } // namespace quarnis

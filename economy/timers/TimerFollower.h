@@ -10,9 +10,9 @@
 #include "economy/timers/TimerRefreshEvent.h"
 #include "economy/timers/TimerState.h"
 
-#include "platform/runtime/DateTime.h"
-#include "platform/runtime/TimeSpan.h"
-#include "platform/signals/Signal.h"
+#include "base/runtime/DateTime.h"
+#include "base/runtime/TimeSpan.h"
+#include "base/signals/Signal.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,7 +23,7 @@ namespace quarnis {
 
 class TimerFollower {
 public:
-    using StateSignal = platform::signals::Signal<TimerState>;
+    using StateSignal = base::signals::Signal<TimerState>;
     using TimerPtr = std::shared_ptr<ITimerInfo>;
 
     // Editor data of the owners (the listener saves it as "_TimerID"): the followed id, empty for none.
@@ -64,12 +64,12 @@ public:
     bool RemoveActiveTimer();
     bool RemoveExpiredTimer();
     // Of the followed entry: the largest span, tick count or double when there is none.
-    platform::runtime::TimeSpan GetRemainingTimeSpan();
+    base::runtime::TimeSpan GetRemainingTimeSpan();
     std::int64_t GetRemainingTicks();
     double GetRemainingTime();
     // The service's clocks; the runtime's while there is no service.
-    platform::runtime::DateTime GetCurrentLocalDateTime();
-    platform::runtime::DateTime GetCurrentUtcDateTime();
+    base::runtime::DateTime GetCurrentLocalDateTime();
+    base::runtime::DateTime GetCurrentUtcDateTime();
 
 protected:
     // Stores the id (empty for none) and forgets the entry; no state update.

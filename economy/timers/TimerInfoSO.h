@@ -3,7 +3,7 @@
 
 #include "economy/timers/ITimerInfo.h"
 
-#include "platform/runtime/Members.h"
+#include "base/runtime/Members.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,7 +30,7 @@ public:
 
 private:
     friend class LocalTimerManager;
-    friend struct platform::runtime::MemberAccess;
+    friend struct base::runtime::MemberAccess;
 
     template <class V>
     void JsonMembers(V& v) {

@@ -1,7 +1,7 @@
 #include "economy/timers/TimerTicks.h"
 
-#include "platform/runtime/DateTime.h"
-#include "platform/runtime/TimeSpan.h"
+#include "base/runtime/DateTime.h"
+#include "base/runtime/TimeSpan.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -11,8 +11,8 @@ namespace quarnis {
 
 namespace {
 
-using platform::runtime::DateTime;
-using platform::runtime::TimeSpan;
+using base::runtime::DateTime;
+using base::runtime::TimeSpan;
 
 constexpr double kMaxMilliseconds = static_cast<double>(DateTime::MaxTicks / TimeSpan::TicksPerMillisecond);
 

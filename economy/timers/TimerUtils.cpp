@@ -18,12 +18,12 @@ ITimerManager& TimerService() {
     return *service;
 }
 
-platform::runtime::TimeSpan SpanOf(std::int64_t count, std::int64_t ticksPerUnit, const char* unit) {
+base::runtime::TimeSpan SpanOf(std::int64_t count, std::int64_t ticksPerUnit, const char* unit) {
     std::int64_t ticks = 0;
     if (__builtin_mul_overflow(count, ticksPerUnit, &ticks)) {
         throw std::out_of_range("A timestamp of " + std::to_string(count) + " " + unit + " is beyond the calendar");
     }
-    return platform::runtime::TimeSpan(ticks);
+    return base::runtime::TimeSpan(ticks);
 }
 
 } // namespace

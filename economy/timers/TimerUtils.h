@@ -2,8 +2,8 @@
 // Durations until a time of day or a weekday, and date-times from epoch timestamps. The Local and Utc
 // forms take the current time from the registered timer service on every call.
 
-#include "platform/runtime/DateTime.h"
-#include "platform/runtime/TimeSpan.h"
+#include "base/runtime/DateTime.h"
+#include "base/runtime/TimeSpan.h"
 
 #include <cstdint>
 
@@ -11,9 +11,9 @@ namespace quarnis {
 
 class TimerUtils {
 public:
-    using DateTime = platform::runtime::DateTime;
-    using DayOfWeek = platform::runtime::DayOfWeek;
-    using TimeSpan = platform::runtime::TimeSpan;
+    using DateTime = base::runtime::DateTime;
+    using DayOfWeek = base::runtime::DayOfWeek;
+    using TimeSpan = base::runtime::TimeSpan;
 
     // Until the next full hour `hour` (clamped to 0..24); zero at that very moment.
     static TimeSpan GetExpirationDurationForHour(DateTime currentTime, int hour);

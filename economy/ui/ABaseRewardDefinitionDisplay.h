@@ -4,7 +4,7 @@
 
 #include "view/behaviours/ParentViewBehaviour.h"
 
-#include "platform/runtime/CallbackList.h"
+#include "base/runtime/CallbackList.h"
 
 #include <memory>
 
@@ -15,7 +15,7 @@ class RewardDefinitionDisplayPreset;
 
 class ABaseRewardDefinitionDisplay : public ParentViewBehaviour {
 public:
-    using DisplayChangedEvent = platform::runtime::CallbackList<void(ABaseRewardDefinitionDisplay&)>;
+    using DisplayChangedEvent = base::runtime::CallbackList<void(ABaseRewardDefinitionDisplay&)>;
 
     DisplayChangedEvent& OnDisplayChanged() { return _onDisplayChanged; }
     const std::shared_ptr<RewardDefinitionDisplayPreset>& DisplayPreset() const { return _displayPreset; }

@@ -4,7 +4,7 @@
 
 #include "view/behaviours/ParentViewBehaviour.h"
 
-#include "platform/runtime/CallbackList.h"
+#include "base/runtime/CallbackList.h"
 
 #include <memory>
 
@@ -15,7 +15,7 @@ class RewardInstanceDisplayPreset;
 
 class ABaseRewardInstanceDisplay : public ParentViewBehaviour {
 public:
-    using DisplayChangedEvent = platform::runtime::CallbackList<void(ABaseRewardInstanceDisplay&)>;
+    using DisplayChangedEvent = base::runtime::CallbackList<void(ABaseRewardInstanceDisplay&)>;
 
     DisplayChangedEvent& OnDisplayChanged() { return _onDisplayChanged; }
     const std::shared_ptr<RewardInstanceDisplayPreset>& Preset() const { return _displayPreset; }

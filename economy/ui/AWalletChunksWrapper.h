@@ -13,7 +13,7 @@
 #include "view/behaviours/AViewBehaviour.h"
 
 #include "engine/math/Vector3.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 #include <optional>
@@ -23,7 +23,7 @@ namespace quarnis {
 class AWalletChunksWrapper : public AViewBehaviour {
 public:
     // (change delta, start position, currency); raised only while it has listeners.
-    platform::signals::Signal<int, std::optional<engine::Vector3>, std::shared_ptr<ABaseCurrencyDefinition>>
+    base::signals::Signal<int, std::optional<engine::Vector3>, std::shared_ptr<ABaseCurrencyDefinition>>
         OnCurrencyChanged;
 
     virtual const std::shared_ptr<ABaseCurrencyDefinition>& CurrencyDefinition() const { return _currencyDefinition; }

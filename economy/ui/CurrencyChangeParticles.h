@@ -45,7 +45,7 @@ protected:
     void OnHide() override;
 
 private:
-    using SlotSignal = platform::signals::Signal<DynamicCurrencyOverlayItem*>;
+    using SlotSignal = base::signals::Signal<DynamicCurrencyOverlayItem*>;
     SlotSignal::Callback SlotListener() {
         return SlotSignal::Callback::Bind(this, &CurrencyChangeParticles::OnSlotUpdated);
     }

@@ -24,8 +24,8 @@ protected:
 
 private:
     void OnChange(CurrencyChange<int> change);
-    platform::signals::Signal<CurrencyChange<int>>::Callback Listener() {
-        return platform::signals::Signal<CurrencyChange<int>>::Callback::Bind(this,
+    base::signals::Signal<CurrencyChange<int>>::Callback Listener() {
+        return base::signals::Signal<CurrencyChange<int>>::Callback::Bind(this,
                                                                               &CurrencyControllerChangeSound::OnChange);
     }
 };

@@ -13,7 +13,7 @@
 #include "view/states/AToggleableBehaviour.h"
 
 #include "engine/core/Ref.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 
@@ -50,7 +50,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    using ChangeSignal = platform::signals::Signal<ACurrencyPocket*, const ICurrencyChange&>;
+    using ChangeSignal = base::signals::Signal<ACurrencyPocket*, const ICurrencyChange&>;
 
     // The balance to compare with: none without a currency, the service or its pocket.
     std::shared_ptr<ICurrencyAmount> TotalAmount() const;

@@ -2,8 +2,8 @@
 
 #include "core/data/FormatHelper.h"
 
-#include "platform/runtime/CultureInfo.h"
-#include "platform/runtime/NumberFormat.h"
+#include "base/runtime/CultureInfo.h"
+#include "base/runtime/NumberFormat.h"
 
 namespace quarnis::CurrencyNumberText {
 
@@ -16,13 +16,13 @@ std::string Write(int value, bool useThousandSeparator) {
 std::string Write(float value, bool useThousandSeparator) {
     return useThousandSeparator
                ? FormatHelper::FormatLargeNumber(value)
-               : platform::runtime::FormatNumber(value, {}, platform::runtime::CultureInfo::Invariant());
+               : base::runtime::FormatNumber(value, {}, base::runtime::CultureInfo::Invariant());
 }
 
 std::string Write(double value, bool useThousandSeparator) {
     return useThousandSeparator
                ? FormatHelper::FormatLargeNumber(value, 0)
-               : platform::runtime::FormatNumber(value, {}, platform::runtime::CultureInfo::Invariant());
+               : base::runtime::FormatNumber(value, {}, base::runtime::CultureInfo::Invariant());
 }
 
 } // namespace quarnis::CurrencyNumberText

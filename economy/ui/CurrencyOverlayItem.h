@@ -13,7 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 #include <memory>
 #include <string>
@@ -57,7 +57,7 @@ protected:
     void PlayChange(bool rise);
 
 private:
-    using ClickListener = platform::runtime::Delegate<void()>;
+    using ClickListener = base::runtime::Delegate<void()>;
     ClickListener Click() { return ClickListener::Bind(this, &CurrencyOverlayItem::OnClick); }
     void Listen(bool listen);
 

@@ -14,7 +14,7 @@
 
 #include "engine/core/Statics.h"
 #include "engine/templates/Instantiate.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 #include "platform/tween/CanvasGroupTweens.h"
 #include "platform/tween/Tweens.h"
 
@@ -126,13 +126,13 @@ void Subscribe(DynamicCurrencyOverlay& overlay, ACurrencyPocketOf<T>& pocket, bo
     using Pocket = ACurrencyPocketOf<T>;
     DynamicCurrencyOverlay* target = &overlay;
     auto onAnimate = Pocket::AnimateSignal::Callback::FromLambda(
-        platform::runtime::DelegateIdentity(target, &kAnimateTag),
+        base::runtime::DelegateIdentity(target, &kAnimateTag),
         [target](Pocket* from, CurrencyAnimatedChange<T> change) {
             StartGain(*target, from->Definition(), static_cast<int>(change.Change.ChangeDelta), change.FromPosition,
                       change.Delay);
         });
     auto onDisplay = Pocket::ChangeSignal::Callback::FromLambda(
-        platform::runtime::DelegateIdentity(target, &kDisplayTag), [target](Pocket* from, CurrencyChange<T> change) {
+        base::runtime::DelegateIdentity(target, &kDisplayTag), [target](Pocket* from, CurrencyChange<T> change) {
             StartSpend(*target, from->Definition(), static_cast<int>(change.ChangeDelta));
         });
     if (auto* animated = pocket.SignalOnCurrencyAnimateChange()) {
@@ -175,8 +175,8 @@ void CurrencyOverlaySlots::Create(Overlay& overlay) {
     }
     // Made before the currency service: it watches once the service registers.
     Overlay* target = &overlay;
-    AGame::WhenService<ICurrencyManager>()->Then(platform::runtime::Delegate<void(ICurrencyManager*)>::FromLambda(
-        platform::runtime::DelegateIdentity(target, &kServiceTag), [target](ICurrencyManager*) { Watch(*target); }));
+    AGame::WhenService<ICurrencyManager>()->Then(base::runtime::Delegate<void(ICurrencyManager*)>::FromLambda(
+        base::runtime::DelegateIdentity(target, &kServiceTag), [target](ICurrencyManager*) { Watch(*target); }));
 }
 
 void CurrencyOverlaySlots::Watch(Overlay& overlay) {
@@ -252,10 +252,10 @@ DynamicCurrencyOverlayItem* CurrencyOverlaySlots::AddSlot(Overlay& overlay,
     item->SetCurrencyDefinition(currency);
     Overlay* target = &overlay;
     item->OnStateUpdatedEvent.AddListener(DynamicCurrencyOverlayItem::ItemSignal::Callback::FromLambda(
-        platform::runtime::DelegateIdentity(target, &kStateTag),
+        base::runtime::DelegateIdentity(target, &kStateTag),
         [target](DynamicCurrencyOverlayItem* slot) { OnItemState(*target, slot); }));
     item->OnCurrencyUpdatedEvent.AddListener(DynamicCurrencyOverlayItem::ItemSignal::Callback::FromLambda(
-        platform::runtime::DelegateIdentity(target, &kUpdatedTag),
+        base::runtime::DelegateIdentity(target, &kUpdatedTag),
         [target](DynamicCurrencyOverlayItem* slot) { target->OnDisplayedCurrencyUpdatedEvent.Dispatch(slot); }));
     SetUpTimer(overlay, *item);
     state.active.emplace_back(item);
@@ -266,9 +266,9 @@ void CurrencyOverlaySlots::Release(Overlay& overlay, DynamicCurrencyOverlayItem&
     platform::tween::Tweens::Complete(&item);
     Overlay* target = &overlay;
     item.OnStateUpdatedEvent.RemoveListener(DynamicCurrencyOverlayItem::ItemSignal::Callback::FromLambda(
-        platform::runtime::DelegateIdentity(target, &kStateTag), [](DynamicCurrencyOverlayItem*) {}));
+        base::runtime::DelegateIdentity(target, &kStateTag), [](DynamicCurrencyOverlayItem*) {}));
     item.OnCurrencyUpdatedEvent.RemoveListener(DynamicCurrencyOverlayItem::ItemSignal::Callback::FromLambda(
-        platform::runtime::DelegateIdentity(target, &kUpdatedTag), [](DynamicCurrencyOverlayItem*) {}));
+        base::runtime::DelegateIdentity(target, &kUpdatedTag), [](DynamicCurrencyOverlayItem*) {}));
     GiveBack(item.TakeTimerListener());
     State& state = StateOf(overlay);
     std::erase_if(state.active, [&item](const auto& ref) { return ref.Get() == &item || !ref; });

@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Color.h"
 #include "engine/routines/Waits.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 #include "platform/tween/GraphicTweens.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tweens.h"
@@ -29,7 +29,7 @@ void DynamicCurrencyOverlayItem::AddAddedAnimation(const std::shared_ptr<Animati
     ++_currentAddedAnimations;
     SetIsAnimatingAddedChunks(true);
     promise->Then(
-        AnimationPromise::Callback::FromLambda(platform::runtime::DelegateIdentity(this, &_currentAddedAnimations),
+        AnimationPromise::Callback::FromLambda(base::runtime::DelegateIdentity(this, &_currentAddedAnimations),
                                                [this](const std::shared_ptr<ABaseCurrencyDefinition>&) {
                                                    if (--_currentAddedAnimations > 0) return;
                                                    _currentAddedAnimations = 0;
@@ -42,7 +42,7 @@ void DynamicCurrencyOverlayItem::AddSpentAnimation(const std::shared_ptr<Animati
     ++_currentSpentAnimations;
     SetIsAnimatingSpentChunks(true);
     promise->Then(
-        AnimationPromise::Callback::FromLambda(platform::runtime::DelegateIdentity(this, &_currentSpentAnimations),
+        AnimationPromise::Callback::FromLambda(base::runtime::DelegateIdentity(this, &_currentSpentAnimations),
                                                [this](const std::shared_ptr<ABaseCurrencyDefinition>&) {
                                                    if (--_currentSpentAnimations > 0) return;
                                                    _currentSpentAnimations = 0;

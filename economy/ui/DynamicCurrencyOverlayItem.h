@@ -19,8 +19,8 @@
 #include "engine/routines/RoutineHandle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "platform/signals/Promise.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Promise.h"
+#include "base/signals/Signal.h"
 
 #include <limits>
 #include <memory>
@@ -30,8 +30,8 @@ namespace quarnis {
 class DynamicCurrencyOverlayItem : public CurrencyOverlayItem {
 public:
     enum class State { Hidden = 0, Showing = 1, Visible = 2, HideTimeOut = 3, Hiding = 4 };
-    using ItemSignal = platform::signals::Signal<DynamicCurrencyOverlayItem*>;
-    using AnimationPromise = platform::signals::Promise<std::shared_ptr<ABaseCurrencyDefinition>>;
+    using ItemSignal = base::signals::Signal<DynamicCurrencyOverlayItem*>;
+    using AnimationPromise = base::signals::Promise<std::shared_ptr<ABaseCurrencyDefinition>>;
 
     engine::Ref<engine::Transform> _animationTarget;
     engine::Ref<AnimatedLayout> _animatedLayout;

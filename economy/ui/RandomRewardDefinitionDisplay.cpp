@@ -3,7 +3,7 @@
 #include "economy/rewards/ARandomRewardDefinition.h"
 #include "economy/rewards/RandomMode.h"
 
-#include "platform/runtime/NumberFormat.h"
+#include "base/runtime/NumberFormat.h"
 
 #include <stdexcept>
 
@@ -46,7 +46,7 @@ void RandomRewardDefinitionDisplay::DisplayRewardDefinition(const IRewardDefinit
 }
 
 std::string RandomRewardDefinitionDisplay::PercentageText(float percent) {
-    return platform::runtime::FormatComposite(PercentageFormat, percent);
+    return base::runtime::FormatComposite(PercentageFormat, percent);
 }
 
 void RandomRewardDefinitionDisplay::SetProbabilityView(bool toggled, std::string text) {

@@ -5,7 +5,7 @@
 #include "engine/assets/FieldWriter.h"
 #include "engine/assets/Json.h"
 #include "engine/core/Lifecycle.h"
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeCatalogue.h"
 
 #include <stdexcept>
 #include <typeindex>

@@ -9,7 +9,7 @@
 
 #include "engine/assets/DescribedType.h"
 #include "engine/assets/FieldKinds.h"
-#include "platform/runtime/Members.h"
+#include "base/runtime/Members.h"
 
 #include <string_view>
 #include <type_traits>
@@ -44,7 +44,7 @@ public:
     explicit AssetReferenceWalker(AssetReferences& references) : _references(references) {}
 
     template <class T>
-    void operator()(std::string_view, T& field, const platform::runtime::Former& = {}) {
+    void operator()(std::string_view, T& field, const base::runtime::Former& = {}) {
         Visit(field);
     }
     template <class G, class S>

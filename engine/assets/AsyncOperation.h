@@ -4,7 +4,7 @@
 // and Completed() is invoked. Progress goes from 0 to 1 (1 only once done). A failure of the work
 // is logged and kept in Error(); the operation is still done.
 
-#include "platform/runtime/CallbackList.h"
+#include "base/runtime/CallbackList.h"
 
 #include <memory>
 #include <string>
@@ -24,7 +24,7 @@ public:
     void SetPriority(ThreadPriority priority) { _priority = priority; }
     const std::string& Error() const { return _error; }
     // Invoked once, when it completes.
-    platform::runtime::CallbackList<void(AsyncOperation&)>& Completed() { return _completed; }
+    base::runtime::CallbackList<void(AsyncOperation&)>& Completed() { return _completed; }
 
     // Queues the operation; it is ticked at the end of every frame until it completes.
     static void Start(const std::shared_ptr<AsyncOperation>& operation);
@@ -46,7 +46,7 @@ private:
     bool _done = false;
     ThreadPriority _priority = ThreadPriority::Normal;
     std::string _error;
-    platform::runtime::CallbackList<void(AsyncOperation&)> _completed;
+    base::runtime::CallbackList<void(AsyncOperation&)> _completed;
 };
 
 } // namespace engine

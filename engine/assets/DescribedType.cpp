@@ -1,6 +1,6 @@
 #include "engine/assets/DescribedType.h"
 
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeCatalogue.h"
 
 namespace engine {
 
@@ -9,8 +9,8 @@ namespace detail {
 void EnsureEngineTypes();
 } // namespace detail
 
-using platform::runtime::TypeCatalogue;
-using platform::runtime::TypeInfo;
+using base::runtime::TypeCatalogue;
+using base::runtime::TypeInfo;
 
 const DescribedType* DescribedType::Find(const TypeInfo& info) {
     detail::EnsureEngineTypes();

@@ -11,7 +11,7 @@
 // attributes may follow it. The table is made by DescribedType::Of<T>() (DescribedTypeOf.h).
 
 #include "engine/assets/JsonNode.h"
-#include "platform/runtime/TypeInfo.h"
+#include "base/runtime/TypeInfo.h"
 
 #include <string>
 #include <string_view>
@@ -47,13 +47,13 @@ struct DescribedType {
     SceneObject* (*createSceneObject)(std::string name) = nullptr;
 
     static const DescribedType* Find(std::type_index type);
-    static const DescribedType* Find(const platform::runtime::TypeInfo& info);
+    static const DescribedType* Find(const base::runtime::TypeInfo& info);
     // By full name, else short name; null when unknown or registered without the engine's table.
-    static const DescribedType* FindByName(std::string_view name, const platform::runtime::TypeInfo** info = nullptr);
+    static const DescribedType* FindByName(std::string_view name, const base::runtime::TypeInfo** info = nullptr);
 };
 
 // The name data uses for a type: its short name, or the full name when another type has the same
 // short name.
-std::string WrittenTypeName(const platform::runtime::TypeInfo& info);
+std::string WrittenTypeName(const base::runtime::TypeInfo& info);
 
 } // namespace engine

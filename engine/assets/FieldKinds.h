@@ -7,7 +7,7 @@
 
 #include "engine/assets/MathFields.h"
 #include "engine/core/Ref.h"
-#include "platform/runtime/Members.h"
+#include "base/runtime/Members.h"
 
 #include <array>
 #include <concepts>
@@ -26,17 +26,17 @@ class SceneObject;
 namespace fields {
 
 template <class T>
-concept DescribedExternally = requires(platform::runtime::MemberProbe& v, T& t) {
+concept DescribedExternally = requires(base::runtime::MemberProbe& v, T& t) {
     DescribeFields(v, t);
 };
 template <class T>
-concept Record = platform::runtime::HasFields<T> || DescribedExternally<T>;
+concept Record = base::runtime::HasFields<T> || DescribedExternally<T>;
 
 // Visits a record's fields: its own hook, else the free description.
 template <class T, class V>
 void Walk(T& t, V& v) {
-    if constexpr (platform::runtime::HasFields<T>) {
-        platform::runtime::VisitFields(t, v);
+    if constexpr (base::runtime::HasFields<T>) {
+        base::runtime::VisitFields(t, v);
     } else {
         DescribeFields(v, t);
     }

@@ -11,8 +11,8 @@
 
 namespace engine {
 
-using platform::runtime::TypeCatalogue;
-using platform::runtime::TypeInfo;
+using base::runtime::TypeCatalogue;
+using base::runtime::TypeInfo;
 
 namespace {
 
@@ -97,7 +97,7 @@ std::string FieldReader::KindOf(JsonNode node) {
     }
 }
 
-bool FieldReader::Member(std::string_view name, const platform::runtime::Former& former, JsonNode& value) {
+bool FieldReader::Member(std::string_view name, const base::runtime::Former& former, JsonNode& value) {
     _names.push_back(name);
     for (std::string_view old : former) _names.push_back(old);
     const Json& object = TreeOf(_object);

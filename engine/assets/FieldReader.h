@@ -16,9 +16,9 @@
 #include "engine/assets/ObjectReferences.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "platform/runtime/EnumReflection.h"
-#include "platform/runtime/Members.h"
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/EnumReflection.h"
+#include "base/runtime/Members.h"
+#include "base/runtime/TypeCatalogue.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -46,7 +46,7 @@ public:
         Scope scope(*this, json);
         fields::Walk(record, *this);
         CheckUnknownMembers(json);
-        platform::runtime::CallAfterDeserialize(record);
+        base::runtime::CallAfterDeserialize(record);
     }
     // Reads an object of a registered type through its table (`object` points at that type).
     void ReadDescribed(const DescribedType& type, void* object, JsonNode json) { type.read(object, json, *this); }
@@ -77,10 +77,10 @@ public:
     // The visitor of `Fields(V&)`.
     template <class T>
     void operator()(std::string_view name, T& field) {
-        operator()(name, field, platform::runtime::Former{});
+        operator()(name, field, base::runtime::Former{});
     }
     template <class T>
-    void operator()(std::string_view name, T& field, const platform::runtime::Former& former) {
+    void operator()(std::string_view name, T& field, const base::runtime::Former& former) {
         JsonNode value;
         if (Member(name, former, value)) {
             FieldScope f(*this, name);
@@ -108,7 +108,7 @@ private:
         std::vector<std::string_view> savedNames;
     };
     // The member under the name or a former name; records every name as known.
-    bool Member(std::string_view name, const platform::runtime::Former& former, JsonNode& value);
+    bool Member(std::string_view name, const base::runtime::Former& former, JsonNode& value);
     void CheckUnknownMembers(JsonNode json);
     std::string FieldText() const;
 
@@ -155,10 +155,10 @@ E FieldReader::ReadEnum(JsonNode json) {
     if (!name) {
         return static_cast<E>(ReadInteger(json, std::numeric_limits<U>::min(), std::numeric_limits<U>::max()));
     }
-    if constexpr (platform::runtime::ReflectedEnum<E>) {
+    if constexpr (base::runtime::ReflectedEnum<E>) {
         const std::string& text = *name;
         E value{};
-        if (platform::runtime::TryParseEnum(text, value)) return value;
+        if (base::runtime::TryParseEnum(text, value)) return value;
         // Flags: "A, B".
         U bits = 0;
         std::size_t start = 0;
@@ -167,7 +167,7 @@ E FieldReader::ReadEnum(JsonNode json) {
             std::string_view part(text.data() + start, (comma == std::string::npos ? text.size() : comma) - start);
             while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
             while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
-            if (!platform::runtime::TryParseEnum(part, value)) Fail("unknown enum value '" + text + "'");
+            if (!base::runtime::TryParseEnum(part, value)) Fail("unknown enum value '" + text + "'");
             bits = static_cast<U>(bits | static_cast<U>(value));
             if (comma == std::string::npos) break;
             start = comma + 1;
@@ -257,7 +257,7 @@ void FieldReader::ReadValue(T& out, JsonNode json) {
             }
         } else {
             void* raw = concrete->createRecord();
-            void* base = platform::runtime::TypeCatalogue::Cast(raw, concrete->type, typeid(B));
+            void* base = base::runtime::TypeCatalogue::Cast(raw, concrete->type, typeid(B));
             T made(static_cast<B*>(base));
             ReadDescribed(*concrete, raw, json);
             out = std::move(made);

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/Json.h"
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeCatalogue.h"
 
 #include <stdexcept>
 #include <utility>
@@ -38,7 +38,7 @@ void FieldWriter::WriteTyped(const DescribedType& type, const void* object, Json
     Json fields;
     WriteDescribed(type, object, fields);
     Json typed = Json::object();
-    typed["$type"] = WrittenTypeName(*platform::runtime::TypeCatalogue::Find(type.type));
+    typed["$type"] = WrittenTypeName(*base::runtime::TypeCatalogue::Find(type.type));
     typed.update(fields);
     TreeOf(out) = std::move(typed);
 }
@@ -76,7 +76,7 @@ void FieldWriter::AssetText(const Asset* asset, JsonSlot out) {
 
 const DescribedType* FieldWriter::Concrete(std::type_index runtime, std::type_index declared) {
     if (runtime == declared) return nullptr;
-    const platform::runtime::TypeInfo* info = platform::runtime::TypeCatalogue::Find(runtime);
+    const base::runtime::TypeInfo* info = base::runtime::TypeCatalogue::Find(runtime);
     const DescribedType* type = info ? DescribedType::Find(*info) : nullptr;
     if (!type) throw std::invalid_argument(std::string("type '") + runtime.name() + "' is not registered for data");
     return type;

@@ -10,8 +10,8 @@
 #include "engine/assets/ObjectReferences.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "platform/runtime/EnumReflection.h"
-#include "platform/runtime/Members.h"
+#include "base/runtime/EnumReflection.h"
+#include "base/runtime/Members.h"
 
 #include <cstdint>
 #include <string>
@@ -29,7 +29,7 @@ public:
     template <class T>
     void WriteRecord(const T& record, JsonSlot out) {
         T& r = const_cast<T&>(record); // the visitor hook takes T&; writing only reads the fields
-        platform::runtime::CallBeforeSerialize(r);
+        base::runtime::CallBeforeSerialize(r);
         const JsonSlot saved = _object;
         _object = BeginObject(out);
         fields::Walk(r, *this);
@@ -44,7 +44,7 @@ public:
     void WriteValue(const T& value, JsonSlot out);
 
     template <class T>
-    void operator()(std::string_view name, T& field, const platform::runtime::Former& = {}) {
+    void operator()(std::string_view name, T& field, const base::runtime::Former& = {}) {
         WriteValue(field, Member(name));
     }
     template <class G, class S>
@@ -94,8 +94,8 @@ void FieldWriter::WriteValue(const T& value, JsonSlot out) {
     } else if constexpr (std::is_same_v<T, std::string>) {
         WriteString(value, out);
     } else if constexpr (std::is_enum_v<T>) {
-        if constexpr (platform::runtime::ReflectedEnum<T>) {
-            std::string_view name = platform::runtime::EnumName(value);
+        if constexpr (base::runtime::ReflectedEnum<T>) {
+            std::string_view name = base::runtime::EnumName(value);
             if (!name.empty()) return WriteString(name, out);
         }
         WriteValue(static_cast<std::underlying_type_t<T>>(value), out);

@@ -3,7 +3,7 @@
 #include "engine/assets/DescribedType.h"
 
 #include "engine/core/SceneObject.h"
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeCatalogue.h"
 
 #include <stdexcept>
 #include <typeindex>
@@ -11,8 +11,8 @@
 namespace engine::references {
 namespace {
 
-using platform::runtime::TypeCatalogue;
-using platform::runtime::TypeInfo;
+using base::runtime::TypeCatalogue;
+using base::runtime::TypeInfo;
 
 const TypeInfo* FindType(const std::string& name) {
     const TypeInfo* info = TypeCatalogue::FindByFullName(name);

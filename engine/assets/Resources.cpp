@@ -8,7 +8,7 @@
 #include "engine/core/OverflowingNumbers.h"
 #include "engine/core/Statics.h"
 #include "engine/templates/TemplateFile.h"
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeCatalogue.h"
 
 #include <deque>
 #include <fstream>
@@ -360,7 +360,7 @@ std::size_t Resources::CachedCount() { return S().cache.size(); }
 
 void Resources::ThrowInvalidCast(const std::string& path, const Asset& asset, const std::type_info& wanted) {
     auto name = [](const std::type_info& type) {
-        const platform::runtime::TypeInfo* info = platform::runtime::TypeCatalogue::Find(std::type_index(type));
+        const base::runtime::TypeInfo* info = base::runtime::TypeCatalogue::Find(std::type_index(type));
         return info ? info->FullName() : std::string(type.name());
     };
     throw InvalidCastException("Specified cast is not valid: the resource '" + path + "' is a " + name(typeid(asset)) +

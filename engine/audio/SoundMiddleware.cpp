@@ -11,10 +11,10 @@ namespace engine {
 
 ENGINE_REGISTER_TYPE(SoundMiddleware, "Engine.SoundMiddleware", "Engine", Behaviour);
 
-platform::signals::Signal<SoundMiddleware*>& SoundMiddleware::BeforeGroupsInitialised() {
+base::signals::Signal<SoundMiddleware*>& SoundMiddleware::BeforeGroupsInitialised() {
     // Never freed: components destroyed while the process exits may still reach it.
     static auto* signal = [] {
-        auto* made = new platform::signals::Signal<SoundMiddleware*>();
+        auto* made = new base::signals::Signal<SoundMiddleware*>();
         Statics::Register("engine.SoundMiddleware", [made] { made->RemoveAllListeners(); });
         return made;
     }();

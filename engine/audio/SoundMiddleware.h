@@ -12,7 +12,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <optional>
 #include <string>
@@ -59,7 +59,7 @@ public:
     static const std::vector<PlayedSound>& PlayedSounds();
 
     // Raised just before a middleware sets up its groups.
-    static platform::signals::Signal<SoundMiddleware*>& BeforeGroupsInitialised();
+    static base::signals::Signal<SoundMiddleware*>& BeforeGroupsInitialised();
 
     // The group of that name, or none; the first child of a name wins.
     SoundGroup* FindGroup(std::string_view name) const;

@@ -35,7 +35,7 @@ struct State {
     std::vector<std::string> shownInFileBrowser;
     bool quitRequested = false;
     int quitExitCode = 0;
-    platform::runtime::CallbackList<void()> lowMemory;
+    base::runtime::CallbackList<void()> lowMemory;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     std::string copyBuffer;
 };
@@ -177,7 +177,7 @@ void Application::ClearQuitRequest() {
     Current().quitExitCode = 0;
 }
 
-platform::runtime::CallbackList<void()>& Application::LowMemory() { return Current().lowMemory; }
+base::runtime::CallbackList<void()>& Application::LowMemory() { return Current().lowMemory; }
 void Application::RaiseLowMemory() { Current().lowMemory.Invoke(); }
 
 NetworkReachability Application::InternetReachability() { return Current().reachability; }

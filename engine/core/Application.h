@@ -2,7 +2,7 @@
 // The application's settings and its link to the device: names, data folder, frame rate, platform,
 // and the requests (open a link, quit) that the frame driver and tests read back.
 
-#include "platform/runtime/CallbackList.h"
+#include "base/runtime/CallbackList.h"
 
 #include <string>
 #include <string_view>
@@ -81,7 +81,7 @@ public:
     static int QuitExitCode();
     static void ClearQuitRequest();
 
-    static platform::runtime::CallbackList<void()>& LowMemory();
+    static base::runtime::CallbackList<void()>& LowMemory();
     // What the device does when it runs short of memory.
     static void RaiseLowMemory();
 

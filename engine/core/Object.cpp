@@ -94,7 +94,7 @@ Object* Object::Find(ObjectId id) {
     return slot.generation == id.generation ? slot.object : nullptr;
 }
 
-platform::runtime::LivenessToken Object::GetLivenessToken() const { return {_slotGeneration, _id.generation}; }
+base::runtime::LivenessToken Object::GetLivenessToken() const { return {_slotGeneration, _id.generation}; }
 
 void Object::DestroyNow() { MarkDestroyed(); }
 

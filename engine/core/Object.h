@@ -9,14 +9,14 @@
 
 #include "engine/core/HideFlags.h"
 #include "engine/core/ObjectId.h"
-#include "platform/runtime/LivenessToken.h"
+#include "base/runtime/LivenessToken.h"
 
 #include <cstdint>
 #include <string>
 
 namespace engine {
 
-class Object : public platform::runtime::LivenessSource {
+class Object : public base::runtime::LivenessSource {
 public:
     ~Object() override;
     Object(const Object&) = delete;
@@ -41,7 +41,7 @@ public:
     static Object* Find(ObjectId id);
 
     // Reads dead from the moment the object is destroyed (before its memory is freed).
-    platform::runtime::LivenessToken GetLivenessToken() const final;
+    base::runtime::LivenessToken GetLivenessToken() const final;
 
     // What the engine's own kinds of object an object is, as bits set by their constructors: the
     // engine's hot paths (activation, destruction) test these instead of casting, since a failed

@@ -5,7 +5,7 @@
 #include "engine/core/OverflowingNumbers.h"
 #include "engine/core/PrefsFiles.h"
 #include "engine/core/Statics.h"
-#include "platform/runtime/Utf8.h"
+#include "base/runtime/Utf8.h"
 
 #include <nlohmann/json.hpp>
 
@@ -31,8 +31,8 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using platform::runtime::IsWellFormedUtf8;
-using platform::runtime::RepairedUtf8;
+using base::runtime::IsWellFormedUtf8;
+using base::runtime::RepairedUtf8;
 
 using Value = std::variant<int, float, std::string>;
 

@@ -2,7 +2,7 @@
 // Look-ups by run-time type that a subclass inherits: tries the type, then its registered bases
 // (through the catalogue's base links) breadth first, so nearer types win.
 
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeCatalogue.h"
 
 #include <typeindex>
 #include <vector>
@@ -15,7 +15,7 @@ auto FindInLineage(std::type_index type, F&& find) -> decltype(find(type)) {
     std::vector<std::type_index> queue{type};
     for (std::size_t i = 0; i < queue.size(); ++i) {
         if (auto found = find(queue[i])) return found;
-        if (const auto* info = platform::runtime::TypeCatalogue::Find(queue[i])) {
+        if (const auto* info = base::runtime::TypeCatalogue::Find(queue[i])) {
             for (const auto& base : info->Bases()) queue.push_back(base.type);
         }
     }

@@ -30,7 +30,7 @@ struct Button {
     bool up = false;
 };
 
-std::size_t KeyCount() { return platform::runtime::EnumValues<KeyCode>().size(); }
+std::size_t KeyCount() { return base::runtime::EnumValues<KeyCode>().size(); }
 
 struct State {
     std::vector<Button> keys = std::vector<Button>(KeyCount());
@@ -63,7 +63,7 @@ State& S() {
 }
 
 std::size_t KeyIndex(KeyCode key) {
-    const auto& values = platform::runtime::EnumValues<KeyCode>();
+    const auto& values = base::runtime::EnumValues<KeyCode>();
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (values[i] == key) return i;
     }
@@ -194,7 +194,7 @@ void Input::InjectKey(KeyCode key, bool pressed) {
     State& s = S();
     const std::size_t i = KeyIndex(key);
     if (s.keysAfterQueue[i] == pressed)
-        throw std::invalid_argument(std::string("Key ") + std::string(platform::runtime::EnumName(key)) +
+        throw std::invalid_argument(std::string("Key ") + std::string(base::runtime::EnumName(key)) +
                                     (pressed ? " is already down" : " is not down"));
     s.queue.push_back({Event::Kind::Key, static_cast<int>(i), pressed, TouchPhase::Began, {}});
     s.keysAfterQueue[i] = pressed;

@@ -1,7 +1,7 @@
 #pragma once
 // The keys the input knows. Escape is the phone's back key.
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 namespace engine {
 

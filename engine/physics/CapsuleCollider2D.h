@@ -5,7 +5,7 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsFieldChecks.h"
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 namespace engine {
 

@@ -13,7 +13,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/core/Component.h"
 #include "engine/render/AnimationEvent.h"
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeCatalogue.h"
 
 #include <functional>
 #include <memory>

@@ -11,7 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/AnimationEventHandlers.h"
 #include "engine/render/InstanceList.h"
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeCatalogue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,9 +30,9 @@ bool AnimatorStateInfo::IsName(std::string_view name) const {
 namespace {
 
 using Type = AnimatorControllerParameterType;
-using platform::runtime::TypeCatalogue;
+using base::runtime::TypeCatalogue;
 
-std::string TypeName(Type type) { return std::string(platform::runtime::EnumName(type)); }
+std::string TypeName(Type type) { return std::string(base::runtime::EnumName(type)); }
 
 // A new instance of a behaviour with the same fields, made through the type registry.
 std::unique_ptr<StateMachineBehaviour> Copy(const StateMachineBehaviour& prototype) {

@@ -38,7 +38,7 @@
 #include "engine/render/AnimatorController.h"
 #include "engine/render/AnimatorStateInfo.h"
 #include "engine/render/RuntimeAnimatorController.h"
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 #include <cstdint>
 #include <limits>

@@ -62,7 +62,7 @@ std::string TransitionProblem(const AnimatorStateTransition& transition, const L
             field = place + ".parameter";
             return "parameter '" + condition.parameter + "' does not exist";
         }
-        const std::string_view mode = platform::runtime::EnumName(condition.mode);
+        const std::string_view mode = base::runtime::EnumName(condition.mode);
         if (mode.empty()) {
             field = place + ".mode";
             return "mode " + std::to_string(static_cast<int>(condition.mode)) + " is not a condition mode";
@@ -70,7 +70,7 @@ std::string TransitionProblem(const AnimatorStateTransition& transition, const L
         if (!Tests(condition.mode, found->type)) {
             field = place + ".mode";
             return "a condition '" + std::string(mode) + "' cannot test parameter '" + found->name + "', a " +
-                   std::string(platform::runtime::EnumName(found->type));
+                   std::string(base::runtime::EnumName(found->type));
         }
     }
     return "";
@@ -159,7 +159,7 @@ std::string AnimatorController::Problem(std::string& field) const {
             field = place + ".name";
             return p.name.empty() ? "a parameter needs a name" : "parameter '" + p.name + "' is given twice";
         }
-        if (platform::runtime::EnumName(p.type).empty()) {
+        if (base::runtime::EnumName(p.type).empty()) {
             field = place + ".type";
             return "type " + std::to_string(static_cast<int>(p.type)) + " is not a parameter type";
         }

@@ -1,7 +1,7 @@
 #pragma once
 // A typed parameter of an animator controller, with its default.
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // destination state, taken at once when every condition holds and, with an exit time, the state has
 // run that far (normalised). A trigger in a condition is used up by the transition that it fires.
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 #include <string>
 #include <vector>

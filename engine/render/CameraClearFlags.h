@@ -1,7 +1,7 @@
 #pragma once
 // What a camera does with its target before it draws.
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/render/DataCheck.h"
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 #include <cstddef>
 #include <string>

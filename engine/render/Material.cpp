@@ -51,8 +51,8 @@ const MaterialProperty* Material::Find(int id) const { return const_cast<Materia
 
 void Material::WarnKind(int id, Kind held, Kind wanted) const {
     Log::Warning("Material '" + Name() + "': property '" + Shader::PropertyName(id) + "' is a " +
-                     std::string(platform::runtime::EnumName(held)) + ", not a " +
-                     std::string(platform::runtime::EnumName(wanted)),
+                     std::string(base::runtime::EnumName(held)) + ", not a " +
+                     std::string(base::runtime::EnumName(wanted)),
                  this);
 }
 

@@ -5,7 +5,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector4.h"
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 #include <memory>
 

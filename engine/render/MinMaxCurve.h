@@ -7,7 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Gradient.h"
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 #include <utility>
 

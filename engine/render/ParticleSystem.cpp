@@ -279,7 +279,7 @@ std::string ParticleSystem::Problem(const ParticleMainModule& main, const Partic
                                                                  {&main.startSize, "main.startSize"},
                                                                  {&emission.rateOverTime, "emission.rateOverTime"}};
     for (const auto& [curve, name] : curves) {
-        if (platform::runtime::EnumName(curve->mode).empty()) {
+        if (base::runtime::EnumName(curve->mode).empty()) {
             field = std::string(name) + ".mode";
             return "mode " + std::to_string(static_cast<int>(curve->mode)) + " is not Constant or TwoConstants";
         }
@@ -291,12 +291,12 @@ std::string ParticleSystem::Problem(const ParticleMainModule& main, const Partic
             field = place + ".time";
             return "a burst's time cannot be below 0";
         }
-        if (platform::runtime::EnumName(burst.count.mode).empty()) {
+        if (base::runtime::EnumName(burst.count.mode).empty()) {
             field = place + ".count.mode";
             return "mode " + std::to_string(static_cast<int>(burst.count.mode)) + " is not Constant or TwoConstants";
         }
     }
-    if (platform::runtime::EnumName(main.startColor.mode).empty()) {
+    if (base::runtime::EnumName(main.startColor.mode).empty()) {
         field = "main.startColor.mode";
         return "mode " + std::to_string(static_cast<int>(main.startColor.mode)) + " is not a gradient mode";
     }

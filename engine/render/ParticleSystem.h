@@ -14,7 +14,7 @@
 #include "engine/render/DataCheck.h"
 #include "engine/render/Particle.h"
 #include "engine/render/ParticleModules.h"
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 #include <cstdint>
 #include <span>
@@ -89,7 +89,7 @@ public:
         if constexpr (ReadsData<V>) {
             std::string field;
             std::string problem = Problem(_main, _emission, field);
-            if (problem.empty() && platform::runtime::EnumName(_colorOverLifetime.color.mode).empty()) {
+            if (problem.empty() && base::runtime::EnumName(_colorOverLifetime.color.mode).empty()) {
                 field = "colorOverLifetime.color.mode";
                 problem = "mode " + std::to_string(static_cast<int>(_colorOverLifetime.color.mode)) +
                           " is not a gradient mode";

@@ -2,7 +2,7 @@
 // Draws the particles of the particle system on its object, each as a point with its colour and size.
 
 #include "engine/render/Renderer.h"
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 #include <vector>
 

@@ -58,7 +58,7 @@ std::string RenderTexture::DescriptorProblem(const RenderTextureDescriptor& d, s
         field = "msaaSamples";
         return std::to_string(d.msaaSamples) + " samples is not 1, 2, 4 or 8";
     }
-    if (platform::runtime::EnumName(d.colorFormat).empty()) {
+    if (base::runtime::EnumName(d.colorFormat).empty()) {
         field = "colorFormat";
         return "format " + std::to_string(static_cast<int>(d.colorFormat)) + " is not a render texture format";
     }

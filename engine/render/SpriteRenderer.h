@@ -8,7 +8,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 #include <array>
 #include <memory>

@@ -139,7 +139,7 @@ std::string Texture2D::LoadProblem(const Shape& shape, const std::vector<Color>&
         field = shape.width >= 1 && shape.width <= PixelBuffer::kMaxSize ? "height" : "width";
         return size;
     }
-    if (platform::runtime::EnumName(shape.format).empty()) {
+    if (base::runtime::EnumName(shape.format).empty()) {
         field = "format";
         return "format " + std::to_string(static_cast<int>(shape.format)) + " is not a texture format";
     }

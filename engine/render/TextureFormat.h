@@ -2,7 +2,7 @@
 // Pixel formats of 2D textures and of render textures, numbered as the game's data stores them
 // (the 32-bit RGBA format is 4). Pixels keep the precision of their format (PixelFormat.h).
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 // How a texture is sampled: what lies beyond its edges, and how texels are filtered.
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 namespace engine {
 

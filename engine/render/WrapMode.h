@@ -1,7 +1,7 @@
 #pragma once
 // What a curve or a clip does beyond its end. Once and Clamp are one value.
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 namespace engine {
 

@@ -11,7 +11,7 @@
 #include "engine/scenes/Scenes.h"
 #include "engine/templates/TemplateFile.h"
 #include "engine/templates/TreeBuilder.h"
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeCatalogue.h"
 
 #include <algorithm>
 #include <map>
@@ -64,7 +64,7 @@ void Fill(Scene scene, const std::string& name) {
     const std::shared_ptr<SceneContent> content = std::dynamic_pointer_cast<SceneContent>(asset);
     if (!content) {
         const Asset& held = *asset;
-        const platform::runtime::TypeInfo* type = platform::runtime::TypeCatalogue::Find(std::type_index(typeid(held)));
+        const base::runtime::TypeInfo* type = base::runtime::TypeCatalogue::Find(std::type_index(typeid(held)));
         throw AssetFormatError((Resources::AssetsRoot() / (asset->Path() + ".json")).string(), "", "$type",
                                "a scene file holds a scene (\"" + std::string(TemplateFile::kSceneType) +
                                    "\"), not a " + (type ? type->FullName() : std::string(typeid(held).name())));

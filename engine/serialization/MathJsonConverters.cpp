@@ -4,8 +4,8 @@
 
 namespace engine {
 
-void BoundsJsonConverter::Write(platform::json::JsonWriter& writer, const Bounds& value,
-                                const platform::json::JsonSerializer&) const {
+void BoundsJsonConverter::Write(base::json::JsonWriter& writer, const Bounds& value,
+                                const base::json::JsonSerializer&) const {
     writer.WriteStartObject();
     writer.WritePropertyName("center");
     _vector.WriteComponents(writer, value.center);
@@ -14,9 +14,9 @@ void BoundsJsonConverter::Write(platform::json::JsonWriter& writer, const Bounds
     writer.WriteEndObject();
 }
 
-void BoundsJsonConverter::Read(platform::json::JsonReader& reader, Bounds& value,
-                               const platform::json::JsonSerializer&) const {
-    using platform::json::JsonToken;
+void BoundsJsonConverter::Read(base::json::JsonReader& reader, Bounds& value,
+                               const base::json::JsonSerializer&) const {
+    using base::json::JsonToken;
     if (reader.TokenType() == JsonToken::Null) return;
     if (reader.TokenType() != JsonToken::StartObject) reader.FailSerialization("A JSON object is required");
     while (reader.Read() && reader.TokenType() == JsonToken::PropertyName) {
@@ -34,7 +34,7 @@ void BoundsJsonConverter::Read(platform::json::JsonReader& reader, Bounds& value
     }
 }
 
-void AddMathJsonConverters(platform::json::JsonConverterCollection& converters) {
+void AddMathJsonConverters(base::json::JsonConverterCollection& converters) {
     converters.AddIfAbsent(std::make_shared<Vector2JsonConverter>());
     converters.AddIfAbsent(std::make_shared<Vector3JsonConverter>());
     converters.AddIfAbsent(std::make_shared<Vector4JsonConverter>());

@@ -6,8 +6,8 @@
 
 #include "engine/math/Bounds.h"
 #include "engine/serialization/MathComponents.h"
-#include "platform/json/JsonConverter.h"
-#include "platform/json/JsonConverterCollection.h"
+#include "base/json/JsonConverter.h"
+#include "base/json/JsonConverterCollection.h"
 
 #include <array>
 #include <cstddef>
@@ -19,12 +19,12 @@ namespace engine {
 
 // A converter for a type whose JSON form is one number member per component.
 template <class T, class C, std::size_t N>
-class ComponentsJsonConverter : public platform::json::JsonConverterOf<T> {
+class ComponentsJsonConverter : public base::json::JsonConverterOf<T> {
 public:
     using Components = std::array<std::pair<const char*, C T::*>, N>;
     ComponentsJsonConverter() : _components(MathComponents<T>::table.members) {}
 
-    void WriteComponents(platform::json::JsonWriter& writer, const T& value) const {
+    void WriteComponents(base::json::JsonWriter& writer, const T& value) const {
         writer.WriteStartObject();
         for (const auto& [name, member] : _components) {
             writer.WritePropertyName(name);
@@ -36,8 +36,8 @@ public:
         }
         writer.WriteEndObject();
     }
-    void ReadComponents(platform::json::JsonReader& reader, T& value) const {
-        using platform::json::JsonToken;
+    void ReadComponents(base::json::JsonReader& reader, T& value) const {
+        using base::json::JsonToken;
         if (reader.TokenType() == JsonToken::Null) return;
         if (reader.TokenType() != JsonToken::StartObject) reader.FailSerialization("A JSON object is required");
         while (reader.Read() && reader.TokenType() == JsonToken::PropertyName) {
@@ -58,11 +58,11 @@ public:
     }
 
 protected:
-    void Write(platform::json::JsonWriter& writer, const T& value,
-               const platform::json::JsonSerializer&) const override {
+    void Write(base::json::JsonWriter& writer, const T& value,
+               const base::json::JsonSerializer&) const override {
         WriteComponents(writer, value);
     }
-    void Read(platform::json::JsonReader& reader, T& value, const platform::json::JsonSerializer&) const override {
+    void Read(base::json::JsonReader& reader, T& value, const base::json::JsonSerializer&) const override {
         ReadComponents(reader, value);
     }
 
@@ -85,11 +85,11 @@ class ColorJsonConverter : public MathJsonConverter<Color> {};
 class Color32JsonConverter : public MathJsonConverter<Color32> {};
 class RectJsonConverter : public MathJsonConverter<Rect> {};
 
-class BoundsJsonConverter : public platform::json::JsonConverterOf<Bounds> {
+class BoundsJsonConverter : public base::json::JsonConverterOf<Bounds> {
 protected:
-    void Write(platform::json::JsonWriter& writer, const Bounds& value,
-               const platform::json::JsonSerializer&) const override;
-    void Read(platform::json::JsonReader& reader, Bounds& value, const platform::json::JsonSerializer&) const override;
+    void Write(base::json::JsonWriter& writer, const Bounds& value,
+               const base::json::JsonSerializer&) const override;
+    void Read(base::json::JsonReader& reader, Bounds& value, const base::json::JsonSerializer&) const override;
 
 private:
     Vector3JsonConverter _vector;
@@ -97,6 +97,6 @@ private:
 
 // Adds each converter above once (a class already in the list is not added again), in this order:
 // Vector2, Vector3, Vector4, Vector2Int, Vector3Int, Quaternion, Color, Color32, Rect, Bounds.
-void AddMathJsonConverters(platform::json::JsonConverterCollection& converters);
+void AddMathJsonConverters(base::json::JsonConverterCollection& converters);
 
 } // namespace engine

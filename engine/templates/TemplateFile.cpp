@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/scenes/SceneContent.h"
 #include "engine/templates/Template.h"
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeCatalogue.h"
 
 #include <algorithm>
 #include <array>
@@ -17,8 +17,8 @@
 namespace engine {
 namespace {
 
-using platform::runtime::TypeCatalogue;
-using platform::runtime::TypeInfo;
+using base::runtime::TypeCatalogue;
+using base::runtime::TypeInfo;
 
 constexpr std::array<std::string_view, 7> kObjectKeys{"name",      "active",     "layer",   "tag",
                                                       "transform", "components", "children"};

@@ -8,7 +8,7 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeCatalogue.h"
 
 #include <optional>
 #include <stdexcept>
@@ -18,7 +18,7 @@
 namespace engine {
 namespace {
 
-using platform::runtime::TypeCatalogue;
+using base::runtime::TypeCatalogue;
 
 struct BuiltComponent {
     Component* component;

@@ -7,7 +7,7 @@
 #include "engine/assets/ReferencePath.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeCatalogue.h"
 
 #include <map>
 #include <stdexcept>
@@ -17,7 +17,7 @@
 namespace engine {
 namespace {
 
-using platform::runtime::TypeCatalogue;
+using base::runtime::TypeCatalogue;
 
 class Snapshot final : public ObjectNamer {
 public:

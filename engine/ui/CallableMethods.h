@@ -10,7 +10,7 @@
 // subclass's own registration first. Methods take no arguments for now.
 
 #include "engine/core/Component.h"
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeCatalogue.h"
 
 #include <functional>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 // How an image lays its sprite into its rectangle, and how a filled image is cut.
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 namespace engine {
 

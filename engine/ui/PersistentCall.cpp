@@ -1,6 +1,6 @@
 #include "engine/ui/PersistentCall.h"
 
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeCatalogue.h"
 
 #include <stdexcept>
 
@@ -14,7 +14,7 @@ PersistentCall::PersistentCall(Component* target, std::string method) : _target(
 }
 
 std::string PersistentCall::Problem(const Component& target) const {
-    const auto* info = platform::runtime::TypeCatalogue::Find(std::type_index(typeid(target)));
+    const auto* info = base::runtime::TypeCatalogue::Find(std::type_index(typeid(target)));
     const std::string type = info ? info->Name() : typeid(target).name();
     return "'" + _method + "' is not a method that data may call on " + type;
 }

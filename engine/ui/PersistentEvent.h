@@ -1,18 +1,18 @@
 #pragma once
 // A designer-bound event without an argument (a button's click): the listeners from data run first, in
 // data order, then the run-time listeners, delegates with identity under the CallbackList rules
-// (platform/runtime/CallbackList.h). An exception from a listener ends the invocation and reaches
+// (base/runtime/CallbackList.h). An exception from a listener ends the invocation and reaches
 // the caller. RemoveAllListeners removes the run-time listeners only.
 
 #include "engine/ui/PersistentEventBase.h"
-#include "platform/runtime/CallbackList.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/CallbackList.h"
+#include "base/runtime/Delegate.h"
 
 namespace engine {
 
 class PersistentEvent : public PersistentEventBase {
 public:
-    using Listener = platform::runtime::Delegate<void()>;
+    using Listener = base::runtime::Delegate<void()>;
 
     void AddListener(const Listener& listener) { _listeners.Add(listener); }
     void RemoveListener(const Listener& listener) { _listeners.Remove(listener); }
@@ -26,7 +26,7 @@ public:
     }
 
 private:
-    platform::runtime::CallbackList<void()> _listeners;
+    base::runtime::CallbackList<void()> _listeners;
 };
 
 } // namespace engine

@@ -3,15 +3,15 @@
 // listeners from data first (their methods take no argument), then the run-time listeners with it.
 
 #include "engine/ui/PersistentEventBase.h"
-#include "platform/runtime/CallbackList.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/CallbackList.h"
+#include "base/runtime/Delegate.h"
 
 namespace engine {
 
 template <class T>
 class PersistentEventOf : public PersistentEventBase {
 public:
-    using Listener = platform::runtime::Delegate<void(T)>;
+    using Listener = base::runtime::Delegate<void(T)>;
 
     void AddListener(const Listener& listener) { _listeners.Add(listener); }
     void RemoveListener(const Listener& listener) { _listeners.Remove(listener); }
@@ -24,7 +24,7 @@ public:
     }
 
 private:
-    platform::runtime::CallbackList<void(T)> _listeners;
+    base::runtime::CallbackList<void(T)> _listeners;
 };
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 namespace engine {
 

@@ -11,14 +11,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/routines/Waits.h"
 #include "engine/ui/Button.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 namespace quarnis {
 
 ENGINE_REGISTER_TYPE(StartRunButton, "Quarnis.StartRunButton", "Quarnis", engine::ScriptBehaviour);
 
 namespace {
-using ClickHandler = platform::runtime::Delegate<void()>;
+using ClickHandler = base::runtime::Delegate<void()>;
 }
 
 engine::Button* StartRunButton::Button() {

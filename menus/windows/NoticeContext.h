@@ -4,7 +4,7 @@
 
 #include "economy/records/IRewardInstance.h"
 
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 #include <memory>
 #include <optional>
@@ -15,7 +15,7 @@ namespace quarnis {
 
 class NoticeContext {
 public:
-    using Action = platform::runtime::Delegate<void()>;
+    using Action = base::runtime::Delegate<void()>;
 
     NoticeContext(std::string title, std::string text, std::shared_ptr<IRewardInstance> reward, Action onConfirm)
         : TitleText(std::move(title)), NoticeText(std::move(text)), RefundInstance(std::move(reward)),

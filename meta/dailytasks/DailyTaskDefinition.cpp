@@ -37,7 +37,7 @@ int IncrementOf(float multiplier) { return static_cast<int>(std::lround((multipl
 std::shared_ptr<IGameBundle> DailyTaskDefinition::GenerateGameBundle() { return GenerateGameBundle(nullptr); }
 
 std::shared_ptr<DailyTaskGameBundle>
-DailyTaskDefinition::GenerateGameBundle(std::unique_ptr<platform::runtime::SystemRandom> random) {
+DailyTaskDefinition::GenerateGameBundle(std::unique_ptr<base::runtime::SystemRandom> random) {
     auto* worlds = Service<GameModeManager>();
     const std::shared_ptr<GameWorld> world = worlds ? worlds->GetHighestReachedWorld() : nullptr;
     if (!world) {

@@ -21,8 +21,8 @@
 
 #include "engine/render/Sprite.h"
 #include "platform/localisation/LocalizedString.h"
-#include "platform/runtime/SystemRandom.h"
-#include "platform/signals/Signal.h"
+#include "base/runtime/SystemRandom.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 #include <vector>
@@ -46,7 +46,7 @@ public:
     // None when no preset fits the highest reached world of the current difficulty (or there is none).
     std::shared_ptr<IGameBundle> GenerateGameBundle() override;
     // The same on the given generator (the bag's own when null).
-    std::shared_ptr<DailyTaskGameBundle> GenerateGameBundle(std::unique_ptr<platform::runtime::SystemRandom> random);
+    std::shared_ptr<DailyTaskGameBundle> GenerateGameBundle(std::unique_ptr<base::runtime::SystemRandom> random);
     // One more start, then the state is updated.
     void OnRunStarted() override;
     // The saved count of this period; 0 before the save is loaded.
@@ -62,7 +62,7 @@ public:
     platform::localisation::LocalizedString DescriptionLocalized() const;
     std::shared_ptr<engine::Sprite> BigImage() const;
     DailyTaskState CurrentState() const { return _currentState; }
-    platform::signals::Signal<>& StateChanged() { return _stateChanged; }
+    base::signals::Signal<>& StateChanged() { return _stateChanged; }
     // Locked when it is not the current task of the events save, else Completed when its starts are
     // used up, else Ready; then StateChanged.
     void UpdateState();
@@ -89,7 +89,7 @@ public:
 
 private:
     DailyTaskState _currentState = DailyTaskState::Locked;
-    platform::signals::Signal<> _stateChanged;
+    base::signals::Signal<> _stateChanged;
 };
 
 } // namespace quarnis

@@ -8,14 +8,14 @@
 #include "core/services/AGame.h"
 #include "core/services/Services.h"
 
-#include "platform/runtime/Delegate.h"
-#include "platform/signals/Signal.h"
+#include "base/runtime/Delegate.h"
+#include "base/signals/Signal.h"
 
 namespace quarnis {
 namespace {
 
-using ResultSignal = platform::signals::Signal<std::string, bool>;
-using AdsCallback = platform::runtime::Delegate<void(IAds*)>;
+using ResultSignal = base::signals::Signal<std::string, bool>;
+using AdsCallback = base::runtime::Delegate<void(IAds*)>;
 
 } // namespace
 

@@ -10,14 +10,14 @@
 #include "core/services/AGame.h"
 
 #include "engine/assets/DescribedTypeOf.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 namespace quarnis {
 
 ENGINE_REGISTER_TYPE(ChestSlotController, "Quarnis.ChestSlotController", "Quarnis", engine::ScriptBehaviour);
 
 namespace {
-using ManagerCallback = platform::runtime::Delegate<void(TimedChestsManager*)>;
+using ManagerCallback = base::runtime::Delegate<void(TimedChestsManager*)>;
 } // namespace
 
 void ChestSlotController::Awake() {

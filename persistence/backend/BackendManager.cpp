@@ -9,7 +9,7 @@
 
 #include "core/services/Services.h"
 
-#include "platform/runtime/Guid.h"
+#include "base/runtime/Guid.h"
 
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/Application.h"
@@ -81,7 +81,7 @@ engine::Routine BackendManager::SilentLogin(std::function<void(IBackendLoginRequ
 }
 
 engine::Routine BackendManager::LinkNewCustomId() {
-    const std::string customId = platform::runtime::Guid::NewGuid().ToString();
+    const std::string customId = base::runtime::Guid::NewGuid().ToString();
     platform::sdk::backend::LinkCustomIDRequest linkRequest;
     linkRequest.CustomId = customId;
     linkRequest.ForceLink = false;

@@ -16,7 +16,7 @@
 
 #include "platform/sdk/backend/BackendError.h"
 #include "platform/sdk/backend/BackendRequests.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include "engine/routines/Routine.h"
 
@@ -32,7 +32,7 @@ public:
     static constexpr const char* kTitleId = "QUARNIS";
 
     std::optional<platform::sdk::backend::LoginResult> LoginData;
-    platform::signals::Signal<platform::sdk::backend::LoginResult> SignalOnLoginSuccess;
+    base::signals::Signal<platform::sdk::backend::LoginResult> SignalOnLoginSuccess;
 
     engine::Routine Login();
     engine::Routine SilentLogin(std::function<void(IBackendLoginRequest&)> callback);

@@ -18,7 +18,7 @@ namespace {
 
 using platform::sdk::analytics::AnalyticsEvents;
 using platform::sdk::social::Social;
-using ResultCallback = platform::signals::Signal<bool, std::string>::Callback;
+using ResultCallback = base::signals::Signal<bool, std::string>::Callback;
 
 } // namespace
 

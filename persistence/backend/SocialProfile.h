@@ -5,7 +5,7 @@
 
 #include "core/services/AServiceManager.h"
 
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include "engine/render/Texture2D.h"
 #include "engine/routines/Routine.h"
@@ -20,8 +20,8 @@ class SocialProfile : public AServiceManager<SocialProfile> {
 public:
     static constexpr const char* kSaveName = "QuarnisSave";
 
-    platform::signals::Signal<bool, std::string> SignalOnSignInResult;
-    platform::signals::Signal<std::string> SignalOnSaveProcess;
+    base::signals::Signal<bool, std::string> SignalOnSignInResult;
+    base::signals::Signal<std::string> SignalOnSaveProcess;
 
     bool IsCurrentlySigningIn() const { return _isCurrentlySigningIn; }
     // Asks the platform to sign the player in; the answer comes through SignalOnSignInResult.

@@ -4,7 +4,7 @@
 
 #include "persistence/conditions/ICondition.h"
 
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 #include <memory>
 #include <vector>
@@ -13,7 +13,7 @@ namespace quarnis {
 
 class ConditionEvaluator {
 public:
-    using EvaluateCondition = platform::runtime::Delegate<bool()>;
+    using EvaluateCondition = base::runtime::Delegate<bool()>;
 
     std::shared_ptr<ICondition> condition;
     bool defaultValue = false;

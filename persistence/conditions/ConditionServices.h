@@ -5,7 +5,7 @@
 
 #include "persistence/conditions/ItemSlotType.h"
 
-#include "platform/runtime/DateTime.h"
+#include "base/runtime/DateTime.h"
 
 #include <string>
 
@@ -18,7 +18,7 @@ public:
     // False when the service does not know the offer.
     virtual bool HasOffer(const std::string& offerId) = 0;
     // The last time the known offer was bought; false when it never was.
-    virtual bool TryGetLastBoughtTimeStamp(const std::string& offerId, platform::runtime::DateTime& date) = 0;
+    virtual bool TryGetLastBoughtTimeStamp(const std::string& offerId, base::runtime::DateTime& date) = 0;
 };
 
 class IBattlePassService {

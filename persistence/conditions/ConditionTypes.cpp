@@ -17,12 +17,12 @@
 #include "core/data/JsonTypeNameAttribute.h"
 
 #include "engine/assets/DescribedTypeOf.h"
-#include "platform/json/JsonTypeRegistration.h"
+#include "base/json/JsonTypeRegistration.h"
 
 // A condition readable by the engine (designer data) and by JSON (remote values).
 #define QUARNIS_REGISTER_CONDITION(Type, FullName, ModuleName, ...)                                                    \
     ENGINE_REGISTER_TYPE(Type, FullName, ModuleName, __VA_ARGS__)                                                      \
-        .Extension(typeid(::platform::json::JsonTypeHooks), &::platform::json::JsonTypeHooksFor<Type>::Table)
+        .Extension(typeid(::base::json::JsonTypeHooks), &::base::json::JsonTypeHooksFor<Type>::Table)
 
 namespace quarnis {
 

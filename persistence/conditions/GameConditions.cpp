@@ -44,9 +44,9 @@ bool OfferBoughtDateTimeRemoteCondition::Evaluate() {
 
 OfferBoughtDateTimeRemoteCondition::UDateTime OfferBoughtDateTimeRemoteCondition::ActivationValue() {
     IChapterPacksService* packs = Service<IChapterPacksService>();
-    if (packs == nullptr || !packs->HasOffer(offerID)) return UDateTime(platform::runtime::DateTime::MaxValue);
-    platform::runtime::DateTime bought;
-    if (!packs->TryGetLastBoughtTimeStamp(offerID, bought)) return UDateTime(platform::runtime::DateTime::MinValue);
+    if (packs == nullptr || !packs->HasOffer(offerID)) return UDateTime(base::runtime::DateTime::MaxValue);
+    base::runtime::DateTime bought;
+    if (!packs->TryGetLastBoughtTimeStamp(offerID, bought)) return UDateTime(base::runtime::DateTime::MinValue);
     return UDateTime(bought);
 }
 

@@ -5,7 +5,7 @@
 #include "persistence/storage/RestrictedJson.h"
 #include "persistence/storage/TypeAllowList.h"
 
-#include "platform/runtime/DateTime.h"
+#include "base/runtime/DateTime.h"
 
 #include <stdexcept>
 
@@ -56,7 +56,7 @@ bool ARemoteConfigDateTimeCondition::TryGetValue(UDateTime& value) {
 }
 
 ConstRemoteConfigDateTimeCondition::UDateTime ConstRemoteConfigDateTimeCondition::ActivationValue() {
-    return useCurrentTime ? UDateTime(platform::runtime::DateTime::Now()) : activationValue;
+    return useCurrentTime ? UDateTime(base::runtime::DateTime::Now()) : activationValue;
 }
 
 } // namespace quarnis

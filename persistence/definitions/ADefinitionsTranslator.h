@@ -76,7 +76,7 @@ public:
         return false;
     }
 
-    std::shared_ptr<platform::json::JsonConverter> GetConverter() override { return Converter(); }
+    std::shared_ptr<base::json::JsonConverter> GetConverter() override { return Converter(); }
     const std::shared_ptr<DefinitionsConverter<T>>& Converter() {
         if (!_converter) {
             std::shared_ptr<engine::Asset> self = shared_from_this();

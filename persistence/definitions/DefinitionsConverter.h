@@ -6,11 +6,11 @@
 
 #include "persistence/definitions/IDefinitionsTranslator.h"
 
-#include "platform/json/JsonConverter.h"
-#include "platform/json/JsonReader.h"
-#include "platform/json/JsonValueRef.h"
-#include "platform/json/JsonWriter.h"
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/json/JsonConverter.h"
+#include "base/json/JsonReader.h"
+#include "base/json/JsonValueRef.h"
+#include "base/json/JsonWriter.h"
+#include "base/runtime/TypeCatalogue.h"
 
 #include <memory>
 #include <string>
@@ -21,17 +21,17 @@
 namespace quarnis {
 
 template <class T>
-class DefinitionsConverter : public platform::json::JsonConverter {
+class DefinitionsConverter : public base::json::JsonConverter {
 public:
     explicit DefinitionsConverter(std::weak_ptr<IDefinitionsTranslatorOf<T>> translator)
         : _translator(std::move(translator)) {}
 
     bool CanConvert(std::type_index type) const override {
-        return type == typeid(T) || platform::runtime::TypeCatalogue::IsAssignableFrom(typeid(T), type);
+        return type == typeid(T) || base::runtime::TypeCatalogue::IsAssignableFrom(typeid(T), type);
     }
 
-    void WriteJson(platform::json::JsonWriter& writer, const platform::json::JsonValueRef& value,
-                   const platform::json::JsonSerializer&) const override {
+    void WriteJson(base::json::JsonWriter& writer, const base::json::JsonValueRef& value,
+                   const base::json::JsonSerializer&) const override {
         const T* definition = value.As<T>();
         if (!definition) {
             writer.WriteNull();
@@ -45,10 +45,10 @@ public:
         }
     }
 
-    void ReadJson(platform::json::JsonReader& reader, const platform::json::JsonValueRef& target,
-                  const platform::json::JsonSerializer&) const override {
-        using platform::json::JsonToken;
-        using platform::json::JsonValueRef;
+    void ReadJson(base::json::JsonReader& reader, const base::json::JsonValueRef& target,
+                  const base::json::JsonSerializer&) const override {
+        using base::json::JsonToken;
+        using base::json::JsonValueRef;
         const JsonToken token = reader.TokenType();
         if (token == JsonToken::StartObject || token == JsonToken::StartArray)
             reader.FailSerialization("A definition is read from its save id, not from an object or a list");

@@ -4,21 +4,21 @@
 #include "persistence/globaldata/GlobalData.h"
 
 #include "engine/assets/Asset.h"
-#include "platform/json/JsonSerializer.h"
+#include "base/json/JsonSerializer.h"
 
 #include <vector>
 
 namespace quarnis {
 
-void DefinitionsTranslatorUtils::AddConvertersToSerializer(platform::json::JsonSerializer& serializer) {
+void DefinitionsTranslatorUtils::AddConvertersToSerializer(base::json::JsonSerializer& serializer) {
     std::vector<std::shared_ptr<IDefinitionsTranslator>> translators;
     GlobalData::GetAll<IDefinitionsTranslator, IDefinitionsTranslator>(translators);
     for (const std::shared_ptr<IDefinitionsTranslator>& translator : translators)
         AddConverterIfNotAvailable(translator->GetConverter(), serializer);
 }
 
-bool DefinitionsTranslatorUtils::AddConverterIfNotAvailable(std::shared_ptr<platform::json::JsonConverter> converter,
-                                                            platform::json::JsonSerializer& serializer) {
+bool DefinitionsTranslatorUtils::AddConverterIfNotAvailable(std::shared_ptr<base::json::JsonConverter> converter,
+                                                            base::json::JsonSerializer& serializer) {
     if (!converter) return false;
     return serializer.Converters().AddIfAbsent(std::move(converter));
 }

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-namespace platform::json {
+namespace base::json {
 class JsonConverter;
 class JsonSerializer;
-} // namespace platform::json
+} // namespace base::json
 
 namespace quarnis {
 
@@ -15,10 +15,10 @@ class DefinitionsTranslatorUtils {
 public:
     // Appends the converter of every asset registered in the global data registry as a translator, in
     // the registry's order, unless a converter of the same class is there already.
-    static void AddConvertersToSerializer(platform::json::JsonSerializer& serializer);
+    static void AddConvertersToSerializer(base::json::JsonSerializer& serializer);
     // Appends the converter unless one of the same class is there already; false when it was.
-    static bool AddConverterIfNotAvailable(std::shared_ptr<platform::json::JsonConverter> converter,
-                                           platform::json::JsonSerializer& serializer);
+    static bool AddConverterIfNotAvailable(std::shared_ptr<base::json::JsonConverter> converter,
+                                           base::json::JsonSerializer& serializer);
 };
 
 } // namespace quarnis

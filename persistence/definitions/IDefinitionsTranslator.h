@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace platform::json {
+namespace base::json {
 class JsonConverter;
 }
 
@@ -15,7 +15,7 @@ namespace quarnis {
 class IDefinitionsTranslator {
 public:
     virtual ~IDefinitionsTranslator() = default;
-    virtual std::shared_ptr<platform::json::JsonConverter> GetConverter() = 0;
+    virtual std::shared_ptr<base::json::JsonConverter> GetConverter() = 0;
 };
 
 // The typed translator (a class and a template cannot share a name).

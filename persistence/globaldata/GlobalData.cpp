@@ -9,7 +9,7 @@
 #include "engine/core/LoadHooks.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeCatalogue.h"
 
 #include <utility>
 
@@ -98,7 +98,7 @@ bool GlobalData::TryGet(std::type_index type, std::shared_ptr<engine::Asset>& as
 }
 
 void GlobalData::ThrowWrongType(const engine::Asset& asset, const std::type_info& key) {
-    const platform::runtime::TypeInfo* info = platform::runtime::TypeCatalogue::Find(key);
+    const base::runtime::TypeInfo* info = base::runtime::TypeCatalogue::Find(key);
     throw engine::InvalidCastException("[GlobalData] Get - the asset '" + asset.Name() + "' registered under '" +
                                        (info ? info->FullName() : std::string(key.name())) + "' is not of that type");
 }
@@ -112,8 +112,8 @@ bool GlobalData::UnregisterData(std::type_index type, const engine::Asset* asset
     return registry && registry->UnregisterAsset(type, asset, onlyThisAsset);
 }
 
-std::vector<const platform::runtime::TypeInfo*> GlobalData::GetAllRegisteredTypes() {
-    std::vector<const platform::runtime::TypeInfo*> types;
+std::vector<const base::runtime::TypeInfo*> GlobalData::GetAllRegisteredTypes() {
+    std::vector<const base::runtime::TypeInfo*> types;
     std::shared_ptr<GlobalData> registry = Instance();
     if (!registry) return types;
     types.reserve(registry->_RegisteredAssets.size());
@@ -142,7 +142,7 @@ void GlobalData::BuildDictionary() {
     // entries must not be read through references into it while callbacks run.
     const std::vector<AssetData> authored = _RegisteredAssets;
     for (const AssetData& entry : authored) {
-        const platform::runtime::TypeInfo* type = entry.Settings.Type.Type();
+        const base::runtime::TypeInfo* type = entry.Settings.Type.Type();
         if (!type) continue;
         RegisterAsset(type->Type(), entry.Asset);
     }

@@ -11,8 +11,8 @@
 #include "core/data/UType.h"
 
 #include "engine/assets/Asset.h"
-#include "platform/runtime/TypeInfo.h"
-#include "platform/signals/Promise.h"
+#include "base/runtime/TypeInfo.h"
+#include "base/signals/Promise.h"
 
 #include <cstddef>
 #include <memory>
@@ -29,7 +29,7 @@ class GlobalData : public engine::Asset {
 public:
     static constexpr const char* FILE_PATH = "GlobalData";
 
-    using LoadedPromise = platform::signals::Promise<GlobalData*>;
+    using LoadedPromise = base::signals::Promise<GlobalData*>;
 
     struct DataSettings {
         Vanto::DataStructures::UType Type;
@@ -130,7 +130,7 @@ public:
     static bool UnregisterData(std::type_index type, const engine::Asset* asset, bool onlyThisAsset);
 
     // The registration types of the authored entries in list order; none for one that does not resolve.
-    static std::vector<const platform::runtime::TypeInfo*> GetAllRegisteredTypes();
+    static std::vector<const base::runtime::TypeInfo*> GetAllRegisteredTypes();
 
     const std::vector<AssetData>& RegisteredAssets() const { return _RegisteredAssets; }
     std::vector<AssetData>& RegisteredAssets() { return _RegisteredAssets; }

@@ -9,7 +9,7 @@
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/SceneObject.h"
 #include "platform/localisation/Localisation.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 namespace quarnis {
 
@@ -19,13 +19,13 @@ using platform::localisation::Localisation;
 
 void FormatTranslations::Awake() {
     Localisation::OnLocalizeAll().AddListener(
-        platform::runtime::Delegate<void()>::Bind(this, &FormatTranslations::Refresh));
+        base::runtime::Delegate<void()>::Bind(this, &FormatTranslations::Refresh));
     Provider();
 }
 
 void FormatTranslations::OnDestroy() {
     Localisation::OnLocalizeAll().RemoveListener(
-        platform::runtime::Delegate<void()>::Bind(this, &FormatTranslations::Refresh));
+        base::runtime::Delegate<void()>::Bind(this, &FormatTranslations::Refresh));
 }
 
 UniversalParamProvider* FormatTranslations::Provider() {

@@ -42,7 +42,7 @@ bool RemoteConfigFetcher::IsFetchFinished() {
     return s_state == FetchState::Successful || s_state == FetchState::Failed;
 }
 
-void RemoteConfigFetcher::Fetch(std::optional<platform::runtime::TimeSpan> cacheExpiration) {
+void RemoteConfigFetcher::Fetch(std::optional<base::runtime::TimeSpan> cacheExpiration) {
     s_state = FetchState::Fetching;
     AppServices::FetchAsync(cacheExpiration, [](TaskStatus fetched) {
         if (fetched != TaskStatus::RanToCompletion) {

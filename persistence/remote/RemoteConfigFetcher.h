@@ -8,7 +8,7 @@
 
 #include "core/services/CallbackPromise.h"
 
-#include "platform/runtime/TimeSpan.h"
+#include "base/runtime/TimeSpan.h"
 
 #include <functional>
 #include <optional>
@@ -30,7 +30,7 @@ public:
     static bool IsFetchFinished();
 
     // No maximum age: the SDK's default.
-    static void Fetch(std::optional<platform::runtime::TimeSpan> cacheExpiration = std::nullopt);
+    static void Fetch(std::optional<base::runtime::TimeSpan> cacheExpiration = std::nullopt);
     // Finishes as Failed without asking the SDK (used when the SDK is not available), so that nothing
     // waits for a fetch that never comes.
     static void FinishWithoutFetch();

@@ -5,7 +5,7 @@
 #include "core/services/AGame.h"
 
 #include "engine/assets/DescribedTypeOf.h"
-#include "platform/runtime/TimeSpan.h"
+#include "base/runtime/TimeSpan.h"
 
 #include <optional>
 
@@ -17,8 +17,8 @@ ENGINE_REGISTER_TYPE(RemoteConfigFetcherInitializer, "Vanto.RemoteData.RemoteCon
 engine::Routine RemoteConfigFetcherInitializer::Initialize() {
     AGame* game = AGame::Instance();
     const bool firstOpen = game != nullptr && game->IsFirstOpenInCurrentVersion();
-    std::optional<platform::runtime::TimeSpan> maxAge;
-    if (firstOpen) maxAge = platform::runtime::TimeSpan::Zero;
+    std::optional<base::runtime::TimeSpan> maxAge;
+    if (firstOpen) maxAge = base::runtime::TimeSpan::Zero;
     RemoteConfigFetcher::Fetch(maxAge);
     while (!RemoteConfigFetcher::IsFetchFinished()) co_await engine::NextFrame{};
 }

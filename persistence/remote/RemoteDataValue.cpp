@@ -1,8 +1,8 @@
 #include "persistence/remote/RemoteDataValue.h"
 
 #include "engine/core/Log.h"
-#include "platform/runtime/CultureInfo.h"
-#include "platform/runtime/NumberFormat.h"
+#include "base/runtime/CultureInfo.h"
+#include "base/runtime/NumberFormat.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,8 +17,8 @@ struct RemoteDataValue::Token {
 
 namespace {
 
-using platform::runtime::CultureInfo;
-using platform::runtime::NumberStyles;
+using base::runtime::CultureInfo;
+using base::runtime::NumberStyles;
 
 const std::regex& TruePattern() {
     static const std::regex pattern("^(1|true|t|yes|y|on)$", std::regex::icase | std::regex::optimize);
@@ -122,21 +122,21 @@ bool RemoteDataValue::BooleanValue() const {
 
 int RemoteDataValue::IntValue() const {
     std::int32_t value = 0;
-    if (!platform::runtime::TryParseInt32(StringValue(), value, CultureInfo::Invariant(), NumberStyles::Any))
+    if (!base::runtime::TryParseInt32(StringValue(), value, CultureInfo::Invariant(), NumberStyles::Any))
         ThrowNotANumber(StringValue(), "an int value");
     return value;
 }
 
 std::int64_t RemoteDataValue::LongValue() const {
     std::int64_t value = 0;
-    if (!platform::runtime::TryParseInt64(StringValue(), value, CultureInfo::Invariant(), NumberStyles::Any))
+    if (!base::runtime::TryParseInt64(StringValue(), value, CultureInfo::Invariant(), NumberStyles::Any))
         ThrowNotANumber(StringValue(), "a long value");
     return value;
 }
 
 double RemoteDataValue::DoubleValue() const {
     double value = 0;
-    if (!platform::runtime::TryParseDouble(StringValue(), value, CultureInfo::Invariant(), NumberStyles::Any))
+    if (!base::runtime::TryParseDouble(StringValue(), value, CultureInfo::Invariant(), NumberStyles::Any))
         ThrowNotANumber(StringValue(), "a double value");
     return value;
 }

@@ -176,11 +176,11 @@ void AppDataSO::SetConditionalOfferBoughtTimeStamp(const std::string& offerId, D
 
 namespace {
 
-bool TryGetDate(const std::map<std::string, platform::runtime::DateTime>& dates, const std::string& id,
-                platform::runtime::DateTime& date) {
+bool TryGetDate(const std::map<std::string, base::runtime::DateTime>& dates, const std::string& id,
+                base::runtime::DateTime& date) {
     const auto found = dates.find(id);
     if (found == dates.end()) {
-        date = platform::runtime::DateTime::MinValue;
+        date = base::runtime::DateTime::MinValue;
         return false;
     }
     date = found->second;

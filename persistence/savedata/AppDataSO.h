@@ -15,7 +15,7 @@
 #include "core/data/UDateTime.h"
 #include "core/data/Version.h"
 
-#include "platform/runtime/DateTime.h"
+#include "base/runtime/DateTime.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,7 +30,7 @@ namespace quarnis {
 class AppDataSO : public AJsonSaveObjectDirty {
 public:
     using Version = Vanto::Core::Versions::Version;
-    using DateTime = platform::runtime::DateTime;
+    using DateTime = base::runtime::DateTime;
 
     AppDataSO();
 

@@ -4,29 +4,29 @@
 
 #include "core/data/JsonUtils.h"
 
-#include "platform/json/JsonConverter.h"
-#include "platform/json/JsonReader.h"
-#include "platform/json/JsonToken.h"
-#include "platform/json/JsonWriter.h"
+#include "base/json/JsonConverter.h"
+#include "base/json/JsonReader.h"
+#include "base/json/JsonToken.h"
+#include "base/json/JsonWriter.h"
 
 #include <memory>
 
 namespace quarnis {
 namespace {
 
-using platform::json::JsonReader;
-using platform::json::JsonWriter;
+using base::json::JsonReader;
+using base::json::JsonWriter;
 
-class KeptJsonConverter : public platform::json::JsonConverterOf<KeptJson> {
+class KeptJsonConverter : public base::json::JsonConverterOf<KeptJson> {
 protected:
-    void Write(JsonWriter& writer, const KeptJson& value, const platform::json::JsonSerializer&) const override {
+    void Write(JsonWriter& writer, const KeptJson& value, const base::json::JsonSerializer&) const override {
         if (value.Json.empty()) {
             writer.WriteNull();
             return;
         }
         writer.WriteRawValue(value.Json);
     }
-    void Read(JsonReader& reader, KeptJson& value, const platform::json::JsonSerializer&) const override {
+    void Read(JsonReader& reader, KeptJson& value, const base::json::JsonSerializer&) const override {
         value.Json.clear();
         JsonWriter writer(value.Json);
         Vanto::Utils::JsonUtils::CopyValue(reader, writer);

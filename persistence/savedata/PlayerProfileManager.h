@@ -9,7 +9,7 @@
 
 #include "economy/records/IRewardDefinition.h"
 
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 
@@ -18,7 +18,7 @@ namespace quarnis {
 class PlayerProfileManager : public AServiceManager<PlayerProfileManager> {
 public:
     std::shared_ptr<LevelUpTable> levelUpTable;
-    platform::signals::Signal<> LevelUpdated;
+    base::signals::Signal<> LevelUpdated;
 
     int CurrentLevel() const;
     void SetCurrentLevel(int value);

@@ -19,7 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/routines/Waits.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -91,7 +91,7 @@ State& Current() {
 void OnGameBooting() { SaveData::ForgetStorages(); }
 
 // The boot signal is made afresh when the statics are reset; listening again is refused while listening.
-void ListenToBoots() { AGame::GameBootingStarted().AddListener(platform::signals::Signal<>::Callback(&OnGameBooting)); }
+void ListenToBoots() { AGame::GameBootingStarted().AddListener(base::signals::Signal<>::Callback(&OnGameBooting)); }
 
 CallbackPromise& LoadedPromise() {
     State& state = Current();

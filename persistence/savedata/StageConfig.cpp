@@ -2,7 +2,7 @@
 
 #include "core/data/JsonTypeNameAttribute.h"
 
-#include "platform/json/JsonTypeRegistration.h"
+#include "base/json/JsonTypeRegistration.h"
 
 namespace quarnis {
 

@@ -8,7 +8,7 @@
 
 #include "core/data/UDateTime.h"
 
-#include "platform/runtime/DateTime.h"
+#include "base/runtime/DateTime.h"
 
 namespace quarnis {
 
@@ -17,7 +17,7 @@ public:
     using UDateTime = Vanto::DataStructures::UDateTime;
 
     void WriteDefaults() override {
-        _startTimeReward = UDateTime(platform::runtime::DateTime::MinValue);
+        _startTimeReward = UDateTime(base::runtime::DateTime::MinValue);
         _currentOfflineReward.Json = R"({"clmd":false,"rews":[]})";
     }
 

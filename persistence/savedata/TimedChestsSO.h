@@ -5,7 +5,7 @@
 #include "persistence/savedata/TimedChestReward.h"
 #include "persistence/storage/DirtyFlag.h"
 
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 #include <map>
 #include <string>
@@ -15,7 +15,7 @@ namespace quarnis {
 
 class TimedChestsSO {
 public:
-    using DirtyCallback = platform::runtime::Delegate<void(DirtyFlag)>;
+    using DirtyCallback = base::runtime::Delegate<void(DirtyFlag)>;
 
     TimedChestsSO() = default;
     explicit TimedChestsSO(DirtyCallback setDirty) : _setDirty(std::move(setDirty)) {}

@@ -9,7 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/templates/Instantiate.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 #include <vector>
 
@@ -20,7 +20,7 @@ ENGINE_REGISTER_TYPE(GameFactoryAudioManager, "Vanto.GameFactory.GameFactoryAudi
 
 void GameFactoryAudioManager::Awake() {
     engine::SoundMiddleware::BeforeGroupsInitialised().AddListener(
-        platform::runtime::Delegate<void(engine::SoundMiddleware*)>::Bind(
+        base::runtime::Delegate<void(engine::SoundMiddleware*)>::Bind(
             this, &GameFactoryAudioManager::OnBeforeGroupsInitialised));
 }
 

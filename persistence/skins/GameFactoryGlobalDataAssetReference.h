@@ -8,7 +8,7 @@
 #include "core/data/UType.h"
 
 #include "engine/assets/Asset.h"
-#include "platform/runtime/TypeInfo.h"
+#include "base/runtime/TypeInfo.h"
 
 #include <memory>
 #include <typeindex>
@@ -29,8 +29,8 @@ class GameFactoryGlobalDataAssetReference
 public:
     const Bundle* GetBundle(const GameFactorySkin& skin) const override;
 
-    const platform::runtime::TypeInfo* AssetType() const { return _AssetType.Type(); }
-    void SetAssetType(const platform::runtime::TypeInfo* type) { _AssetType.SetType(type); }
+    const base::runtime::TypeInfo* AssetType() const { return _AssetType.Type(); }
+    void SetAssetType(const base::runtime::TypeInfo* type) { _AssetType.SetType(type); }
 
     template <class V>
     void Fields(V& v) {

@@ -11,8 +11,8 @@ ENGINE_REGISTER_TYPE(ABaseLoaderDisplay, "Vanto.Loading.ABaseLoaderDisplay", "Va
 
 namespace {
 
-platform::signals::Signal<float>::Callback Listener(ABaseLoaderDisplay* display) {
-    return platform::signals::Signal<float>::Callback::Bind(display, &ABaseLoaderDisplay::ShowProgress);
+base::signals::Signal<float>::Callback Listener(ABaseLoaderDisplay* display) {
+    return base::signals::Signal<float>::Callback::Bind(display, &ABaseLoaderDisplay::ShowProgress);
 }
 
 } // namespace

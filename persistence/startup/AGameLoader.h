@@ -7,7 +7,7 @@
 #include "engine/core/ScriptBehaviour.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <deque>
 
@@ -26,7 +26,7 @@ public:
     bool _UnloadSelf = true;                  // unload the loader's scene when loading completes
 
     // The overall progress, once per frame while loading.
-    platform::signals::Signal<float> SignalOnProgressChanged;
+    base::signals::Signal<float> SignalOnProgressChanged;
 
     virtual const std::deque<LoadReportItem>& CurrentLoadReports() const = 0;
 

@@ -29,7 +29,7 @@ struct GameStatics {
     std::vector<Game::Action> waitingForInitialization;
     bool initialized = false;
     quarnis::EventAggregator* eventAggregator = nullptr;
-    std::unique_ptr<platform::signals::Signal<>> gameLoaded;
+    std::unique_ptr<base::signals::Signal<>> gameLoaded;
 };
 
 GameStatics& State() {
@@ -59,10 +59,10 @@ const bool s_gameStaticsRegistered = [] {
 
 quarnis::EventAggregator* Game::EventAggregator() { return State().eventAggregator; }
 
-platform::signals::Signal<>& Game::GameLoaded() {
+base::signals::Signal<>& Game::GameLoaded() {
     (void)s_gameStaticsRegistered;
     GameStatics& state = State();
-    if (!state.gameLoaded) state.gameLoaded = std::make_unique<platform::signals::Signal<>>();
+    if (!state.gameLoaded) state.gameLoaded = std::make_unique<base::signals::Signal<>>();
     return *state.gameLoaded;
 }
 

@@ -11,7 +11,7 @@
 #include "core/services/AGame.h"
 
 #include "engine/routines/Routine.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <functional>
 #include <mutex>
@@ -29,7 +29,7 @@ public:
     // The game event aggregator: the one the framework made, once a Game has been enabled; else none.
     static quarnis::EventAggregator* EventAggregator();
     // Dispatched once per boot when the start-up ends; kept for the whole process.
-    static platform::signals::Signal<>& GameLoaded();
+    static base::signals::Signal<>& GameLoaded();
 
     // Any thread: the routine made by `routine` is started on the main thread by the next update.
     static void Enqueue(RoutineFactory routine);

@@ -15,7 +15,7 @@
 #include "engine/scenes/Scenes.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/Template.h"
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeCatalogue.h"
 
 #include <typeindex>
 #include <utility>
@@ -234,7 +234,7 @@ bool GameLoaderOrdered::AnyRunningOf(const std::vector<Vanto::DataStructures::UT
         const std::type_index runtime(typeid(*component));
         for (const Vanto::DataStructures::UType& type : types) {
             if (type.Type() != nullptr &&
-                platform::runtime::TypeCatalogue::IsAssignableFrom(type.Type()->Type(), runtime))
+                base::runtime::TypeCatalogue::IsAssignableFrom(type.Type()->Type(), runtime))
                 return true;
         }
     }

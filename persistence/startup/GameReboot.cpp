@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/scenes/Scenes.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 #include <memory>
 #include <string>
@@ -46,7 +46,7 @@ void TearDown() {
         LoadMasterScene();
         return;
     }
-    unload->Completed().Add(platform::runtime::Delegate<void(engine::AsyncOperation&)>::FromLambda(
+    unload->Completed().Add(base::runtime::Delegate<void(engine::AsyncOperation&)>::FromLambda(
         [](engine::AsyncOperation&) { LoadMasterScene(); }));
 }
 

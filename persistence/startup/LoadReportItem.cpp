@@ -1,7 +1,7 @@
 #include "persistence/startup/LoadReportItem.h"
 
 #include "engine/templates/Template.h"
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeCatalogue.h"
 
 #include <cstdio>
 #include <typeindex>
@@ -11,7 +11,7 @@ namespace quarnis {
 namespace {
 
 std::string ShortTypeName(const engine::Component& component) {
-    std::string name = platform::runtime::TypeCatalogue::DemangledName(std::type_index(typeid(component)));
+    std::string name = base::runtime::TypeCatalogue::DemangledName(std::type_index(typeid(component)));
     const std::size_t colons = name.rfind("::");
     return colons == std::string::npos ? name : name.substr(colons + 2);
 }

@@ -11,8 +11,8 @@ ENGINE_REGISTER_TYPE(LoadReportsDisplay, "Vanto.Loading.LoadReportsDisplay", "Va
 
 namespace {
 
-platform::signals::Signal<float>::Callback Listener(LoadReportsDisplay* display) {
-    return platform::signals::Signal<float>::Callback::Bind(display, &LoadReportsDisplay::OnProgress);
+base::signals::Signal<float>::Callback Listener(LoadReportsDisplay* display) {
+    return base::signals::Signal<float>::Callback::Bind(display, &LoadReportsDisplay::OnProgress);
 }
 
 } // namespace

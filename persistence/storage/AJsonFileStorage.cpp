@@ -13,8 +13,8 @@
 
 namespace quarnis {
 
-using platform::json::Formatting;
-using platform::json::JsonSerializer;
+using base::json::Formatting;
+using base::json::JsonSerializer;
 
 // ---- Statics ----
 
@@ -25,13 +25,13 @@ Vanto::Serialization::JsonTypeNameSerializationBinder& AJsonFileStorage::Seriali
     return SharedJsonSerializer::Binder();
 }
 
-bool AJsonFileStorage::AddConverterIfNotAvailable(std::shared_ptr<platform::json::JsonConverter> converter,
+bool AJsonFileStorage::AddConverterIfNotAvailable(std::shared_ptr<base::json::JsonConverter> converter,
                                                   bool prepend) {
     std::lock_guard lock(SharedJsonSerializer::Lock());
     return SharedJsonSerializer::Serializer().Converters().AddIfAbsent(std::move(converter), prepend);
 }
 
-bool AJsonFileStorage::RemoveConverter(const platform::json::JsonConverter* converter) {
+bool AJsonFileStorage::RemoveConverter(const base::json::JsonConverter* converter) {
     std::lock_guard lock(SharedJsonSerializer::Lock());
     return SharedJsonSerializer::Serializer().Converters().Remove(converter);
 }
@@ -97,7 +97,7 @@ std::string AJsonFileStorage::Serialize(Formatting formatting) {
     std::lock_guard objectLock(_saveObject->SyncRoot());
     std::string text;
     text.reserve(_lastTextSize);
-    platform::json::JsonWriter writer(text, formatting);
+    base::json::JsonWriter writer(text, formatting);
     WriteSaveObject(writer, use.Serializer(), *_saveObject);
     _lastTextSize = std::max<std::size_t>(256, text.size());
     return text;
@@ -113,7 +113,7 @@ std::optional<std::string> AJsonFileStorage::PopulateInto(ASaveObject& saveObjec
     const SharedJsonSerializer::Use use(_customDictionary, _serializer.get());
     std::lock_guard objectLock(saveObject.SyncRoot());
     try {
-        platform::json::JsonReader reader(data, use.Serializer().Settings().MaxDepth);
+        base::json::JsonReader reader(data, use.Serializer().Settings().MaxDepth);
         ReadSaveObject(reader, use.Serializer(), saveObject);
         // The value must be the whole text: what follows it would be lost by the next save.
         if (reader.Read()) return std::string("Additional text found after the JSON value.");

@@ -14,9 +14,9 @@
 #include "persistence/storage/ADataStorage.h"
 #include "persistence/storage/IDataStorage.h"
 
-#include "platform/json/JsonReader.h"
-#include "platform/json/JsonSerializer.h"
-#include "platform/json/JsonWriter.h"
+#include "base/json/JsonReader.h"
+#include "base/json/JsonSerializer.h"
+#include "base/json/JsonWriter.h"
 
 #include <cstddef>
 #include <memory>
@@ -39,15 +39,15 @@ class AssetDictionary;
 class AJsonFileStorage : public ADataStorage, public IDataStorage {
 public:
     // ---- The shared serializer (SharedJsonSerializer.h) ----
-    static platform::json::JsonSerializer& GlobalJsonSerializer();
+    static base::json::JsonSerializer& GlobalJsonSerializer();
     static std::recursive_mutex& GlobalSerializerLock();
     static AssetConverter& GlobalAssetConverter();
     static Vanto::Serialization::JsonTypeNameSerializationBinder& SerializationBinder();
     // When no converter of the same class is in the shared list: inserts it at the front or appends it.
-    static bool AddConverterIfNotAvailable(std::shared_ptr<platform::json::JsonConverter> converter,
+    static bool AddConverterIfNotAvailable(std::shared_ptr<base::json::JsonConverter> converter,
                                            bool prepend = false);
     // Takes this converter (not another of its class) out of the shared list; false when it was not there.
-    static bool RemoveConverter(const platform::json::JsonConverter* converter);
+    static bool RemoveConverter(const base::json::JsonConverter* converter);
     // True at start: a list element whose "$type" names no type is dropped instead of failing the read.
     static bool IgnoreMissingTypeInBinder();
     static void SetIgnoreMissingTypeInBinder(bool value);
@@ -62,7 +62,7 @@ public:
     const std::shared_ptr<AssetDictionary>& CustomDictionary() const { return _customDictionary; }
     void SetCustomDictionary(std::shared_ptr<AssetDictionary> dictionary) { _customDictionary = std::move(dictionary); }
     // The storage's own serializer, or none for the shared one.
-    const std::shared_ptr<platform::json::JsonSerializer>& OwnSerializer() const { return _serializer; }
+    const std::shared_ptr<base::json::JsonSerializer>& OwnSerializer() const { return _serializer; }
 
     ASaveObject* BaseSaveObject() const { return _saveObject.get(); }
 
@@ -89,7 +89,7 @@ public:
 
 protected:
     AJsonFileStorage(std::string uniqueSaveID, std::string_view keyWord, std::string extension,
-                     std::shared_ptr<platform::json::JsonSerializer> serializer,
+                     std::shared_ptr<base::json::JsonSerializer> serializer,
                      std::shared_ptr<AssetDictionary> customDictionary);
 
     // The end of construction: Load(true) with autoLoad, else WriteDefaults(); then OnInitialized().
@@ -107,15 +107,15 @@ protected:
 
     // The typed parts, given by JsonFileStorage<T>.
     virtual std::shared_ptr<ASaveObject> NewSaveObject() const = 0;
-    virtual void WriteSaveObject(platform::json::JsonWriter& writer, const platform::json::JsonSerializer& serializer,
+    virtual void WriteSaveObject(base::json::JsonWriter& writer, const base::json::JsonSerializer& serializer,
                                  const ASaveObject& saveObject) const = 0;
-    virtual void ReadSaveObject(platform::json::JsonReader& reader, const platform::json::JsonSerializer& serializer,
+    virtual void ReadSaveObject(base::json::JsonReader& reader, const base::json::JsonSerializer& serializer,
                                 ASaveObject& saveObject) const = 0;
 
     const std::shared_ptr<ASaveObject>& SaveObjectShared() const { return _saveObject; }
 
 private:
-    std::string Serialize(platform::json::Formatting formatting);
+    std::string Serialize(base::json::Formatting formatting);
     // Populates the save object; the reason when the text could not be read whole.
     std::optional<std::string> Populate(std::string_view data) { return PopulateInto(*_saveObject, data); }
     std::optional<std::string> PopulateInto(ASaveObject& saveObject, std::string_view data);
@@ -124,7 +124,7 @@ private:
     void OnSaveRequested() { Save(); }
     void OnAsyncSaveRequested(const Callback& callback) { SaveAsync(callback); }
 
-    std::shared_ptr<platform::json::JsonSerializer> _serializer;
+    std::shared_ptr<base::json::JsonSerializer> _serializer;
     std::shared_ptr<AssetDictionary> _customDictionary;
     std::shared_ptr<ASaveObject> _saveObject;
     std::size_t _lastTextSize = 256;

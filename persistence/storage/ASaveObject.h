@@ -1,12 +1,12 @@
 #pragma once
 // The base of every save object: the data of one storage. It saves itself by raising its save events,
 // to which its storage listens, and has its own lock, held while its storage writes or reads it on a
-// worker thread. A derived save object lists its saved members with JsonMembers (platform/runtime/Members.h).
+// worker thread. A derived save object lists its saved members with JsonMembers (base/runtime/Members.h).
 
 #include "persistence/storage/ISavableObject.h"
 #include "persistence/storage/ISaveObject.h"
 
-#include "platform/runtime/CallbackList.h"
+#include "base/runtime/CallbackList.h"
 
 #include <mutex>
 
@@ -35,8 +35,8 @@ public:
     std::mutex& SyncRoot() const { return _syncRoot; }
 
 private:
-    platform::runtime::CallbackList<void()> _onSave;
-    platform::runtime::CallbackList<void(const ISavableObject::Callback&)> _onSaveAsync;
+    base::runtime::CallbackList<void()> _onSave;
+    base::runtime::CallbackList<void(const ISavableObject::Callback&)> _onSaveAsync;
     mutable std::mutex _syncRoot;
 };
 

@@ -7,7 +7,7 @@
 #include "persistence/storage/IDirtyFlag.h"
 #include "persistence/storage/ISaveObjectDirty.h"
 
-#include "platform/runtime/CallbackList.h"
+#include "base/runtime/CallbackList.h"
 
 namespace quarnis {
 
@@ -30,7 +30,7 @@ public:
     virtual void SetDirtyFlag(DirtyFlag flag) = 0;
 
 private:
-    platform::runtime::CallbackList<void(ASaveObjectDirty*, DirtyFlag)> _onDirtyChange;
+    base::runtime::CallbackList<void(ASaveObjectDirty*, DirtyFlag)> _onDirtyChange;
 };
 
 } // namespace quarnis

@@ -3,25 +3,25 @@
 #include "persistence/storage/AssetDictionary.h"
 
 #include "engine/assets/Asset.h"
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeCatalogue.h"
 
 #include <string>
 #include <typeinfo>
 
 namespace quarnis {
 
-using platform::json::JsonReader;
-using platform::json::JsonToken;
-using platform::json::JsonValueRef;
+using base::json::JsonReader;
+using base::json::JsonToken;
+using base::json::JsonValueRef;
 
 AssetConverter::AssetConverter(std::shared_ptr<AssetDictionary> dictionary) : _dictionary(std::move(dictionary)) {}
 
 bool AssetConverter::CanConvert(std::type_index type) const {
-    return platform::runtime::TypeCatalogue::IsAssignableFrom(typeid(engine::Asset), type);
+    return base::runtime::TypeCatalogue::IsAssignableFrom(typeid(engine::Asset), type);
 }
 
-void AssetConverter::WriteJson(platform::json::JsonWriter& writer, const JsonValueRef& value,
-                               const platform::json::JsonSerializer&) const {
+void AssetConverter::WriteJson(base::json::JsonWriter& writer, const JsonValueRef& value,
+                               const base::json::JsonSerializer&) const {
     const engine::Asset* asset = value.As<engine::Asset>();
     std::optional<std::string> id = asset && _dictionary ? _dictionary->FindId(asset) : std::nullopt;
     if (id) {
@@ -32,7 +32,7 @@ void AssetConverter::WriteJson(platform::json::JsonWriter& writer, const JsonVal
 }
 
 void AssetConverter::ReadJson(JsonReader& reader, const JsonValueRef& target,
-                              const platform::json::JsonSerializer&) const {
+                              const base::json::JsonSerializer&) const {
     std::shared_ptr<engine::Asset> asset;
     switch (reader.TokenType()) {
     case JsonToken::StartObject:

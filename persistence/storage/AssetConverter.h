@@ -3,7 +3,7 @@
 // an AssetDictionary, and reads an id back as the registered asset. An asset that is not registered
 // is written as null; an unknown id, null, or an asset of a type the member cannot hold reads as none.
 
-#include "platform/json/JsonConverter.h"
+#include "base/json/JsonConverter.h"
 
 #include <memory>
 #include <typeindex>
@@ -12,7 +12,7 @@ namespace quarnis {
 
 class AssetDictionary;
 
-class AssetConverter : public platform::json::JsonConverter {
+class AssetConverter : public base::json::JsonConverter {
 public:
     explicit AssetConverter(std::shared_ptr<AssetDictionary> dictionary);
 
@@ -20,10 +20,10 @@ public:
     void SetDictionary(std::shared_ptr<AssetDictionary> dictionary) { _dictionary = std::move(dictionary); }
 
     bool CanConvert(std::type_index type) const override;
-    void WriteJson(platform::json::JsonWriter& writer, const platform::json::JsonValueRef& value,
-                   const platform::json::JsonSerializer& serializer) const override;
-    void ReadJson(platform::json::JsonReader& reader, const platform::json::JsonValueRef& target,
-                  const platform::json::JsonSerializer& serializer) const override;
+    void WriteJson(base::json::JsonWriter& writer, const base::json::JsonValueRef& value,
+                   const base::json::JsonSerializer& serializer) const override;
+    void ReadJson(base::json::JsonReader& reader, const base::json::JsonValueRef& target,
+                  const base::json::JsonSerializer& serializer) const override;
 
 private:
     std::shared_ptr<AssetDictionary> _dictionary;

@@ -11,7 +11,7 @@
 #include "persistence/storage/Base64.h"
 #include "persistence/storage/KeyDerivation.h"
 
-#include "platform/runtime/Utf8.h"
+#include "base/runtime/Utf8.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -51,7 +51,7 @@ public:
             failure = "The input is not a valid Base-64 string.";
         } else if (!Algorithm::TryDecrypt(_key, _iv, bytes, decrypted)) {
             failure = "Padding is invalid and cannot be removed.";
-        } else if (!platform::runtime::IsWellFormedUtf8(decrypted)) {
+        } else if (!base::runtime::IsWellFormedUtf8(decrypted)) {
             KeyDerivation::Erase(decrypted);
             failure = "The decrypted text is not well-formed UTF-8.";
         }

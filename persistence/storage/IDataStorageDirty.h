@@ -4,7 +4,7 @@
 
 #include "persistence/storage/SavingTime.h"
 
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 #include <string>
 
@@ -14,7 +14,7 @@ class ASaveObject;
 
 class IDataStorageDirty {
 public:
-    using SavingTimeChangeListener = platform::runtime::Delegate<void(IDataStorageDirty* storage, SavingTime previous)>;
+    using SavingTimeChangeListener = base::runtime::Delegate<void(IDataStorageDirty* storage, SavingTime previous)>;
 
     virtual ~IDataStorageDirty() = default;
     virtual void AddSavingTimeChangeListener(const SavingTimeChangeListener& listener) = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // Something that can be written, at once or on a worker thread.
 
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 namespace quarnis {
 
@@ -9,7 +9,7 @@ class ISavableObject {
 public:
     // Told when an asynchronous operation has ended, on the worker thread, with the object it saved or
     // loaded.
-    using Callback = platform::runtime::Delegate<void(ISavableObject* saved)>;
+    using Callback = base::runtime::Delegate<void(ISavableObject* saved)>;
 
     virtual ~ISavableObject() = default;
     virtual bool Save() = 0;

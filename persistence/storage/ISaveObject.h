@@ -3,14 +3,14 @@
 
 #include "persistence/storage/ISavableObject.h"
 
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 namespace quarnis {
 
 class ISaveObject {
 public:
-    using SaveListener = platform::runtime::Delegate<void()>;
-    using AsyncSaveListener = platform::runtime::Delegate<void(const ISavableObject::Callback& callback)>;
+    using SaveListener = base::runtime::Delegate<void()>;
+    using AsyncSaveListener = base::runtime::Delegate<void(const ISavableObject::Callback& callback)>;
 
     virtual ~ISaveObject() = default;
     virtual void AddSaveListener(const SaveListener& listener) = 0;

@@ -3,7 +3,7 @@
 
 #include "persistence/storage/DirtyFlag.h"
 
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 namespace quarnis {
 
@@ -11,7 +11,7 @@ class ASaveObjectDirty;
 
 class ISaveObjectDirty {
 public:
-    using DirtyFlagChangeListener = platform::runtime::Delegate<void(ASaveObjectDirty* saveObject, DirtyFlag previous)>;
+    using DirtyFlagChangeListener = base::runtime::Delegate<void(ASaveObjectDirty* saveObject, DirtyFlag previous)>;
 
     virtual ~ISaveObjectDirty() = default;
     virtual void AddDirtyFlagChangeListener(const DirtyFlagChangeListener& listener) = 0;

@@ -10,9 +10,9 @@
 #include "persistence/storage/AJsonFileStorage.h"
 #include "persistence/storage/ASaveObject.h"
 
-#include "platform/json/JsonReader.h"
-#include "platform/json/JsonSerializer.h"
-#include "platform/json/JsonWriter.h"
+#include "base/json/JsonReader.h"
+#include "base/json/JsonSerializer.h"
+#include "base/json/JsonWriter.h"
 
 #include <memory>
 #include <string>
@@ -42,7 +42,7 @@ public:
         Initialize(autoLoad);
     }
     JsonFileStorage(std::string uniqueSaveID, std::string_view keyWord,
-                    std::shared_ptr<platform::json::JsonSerializer> serializer, bool autoLoad = true,
+                    std::shared_ptr<base::json::JsonSerializer> serializer, bool autoLoad = true,
                     std::string extension = "dat")
         : JsonFileStorage(DeferInitialization{}, std::move(uniqueSaveID), keyWord, std::move(extension),
                           std::move(serializer), nullptr) {
@@ -60,17 +60,17 @@ protected:
     // For derived storages that hook into the save object's creation: they finish with Initialize.
     struct DeferInitialization {};
     JsonFileStorage(DeferInitialization, std::string uniqueSaveID, std::string_view keyWord, std::string extension,
-                    std::shared_ptr<platform::json::JsonSerializer> serializer,
+                    std::shared_ptr<base::json::JsonSerializer> serializer,
                     std::shared_ptr<AssetDictionary> customDictionary)
         : AJsonFileStorage(std::move(uniqueSaveID), keyWord, std::move(extension), std::move(serializer),
                            std::move(customDictionary)) {}
 
     std::shared_ptr<ASaveObject> NewSaveObject() const override { return std::make_shared<T>(); }
-    void WriteSaveObject(platform::json::JsonWriter& writer, const platform::json::JsonSerializer& serializer,
+    void WriteSaveObject(base::json::JsonWriter& writer, const base::json::JsonSerializer& serializer,
                          const ASaveObject& saveObject) const override {
         serializer.Serialize(writer, static_cast<const T&>(saveObject));
     }
-    void ReadSaveObject(platform::json::JsonReader& reader, const platform::json::JsonSerializer& serializer,
+    void ReadSaveObject(base::json::JsonReader& reader, const base::json::JsonSerializer& serializer,
                         ASaveObject& saveObject) const override {
         serializer.Populate(reader, static_cast<T&>(saveObject));
     }

@@ -17,7 +17,7 @@
 #include "persistence/storage/SavingManager.h"
 #include "persistence/storage/SavingTime.h"
 
-#include "platform/runtime/CallbackList.h"
+#include "base/runtime/CallbackList.h"
 
 #include <memory>
 #include <stdexcept>
@@ -43,7 +43,7 @@ public:
         : JsonFileStorageDirty(std::move(uniqueSaveID), keyWord, autoLoad, serverSync, std::move(extension), nullptr,
                                std::move(customDictionary)) {}
     JsonFileStorageDirty(std::string uniqueSaveID, std::string_view keyWord,
-                         std::shared_ptr<platform::json::JsonSerializer> serializer, bool autoLoad = true,
+                         std::shared_ptr<base::json::JsonSerializer> serializer, bool autoLoad = true,
                          bool serverSync = false, std::string extension = "dat")
         : JsonFileStorageDirty(std::move(uniqueSaveID), keyWord, autoLoad, serverSync, std::move(extension),
                                std::move(serializer), nullptr) {}
@@ -92,7 +92,7 @@ protected:
 
 private:
     JsonFileStorageDirty(std::string uniqueSaveID, std::string_view keyWord, bool autoLoad, bool serverSync,
-                         std::string extension, std::shared_ptr<platform::json::JsonSerializer> serializer,
+                         std::string extension, std::shared_ptr<base::json::JsonSerializer> serializer,
                          std::shared_ptr<AssetDictionary> customDictionary)
         : Base(typename Base::DeferInitialization{}, std::move(uniqueSaveID), keyWord, std::move(extension),
                std::move(serializer), std::move(customDictionary)),
@@ -127,7 +127,7 @@ private:
 
     bool _initialized = false;
     bool _serverSync = false;
-    platform::runtime::CallbackList<void(IDataStorageDirty*, SavingTime)> _onSavingTimeChange;
+    base::runtime::CallbackList<void(IDataStorageDirty*, SavingTime)> _onSavingTimeChange;
     SavingTime _currentSavingTime = SavingTime::None;
 };
 

@@ -7,10 +7,10 @@
 
 #include "persistence/storage/SharedJsonSerializer.h"
 
-#include "platform/json/JsonException.h"
-#include "platform/json/JsonSerializer.h"
-#include "platform/json/JsonWriter.h"
-#include "platform/runtime/TypeInfo.h"
+#include "base/json/JsonException.h"
+#include "base/json/JsonSerializer.h"
+#include "base/json/JsonWriter.h"
+#include "base/runtime/TypeInfo.h"
 
 #include <memory>
 #include <optional>
@@ -23,7 +23,7 @@ class AssetDictionary;
 
 class JsonFileStorageUtils {
 public:
-    static platform::json::JsonSerializer& GetJsonSerializer() { return SharedJsonSerializer::Serializer(); }
+    static base::json::JsonSerializer& GetJsonSerializer() { return SharedJsonSerializer::Serializer(); }
 
     template <class T>
     static std::string Serialize(const T& target, bool indented = false) {
@@ -34,8 +34,8 @@ public:
     static std::string Serialize(const T& target, const std::shared_ptr<AssetDictionary>& customDictionary,
                                  bool indented = false) {
         const SharedJsonSerializer::Use use(customDictionary);
-        return use.Serializer().Serialize(target, indented ? platform::json::Formatting::Indented
-                                                           : platform::json::Formatting::None);
+        return use.Serializer().Serialize(target, indented ? base::json::Formatting::Indented
+                                                           : base::json::Formatting::None);
     }
 
     template <class T>
@@ -45,7 +45,7 @@ public:
         return result;
     }
     // An object of a catalogue type known at run time; none for blank text or JSON null.
-    static std::shared_ptr<void> Deserialize(std::string_view data, const platform::runtime::TypeInfo& type);
+    static std::shared_ptr<void> Deserialize(std::string_view data, const base::runtime::TypeInfo& type);
 
     // Reads the text into a fresh value; false (and a default value) only for a missing member in the
     // warning mode.
@@ -56,7 +56,7 @@ public:
         try {
             result = use.Serializer().template Deserialize<T>(data);
             return true;
-        } catch (const platform::json::JsonException& error) {
+        } catch (const base::json::JsonException& error) {
             if (!IsMissingMemberWarning(error)) throw;
             result = T{};
             return false;
@@ -68,7 +68,7 @@ public:
     static std::optional<std::string> PreloadStringValue(std::string_view data, std::string_view propertyName);
 
 private:
-    static bool IsMissingMemberWarning(const platform::json::JsonException& error);
+    static bool IsMissingMemberWarning(const base::json::JsonException& error);
 };
 
 } // namespace quarnis

@@ -5,7 +5,7 @@
 // so no queued action starts in between. Completion steps run on the storages' worker threads; the
 // counter and the queue are guarded by one lock.
 
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 namespace quarnis {
 
@@ -13,8 +13,8 @@ class ADataStorage;
 
 class LoadingUtility {
 public:
-    using Action = platform::runtime::Delegate<void()>;
-    using FinishedCallback = platform::runtime::Delegate<void(ADataStorage* storage)>;
+    using Action = base::runtime::Delegate<void()>;
+    using FinishedCallback = base::runtime::Delegate<void(ADataStorage* storage)>;
 
     static void Load(ADataStorage* storage, const FinishedCallback& callbackOnFinished = {});
     static int NumProcessesRunning();

@@ -6,7 +6,7 @@
 #include "persistence/storage/SharedJsonSerializer.h"
 #include "persistence/storage/TypeAllowList.h"
 
-#include "platform/json/JsonSerializer.h"
+#include "base/json/JsonSerializer.h"
 
 #include <exception>
 #include <memory>
@@ -19,7 +19,7 @@ public:
     // Throws what the read throws.
     template <class T>
     static T Deserialize(std::string_view text, const TypeAllowList& allowed) {
-        std::unique_ptr<platform::json::JsonSerializer> own = MakeSerializer(allowed);
+        std::unique_ptr<base::json::JsonSerializer> own = MakeSerializer(allowed);
         const SharedJsonSerializer::Use use(nullptr, own.get());
         return use.Serializer().template Deserialize<T>(text);
     }
@@ -35,7 +35,7 @@ public:
     }
 
 private:
-    static std::unique_ptr<platform::json::JsonSerializer> MakeSerializer(const TypeAllowList& allowed);
+    static std::unique_ptr<base::json::JsonSerializer> MakeSerializer(const TypeAllowList& allowed);
 };
 
 } // namespace quarnis

@@ -5,15 +5,15 @@
 
 #include "persistence/storage/TypeAllowList.h"
 
-#include "platform/json/ISerializationBinder.h"
+#include "base/json/ISerializationBinder.h"
 
 #include <memory>
 
 namespace quarnis {
 
-class RestrictedTypeBinder : public platform::json::ISerializationBinder {
+class RestrictedTypeBinder : public base::json::ISerializationBinder {
 public:
-    RestrictedTypeBinder(std::shared_ptr<const platform::json::ISerializationBinder> inner, TypeAllowList allowed)
+    RestrictedTypeBinder(std::shared_ptr<const base::json::ISerializationBinder> inner, TypeAllowList allowed)
         : _inner(std::move(inner)), _allowed(std::move(allowed)) {}
 
     void BindToName(std::type_index type, std::string& assemblyName, std::string& typeName) const override;
@@ -21,7 +21,7 @@ public:
     std::type_index BindToType(std::string_view assemblyName, std::string_view typeName) const override;
 
 private:
-    std::shared_ptr<const platform::json::ISerializationBinder> _inner;
+    std::shared_ptr<const base::json::ISerializationBinder> _inner;
     TypeAllowList _allowed;
 };
 

@@ -7,7 +7,7 @@
 #include "engine/core/LoadHooks.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <algorithm>
 #include <exception>
@@ -30,7 +30,7 @@ const bool s_statics = [] {
 void OnGameBooting() { SavingManager::ForgetInstance(); }
 
 // The boot signal is made afresh when the statics are reset; listening again is refused while listening.
-void ListenToBoots() { AGame::GameBootingStarted().AddListener(platform::signals::Signal<>::Callback(&OnGameBooting)); }
+void ListenToBoots() { AGame::GameBootingStarted().AddListener(base::signals::Signal<>::Callback(&OnGameBooting)); }
 
 // Saves one storage of a pass; a failure is kept for the end of the pass.
 void SaveOne(IDataStorageDirty* storage, SavingTime reason, std::exception_ptr& firstError) {
@@ -51,7 +51,7 @@ SavingManager::~SavingManager() = default;
 
 SavingManager* SavingManager::Instance() { return Slot().get(); }
 
-const platform::json::JsonConverterCollection& SavingManager::ConverterCollection() {
+const base::json::JsonConverterCollection& SavingManager::ConverterCollection() {
     return SharedJsonSerializer::Serializer().Converters();
 }
 

@@ -23,7 +23,7 @@
 #include "core/services/IApplicationQuitHandler.h"
 #include "core/services/IService.h"
 #include "core/services/IUpdateHandler.h"
-#include "platform/json/JsonConverterCollection.h"
+#include "base/json/JsonConverterCollection.h"
 
 #include <memory>
 #include <vector>
@@ -60,7 +60,7 @@ public:
     const std::vector<IDataStorageDirty*>& EndOfFrameStorages() const { return _endOfFrame; }
     const std::vector<OneSecondTimerStamp>& OneSecondTimers() const { return _oneSecondTimers; }
     // The shared serializer's converters, for inspection.
-    static const platform::json::JsonConverterCollection& ConverterCollection();
+    static const base::json::JsonConverterCollection& ConverterCollection();
 
     void HandleUpdate() override;
     void OnEndOfFrame() override;

@@ -9,15 +9,15 @@
 
 #include "engine/core/Statics.h"
 #include "engine/serialization/MathJsonConverters.h"
-#include "platform/json/JsonException.h"
+#include "base/json/JsonException.h"
 
 #include <atomic>
 #include <set>
 
 namespace quarnis {
 
-using platform::json::JsonErrorEventArgs;
-using platform::json::JsonSerializer;
+using base::json::JsonErrorEventArgs;
+using base::json::JsonSerializer;
 using Vanto::Serialization::JsonTypeNameSerializationBinder;
 
 namespace {
@@ -55,7 +55,7 @@ void DropElementsOfUnknownType(JsonErrorEventArgs& args) {
     }
     if (!s_ignoreMissingTypeInBinder.load()) return;
     if (!args.CurrentObjectIsList || args.CurrentObject != args.ErrorContext.OriginalObject) return;
-    if (platform::json::ContainsError<Vanto::Serialization::JsonSerializationBinderException>(
+    if (base::json::ContainsError<Vanto::Serialization::JsonSerializationBinderException>(
             args.ErrorContext.Error)) {
         args.ErrorContext.Handled = true;
     }
@@ -65,10 +65,10 @@ State Build() {
     State state;
     state.binder = std::make_shared<JsonTypeNameSerializationBinder>();
     state.assetConverter = std::make_shared<AssetConverter>(std::make_shared<AssetDictionary>());
-    platform::json::JsonSerializerSettings settings;
+    base::json::JsonSerializerSettings settings;
     settings.Binder = state.binder;
-    settings.TypeNames = platform::json::TypeNameHandling::Auto;
-    settings.MissingMembers = platform::json::MissingMemberHandling::Ignore;
+    settings.TypeNames = base::json::TypeNameHandling::Auto;
+    settings.MissingMembers = base::json::MissingMemberHandling::Ignore;
     engine::AddMathJsonConverters(settings.Converters);
     settings.Converters.AddIfAbsent(std::make_shared<Vanto::DataStructures::Fixed64Converter>());
     settings.Converters.Add(state.assetConverter);
@@ -137,7 +137,7 @@ SharedJsonSerializer::Use::Use(const std::shared_ptr<AssetDictionary>& customDic
     }
     _previousMissingMembers = _serializer->Settings().MissingMembers;
     if (s_warnAboutMissingMember.load()) {
-        _serializer->Settings().MissingMembers = platform::json::MissingMemberHandling::Error;
+        _serializer->Settings().MissingMembers = base::json::MissingMemberHandling::Error;
     }
 }
 

@@ -11,8 +11,8 @@
 // whose "$type" names no type while IgnoreMissingTypeInBinder is set. Everything else is the JSON
 // library's default: compact text, nulls and defaults written, existing objects populated in place.
 
-#include "platform/json/JsonSerializer.h"
-#include "platform/json/JsonSerializerSettings.h"
+#include "base/json/JsonSerializer.h"
+#include "base/json/JsonSerializerSettings.h"
 
 #include <memory>
 #include <mutex>
@@ -29,7 +29,7 @@ class AssetDictionary;
 
 class SharedJsonSerializer {
 public:
-    static platform::json::JsonSerializer& Serializer();
+    static base::json::JsonSerializer& Serializer();
     // Recursive, so that a converter may call the serializer's users again on the same thread.
     static std::recursive_mutex& Lock();
     static AssetConverter& GlobalAssetConverter();
@@ -50,19 +50,19 @@ public:
     class Use {
     public:
         explicit Use(const std::shared_ptr<AssetDictionary>& customDictionary = nullptr,
-                     platform::json::JsonSerializer* own = nullptr);
+                     base::json::JsonSerializer* own = nullptr);
         ~Use();
         Use(const Use&) = delete;
         Use& operator=(const Use&) = delete;
 
-        const platform::json::JsonSerializer& Serializer() const { return *_serializer; }
+        const base::json::JsonSerializer& Serializer() const { return *_serializer; }
 
     private:
         std::unique_lock<std::recursive_mutex> _lock;
-        platform::json::JsonSerializer* _serializer = nullptr;
+        base::json::JsonSerializer* _serializer = nullptr;
         AssetConverter* _converter = nullptr;
         std::shared_ptr<AssetDictionary> _previousDictionary;
-        platform::json::MissingMemberHandling _previousMissingMembers{};
+        base::json::MissingMemberHandling _previousMissingMembers{};
     };
 };
 

@@ -1,12 +1,12 @@
 #include "persistence/storage/TypeAllowList.h"
 
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeCatalogue.h"
 
 namespace quarnis {
 
 bool TypeAllowList::Allows(std::type_index type) const {
     for (const std::type_index& base : _bases)
-        if (platform::runtime::TypeCatalogue::IsAssignableFrom(base, type)) return true;
+        if (base::runtime::TypeCatalogue::IsAssignableFrom(base, type)) return true;
     return false;
 }
 

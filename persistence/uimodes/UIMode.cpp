@@ -23,19 +23,19 @@ UIMode::~UIMode() {
 
 UIMode* UIMode::Current() { return CurrentMode(); }
 
-platform::signals::Signal<>& UIMode::OnUIModeChanged() {
+base::signals::Signal<>& UIMode::OnUIModeChanged() {
     // Never freed: switchers destroyed while the process exits may still reach it.
     static auto* signal = [] {
-        auto* made = new platform::signals::Signal<>();
+        auto* made = new base::signals::Signal<>();
         engine::Statics::Register("quarnis.UIMode.OnUIModeChanged", [made] { made->RemoveAllListeners(); });
         return made;
     }();
     return *signal;
 }
 
-platform::signals::Signal<std::shared_ptr<UIModeDefinition>>& UIMode::OnGameModeStartChanging() {
+base::signals::Signal<std::shared_ptr<UIModeDefinition>>& UIMode::OnGameModeStartChanging() {
     static auto* signal = [] {
-        auto* made = new platform::signals::Signal<std::shared_ptr<UIModeDefinition>>();
+        auto* made = new base::signals::Signal<std::shared_ptr<UIModeDefinition>>();
         engine::Statics::Register("quarnis.UIMode.OnGameModeStartChanging", [made] { made->RemoveAllListeners(); });
         return made;
     }();

@@ -5,7 +5,7 @@
 #include "persistence/uimodes/UIModeDefinition.h"
 
 #include "engine/routines/Routine.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 
@@ -17,9 +17,9 @@ public:
 
     // The mode object that initialised last, or none (also once it is gone).
     static UIMode* Current();
-    static platform::signals::Signal<>& OnUIModeChanged();
+    static base::signals::Signal<>& OnUIModeChanged();
     // Nothing in the system dispatches it.
-    static platform::signals::Signal<std::shared_ptr<UIModeDefinition>>& OnGameModeStartChanging();
+    static base::signals::Signal<std::shared_ptr<UIModeDefinition>>& OnGameModeStartChanging();
 
     // Once per object: makes it Current, marks it initialised and announces the change.
     void Initialize();

@@ -5,7 +5,7 @@
 
 #include "persistence/worldskins/IGameBundle.h"
 
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ namespace quarnis {
 class IGameModeSkinService {
 public:
     virtual ~IGameModeSkinService() = default;
-    virtual platform::signals::Signal<IGameBundle*>& CurrentModeBundleChanged() = 0;
+    virtual base::signals::Signal<IGameBundle*>& CurrentModeBundleChanged() = 0;
     // None until a bundle is chosen.
     virtual IGameBundle* CurrentModeBundle() = 0;
     // The current bundle's world skin; none without a bundle.

@@ -1,7 +1,7 @@
 #pragma once
 // Which running branches a composite's conditionals may abort (the rules: ConditionalAborts.h).
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 namespace platform::behaviour {
 

@@ -1,13 +1,13 @@
 #include "platform/behaviour/SharedTypes.h"
 
 #include "engine/assets/DescribedTypeOf.h"
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeCatalogue.h"
 
 namespace platform::behaviour {
 
 std::string SharedTypeName(std::type_index variableType) {
-    const runtime::TypeInfo* info = runtime::TypeCatalogue::Find(variableType);
-    return info ? std::string(info->Name()) : runtime::TypeCatalogue::DemangledName(variableType);
+    const base::runtime::TypeInfo* info = base::runtime::TypeCatalogue::Find(variableType);
+    return info ? std::string(info->Name()) : base::runtime::TypeCatalogue::DemangledName(variableType);
 }
 
 ENGINE_REGISTER_TYPE(SharedVariable, "Platform.Behaviour.SharedVariable", "Platform.Behaviour");

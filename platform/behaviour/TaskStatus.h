@@ -2,7 +2,7 @@
 // What a task's update step answers, and the state of a task that is not running (Inactive: it has not
 // run since the tree started, or it was ended by an abort or a stop).
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 namespace platform::behaviour {
 

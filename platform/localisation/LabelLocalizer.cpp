@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Text.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 namespace platform::localisation {
 
@@ -14,12 +14,12 @@ ENGINE_REGISTER_TYPE(LabelLocalizer, "Localisation.LabelLocalizer", "Localisatio
 
 void LabelLocalizer::Awake() {
     Localisation::OnLocalizeAll().AddListener(
-        platform::runtime::Delegate<void()>::Bind(this, &LabelLocalizer::OnLocalizeAll));
+        base::runtime::Delegate<void()>::Bind(this, &LabelLocalizer::OnLocalizeAll));
 }
 
 void LabelLocalizer::OnDestroy() {
     Localisation::OnLocalizeAll().RemoveListener(
-        platform::runtime::Delegate<void()>::Bind(this, &LabelLocalizer::OnLocalizeAll));
+        base::runtime::Delegate<void()>::Bind(this, &LabelLocalizer::OnLocalizeAll));
 }
 
 void LabelLocalizer::SetTerm(std::string term) {

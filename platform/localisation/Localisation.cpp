@@ -20,7 +20,7 @@ struct State {
     std::vector<std::shared_ptr<LanguageTerms>> languages;
     std::shared_ptr<LanguageTerms> current;
     Localisation::RightToLeftCorrection correction = nullptr;
-    platform::signals::Signal<> onLocalizeAll;
+    base::signals::Signal<> onLocalizeAll;
 };
 
 // Never freed: assets released while the process exits may still reach it.
@@ -199,7 +199,7 @@ void Localisation::ApplyParameters(std::string& text, const engine::SceneObject*
         translateTermValues);
 }
 
-platform::signals::Signal<>& Localisation::OnLocalizeAll() { return S().onLocalizeAll; }
+base::signals::Signal<>& Localisation::OnLocalizeAll() { return S().onLocalizeAll; }
 
 void Localisation::LocalizeAll() { S().onLocalizeAll.Dispatch(); }
 

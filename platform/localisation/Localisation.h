@@ -16,7 +16,7 @@
 #include "platform/localisation/LanguageTerms.h"
 #include "platform/localisation/TranslationOptions.h"
 
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <concepts>
 #include <memory>
@@ -89,7 +89,7 @@ public:
     static void ApplyParameters(std::string& text, ParameterCallback answer, bool translateTermValues = true);
 
     // Raised by LocalizeAll: every localize component shows its term again.
-    static platform::signals::Signal<>& OnLocalizeAll();
+    static base::signals::Signal<>& OnLocalizeAll();
     static void LocalizeAll();
 
 private:

@@ -11,7 +11,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector3.h"
 #include "platform/pathfinding/Int3.h"
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 #include <cstdint>
 #include <limits>

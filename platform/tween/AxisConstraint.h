@@ -2,7 +2,7 @@
 // Which axis a look-at tween may turn about: None turns freely; X, Y or Z keeps the other two Euler
 // angles where they started. W has no axis of its own in three dimensions and turns freely.
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 namespace platform::tween {
 

@@ -2,7 +2,7 @@
 // The ease kinds of the tween library, with the numbers stored in designer data, and the free function
 // that evaluates them.
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 namespace platform::tween {
 

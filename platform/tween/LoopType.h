@@ -1,7 +1,7 @@
 #pragma once
 // How a looping tween or sequence starts its next loop.
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 namespace platform::tween {
 

@@ -1,7 +1,7 @@
 #pragma once
 // How a rotation tween reads its end value, given as Euler angles in degrees.
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 namespace platform::tween {
 

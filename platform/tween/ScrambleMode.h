@@ -2,7 +2,7 @@
 // What a typing text tween shows where the end text has not been typed yet: the old text (None), or
 // random characters of a set.
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 namespace platform::tween {
 

@@ -1,7 +1,7 @@
 #pragma once
 // When in the frame a tween or sequence advances (engine/core/FrameLoop.h has the frame's order).
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 namespace platform::tween {
 

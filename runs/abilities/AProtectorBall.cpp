@@ -9,7 +9,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider2D.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 namespace quarnis {
 
@@ -60,7 +60,7 @@ bool AProtectorBall::EitherAbove0(const Stat& first, const Stat& second) {
 
 void AProtectorBall::Follow(const Stat& first, const Stat& second, bool follow) {
     // Through the virtual slot, so that the element ball's reaction runs.
-    const auto listener = platform::signals::Signal<>::Callback::Bind(this, &AProtectorBall::OnStateChanged);
+    const auto listener = base::signals::Signal<>::Callback::Bind(this, &AProtectorBall::OnStateChanged);
     for (const Stat* stat : {&first, &second}) {
         if (!*stat) continue;
         if (follow)

@@ -78,8 +78,8 @@ void InvincibilityShieldController::SetSphereShown(bool shown) {
     if (engine::Transform* visible = sphere.Get()) visible->GetSceneObject()->SetActive(shown);
 }
 
-platform::signals::Signal<bool>::Callback InvincibilityShieldController::Listener() {
-    return platform::signals::Signal<bool>::Callback::Bind(this, &InvincibilityShieldController::UpdateState);
+base::signals::Signal<bool>::Callback InvincibilityShieldController::Listener() {
+    return base::signals::Signal<bool>::Callback::Bind(this, &InvincibilityShieldController::UpdateState);
 }
 
 } // namespace quarnis

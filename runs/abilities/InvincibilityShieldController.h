@@ -60,7 +60,7 @@ private:
     void SetColliderEnabled(bool enabled);
     void SetEffectPlaying(bool playing);
     void SetSphereShown(bool shown);
-    platform::signals::Signal<bool>::Callback Listener();
+    base::signals::Signal<bool>::Callback Listener();
 
     std::shared_ptr<InvincibilityShieldBehaviour> _abilityBehaviour;
     platform::tween::Tween _fadeTween;

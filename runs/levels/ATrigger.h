@@ -4,7 +4,7 @@
 
 #include "runs/levels/ITrigger.h"
 
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 namespace quarnis {
 
@@ -15,7 +15,7 @@ public:
     ATrigger(const ATrigger&) = delete;
     ATrigger& operator=(const ATrigger&) = delete;
 
-    platform::signals::Signal<>& Triggered() override { return _triggered; }
+    base::signals::Signal<>& Triggered() override { return _triggered; }
     bool Enabled() const override { return _enabled; }
     void Restart() override {}
     void Disable() override = 0;
@@ -27,7 +27,7 @@ protected:
     void SetEnabled(bool value) { _enabled = value; }
 
 private:
-    platform::signals::Signal<> _triggered;
+    base::signals::Signal<> _triggered;
     bool _enabled = false;
 };
 

@@ -2,8 +2,8 @@
 
 namespace quarnis {
 
-platform::signals::Signal<>::Callback CompoundTrigger::Link() {
-    return platform::signals::Signal<>::Callback::Bind(&Triggered(), &platform::signals::Signal<>::Dispatch);
+base::signals::Signal<>::Callback CompoundTrigger::Link() {
+    return base::signals::Signal<>::Callback::Bind(&Triggered(), &base::signals::Signal<>::Dispatch);
 }
 
 CompoundTrigger::~CompoundTrigger() {

@@ -29,7 +29,7 @@ public:
     }
 
 private:
-    platform::signals::Signal<>::Callback Link();
+    base::signals::Signal<>::Callback Link();
 };
 
 } // namespace quarnis

@@ -8,14 +8,14 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 #include "platform/tween/Tween.h"
 
 namespace quarnis {
 
 class CountdownController : public AViewBehaviour {
 public:
-    using Callback = platform::runtime::Delegate<void()>;
+    using Callback = base::runtime::Delegate<void()>;
 
     static constexpr float StayVisibleTimeOnExpire = 0.5f;
     static constexpr float PunchScale = 1.2f;

@@ -2,7 +2,7 @@
 // The eight directions around a tile and its centre, and their grid offsets (x to the right, y up).
 
 #include "engine/math/Vector2Int.h"
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 namespace quarnis {
 

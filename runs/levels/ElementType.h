@@ -1,7 +1,7 @@
 #pragma once
 // What a palette item of the room-authoring tool places.
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 namespace quarnis {
 

@@ -20,14 +20,14 @@ ENGINE_REGISTER_TYPE(EnemyWaveManager, "Quarnis.EnemyWaveManager", "Quarnis", en
 
 namespace {
 
-using Action = platform::signals::Signal<>::Callback;
-using FinishedAction = platform::signals::Signal<RunResultType>::Callback;
+using Action = base::signals::Signal<>::Callback;
+using FinishedAction = base::signals::Signal<RunResultType>::Callback;
 
 } // namespace
 
 void EnemyWaveManager::Awake() {
     AGame::WhenService<IGameLevelManager>()->Then(
-        platform::runtime::Delegate<void(IGameLevelManager*)>::Bind(this, &EnemyWaveManager::OnRunService));
+        base::runtime::Delegate<void(IGameLevelManager*)>::Bind(this, &EnemyWaveManager::OnRunService));
 }
 
 void EnemyWaveManager::OnRunService(IGameLevelManager* run) {

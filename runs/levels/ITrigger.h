@@ -1,7 +1,7 @@
 #pragma once
 // What the wave manager asks of a wave's trigger: fire `Triggered` when the next wave is due.
 
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 namespace quarnis {
 
@@ -9,7 +9,7 @@ class ITrigger {
 public:
     virtual ~ITrigger() = default;
 
-    virtual platform::signals::Signal<>& Triggered() = 0;
+    virtual base::signals::Signal<>& Triggered() = 0;
     virtual bool Enabled() const = 0;
     // Arms the trigger from the start.
     virtual void Restart() = 0;

@@ -58,7 +58,7 @@ float StagePart(const std::vector<StageDifficultyItem>& entries, int stage, int 
 std::shared_ptr<LevelVariantSO> Draw(const std::vector<StageProbability>& variants) {
     using Bag = Vanto::Utils::Helpers::Random::WeightedRandomBag<std::shared_ptr<LevelVariantSO>>;
     Bag bag(
-        std::make_unique<platform::runtime::SystemRandom>(engine::Random::Range(0, std::numeric_limits<int>::max())));
+        std::make_unique<base::runtime::SystemRandom>(engine::Random::Range(0, std::numeric_limits<int>::max())));
     for (const StageProbability& p : variants) bag.AddEntry(p.variant, p.weight);
     return bag.GetRandom();
 }

@@ -5,7 +5,7 @@
 #include "core/data/JsonTypeNameAttribute.h"
 
 #include "engine/assets/DescribedTypeOf.h"
-#include "platform/json/JsonTypeRegistration.h"
+#include "base/json/JsonTypeRegistration.h"
 
 #include <stdexcept>
 #include <string>

@@ -4,13 +4,13 @@
 
 #include "core/services/Services.h"
 
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 namespace quarnis {
 
 namespace {
 
-using DamageCallback = platform::runtime::Delegate<void(Unit*, IDamageble*)>;
+using DamageCallback = base::runtime::Delegate<void(Unit*, IDamageble*)>;
 
 } // namespace
 

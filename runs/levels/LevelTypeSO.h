@@ -4,7 +4,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/math/Vector2Int.h"
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 #include <memory>
 #include <string>

@@ -6,7 +6,7 @@
 #include "runs/levels/RoomType.h"
 
 #include "engine/assets/Asset.h"
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // The kind of a room in a level flow.
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 namespace quarnis {
 

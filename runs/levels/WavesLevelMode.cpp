@@ -10,7 +10,7 @@ namespace quarnis {
 
 namespace {
 
-using Action = platform::signals::Signal<>::Callback;
+using Action = base::signals::Signal<>::Callback;
 
 } // namespace
 

@@ -143,7 +143,7 @@ void LootManager::Connect(bool add) {
     GameLevelManager* run = _run.Get();
     if (run == nullptr || _connected == add) return;
     _connected = add;
-    using PreparedCallback = platform::signals::Signal<const RoomInfo*>::Callback;
+    using PreparedCallback = base::signals::Signal<const RoomInfo*>::Callback;
     using EnemyCallback = IGameLevelManager::EnemySignal::Callback;
     const PreparedCallback prepared = PreparedCallback::Bind(this, &LootManager::GenerateLoot);
     const EnemyCallback ready = EnemyCallback::Bind(this, &LootManager::PutSomeLootOnGround);

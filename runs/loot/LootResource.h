@@ -8,7 +8,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/render/Sprite.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <cstddef>
 #include <memory>
@@ -33,7 +33,7 @@ public:
     // A reward cell shows the name when the amount is not above 1.
     bool ShowName = false;
     // Dispatched when a reward cell showing the resource is clicked.
-    platform::signals::Signal<> OnResourceClickedSignal;
+    base::signals::Signal<> OnResourceClickedSignal;
 
     virtual int GetAmount() const = 0;
     // None for kinds that give nothing through the reward claimers.

@@ -12,7 +12,7 @@ LootResourceBossChoose::LootResourceBossChoose(engine::SceneObject* bossTemplate
     : _bossSprite(std::move(sprite)), _bossGO(bossTemplate), _clickSignal(std::move(clickSignal)) {
     ShowName = true;
     OnResourceClickedSignal.AddListener(
-        platform::signals::Signal<>::Callback::Bind(this, &LootResourceBossChoose::CreateBoss));
+        base::signals::Signal<>::Callback::Bind(this, &LootResourceBossChoose::CreateBoss));
 }
 
 std::string LootResourceBossChoose::LootName() const {

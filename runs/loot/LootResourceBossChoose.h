@@ -6,7 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 #include <string>
@@ -16,7 +16,7 @@ namespace quarnis {
 class LootResourceBossChoose : public LootResource {
 public:
     static constexpr const char* JsonType = "Boss";
-    using ClickSignal = platform::signals::Signal<engine::SceneObject*>;
+    using ClickSignal = base::signals::Signal<engine::SceneObject*>;
 
     // The click signal may be none: a click then goes nowhere.
     LootResourceBossChoose(engine::SceneObject* bossTemplate, std::shared_ptr<engine::Sprite> sprite,

@@ -13,7 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 #include <memory>
 #include <utility>
@@ -68,8 +68,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    platform::runtime::Delegate<void()> ClickListener() {
-        return platform::runtime::Delegate<void()>::Bind(this, &LootResourceDisplay::OnClicked);
+    base::runtime::Delegate<void()> ClickListener() {
+        return base::runtime::Delegate<void()>::Bind(this, &LootResourceDisplay::OnClicked);
     }
 
     std::shared_ptr<LootResource> _content;

@@ -49,8 +49,8 @@ protected:
     }
 
 private:
-    platform::signals::Signal<>::Callback Listener() {
-        return platform::signals::Signal<>::Callback::Bind(
+    base::signals::Signal<>::Callback Listener() {
+        return base::signals::Signal<>::Callback::Bind(
             this, static_cast<void (ProtectorShieldsController::*)()>(&ProtectorShieldsController::UpdateShields));
     }
 };

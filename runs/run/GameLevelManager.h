@@ -24,8 +24,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
-#include "platform/runtime/Delegate.h"
-#include "platform/signals/Signal.h"
+#include "base/runtime/Delegate.h"
+#include "base/signals/Signal.h"
 
 #include <cstddef>
 #include <memory>
@@ -47,7 +47,7 @@ class GameLevelManager : public ALoadableServiceManagerAs<GameLevelManager, IGam
                          public GameLevelManagerRecord,
                          public IEndOfLevelQueue {
 public:
-    using Action = platform::runtime::Delegate<void()>;
+    using Action = base::runtime::Delegate<void()>;
 
     static constexpr float LEVEL_UP_EXPERIENCE_THRESHOLD_MULTIPLIER = 1.1f;
     static constexpr float PERSPECTIVE_ROTATION = 30.0f;
@@ -136,28 +136,28 @@ public:
     void RemoveAllProjectiles() override { DestroyProjectiles(); }
 
     // Signals.
-    platform::signals::Signal<>& RunStarted() override { return _runStarted; }
-    platform::signals::Signal<RunResultType>& RunFinished() override { return _runFinished; }
-    platform::signals::Signal<bool>& RunPlayingChanged() { return _runPlayingChanged; }
-    platform::signals::Signal<>& LevelLoadStarted() override { return _levelLoadStarted; }
-    platform::signals::Signal<>& UnitsSpawned() override { return _unitsSpawned; }
-    platform::signals::Signal<const RoomInfo*>& LevelPrepared() override { return _levelPrepared; }
-    platform::signals::Signal<>& LevelLoadCompleted() override { return _levelLoadCompleted; }
-    platform::signals::Signal<>& StartGamePlay() override { return _startGamePlay; }
-    platform::signals::Signal<>& LevelCleared() override { return _levelCleared; }
-    platform::signals::Signal<>& LevelCompleted() { return _levelCompleted; }
-    platform::signals::Signal<bool>& LevelExitReached() { return _levelExitReached; }
-    platform::signals::Signal<>& LevelUnloaded() override { return _levelUnloaded; }
-    platform::signals::Signal<>& PlayerDied() override { return _playerDied; }
-    platform::signals::Signal<>& PlayerLevelUp() override { return _playerLevelUp; }
-    platform::signals::Signal<DamageInfo>& PlayerTookDamage() override { return _playerTookDamage; }
+    base::signals::Signal<>& RunStarted() override { return _runStarted; }
+    base::signals::Signal<RunResultType>& RunFinished() override { return _runFinished; }
+    base::signals::Signal<bool>& RunPlayingChanged() { return _runPlayingChanged; }
+    base::signals::Signal<>& LevelLoadStarted() override { return _levelLoadStarted; }
+    base::signals::Signal<>& UnitsSpawned() override { return _unitsSpawned; }
+    base::signals::Signal<const RoomInfo*>& LevelPrepared() override { return _levelPrepared; }
+    base::signals::Signal<>& LevelLoadCompleted() override { return _levelLoadCompleted; }
+    base::signals::Signal<>& StartGamePlay() override { return _startGamePlay; }
+    base::signals::Signal<>& LevelCleared() override { return _levelCleared; }
+    base::signals::Signal<>& LevelCompleted() { return _levelCompleted; }
+    base::signals::Signal<bool>& LevelExitReached() { return _levelExitReached; }
+    base::signals::Signal<>& LevelUnloaded() override { return _levelUnloaded; }
+    base::signals::Signal<>& PlayerDied() override { return _playerDied; }
+    base::signals::Signal<>& PlayerLevelUp() override { return _playerLevelUp; }
+    base::signals::Signal<DamageInfo>& PlayerTookDamage() override { return _playerTookDamage; }
     EnemySignal& EnemyAwaken() override { return _enemyAwaken; }
     EnemySignal& EnemyStarted() override { return _enemyStarted; }
-    platform::signals::Signal<Enemy*, DamageInfo>& EnemyTookDamage() override { return _enemyTookDamage; }
+    base::signals::Signal<Enemy*, DamageInfo>& EnemyTookDamage() override { return _enemyTookDamage; }
     EnemySignal& EnemyPreparedToDie() override { return _enemyPreparedToDie; }
     EnemySignal& EnemyReadyToLoot() override { return _enemyReadyToLoot; }
     EnemySignal& EnemyDied() override { return _enemyDied; }
-    platform::signals::Signal<>& TestRunInterrupted() { return _testRunInterrupted; }
+    base::signals::Signal<>& TestRunInterrupted() { return _testRunInterrupted; }
 
     // State and what is read through the run screen's view.
     bool IsLevelPlaying() override { return _isLevelPlaying; }
@@ -275,19 +275,19 @@ private:
     RunDataManager* RunData() const;
     GameModeManager* Worlds() const;
 
-    platform::signals::Signal<> _runStarted;
-    platform::signals::Signal<RunResultType> _runFinished;
-    platform::signals::Signal<bool> _runPlayingChanged;
-    platform::signals::Signal<> _levelLoadStarted, _unitsSpawned;
-    platform::signals::Signal<const RoomInfo*> _levelPrepared;
-    platform::signals::Signal<> _levelLoadCompleted, _startGamePlay, _levelCleared, _levelCompleted;
-    platform::signals::Signal<bool> _levelExitReached;
-    platform::signals::Signal<> _levelUnloaded, _playerDied, _playerLevelUp;
-    platform::signals::Signal<DamageInfo> _playerTookDamage;
+    base::signals::Signal<> _runStarted;
+    base::signals::Signal<RunResultType> _runFinished;
+    base::signals::Signal<bool> _runPlayingChanged;
+    base::signals::Signal<> _levelLoadStarted, _unitsSpawned;
+    base::signals::Signal<const RoomInfo*> _levelPrepared;
+    base::signals::Signal<> _levelLoadCompleted, _startGamePlay, _levelCleared, _levelCompleted;
+    base::signals::Signal<bool> _levelExitReached;
+    base::signals::Signal<> _levelUnloaded, _playerDied, _playerLevelUp;
+    base::signals::Signal<DamageInfo> _playerTookDamage;
     EnemySignal _enemyAwaken, _enemyStarted;
-    platform::signals::Signal<Enemy*, DamageInfo> _enemyTookDamage;
+    base::signals::Signal<Enemy*, DamageInfo> _enemyTookDamage;
     EnemySignal _enemyPreparedToDie, _enemyReadyToLoot, _enemyDied;
-    platform::signals::Signal<> _testRunInterrupted;
+    base::signals::Signal<> _testRunInterrupted;
 
     bool _isLevelPlaying = false;
     bool _isRunPlaying = false;

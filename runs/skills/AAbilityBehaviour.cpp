@@ -6,9 +6,9 @@ namespace quarnis {
 
 namespace {
 
-platform::signals::Signal<>::Callback Listener(AAbilityBehaviour* behaviour) {
+base::signals::Signal<>::Callback Listener(AAbilityBehaviour* behaviour) {
     // Through the virtual slot, so that the most derived reaction runs.
-    return platform::signals::Signal<>::Callback::Bind(behaviour, &AAbilityBehaviour::OnAttributeValueChanged);
+    return base::signals::Signal<>::Callback::Bind(behaviour, &AAbilityBehaviour::OnAttributeValueChanged);
 }
 
 } // namespace

@@ -6,14 +6,14 @@ void ATriggeredBehaviour::Initialize(AbilityManager* manager, AbilityDefinition*
     AAbilityBehaviour::Initialize(manager, definition);
     if (trigger)
         trigger->Triggered.AddListener(
-            platform::signals::Signal<>::Callback::Bind(this, &ATriggeredBehaviour::Triggered));
+            base::signals::Signal<>::Callback::Bind(this, &ATriggeredBehaviour::Triggered));
 }
 
 void ATriggeredBehaviour::Destroy() {
     AAbilityBehaviour::Destroy();
     if (trigger)
         trigger->Triggered.RemoveListener(
-            platform::signals::Signal<>::Callback::Bind(this, &ATriggeredBehaviour::Triggered));
+            base::signals::Signal<>::Callback::Bind(this, &ATriggeredBehaviour::Triggered));
 }
 
 } // namespace quarnis

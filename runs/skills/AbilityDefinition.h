@@ -7,7 +7,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/render/Sprite.h"
 #include "platform/localisation/LocalizedString.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 
@@ -32,7 +32,7 @@ public:
         if (behaviour) behaviour->Initialize(manager, this);
     }
 
-    platform::signals::Signal<> StateChanged;
+    base::signals::Signal<> StateChanged;
 
     platform::localisation::LocalizedString nameLocalized;
     platform::localisation::LocalizedString descriptionLocalized;

@@ -16,8 +16,8 @@ IAbilityManager::Modifiers AbilityManager::ActiveProjectileModifiers() const {
     return modifiers;
 }
 
-std::vector<platform::signals::Signal<>*> AbilityManager::ProjectileModifierStateSignals() {
-    std::vector<platform::signals::Signal<>*> signals;
+std::vector<base::signals::Signal<>*> AbilityManager::ProjectileModifierStateSignals() {
+    std::vector<base::signals::Signal<>*> signals;
     for (const auto& definition : GetAbilitiesForBehaviourType<ProjectileModifyingBehaviour>())
         signals.push_back(&definition->StateChanged);
     return signals;

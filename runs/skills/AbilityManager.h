@@ -57,7 +57,7 @@ public:
     }
 
     Modifiers ActiveProjectileModifiers() const override;
-    std::vector<platform::signals::Signal<>*> ProjectileModifierStateSignals() override;
+    std::vector<base::signals::Signal<>*> ProjectileModifierStateSignals() override;
 
     template <class V>
     void Fields(V& v) {

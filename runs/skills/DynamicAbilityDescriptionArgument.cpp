@@ -3,15 +3,15 @@
 #include "combat/units/FloatDynamicAttribute.h"
 #include "combat/units/IntDynamicAttribute.h"
 
-#include "platform/runtime/NumberFormat.h"
+#include "base/runtime/NumberFormat.h"
 
 namespace quarnis {
 
 std::string DynamicAbilityDescriptionArgument::Value() const {
     if (const auto* stat = dynamic_cast<const FloatDynamicAttribute*>(value.get()))
-        return platform::runtime::FormatComposite("{0}", stat->CurrentValue());
+        return base::runtime::FormatComposite("{0}", stat->CurrentValue());
     if (const auto* stat = dynamic_cast<const IntDynamicAttribute*>(value.get()))
-        return platform::runtime::FormatComposite("{0}", stat->CurrentValue());
+        return base::runtime::FormatComposite("{0}", stat->CurrentValue());
     return "";
 }
 

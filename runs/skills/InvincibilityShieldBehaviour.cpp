@@ -14,8 +14,8 @@ namespace quarnis {
 
 namespace {
 
-platform::signals::Signal<>::Callback RefreshListener(InvincibilityShieldBehaviour* behaviour) {
-    return platform::signals::Signal<>::Callback::Bind(behaviour, &InvincibilityShieldBehaviour::UpdateDamageReduction);
+base::signals::Signal<>::Callback RefreshListener(InvincibilityShieldBehaviour* behaviour) {
+    return base::signals::Signal<>::Callback::Bind(behaviour, &InvincibilityShieldBehaviour::UpdateDamageReduction);
 }
 
 } // namespace

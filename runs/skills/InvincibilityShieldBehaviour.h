@@ -10,7 +10,7 @@
 
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 
@@ -28,7 +28,7 @@ public:
 
     // The shield is up now.
     bool ShieldEnabled = false;
-    platform::signals::Signal<bool> ShieldStateChanged;
+    base::signals::Signal<bool> ShieldStateChanged;
 
     // The resistance modifier: 100 while the shield is up, else 0.
     void UpdateDamageReduction();

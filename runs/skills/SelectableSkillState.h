@@ -1,7 +1,7 @@
 #pragma once
 // The look of a selectable skill card; the state behaviour's states are named after these values.
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 #include <cstdint>
 

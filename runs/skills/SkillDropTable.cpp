@@ -8,8 +8,8 @@
 #include "core/services/Services.h"
 
 #include "engine/assets/DescribedTypeOf.h"
-#include "platform/json/JsonTypeHooks.h"
-#include "platform/json/JsonTypeRegistration.h"
+#include "base/json/JsonTypeHooks.h"
+#include "base/json/JsonTypeRegistration.h"
 
 #include <algorithm>
 #include <utility>
@@ -20,11 +20,11 @@ PLATFORM_REGISTER_JSON_TYPE(SkillCategoryListItem, "Quarnis.SkillCategoryListIte
 ENGINE_REGISTER_TYPE(ISkillDropTable, "Quarnis.ISkillDropTable", "Quarnis").Abstract();
 // Both tables are read from saves and authored inside reward definitions.
 ENGINE_REGISTER_TYPE(SkillDropTable, "Quarnis.SkillDropTable", "Quarnis", ISkillDropTable)
-    .Extension(typeid(platform::json::JsonTypeHooks), &platform::json::JsonTypeHooksFor<SkillDropTable>::Table);
+    .Extension(typeid(base::json::JsonTypeHooks), &base::json::JsonTypeHooksFor<SkillDropTable>::Table);
 ENGINE_REGISTER_TYPE(SkillStaticDropTable, "Quarnis.SkillStaticDropTable", "Quarnis", engine::Asset);
 ENGINE_REGISTER_TYPE(SkillStaticDropTableAdapter, "Quarnis.SkillStaticDropTableAdapter", "Quarnis", ISkillDropTable)
-    .Extension(typeid(platform::json::JsonTypeHooks),
-               &platform::json::JsonTypeHooksFor<SkillStaticDropTableAdapter>::Table);
+    .Extension(typeid(base::json::JsonTypeHooks),
+               &base::json::JsonTypeHooksFor<SkillStaticDropTableAdapter>::Table);
 
 float SkillCategoryListItem::Weight() const {
     const float p = probability;
@@ -45,7 +45,7 @@ SkillDropTable::SkillList SkillDropTable::GetRandomSkills(int count, bool allowU
 
 SkillDropTable::SkillList
 SkillDropTable::GetRandomSkills(int count, bool allowUnavailable, bool allowDuplicities, const SkillFilter& filter,
-                                std::unique_ptr<platform::runtime::SystemRandom> random) const {
+                                std::unique_ptr<base::runtime::SystemRandom> random) const {
     using Bag = Vanto::Utils::Helpers::Random::WeightedRandomBag<std::shared_ptr<SkillDefinition>>;
     Bag bag = random ? Bag(std::move(random)) : Bag();
     const SkillManager* service = Service<SkillManager>();

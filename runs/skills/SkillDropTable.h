@@ -4,7 +4,7 @@
 #include "runs/skills/ISkillDropTable.h"
 #include "runs/skills/SkillCategoryListItem.h"
 
-#include "platform/runtime/SystemRandom.h"
+#include "base/runtime/SystemRandom.h"
 
 #include <memory>
 #include <vector>
@@ -18,7 +18,7 @@ public:
                               const SkillFilter& filter) override;
     // The same draw on the given generator (the bag's own when null).
     SkillList GetRandomSkills(int count, bool allowUnavailable, bool allowDuplicities, const SkillFilter& filter,
-                              std::unique_ptr<platform::runtime::SystemRandom> random) const;
+                              std::unique_ptr<base::runtime::SystemRandom> random) const;
 
     template <class V>
     void Fields(V& v) {

@@ -9,7 +9,7 @@
 #include "persistence/startup/ALoadableServiceManager.h"
 
 #include "engine/routines/Routine.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 #include <string>
@@ -60,11 +60,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    platform::signals::Signal<>::Callback RefreshAvailable() {
-        return platform::signals::Signal<>::Callback::Bind(this, &SkillManager::RefreshAvailableSkills);
+    base::signals::Signal<>::Callback RefreshAvailable() {
+        return base::signals::Signal<>::Callback::Bind(this, &SkillManager::RefreshAvailableSkills);
     }
-    platform::signals::Signal<>::Callback RefreshAttributes() {
-        return platform::signals::Signal<>::Callback::Bind(this, &SkillManager::RefreshAllSkillAttributes);
+    base::signals::Signal<>::Callback RefreshAttributes() {
+        return base::signals::Signal<>::Callback::Bind(this, &SkillManager::RefreshAllSkillAttributes);
     }
     void ListenToRunService(IGameLevelManager* runService);
 

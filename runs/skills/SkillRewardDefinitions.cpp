@@ -8,8 +8,8 @@
 #include "core/data/JsonTypeNameAttribute.h"
 
 #include "engine/assets/DescribedTypeOf.h"
-#include "platform/json/JsonTypeHooks.h"
-#include "platform/json/JsonTypeRegistration.h"
+#include "base/json/JsonTypeHooks.h"
+#include "base/json/JsonTypeRegistration.h"
 
 namespace quarnis {
 
@@ -23,12 +23,12 @@ std::shared_ptr<SkillRewardInstance> RewardOf(const std::shared_ptr<SkillDefinit
 
 // Both join the reward definitions that remote text may name; the instance does not.
 ENGINE_REGISTER_TYPE(SkillRewardDefinition, "Quarnis.SkillRewardDefinition", "Quarnis", ARandomRewardDefinition)
-    .Extension(typeid(platform::json::JsonTypeHooks), &platform::json::JsonTypeHooksFor<SkillRewardDefinition>::Table)
+    .Extension(typeid(base::json::JsonTypeHooks), &base::json::JsonTypeHooksFor<SkillRewardDefinition>::Table)
     .Attribute(Vanto::Serialization::JsonTypeNameAttribute::Key, "SkillRewDef");
 ENGINE_REGISTER_TYPE(SkillDropTableRewardDefinition, "Quarnis.SkillDropTableRewardDefinition", "Quarnis",
                      ARandomRewardDefinition, IFilteredRewardGenerator)
-    .Extension(typeid(platform::json::JsonTypeHooks),
-               &platform::json::JsonTypeHooksFor<SkillDropTableRewardDefinition>::Table)
+    .Extension(typeid(base::json::JsonTypeHooks),
+               &base::json::JsonTypeHooksFor<SkillDropTableRewardDefinition>::Table)
     .Attribute(Vanto::Serialization::JsonTypeNameAttribute::Key, "SkillTableRewDef");
 
 std::shared_ptr<IRewardInstance> SkillRewardDefinition::GetRewardInstance() { return RewardOf(skillDefinition); }

@@ -17,7 +17,7 @@
 
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/ScriptBehaviour.h"
-#include "platform/json/JsonTypeRegistration.h"
+#include "base/json/JsonTypeRegistration.h"
 
 namespace quarnis {
 

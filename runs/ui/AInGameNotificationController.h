@@ -7,8 +7,8 @@
 #include "view/sequencer/TweenSequenceAction.h"
 
 #include "engine/core/ScriptBehaviour.h"
-#include "platform/runtime/Delegate.h"
-#include "platform/signals/Signal.h"
+#include "base/runtime/Delegate.h"
+#include "base/signals/Signal.h"
 #include "platform/tween/Tween.h"
 
 #include <memory>
@@ -21,7 +21,7 @@ namespace quarnis::Entities::InGameNotifications {
 
 class AInGameNotificationController : public engine::ScriptBehaviour {
 public:
-    using CompleteSignal = platform::signals::Signal<AInGameNotificationController*>;
+    using CompleteSignal = base::signals::Signal<AInGameNotificationController*>;
 
     CompleteSignal& OnComplete() { return _onComplete; }
     std::shared_ptr<TweenSequenceAction> SequenceAction;
@@ -45,8 +45,8 @@ protected:
 
 private:
     void OnSequenceComplete(ISequenceAction& action);
-    platform::runtime::Delegate<void(ISequenceAction&)> CompleteHandler() {
-        return platform::runtime::Delegate<void(ISequenceAction&)>::Bind(
+    base::runtime::Delegate<void(ISequenceAction&)> CompleteHandler() {
+        return base::runtime::Delegate<void(ISequenceAction&)>::Bind(
             this, &AInGameNotificationController::OnSequenceComplete);
     }
 

@@ -75,8 +75,8 @@ protected:
 private:
     void AddProfileExperience(const AfterLevelContext& context);
     void Detach();
-    platform::signals::Signal<>::Callback WatchedListener() {
-        return platform::signals::Signal<>::Callback::Bind(this, &AfterLevelWindowController::OnVideoWatched);
+    base::signals::Signal<>::Callback WatchedListener() {
+        return base::signals::Signal<>::Callback::Bind(this, &AfterLevelWindowController::OnVideoWatched);
     }
 
     std::optional<AfterLevelContext> _context;

@@ -27,30 +27,30 @@ using Bar = BossHealthBar;
 void BossHealthBar::Awake() {
     HealthBar::Awake();
     Hide();
-    _refreshAtEndOfFrame.AddListener(platform::signals::Signal<>::Callback::Bind(this, &Bar::Refresh));
+    _refreshAtEndOfFrame.AddListener(base::signals::Signal<>::Callback::Bind(this, &Bar::Refresh));
     _gameLevelManager = Service<IGameLevelManager>();
     if (_gameLevelManager == nullptr) return;
     _gameLevelManager->LevelPrepared().AddListener(
-        platform::signals::Signal<const RoomInfo*>::Callback::Bind(this, &Bar::OnLevelPrepared));
+        base::signals::Signal<const RoomInfo*>::Callback::Bind(this, &Bar::OnLevelPrepared));
     _gameLevelManager->EnemyStarted().AddListener(
         IGameLevelManager::EnemySignal::Callback::Bind(this, &Bar::OnEnemyStarted));
     _gameLevelManager->LevelCleared().AddListener(
-        platform::signals::Signal<>::Callback::Bind(this, &Bar::OnLevelCleared));
+        base::signals::Signal<>::Callback::Bind(this, &Bar::OnLevelCleared));
     _gameLevelManager->EnemyTookDamage().AddListener(
-        platform::signals::Signal<Enemy*, DamageInfo>::Callback::Bind(this, &Bar::OnEnemyTookDamage));
+        base::signals::Signal<Enemy*, DamageInfo>::Callback::Bind(this, &Bar::OnEnemyTookDamage));
 }
 
 void BossHealthBar::OnDestroy() {
     SignalExtensions::CancelDispatchOnEOF(_refreshAtEndOfFrame);
     if (_gameLevelManager != nullptr && Service<IGameLevelManager>() == _gameLevelManager) {
         _gameLevelManager->LevelPrepared().RemoveListener(
-            platform::signals::Signal<const RoomInfo*>::Callback::Bind(this, &Bar::OnLevelPrepared));
+            base::signals::Signal<const RoomInfo*>::Callback::Bind(this, &Bar::OnLevelPrepared));
         _gameLevelManager->EnemyStarted().RemoveListener(
             IGameLevelManager::EnemySignal::Callback::Bind(this, &Bar::OnEnemyStarted));
         _gameLevelManager->LevelCleared().RemoveListener(
-            platform::signals::Signal<>::Callback::Bind(this, &Bar::OnLevelCleared));
+            base::signals::Signal<>::Callback::Bind(this, &Bar::OnLevelCleared));
         _gameLevelManager->EnemyTookDamage().RemoveListener(
-            platform::signals::Signal<Enemy*, DamageInfo>::Callback::Bind(this, &Bar::OnEnemyTookDamage));
+            base::signals::Signal<Enemy*, DamageInfo>::Callback::Bind(this, &Bar::OnEnemyTookDamage));
     }
     _gameLevelManager = nullptr;
     HealthBar::OnDestroy();

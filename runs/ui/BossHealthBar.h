@@ -7,7 +7,7 @@
 
 #include "combat/attack/DamageInfo.h"
 
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 namespace quarnis {
 
@@ -44,7 +44,7 @@ private:
     bool _isActive = false;
     IGameLevelManager* _gameLevelManager = nullptr;
     // Dispatched at the end of a frame however many hits asked for it.
-    platform::signals::Signal<> _refreshAtEndOfFrame;
+    base::signals::Signal<> _refreshAtEndOfFrame;
 };
 
 } // namespace quarnis

@@ -3,20 +3,20 @@
 // presentation is over.
 
 #include "engine/core/ScriptBehaviour.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 namespace quarnis {
 
 class BossIntroAnimatorHandler : public engine::ScriptBehaviour {
 public:
-    platform::signals::Signal<>& CloseWindow() { return _closeWindow; }
+    base::signals::Signal<>& CloseWindow() { return _closeWindow; }
     void DispatchCloseWindow() { _closeWindow.Dispatch(); }
 
     template <class V>
     void Fields(V&) {}
 
 private:
-    platform::signals::Signal<> _closeWindow;
+    base::signals::Signal<> _closeWindow;
 };
 
 } // namespace quarnis

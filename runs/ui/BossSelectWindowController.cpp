@@ -26,7 +26,7 @@ ENGINE_REGISTER_TYPE(BossSelectWindowController, "Quarnis.BossSelectWindowContro
 
 namespace {
 using ClickListener = engine::PersistentEvent::Listener;
-using SlotCallback = platform::signals::Signal<engine::SceneObject*>::Callback;
+using SlotCallback = base::signals::Signal<engine::SceneObject*>::Callback;
 
 void AddOnce(BossSelectWindowController::UnitList& units, Unit* unit) {
     if (unit != nullptr && std::find(units.begin(), units.end(), unit) == units.end()) units.push_back(unit);

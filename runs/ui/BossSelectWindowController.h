@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <vector>
 
@@ -59,7 +59,7 @@ private:
     void OnSlotClicked(engine::SceneObject* unitObject);
     void Listen(bool listen);
 
-    platform::signals::Signal<engine::SceneObject*> _onSlotClickedSignal;
+    base::signals::Signal<engine::SceneObject*> _onSlotClickedSignal;
 };
 
 } // namespace quarnis

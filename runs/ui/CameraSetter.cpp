@@ -12,7 +12,7 @@ namespace quarnis {
 ENGINE_REGISTER_TYPE(CameraSetter, "Quarnis.CameraSetter", "Quarnis", engine::ScriptBehaviour);
 
 namespace {
-using Listener = platform::signals::Signal<>::Callback;
+using Listener = base::signals::Signal<>::Callback;
 }
 
 void CameraSetter::Awake() {

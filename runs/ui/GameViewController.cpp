@@ -21,8 +21,8 @@ ENGINE_REGISTER_TYPE(GameViewController, "Quarnis.GameViewController", "Quarnis"
 
 namespace {
 
-platform::signals::Signal<>::Callback CloseButtonHandler(GameViewController* view) {
-    return platform::signals::Signal<>::Callback::Bind(view, &GameViewController::UpdateCloseButton);
+base::signals::Signal<>::Callback CloseButtonHandler(GameViewController* view) {
+    return base::signals::Signal<>::Callback::Bind(view, &GameViewController::UpdateCloseButton);
 }
 
 } // namespace

@@ -3,20 +3,20 @@
 // skill cards have finished appearing, and the window then lets them be clicked.
 
 #include "engine/core/ScriptBehaviour.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 namespace quarnis {
 
 class LevelUpWindowAnimatorHandler : public engine::ScriptBehaviour {
 public:
-    platform::signals::Signal<>& DisplaysLoaded() { return _displaysLoaded; }
+    base::signals::Signal<>& DisplaysLoaded() { return _displaysLoaded; }
     void DispatchDisplaysLoaded() { _displaysLoaded.Dispatch(); }
 
     template <class V>
     void Fields(V&) {}
 
 private:
-    platform::signals::Signal<> _displaysLoaded;
+    base::signals::Signal<> _displaysLoaded;
 };
 
 } // namespace quarnis

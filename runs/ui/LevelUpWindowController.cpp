@@ -14,7 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "platform/localisation/LabelLocalizer.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 #include <algorithm>
 #include <cctype>
@@ -36,10 +36,10 @@ void LevelUpWindowController::Awake() {
     BaseWindowController::Awake();
     if (LevelUpWindowAnimatorHandler* handler = animatorHandler.Get())
         handler->DisplaysLoaded().AddListener(
-            platform::signals::Signal<>::Callback::Bind(this, &LevelUpWindowController::OnDisplaysLoaded));
+            base::signals::Signal<>::Callback::Bind(this, &LevelUpWindowController::OnDisplaysLoaded));
     if (VideoButton* video = reRollButton.Get())
         video->SignalVideoWatched().AddListener(
-            platform::signals::Signal<>::Callback::Bind(this, &LevelUpWindowController::ReRoll));
+            base::signals::Signal<>::Callback::Bind(this, &LevelUpWindowController::ReRoll));
     ListenToCards(true);
     _skillManager = Service<SkillManager>();
     _volumeManager = Service<VolumeManager>();
@@ -48,10 +48,10 @@ void LevelUpWindowController::Awake() {
 void LevelUpWindowController::OnDestroy() {
     if (LevelUpWindowAnimatorHandler* handler = animatorHandler.Get())
         handler->DisplaysLoaded().RemoveListener(
-            platform::signals::Signal<>::Callback::Bind(this, &LevelUpWindowController::OnDisplaysLoaded));
+            base::signals::Signal<>::Callback::Bind(this, &LevelUpWindowController::OnDisplaysLoaded));
     if (VideoButton* video = reRollButton.Get())
         video->SignalVideoWatched().RemoveListener(
-            platform::signals::Signal<>::Callback::Bind(this, &LevelUpWindowController::ReRoll));
+            base::signals::Signal<>::Callback::Bind(this, &LevelUpWindowController::ReRoll));
     ListenToCards(false);
     BaseWindowController::OnDestroy();
 }
@@ -64,7 +64,7 @@ void LevelUpWindowController::ListenToCards(bool listen) {
         if (button == nullptr) continue;
         const engine::Ref<SkillDisplayController> target = card;
         const ClickListener listener = ClickListener::FromLambda(
-            platform::runtime::DelegateIdentity(static_cast<const LevelUpWindowController*>(this), display),
+            base::runtime::DelegateIdentity(static_cast<const LevelUpWindowController*>(this), display),
             [this, target] { OnCardClicked(target.Get()); });
         if (listen)
             button->OnClick().AddListener(listener);

@@ -13,7 +13,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 #include <optional>
@@ -26,7 +26,7 @@ public:
     static constexpr float DisabledAlpha = 0.5f;
 
     engine::Button* PurchaseButton() const { return _purchaseButton.Get(); }
-    platform::signals::Signal<>& SignalOnPurchaseSuccess() { return _signalOnPurchaseSuccess; }
+    base::signals::Signal<>& SignalOnPurchaseSuccess() { return _signalOnPurchaseSuccess; }
     // The price set in code, else the designer's.
     std::shared_ptr<ICurrencyAmount> PurchaseCost() const;
     bool IsDisabledWithMessage() const { return _isDisabledWithMessage; }
@@ -61,8 +61,8 @@ protected:
     virtual void OnPurchaseSuccess() {}
 
 private:
-    platform::runtime::Delegate<void()> ClickListener() {
-        return platform::runtime::Delegate<void()>::Bind(this, &PurchaseWithIngameCurrencyButton::HandleClick);
+    base::runtime::Delegate<void()> ClickListener() {
+        return base::runtime::Delegate<void()>::Bind(this, &PurchaseWithIngameCurrencyButton::HandleClick);
     }
     void HandleClick() { OnPurchaseClicked(); }
     void SetGraphicAlpha(float alpha);
@@ -70,7 +70,7 @@ private:
     std::shared_ptr<ICurrencyAmount> _purchaseCost;
     bool _isDisabledWithMessage = false;
     std::optional<std::string> _disabledMessageTerm;
-    platform::signals::Signal<> _signalOnPurchaseSuccess;
+    base::signals::Signal<> _signalOnPurchaseSuccess;
 };
 
 } // namespace quarnis

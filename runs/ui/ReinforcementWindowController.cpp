@@ -21,14 +21,14 @@ void ReinforcementWindowController::Awake() {
     WindowControllerExtended::Awake();
     if (VideoButton* video = claimButton.Get())
         video->SignalVideoWatched().AddListener(
-            platform::signals::Signal<>::Callback::Bind(this, &ReinforcementWindowController::OnVideoWatched));
+            base::signals::Signal<>::Callback::Bind(this, &ReinforcementWindowController::OnVideoWatched));
     _skillManager = Service<SkillManager>();
 }
 
 void ReinforcementWindowController::OnDestroy() {
     if (VideoButton* video = claimButton.Get())
         video->SignalVideoWatched().RemoveListener(
-            platform::signals::Signal<>::Callback::Bind(this, &ReinforcementWindowController::OnVideoWatched));
+            base::signals::Signal<>::Callback::Bind(this, &ReinforcementWindowController::OnVideoWatched));
     WindowControllerExtended::OnDestroy();
 }
 

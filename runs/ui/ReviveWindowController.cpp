@@ -22,7 +22,7 @@ ENGINE_REGISTER_TYPE(ReviveWindowController, "Quarnis.ReviveWindowController", "
 namespace {
 
 using Click = engine::PersistentEvent::Listener;
-using Signal = platform::signals::Signal<>;
+using Signal = base::signals::Signal<>;
 
 void SetActive(engine::Component* component, bool active) {
     if (component != nullptr) component->GetSceneObject()->SetActive(active);

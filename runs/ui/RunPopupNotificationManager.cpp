@@ -15,9 +15,9 @@ ENGINE_REGISTER_TYPE(RunPopupNotificationManager, "Quarnis.Entities.InGameNotifi
 
 namespace {
 
-platform::signals::Signal<RunResultType>::Callback
+base::signals::Signal<RunResultType>::Callback
 FinishedHandler(RunPopupNotificationManager* manager, void (RunPopupNotificationManager::*method)(RunResultType)) {
-    return platform::signals::Signal<RunResultType>::Callback::Bind(manager, method);
+    return base::signals::Signal<RunResultType>::Callback::Bind(manager, method);
 }
 
 } // namespace

@@ -11,7 +11,7 @@ namespace quarnis {
 ENGINE_REGISTER_TYPE(SacrificeTrigger, "Quarnis.SacrificeTrigger", "Quarnis", InGameWindowTrigger);
 
 namespace {
-using DamageListener = platform::signals::Signal<DamageInfo>::Callback;
+using DamageListener = base::signals::Signal<DamageInfo>::Callback;
 }
 
 void SacrificeTrigger::RegisterBlocker() {

@@ -26,7 +26,7 @@ ENGINE_REGISTER_TYPE(SacrificeWindowController, "Quarnis.SacrificeWindowControll
 
 namespace {
 using ClickListener = engine::PersistentEvent::Listener;
-using VideoListener = platform::signals::Signal<>::Callback;
+using VideoListener = base::signals::Signal<>::Callback;
 } // namespace
 
 void SacrificeWindowController::Awake() {

@@ -15,7 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/routines/Waits.h"
 #include "engine/templates/Instantiate.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 #include <algorithm>
 #include <string>

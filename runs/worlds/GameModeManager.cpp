@@ -44,9 +44,9 @@ engine::Routine GameModeManager::ServiceLoadingRoutine() {
     ApplyCurrentWorld();
     _worldFinished.AddListener(decltype(_worldFinished)::Callback::Bind(this, &GameModeManager::OnWorldFinished));
     _haveSeenHardModeChanged.AddListener(
-        platform::signals::Signal<>::Callback::Bind(this, &GameModeManager::UpdateHardModeNotification));
+        base::signals::Signal<>::Callback::Bind(this, &GameModeManager::UpdateHardModeNotification));
     _worldDataChanged.AddListener(
-        platform::signals::Signal<>::Callback::Bind(this, &GameModeManager::TryUnlockHardMode));
+        base::signals::Signal<>::Callback::Bind(this, &GameModeManager::TryUnlockHardMode));
     if (SaveData::IsLoaded()) SaveData::WorldProgress()->ValidateWorldData();
     OnLoaded();
     TryUnlockHardMode();

@@ -18,7 +18,7 @@
 #include "persistence/startup/ALoadableServiceManager.h"
 #include "persistence/worldskins/IGameModeSkinService.h"
 
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <functional>
 #include <memory>
@@ -38,12 +38,12 @@ public:
     // The badge shown until the player has seen hard mode.
     std::shared_ptr<AGlobalNotificationHolder> hardModeNotification;
 
-    platform::signals::Signal<>& UnlockedWorldsChanged() { return _unlockedWorldsChanged; }
-    platform::signals::Signal<>& WorldDataChanged() { return _worldDataChanged; }
-    platform::signals::Signal<>& HaveSeenHardModeChanged() { return _haveSeenHardModeChanged; }
-    platform::signals::Signal<GameWorld*>& WorldFinished() { return _worldFinished; }
-    platform::signals::Signal<IGameBundle*>& CurrentModeBundleChanged() override { return _currentModeBundleChanged; }
-    platform::signals::Signal<WorldDifficultySetting>& GameModeDifficultyChanged() {
+    base::signals::Signal<>& UnlockedWorldsChanged() { return _unlockedWorldsChanged; }
+    base::signals::Signal<>& WorldDataChanged() { return _worldDataChanged; }
+    base::signals::Signal<>& HaveSeenHardModeChanged() { return _haveSeenHardModeChanged; }
+    base::signals::Signal<GameWorld*>& WorldFinished() { return _worldFinished; }
+    base::signals::Signal<IGameBundle*>& CurrentModeBundleChanged() override { return _currentModeBundleChanged; }
+    base::signals::Signal<WorldDifficultySetting>& GameModeDifficultyChanged() {
         return _gameModeDifficultyChanged;
     }
 
@@ -124,12 +124,12 @@ private:
     void TryUnlockHardMode();
     void UpdateHardModeNotification();
 
-    platform::signals::Signal<> _unlockedWorldsChanged;
-    platform::signals::Signal<> _worldDataChanged;
-    platform::signals::Signal<> _haveSeenHardModeChanged;
-    platform::signals::Signal<GameWorld*> _worldFinished;
-    platform::signals::Signal<IGameBundle*> _currentModeBundleChanged;
-    platform::signals::Signal<WorldDifficultySetting> _gameModeDifficultyChanged;
+    base::signals::Signal<> _unlockedWorldsChanged;
+    base::signals::Signal<> _worldDataChanged;
+    base::signals::Signal<> _haveSeenHardModeChanged;
+    base::signals::Signal<GameWorld*> _worldFinished;
+    base::signals::Signal<IGameBundle*> _currentModeBundleChanged;
+    base::signals::Signal<WorldDifficultySetting> _gameModeDifficultyChanged;
     std::shared_ptr<IGameBundle> _currentBundle;
 };
 

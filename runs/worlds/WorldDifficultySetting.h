@@ -1,7 +1,7 @@
 #pragma once
 // The difficulty a classic run is played on: each has its own list of worlds.
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 namespace quarnis {
 

@@ -41,7 +41,7 @@ bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-void DispatchAtEndOfFrame(platform::signals::Signal<>& (GameModeManager::*signal)()) {
+void DispatchAtEndOfFrame(base::signals::Signal<>& (GameModeManager::*signal)()) {
     if (auto* manager = Service<GameModeManager>()) SignalExtensions::DispatchOnEOF((manager->*signal)());
 }
 

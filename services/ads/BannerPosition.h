@@ -1,7 +1,7 @@
 #pragma once
 // Where a banner advert sits on the screen.
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 namespace quarnis {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The size class of a banner advert.
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 namespace quarnis {
 

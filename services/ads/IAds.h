@@ -10,7 +10,7 @@
 
 #include "core/services/IService.h"
 
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <string>
 #include <vector>
@@ -35,19 +35,19 @@ public:
     virtual bool IsVideoPlaying() const = 0;
     virtual bool IsOfferWallOpen() const = 0;
 
-    virtual platform::signals::Signal<bool>& OnRewardedVideoAvailabilityChangeSignal() = 0;
+    virtual base::signals::Signal<bool>& OnRewardedVideoAvailabilityChangeSignal() = 0;
     // (location id, completed)
-    virtual platform::signals::Signal<std::string, bool>& OnRewardedVideoResultSignal() = 0;
-    virtual platform::signals::Signal<bool>& OnRewardedVideoPlayingChangeSignal() = 0;
-    virtual platform::signals::Signal<bool>& OnInterstitialLoadedSignal() = 0;
-    virtual platform::signals::Signal<>& OnInterstitialClosedSignal() = 0;
-    virtual platform::signals::Signal<>& OnInterstitialFailedSignal() = 0;
-    virtual platform::signals::Signal<bool>& OnPopupLoadedSignal() = 0;
-    virtual platform::signals::Signal<>& OnPopupClosedSignal() = 0;
-    virtual platform::signals::Signal<bool>& OnBannerVisibilityChangSignal() = 0;
-    virtual platform::signals::Signal<bool>& OnOfferWallLoadedChangeSignal() = 0;
-    virtual platform::signals::Signal<bool>& OnOfferWallVisibleChangeSignal() = 0;
-    virtual platform::signals::Signal<std::vector<OfferWallCurrencyUpdate>>& OnOfferWallCurrencyChangeSignal() = 0;
+    virtual base::signals::Signal<std::string, bool>& OnRewardedVideoResultSignal() = 0;
+    virtual base::signals::Signal<bool>& OnRewardedVideoPlayingChangeSignal() = 0;
+    virtual base::signals::Signal<bool>& OnInterstitialLoadedSignal() = 0;
+    virtual base::signals::Signal<>& OnInterstitialClosedSignal() = 0;
+    virtual base::signals::Signal<>& OnInterstitialFailedSignal() = 0;
+    virtual base::signals::Signal<bool>& OnPopupLoadedSignal() = 0;
+    virtual base::signals::Signal<>& OnPopupClosedSignal() = 0;
+    virtual base::signals::Signal<bool>& OnBannerVisibilityChangSignal() = 0;
+    virtual base::signals::Signal<bool>& OnOfferWallLoadedChangeSignal() = 0;
+    virtual base::signals::Signal<bool>& OnOfferWallVisibleChangeSignal() = 0;
+    virtual base::signals::Signal<std::vector<OfferWallCurrencyUpdate>>& OnOfferWallCurrencyChangeSignal() = 0;
 
     // `source` names the place in the game that asks.
     virtual bool ShowInterstitialIfReady(const std::string& source) = 0;

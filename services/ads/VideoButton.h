@@ -11,7 +11,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <string>
 #include <utility>
@@ -24,9 +24,9 @@ public:
     const std::string& LocationID() const { return _UniqueLocationID; }
     void SetLocationID(std::string locationID) { _UniqueLocationID = std::move(locationID); }
 
-    platform::signals::Signal<>& SignalVideoNotAvailable() { return _signalVideoNotAvailable; }
-    platform::signals::Signal<>& SignalVideoWatched() { return _signalVideoWatched; }
-    platform::signals::Signal<>& SignalVideoCanceled() { return _signalVideoCanceled; }
+    base::signals::Signal<>& SignalVideoNotAvailable() { return _signalVideoNotAvailable; }
+    base::signals::Signal<>& SignalVideoWatched() { return _signalVideoWatched; }
+    base::signals::Signal<>& SignalVideoCanceled() { return _signalVideoCanceled; }
 
     // Both false without an advert service.
     bool IsRewardedVideoReady() const;
@@ -66,20 +66,20 @@ protected:
     virtual void OnVideoCanceled();
 
 private:
-    platform::runtime::Delegate<void()> ClickListener() {
-        return platform::runtime::Delegate<void()>::Bind(this, &VideoButton::HandleClick);
+    base::runtime::Delegate<void()> ClickListener() {
+        return base::runtime::Delegate<void()>::Bind(this, &VideoButton::HandleClick);
     }
-    platform::signals::Signal<bool>::Callback AvailabilityListener() {
-        return platform::signals::Signal<bool>::Callback::Bind(this, &VideoButton::OnRewardedVideoAvailabilityChanged);
+    base::signals::Signal<bool>::Callback AvailabilityListener() {
+        return base::signals::Signal<bool>::Callback::Bind(this, &VideoButton::OnRewardedVideoAvailabilityChanged);
     }
-    platform::signals::Signal<std::string, bool>::Callback ResultListener() {
-        return platform::signals::Signal<std::string, bool>::Callback::Bind(this, &VideoButton::OnRewardedVideoResult);
+    base::signals::Signal<std::string, bool>::Callback ResultListener() {
+        return base::signals::Signal<std::string, bool>::Callback::Bind(this, &VideoButton::OnRewardedVideoResult);
     }
     void HandleClick() { OnClick(); }
 
-    platform::signals::Signal<> _signalVideoNotAvailable;
-    platform::signals::Signal<> _signalVideoWatched;
-    platform::signals::Signal<> _signalVideoCanceled;
+    base::signals::Signal<> _signalVideoNotAvailable;
+    base::signals::Signal<> _signalVideoWatched;
+    base::signals::Signal<> _signalVideoCanceled;
 };
 
 } // namespace quarnis

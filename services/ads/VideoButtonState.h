@@ -1,7 +1,7 @@
 #pragma once
 // What a video button shows: no video can be had (offline), one is on its way, or one can be watched.
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 namespace quarnis {
 

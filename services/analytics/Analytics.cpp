@@ -12,12 +12,12 @@ namespace quarnis {
 ENGINE_REGISTER_TYPE(Analytics, "Quarnis.Analytics", "Quarnis", engine::ScriptBehaviour);
 
 engine::Routine Analytics::ServiceLoadingRoutine() {
-    Game::GameLoaded().AddListener(platform::signals::Signal<>::Callback::Bind(this, &Analytics::OnGameLoaded));
+    Game::GameLoaded().AddListener(base::signals::Signal<>::Callback::Bind(this, &Analytics::OnGameLoaded));
     co_return;
 }
 
 void Analytics::OnDestroy() {
-    Game::GameLoaded().RemoveListener(platform::signals::Signal<>::Callback::Bind(this, &Analytics::OnGameLoaded));
+    Game::GameLoaded().RemoveListener(base::signals::Signal<>::Callback::Bind(this, &Analytics::OnGameLoaded));
     if (_handlersRegistered) {
         if (IGlobalEventAggregator* aggregator = AGame::GlobalEventAggregator())
             aggregator->Unregister<EventLoading>(EventHandler<EventLoading>::Bind(this, &Analytics::OnLoading));

@@ -11,7 +11,7 @@
 #include "core/services/Services.h"
 
 #include "engine/assets/DescribedTypeOf.h"
-#include "platform/runtime/DateTime.h"
+#include "base/runtime/DateTime.h"
 
 namespace quarnis {
 
@@ -26,7 +26,7 @@ bool EngagementTimeTracker::IsUserEligibleForTracking() {
 }
 
 std::int64_t EngagementTimeTracker::GetCurrentTimestamp() {
-    using platform::runtime::DateTime;
+    using base::runtime::DateTime;
     ITimerManager* timers = Service<ITimerManager>();
     const DateTime now = timers ? timers->GetCurrentLocalDateTime() : DateTime::Now();
     return static_cast<std::int64_t>((now - DateTime(1970, 1, 1)).TotalSeconds());

@@ -5,7 +5,7 @@
 
 #include "services/records/AGlobalNotificationHolder.h"
 
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 #include <vector>
@@ -21,7 +21,7 @@ public:
     GlobalNotificationHolder& operator=(const GlobalNotificationHolder&) = delete;
     ~GlobalNotificationHolder() override;
 
-    platform::signals::Signal<>& StateUpdated() override { return _stateUpdated; }
+    base::signals::Signal<>& StateUpdated() override { return _stateUpdated; }
     int TotalNotificationsCount() const override;
     int OwnNotificationsCount() const override { return _ownNotificationsCount; }
     void SetOwnNotificationsCount(int value) override;
@@ -38,13 +38,13 @@ public:
     }
 
 private:
-    platform::signals::Signal<>::Callback ChildUpdated() {
-        return platform::signals::Signal<>::Callback::Bind(this, &GlobalNotificationHolder::OnChildUpdated);
+    base::signals::Signal<>::Callback ChildUpdated() {
+        return base::signals::Signal<>::Callback::Bind(this, &GlobalNotificationHolder::OnChildUpdated);
     }
     void OnChildUpdated() { _stateUpdated.Dispatch(); }
 
     std::vector<INotificationHolder*> _dynamicChildHolders;
-    platform::signals::Signal<> _stateUpdated;
+    base::signals::Signal<> _stateUpdated;
     int _ownNotificationsCount = 0;
 };
 

@@ -6,7 +6,7 @@
 #include "services/records/ScheduleSetup.h"
 
 #include "engine/assets/Asset.h"
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 #include <map>
 #include <optional>

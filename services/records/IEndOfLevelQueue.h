@@ -5,13 +5,13 @@
 
 #include "core/services/IService.h"
 
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 namespace quarnis {
 
 class IEndOfLevelQueue : public IService {
 public:
-    using Action = platform::runtime::Delegate<void()>;
+    using Action = base::runtime::Delegate<void()>;
 
     virtual void DoOnEndOfLevel(const Action& action) = 0;
 };

@@ -2,14 +2,14 @@
 // A node of the badge tree: its own count, set by the feature that owns it, and its total with the
 // counts below it. StateUpdated is dispatched on every write of the own count, also an unchanged one.
 
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 namespace quarnis {
 
 class INotificationHolder {
 public:
     virtual ~INotificationHolder() = default;
-    virtual platform::signals::Signal<>& StateUpdated() = 0;
+    virtual base::signals::Signal<>& StateUpdated() = 0;
     virtual int TotalNotificationsCount() const = 0;
     virtual int OwnNotificationsCount() const = 0;
     virtual void SetOwnNotificationsCount(int value) = 0;

@@ -3,7 +3,7 @@
 
 #include "core/data/UDateTime.h"
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 namespace quarnis {
 

@@ -95,7 +95,7 @@ protected:
                           << (run != nullptr ? "a" : "no") << " run service";
             return nullptr;
         }
-        run->LevelLoadCompleted().AddListener(platform::signals::Signal<>::Callback::FromLambda([this] { ++loaded; }));
+        run->LevelLoadCompleted().AddListener(base::signals::Signal<>::Callback::FromLambda([this] { ++loaded; }));
         buttons[0]->Button()->OnClick().Invoke();
         for (int frame = 0; frame < 600 && loaded == 0; ++frame) driver.Step();
         if (loaded != 1) {
@@ -161,7 +161,7 @@ TEST_F(ShippedRunStart, ThePlayerCharactersArrowsArePreloadedAndEndAtTheRoomsWal
         bow->SpawnProjectile(from, engine::Quaternion::Euler(0.0f, 0.0f, angle), bow->Projectile());
     ASSERT_EQ(manager->ActiveProjectileCount(), 3u);
     manager->ProjectileOnHit.AddListener(
-        platform::signals::Signal<AProjectile*, engine::Collider2D*>::Callback::FromLambda(
+        base::signals::Signal<AProjectile*, engine::Collider2D*>::Callback::FromLambda(
             [this](AProjectile*, engine::Collider2D* hit) { hitLayers.push_back(hit->GetSceneObject()->Layer()); }));
     for (int frame = 0; frame < 180 && manager->AnyProjectilesActive(); ++frame) driver.Step();
     EXPECT_EQ(manager->ActiveProjectileCount(), 0u);

@@ -41,7 +41,7 @@ using ShippedWorlds = engine::test::EngineTest;
 
 std::vector<std::string> RoomTypes(const LevelFlowDefinition& flow) {
     std::vector<std::string> types;
-    for (const LevelType& room : flow.flow) types.emplace_back(platform::runtime::EnumName(room.roomType));
+    for (const LevelType& room : flow.flow) types.emplace_back(base::runtime::EnumName(room.roomType));
     return types;
 }
 

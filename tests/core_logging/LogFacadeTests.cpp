@@ -11,7 +11,7 @@
 #include "core/text/HT.h"
 #include "core/text/Log.h"
 #include "engine/core/Log.h"
-#include "platform/runtime/CultureInfo.h"
+#include "base/runtime/CultureInfo.h"
 
 #if !defined(VERBOSE) || !defined(VERBOSE_EXTRA) || !defined(SHOW_WARNING_LOGS) || !defined(SHOW_ERROR_LOGS) ||        \
     !defined(SHOW_EXCEPTION_LOGS)
@@ -38,13 +38,13 @@ std::vector<Entry> Entries(const engine::LogCapture& capture) {
 // Keeps the current culture for one test.
 class CultureScope {
 public:
-    explicit CultureScope(std::string_view name) : _previous(platform::runtime::CultureInfo::Current()) {
-        platform::runtime::CultureInfo::SetCurrent(platform::runtime::CultureInfo::GetCultureInfo(name));
+    explicit CultureScope(std::string_view name) : _previous(base::runtime::CultureInfo::Current()) {
+        base::runtime::CultureInfo::SetCurrent(base::runtime::CultureInfo::GetCultureInfo(name));
     }
-    ~CultureScope() { platform::runtime::CultureInfo::SetCurrent(_previous); }
+    ~CultureScope() { base::runtime::CultureInfo::SetCurrent(_previous); }
 
 private:
-    platform::runtime::CultureInfo _previous;
+    base::runtime::CultureInfo _previous;
 };
 
 struct Caller {};

@@ -7,7 +7,7 @@
 #include "tests/persistence/SaveShapes.h"
 #include "tests/persistence/StorageTest.h"
 
-#include "platform/runtime/Utf8.h"
+#include "base/runtime/Utf8.h"
 
 #include <openssl/evp.h>
 
@@ -134,7 +134,7 @@ TEST_F(ContainerFormat, AFileThatPadsUnderAWrongKeyIsBackedUpAndNeverCountedDecr
         ciphertext.resize(32);
         for (char& c : ciphertext) c = static_cast<char>(random() & 0xFF);
         if (!OpenSslDecrypt(k, ciphertext, plaintext)) continue;
-        if (!platform::runtime::IsWellFormedUtf8(plaintext)) break;
+        if (!base::runtime::IsWellFormedUtf8(plaintext)) break;
     }
     const std::string file = ToBase64(ciphertext);
     WriteBytes("appdata.dat", file);

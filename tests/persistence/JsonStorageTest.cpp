@@ -11,7 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -81,11 +81,11 @@ TEST_F(JsonStorage, EveryMemberShapeRoundTripsThroughTheEncryptedFile) {
         s.gems = 250;
         s.coins = 1LL << 35;
         s.energy = 12.75;
-        s.lastLogin = platform::runtime::DateTime(2024, 3, 5, 14, 7, 9, platform::runtime::DateTimeKind::Utc);
-        s.played = platform::runtime::TimeSpan(1, 2, 3, 4);
+        s.lastLogin = base::runtime::DateTime(2024, 3, 5, 14, 7, 9, base::runtime::DateTimeKind::Utc);
+        s.played = base::runtime::TimeSpan(1, 2, 3, 4);
         s.exact = Vanto::DataStructures::Fixed64(3);
-        s.stamp = platform::runtime::DateTime(2023, 12, 31, 23, 59, 59, platform::runtime::DateTimeKind::Utc);
-        s.span = platform::runtime::TimeSpan(0, 0, 90);
+        s.stamp = base::runtime::DateTime(2023, 12, 31, 23, 59, 59, base::runtime::DateTimeKind::Utc);
+        s.span = base::runtime::TimeSpan(0, 0, 90);
         s.position = engine::Vector3(1.5f, -2, 3);
         s.tint = engine::Color(1, 0.5f, 0.25f, 1);
         s.definition = definition;
@@ -308,7 +308,7 @@ TEST_F(JsonStorage, UtilsReadAndWriteThroughTheSharedSerializer) {
     EXPECT_EQ(JsonFileStorageUtils::PreloadStringValue("{\"a\":{\"name\":\"x\"},\"name\":\"y\"}", "name"), "x");
     EXPECT_EQ(JsonFileStorageUtils::PreloadStringValue("{\"name\":5}", "name"), std::nullopt);
     EXPECT_EQ(JsonFileStorageUtils::PreloadStringValue("{\"a\":[}", "name"), std::nullopt);
-    const platform::runtime::TypeInfo* gemType = platform::runtime::TypeCatalogue::Find<GemReward>();
+    const base::runtime::TypeInfo* gemType = base::runtime::TypeCatalogue::Find<GemReward>();
     ASSERT_NE(gemType, nullptr);
     std::shared_ptr<void> gem = JsonFileStorageUtils::Deserialize("{\"gem\":\"jade\"}", *gemType);
     ASSERT_NE(gem, nullptr);
@@ -323,7 +323,7 @@ TEST_F(JsonStorage, TheMissingMemberWarningModeGivesNothingForAnUnknownMember) {
     EXPECT_EQ(slot.index, 0);
     EXPECT_TRUE(JsonFileStorageUtils::TryDeserialize("{\"index\":1}", slot));
     EXPECT_EQ(slot.index, 1);
-    EXPECT_THROW(JsonFileStorageUtils::TryDeserialize("{\"index\":\"x\"}", slot), platform::json::JsonException);
+    EXPECT_THROW(JsonFileStorageUtils::TryDeserialize("{\"index\":\"x\"}", slot), base::json::JsonException);
     // A storage reads up to the unknown member and says it could not read the whole text.
     Counter storage("counter", "", false);
     EXPECT_FALSE(storage.ExternalLoadData("{\"_count\":3,\"_gone\":1,\"_name\":\"after\"}", true, true));
@@ -331,7 +331,7 @@ TEST_F(JsonStorage, TheMissingMemberWarningModeGivesNothingForAnUnknownMember) {
     EXPECT_EQ(storage.Data()->name, "default");
     // The serializer's own setting is back as it was.
     EXPECT_EQ(AJsonFileStorage::GlobalJsonSerializer().Settings().MissingMembers,
-              platform::json::MissingMemberHandling::Ignore);
+              base::json::MissingMemberHandling::Ignore);
 }
 
 } // namespace

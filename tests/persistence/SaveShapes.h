@@ -18,9 +18,9 @@
 #include "engine/assets/Asset.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-#include "platform/json/JsonTypeRegistration.h"
-#include "platform/runtime/DateTime.h"
-#include "platform/runtime/TimeSpan.h"
+#include "base/json/JsonTypeRegistration.h"
+#include "base/runtime/DateTime.h"
+#include "base/runtime/TimeSpan.h"
 
 #include <cstdint>
 #include <functional>
@@ -126,8 +126,8 @@ public:
     Vanto::DataStructures::UDateTime lastLogin;
     Vanto::DataStructures::UTimeSpan played;
     Vanto::DataStructures::Fixed64 exact;
-    platform::runtime::DateTime stamp;
-    platform::runtime::TimeSpan span;
+    base::runtime::DateTime stamp;
+    base::runtime::TimeSpan span;
     engine::Vector3 position;
     engine::Color tint;
     std::shared_ptr<TestDefinition> definition;
@@ -201,19 +201,19 @@ inline void ShapesSave::WriteDefaults() {
 // Registers the types above with the catalogue, once per program.
 inline bool RegisterSaveShapes() {
     static const bool registered = [] {
-        using platform::runtime::TypeRegistrar;
+        using base::runtime::TypeRegistrar;
         using Vanto::Serialization::JsonTypeNameAttribute;
-        const std::type_index hooks = typeid(platform::json::JsonTypeHooks);
+        const std::type_index hooks = typeid(base::json::JsonTypeHooks);
         TypeRegistrar::Of<TestDefinition, engine::Asset>("Tests.Persistence.TestDefinition", "Tests");
         TypeRegistrar::Of<Reward>("Tests.Persistence.Reward", "Tests")
             .Attribute(JsonTypeNameAttribute::Key, "Rew")
-            .Extension(hooks, &platform::json::JsonTypeHooksFor<Reward>::Table);
+            .Extension(hooks, &base::json::JsonTypeHooksFor<Reward>::Table);
         TypeRegistrar::Of<GemReward, Reward>("Tests.Persistence.GemReward", "Tests")
             .Attribute(JsonTypeNameAttribute::Key, "GemRew")
-            .Extension(hooks, &platform::json::JsonTypeHooksFor<GemReward>::Table);
+            .Extension(hooks, &base::json::JsonTypeHooksFor<GemReward>::Table);
         TypeRegistrar::Of<CoinReward, Reward>("Tests.Persistence.CoinReward", "Tests")
             .Attribute(JsonTypeNameAttribute::Key, "CoinRew")
-            .Extension(hooks, &platform::json::JsonTypeHooksFor<CoinReward>::Table);
+            .Extension(hooks, &base::json::JsonTypeHooksFor<CoinReward>::Table);
         return true;
     }();
     return registered;

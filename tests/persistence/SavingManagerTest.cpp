@@ -9,7 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <gtest/gtest.h>
 
@@ -287,7 +287,7 @@ TEST_P(BootOrder, StoragesDroppedOnBootAndTheForgottenManagerGoTogetherInEitherO
     std::vector<std::unique_ptr<Storage>> storages;
     auto dropStorages = [&storages] { storages.clear(); };
     static const char tag = 0;
-    const auto drop = platform::signals::Signal<>::Callback::FromLambda({&storages, &tag}, dropStorages);
+    const auto drop = base::signals::Signal<>::Callback::FromLambda({&storages, &tag}, dropStorages);
     const bool storagesFirst = GetParam();
     if (storagesFirst) AGame::GameBootingStarted().AddListener(drop);
     storages.push_back(NewStorage("a"));

@@ -1,5 +1,5 @@
 // A program whose two types claim one JSON type name: it must fail as it starts, naming both.
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeCatalogue.h"
 
 namespace clash {
 

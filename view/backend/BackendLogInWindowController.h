@@ -13,7 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 namespace quarnis {
 
@@ -26,8 +26,8 @@ public:
     engine::Ref<engine::Button> submitButton;
     engine::Ref<engine::Button> closeButton;
 
-    platform::signals::Signal<UserLoginData> OnSubmitSignal;
-    platform::signals::Signal<bool> OnCloseSignal;
+    base::signals::Signal<UserLoginData> OnSubmitSignal;
+    base::signals::Signal<bool> OnCloseSignal;
 
     template <class V>
     void Fields(V& v) {

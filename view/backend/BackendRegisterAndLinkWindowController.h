@@ -14,7 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <string>
 
@@ -33,10 +33,10 @@ public:
     engine::Ref<engine::Button> logInButton;
     engine::Ref<engine::Button> notNowButton;
 
-    platform::signals::Signal<bool> OnCloseSignal;
-    platform::signals::Signal<UserLoginData> OnSubmitSignal;
-    platform::signals::Signal<> OnLoginSignal;
-    platform::signals::Signal<> NotNowSignal;
+    base::signals::Signal<bool> OnCloseSignal;
+    base::signals::Signal<UserLoginData> OnSubmitSignal;
+    base::signals::Signal<> OnLoginSignal;
+    base::signals::Signal<> NotNowSignal;
 
     template <class V>
     void Fields(V& v) {

@@ -88,7 +88,7 @@ bool BackendWindows::DisplayErrorWindow(const BackendErrorContext& context, Clos
     return FromTemplate<InternetNeededWindowController>(
         errorWindowTemplate, value, std::move(onClosed), [](InternetNeededWindowController& window, Answer answer) {
             window.TryReconnectSignal.AddListener(
-                platform::signals::Signal<bool>::Callback::FromLambda([answer](bool ok) { (*answer)(ok); }));
+                base::signals::Signal<bool>::Callback::FromLambda([answer](bool ok) { (*answer)(ok); }));
         });
 }
 
@@ -98,7 +98,7 @@ bool BackendWindows::DisplayLogInWindow(Closed onClosed) {
     return FromTemplate<BackendLogInWindowController>(
         logInWindowTemplate, {}, std::move(onClosed), [](BackendLogInWindowController& window, Answer answer) {
             window.OnCloseSignal.AddListener(
-                platform::signals::Signal<bool>::Callback::FromLambda([answer](bool ok) { (*answer)(ok); }));
+                base::signals::Signal<bool>::Callback::FromLambda([answer](bool ok) { (*answer)(ok); }));
         });
 }
 
@@ -109,10 +109,10 @@ bool BackendWindows::DisplayRegisterWindow(Closed onClosed) {
         registerWindowTemplate, {}, std::move(onClosed),
         [](BackendRegisterAndLinkWindowController& window, Answer answer) {
             window.OnCloseSignal.AddListener(
-                platform::signals::Signal<bool>::Callback::FromLambda([answer](bool ok) { (*answer)(ok); }));
+                base::signals::Signal<bool>::Callback::FromLambda([answer](bool ok) { (*answer)(ok); }));
             // The waiting start-up logs in silently on a false answer.
             window.NotNowSignal.AddListener(
-                platform::signals::Signal<>::Callback::FromLambda([answer] { (*answer)(false); }));
+                base::signals::Signal<>::Callback::FromLambda([answer] { (*answer)(false); }));
         });
 }
 

@@ -9,7 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 namespace quarnis {
 
@@ -22,7 +22,7 @@ public:
     engine::Ref<engine::Text> errorLabel;
     engine::Ref<engine::SceneObject> failObject;
 
-    platform::signals::Signal<bool> TryReconnectSignal;
+    base::signals::Signal<bool> TryReconnectSignal;
 
     void PrepareToOpenWindow(const ObjectValue& context) override;
 

@@ -12,7 +12,7 @@
 #include "view/behaviours/ViewBehaviourParentType.h"
 
 #include "engine/assets/InvalidCastException.h"
-#include "platform/runtime/CallbackList.h"
+#include "base/runtime/CallbackList.h"
 
 #include <string_view>
 
@@ -23,7 +23,7 @@ class DelayToken;
 
 class ABaseViewBehaviour : public EventBehaviour {
 public:
-    using DestroyedEvent = platform::runtime::CallbackList<void(ABaseViewBehaviour&)>;
+    using DestroyedEvent = base::runtime::CallbackList<void(ABaseViewBehaviour&)>;
 
     static constexpr std::string_view UNLINK_VIEW_REQUEST_EVENT = "__VIEW_UNLINK__";
 

@@ -13,7 +13,7 @@ namespace quarnis {
 ENGINE_REGISTER_TYPE(BaseParentViewBehaviour, "Vanto.UI.BaseParentViewBehaviour", "Vanto", ABaseViewBehaviour);
 
 namespace {
-using DestroyedHandler = platform::runtime::Delegate<void(ABaseViewBehaviour&)>;
+using DestroyedHandler = base::runtime::Delegate<void(ABaseViewBehaviour&)>;
 
 // Clears a flag on every way out, a throwing hook included.
 struct FlagScope {

@@ -8,7 +8,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/ScriptBehaviour.h"
-#include "platform/runtime/CallbackList.h"
+#include "base/runtime/CallbackList.h"
 
 #include <memory>
 #include <string_view>
@@ -19,7 +19,7 @@ namespace quarnis {
 
 class EventBehaviour : public engine::ScriptBehaviour {
 public:
-    using GameEventList = platform::runtime::CallbackList<void(std::string_view, const ObjectValue&)>;
+    using GameEventList = base::runtime::CallbackList<void(std::string_view, const ObjectValue&)>;
     using ChildList = std::vector<engine::Ref<EventBehaviour>>;
 
     static constexpr std::string_view UNLINK_REQUEST_EVENT = "__UNLINK__";

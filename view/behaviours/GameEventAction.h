@@ -3,12 +3,12 @@
 
 #include "view/behaviours/ObjectValue.h"
 
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 #include <string_view>
 
 namespace quarnis {
 
-using GameEventAction = platform::runtime::Delegate<void(std::string_view eventID, const ObjectValue& param)>;
+using GameEventAction = base::runtime::Delegate<void(std::string_view eventID, const ObjectValue& param)>;
 
 } // namespace quarnis

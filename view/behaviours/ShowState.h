@@ -2,7 +2,7 @@
 // Where a view stands in the show/hide tree. Only Hidden and Shown are ever set; Showing and Hiding
 // are kept for the values designer data may name. A new view is Undefined.
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 namespace quarnis {
 

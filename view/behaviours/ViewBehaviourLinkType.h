@@ -2,7 +2,7 @@
 // How a view joins the show/hide tree: Dynamic looks for its parent when created; Manual never links
 // itself (a parent lists it, or code links it).
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 namespace quarnis {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Which parent a view links to: the nearest parent view (Immediate) or the nearest root (Root).
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 namespace quarnis {
 

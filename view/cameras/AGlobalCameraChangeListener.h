@@ -4,7 +4,7 @@
 // nothing.
 
 #include "engine/core/ScriptBehaviour.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 namespace engine {
 class Camera;
@@ -35,8 +35,8 @@ private:
     void HandleOverrideChanged(GlobalCamera& globalCamera, engine::Camera* previousOverrideCamera) {
         OnOverrideBaseCameraChanged(globalCamera, previousOverrideCamera);
     }
-    platform::runtime::Delegate<void(GlobalCamera&, engine::Camera*)> ChangeHandler() {
-        return platform::runtime::Delegate<void(GlobalCamera&, engine::Camera*)>::Bind(
+    base::runtime::Delegate<void(GlobalCamera&, engine::Camera*)> ChangeHandler() {
+        return base::runtime::Delegate<void(GlobalCamera&, engine::Camera*)>::Bind(
             this, &AGlobalCameraChangeListener::HandleOverrideChanged);
     }
 };

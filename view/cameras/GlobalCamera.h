@@ -7,14 +7,14 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
-#include "platform/runtime/CallbackList.h"
+#include "base/runtime/CallbackList.h"
 
 namespace quarnis {
 
 class GlobalCamera : public AServiceManager<GlobalCamera> {
 public:
     // (this global camera, the override camera before the change; null when there was none).
-    using OverrideChangedEvent = platform::runtime::CallbackList<void(GlobalCamera&, engine::Camera*)>;
+    using OverrideChangedEvent = base::runtime::CallbackList<void(GlobalCamera&, engine::Camera*)>;
 
     engine::Ref<engine::Camera> DefaultBaseCamera;
 

@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/ScriptBehaviour.h"
 #include "engine/ui/Canvas.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 namespace quarnis {
 
@@ -30,8 +30,8 @@ private:
     void Subscribe();
     void Apply(GlobalCamera* globalCamera);
     void OnOverrideChanged(GlobalCamera& globalCamera, engine::Camera* previousOverrideCamera);
-    platform::runtime::Delegate<void(GlobalCamera&, engine::Camera*)> ChangeHandler() {
-        return platform::runtime::Delegate<void(GlobalCamera&, engine::Camera*)>::Bind(
+    base::runtime::Delegate<void(GlobalCamera&, engine::Camera*)> ChangeHandler() {
+        return base::runtime::Delegate<void(GlobalCamera&, engine::Camera*)>::Bind(
             this, &GlobalCameraLinkToCanvas::OnOverrideChanged);
     }
 

@@ -6,13 +6,13 @@ namespace quarnis {
 
 PLATFORM_REGISTER_TYPE(AQueueableTask, "Quarnis.AQueueableTask", "Quarnis");
 
-platform::signals::Signal<>& AQueueableTask::TaskFinished() {
-    if (!_taskFinished) _taskFinished = std::make_unique<platform::signals::Signal<>>();
+base::signals::Signal<>& AQueueableTask::TaskFinished() {
+    if (!_taskFinished) _taskFinished = std::make_unique<base::signals::Signal<>>();
     return *_taskFinished;
 }
 
-platform::signals::Signal<>& AQueueableTask::InterruptQueueSignal() {
-    if (!_interruptQueueSignal) _interruptQueueSignal = std::make_unique<platform::signals::Signal<>>();
+base::signals::Signal<>& AQueueableTask::InterruptQueueSignal() {
+    if (!_interruptQueueSignal) _interruptQueueSignal = std::make_unique<base::signals::Signal<>>();
     return *_interruptQueueSignal;
 }
 

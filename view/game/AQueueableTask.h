@@ -2,7 +2,7 @@
 // One task of a popup queue. Lower priorities run first. A task says it is done with TaskFinished, or
 // stops the whole queue with InterruptQueueSignal; both signals are made on first use.
 
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 
@@ -19,8 +19,8 @@ public:
     int Priority() const { return priority; }
     void SetPriority(int value) { priority = value; }
 
-    platform::signals::Signal<>& TaskFinished();
-    platform::signals::Signal<>& InterruptQueueSignal();
+    base::signals::Signal<>& TaskFinished();
+    base::signals::Signal<>& InterruptQueueSignal();
 
     virtual void Execute() = 0;
 
@@ -33,8 +33,8 @@ protected:
     int priority = 0;
 
 private:
-    std::unique_ptr<platform::signals::Signal<>> _taskFinished;
-    std::unique_ptr<platform::signals::Signal<>> _interruptQueueSignal;
+    std::unique_ptr<base::signals::Signal<>> _taskFinished;
+    std::unique_ptr<base::signals::Signal<>> _interruptQueueSignal;
 };
 
 } // namespace quarnis

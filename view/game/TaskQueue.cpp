@@ -4,7 +4,7 @@
 
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/Log.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 #include <algorithm>
 #include <exception>
@@ -16,7 +16,7 @@ ENGINE_REGISTER_TYPE(TaskQueue, "Quarnis.TaskQueue", "Quarnis", engine::Asset);
 
 namespace {
 
-using Callback = platform::signals::Signal<>::Callback;
+using Callback = base::signals::Signal<>::Callback;
 
 // Tells the queue's once-task removal apart from its other listeners.
 constexpr char kRemoveOnceTaskTag = 0;
@@ -42,7 +42,7 @@ void TaskQueue::AddOnceTask(const TaskPtr& task) {
     AddTask(task);
     std::weak_ptr<AQueueableTask> weak = task;
     // Bound to the queue's life: a queue destroyed first is never called.
-    const platform::runtime::DelegateIdentity identity(static_cast<const TaskQueue*>(this), &kRemoveOnceTaskTag);
+    const base::runtime::DelegateIdentity identity(static_cast<const TaskQueue*>(this), &kRemoveOnceTaskTag);
     task->TaskFinished().AddOnce(Callback::FromLambda(identity, [this, weak] {
         if (auto finished = weak.lock()) RemoveTask(finished);
     }));

@@ -7,7 +7,7 @@
 #include "view/game/AQueueableTask.h"
 
 #include "engine/assets/Asset.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <cstddef>
 #include <memory>
@@ -33,7 +33,7 @@ public:
     // False while executing; otherwise starts an execution (one with no tasks ends at once).
     bool TryStartExecution();
     bool IsExecuting() const { return _executing; }
-    platform::signals::Signal<>& ExecutingFinished() { return _executingFinished; }
+    base::signals::Signal<>& ExecutingFinished() { return _executingFinished; }
 
     const std::vector<TaskPtr>& Tasks() const { return tasks; }
 
@@ -54,7 +54,7 @@ private:
     std::size_t _nextTaskIndex = 0;
     TaskPtr _currentTask;
     bool _executing = false;
-    platform::signals::Signal<> _executingFinished;
+    base::signals::Signal<> _executingFinished;
 };
 
 } // namespace quarnis

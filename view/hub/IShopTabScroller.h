@@ -3,13 +3,13 @@
 
 #include "view/hub/ShopTab.h"
 
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 namespace quarnis {
 
 class IShopTabScroller {
 public:
-    using Action = platform::runtime::Delegate<void()>;
+    using Action = base::runtime::Delegate<void()>;
 
     virtual ~IShopTabScroller() = default;
     // Scrolls (or jumps, when immediate) to the tab; onCompleted (may be empty) runs when the scroll ends.

@@ -95,7 +95,7 @@ engine::Routine WindowExtensions::LoadingSteps() {
         AGame::ServiceCallback<ScreenManager>::Bind(this, &WindowExtensions::ListenToScreens));
     if (DynamicCurrencyOverlay* overlay = DynamicOverlay()) {
         overlay->OnChunksAnimationStateEvent.AddListener(
-            platform::signals::Signal<>::Callback::Bind(this, &WindowExtensions::OnChunksAnimationState));
+            base::signals::Signal<>::Callback::Bind(this, &WindowExtensions::OnChunksAnimationState));
         _listenedOverlay = overlay;
     }
     TryUnlockViews();
@@ -110,7 +110,7 @@ void WindowExtensions::OnDestroy() {
     StopListeningToScreens();
     if (DynamicCurrencyOverlay* overlay = _listenedOverlay.Get())
         overlay->OnChunksAnimationStateEvent.RemoveListener(
-            platform::signals::Signal<>::Callback::Bind(this, &WindowExtensions::OnChunksAnimationState));
+            base::signals::Signal<>::Callback::Bind(this, &WindowExtensions::OnChunksAnimationState));
 }
 
 // Fly-ins and the claim shine.
@@ -189,7 +189,7 @@ void WindowExtensions::AddAnimationPromise(const std::shared_ptr<MultiCurrencyCh
     ++_currentAddedAnimations;
     PlayShine(true);
     promise->Then(MultiCurrencyChunksManager::ItemsPromise::Callback::FromLambda(
-        platform::runtime::DelegateIdentity(this, promise.get()), [this] { OnAddedAnimationSettled(); }));
+        base::runtime::DelegateIdentity(this, promise.get()), [this] { OnAddedAnimationSettled(); }));
 }
 
 void WindowExtensions::OnAddedAnimationSettled() {

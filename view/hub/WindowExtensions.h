@@ -32,8 +32,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/routines/Routine.h"
-#include "platform/signals/Promise.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Promise.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 #include <string>
@@ -75,12 +75,12 @@ public:
     engine::SceneObject* CommunicationOverlay() const { return communicationOverlay.Get(); }
 
     // Dispatched by the play screen when it is shown.
-    platform::signals::Signal<> PlayViewFocused;
-    platform::signals::Signal<> ScrollEquipToTop;
+    base::signals::Signal<> PlayViewFocused;
+    base::signals::Signal<> ScrollEquipToTop;
     // Dispatched by the currency exchange button once its claim window answered yes.
-    platform::signals::Signal<CurrencyDefinitionPtr> NotEnoughCurrencyHandler;
+    base::signals::Signal<CurrencyDefinitionPtr> NotEnoughCurrencyHandler;
     // Heard by the equipment display: scroll its grid to the item.
-    platform::signals::Signal<std::shared_ptr<InventorySystem::ItemInstance>> ScrollEquipToItemSignal;
+    base::signals::Signal<std::shared_ptr<InventorySystem::ItemInstance>> ScrollEquipToItemSignal;
 
     // Hand the list (none clears it) to the overlay; nothing without an overlay.
     void SetRequiredCurrencies(const Currencies* currencies);

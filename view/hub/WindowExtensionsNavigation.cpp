@@ -13,7 +13,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
@@ -25,8 +25,8 @@ constexpr float kSlideDuration = 0.5f;
 constexpr float kSlideInFromY = -800.0f;
 constexpr float kSlideOutToY = -1200.0f;
 
-using NewScreenShown = platform::runtime::Delegate<void(ScreenDetail*)>;
-using ScreenChanged = platform::runtime::Delegate<void(const std::string&)>;
+using NewScreenShown = base::runtime::Delegate<void(ScreenDetail*)>;
+using ScreenChanged = base::runtime::Delegate<void(const std::string&)>;
 
 void Lock(INavigationBar& bar, ScreenID screen, bool locked) {
     if (INavigationButton* button = bar.GetRecordForScreen(screen)) button->SetButtonLockedOverlayActive(locked);

@@ -7,8 +7,8 @@
 #include "view/sequencer/TweenSequenceAction.h"
 
 #include "engine/core/ScriptBehaviour.h"
-#include "platform/runtime/Delegate.h"
-#include "platform/signals/Signal.h"
+#include "base/runtime/Delegate.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 #include <string>
@@ -20,7 +20,7 @@ class InGameNotificationView;
 
 class AInGameNotificationController : public engine::ScriptBehaviour {
 public:
-    using CompleteSignal = platform::signals::Signal<AInGameNotificationController&>;
+    using CompleteSignal = base::signals::Signal<AInGameNotificationController&>;
 
     CompleteSignal& OnComplete() { return _onComplete; }
 
@@ -40,8 +40,8 @@ public:
 protected:
     AInGameNotificationController() = default;
 
-    platform::runtime::Delegate<void(ISequenceAction&)> SequenceCompleteHandler() {
-        return platform::runtime::Delegate<void(ISequenceAction&)>::Bind(
+    base::runtime::Delegate<void(ISequenceAction&)> SequenceCompleteHandler() {
+        return base::runtime::Delegate<void(ISequenceAction&)>::Bind(
             this, &AInGameNotificationController::OnSequenceComplete);
     }
 

@@ -10,12 +10,12 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 
-#include "platform/runtime/CallbackList.h"
+#include "base/runtime/CallbackList.h"
 
 namespace quarnis {
 
 class AProgressBarController;
-using ProgressBarCallback = platform::runtime::CallbackList<void(AProgressBarController&)>;
+using ProgressBarCallback = base::runtime::CallbackList<void(AProgressBarController&)>;
 
 class AProgressBarController : public engine::ScriptBehaviour {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // Which way a bar's fill grows.
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 namespace quarnis {
 

@@ -19,7 +19,7 @@ void DeltaProgressBarColorController::Awake() {
         return;
     }
     _progressBarController = bar;
-    bar->OnChangeEvent.Add(platform::runtime::Delegate<void(AProgressBarController&)>::Bind(
+    bar->OnChangeEvent.Add(base::runtime::Delegate<void(AProgressBarController&)>::Bind(
         this, &DeltaProgressBarColorController::OnChange));
     OnChange(*bar);
 }

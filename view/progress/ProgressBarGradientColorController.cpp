@@ -21,7 +21,7 @@ void ProgressBarGradientColorController::Awake() {
         return;
     }
     _progressBarController = bar;
-    bar->OnChangeEvent.Add(platform::runtime::Delegate<void(AProgressBarController&)>::Bind(
+    bar->OnChangeEvent.Add(base::runtime::Delegate<void(AProgressBarController&)>::Bind(
         this, &ProgressBarGradientColorController::OnChange));
     OnChange(*bar);
 }

@@ -6,7 +6,7 @@
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/math/Mathf.h"
 
-#include "platform/runtime/NumberFormat.h"
+#include "base/runtime/NumberFormat.h"
 #include "platform/tween/Tweens.h"
 
 #include <cmath>
@@ -16,7 +16,7 @@ namespace quarnis {
 ENGINE_REGISTER_TYPE(ProgressBarPercentageDisplay, "Vanto.UI.ProgressBarPercentageDisplay", "Vanto", AViewBehaviour);
 
 namespace {
-using ChangeDelegate = platform::runtime::Delegate<void(AProgressBarController&)>;
+using ChangeDelegate = base::runtime::Delegate<void(AProgressBarController&)>;
 }
 
 void ProgressBarPercentageDisplay::OnShowView(BaseParentViewBehaviour* /*parentView*/) {
@@ -38,7 +38,7 @@ void ProgressBarPercentageDisplay::DisplayPercentage(float valueBetweenZeroOne) 
 }
 
 std::string ProgressBarPercentageDisplay::GetPercentageString(float valueBetweenZeroOne) {
-    return platform::runtime::FormatComposite("{0:0}%", valueBetweenZeroOne * 100.0f);
+    return base::runtime::FormatComposite("{0:0}%", valueBetweenZeroOne * 100.0f);
 }
 
 void ProgressBarPercentageDisplay::OnProgressChanged(AProgressBarController& bar) {

@@ -56,8 +56,8 @@ engine::Routine AScreenChangeController::LoadNewScreen(OnComplete onComplete) {
     if (onComplete) onComplete();
 }
 
-std::shared_ptr<platform::signals::Promise<>> AScreenChangeController::WhenLoadNewScreen() {
-    auto promise = std::make_shared<platform::signals::Promise<>>();
+std::shared_ptr<base::signals::Promise<>> AScreenChangeController::WhenLoadNewScreen() {
+    auto promise = std::make_shared<base::signals::Promise<>>();
     const OnComplete resolve = [promise] { promise->Dispatch(); };
     _screenManager.StartRoutine(LoadNewScreen(resolve));
     return promise;

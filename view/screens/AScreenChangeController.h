@@ -7,7 +7,7 @@
 #include "view/screens/ScreenParams.h"
 
 #include "engine/routines/Routine.h"
-#include "platform/signals/Promise.h"
+#include "base/signals/Promise.h"
 
 #include <functional>
 #include <memory>
@@ -40,7 +40,7 @@ public:
     void NotifyActiveScreenOfClosing();
     engine::Routine LoadNewScreen(OnComplete onComplete);
     // LoadNewScreen on the service, engine-run; resolved when it completes.
-    std::shared_ptr<platform::signals::Promise<>> WhenLoadNewScreen();
+    std::shared_ptr<base::signals::Promise<>> WhenLoadNewScreen();
     void UnloadOldScreen();
     engine::Routine UnloadOldScreenWait();
     std::shared_ptr<ScreenDetail::DetailPromise> WhenUnloadOldScreen();

@@ -7,14 +7,14 @@
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 namespace quarnis {
 
 ENGINE_REGISTER_TYPE(ChangeScreenButton, "Vanto.Screens.ChangeScreenButton", "Vanto", engine::ScriptBehaviour);
 
 namespace {
-using ClickHandler = platform::runtime::Delegate<void()>;
+using ClickHandler = base::runtime::Delegate<void()>;
 }
 
 engine::Button* ChangeScreenButton::Button() {

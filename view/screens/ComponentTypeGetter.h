@@ -5,8 +5,8 @@
 #include "core/extensions/SceneExtensionMethods.h"
 
 #include "engine/scenes/Scene.h"
-#include "platform/runtime/CallbackList.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/CallbackList.h"
+#include "base/runtime/Delegate.h"
 
 namespace quarnis {
 
@@ -20,16 +20,16 @@ public:
 template <class T>
 class ComponentTypeGetterOf final : public ComponentTypeGetter {
 public:
-    using AvailableCallback = platform::runtime::Delegate<void(T*)>;
-    using NotFoundCallback = platform::runtime::Delegate<void()>;
+    using AvailableCallback = base::runtime::Delegate<void(T*)>;
+    using NotFoundCallback = base::runtime::Delegate<void()>;
 
     ComponentTypeGetterOf(const AvailableCallback& onAvailableCallback, const NotFoundCallback& onNotFoundCallback) {
         if (onAvailableCallback) OnAvailableEvent.Add(onAvailableCallback);
         if (onNotFoundCallback) OnNotFoundEvent.Add(onNotFoundCallback);
     }
 
-    platform::runtime::CallbackList<void(T*)> OnAvailableEvent;
-    platform::runtime::CallbackList<void()> OnNotFoundEvent;
+    base::runtime::CallbackList<void(T*)> OnAvailableEvent;
+    base::runtime::CallbackList<void()> OnNotFoundEvent;
 
     void Invoke(engine::Scene scene) override {
         T* component = nullptr;

@@ -27,7 +27,7 @@ bool Done(const std::shared_ptr<engine::SceneOperation>& operation) { return !op
 
 ScreenDetail::ScreenDetail(std::string screenName, ScreenPreloadType preloadSetting)
     : ScreenName(std::move(screenName)), PreloadSetting(preloadSetting),
-      _onScreenLoadResultSignal(std::make_unique<platform::signals::Signal<ScreenDetail*>>()) {}
+      _onScreenLoadResultSignal(std::make_unique<base::signals::Signal<ScreenDetail*>>()) {}
 
 ScreenDetail::ScreenDetail(std::string screenName, ScreenPreloadType preloadSetting,
                            engine::ThreadPriority loadThreadPriority)
@@ -53,9 +53,9 @@ float ScreenDetail::UnloadProgress() const {
 
 BaseScreenController* ScreenDetail::ScreenController() const { return _screenController.Get(); }
 
-platform::signals::Signal<ScreenDetail*>& ScreenDetail::OnScreenLoadResultSignal() {
+base::signals::Signal<ScreenDetail*>& ScreenDetail::OnScreenLoadResultSignal() {
     if (!_onScreenLoadResultSignal)
-        _onScreenLoadResultSignal = std::make_unique<platform::signals::Signal<ScreenDetail*>>();
+        _onScreenLoadResultSignal = std::make_unique<base::signals::Signal<ScreenDetail*>>();
     return *_onScreenLoadResultSignal;
 }
 

@@ -15,8 +15,8 @@
 #include "engine/routines/RoutineHandle.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneOperation.h"
-#include "platform/signals/Promise.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Promise.h"
+#include "base/signals/Signal.h"
 
 #include <functional>
 #include <memory>
@@ -42,7 +42,7 @@ public:
         LoadThenWaitForUnloadAsync = 3
     };
     using Callback = std::function<void(ScreenDetail*)>;
-    using DetailPromise = platform::signals::Promise<ScreenDetail*>;
+    using DetailPromise = base::signals::Promise<ScreenDetail*>;
 
     static constexpr const char* ScreenControllerName = "ScreenController";
     static constexpr int kMaxLoadAttempts = 3;
@@ -64,7 +64,7 @@ public:
     float LoadOperationProgress() const;
     float UnloadProgress() const;
     BaseScreenController* ScreenController() const;
-    platform::signals::Signal<ScreenDetail*>& OnScreenLoadResultSignal();
+    base::signals::Signal<ScreenDetail*>& OnScreenLoadResultSignal();
 
     // True when loaded; otherwise starts the load routine unless a load is under way, and returns false.
     bool LoadScreen(ScreenManager& screenManager, bool hideLoadedScreen);
@@ -110,7 +110,7 @@ private:
     std::vector<engine::Ref<engine::SceneObject>> _rootSceneObjects;
     engine::Ref<BaseScreenController> _screenController;
     engine::RoutineHandle _loadingRoutine;
-    std::unique_ptr<platform::signals::Signal<ScreenDetail*>> _onScreenLoadResultSignal;
+    std::unique_ptr<base::signals::Signal<ScreenDetail*>> _onScreenLoadResultSignal;
     float _sceneSetupProgress = 0.0f;
     Attempt _lastAttempt = Attempt::Refused;
 };

@@ -17,7 +17,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 #include <exception>
 
@@ -27,9 +27,9 @@ ENGINE_REGISTER_TYPE(ScreenManager, "Vanto.Screens.ScreenManager", "Vanto", engi
 
 namespace {
 
-using WindowEventHandler = platform::runtime::Delegate<void(WindowEventType, std::shared_ptr<WindowDetail>)>;
-using OcclusionHandler = platform::runtime::Delegate<void(bool)>;
-using WindowManagerHandler = platform::runtime::Delegate<void(WindowManager*)>;
+using WindowEventHandler = base::runtime::Delegate<void(WindowEventType, std::shared_ptr<WindowDetail>)>;
+using OcclusionHandler = base::runtime::Delegate<void(bool)>;
+using WindowManagerHandler = base::runtime::Delegate<void(WindowManager*)>;
 
 template <class S>
 S& Lazy(std::unique_ptr<S>& signal) {
@@ -328,20 +328,20 @@ void ScreenManager::DispatchScreenStartChangingSignal(const ScreenChangingData& 
 void ScreenManager::DispatchNewScreenShownSignal(ScreenDetail* detail) { OnNewScreenShownSignal().Dispatch(detail); }
 void ScreenManager::DispatchOldScreenHiddenSignal(ScreenDetail* detail) { OnOldScreenHiddenSignal().Dispatch(detail); }
 
-platform::signals::Signal<>& ScreenManager::OnScreenWillChangeSignal() { return Lazy(_onScreenWillChangeSignal); }
-platform::signals::Signal<const ScreenChangingData&>& ScreenManager::OnScreenStartChangingSignal() {
+base::signals::Signal<>& ScreenManager::OnScreenWillChangeSignal() { return Lazy(_onScreenWillChangeSignal); }
+base::signals::Signal<const ScreenChangingData&>& ScreenManager::OnScreenStartChangingSignal() {
     return Lazy(_onScreenStartChangingSignal);
 }
-platform::signals::Signal<ScreenDetail*>& ScreenManager::OnNewScreenShownSignal() {
+base::signals::Signal<ScreenDetail*>& ScreenManager::OnNewScreenShownSignal() {
     return Lazy(_onNewScreenShownSignal);
 }
-platform::signals::Signal<ScreenDetail*>& ScreenManager::OnOldScreenHiddenSignal() {
+base::signals::Signal<ScreenDetail*>& ScreenManager::OnOldScreenHiddenSignal() {
     return Lazy(_onOldScreenHiddenSignal);
 }
-platform::signals::Signal<const std::string&>& ScreenManager::OnScreenChangedSignal() {
+base::signals::Signal<const std::string&>& ScreenManager::OnScreenChangedSignal() {
     return Lazy(_onScreenChangedSignal);
 }
-platform::signals::Signal<>& ScreenManager::OnPreloadCompleteSignal() { return Lazy(_onPreloadCompleteSignal); }
+base::signals::Signal<>& ScreenManager::OnPreloadCompleteSignal() { return Lazy(_onPreloadCompleteSignal); }
 
 // ---- Tear-down ----
 

@@ -24,7 +24,7 @@
 #include "engine/assets/AsyncOperation.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <functional>
 #include <memory>
@@ -102,12 +102,12 @@ public:
     void DispatchOldScreenHiddenSignal(ScreenDetail* detail);
 
     // Each created on first read.
-    platform::signals::Signal<>& OnScreenWillChangeSignal();
-    platform::signals::Signal<const ScreenChangingData&>& OnScreenStartChangingSignal();
-    platform::signals::Signal<ScreenDetail*>& OnNewScreenShownSignal();
-    platform::signals::Signal<ScreenDetail*>& OnOldScreenHiddenSignal();
-    platform::signals::Signal<const std::string&>& OnScreenChangedSignal();
-    platform::signals::Signal<>& OnPreloadCompleteSignal();
+    base::signals::Signal<>& OnScreenWillChangeSignal();
+    base::signals::Signal<const ScreenChangingData&>& OnScreenStartChangingSignal();
+    base::signals::Signal<ScreenDetail*>& OnNewScreenShownSignal();
+    base::signals::Signal<ScreenDetail*>& OnOldScreenHiddenSignal();
+    base::signals::Signal<const std::string&>& OnScreenChangedSignal();
+    base::signals::Signal<>& OnPreloadCompleteSignal();
 
     template <class V>
     void Fields(V& v) {
@@ -148,12 +148,12 @@ private:
     int _unloadTasksToComplete = 0;
     Completion _unloadTasksCallback;
 
-    std::unique_ptr<platform::signals::Signal<>> _onScreenWillChangeSignal;
-    std::unique_ptr<platform::signals::Signal<const ScreenChangingData&>> _onScreenStartChangingSignal;
-    std::unique_ptr<platform::signals::Signal<ScreenDetail*>> _onNewScreenShownSignal;
-    std::unique_ptr<platform::signals::Signal<ScreenDetail*>> _onOldScreenHiddenSignal;
-    std::unique_ptr<platform::signals::Signal<const std::string&>> _onScreenChangedSignal;
-    std::unique_ptr<platform::signals::Signal<>> _onPreloadCompleteSignal;
+    std::unique_ptr<base::signals::Signal<>> _onScreenWillChangeSignal;
+    std::unique_ptr<base::signals::Signal<const ScreenChangingData&>> _onScreenStartChangingSignal;
+    std::unique_ptr<base::signals::Signal<ScreenDetail*>> _onNewScreenShownSignal;
+    std::unique_ptr<base::signals::Signal<ScreenDetail*>> _onOldScreenHiddenSignal;
+    std::unique_ptr<base::signals::Signal<const std::string&>> _onScreenChangedSignal;
+    std::unique_ptr<base::signals::Signal<>> _onPreloadCompleteSignal;
 };
 
 } // namespace quarnis

@@ -2,7 +2,7 @@
 // What an active screen does while a window occludes it: NoAction only records it, Hide hides the
 // screen's tree until it is no longer occluded.
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 namespace quarnis {
 

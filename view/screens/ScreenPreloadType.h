@@ -2,7 +2,7 @@
 // Whether a screen stays loaded after it is left: UnloadOnExit never, Preload (loaded by the screen
 // service's preload) and StoreOnFirstLoad (loaded when first shown) while preloading is allowed.
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 namespace quarnis {
 

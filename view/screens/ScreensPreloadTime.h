@@ -1,7 +1,7 @@
 #pragma once
 // When the screen service preloads the screens that stay loaded (the values 1 and 2 are not used).
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 namespace quarnis {
 

@@ -2,14 +2,14 @@
 // A unit of timed work advanced by its container once per frame: it waits out a delay, plays, may be
 // paused, completes and is finally disposed.
 
-#include "platform/runtime/CallbackList.h"
+#include "base/runtime/CallbackList.h"
 
 #include <string>
 
 namespace quarnis {
 
 class ISequenceAction;
-using SequenceCallback = platform::runtime::CallbackList<void(ISequenceAction&)>;
+using SequenceCallback = base::runtime::CallbackList<void(ISequenceAction&)>;
 
 class ISequenceAction {
 public:

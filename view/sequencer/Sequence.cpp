@@ -7,7 +7,7 @@
 namespace quarnis {
 
 namespace {
-using Delegate = platform::runtime::Delegate<void(ISequenceAction&)>;
+using Delegate = base::runtime::Delegate<void(ISequenceAction&)>;
 using TrackList = TempList<std::shared_ptr<Sequence>>;
 using ActionList = TempList<SequenceActionPtr>;
 } // namespace

@@ -3,7 +3,7 @@
 // component is created; CurrentState is the last id asked for, also when it matched nothing.
 
 #include "engine/core/ScriptBehaviour.h"
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 #include <string>
 
@@ -18,9 +18,9 @@ public:
     // True when a state of that id exists and was applied; the base only stores the id.
     virtual bool ApplyState(const std::string& stateID);
     // The enumeration value's name is the id.
-    template <platform::runtime::ReflectedEnum E>
+    template <base::runtime::ReflectedEnum E>
     bool ApplyState(E stateID) {
-        return ApplyState(std::string(platform::runtime::EnumName(stateID)));
+        return ApplyState(std::string(base::runtime::EnumName(stateID)));
     }
 
     template <class V>

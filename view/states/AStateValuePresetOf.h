@@ -4,7 +4,7 @@
 // both forms, the value type defaulting to none.
 
 #include "engine/core/Object.h"
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeCatalogue.h"
 #include "view/states/AStateValuePreset.h"
 
 #include <typeindex>
@@ -24,7 +24,7 @@ public:
     }
     bool IsValidFor(const engine::Object* target) const override { return dynamic_cast<const T*>(target) != nullptr; }
     bool IsValidForType(std::type_index targetType) const override {
-        return platform::runtime::TypeCatalogue::IsAssignableFrom(typeid(T), targetType);
+        return base::runtime::TypeCatalogue::IsAssignableFrom(typeid(T), targetType);
     }
     // Does nothing for an empty target.
     virtual void ApplyTo(T* target) = 0;

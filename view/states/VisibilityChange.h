@@ -1,7 +1,7 @@
 #pragma once
 // What a Togglable does to its target's visibility on a state.
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 namespace quarnis {
 

@@ -19,8 +19,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/routines/Waits.h"
-#include "platform/runtime/Delegate.h"
-#include "platform/signals/Signal.h"
+#include "base/runtime/Delegate.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 #include <stdexcept>
@@ -34,8 +34,8 @@ class ATutorialControllerOf : public ATutorialController {
 public:
     using StepList = ATutorialStepListOf<TTutorialStep>;
 
-    platform::signals::Signal<TTutorialStep*, int> SignalOnStepEntered;
-    platform::signals::Signal<TTutorialStep*, int> SignalOnWillExitStep;
+    base::signals::Signal<TTutorialStep*, int> SignalOnStepEntered;
+    base::signals::Signal<TTutorialStep*, int> SignalOnWillExitStep;
 
     int CurrentStepIndex() const { return _currentStepIndex; }
     bool IsCurrentStepFinished() const { return _isCurrentStepFinished; }
@@ -61,7 +61,7 @@ public:
         if (ButtonHelper) ButtonHelper->GetSceneObject()->SetActive(false);
         if (engine::Button* tap = TapToContinueButton.Get()) {
             tap->OnClick().AddListener(
-                platform::runtime::Delegate<void()>::Bind(this, &ATutorialControllerOf::ContinueClicked));
+                base::runtime::Delegate<void()>::Bind(this, &ATutorialControllerOf::ContinueClicked));
             HideTapToContinue(true);
         }
         _currentStepIndex = 0;
@@ -238,11 +238,11 @@ protected:
 private:
     void ContinueClicked() { OnContinueClicked(); }
 
-    platform::runtime::Delegate<void()> ButtonHelperClickedDelegate() {
-        return platform::runtime::Delegate<void()>::Bind(this, &ATutorialControllerOf::OnButtonHelperClicked);
+    base::runtime::Delegate<void()> ButtonHelperClickedDelegate() {
+        return base::runtime::Delegate<void()>::Bind(this, &ATutorialControllerOf::OnButtonHelperClicked);
     }
-    platform::runtime::Delegate<void()> FinishStepDelegate() {
-        return platform::runtime::Delegate<void()>::Bind(this, &ATutorialControllerOf::FinishStepFromWait);
+    base::runtime::Delegate<void()> FinishStepDelegate() {
+        return base::runtime::Delegate<void()>::Bind(this, &ATutorialControllerOf::FinishStepFromWait);
     }
     void FinishStepFromWait() { FinishStep(); }
 

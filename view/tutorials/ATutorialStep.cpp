@@ -3,7 +3,7 @@
 #include "view/tutorials/ATutorialStepList.h"
 
 #include "engine/assets/DescribedTypeOf.h"
-#include "platform/runtime/NumberFormat.h"
+#include "base/runtime/NumberFormat.h"
 
 #include <algorithm>
 #include <cctype>
@@ -39,7 +39,7 @@ std::optional<std::string> ATutorialStep::GetTaskSummary() const {
     case TutorialStepType::Drag: return "Drag from " + NameOf(DragFrom) + " to " + NameOf(DragTo);
     case TutorialStepType::WaitUntil: return WaitUntil ? WaitUntil->ToString() : std::string("Wait until NULL");
     case TutorialStepType::WaitForSeconds:
-        return platform::runtime::FormatComposite("Wait for {0:0.00}s", SecondsToWait);
+        return base::runtime::FormatComposite("Wait for {0:0.00}s", SecondsToWait);
     default: return std::nullopt;
     }
 }

@@ -2,7 +2,7 @@
 // Something a tutorial step waits for. A registration calls back once, when the awaited thing happens;
 // then the wait stops listening and forgets the callback. Cancel stops listening without a call.
 
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 #include <string>
 
@@ -10,7 +10,7 @@ namespace quarnis {
 
 class ATutorialWaitUntil {
 public:
-    using Callback = platform::runtime::Delegate<void()>;
+    using Callback = base::runtime::Delegate<void()>;
 
     virtual ~ATutorialWaitUntil() = default;
 

@@ -9,7 +9,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/templates/Template.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 
@@ -24,8 +24,8 @@ public:
     bool TryStartTutorialIfReady(const std::shared_ptr<ATutorialStepList>& stepList,
                                  const FinishedCallback& onFinishedCallback) override;
     bool IsTutorialActive() const override { return _tutorialInstance.IsAlive(); }
-    platform::signals::Signal<>& TutorialInitialized() override { return _tutorialInitialized; }
-    platform::signals::Signal<>& TutorialDeactivated() override { return _tutorialDeactivated; }
+    base::signals::Signal<>& TutorialInitialized() override { return _tutorialInitialized; }
+    base::signals::Signal<>& TutorialDeactivated() override { return _tutorialDeactivated; }
 
     template <class V>
     void Fields(V& v) {
@@ -37,8 +37,8 @@ protected:
 
 private:
     engine::Ref<ATutorialController> _tutorialInstance;
-    platform::signals::Signal<> _tutorialInitialized;
-    platform::signals::Signal<> _tutorialDeactivated;
+    base::signals::Signal<> _tutorialInitialized;
+    base::signals::Signal<> _tutorialDeactivated;
 };
 
 } // namespace quarnis

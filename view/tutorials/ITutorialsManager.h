@@ -4,8 +4,8 @@
 
 #include "core/services/IService.h"
 
-#include "platform/runtime/Delegate.h"
-#include "platform/signals/Signal.h"
+#include "base/runtime/Delegate.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 
@@ -16,7 +16,7 @@ class TutorialFlag;
 
 class ITutorialsManager : public IService {
 public:
-    using FinishedCallback = platform::runtime::Delegate<void()>;
+    using FinishedCallback = base::runtime::Delegate<void()>;
 
     // False, and nothing happens, without a list, when it is not ready or while a tutorial runs.
     virtual bool TryStartTutorialIfReady(const std::shared_ptr<ATutorialStepList>& stepList,
@@ -24,8 +24,8 @@ public:
     virtual bool IsTutorialFlagCompleted(const TutorialFlag& flag) = 0;
     virtual void SetTutorialFlagCompleted(const TutorialFlag& flag, bool completed) = 0;
     virtual bool IsTutorialActive() const = 0;
-    virtual platform::signals::Signal<>& TutorialInitialized() = 0;
-    virtual platform::signals::Signal<>& TutorialDeactivated() = 0;
+    virtual base::signals::Signal<>& TutorialInitialized() = 0;
+    virtual base::signals::Signal<>& TutorialDeactivated() = 0;
 };
 
 } // namespace quarnis

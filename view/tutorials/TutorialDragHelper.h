@@ -8,7 +8,7 @@
 #include "engine/core/ScriptBehaviour.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 namespace quarnis {
 
@@ -17,9 +17,9 @@ class TutorialDragHelper : public engine::ScriptBehaviour,
                            public engine::IDragHandler,
                            public engine::IEndDragHandler {
 public:
-    platform::signals::Signal<> OnDragStart;
-    platform::signals::Signal<> OnDragSuccess;
-    platform::signals::Signal<> OnDragFailed;
+    base::signals::Signal<> OnDragStart;
+    base::signals::Signal<> OnDragSuccess;
+    base::signals::Signal<> OnDragFailed;
 
     void AssignDragSubject(engine::SceneObject* dragSubject, engine::SceneObject* dragTarget);
     bool TryGetDragSubject(engine::SceneObject*& dragSubject) const;

@@ -1,7 +1,7 @@
 #pragma once
 // What a tutorial step lays over the screen around its targets.
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 namespace quarnis {
 

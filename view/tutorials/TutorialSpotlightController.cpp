@@ -9,7 +9,7 @@
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Shader.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/RectTransformTweens.h"
 #include "platform/tween/Tweens.h"
@@ -41,7 +41,7 @@ const HoleIds& Ids() {
     return ids;
 }
 
-using Handler = platform::runtime::Delegate<void()>;
+using Handler = base::runtime::Delegate<void()>;
 
 } // namespace
 

@@ -1,7 +1,7 @@
 #pragma once
 // How a tutorial step ends.
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 namespace quarnis {
 

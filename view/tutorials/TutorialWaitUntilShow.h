@@ -25,7 +25,7 @@ public:
 protected:
     void StopListening() override;
     // The identifier's signal this wait listens to.
-    virtual platform::signals::Signal<>& Awaited(ViewIdentifier& identifier) const { return identifier.ShowSignal(); }
+    virtual base::signals::Signal<>& Awaited(ViewIdentifier& identifier) const { return identifier.ShowSignal(); }
 
 private:
     void OnSignal() { Fire(); }
@@ -37,7 +37,7 @@ public:
     std::string ToString() const override;
 
 protected:
-    platform::signals::Signal<>& Awaited(ViewIdentifier& identifier) const override { return identifier.HideSignal(); }
+    base::signals::Signal<>& Awaited(ViewIdentifier& identifier) const override { return identifier.HideSignal(); }
 };
 
 } // namespace quarnis

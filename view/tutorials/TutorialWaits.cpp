@@ -6,9 +6,9 @@
 #include "core/services/Services.h"
 
 #include "engine/assets/DescribedTypeOf.h"
-#include "platform/runtime/EnumReflection.h"
-#include "platform/runtime/TypeCatalogue.h"
-#include "platform/runtime/TypeInfo.h"
+#include "base/runtime/EnumReflection.h"
+#include "base/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeInfo.h"
 
 #include <typeindex>
 
@@ -21,7 +21,7 @@ ENGINE_REGISTER_TYPE(TutorialWaitUntilHide, "Vanto.Tutorials.TutorialWaitUntilHi
 ENGINE_REGISTER_TYPE(WaitUntilWindow, "Vanto.Tutorials.WaitUntilWindow", "Vanto", ATutorialWaitUntil);
 
 std::string ATutorialWaitUntil::ToString() const {
-    const platform::runtime::TypeInfo* type = platform::runtime::TypeCatalogue::Find(std::type_index(typeid(*this)));
+    const base::runtime::TypeInfo* type = base::runtime::TypeCatalogue::Find(std::type_index(typeid(*this)));
     return type ? type->Name() : "ATutorialWaitUntil";
 }
 
@@ -35,7 +35,7 @@ void ATutorialWaitUntil::Fire() {
 
 namespace {
 
-using Handler = platform::runtime::Delegate<void()>;
+using Handler = base::runtime::Delegate<void()>;
 
 } // namespace
 
@@ -58,7 +58,7 @@ std::string TutorialWaitUntilHide::ToString() const {
 
 namespace {
 
-using WindowHandler = platform::runtime::Delegate<void(WindowEventType, IWindowManager::RecordPtr)>;
+using WindowHandler = base::runtime::Delegate<void(WindowEventType, IWindowManager::RecordPtr)>;
 
 } // namespace
 
@@ -79,7 +79,7 @@ void WaitUntilWindow::OnWindowEvent(WindowEventType type, IWindowManager::Record
 }
 
 std::string WaitUntilWindow::ToString() const {
-    return "Wait until '" + std::string(platform::runtime::EnumName(awaitingEvent)) + "' of window " +
+    return "Wait until '" + std::string(base::runtime::EnumName(awaitingEvent)) + "' of window " +
            (windowDefinition ? windowDefinition->ID : std::string("NULL"));
 }
 

@@ -1,6 +1,6 @@
 #include "view/tweens/ABaseTweenSequenceSegment.h"
 
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeCatalogue.h"
 #include "view/tweens/OutOfRange.h"
 
 #include <charconv>
@@ -23,7 +23,7 @@ void ABaseTweenSequenceSegment::AddToSequence(platform::tween::Sequence& sequenc
 }
 
 std::string ABaseTweenSequenceSegment::ToString() const {
-    const std::string_view name = platform::runtime::EnumName(_Operation);
+    const std::string_view name = base::runtime::EnumName(_Operation);
     std::string text(name.empty() ? std::to_string(static_cast<int>(_Operation)) : std::string(name));
     if (_Operation != AdditionOperation::Insert) return text;
     char number[32];

@@ -2,7 +2,7 @@
 // The base of the segments that add one built tween or sequence: how it joins the sequence (at the
 // end, at the start moving the rest later, at a time, or together with what was added last).
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 #include "view/tweens/IBaseTweenSequenceSegment.h"

@@ -47,7 +47,7 @@ void ATweenObjectAction::ApplySettings(platform::tween::Tween& tween) const {
 }
 
 std::string ATweenObjectAction::ToString() const {
-    const platform::runtime::TypeInfo* type = platform::runtime::TypeCatalogue::Find(std::type_index(typeid(*this)));
+    const base::runtime::TypeInfo* type = base::runtime::TypeCatalogue::Find(std::type_index(typeid(*this)));
     std::string_view name = type ? std::string_view(type->Name()) : std::string_view("ATweenObjectAction");
     constexpr std::string_view suffix = "TweenAction";
     if (name.size() >= suffix.size() && name.substr(name.size() - suffix.size()) == suffix)

@@ -5,7 +5,7 @@
 // settings; each action only says how its tween is made.
 
 #include "engine/render/AnimationCurve.h"
-#include "platform/runtime/TypeInfo.h"
+#include "base/runtime/TypeInfo.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 #include "view/tweens/EaseType.h"
@@ -23,12 +23,12 @@ public:
     virtual ~ATweenObjectAction() = default;
 
     // The engine type it animates.
-    virtual const platform::runtime::TypeInfo* TargetType() const = 0;
+    virtual const base::runtime::TypeInfo* TargetType() const = 0;
     // Builds a new tween for the target: false, and no tween, when the target is not of its kind.
     virtual bool TryGetTween(engine::Object* target, platform::tween::Tween& tween) const = 0;
     virtual bool IsValidFor(const engine::Object* target) const = 0;
     // Whether its target type is assignable from the type.
-    virtual bool IsValidFor(const platform::runtime::TypeInfo* type) const = 0;
+    virtual bool IsValidFor(const base::runtime::TypeInfo* type) const = 0;
     // The class name without "TweenAction", split into words: "Transform Move".
     virtual std::string ToString() const;
 

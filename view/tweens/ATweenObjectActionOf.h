@@ -6,7 +6,7 @@
 // TryGetTween fails too. A tween whose settings are refused is killed before the error goes on.
 
 #include "engine/core/Object.h"
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeCatalogue.h"
 #include "view/tweens/ATweenObjectAction.h"
 
 #include <typeindex>
@@ -22,8 +22,8 @@ public:
         (static_cast<FieldSets&>(*this).Fields(v), ...);
     }
 
-    const platform::runtime::TypeInfo* TargetType() const override {
-        return platform::runtime::TypeCatalogue::Find<T>();
+    const base::runtime::TypeInfo* TargetType() const override {
+        return base::runtime::TypeCatalogue::Find<T>();
     }
 
     bool TryGetTween(engine::Object* target, platform::tween::Tween& tween) const override {
@@ -43,8 +43,8 @@ public:
 
     bool IsValidFor(const engine::Object* target) const override { return dynamic_cast<const T*>(target) != nullptr; }
 
-    bool IsValidFor(const platform::runtime::TypeInfo* type) const override {
-        return type != nullptr && platform::runtime::TypeCatalogue::IsAssignableFrom(typeid(T), type->Type());
+    bool IsValidFor(const base::runtime::TypeInfo* type) const override {
+        return type != nullptr && base::runtime::TypeCatalogue::IsAssignableFrom(typeid(T), type->Type());
     }
 
 protected:

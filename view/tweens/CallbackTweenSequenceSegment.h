@@ -4,7 +4,7 @@
 // the event taken when it is built, so it never reaches back into a list that has gone.
 
 #include "engine/ui/PersistentEvent.h"
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 #include "view/tweens/IContextTweenSequenceSegment.h"
 #include "view/tweens/ITweenSequenceSegment.h"
 

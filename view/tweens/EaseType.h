@@ -2,7 +2,7 @@
 // How an object action eases its tween: by the library's ease kind in `_Ease`, or by the curve in
 // `_Curve`.
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 namespace quarnis {
 

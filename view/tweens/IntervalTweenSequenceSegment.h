@@ -2,7 +2,7 @@
 // A segment that adds an empty stretch of time at the end or at the start. It serves both kinds of
 // list; in a preset it ignores the target.
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 #include "view/tweens/IContextTweenSequenceSegment.h"
 #include "view/tweens/ITweenSequenceSegment.h"
 

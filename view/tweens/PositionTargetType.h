@@ -2,7 +2,7 @@
 // Where a move or look-at action finds its end point: the stored end value, or the world position of
 // another transform as it is when the tween is built.
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 namespace quarnis {
 

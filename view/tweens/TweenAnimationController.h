@@ -6,7 +6,7 @@
 // the controller goes.
 
 #include "engine/core/ScriptBehaviour.h"
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 #include "platform/tween/LoopType.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/UpdateKind.h"

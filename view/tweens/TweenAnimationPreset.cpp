@@ -1,7 +1,7 @@
 #include "view/tweens/TweenAnimationPreset.h"
 
 #include "engine/assets/DescribedTypeOf.h"
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeCatalogue.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tweens.h"
 
@@ -47,15 +47,15 @@ bool TweenAnimationPreset::TryGetTween(engine::Object* context, platform::tween:
 }
 
 bool TweenAnimationPreset::IsValidFor(const engine::Object* target) const {
-    const platform::runtime::TypeInfo* type = _TargetType.Type();
+    const base::runtime::TypeInfo* type = _TargetType.Type();
     if (type == nullptr || target == nullptr) return false;
-    return platform::runtime::TypeCatalogue::IsAssignableFrom(type->Type(), std::type_index(typeid(*target)));
+    return base::runtime::TypeCatalogue::IsAssignableFrom(type->Type(), std::type_index(typeid(*target)));
 }
 
-bool TweenAnimationPreset::IsValidFor(const platform::runtime::TypeInfo* type) const {
-    const platform::runtime::TypeInfo* own = _TargetType.Type();
+bool TweenAnimationPreset::IsValidFor(const base::runtime::TypeInfo* type) const {
+    const base::runtime::TypeInfo* own = _TargetType.Type();
     return own != nullptr && type != nullptr &&
-           platform::runtime::TypeCatalogue::IsAssignableFrom(own->Type(), type->Type());
+           base::runtime::TypeCatalogue::IsAssignableFrom(own->Type(), type->Type());
 }
 
 } // namespace quarnis

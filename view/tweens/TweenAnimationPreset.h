@@ -5,7 +5,7 @@
 
 #include "core/data/UType.h"
 #include "engine/assets/Asset.h"
-#include "platform/runtime/TypeInfo.h"
+#include "base/runtime/TypeInfo.h"
 #include "platform/tween/Tween.h"
 #include "view/tweens/IContextTweenSequenceSegment.h"
 
@@ -33,7 +33,7 @@ public:
     // A target type is set and the object is one.
     bool IsValidFor(const engine::Object* target) const;
     // A target type is set and is assignable from the type.
-    bool IsValidFor(const platform::runtime::TypeInfo* type) const;
+    bool IsValidFor(const base::runtime::TypeInfo* type) const;
 
     template <class V>
     void Fields(V& v) {

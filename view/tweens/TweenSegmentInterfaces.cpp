@@ -1,5 +1,5 @@
 // The segment interfaces in the type catalogue, so that lists of them can be read from data.
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeCatalogue.h"
 #include "view/tweens/IBaseTweenSequenceSegment.h"
 #include "view/tweens/IContextTweenSequenceSegment.h"
 #include "view/tweens/ITweenSequenceSegment.h"

@@ -26,8 +26,8 @@ protected:
 
 private:
     void Apply();
-    platform::runtime::Delegate<void()> Listener() {
-        return platform::runtime::Delegate<void()>::Bind(this, &AUIElementSwitcher::Apply);
+    base::runtime::Delegate<void()> Listener() {
+        return base::runtime::Delegate<void()>::Bind(this, &AUIElementSwitcher::Apply);
     }
 };
 

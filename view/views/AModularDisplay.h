@@ -7,7 +7,7 @@
 
 #include "view/behaviours/AViewBehaviour.h"
 
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 #include <utility>
@@ -43,7 +43,7 @@ bool SameData(const T& a, const T& b) {
 template <class TData>
 class AModularDisplay : public AViewBehaviour {
 public:
-    using DataSignal = platform::signals::Signal<TData>;
+    using DataSignal = base::signals::Signal<TData>;
 
     const TData& LinkedData() const { return _linkedData; }
     void SetLinkedData(TData data) { LinkData(std::move(data)); }

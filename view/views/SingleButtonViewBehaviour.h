@@ -5,7 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "platform/runtime/CallbackList.h"
+#include "base/runtime/CallbackList.h"
 
 #include <utility>
 
@@ -13,7 +13,7 @@ namespace quarnis {
 
 class SingleButtonViewBehaviour : public AViewBehaviour {
 public:
-    using ClickEventList = platform::runtime::CallbackList<void()>;
+    using ClickEventList = base::runtime::CallbackList<void()>;
 
     engine::Ref<engine::Button> Button;
     ClickEventList ClickEvent;

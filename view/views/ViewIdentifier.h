@@ -3,14 +3,14 @@
 // been hidden yet since the asset was created or loaded, and a signal on each show and hide.
 
 #include "engine/assets/Asset.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 namespace quarnis {
 
 class ViewIdentifier : public engine::Asset {
 public:
-    platform::signals::Signal<>& ShowSignal() { return _showSignal; }
-    platform::signals::Signal<>& HideSignal() { return _hideSignal; }
+    base::signals::Signal<>& ShowSignal() { return _showSignal; }
+    base::signals::Signal<>& HideSignal() { return _hideSignal; }
     bool IsVisible() const { return _isVisible; }
     void SetIsVisible(bool visible) { _isVisible = visible; }
     // Visible, and never hidden since the asset was created or loaded.
@@ -30,8 +30,8 @@ protected:
     void Awake() override { _firstTime = true; }
 
 private:
-    platform::signals::Signal<> _showSignal;
-    platform::signals::Signal<> _hideSignal;
+    base::signals::Signal<> _showSignal;
+    base::signals::Signal<> _hideSignal;
     bool _isVisible = false;
     bool _firstTime = true;
 };

@@ -5,18 +5,18 @@
 // same reports, since an immediate close of a window that is already closing relies on it.
 
 #include "engine/core/ScriptBehaviour.h"
-#include "platform/runtime/Delegate.h"
-#include "platform/signals/Signal.h"
+#include "base/runtime/Delegate.h"
+#include "base/signals/Signal.h"
 
 namespace quarnis {
 
 class AWindowAnimationController : public engine::ScriptBehaviour {
 public:
     // A one-shot action without arguments; may be empty.
-    using Action = platform::runtime::Delegate<void()>;
+    using Action = base::runtime::Delegate<void()>;
 
-    platform::signals::Signal<> OnOpenAnimationFinishedSignal;
-    platform::signals::Signal<> OnCloseAnimationFinishedSignal;
+    base::signals::Signal<> OnOpenAnimationFinishedSignal;
+    base::signals::Signal<> OnCloseAnimationFinishedSignal;
 
     virtual bool IsOpened() const = 0;
     // Opening or closing.

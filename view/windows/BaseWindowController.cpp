@@ -62,8 +62,8 @@ void BaseWindowController::OnDestroy() {
 void BaseWindowController::ListenToAnimationController(bool listen) {
     AWindowAnimationController* animation = Animation();
     if (animation == nullptr) return;
-    const auto opened = platform::signals::Signal<>::Callback::Bind(this, &BaseWindowController::OpenFinishedStep);
-    const auto closed = platform::signals::Signal<>::Callback::Bind(this, &BaseWindowController::CloseFinishedStep);
+    const auto opened = base::signals::Signal<>::Callback::Bind(this, &BaseWindowController::OpenFinishedStep);
+    const auto closed = base::signals::Signal<>::Callback::Bind(this, &BaseWindowController::CloseFinishedStep);
     if (listen) {
         animation->OnOpenAnimationFinishedSignal.AddListener(opened);
         animation->OnCloseAnimationFinishedSignal.AddListener(closed);

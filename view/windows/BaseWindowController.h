@@ -19,7 +19,7 @@
 #include "view/behaviours/ObjectValue.h"
 
 #include "engine/core/Ref.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 #include <optional>
@@ -35,7 +35,7 @@ namespace quarnis {
 class BaseWindowController : public BaseParentViewBehaviour, public IRootParentBehaviour, public IBackKeyHandler {
 public:
     using Action = AWindowAnimationController::Action;
-    using CloseRequestSignal = platform::signals::Signal<bool, ObjectValue, WindowDetail::ClosedCallback>;
+    using CloseRequestSignal = base::signals::Signal<bool, ObjectValue, WindowDetail::ClosedCallback>;
 
     // Designer settings.
     bool CloseWindowOnBackPress = false;

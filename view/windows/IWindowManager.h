@@ -6,7 +6,7 @@
 
 #include "view/behaviours/ObjectValue.h"
 
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 #include <string>
@@ -23,7 +23,7 @@ public:
 
     virtual ~IWindowManager() = default;
 
-    virtual platform::signals::Signal<WindowEventType, RecordPtr>& WindowEventSignal() = 0;
+    virtual base::signals::Signal<WindowEventType, RecordPtr>& WindowEventSignal() = 0;
 
     // The first opened record with that unique id, or null.
     virtual RecordPtr GetOpenedWindow(int windowUniqueID) const = 0;

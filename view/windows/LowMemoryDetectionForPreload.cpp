@@ -23,7 +23,7 @@ const std::string& UserOverrideKey() {
     return key;
 }
 
-const platform::runtime::Delegate<void()> s_handler(&LowMemoryDetectionForPreload::OnLowMemory);
+const base::runtime::Delegate<void()> s_handler(&LowMemoryDetectionForPreload::OnLowMemory);
 
 } // namespace
 

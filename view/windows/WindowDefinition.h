@@ -3,7 +3,7 @@
 // are loaded and kept between openings.
 
 #include "engine/assets/Asset.h"
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 #include <string>
 

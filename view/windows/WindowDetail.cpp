@@ -13,7 +13,7 @@ namespace quarnis {
 namespace {
 
 struct CloseRequestState {
-    std::optional<platform::signals::Signal<WindowDetail::Ptr, bool>> signal;
+    std::optional<base::signals::Signal<WindowDetail::Ptr, bool>> signal;
     int lastUniqueID = 0;
 };
 
@@ -36,7 +36,7 @@ ENGINE_LOAD_HOOK(WindowDetailLoadHook) {
     if (Statics().signal) Statics().signal->RemoveAllListeners();
 }
 
-platform::signals::Signal<WindowDetail::Ptr, bool>& WindowDetail::WindowCloseRequest() {
+base::signals::Signal<WindowDetail::Ptr, bool>& WindowDetail::WindowCloseRequest() {
     CloseRequestState& state = Statics();
     if (!state.signal) state.signal.emplace();
     return *state.signal;

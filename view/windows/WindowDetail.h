@@ -10,9 +10,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
-#include "platform/runtime/CallbackList.h"
-#include "platform/runtime/Delegate.h"
-#include "platform/signals/Signal.h"
+#include "base/runtime/CallbackList.h"
+#include "base/runtime/Delegate.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 
@@ -27,16 +27,16 @@ public:
     using WindowState = quarnis::WindowState;
     using Ptr = std::shared_ptr<WindowDetail>;
     using ReturnDataPtr = std::shared_ptr<quarnis::WindowReturnData>;
-    using RecordCallback = platform::runtime::Delegate<void(const Ptr&)>;
-    using ClosingCallback = platform::runtime::Delegate<void(const Ptr&, const ReturnDataPtr&)>;
-    using ClosedCallback = platform::runtime::Delegate<void(const ReturnDataPtr&)>;
+    using RecordCallback = base::runtime::Delegate<void(const Ptr&)>;
+    using ClosingCallback = base::runtime::Delegate<void(const Ptr&, const ReturnDataPtr&)>;
+    using ClosedCallback = base::runtime::Delegate<void(const ReturnDataPtr&)>;
 
     // One-shot: raised once and emptied (OnOpened when Opened, OnClosing when Closing, OnClosed with the
     // result at the end of the close). OnStateChange repeats until the window is Closed or Pooled.
-    platform::runtime::CallbackList<void(const Ptr&)> OnOpened;
-    platform::runtime::CallbackList<void(const Ptr&, const ReturnDataPtr&)> OnClosing;
-    platform::runtime::CallbackList<void(const ReturnDataPtr&)> OnClosed;
-    platform::runtime::CallbackList<void(const Ptr&)> OnStateChange;
+    base::runtime::CallbackList<void(const Ptr&)> OnOpened;
+    base::runtime::CallbackList<void(const Ptr&, const ReturnDataPtr&)> OnClosing;
+    base::runtime::CallbackList<void(const ReturnDataPtr&)> OnClosed;
+    base::runtime::CallbackList<void(const Ptr&)> OnStateChange;
 
     WindowDetail() = default;
     WindowDetail(const WindowDetail&) = delete;
@@ -81,7 +81,7 @@ public:
 
     // The record and whether to close at once; the window service listens. Emptied by World::Reset
     // and by the load hook.
-    static platform::signals::Signal<Ptr, bool>& WindowCloseRequest();
+    static base::signals::Signal<Ptr, bool>& WindowCloseRequest();
     // The id of the next instantiated window: 1 after a reset.
     static int NextUniqueID();
 

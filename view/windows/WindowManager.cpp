@@ -86,7 +86,7 @@ engine::Routine WindowManager::ServiceLoadingRoutine() {
     }
 
     WindowDetail::WindowCloseRequest().AddListener(
-        platform::signals::Signal<RecordPtr, bool>::Callback::Bind(this, &WindowManager::OnWindowCloseRequest));
+        base::signals::Signal<RecordPtr, bool>::Callback::Bind(this, &WindowManager::OnWindowCloseRequest));
 
     if (!PreloadWindowsOnStart) co_return;
     if (!PreloadInRoutine) {
@@ -94,7 +94,7 @@ engine::Routine WindowManager::ServiceLoadingRoutine() {
         co_return;
     }
     engine::Routine preloading = PreloadWindowsAsync(
-        {}, platform::runtime::Delegate<void(float)>::Bind(this, &WindowManager::SetLoadingProgress));
+        {}, base::runtime::Delegate<void(float)>::Bind(this, &WindowManager::SetLoadingProgress));
     co_await std::move(preloading);
 }
 

@@ -24,8 +24,8 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/routines/Routine.h"
-#include "platform/runtime/Delegate.h"
-#include "platform/signals/Signal.h"
+#include "base/runtime/Delegate.h"
+#include "base/signals/Signal.h"
 
 #include <exception>
 #include <memory>
@@ -79,10 +79,10 @@ public:
     ~WindowManager() override;
 
     // Signals.
-    platform::signals::Signal<WindowEventType, RecordPtr>& WindowEventSignal() override { return _windowEventSignal; }
-    platform::signals::Signal<bool>& ViewOcclusionChangeSignal() { return _viewOcclusionChangeSignal; }
-    platform::signals::Signal<std::exception_ptr>& WindowErrorSignal() { return _windowErrorSignal; }
-    platform::signals::Signal<>& WindowsPreloadedSignal() { return _windowsPreloadedSignal; }
+    base::signals::Signal<WindowEventType, RecordPtr>& WindowEventSignal() override { return _windowEventSignal; }
+    base::signals::Signal<bool>& ViewOcclusionChangeSignal() { return _viewOcclusionChangeSignal; }
+    base::signals::Signal<std::exception_ptr>& WindowErrorSignal() { return _windowErrorSignal; }
+    base::signals::Signal<>& WindowsPreloadedSignal() { return _windowsPreloadedSignal; }
 
     // State.
     const std::vector<RecordPtr>& OpenedWindows() const { return _openedWindows; }
@@ -135,8 +135,8 @@ public:
     // An existing Pooled record of the definition, or a new preloaded one (null when none loads).
     RecordPtr PreloadWindowOnce(const DefinitionPtr& windowDefinition);
     // One window per frame, with a frame's pause after each; progress is done / count.
-    engine::Routine PreloadWindowsAsync(platform::runtime::Delegate<void()> onFinished = {},
-                                        platform::runtime::Delegate<void(float)> onProgress = {});
+    engine::Routine PreloadWindowsAsync(base::runtime::Delegate<void()> onFinished = {},
+                                        base::runtime::Delegate<void(float)> onProgress = {});
 
     // The top layer and coordinates.
     void AddViewToTopUI(engine::Transform* rootTransform, EventBehaviour* rootBehaviour, bool asFirstChild);
@@ -209,10 +209,10 @@ private:
     RecordPtr OpenedRecordOf(const engine::SceneObject& root) const;
     bool RemoveFromOpened(const RecordPtr& record);
 
-    platform::signals::Signal<WindowEventType, RecordPtr> _windowEventSignal;
-    platform::signals::Signal<bool> _viewOcclusionChangeSignal;
-    platform::signals::Signal<std::exception_ptr> _windowErrorSignal;
-    platform::signals::Signal<> _windowsPreloadedSignal;
+    base::signals::Signal<WindowEventType, RecordPtr> _windowEventSignal;
+    base::signals::Signal<bool> _viewOcclusionChangeSignal;
+    base::signals::Signal<std::exception_ptr> _windowErrorSignal;
+    base::signals::Signal<> _windowsPreloadedSignal;
 
     std::vector<RecordPtr> _openedWindows;
     RecordPtr _windowDetailInFocus;

@@ -111,8 +111,8 @@ WindowManager::RecordPtr WindowManager::PreloadWindowOnce(const DefinitionPtr& w
     return record;
 }
 
-engine::Routine WindowManager::PreloadWindowsAsync(platform::runtime::Delegate<void()> onFinished,
-                                                   platform::runtime::Delegate<void(float)> onProgress) {
+engine::Routine WindowManager::PreloadWindowsAsync(base::runtime::Delegate<void()> onFinished,
+                                                   base::runtime::Delegate<void(float)> onProgress) {
     if (!PreloadEnabled || !PreloadUserTurnedOn()) {
         if (onFinished) onFinished();
         co_return;

@@ -1,7 +1,7 @@
 #pragma once
 // How a window covers the windows opened before it, and what it does when it is covered itself.
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 namespace quarnis {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The states of one window instance and the kinds of window event the service dispatches.
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 namespace quarnis {
 

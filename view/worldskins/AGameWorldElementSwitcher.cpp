@@ -12,7 +12,7 @@ ENGINE_REGISTER_TYPE(AGameWorldElementSwitcher, "Quarnis.AGameWorldElementSwitch
 
 void AGameWorldElementSwitcher::OnShow() {
     AViewBehaviour::OnShow();
-    AGame::WhenService<IGameModeSkinService>()->Then(platform::runtime::Delegate<void(IGameModeSkinService*)>::Bind(
+    AGame::WhenService<IGameModeSkinService>()->Then(base::runtime::Delegate<void(IGameModeSkinService*)>::Bind(
         this, &AGameWorldElementSwitcher::OnServiceRegistered));
 }
 

@@ -31,8 +31,8 @@ protected:
 
 private:
     void OnServiceRegistered(IGameModeSkinService* manager);
-    platform::signals::Signal<IGameBundle*>::Callback Listener() {
-        return platform::signals::Signal<IGameBundle*>::Callback::Bind(this,
+    base::signals::Signal<IGameBundle*>::Callback Listener() {
+        return base::signals::Signal<IGameBundle*>::Callback::Bind(this,
                                                                        &AGameWorldElementSwitcher::OnGameModeChanged);
     }
 };

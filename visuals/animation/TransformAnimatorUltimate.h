@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/ScriptBehaviour.h"
 #include "engine/core/Transform.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 namespace quarnis::Lumetra::Framework::Animation::TransformAnimator {
 
@@ -21,7 +21,7 @@ public:
     bool Scale = false;
 
     // Run by Play() when at least one channel is on.
-    platform::signals::Signal<> m_ActionOnPlay;
+    base::signals::Signal<> m_ActionOnPlay;
 
     void Play() override;
     bool AnyChannelOn() const { return Position || Rotation || Scale; }

@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/ScriptBehaviour.h"
 #include "engine/render/SpriteRenderer.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 #include "platform/tween/Tween.h"
 
 #include <vector>
@@ -23,7 +23,7 @@ public:
     void FadeOutImplementation(float time, float wait) override;
     // With its own settings.
     void FadeOutImplementation() override { FadeOutImplementation(fadeTime, delay); }
-    platform::signals::Signal<>& FadeComplete() override { return _fadeComplete; }
+    base::signals::Signal<>& FadeComplete() override { return _fadeComplete; }
     bool IsFading() const { return _fade.IsActive(); }
 
     template <class V>
@@ -48,7 +48,7 @@ private:
     // Held by id: one destroyed during the fade is skipped.
     std::vector<engine::Ref<engine::SpriteRenderer>> _renderers;
     std::vector<engine::SpriteRenderer*> _found;
-    platform::signals::Signal<> _fadeComplete;
+    base::signals::Signal<> _fadeComplete;
 };
 
 } // namespace quarnis

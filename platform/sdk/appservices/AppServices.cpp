@@ -20,7 +20,7 @@
 namespace platform::sdk::appservices {
 namespace {
 
-using platform::runtime::TimeSpan;
+using base::runtime::TimeSpan;
 
 struct Script {
     TaskStatus check = TaskStatus::RanToCompletion;

@@ -17,7 +17,7 @@
 #include "platform/sdk/appservices/DependencyStatus.h"
 #include "platform/sdk/appservices/TaskStatus.h"
 
-#include "platform/runtime/TimeSpan.h"
+#include "base/runtime/TimeSpan.h"
 
 #include <functional>
 #include <map>
@@ -36,7 +36,7 @@ class AppServices {
 public:
     static constexpr const char* kScriptFileName = "appservices.json";
     // The maximum age of cached values when a fetch names none: twelve hours.
-    static platform::runtime::TimeSpan DefaultCacheExpiration() { return platform::runtime::TimeSpan::FromHours(12); }
+    static base::runtime::TimeSpan DefaultCacheExpiration() { return base::runtime::TimeSpan::FromHours(12); }
 
     using CheckCallback = std::function<void(TaskStatus, DependencyStatus)>;
     using TaskCallback = std::function<void(TaskStatus)>;
@@ -45,7 +45,7 @@ public:
     // Throws std::runtime_error at once when the script says so; otherwise answers on another thread.
     static void CheckAndFixDependenciesAsync(CheckCallback callback);
     // No maximum age: the SDK's default.
-    static void FetchAsync(std::optional<platform::runtime::TimeSpan> maxCacheAge, TaskCallback continuation);
+    static void FetchAsync(std::optional<base::runtime::TimeSpan> maxCacheAge, TaskCallback continuation);
     static void ActivateAsync(TaskCallback continuation);
     // The active keys, in key order.
     static std::vector<std::string> Keys();
@@ -64,7 +64,7 @@ public:
     // Blocks until the answering thread of the last dependency check has called back.
     static void WaitForDependencyCheck();
     // The maximum ages the fetches asked for, in order (none: the SDK's default).
-    static std::vector<std::optional<platform::runtime::TimeSpan>> FetchRequests();
+    static std::vector<std::optional<base::runtime::TimeSpan>> FetchRequests();
 };
 
 } // namespace platform::sdk::appservices

@@ -43,10 +43,10 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/ui/Button.h"
-#include "platform/runtime/Clock.h"
-#include "platform/runtime/DateTime.h"
-#include "platform/runtime/EnumReflection.h"
-#include "platform/runtime/TimeSpan.h"
+#include "base/runtime/Clock.h"
+#include "base/runtime/DateTime.h"
+#include "base/runtime/EnumReflection.h"
+#include "base/runtime/TimeSpan.h"
 
 #include <algorithm>
 #include <map>
@@ -81,9 +81,9 @@ AutoplayGame::AutoplayGame(Options options) : _options(std::move(options)), _pla
     engine::Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/../../assets");
     engine::Random::InitState(_options.seed);
     // The device clock follows the frames, so that timers and dates play the same in every run.
-    _clock = std::make_shared<platform::runtime::ManualClock>(
-        platform::runtime::DateTime(2026, 1, 1, 12, 0, 0, platform::runtime::DateTimeKind::Utc));
-    platform::runtime::DateTime::SetClock(_clock);
+    _clock = std::make_shared<base::runtime::ManualClock>(
+        base::runtime::DateTime(2026, 1, 1, 12, 0, 0, base::runtime::DateTimeKind::Utc));
+    base::runtime::DateTime::SetClock(_clock);
     engine::Application::SetIsPlaying(true);
     const std::string first = LoaderSettings::MasterScene();
     if (first.empty() || !engine::SceneManager::CanLoad(first))
@@ -95,14 +95,14 @@ AutoplayGame::~AutoplayGame() {
     _driver.Quit();
     engine::Application::SetIsPlaying(false);
     engine::World::Reset();
-    platform::runtime::DateTime::ResetClock();
+    base::runtime::DateTime::ResetClock();
 }
 
 void AutoplayGame::Step() {
     Listen();
     if (_options.scripted) _player.Update();
     _driver.Step();
-    _clock->Advance(platform::runtime::TimeSpan::FromSeconds(FrameTime));
+    _clock->Advance(base::runtime::TimeSpan::FromSeconds(FrameTime));
     ++_frame;
 }
 
@@ -161,7 +161,7 @@ void AutoplayGame::Listen() {
     if (WindowManager* windows = Service<WindowManager>(); windows != nullptr && windows != _windowService.Get()) {
         _windowService = windows;
         windows->WindowEventSignal().AddListener(
-            platform::signals::Signal<WindowEventType, WindowManager::RecordPtr>::Callback::FromLambda(
+            base::signals::Signal<WindowEventType, WindowManager::RecordPtr>::Callback::FromLambda(
                 [this](WindowEventType type, const WindowManager::RecordPtr& record) {
                     if (type != WindowEventType::Opening || !record) return;
                     _windows.push_back(KindOf(record->WindowController()));
@@ -171,15 +171,15 @@ void AutoplayGame::Listen() {
     GameLevelManager* run = Service<GameLevelManager>();
     if (run == nullptr || run == _run.Get()) return;
     _run = run;
-    using Plain = platform::signals::Signal<>::Callback;
-    const auto plain = [this](platform::signals::Signal<>& signal, const char* name) {
+    using Plain = base::signals::Signal<>::Callback;
+    const auto plain = [this](base::signals::Signal<>& signal, const char* name) {
         signal.AddListener(Plain::FromLambda([this, name] { Record(name); }));
     };
     plain(run->RunStarted(), "RunStarted");
     plain(run->LevelLoadStarted(), "LevelLoadStarted");
     plain(run->UnitsSpawned(), "UnitsSpawned");
     run->LevelPrepared().AddListener(
-        platform::signals::Signal<const RoomInfo*>::Callback::FromLambda([this](const RoomInfo* room) {
+        base::signals::Signal<const RoomInfo*>::Callback::FromLambda([this](const RoomInfo* room) {
             Record("LevelPrepared");
             Room entry;
             entry.type = room->RoomType;
@@ -194,14 +194,14 @@ void AutoplayGame::Listen() {
         Record("LevelCompleted");
         if (!_rooms.empty() && _rooms.back().completedFrame < 0) _rooms.back().completedFrame = _frame;
     }));
-    run->LevelExitReached().AddListener(platform::signals::Signal<bool>::Callback::FromLambda(
+    run->LevelExitReached().AddListener(base::signals::Signal<bool>::Callback::FromLambda(
         [this](bool next) { Record(next ? "LevelExitReached(next)" : "LevelExitReached(last)"); }));
     plain(run->LevelUnloaded(), "LevelUnloaded");
     plain(run->PlayerLevelUp(), "PlayerLevelUp");
     plain(run->PlayerDied(), "PlayerDied");
     run->RunFinished().AddListener(
-        platform::signals::Signal<RunResultType>::Callback::FromLambda([this](RunResultType result) {
-            Record("RunFinished(" + std::string(platform::runtime::EnumName(result)) + ")");
+        base::signals::Signal<RunResultType>::Callback::FromLambda([this](RunResultType result) {
+            Record("RunFinished(" + std::string(base::runtime::EnumName(result)) + ")");
             _results.push_back(result);
             const RunDataManager* data = Service<RunDataManager>();
             _runRewards = Currencies(data != nullptr ? data->RunRewards.get() : nullptr);

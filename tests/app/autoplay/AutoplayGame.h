@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-namespace platform::runtime {
+namespace base::runtime {
 class ManualClock;
 }
 
@@ -113,7 +113,7 @@ private:
     Options _options;
     std::unique_ptr<engine::testing::TempDataFolder> _data;
     engine::HeadlessDriver _driver{FrameTime};
-    std::shared_ptr<platform::runtime::ManualClock> _clock;
+    std::shared_ptr<base::runtime::ManualClock> _clock;
     ScriptedPlayer _player;
     engine::Ref<GameLevelManager> _run;
     std::vector<std::string> _signals;

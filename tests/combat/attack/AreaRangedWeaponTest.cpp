@@ -22,7 +22,7 @@ TEST_F(AreaRangedWeaponTest, EveryShotLeavesTheFloorPositionTowardItsOwnRingPoin
         w.outerRadius = 4.0f;
     });
     std::vector<AProjectile*> shots;
-    weapon->ProjectileSpawned.AddListener(platform::signals::Signal<AProjectile*>::Callback::FromLambda(
+    weapon->ProjectileSpawned.AddListener(base::signals::Signal<AProjectile*>::Callback::FromLambda(
         [&shots](AProjectile* p) { shots.push_back(p); }));
     const engine::Random::State before = engine::Random::GetState();
     const engine::Vector3 target(3.0f, 3.0f, 0.0f);

@@ -114,7 +114,7 @@ TEST_F(AttackManagerTest, ADodgeShowsTheGreyDodgeTextAndLeavesTheTargetUntouched
     Set(stats->stunChance, 100.0f);
     int damaged = 0;
     manager->UnitDamagedTarget().AddListener(
-        platform::signals::Signal<Unit*, IDamageble*>::Callback::FromLambda([&](Unit*, IDamageble*) { ++damaged; }));
+        base::signals::Signal<Unit*, IDamageble*>::Callback::FromLambda([&](Unit*, IDamageble*) { ++damaged; }));
     const AttackInfo attack = Attack(30.0f);
     EXPECT_FALSE(AttackManager::DamageTarget(player, enemy, &attack));
     EXPECT_TRUE(enemy->hits.empty());
@@ -195,7 +195,7 @@ TEST_F(AttackManagerTest, TheKnockbackFlagOfTheAttackReachesTheTarget) {
 
 TEST_F(AttackManagerTest, EveryLandedHitWithAnAttackerIsReportedOnce) {
     std::vector<std::pair<Unit*, IDamageble*>> reported;
-    manager->UnitDamagedTarget().AddListener(platform::signals::Signal<Unit*, IDamageble*>::Callback::FromLambda(
+    manager->UnitDamagedTarget().AddListener(base::signals::Signal<Unit*, IDamageble*>::Callback::FromLambda(
         [&](Unit* attacker, IDamageble* target) { reported.emplace_back(attacker, target); }));
     const AttackInfo attack = Attack(1.0f);
     AttackManager::DamageTarget(player, enemy, &attack);

@@ -36,7 +36,7 @@ protected:
     HookProjectile* Fire(RangedWeapon* weapon, engine::Vector3 towards) {
         AProjectile* shot = nullptr;
         const auto listener =
-            platform::signals::Signal<AProjectile*>::Callback::FromLambda([&shot](AProjectile* p) { shot = p; });
+            base::signals::Signal<AProjectile*>::Callback::FromLambda([&shot](AProjectile* p) { shot = p; });
         weapon->ProjectileSpawned.AddListener(listener);
         weapon->Attack(towards);
         weapon->ProjectileSpawned.RemoveListener(listener);

@@ -67,7 +67,7 @@ TEST_F(LineAreaTest, SetLineLaysAVerticalCapsuleFromStartToEndAndGivesEveryLineB
 
 TEST_F(LineAreaTest, EveryEnteringColliderIsDispatchedUnfilteredWhileTheAreaIsOn) {
     std::vector<engine::Collider2D*> entered;
-    area->TriggerEnter2D.AddListener(platform::signals::Signal<engine::Collider2D*>::Callback::FromLambda(
+    area->TriggerEnter2D.AddListener(base::signals::Signal<engine::Collider2D*>::Callback::FromLambda(
         [&entered](engine::Collider2D* c) { entered.push_back(c); }));
     area->SetLine(engine::Vector3(0.0f, 0.0f, 0.0f), engine::Vector3(0.0f, 6.0f, 0.0f), 1.0f);
     std::vector<engine::BoxCollider2D*> boxes;

@@ -33,7 +33,7 @@ public:
     struct Ability {
         std::shared_ptr<HitModifier> modifier;
         bool active = false;
-        platform::signals::Signal<> stateChanged;
+        base::signals::Signal<> stateChanged;
     };
 
     FakeAbilities() { RegisterService<IAbilityManager>(this); }
@@ -58,8 +58,8 @@ public:
             if (ability->active) list.push_back(ability->modifier);
         return list;
     }
-    std::vector<platform::signals::Signal<>*> ProjectileModifierStateSignals() override {
-        std::vector<platform::signals::Signal<>*> list;
+    std::vector<base::signals::Signal<>*> ProjectileModifierStateSignals() override {
+        std::vector<base::signals::Signal<>*> list;
         for (const auto& ability : abilities) list.push_back(&ability->stateChanged);
         return list;
     }
@@ -130,7 +130,7 @@ protected:
             owner = MakeUnit([&](TestUnit& unit) { configure(unit); });
         // A straight projectile makes its first step as it spawns: its start is one step behind.
         weapon->ProjectileSpawned.AddListener(
-            platform::signals::Signal<AProjectile*>::Callback::FromLambda([this](AProjectile* p) {
+            base::signals::Signal<AProjectile*>::Callback::FromLambda([this](AProjectile* p) {
                 const engine::Transform* flight = p->GetTransform();
                 const float step = p->Speed() * engine::Time::FixedDeltaTime();
                 shots.push_back(

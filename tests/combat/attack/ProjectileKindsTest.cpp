@@ -30,12 +30,12 @@ protected:
     T* Fire(RangedWeapon* weapon, engine::Vector3 towards) {
         AProjectile* shot = nullptr;
         const auto listener =
-            platform::signals::Signal<AProjectile*>::Callback::FromLambda([&shot](AProjectile* p) { shot = p; });
+            base::signals::Signal<AProjectile*>::Callback::FromLambda([&shot](AProjectile* p) { shot = p; });
         weapon->ProjectileSpawned.AddListener(listener);
         weapon->Attack(towards);
         weapon->ProjectileSpawned.RemoveListener(listener);
         if (shot != nullptr)
-            shot->Destroyed.AddListener(platform::signals::Signal<ProjectileTarget>::Callback::FromLambda(
+            shot->Destroyed.AddListener(base::signals::Signal<ProjectileTarget>::Callback::FromLambda(
                 [this](ProjectileTarget t) { reported.push_back(t.TargetType); }));
         return dynamic_cast<T*>(shot);
     }

@@ -55,7 +55,7 @@ protected:
     }
 
     void CountWalls(AProjectile* shot) {
-        shot->Destroyed.AddListener(platform::signals::Signal<ProjectileTarget>::Callback::FromLambda(
+        shot->Destroyed.AddListener(base::signals::Signal<ProjectileTarget>::Callback::FromLambda(
             [this](ProjectileTarget t) { reported.push_back(t.TargetType); }));
     }
     std::vector<ProjectileTargetType> reported;

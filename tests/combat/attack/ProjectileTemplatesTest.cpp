@@ -37,7 +37,7 @@ TEST_F(ProjectileTemplatesTest, AShotTemplateFromDataCarriesItsKindsFieldsAndAHe
     const engine::Vector3 start = weapon->AttackRootFloorPosition();
     AProjectile* fired = nullptr;
     const auto listener =
-        platform::signals::Signal<AProjectile*>::Callback::FromLambda([&fired](AProjectile* p) { fired = p; });
+        base::signals::Signal<AProjectile*>::Callback::FromLambda([&fired](AProjectile* p) { fired = p; });
     weapon->ProjectileSpawned.AddListener(listener);
     weapon->Attack(start + engine::Vector3(0.0f, 10.0f, 0.0f));
     auto* sine = dynamic_cast<SineProjectile*>(fired);

@@ -44,7 +44,7 @@ class ProjectileTest : public ProjectileFixture {
 protected:
     std::vector<ProjectileTargetType> Reports(AProjectile* shot) {
         std::vector<ProjectileTargetType> reports;
-        shot->Destroyed.AddListener(platform::signals::Signal<ProjectileTarget>::Callback::FromLambda(
+        shot->Destroyed.AddListener(base::signals::Signal<ProjectileTarget>::Callback::FromLambda(
             [this](ProjectileTarget t) { reported.push_back(t.TargetType); }));
         return reports;
     }

@@ -87,7 +87,7 @@ TEST_F(RangedWeaponTest, TopDownShootSpawnsTheTemplateAtTheTargetAndRecordsTheSt
     bolt->GetComponent<AProjectile>()->speed = 0.0f;
     RangedWeapon* weapon = MakeShooter();
     std::vector<AProjectile*> announced;
-    weapon->ProjectileSpawned.AddListener(platform::signals::Signal<AProjectile*>::Callback::FromLambda(
+    weapon->ProjectileSpawned.AddListener(base::signals::Signal<AProjectile*>::Callback::FromLambda(
         [&announced](AProjectile* p) { announced.push_back(p); }));
     struct Case {
         engine::SceneObject* given;

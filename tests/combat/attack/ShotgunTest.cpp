@@ -27,7 +27,7 @@ protected:
     Shotgun* MakeShotgun(int repeat) {
         Shotgun* gun = MakeShooter<Shotgun>("", [repeat](Shotgun& w) { w.repeat = repeat; });
         gun->ProjectileSpawned.AddListener(
-            platform::signals::Signal<AProjectile*>::Callback::FromLambda([this](AProjectile* p) {
+            base::signals::Signal<AProjectile*>::Callback::FromLambda([this](AProjectile* p) {
                 const engine::Vector3 up = p->GetTransform()->Up();
                 // Checked as it leaves: the earlier shots fly on.
                 if (leaveFrom) ExpectLeftFrom(*p, *leaveFrom);

@@ -49,7 +49,7 @@ TEST_F(SniperRifleTest, TheLaserShowsFromThePrepareAndEndsAtTheFirstHitOrAHundre
 TEST_F(SniperRifleTest, TheShotAndTheOwnersDeathHideTheLaser) {
     int fired = 0;
     rifle->ProjectileSpawned.AddListener(
-        platform::signals::Signal<AProjectile*>::Callback::FromLambda([&fired](AProjectile*) { ++fired; }));
+        base::signals::Signal<AProjectile*>::Callback::FromLambda([&fired](AProjectile*) { ++fired; }));
     rifle->PrepareAttack();
     rifle->Attack(rifle->GetTransform()->Position() + engine::Vector3(0.0f, 5.0f, 0.0f));
     EXPECT_EQ(fired, 1);

@@ -109,7 +109,7 @@ TEST_F(SpellWeaponTest, TheCircleHurtsOnlyWhileTheBlastPlaysAndHitsEachEntryOnce
     const engine::Vector3 target(0.0f, 6.0f, 0.0f);
     TestUnit* victim = MakeTarget(target);
     std::vector<Unit*> attackers;
-    attacks->UnitDamagedTarget().AddListener(platform::signals::Signal<Unit*, IDamageble*>::Callback::FromLambda(
+    attacks->UnitDamagedTarget().AddListener(base::signals::Signal<Unit*, IDamageble*>::Callback::FromLambda(
         [&attackers](Unit* attacker, IDamageble*) { attackers.push_back(attacker); }));
     staff->Attack(target);
     Spell* spell = SpawnedSpells().at(0);

@@ -106,7 +106,7 @@ TEST_F(SplashHitTest, AGroundEffectSitsAtTheShotsVisualWithZMinusThree) {
     RangedWeapon* weapon = MakeShooter();
     AProjectile* shot = nullptr;
     weapon->ProjectileSpawned.AddListener(
-        platform::signals::Signal<AProjectile*>::Callback::FromLambda([&shot](AProjectile* p) { shot = p; }));
+        base::signals::Signal<AProjectile*>::Callback::FromLambda([&shot](AProjectile* p) { shot = p; }));
     weapon->Attack(engine::Vector3(0.0f, 10.0f, 0.0f));
     ASSERT_NE(shot, nullptr);
     shot->SpawnHitParticle(true, false);

@@ -133,7 +133,7 @@ TEST_F(WeaponTest, ADirectionalVolleyTurnsWithTheAttackRootOnlyInLocalSpace) {
         });
         shooter->GetTransform()->SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, 90.0f));
         std::vector<AProjectile*> shots;
-        weapon->ProjectileSpawned.AddListener(platform::signals::Signal<AProjectile*>::Callback::FromLambda(
+        weapon->ProjectileSpawned.AddListener(base::signals::Signal<AProjectile*>::Callback::FromLambda(
             [&shots](AProjectile* p) { shots.push_back(p); }));
         weapon->Attack(engine::Vector3(0.0f, 5.0f, 0.0f));
         ASSERT_EQ(shots.size(), 4u);
@@ -161,11 +161,11 @@ TEST_F(WeaponTest, AFarTargetKeepsTheAimButTheStoredTargetIsCappedAndEachShotIsA
     RangedWeapon* weapon = MakeShooter<RangedWeapon>("", [](RangedWeapon& w) { w.limitMaxDistance = true; });
     int announced = 0;
     weapon->ProjectileSpawned.AddListener(
-        platform::signals::Signal<AProjectile*>::Callback::FromLambda([&announced](AProjectile*) { ++announced; }));
+        base::signals::Signal<AProjectile*>::Callback::FromLambda([&announced](AProjectile*) { ++announced; }));
     const engine::Vector3 from = weapon->GetTransform()->Position();
     AProjectile* shot = nullptr;
     weapon->ProjectileSpawned.AddListener(
-        platform::signals::Signal<AProjectile*>::Callback::FromLambda([&shot](AProjectile* p) { shot = p; }));
+        base::signals::Signal<AProjectile*>::Callback::FromLambda([&shot](AProjectile* p) { shot = p; }));
     const engine::Vector3 far = from + engine::Vector3(25.0f, 0.0f, 0.0f);
     const engine::Vector3 origin = weapon->AttackRootFloorPosition();
     weapon->Attack(far);

@@ -33,22 +33,22 @@ public:
     APlayer* player = nullptr;
     std::vector<DamagableUnit*> enemiesNear;
     std::vector<float> radiiAsked;
-    platform::signals::Signal<> levelCleared;
-    platform::signals::Signal<> startGamePlay;
-    platform::signals::Signal<> runStarted;
+    base::signals::Signal<> levelCleared;
+    base::signals::Signal<> startGamePlay;
+    base::signals::Signal<> runStarted;
     EnemySignal enemyAwaken, enemyStarted, enemyPreparedToDie, enemyReadyToLoot, enemyDied;
-    platform::signals::Signal<Enemy*, DamageInfo> enemyTookDamage;
+    base::signals::Signal<Enemy*, DamageInfo> enemyTookDamage;
 
     engine::CameraShake* CameraShaker() override { return shaker; }
-    platform::signals::Signal<>& LevelCleared() override { return levelCleared; }
-    platform::signals::Signal<>& StartGamePlay() override { return startGamePlay; }
-    platform::signals::Signal<>& RunStarted() override { return runStarted; }
+    base::signals::Signal<>& LevelCleared() override { return levelCleared; }
+    base::signals::Signal<>& StartGamePlay() override { return startGamePlay; }
+    base::signals::Signal<>& RunStarted() override { return runStarted; }
     float GetCurrentDmgMultiplier() override { return damageMultiplier; }
     float GetCurrentHpMultiplier() override { return healthMultiplier; }
     APlayer* Player() override { return player; }
     EnemySignal& EnemyAwaken() override { return enemyAwaken; }
     EnemySignal& EnemyStarted() override { return enemyStarted; }
-    platform::signals::Signal<Enemy*, DamageInfo>& EnemyTookDamage() override { return enemyTookDamage; }
+    base::signals::Signal<Enemy*, DamageInfo>& EnemyTookDamage() override { return enemyTookDamage; }
     EnemySignal& EnemyPreparedToDie() override { return enemyPreparedToDie; }
     EnemySignal& EnemyReadyToLoot() override { return enemyReadyToLoot; }
     EnemySignal& EnemyDied() override { return enemyDied; }
@@ -74,27 +74,27 @@ public:
     engine::ScriptBehaviour* LevelSelector() override { return levelSelector; }
 
     // The wave rooms' questions.
-    platform::signals::Signal<> levelUnloaded;
-    platform::signals::Signal<RunResultType> runFinished;
+    base::signals::Signal<> levelUnloaded;
+    base::signals::Signal<RunResultType> runFinished;
     LevelMode* levelMode = nullptr;
-    platform::signals::Signal<>& LevelUnloaded() override { return levelUnloaded; }
-    platform::signals::Signal<RunResultType>& RunFinished() override { return runFinished; }
+    base::signals::Signal<>& LevelUnloaded() override { return levelUnloaded; }
+    base::signals::Signal<RunResultType>& RunFinished() override { return runFinished; }
     LevelMode* CurrentLevelMode() override { return levelMode; }
 
     // The room loading's questions: the level modes set (the last is current), the enemy root, the
     // exit, the camera and every run result asked for.
-    platform::signals::Signal<> levelLoadStarted, unitsSpawned, levelLoadCompleted;
-    platform::signals::Signal<const RoomInfo*> levelPrepared;
+    base::signals::Signal<> levelLoadStarted, unitsSpawned, levelLoadCompleted;
+    base::signals::Signal<const RoomInfo*> levelPrepared;
     std::vector<std::shared_ptr<LevelMode>> levelModes;
     std::vector<Enemy*> currentEnemies;
     engine::Transform* enemyRoot = nullptr;
     LevelExit* currentLevelExit = nullptr;
     engine::Camera* levelCamera = nullptr;
     std::vector<RunResultType> finishedRuns;
-    platform::signals::Signal<>& LevelLoadStarted() override { return levelLoadStarted; }
-    platform::signals::Signal<>& UnitsSpawned() override { return unitsSpawned; }
-    platform::signals::Signal<const RoomInfo*>& LevelPrepared() override { return levelPrepared; }
-    platform::signals::Signal<>& LevelLoadCompleted() override { return levelLoadCompleted; }
+    base::signals::Signal<>& LevelLoadStarted() override { return levelLoadStarted; }
+    base::signals::Signal<>& UnitsSpawned() override { return unitsSpawned; }
+    base::signals::Signal<const RoomInfo*>& LevelPrepared() override { return levelPrepared; }
+    base::signals::Signal<>& LevelLoadCompleted() override { return levelLoadCompleted; }
     void SetLevelMode(std::shared_ptr<LevelMode> mode) override {
         levelMode = mode.get();
         levelModes.push_back(std::move(mode));
@@ -145,8 +145,8 @@ public:
     bool levelPlaying = true;
     std::vector<Enemy*> enemies;
     std::vector<Enemy*> unseen;
-    platform::signals::Signal<> playerDied, playerLevelUp;
-    platform::signals::Signal<DamageInfo> playerTookDamage;
+    base::signals::Signal<> playerDied, playerLevelUp;
+    base::signals::Signal<DamageInfo> playerTookDamage;
     engine::Transform* levelExit = nullptr;
     float startGameDelay = 1.0f;
     float timeBetweenShots = 0.5f;
@@ -187,9 +187,9 @@ public:
         }
         return bestSeen != nullptr ? bestSeen : bestAny;
     }
-    platform::signals::Signal<>& PlayerDied() override { return playerDied; }
-    platform::signals::Signal<DamageInfo>& PlayerTookDamage() override { return playerTookDamage; }
-    platform::signals::Signal<>& PlayerLevelUp() override { return playerLevelUp; }
+    base::signals::Signal<>& PlayerDied() override { return playerDied; }
+    base::signals::Signal<DamageInfo>& PlayerTookDamage() override { return playerTookDamage; }
+    base::signals::Signal<>& PlayerLevelUp() override { return playerLevelUp; }
     engine::Transform* CurrentLevelExitTransform() override { return levelExit; }
     float StartGameDelay() override { return startGameDelay; }
     float TimeBetweenShots() override { return timeBetweenShots; }

@@ -5,7 +5,7 @@
 #include "combat/units/IRendererFadeOut.h"
 
 #include "engine/core/ScriptBehaviour.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <vector>
 
@@ -26,7 +26,7 @@ public:
 
     void FadeOutImplementation(float time, float wait) override { fades.push_back({time, wait, false}); }
     void FadeOutImplementation() override { fades.push_back({fadeTime, delay, true}); }
-    platform::signals::Signal<>& FadeComplete() override { return _fadeComplete; }
+    base::signals::Signal<>& FadeComplete() override { return _fadeComplete; }
 
     void Complete() { _fadeComplete.Dispatch(); }
 
@@ -34,7 +34,7 @@ public:
     void Fields(V&) {}
 
 private:
-    platform::signals::Signal<> _fadeComplete;
+    base::signals::Signal<> _fadeComplete;
 };
 
 } // namespace quarnis::test

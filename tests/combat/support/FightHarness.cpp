@@ -43,8 +43,8 @@ namespace quarnis::test {
 namespace {
 
 using EnemyCallback = IGameLevelManager::EnemySignal::Callback;
-using DamageCallback = platform::signals::Signal<Enemy*, DamageInfo>::Callback;
-using ShotCallback = platform::signals::Signal<AProjectile*>::Callback;
+using DamageCallback = base::signals::Signal<Enemy*, DamageInfo>::Callback;
+using ShotCallback = base::signals::Signal<AProjectile*>::Callback;
 
 const std::string* const kProjectilePools[] = {&Pools::PlayerProjectilesPoolID, &Pools::EnemyProjectilesPoolID};
 const std::string* const kHitPools[] = {&Pools::PlayerHitsPoolID, &Pools::EnemyHitsPoolID};

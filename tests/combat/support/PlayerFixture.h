@@ -66,7 +66,7 @@ public:
         }
     }
 
-    platform::signals::Signal<WindowEventType, RecordPtr>& WindowEventSignal() override { return _signal; }
+    base::signals::Signal<WindowEventType, RecordPtr>& WindowEventSignal() override { return _signal; }
     RecordPtr GetOpenedWindow(int) const override { return nullptr; }
     bool CloseWindow(const std::string&, const ObjectValue&) override { return false; }
     bool CloseWindow(const DefinitionPtr&, const ObjectValue&) override { return false; }
@@ -92,7 +92,7 @@ public:
     }
 
 private:
-    platform::signals::Signal<WindowEventType, RecordPtr> _signal;
+    base::signals::Signal<WindowEventType, RecordPtr> _signal;
 };
 
 // A player bar: what it was last shown.

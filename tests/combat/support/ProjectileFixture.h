@@ -57,7 +57,7 @@ protected:
     AProjectile* Fire(RangedWeapon* weapon, engine::Vector3 towards = engine::Vector3(0.0f, 10.0f, 0.0f)) {
         AProjectile* shot = nullptr;
         const auto listener =
-            platform::signals::Signal<AProjectile*>::Callback::FromLambda([&shot](AProjectile* p) { shot = p; });
+            base::signals::Signal<AProjectile*>::Callback::FromLambda([&shot](AProjectile* p) { shot = p; });
         weapon->ProjectileSpawned.AddListener(listener);
         weapon->Attack(towards);
         weapon->ProjectileSpawned.RemoveListener(listener);

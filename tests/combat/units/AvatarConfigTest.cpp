@@ -70,15 +70,15 @@ protected:
         Listen(avatar->FindTarget(), "FindTarget");
         Listen(avatar->RotateTowardsStarted(), "RotateTowardsStarted");
         Listen(avatar->RotateTowardsStopped(), "RotateTowardsStopped");
-        avatar->SetMovementSpeedMultiplier().AddListener(platform::signals::Signal<float>::Callback::FromLambda(
+        avatar->SetMovementSpeedMultiplier().AddListener(base::signals::Signal<float>::Callback::FromLambda(
             [this](float m) { signals.push_back("SetMovementSpeedMultiplier:" + Text(m)); }));
-        avatar->CanBeTargeted().AddListener(platform::signals::Signal<bool>::Callback::FromLambda(
+        avatar->CanBeTargeted().AddListener(base::signals::Signal<bool>::Callback::FromLambda(
             [this](bool can) { signals.push_back(std::string("CanBeTargeted:") + (can ? "true" : "false")); }));
         Listen(avatar->AbilityStarted(), "AbilityStarted");
     }
 
-    void Listen(platform::signals::Signal<>& signal, std::string name) {
-        signal.AddListener(platform::signals::Signal<>::Callback::FromLambda(
+    void Listen(base::signals::Signal<>& signal, std::string name) {
+        signal.AddListener(base::signals::Signal<>::Callback::FromLambda(
             [this, name = std::move(name)] { signals.push_back(name); }));
     }
     void Listen(AvatarConfig::TimedSignal& signal, std::string name) {

@@ -24,9 +24,9 @@ protected:
     // Logs UnitPreparedToDie and UnitDied of the unit.
     void Watch(TestUnit& unit) {
         unit.UnitPreparedToDie.AddListener(
-            platform::signals::Signal<>::Callback::FromLambda([this] { calls.push_back("UnitPreparedToDie"); }));
+            base::signals::Signal<>::Callback::FromLambda([this] { calls.push_back("UnitPreparedToDie"); }));
         unit.UnitDied.AddListener(
-            platform::signals::Signal<>::Callback::FromLambda([this] { calls.push_back("UnitDied"); }));
+            base::signals::Signal<>::Callback::FromLambda([this] { calls.push_back("UnitDied"); }));
     }
     bool Died() const { return std::find(calls.begin(), calls.end(), "UnitDied") != calls.end(); }
 
@@ -81,7 +81,7 @@ TEST_F(DamagableUnitTest, KnockbackHitsDispatchTheKnockbackSignalWithOne) {
     TestUnit* unit = MakeUnitWithHealth(50.0f);
     std::vector<float> strengths;
     unit->KnockbackSignal.AddListener(
-        platform::signals::Signal<float>::Callback::FromLambda([&](float s) { strengths.push_back(s); }));
+        base::signals::Signal<float>::Callback::FromLambda([&](float s) { strengths.push_back(s); }));
     Take(*unit, Hit(1.0f, false));
     Take(*unit, Hit(1.0f, true));
     EXPECT_EQ(strengths, (std::vector<float>{1.0f}));

@@ -40,8 +40,8 @@ public:
     std::string id;
 
 private:
-    platform::signals::Signal<>::Callback Callback() {
-        return platform::signals::Signal<>::Callback::Bind(this, &Owner::Apply);
+    base::signals::Signal<>::Callback Callback() {
+        return base::signals::Signal<>::Callback::Bind(this, &Owner::Apply);
     }
     DynamicAttributesManager& _manager;
     std::shared_ptr<FloatDynamicAttribute> _number;
@@ -67,7 +67,7 @@ protected:
     }
     // Writes "<name>:<what>" into the log on the stat's immediate signal.
     void Record(const std::shared_ptr<ADynamicAttribute>& stat) {
-        stat->ValueChanged.AddListener(platform::signals::Signal<>::Callback::FromLambda(
+        stat->ValueChanged.AddListener(base::signals::Signal<>::Callback::FromLambda(
             [this, name = stat->Name()] { log.push_back("changed:" + name); }));
     }
 
@@ -107,7 +107,7 @@ TEST_F(DynamicAttributesManagerTest, TheFullRefreshClearsInListOrderBeforeAsking
     Load();
     for (const auto& stat : list->Definitions()) Record(stat);
     manager->AttributeRefreshRequested.AddListener(
-        platform::signals::Signal<>::Callback::FromLambda([this] { log.push_back("requested"); }));
+        base::signals::Signal<>::Callback::FromLambda([this] { log.push_back("requested"); }));
     manager->RequestAllAttributesRefresh();
     EXPECT_EQ(log,
               (engine::test::EventLog{"changed:Damage", "changed:Projectiles", "changed:InitialSkill", "requested"}));

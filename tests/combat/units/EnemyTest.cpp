@@ -54,7 +54,7 @@ protected:
         Listen(level.enemyPreparedToDie, "EnemyPreparedToDie");
         Listen(level.enemyReadyToLoot, "EnemyReadyToLoot");
         Listen(level.enemyDied, "EnemyDied");
-        level.enemyTookDamage.AddListener(platform::signals::Signal<Enemy*, DamageInfo>::Callback::FromLambda(
+        level.enemyTookDamage.AddListener(base::signals::Signal<Enemy*, DamageInfo>::Callback::FromLambda(
             [this](Enemy*, DamageInfo) { calls.push_back("EnemyTookDamage"); }));
     }
 
@@ -160,7 +160,7 @@ TEST_F(EnemyTest, ABossIsNeverKnockedBackNorInstantlyKilled) {
     Enemy* boss = MakeEnemy([](Enemy& e) { e.isBoss = true; });
     int knockbacks = 0;
     boss->KnockbackSignal.AddListener(
-        platform::signals::Signal<float>::Callback::FromLambda([&](float) { ++knockbacks; }));
+        base::signals::Signal<float>::Callback::FromLambda([&](float) { ++knockbacks; }));
     DamageInfo hit = Hit(10.0f, true);
     boss->TakeDamage(hit);
     EXPECT_FALSE(hit.PerformKnockback()) << "the caller's record is cleared";
@@ -262,7 +262,7 @@ TEST_F(EnemyTest, PreparingToDieStopsEverythingBeforeTheBaseSteps) {
         FakeGameLevelManager::EnemySignal::Callback::FromLambda([&](Enemy*) { snapshot("signal"); }));
     brain->onStop = [&] { snapshot("brain"); };
     highlightProbe->onDisable = [&] { snapshot("highlight"); };
-    enemy->UnitPreparedToDie.AddListener(platform::signals::Signal<>::Callback::FromLambda([&] { snapshot("base"); }));
+    enemy->UnitPreparedToDie.AddListener(base::signals::Signal<>::Callback::FromLambda([&] { snapshot("base"); }));
     enemy->PrepareDie();
     EXPECT_EQ(calls,
               (CallLog{"EnemyPreparedToDie", "signal burning solid lit sounds:0", "Brain.StopMovementAndBehavior",

@@ -32,10 +32,10 @@ protected:
         sounds->PlayerDeath = "Death";
         sounds->PlayerLevelUp = "LevelUp";
         sounds->QuarnisBorn = "Revive";
-        level.playerDied.AddListener(platform::signals::Signal<>::Callback::FromLambda([this] { ++deaths; }));
-        level.playerLevelUp.AddListener(platform::signals::Signal<>::Callback::FromLambda([this] { ++levelUps; }));
+        level.playerDied.AddListener(base::signals::Signal<>::Callback::FromLambda([this] { ++deaths; }));
+        level.playerLevelUp.AddListener(base::signals::Signal<>::Callback::FromLambda([this] { ++levelUps; }));
         level.playerTookDamage.AddListener(
-            platform::signals::Signal<DamageInfo>::Callback::FromLambda([this](DamageInfo) { ++hitsReported; }));
+            base::signals::Signal<DamageInfo>::Callback::FromLambda([this](DamageInfo) { ++hitsReported; }));
     }
 
     static int Played(const std::string& group) {

@@ -10,7 +10,7 @@
 #include "core/services/DefaultGame.h"
 
 #include "engine/core/SceneObject.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 #include "tests/engine/EngineTest.h"
 
 #include <memory>
@@ -47,7 +47,7 @@ public:
 // Counts the dispatches of a signal while alive.
 class DispatchCounter {
 public:
-    explicit DispatchCounter(platform::signals::Signal<>& signal) : _signal(signal) { _signal.AddListener(Callback()); }
+    explicit DispatchCounter(base::signals::Signal<>& signal) : _signal(signal) { _signal.AddListener(Callback()); }
     ~DispatchCounter() { _signal.RemoveListener(Callback()); }
     DispatchCounter(const DispatchCounter&) = delete;
     DispatchCounter& operator=(const DispatchCounter&) = delete;
@@ -56,10 +56,10 @@ public:
 
 private:
     void Count() { ++count; }
-    platform::signals::Signal<>::Callback Callback() {
-        return platform::signals::Signal<>::Callback::Bind(this, &DispatchCounter::Count);
+    base::signals::Signal<>::Callback Callback() {
+        return base::signals::Signal<>::Callback::Bind(this, &DispatchCounter::Count);
     }
-    platform::signals::Signal<>& _signal;
+    base::signals::Signal<>& _signal;
 };
 
 class StatTest : public engine::test::EngineTest {

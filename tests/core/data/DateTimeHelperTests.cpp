@@ -9,9 +9,9 @@
 namespace quarnis::Vanto::Utils::Helpers {
 namespace {
 
-using platform::runtime::DateTime;
-using platform::runtime::DateTimeKind;
-using platform::runtime::TimeSpan;
+using base::runtime::DateTime;
+using base::runtime::DateTimeKind;
+using base::runtime::TimeSpan;
 using H = DateTimeHelper;
 
 const TimeSpan zero{};

@@ -1,8 +1,8 @@
 #include "core/data/Fixed64.h"
 #include "core/data/Fixed64Converter.h"
 
-#include "platform/json/JsonException.h"
-#include "platform/json/JsonSerializer.h"
+#include "base/json/JsonException.h"
+#include "base/json/JsonSerializer.h"
 
 #include <gtest/gtest.h>
 
@@ -137,12 +137,12 @@ TEST(Fixed64, FunctionsAndTheirErrors) {
 }
 
 TEST(Fixed64, JsonFormIsTheRawValueAsAString) {
-    platform::json::JsonSerializer serializer;
+    base::json::JsonSerializer serializer;
     serializer.Converters().Add(std::make_shared<Fixed64Converter>());
     EXPECT_EQ(serializer.Serialize(Fixed64::One), "\"4294967296\"");
     EXPECT_EQ(serializer.Deserialize<Fixed64>("\"4294967296\""), Fixed64::One);
     EXPECT_EQ(serializer.Deserialize<Fixed64>("\"-9223372036854775808\""), Fixed64::MinValue);
-    EXPECT_THROW(serializer.Deserialize<Fixed64>("4294967296"), platform::json::JsonSerializationException);
-    EXPECT_THROW(serializer.Deserialize<Fixed64>("\"1.5\""), platform::json::JsonSerializationException);
-    EXPECT_THROW(serializer.Deserialize<Fixed64>("null"), platform::json::JsonSerializationException);
+    EXPECT_THROW(serializer.Deserialize<Fixed64>("4294967296"), base::json::JsonSerializationException);
+    EXPECT_THROW(serializer.Deserialize<Fixed64>("\"1.5\""), base::json::JsonSerializationException);
+    EXPECT_THROW(serializer.Deserialize<Fixed64>("null"), base::json::JsonSerializationException);
 }

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/runtime/CultureInfo.h"
+#include "base/runtime/CultureInfo.h"
 
 namespace quarnis::Vanto::Utils::Helpers {
 namespace {
 
-using platform::runtime::CultureInfo;
+using base::runtime::CultureInfo;
 
 TEST(FormatHelper, LongsAreGroupedInThrees) {
     const std::pair<std::int64_t, const char*> cases[] = {

@@ -5,8 +5,8 @@
 #include "core/data/UDateTime.h"
 #include "core/data/UTimeSpan.h"
 
-#include "platform/json/JsonSerializer.h"
-#include "platform/json/JsonTypeRegistration.h"
+#include "base/json/JsonSerializer.h"
+#include "base/json/JsonTypeRegistration.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +53,7 @@ PLATFORM_REGISTER_JSON_TYPE(binder_test::TaggedChild, "Tests.Binder.TaggedChild"
 
 namespace binder_test {
 
-using namespace platform::json;
+using namespace base::json;
 using quarnis::Vanto::DataStructures::UDateTime;
 using quarnis::Vanto::DataStructures::UTimeSpan;
 using quarnis::Vanto::Serialization::JsonSerializationBinderException;
@@ -176,10 +176,10 @@ TEST(JsonTypeNameAttribute, EqualityByNameAndTheDefault) {
     EXPECT_EQ(a.GetHashCode(), b.GetHashCode());
     EXPECT_TRUE(JsonTypeNameAttribute().IsDefaultAttribute());
     EXPECT_FALSE(a.IsDefaultAttribute());
-    const auto* child = platform::runtime::TypeCatalogue::Find<TaggedChild>();
+    const auto* child = base::runtime::TypeCatalogue::Find<TaggedChild>();
     ASSERT_NE(child, nullptr);
     EXPECT_EQ(JsonTypeNameAttribute::Of(*child)->TypeName(), "Tg");
-    EXPECT_FALSE(JsonTypeNameAttribute::Of(*platform::runtime::TypeCatalogue::Find<AReward>()).has_value());
+    EXPECT_FALSE(JsonTypeNameAttribute::Of(*base::runtime::TypeCatalogue::Find<AReward>()).has_value());
     EXPECT_TRUE(JsonTypeNameSerializationBinder::Contains({"Vanto", "Tests"}, "Tests"));
     EXPECT_FALSE(JsonTypeNameSerializationBinder::Contains({"Vanto"}, "Vant"));
 }

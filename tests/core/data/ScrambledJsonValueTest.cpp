@@ -2,7 +2,7 @@
 #include "core/data/SInt.h"
 #include "core/data/SLong.h"
 
-#include "platform/json/JsonSerializer.h"
+#include "base/json/JsonSerializer.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ struct Purse {
 std::string Word(std::int64_t word) { return std::to_string(word); }
 
 TEST(ScrambledJsonValue, AnObjectWithoutItsWordReadsAsZeroOverAnExistingValue) {
-    const platform::json::JsonSerializer serializer;
+    const base::json::JsonSerializer serializer;
     Purse purse;
     ASSERT_EQ(purse.Coins.Value(), 7);
     serializer.Populate(R"({"Coins":{}})", purse);
@@ -50,7 +50,7 @@ TEST(ScrambledJsonValue, AnObjectWithoutItsWordReadsAsZeroOverAnExistingValue) {
 }
 
 TEST(ScrambledJsonValue, PartlyWrittenSDoubleTakesTheRestFromZero) {
-    const platform::json::JsonSerializer serializer;
+    const base::json::JsonSerializer serializer;
     Purse purse;
     purse.Rate.Side = true;
     const SDouble zero;
@@ -62,7 +62,7 @@ TEST(ScrambledJsonValue, PartlyWrittenSDoubleTakesTheRestFromZero) {
 }
 
 TEST(ScrambledJsonValue, ListElementsReadFreshAndAWrittenPurseReadsBackOverAnother) {
-    const platform::json::JsonSerializer serializer;
+    const base::json::JsonSerializer serializer;
     Purse purse;
     serializer.Populate("{\"History\":[{},{\"v\":" + Word(SInt(3).ProtectedValue()) + "}]}", purse);
     ASSERT_EQ(purse.History.size(), 2u);

@@ -2,7 +2,7 @@
 #include "core/data/SInt.h"
 #include "core/data/SLong.h"
 
-#include "platform/json/JsonSerializer.h"
+#include "base/json/JsonSerializer.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ struct Wallet {
 } // namespace
 
 TEST(ScrambledNumbersJson, SIntWritesOnlyItsWord) {
-    const platform::json::JsonSerializer serializer;
+    const base::json::JsonSerializer serializer;
     SInt s(1234);
     const std::int32_t w = s.ProtectedValue();
     EXPECT_EQ(serializer.Serialize(s), "{\"v\":" + std::to_string(w) + "}");
@@ -34,7 +34,7 @@ TEST(ScrambledNumbersJson, SIntWritesOnlyItsWord) {
 }
 
 TEST(ScrambledNumbersJson, SLongWritesOnlyItsWord) {
-    const platform::json::JsonSerializer serializer;
+    const base::json::JsonSerializer serializer;
     SLong s(-9'000'000'000'123);
     const std::int64_t w = s.ProtectedValue();
     EXPECT_EQ(serializer.Serialize(s), "{\"v\":" + std::to_string(w) + "}");
@@ -42,7 +42,7 @@ TEST(ScrambledNumbersJson, SLongWritesOnlyItsWord) {
 }
 
 TEST(ScrambledNumbersJson, SDoubleReadsItsRawWordsUnchanged) {
-    const platform::json::JsonSerializer serializer;
+    const base::json::JsonSerializer serializer;
     SDouble d(3.5);
     d.Side = true;
     const std::string text = serializer.Serialize(d);
@@ -59,7 +59,7 @@ TEST(ScrambledNumbersJson, SDoubleReadsItsRawWordsUnchanged) {
 }
 
 TEST(ScrambledNumbersJson, MissingMembersReadAsZero) {
-    const platform::json::JsonSerializer serializer;
+    const base::json::JsonSerializer serializer;
     EXPECT_EQ(serializer.Deserialize<SInt>("{}").Value(), 0);
     EXPECT_EQ(serializer.Deserialize<SLong>("{}").Value(), 0);
     EXPECT_EQ(serializer.Deserialize<SDouble>("{}").Value(), 0.0);

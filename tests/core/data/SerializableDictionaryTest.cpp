@@ -34,7 +34,7 @@ struct ListLoader {
     std::string_view name;
     bool acceptsOldNames = false;
     template <class T>
-    void operator()(std::string_view fieldName, T& field, const platform::runtime::Former& former) {
+    void operator()(std::string_view fieldName, T& field, const base::runtime::Former& former) {
         if constexpr (std::is_same_v<T, std::vector<typename D::SerializableKeyValuePair>>) {
             list = &field;
             name = fieldName;

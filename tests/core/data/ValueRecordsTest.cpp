@@ -5,7 +5,7 @@
 #include "core/data/Size.h"
 
 #include "engine/core/Random.h"
-#include "platform/json/JsonSerializer.h"
+#include "base/json/JsonSerializer.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ TEST(Size, LengthContainsTextAndEquality) {
     EXPECT_TRUE(s == Size(3, 2));
     EXPECT_FALSE(s == Size(2, 3));
     EXPECT_EQ(s.GetHashCode(), 3 ^ 2);
-    const platform::json::JsonSerializer serializer;
+    const base::json::JsonSerializer serializer;
     EXPECT_EQ(serializer.Serialize(s), R"({"W":3,"H":2})");
     EXPECT_TRUE(serializer.Deserialize<Size>(R"({"H":5,"W":4})") == Size(4, 5));
 }

@@ -2,10 +2,10 @@
 #include "core/data/UTimeSpan.h"
 #include "core/data/UType.h"
 
-#include "platform/json/JsonSerializer.h"
-#include "platform/runtime/Clock.h"
-#include "platform/runtime/DateTime.h"
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/json/JsonSerializer.h"
+#include "base/runtime/Clock.h"
+#include "base/runtime/DateTime.h"
+#include "base/runtime/TypeCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 #include <stdexcept>
 #include <string>
 
-using platform::runtime::DateTime;
-using platform::runtime::DateTimeKind;
-using platform::runtime::TimeSpan;
+using base::runtime::DateTime;
+using base::runtime::DateTimeKind;
+using base::runtime::TimeSpan;
 using quarnis::Vanto::DataStructures::UDateTime;
 using quarnis::Vanto::DataStructures::UTimeSpan;
 using quarnis::Vanto::DataStructures::UType;
@@ -46,11 +46,11 @@ std::string* StoredText(T& value) {
 class ValueWrappers : public ::testing::Test {
 protected:
     ValueWrappers() {
-        DateTime::SetClock(std::make_shared<platform::runtime::ManualClock>(
+        DateTime::SetClock(std::make_shared<base::runtime::ManualClock>(
             DateTime(2024, 3, 5, 12, 0, 0, DateTimeKind::Utc), TimeSpan(1, 0, 0)));
     }
     ~ValueWrappers() override { DateTime::ResetClock(); }
-    platform::json::JsonSerializer serializer;
+    base::json::JsonSerializer serializer;
 };
 
 } // namespace
@@ -70,9 +70,9 @@ TEST_F(ValueWrappers, UtcDateTimeComesBackAsTheSameInstantInLocalTime) {
 
     // Engine path: before saving the text is written, after loading it is read.
     UDateTime stored = utc;
-    platform::runtime::CallBeforeSerialize(stored);
+    base::runtime::CallBeforeSerialize(stored);
     EXPECT_EQ(*StoredText(stored), "2024-03-05T14:07:09.0000000Z");
-    platform::runtime::CallAfterDeserialize(stored);
+    base::runtime::CallAfterDeserialize(stored);
     EXPECT_EQ(stored.dateTime.Kind(), DateTimeKind::Local);
     EXPECT_EQ(stored.dateTime.ToUniversalTime().Ticks(), utc.Ticks());
 }
@@ -87,7 +87,7 @@ TEST_F(ValueWrappers, UnspecifiedStaysUnspecifiedAndBadTextIsTheMinimum) {
         EXPECT_EQ(UDateTime::ConvertToDateTime(text), DateTime::MinValue) << text;
         UDateTime loaded(DateTime(2020, 1, 1));
         *StoredText(loaded) = text;
-        platform::runtime::CallAfterDeserialize(loaded);
+        base::runtime::CallAfterDeserialize(loaded);
         EXPECT_EQ(loaded.dateTime.Ticks(), 0) << text;
         const UDateTime read = serializer.Deserialize<UDateTime>(std::string(R"({"_dateTime":")") + text + "\"}");
         EXPECT_EQ(read.dateTime.Ticks(), 0) << text;
@@ -108,11 +108,11 @@ TEST_F(ValueWrappers, DateTimeComparisons) {
 TEST_F(ValueWrappers, TimeSpanTextReadsAndWrites) {
     UTimeSpan span;
     *StoredText(span) = "1.02:03:04";
-    platform::runtime::CallAfterDeserialize(span);
+    base::runtime::CallAfterDeserialize(span);
     EXPECT_EQ(span.timeSpan, TimeSpan(1, 2, 3, 4));
     for (const char* bad : {"", "soon", "1.25:00:00"}) {
         *StoredText(span) = bad;
-        platform::runtime::CallAfterDeserialize(span);
+        base::runtime::CallAfterDeserialize(span);
         EXPECT_EQ(span.timeSpan, TimeSpan::Zero) << bad;
     }
     EXPECT_EQ(serializer.Serialize(UTimeSpan(0, 0, 0, 30, 500)), R"({"_timeSpan":"00:00:30.5000000"})");
@@ -134,13 +134,13 @@ TEST(UType, StoresTheTypeAsTextAndResolvesAfterLoading) {
 
     UType loaded;
     *StoredText(loaded) = "Tests.Wrappers.Referenced, Tests";
-    platform::runtime::CallAfterDeserialize(loaded);
+    base::runtime::CallAfterDeserialize(loaded);
     EXPECT_TRUE(loaded == type);
     EXPECT_EQ(loaded.GetHashCode(), type.GetHashCode());
 
     for (const char* gone : {"Tests.Wrappers.Removed, Tests", "Tests.Wrappers.Referenced, OtherModule"}) {
         *StoredText(loaded) = gone;
-        platform::runtime::CallAfterDeserialize(loaded);
+        base::runtime::CallAfterDeserialize(loaded);
         EXPECT_EQ(loaded.Type(), nullptr) << gone;
     }
 }
@@ -151,12 +151,12 @@ TEST(UType, AStoredTextWithExtraPartsResolvesByNameAndModule) {
                              "Tests.Wrappers.Referenced,Tests,Version=0.0.0.0", "Tests.Wrappers.Referenced"}) {
         UType loaded;
         *StoredText(loaded) = text;
-        platform::runtime::CallAfterDeserialize(loaded);
+        base::runtime::CallAfterDeserialize(loaded);
         EXPECT_TRUE(loaded == expected) << text;
     }
     UType other;
     *StoredText(other) = "Tests.Wrappers.Referenced, Other, Version=1.2.3.4, Culture=neutral";
-    platform::runtime::CallAfterDeserialize(other);
+    base::runtime::CallAfterDeserialize(other);
     EXPECT_EQ(other.Type(), nullptr);
 }
 
@@ -166,7 +166,7 @@ TEST(UType, NoTypeAndNonClassTypes) {
     EXPECT_EQ(none.ToString(), "(None)");
     EXPECT_EQ(none.GetHashCode(), 0);
     EXPECT_TRUE(none == UType());
-    const platform::runtime::TypeInfo* unwrapped = none;
+    const base::runtime::TypeInfo* unwrapped = none;
     EXPECT_EQ(unwrapped, nullptr);
     try {
         UType::Of<wrappers_test::NotAClass>();

@@ -1,7 +1,7 @@
 #include "core/data/Version.h"
 #include "core/data/VersionFormat.h"
 
-#include "platform/json/JsonSerializer.h"
+#include "base/json/JsonSerializer.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +77,7 @@ TEST(Version, DisplayTextTable) {
 }
 
 TEST(Version, JsonFormUsesShortMemberNames) {
-    const platform::json::JsonSerializer serializer;
+    const base::json::JsonSerializer serializer;
     EXPECT_EQ(serializer.Serialize(Version(1, 2, 3, 4)), R"({"Maj":1,"Min":2,"P":3,"B":4})");
     EXPECT_TRUE(serializer.Deserialize<Version>(R"({"B":4,"Maj":1,"P":3})") == Version(1, 0, 3, 4));
 }

@@ -8,7 +8,7 @@
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/math/Vector4.h"
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "engine/scenes/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeCatalogue.h"
 #include "tests/engine/EngineTest.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "core/extensions/ReflectionHelper.h"
 #include "core/extensions/TypeExtensions.h"
 
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +83,7 @@ using quarnis::GenericTypeUtils;
 using quarnis::ReflectionHelper;
 using quarnis::TypeExtensions;
 
-std::vector<std::string> Names(const std::vector<const platform::runtime::TypeInfo*>& types) {
+std::vector<std::string> Names(const std::vector<const base::runtime::TypeInfo*>& types) {
     std::vector<std::string> names;
     for (const auto* t : types) names.push_back(t->Name());
     return names;

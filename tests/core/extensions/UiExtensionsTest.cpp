@@ -20,7 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 #include "tests/engine/EngineTest.h"
 #include "tests/engine/UiTestSupport.h"
 
@@ -78,7 +78,7 @@ protected:
         auto* image = buttonObject->AddComponent<engine::Image>();
         button = buttonObject->AddComponent<engine::Button>();
         button->SetTargetGraphic(image);
-        button->OnClick().AddListener(platform::runtime::Delegate<void()>::FromLambda([this] { ++clicks; }));
+        button->OnClick().AddListener(base::runtime::Delegate<void()>::FromLambda([this] { ++clicks; }));
     }
 
     engine::CanvasGroup* group = nullptr;
@@ -112,7 +112,7 @@ TEST_F(UiExtensionsTest, TheSummaryListsTheDesignerListenersWithTheirTargets) {
     EXPECT_EQ(quarnis::PersistentEventExtensions::GetSummary(event), "");
     event.AddPersistentListener(a, "Open");
     event.AddPersistentListener(b, "Close");
-    event.AddListener(platform::runtime::Delegate<void()>::FromLambda([] {}));
+    event.AddListener(base::runtime::Delegate<void()>::FromLambda([] {}));
     engine::Object::DestroyImmediate(b->GetSceneObject());
     EXPECT_EQ(quarnis::PersistentEventExtensions::GetSummary(event), " A: Open,  no target: Close");
 }

@@ -5,7 +5,7 @@
 #include "core/extensions/StringExtensions.h"
 #include "core/extensions/VectorExtensionMethods.h"
 
-#include "platform/runtime/CultureInfo.h"
+#include "base/runtime/CultureInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -125,7 +125,7 @@ TEST(StringExtensions, ContainsUnderAComparisonMode) {
 }
 
 TEST(StringExtensions, NicifyMakesDisplayNames) {
-    platform::runtime::CultureInfo::SetCurrent(platform::runtime::CultureInfo::GetCultureInfo("en-US"));
+    base::runtime::CultureInfo::SetCurrent(base::runtime::CultureInfo::GetCultureInfo("en-US"));
     EXPECT_EQ(StringExtensions::Nicify("myVariableName"), "My Variable Name");
     EXPECT_EQ(StringExtensions::Nicify("snake_case"), "Snake Case");
     EXPECT_EQ(StringExtensions::Nicify("BOSS"), "B O S S");

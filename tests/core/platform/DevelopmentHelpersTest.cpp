@@ -15,7 +15,7 @@
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Button.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 #include "tests/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +81,7 @@ TEST_F(DevelopmentHelpersTest, APickListHandsThePickedParameterToItsAction) {
 
     list.Pick(0); // no action yet: nothing
     std::vector<int> picked;
-    list.OnParamPicked = platform::runtime::Delegate<void(int)>::FromLambda([&picked](int p) { picked.push_back(p); });
+    list.OnParamPicked = base::runtime::Delegate<void(int)>::FromLambda([&picked](int p) { picked.push_back(p); });
     list.Pick(1);
     list.Pick(0);
     list.Pick(2);

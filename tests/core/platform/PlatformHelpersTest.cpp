@@ -19,7 +19,7 @@
 #include "engine/render/AnimatorController.h"
 #include "engine/routines/Routine.h"
 #include "engine/scenes/SceneManager.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 #include "tests/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -213,7 +213,7 @@ TEST_F(RandomAnimationBehaviourTest, LeavingTheMachineCallsTheExitEventWhenSet) 
     EnterAndLeave(animator); // no event set: nothing to call
     int exits = 0;
     animator->GetBehaviour<RandomAnimationBehaviour>()->OnStateExitEvent =
-        platform::runtime::Delegate<void()>::FromLambda([&exits] { ++exits; });
+        base::runtime::Delegate<void()>::FromLambda([&exits] { ++exits; });
     EnterAndLeave(animator);
     EnterAndLeave(animator);
     EXPECT_EQ(exits, 2);

@@ -24,7 +24,7 @@ TEST(SystemRandomWrapper, SameSeedSameStreamAndSharedGenerators) {
         EXPECT_GE(f, 2.0f);
         EXPECT_LE(f, 4.0f);
     }
-    auto shared = std::make_shared<platform::runtime::SystemRandom>(5);
+    auto shared = std::make_shared<base::runtime::SystemRandom>(5);
     SystemRandom wrapped(shared);
     EXPECT_EQ(wrapped.RandomInstance, shared);
     EXPECT_THROW(wrapped.NextInt(3, 1), std::out_of_range); // the wrapped generator's own range error

@@ -1,6 +1,6 @@
 #include "core/random/WeightedRandomBag.h"
 
-#include "platform/runtime/SystemRandom.h"
+#include "base/runtime/SystemRandom.h"
 
 #include "engine/core/Random.h"
 
@@ -16,7 +16,7 @@ using quarnis::Vanto::Utils::Helpers::Random::WeightedRandomBag;
 
 namespace {
 // Answers NextDouble from a script.
-class ScriptedDoubles final : public platform::runtime::SystemRandom {
+class ScriptedDoubles final : public base::runtime::SystemRandom {
 public:
     explicit ScriptedDoubles(std::deque<double> values) : SystemRandom(1), _values(std::move(values)) {}
     double NextDouble() override {
@@ -79,7 +79,7 @@ TEST(WeightedRandomBag, RemovingRebuildsTheRunningSums) {
 }
 
 TEST(WeightedRandomBag, DrawingWithRemovalReturnsEachItemOnce) {
-    WeightedRandomBag<std::string> bag(std::make_unique<platform::runtime::SystemRandom>(17));
+    WeightedRandomBag<std::string> bag(std::make_unique<base::runtime::SystemRandom>(17));
     for (const char* name : {"a", "b", "c", "d"}) bag.AddEntry(name, 1.5f);
     bag.AddEntry("zero", 0);
     std::multiset<std::string> drawn;

@@ -229,7 +229,7 @@ TEST_F(Registry, WakeAnnouncesTheBootAndRegistersTheGlobalAggregator) {
         int* count;
         void On() { ++*count; }
     } listener{&boots};
-    AGame::GameBootingStarted().AddListener(platform::signals::Signal<>::Callback::Bind(&listener, &Boots::On));
+    AGame::GameBootingStarted().AddListener(base::signals::Signal<>::Callback::Bind(&listener, &Boots::On));
     IGlobalEventAggregator* firstAggregator = AGame::Service<IGlobalEventAggregator>();
     ASSERT_NE(firstAggregator, nullptr);
     EXPECT_EQ(firstAggregator, AGame::GlobalEventAggregator());

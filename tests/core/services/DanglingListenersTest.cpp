@@ -14,10 +14,10 @@
 #include "core/signals/SignalWithEOF.h"
 
 #include "engine/core/ScriptBehaviour.h"
-#include "platform/runtime/CallbackList.h"
-#include "platform/runtime/Delegate.h"
-#include "platform/signals/Promise.h"
-#include "platform/signals/Signal.h"
+#include "base/runtime/CallbackList.h"
+#include "base/runtime/Delegate.h"
+#include "base/signals/Promise.h"
+#include "base/signals/Signal.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@
 namespace quarnis::test {
 namespace {
 
-using platform::runtime::Delegate;
+using base::runtime::Delegate;
 using Vanto::Core::Utils::SignalWithEOF;
 using Vanto::Utils::Signals::SafeSignal;
 
@@ -38,12 +38,12 @@ struct Ping : IEvent {};
 
 // Everything a listener can be put in.
 struct Sources {
-    platform::signals::Signal<int> signal;
+    base::signals::Signal<int> signal;
     SafeSignal<int> safeSignal;
     SafeSignal<> plainSafeSignal;
-    platform::runtime::CallbackList<void(int)> list;
+    base::runtime::CallbackList<void(int)> list;
     CallbackPromise callbackPromise;
-    std::shared_ptr<platform::signals::Promise<int>> promise = std::make_shared<platform::signals::Promise<int>>();
+    std::shared_ptr<base::signals::Promise<int>> promise = std::make_shared<base::signals::Promise<int>>();
     SignalWithEOF eofSignal;
 
     // What can be dispatched at once; the frame-loop roles and end-of-frame lists need a frame step.

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +58,7 @@ TEST_F(EndOfFrame, EqualCallbacksRunOnceAtTheEndOfTheFrame) {
 }
 
 TEST_F(EndOfFrame, DispatchOnEofFiveTimesDispatchesOnceAtTheEndOfThatFrame) {
-    platform::signals::Signal<> signal;
+    base::signals::Signal<> signal;
     Step listener{"dispatched", &log, {}};
     signal.AddListener(AGame::Callback::Bind(&listener, &Step::Run));
     Foo* foo = NewFoo("update");
@@ -76,8 +76,8 @@ TEST_F(EndOfFrame, DispatchOnEofFiveTimesDispatchesOnceAtTheEndOfThatFrame) {
 }
 
 TEST_F(EndOfFrame, ACancelledDispatchOnEofTakesOnlyThatSignalOutOfTheQueue) {
-    platform::signals::Signal<> cancelled;
-    platform::signals::Signal<> kept;
+    base::signals::Signal<> cancelled;
+    base::signals::Signal<> kept;
     Step dropped{"cancelled", &log, {}};
     Step listener{"kept", &log, {}};
     cancelled.AddListener(AGame::Callback::Bind(&dropped, &Step::Run));
@@ -136,7 +136,7 @@ TEST_F(EndOfFrame, CallbackAddingItselfWhileRunningWaitsForTheNextFrame) {
 }
 
 TEST_F(EndOfFrame, SignalDispatchedAgainFromItsOwnDeliveryWaitsForTheNextFrame) {
-    platform::signals::Signal<> signal;
+    base::signals::Signal<> signal;
     int dispatches = 0;
     Step listener{"dispatched", &log, [&] {
                       ++dispatches;

@@ -1,6 +1,6 @@
 #include "core/services/EventAggregator.h"
 #include "core/services/GlobalEventAggregator.h"
-#include "tests/platform/runtime/Mortal.h"
+#include "tests/base/runtime/Mortal.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,7 @@ using FrameLoop = GameTest;
 
 AGame::Callback Logging(EventLog& log, const char* entry, const void* tag) {
     auto write = [&log, entry] { log.push_back(entry); };
-    return AGame::Callback::FromLambda(platform::runtime::DelegateIdentity{&log, tag}, std::move(write));
+    return AGame::Callback::FromLambda(base::runtime::DelegateIdentity{&log, tag}, std::move(write));
 }
 
 TEST_F(FrameLoop, UpdateHandlersInOrderThenOneShotsAndNestedOneShotsNextFrame) {

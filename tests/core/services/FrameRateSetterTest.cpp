@@ -39,7 +39,7 @@ TEST_F(FrameRateSetterTest, OnlyAStoredRateAboveZeroIsAppliedAtLoad) {
 
 TEST_F(FrameRateSetterTest, SettingARateAppliesStoresSavesOnceAndAnnouncesTheRateReadBack) {
     std::vector<int> announced;
-    auto listener = platform::runtime::Delegate<void(int)>::FromLambda([&](int fps) { announced.push_back(fps); });
+    auto listener = base::runtime::Delegate<void(int)>::FromLambda([&](int fps) { announced.push_back(fps); });
     FrameRateSetter::OnTargetFpsChanged().AddListener(listener);
     const std::size_t savesBefore = Prefs::SaveCount();
 

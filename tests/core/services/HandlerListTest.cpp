@@ -1,5 +1,5 @@
 #include "core/services/HandlerList.h"
-#include "tests/platform/runtime/Mortal.h"
+#include "tests/base/runtime/Mortal.h"
 
 #include <gtest/gtest.h>
 

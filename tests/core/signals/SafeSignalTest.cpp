@@ -15,7 +15,7 @@
 
 namespace {
 
-using platform::signals::IBaseSignal;
+using base::signals::IBaseSignal;
 using quarnis::Vanto::Utils::Signals::BaseSafeSignal;
 using quarnis::Vanto::Utils::Signals::SafeSignal;
 using Log = std::vector<std::string>;

@@ -8,7 +8,7 @@
 
 #include "core/text/ClassName.h"
 #include "core/text/LogCP.h"
-#include "platform/runtime/TypeCatalogue.h"
+#include "base/runtime/TypeCatalogue.h"
 
 namespace quarnis::logheadertests {
 

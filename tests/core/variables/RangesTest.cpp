@@ -3,7 +3,7 @@
 #include "core/variables/IntegerRange.h"
 
 #include "engine/core/Random.h"
-#include "platform/json/JsonSerializer.h"
+#include "base/json/JsonSerializer.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +101,7 @@ TEST(IntegerRange, VariationRangeCountsUpThenDownAndStopsAtZero) {
 }
 
 TEST(IntegerRange, JsonUsesTheShortMemberNames) {
-    const platform::json::JsonSerializer serializer;
+    const base::json::JsonSerializer serializer;
     const std::string text = serializer.Serialize(IntegerRange(-2, 9));
     EXPECT_EQ(text, R"({"ll":-2,"up":9})");
     EXPECT_EQ(serializer.Deserialize<IntegerRange>(text), IntegerRange(-2, 9));

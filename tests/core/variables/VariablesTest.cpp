@@ -10,7 +10,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/InvalidCastException.h"
-#include "platform/runtime/CultureInfo.h"
+#include "base/runtime/CultureInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -139,13 +139,13 @@ TEST(Variables, UntypedAccessChecksTheType) {
 
 class CultureScope {
 public:
-    explicit CultureScope(const char* name) : _saved(platform::runtime::CultureInfo::Current()) {
-        platform::runtime::CultureInfo::SetCurrent(platform::runtime::CultureInfo::GetCultureInfo(name));
+    explicit CultureScope(const char* name) : _saved(base::runtime::CultureInfo::Current()) {
+        base::runtime::CultureInfo::SetCurrent(base::runtime::CultureInfo::GetCultureInfo(name));
     }
-    ~CultureScope() { platform::runtime::CultureInfo::SetCurrent(_saved); }
+    ~CultureScope() { base::runtime::CultureInfo::SetCurrent(_saved); }
 
 private:
-    platform::runtime::CultureInfo _saved;
+    base::runtime::CultureInfo _saved;
 };
 
 TEST(Variables, TextsOfTheTypedVariables) {

@@ -65,7 +65,7 @@ protected:
 
 TEST_F(CurrencyService, LoadingBuildsTheWalletRegistersAndWritesNothingUntilSomethingIsMarked) {
     bool sawWallet = false;
-    AGame::WhenService<ICurrencyManager>()->Then(platform::runtime::Delegate<void(ICurrencyManager*)>::FromLambda(
+    AGame::WhenService<ICurrencyManager>()->Then(base::runtime::Delegate<void(ICurrencyManager*)>::FromLambda(
         [&](ICurrencyManager* currencies) { sawWallet = currencies->GetGlobalWallet() != nullptr; }));
     CurrencyManager* service = Start();
     EXPECT_TRUE(sawWallet);

@@ -5,8 +5,8 @@
 #include "economy/records/CurrencyChange.h"
 
 #include "engine/core/Object.h"
-#include "platform/runtime/DateTime.h"
-#include "platform/runtime/TimeSpan.h"
+#include "base/runtime/DateTime.h"
+#include "base/runtime/TimeSpan.h"
 #include "tests/economy/currencies/RegenWorld.h"
 
 #include <gtest/gtest.h>

@@ -64,7 +64,7 @@ TEST_F(Wallets, ANewCurrencyGetsItsInitialAmountAndASecondWalletRestoresIt) {
     std::vector<bool> initialized;
     Wallet second("Global", store.GlobalWalletData, &store, false);
     second.AutoCreatePockets = true;
-    second.OnPocketInitializedEvent.Add(platform::runtime::Delegate<void(ACurrencyPocket*, bool)>::FromLambda(
+    second.OnPocketInitializedEvent.Add(base::runtime::Delegate<void(ACurrencyPocket*, bool)>::FromLambda(
         [&](ACurrencyPocket*, bool created) { initialized.push_back(created); }));
     EXPECT_EQ(Gold(second), 105);
     EXPECT_EQ(initialized, std::vector<bool>{false});

@@ -18,7 +18,7 @@
 #include "view/windows/WindowState.h"
 
 #include "engine/assets/Asset.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 #include "tests/engine/EngineTest.h"
 
 #include <memory>
@@ -37,7 +37,7 @@ public:
     };
     std::vector<Opened> opened;
 
-    platform::signals::Signal<WindowEventType, RecordPtr>& WindowEventSignal() override { return _signal; }
+    base::signals::Signal<WindowEventType, RecordPtr>& WindowEventSignal() override { return _signal; }
     RecordPtr GetOpenedWindow(int) const override { return nullptr; }
     bool CloseWindow(const std::string&, const ObjectValue&) override { return false; }
     bool CloseWindow(const DefinitionPtr&, const ObjectValue&) override { return false; }
@@ -61,7 +61,7 @@ public:
     }
 
 private:
-    platform::signals::Signal<WindowEventType, RecordPtr> _signal;
+    base::signals::Signal<WindowEventType, RecordPtr> _signal;
 };
 
 class OfferWorld : public engine::test::EngineTest {

@@ -16,7 +16,7 @@
 #include "core/data/JsonTypeNameAttribute.h"
 
 #include "engine/assets/Resources.h"
-#include "platform/json/JsonTypeRegistration.h"
+#include "base/json/JsonTypeRegistration.h"
 #include "tests/engine/EngineTest.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 
 #include "tests/economy/timers/TimerTest.h"
 
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -15,9 +15,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "platform/runtime/Clock.h"
-#include "platform/runtime/DateTime.h"
-#include "platform/runtime/TimeSpan.h"
+#include "base/runtime/Clock.h"
+#include "base/runtime/DateTime.h"
+#include "base/runtime/TimeSpan.h"
 #include "tests/persistence/StorageTest.h"
 
 #include <memory>
@@ -28,15 +28,15 @@ namespace quarnis::test {
 
 class TimerTest : public StorageTest {
 protected:
-    using DateTime = platform::runtime::DateTime;
-    using TimeSpan = platform::runtime::TimeSpan;
+    using DateTime = base::runtime::DateTime;
+    using TimeSpan = base::runtime::TimeSpan;
     using TimerPtr = std::shared_ptr<ITimerInfo>;
 
     static constexpr const char* kStoreFile = "euza.dat";
 
     TimerTest()
-        : clock(std::make_shared<platform::runtime::ManualClock>(
-              DateTime(2026, 3, 2, 7, 0, 0, platform::runtime::DateTimeKind::Utc), TimeSpan::FromHours(1))) {
+        : clock(std::make_shared<base::runtime::ManualClock>(
+              DateTime(2026, 3, 2, 7, 0, 0, base::runtime::DateTimeKind::Utc), TimeSpan::FromHours(1))) {
         DateTime::SetClock(clock);
         game = engine::SceneObject::Create("Game")->AddComponent<DefaultGame>();
     }
@@ -93,7 +93,7 @@ protected:
     }
     static std::int64_t Ticks(TimeSpan span) { return span.Ticks(); }
 
-    std::shared_ptr<platform::runtime::ManualClock> clock;
+    std::shared_ptr<base::runtime::ManualClock> clock;
     DefaultGame* game = nullptr;
     LocalTimerManager* service = nullptr;
     std::vector<std::string> events;

@@ -10,9 +10,9 @@
 namespace quarnis::test {
 namespace {
 
-using platform::runtime::DateTime;
-using platform::runtime::DayOfWeek;
-using platform::runtime::TimeSpan;
+using base::runtime::DateTime;
+using base::runtime::DayOfWeek;
+using base::runtime::TimeSpan;
 
 TEST(TimerUtils, DurationUntilATimeOfDay) {
     struct Case {
@@ -59,7 +59,7 @@ TEST(TimerUtils, TimestampsCountFromTheEpochWithoutZone) {
     EXPECT_EQ(TimerUtils::DateTimeFromTimestampInSeconds(86400 + 61), DateTime(1970, 1, 2, 0, 1, 1));
     EXPECT_EQ(TimerUtils::DateTimeFromTimestampInMilliseconds(-1500), DateTime(1969, 12, 31, 23, 59, 58, 500));
     EXPECT_EQ(TimerUtils::DateTimeFromTimestamp(TimeSpan(2, 0, 0)).Kind(),
-              platform::runtime::DateTimeKind::Unspecified);
+              base::runtime::DateTimeKind::Unspecified);
     EXPECT_THROW(TimerUtils::DateTimeFromTimestampInSeconds(INT64_MAX / 2), std::out_of_range);
 }
 

@@ -62,7 +62,7 @@ TEST_F(CurrencyControllerTest, ADisplayedValueChangeShowsTheValueThenRaisesTheIn
     Show();
     Log log;
     controller->OnIntCurrencyChange.AddListener(
-        platform::signals::Signal<CurrencyChange<int>>::Callback::FromLambda([&](CurrencyChange<int> change) {
+        base::signals::Signal<CurrencyChange<int>>::Callback::FromLambda([&](CurrencyChange<int> change) {
             log.push_back("int " + std::to_string(change.ChangeDelta) + " shown " + Text());
         }));
     controller->OnCurrencyChange.AddListener(
@@ -154,7 +154,7 @@ TEST_F(CurrencyControllerTest, AControllerWithoutADisplayStillReportsChanges) {
     controller->SetWalletAndCurrency(&wallet, gold);
     Show();
     std::vector<int> deltas;
-    controller->OnIntCurrencyChange.AddListener(platform::signals::Signal<CurrencyChange<int>>::Callback::FromLambda(
+    controller->OnIntCurrencyChange.AddListener(base::signals::Signal<CurrencyChange<int>>::Callback::FromLambda(
         [&](CurrencyChange<int> change) { deltas.push_back(change.ChangeDelta); }));
     GoldPocket()->AddDisplayValue(2);
     controller->UpdateValue();

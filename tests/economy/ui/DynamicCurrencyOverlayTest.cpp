@@ -159,7 +159,7 @@ protected:
     // Logs every state the slot raises from now on.
     static void LogStates(DynamicCurrencyOverlayItem* item, std::vector<State>& log) {
         item->OnStateUpdatedEvent.AddListener(DynamicCurrencyOverlayItem::ItemSignal::Callback::FromLambda(
-            platform::runtime::DelegateIdentity(nullptr, &log),
+            base::runtime::DelegateIdentity(nullptr, &log),
             [&log](DynamicCurrencyOverlayItem* slot) { log.push_back(slot->CurrentState()); }));
     }
 
@@ -410,7 +410,7 @@ TEST_F(DynamicCurrencyOverlayTest, ADisplayedRiseSetsTheFlashTriggerAndADropTheS
 TEST_F(DynamicCurrencyOverlayTest, TheAnimationEventIsRaisedOnlyWhenAFlagChanges) {
     int raised = 0;
     overlay->OnChunksAnimationStateEvent.AddListener(
-        platform::signals::Signal<>::Callback::FromLambda([&raised] { ++raised; }));
+        base::signals::Signal<>::Callback::FromLambda([&raised] { ++raised; }));
     for (int i = 0; i < 2; ++i) {
         auto entry = wallet.AddCurrencySilent<int>(gold, 5, DirtyFlag::NoChange);
         entry.Animate(std::optional<Vector3>(Vector3{}), 0.0f);

@@ -234,7 +234,7 @@ TEST_F(RewardDefinitionDisplaysTest, AWeightedDefinitionAtTopLevelShowsTheCultur
         auto* leaf =
             controller->parentTransform->GetChild(0)->GetSceneObject()->GetComponent<CurrencyRewardDefinitionDisplay>();
         EXPECT_EQ(leaf->ProbabilityText->GetText(),
-                  platform::runtime::CultureInfo::Current().PositiveInfinitySymbol() + " %");
+                  base::runtime::CultureInfo::Current().PositiveInfinitySymbol() + " %");
     }
 }
 

@@ -13,7 +13,7 @@
 #include "tests/economy/rewards/RewardDoubles.h"
 #include "tests/economy/ui/RewardDisplayTest.h"
 
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ TEST_F(RewardDisplayControllersTest, TheSingleControllerShowsAndActivatesItsDisp
     EXPECT_GT(changes, 0);
     // Shown with total weight 0.
     EXPECT_EQ(display->ProbabilityText->GetText(),
-              platform::runtime::CultureInfo::Current().PositiveInfinitySymbol() + " %");
+              base::runtime::CultureInfo::Current().PositiveInfinitySymbol() + " %");
 
     controller->Hide();
     EXPECT_FALSE(object->ActiveSelf());

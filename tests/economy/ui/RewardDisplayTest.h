@@ -22,7 +22,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "platform/runtime/CultureInfo.h"
+#include "base/runtime/CultureInfo.h"
 
 #include <memory>
 #include <string>
@@ -33,15 +33,15 @@ namespace quarnis::test {
 
 class CultureSwitch {
 public:
-    explicit CultureSwitch(std::string_view name) : _previous(platform::runtime::CultureInfo::Current()) {
-        platform::runtime::CultureInfo::SetCurrent(platform::runtime::CultureInfo::GetCultureInfo(name));
+    explicit CultureSwitch(std::string_view name) : _previous(base::runtime::CultureInfo::Current()) {
+        base::runtime::CultureInfo::SetCurrent(base::runtime::CultureInfo::GetCultureInfo(name));
     }
-    ~CultureSwitch() { platform::runtime::CultureInfo::SetCurrent(_previous); }
+    ~CultureSwitch() { base::runtime::CultureInfo::SetCurrent(_previous); }
     CultureSwitch(const CultureSwitch&) = delete;
     CultureSwitch& operator=(const CultureSwitch&) = delete;
 
 private:
-    platform::runtime::CultureInfo _previous;
+    base::runtime::CultureInfo _previous;
 };
 
 class RewardDisplayTest : public CurrencyUiTest {

@@ -9,8 +9,8 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-#include "platform/runtime/EnumReflection.h"
-#include "platform/runtime/Members.h"
+#include "base/runtime/EnumReflection.h"
+#include "base/runtime/Members.h"
 
 #include <array>
 #include <memory>
@@ -94,7 +94,7 @@ public:
         v("waves", waves);
         v("rewards", rewards);
         v("next", next);
-        v("renamed", renamed, platform::runtime::Former{"_oldName", "backingName"});
+        v("renamed", renamed, base::runtime::Former{"_oldName", "backingName"});
     }
     void OnAfterDeserialize() { ++afterLoadCalls; }
     void OnBeforeSerialize() { ++beforeSaveCalls; }

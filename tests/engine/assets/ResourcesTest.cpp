@@ -124,7 +124,7 @@ TEST_F(ResourcesTest, BackgroundRequestIsDoneAfterAFrame) {
     EXPECT_EQ(request->GetAsset(), nullptr);
     int completions = 0;
     request->Completed().Add(
-        platform::runtime::Delegate<void(AsyncOperation&)>::FromLambda([&](AsyncOperation&) { ++completions; }));
+        base::runtime::Delegate<void(AsyncOperation&)>::FromLambda([&](AsyncOperation&) { ++completions; }));
     driver.Step();
     EXPECT_TRUE(request->IsDone());
     EXPECT_EQ(completions, 1);
@@ -137,7 +137,7 @@ TEST_F(ResourcesTest, AThrowingCompletionHandlerDelaysNoOtherRequest) {
     LogCapture capture;
     auto first = Resources::LoadAsync("defs/Next");
     auto second = Resources::LoadAsync("defs/Full");
-    first->Completed().Add(platform::runtime::Delegate<void(AsyncOperation&)>::FromLambda(
+    first->Completed().Add(base::runtime::Delegate<void(AsyncOperation&)>::FromLambda(
         [](AsyncOperation&) { throw std::runtime_error("handler failed"); }));
     driver.Step();
     EXPECT_TRUE(first->IsDone());

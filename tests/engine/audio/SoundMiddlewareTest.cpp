@@ -5,7 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 #include "tests/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +39,7 @@ protected:
 
 TEST_F(SoundMiddlewareTest, ItsGroupChildrenAreFoundByNameAfterTheEventLetListenersChangeThem) {
     SoundMiddleware::BeforeGroupsInitialised().AddListener(
-        platform::runtime::Delegate<void(SoundMiddleware*)>::Bind(this, &SoundMiddlewareTest::AddLateGroup));
+        base::runtime::Delegate<void(SoundMiddleware*)>::Bind(this, &SoundMiddlewareTest::AddLateGroup));
     SceneObject* root = SceneObject::Create("Sounds");
     root->SetActive(false);
     SceneObject* music = Child(root, "Music", true);

@@ -100,7 +100,7 @@ TEST_F(ApplicationTest, DeviceIdentifierIsMadeOnceAndKeptAcrossRuns) {
 
 TEST_F(ApplicationTest, LowMemoryReachesItsListeners) {
     int calls = 0;
-    auto onLow = platform::runtime::Delegate<void()>::FromLambda([&calls] { ++calls; });
+    auto onLow = base::runtime::Delegate<void()>::FromLambda([&calls] { ++calls; });
     Application::LowMemory().Add(onLow);
     Application::RaiseLowMemory();
     Application::RaiseLowMemory();

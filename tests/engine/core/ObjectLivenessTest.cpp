@@ -3,8 +3,8 @@
 #include "tests/engine/EngineTest.h"
 
 #include "engine/core/Object.h"
-#include "platform/runtime/CallbackList.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/CallbackList.h"
+#include "base/runtime/Delegate.h"
 
 #include <functional>
 #include <memory>
@@ -14,7 +14,7 @@
 namespace engine::test {
 namespace {
 
-using Values = platform::runtime::CallbackList<void(int)>;
+using Values = base::runtime::CallbackList<void(int)>;
 
 // Subscribes when enabled and never unsubscribes.
 class Listener : public ScriptBehaviour {
@@ -22,8 +22,8 @@ public:
     explicit Listener(Values& values) : _values(values) {}
     int calls = 0;
     void OnValue(int) { ++calls; }
-    platform::runtime::Delegate<void(int)> Handler() {
-        return platform::runtime::Delegate<void(int)>::Bind(this, &Listener::OnValue);
+    base::runtime::Delegate<void(int)> Handler() {
+        return base::runtime::Delegate<void(int)>::Bind(this, &Listener::OnValue);
     }
 
 protected:
@@ -111,7 +111,7 @@ class LivenessTokenOfAnObject : public EngineTest {};
 TEST_F(LivenessTokenOfAnObject, StaysDeadWhenANewObjectTakesTheSlot) {
     SceneObject* first = SceneObject::Create("first");
     const ObjectId firstId = first->Id();
-    const platform::runtime::LivenessToken token = first->GetLivenessToken();
+    const base::runtime::LivenessToken token = first->GetLivenessToken();
     EXPECT_TRUE(token.IsTracked());
     EXPECT_TRUE(token.IsAlive());
     Object::DestroyImmediate(first);
@@ -125,7 +125,7 @@ TEST_F(LivenessTokenOfAnObject, StaysDeadWhenANewObjectTakesTheSlot) {
 TEST_F(LivenessTokenOfAnObject, StaysReadableWhileTheTableGrows) {
     struct Bare : Object {};
     auto first = std::make_unique<Bare>();
-    const platform::runtime::LivenessToken token = first->GetLivenessToken();
+    const base::runtime::LivenessToken token = first->GetLivenessToken();
     std::vector<std::unique_ptr<Bare>> more;
     // Free slots are taken first; go on until the table has grown well past the first object's slot.
     while (more.size() < 100000 && (more.empty() || more.back()->Id().index < first->Id().index + 4096))

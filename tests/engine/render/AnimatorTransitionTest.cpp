@@ -135,8 +135,8 @@ TEST_F(AnimatorTransitionTest, ConditionsCompareTheirParameter) {
         {Mode::NotEqual, Type::Int, 3, 3, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(platform::runtime::EnumName(c.mode)) + " on a " +
-                     std::string(platform::runtime::EnumName(c.type)) + " of " + std::to_string(c.value));
+        SCOPED_TRACE(std::string(base::runtime::EnumName(c.mode)) + " on a " +
+                     std::string(base::runtime::EnumName(c.type)) + " of " + std::to_string(c.value));
         auto controller = AnimatorController::Create("Gate");
         controller->AddParameter("P", c.type);
         AnimatorStateMachine& base = controller->AddLayer("Base").stateMachine;

@@ -1,5 +1,5 @@
 #include "engine/serialization/MathJsonConverters.h"
-#include "platform/json/JsonSerializer.h"
+#include "base/json/JsonSerializer.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +33,8 @@ struct Placed {
     }
 };
 
-platform::json::JsonSerializer WithMathConverters() {
-    platform::json::JsonSerializer serializer;
+base::json::JsonSerializer WithMathConverters() {
+    base::json::JsonSerializer serializer;
     AddMathJsonConverters(serializer.Converters());
     return serializer;
 }
@@ -60,7 +60,7 @@ TEST(MathJsonConverters, MissingComponentsKeepTheirValuesAndEachClassIsAddedOnce
     EXPECT_EQ(p.v3.x, 1.5f);
     EXPECT_EQ(p.v3.y, 9.0f);
     EXPECT_EQ(p.q.w, 0.5f);
-    platform::json::JsonConverterCollection converters;
+    base::json::JsonConverterCollection converters;
     AddMathJsonConverters(converters);
     AddMathJsonConverters(converters);
     ASSERT_EQ(converters.Count(), 10u);

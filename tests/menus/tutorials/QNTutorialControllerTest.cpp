@@ -43,7 +43,7 @@ protected:
         bubble = SceneObject::Create("Bubble")->AddComponent<TutorialBubbleController>();
         controller->BubbleController = bubble;
         AGame::GlobalEventAggregator()->Register<EventTutorialStepStarted>(onStepStarted);
-        using StepSignal = platform::runtime::Delegate<void(QNTutorialStep*, int)>;
+        using StepSignal = base::runtime::Delegate<void(QNTutorialStep*, int)>;
         controller->SignalOnStepEntered.AddListener(StepSignal::FromLambda([this](QNTutorialStep*, int index) {
             calls.push_back("entered " + std::to_string(index) + " bubble '" + bubble->NextTerm() + "'");
         }));

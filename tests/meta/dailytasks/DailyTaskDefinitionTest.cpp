@@ -30,7 +30,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "platform/localisation/LocalizedString.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <gtest/gtest.h>
 
@@ -257,7 +257,7 @@ TEST_F(DailyTaskDefinitionTest, TheRewardIsTheFirstPairOfTheWorld) {
 
 TEST_F(DailyTaskDefinitionTest, TheStateIsLockedUnlessCurrentThenReadyUntilItsStartsAreUsedThenCompleted) {
     int changes = 0;
-    task->StateChanged().AddListener(platform::signals::Signal<>::Callback::FromLambda([&] { ++changes; }));
+    task->StateChanged().AddListener(base::signals::Signal<>::Callback::FromLambda([&] { ++changes; }));
     task->startPricing = {Price(0), Price(1)};
     task->UpdateState();
     EXPECT_EQ(task->CurrentState(), DailyTaskState::Locked);

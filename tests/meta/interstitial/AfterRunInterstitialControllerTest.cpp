@@ -20,9 +20,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
-#include "platform/runtime/Clock.h"
-#include "platform/runtime/DateTime.h"
-#include "platform/runtime/TimeSpan.h"
+#include "base/runtime/Clock.h"
+#include "base/runtime/DateTime.h"
+#include "base/runtime/TimeSpan.h"
 
 #include <gtest/gtest.h>
 
@@ -33,14 +33,14 @@
 namespace quarnis::test {
 namespace {
 
-using platform::runtime::DateTime;
-using platform::runtime::TimeSpan;
+using base::runtime::DateTime;
+using base::runtime::TimeSpan;
 
 class AfterRunInterstitialControllerTest : public SaveDataTest {
 protected:
     AfterRunInterstitialControllerTest()
-        : clock(std::make_shared<platform::runtime::ManualClock>(
-              DateTime(2026, 3, 2, 7, 0, 0, platform::runtime::DateTimeKind::Utc), TimeSpan::FromHours(1))) {
+        : clock(std::make_shared<base::runtime::ManualClock>(
+              DateTime(2026, 3, 2, 7, 0, 0, base::runtime::DateTimeKind::Utc), TimeSpan::FromHours(1))) {
         DateTime::SetClock(clock);
         LoadAll();
         runData = engine::SceneObject::Create("RunData")->AddComponent<RunDataManager>();
@@ -82,7 +82,7 @@ protected:
         return shown;
     }
 
-    std::shared_ptr<platform::runtime::ManualClock> clock;
+    std::shared_ptr<base::runtime::ManualClock> clock;
     FakeAds ads;
     RunDataManager* runData = nullptr;
     std::shared_ptr<AfterRunInterstitialDefinition> definition;

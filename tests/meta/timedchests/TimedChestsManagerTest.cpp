@@ -26,9 +26,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
-#include "platform/runtime/Clock.h"
-#include "platform/runtime/DateTime.h"
-#include "platform/runtime/TimeSpan.h"
+#include "base/runtime/Clock.h"
+#include "base/runtime/DateTime.h"
+#include "base/runtime/TimeSpan.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +40,8 @@
 namespace quarnis::test {
 namespace {
 
-using platform::runtime::DateTime;
-using platform::runtime::TimeSpan;
+using base::runtime::DateTime;
+using base::runtime::TimeSpan;
 
 class TimedChestsManagerTest : public TimedChestsFixture {
 protected:
@@ -190,8 +190,8 @@ TEST_F(TimedChestsManagerTest, RemoteValuesReplaceTheAuthoredOnesAndAValueThatIs
 class TimedChestsDayTest : public TimedChestsFixture {
 protected:
     TimedChestsDayTest()
-        : clock(std::make_shared<platform::runtime::ManualClock>(
-              DateTime(2026, 3, 2, 21, 0, 0, platform::runtime::DateTimeKind::Utc), TimeSpan::FromHours(1))) {
+        : clock(std::make_shared<base::runtime::ManualClock>(
+              DateTime(2026, 3, 2, 21, 0, 0, base::runtime::DateTimeKind::Utc), TimeSpan::FromHours(1))) {
         DateTime::SetClock(clock);
         engine::SceneObject* timers = engine::SceneObject::Create("Timers");
         timers->SetActive(false);
@@ -224,7 +224,7 @@ protected:
         return manager;
     }
 
-    std::shared_ptr<platform::runtime::ManualClock> clock;
+    std::shared_ptr<base::runtime::ManualClock> clock;
     BaseTimerController* day = nullptr;
 };
 

@@ -11,7 +11,7 @@
 #include "core/services/IGlobalEventAggregator.h"
 #include "core/services/Services.h"
 
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 #include "platform/sdk/backend/BackendClient.h"
 
 #include <nlohmann/json.hpp>

@@ -28,7 +28,7 @@ protected:
     SocialProfileTest() {
         engine::SceneObject::Create("Game")->AddComponent<DefaultGame>();
         profile = engine::SceneObject::Create("Social")->AddComponent<SocialProfile>();
-        profile->SignalOnSignInResult.AddListener(platform::signals::Signal<bool, std::string>::Callback::FromLambda(
+        profile->SignalOnSignInResult.AddListener(base::signals::Signal<bool, std::string>::Callback::FromLambda(
             [this](bool ok, std::string message) { results.emplace_back(ok, std::move(message)); }));
     }
 
@@ -43,7 +43,7 @@ TEST_F(SocialProfileTest, TheSignInAnswersAtTheNextFrameAndCompletesTheLoadingEi
         SocialProfile* signingIn =
             succeeds ? engine::SceneObject::Create("Social2")->AddComponent<SocialProfile>() : profile;
         results.clear();
-        signingIn->SignalOnSignInResult.AddListener(platform::signals::Signal<bool, std::string>::Callback::FromLambda(
+        signingIn->SignalOnSignInResult.AddListener(base::signals::Signal<bool, std::string>::Callback::FromLambda(
             [this](bool ok, std::string message) { results.emplace_back(ok, std::move(message)); }));
         Social::ScriptSignIn(succeeds, succeeds ? "" : "cancelled");
         signingIn->SignIn();

@@ -9,9 +9,9 @@
 
 #include "core/data/JsonTypeNameAttribute.h"
 #include "engine/core/Log.h"
-#include "platform/runtime/DateTime.h"
+#include "base/runtime/DateTime.h"
 
-#include "platform/json/JsonTypeRegistration.h"
+#include "base/json/JsonTypeRegistration.h"
 #include "platform/sdk/appservices/AppServices.h"
 
 #include <gtest/gtest.h>
@@ -154,9 +154,9 @@ TEST_F(RemoteConditionsTest, OfferBoughtDateComparesWithTheMinimumOrMaximumDate)
     struct Packs : IChapterPacksService {
         bool HasAnyAvailableOffers() override { return false; }
         bool HasOffer(const std::string& id) override { return id != "unknown"; }
-        bool TryGetLastBoughtTimeStamp(const std::string& id, platform::runtime::DateTime& date) override {
+        bool TryGetLastBoughtTimeStamp(const std::string& id, base::runtime::DateTime& date) override {
             if (id != "bought") return false;
-            date = platform::runtime::DateTime(2030, 1, 1);
+            date = base::runtime::DateTime(2030, 1, 1);
             return true;
         }
     } packs;

@@ -8,8 +8,8 @@
 
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/assets/Resources.h"
-#include "platform/json/JsonException.h"
-#include "platform/json/JsonSerializer.h"
+#include "base/json/JsonException.h"
+#include "base/json/JsonSerializer.h"
 #include "tests/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +66,7 @@ struct Place {
     int count = 0;
     int first = -1;
 };
-Place ConverterPlace(const platform::json::JsonConverter* ours) {
+Place ConverterPlace(const base::json::JsonConverter* ours) {
     Place place;
     const auto& items = SharedJsonSerializer::Serializer().Converters().Items();
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -136,8 +136,8 @@ TEST_F(Translators, NullReadsAsNoneAndNoneOrAnEmptySaveIdIsWrittenAsNull) {
 
 TEST_F(Translators, ScalarTokensAreTakenAsIdTextAndObjectsFailTheRead) {
     EXPECT_EQ(Read(R"({"main":12})").main->SaveID(), "12");
-    EXPECT_THROW(Read(R"({"main":{"id":"sword"}})"), platform::json::JsonException);
-    EXPECT_THROW(Read(R"({"spares":[["sword"]]})"), platform::json::JsonException);
+    EXPECT_THROW(Read(R"({"main":{"id":"sword"}})"), base::json::JsonException);
+    EXPECT_THROW(Read(R"({"spares":[["sword"]]})"), base::json::JsonException);
 }
 
 TEST_F(Translators, TryGetDefinitionOfAnUnknownIdIsFalseAndRecordsNoPlaceholder) {
@@ -179,7 +179,7 @@ TEST_F(Translators, ASecondTranslatorOfTheSameDefinitionTypeAddsNoSecondConverte
 
 TEST_F(Translators, TheRegisteredTranslatorsConvertersGoIntoAnOwnSerializerOnce) {
     GlobalData::RegisterData<TestItems>(items);
-    platform::json::JsonSerializer own;
+    base::json::JsonSerializer own;
     quarnis::DefinitionsTranslatorUtils::AddConvertersToSerializer(own);
     quarnis::DefinitionsTranslatorUtils::AddConvertersToSerializer(own);
     ASSERT_EQ(own.Converters().Count(), 1u);
@@ -188,7 +188,7 @@ TEST_F(Translators, TheRegisteredTranslatorsConvertersGoIntoAnOwnSerializerOnce)
 }
 
 TEST_F(Translators, AConverterKeptAfterItsTranslatorIsGoneReadsNone) {
-    platform::json::JsonSerializer own;
+    base::json::JsonSerializer own;
     own.Converters().Add(items->Converter());
     engine::Resources::UnloadAsset(items);
     items.reset();

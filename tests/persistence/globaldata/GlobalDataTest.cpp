@@ -86,9 +86,9 @@ TEST_F(GlobalDataTest, AuthoredEntriesRegisterInListOrderAndUnresolvedTypesAreSk
 
     const auto types = GlobalData::GetAllRegisteredTypes();
     ASSERT_EQ(types.size(), 4u);
-    EXPECT_EQ(types[0], platform::runtime::TypeCatalogue::Find<AudioSettings>());
+    EXPECT_EQ(types[0], base::runtime::TypeCatalogue::Find<AudioSettings>());
     EXPECT_EQ(types[1], nullptr);
-    EXPECT_EQ(types[2], platform::runtime::TypeCatalogue::Find<BaseSettings>());
+    EXPECT_EQ(types[2], base::runtime::TypeCatalogue::Find<BaseSettings>());
     EXPECT_EQ(types[3], nullptr);
 
     const auto& promise = GlobalData::WhenGlobalDataLoadedPromise();

@@ -15,7 +15,7 @@
 
 namespace app_services_loader_test {
 
-using platform::runtime::TimeSpan;
+using base::runtime::TimeSpan;
 using platform::sdk::appservices::AppServices;
 using platform::sdk::appservices::DependencyStatus;
 using platform::sdk::appservices::TaskStatus;

@@ -174,11 +174,11 @@ TEST_F(AppDataTest, PlayedVersionsCompareDownToTheAskedPart) {
 }
 
 TEST_F(AppDataTest, ConditionalOffersGiveTheirLatestDate) {
-    platform::runtime::DateTime date;
+    base::runtime::DateTime date;
     EXPECT_FALSE(App().TryGetConditionalOfferLastBoughtTimeStamp("pack", date));
-    EXPECT_EQ(date, platform::runtime::DateTime::MinValue);
-    const auto earlier = platform::runtime::DateTime(2026, 1, 2);
-    const auto later = platform::runtime::DateTime(2026, 3, 4);
+    EXPECT_EQ(date, base::runtime::DateTime::MinValue);
+    const auto earlier = base::runtime::DateTime(2026, 1, 2);
+    const auto later = base::runtime::DateTime(2026, 3, 4);
     App().SetConditionalOfferBoughtTimeStamp("pack", later);
     App().SetConditionalOfferBoughtTimeStamp("pack", earlier);
     ASSERT_TRUE(App().TryGetConditionalOfferLastBoughtTimeStamp("pack", date));

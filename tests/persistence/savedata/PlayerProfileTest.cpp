@@ -13,7 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "platform/json/JsonTypeRegistration.h"
+#include "base/json/JsonTypeRegistration.h"
 #include "platform/sdk/appservices/AppServices.h"
 
 #include <gtest/gtest.h>
@@ -108,7 +108,7 @@ TEST_F(PlayerProfileTest, ARowWithoutRewardGivesTheDefaultReward) {
 
 TEST_F(PlayerProfileTest, ExperienceCoveringThreeLevelsRaisesThemAndDispatchesOnceAtTheEndOfTheFrame) {
     int updates = 0;
-    profile->LevelUpdated.AddListener(platform::signals::Signal<>::Callback::FromLambda([&] { ++updates; }));
+    profile->LevelUpdated.AddListener(base::signals::Signal<>::Callback::FromLambda([&] { ++updates; }));
     profile->SetCurrentExperience(65);
     EXPECT_EQ(profile->CurrentLevel(), 4);
     EXPECT_EQ(profile->CurrentExperience(), 5);

@@ -18,7 +18,7 @@
 #include "engine/core/SceneObject.h"
 #include "platform/localisation/LanguageTerms.h"
 #include "platform/localisation/Localisation.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "tests/persistence/savedata/SaveDataTest.h"
 
-#include "platform/runtime/DateTime.h"
+#include "base/runtime/DateTime.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +59,7 @@ TEST_F(SmallSaveObjectsTest, PoolPackRecordsLiveInMemoryOnly) {
 
 TEST_F(SmallSaveObjectsTest, TheOfflineRewardStartsAtTheMinimumDate) {
     const TimeRewardSO& reward = *SaveData::TimeReward();
-    EXPECT_EQ(reward.StartTimeReward().dateTime, platform::runtime::DateTime::MinValue);
+    EXPECT_EQ(reward.StartTimeReward().dateTime, base::runtime::DateTime::MinValue);
     EXPECT_EQ(reward.CurrentOfflineReward().Json, R"({"clmd":false,"rews":[]})");
 }
 

@@ -45,7 +45,7 @@ TEST_F(SkinLoading, AFreshAutoNotificationPresetAsksOnceForSixtySecondsWithoutOp
     ASSERT_TRUE(schedule.has_value());
     EXPECT_EQ(schedule->Type, ScheduleTypes::SingleAfterSeconds);
     EXPECT_EQ(schedule->FirstTriggerInSeconds, 60);
-    EXPECT_EQ(static_cast<platform::runtime::DateTime>(schedule->FirstTrigger), platform::runtime::DateTime());
+    EXPECT_EQ(static_cast<base::runtime::DateTime>(schedule->FirstTrigger), base::runtime::DateTime());
     EXPECT_FALSE(options.has_value());
     EXPECT_EQ(preset->ScheduleMode, ScheduleModes::OnSwitchToBackground);
     EXPECT_EQ(preset->NotificationProfile, "");

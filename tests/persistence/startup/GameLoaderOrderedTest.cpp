@@ -61,7 +61,7 @@ protected:
             EXPECT_TRUE(GameLoaderOrdered::SetLoadOrder(definition));
         }
         const auto record =
-            platform::signals::Signal<float>::Callback::FromLambda([this](float value) { published.push_back(value); });
+            base::signals::Signal<float>::Callback::FromLambda([this](float value) { published.push_back(value); });
         loader->SignalOnProgressChanged.AddListener(record);
     }
 

@@ -74,7 +74,7 @@ protected:
         loader = SceneObject::Create("Loader")->AddComponent<HookedSceneLoader>();
         loader->_UnloadSelf = false;
         const auto record =
-            platform::signals::Signal<float>::Callback::FromLambda([this](float value) { published.push_back(value); });
+            base::signals::Signal<float>::Callback::FromLambda([this](float value) { published.push_back(value); });
         loader->SignalOnProgressChanged.AddListener(record);
     }
 

@@ -69,7 +69,7 @@ protected:
         driver.Run(2);
         engine::Scenes::MoveObjectToScene(oldGame->GetSceneObject(), managers);
         Game::GameLoaded().AddListener(
-            platform::signals::Signal<>::Callback::FromLambda([this] { steps.push_back("old listener"); }));
+            base::signals::Signal<>::Callback::FromLambda([this] { steps.push_back("old listener"); }));
     }
 
     engine::Ref<Game> oldGame;
@@ -145,7 +145,7 @@ TEST_F(ShippedBootTest, ANewPlayerStartsInTheTutorialAndARebootAfterItReachesThe
     EXPECT_TRUE(overlay->background->GetSceneObject()->ActiveSelf());
     engine::Ref<AGame> first(AGame::Instance());
     int loaded = 0;
-    Game::GameLoaded().AddListener(platform::signals::Signal<>::Callback::FromLambda([&loaded] { ++loaded; }));
+    Game::GameLoaded().AddListener(base::signals::Signal<>::Callback::FromLambda([&loaded] { ++loaded; }));
 
     // The tutorial finished and saved, the game starts again.
     Service<GameModeManager>()->SetTutorialCompleted();

@@ -246,7 +246,7 @@ protected:
     }
 
     void RecordOnGameLoaded() {
-        Game::GameLoaded().AddListener(platform::signals::Signal<>::Callback::FromLambda([this] {
+        Game::GameLoaded().AddListener(base::signals::Signal<>::Callback::FromLambda([this] {
             loadedLog.push_back(
                 std::string("loaded, version recorded ") +
                 (SaveData::AppData()->HasPlayedVersion(game->GameVersion()->GetVersion()) ? "yes" : "no") +

@@ -29,8 +29,8 @@ struct World : IGameWorldLook {
 
 struct Worlds : IGameModeSkinService {
     std::shared_ptr<AGameWorldSkin> skin;
-    platform::signals::Signal<IGameBundle*> changed;
-    platform::signals::Signal<IGameBundle*>& CurrentModeBundleChanged() override { return changed; }
+    base::signals::Signal<IGameBundle*> changed;
+    base::signals::Signal<IGameBundle*>& CurrentModeBundleChanged() override { return changed; }
     IGameBundle* CurrentModeBundle() override { return nullptr; }
     std::shared_ptr<AGameWorldSkin> CurrentGameSkin() override { return skin; }
     ShaderSettings CurrentShaderSettings() override { return {}; }

@@ -6,7 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/ScriptBehaviour.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 #include "tests/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +65,7 @@ TEST_F(LocalisationTest, TheShippedLanguagesLoadWithTheStartLanguageCurrent) {
 
 TEST_F(LocalisationTest, ChangingTheLanguageLocalisesEverythingAnewOnlyOnARealChange) {
     Localisation::OnLocalizeAll().AddListener(
-        platform::runtime::Delegate<void()>::Bind(this, &LocalisationTest::CountRelocalise));
+        base::runtime::Delegate<void()>::Bind(this, &LocalisationTest::CountRelocalise));
     EXPECT_FALSE(Localisation::SetCurrentLanguage("Klingon"));
     EXPECT_TRUE(Localisation::SetCurrentLanguage("English (United States)"));
     EXPECT_EQ(relocalised, 0);

@@ -88,7 +88,7 @@ protected:
         Record(run.unitsSpawned, "UnitsSpawned");
         Record(run.levelLoadCompleted, "LevelLoadCompleted");
         run.levelPrepared.AddListener(
-            platform::signals::Signal<const RoomInfo*>::Callback::FromLambda([this](const RoomInfo* info) {
+            base::signals::Signal<const RoomInfo*>::Callback::FromLambda([this](const RoomInfo* info) {
                 events.push_back("LevelPrepared");
                 prepared = *info;
                 scannedWhenPrepared = selector->CurrentLevelType()->pathGraph->Scanned();
@@ -96,8 +96,8 @@ protected:
     }
     ~LevelLoadingFixture() override { UnregisterService<WindowExtensions>(hub); }
 
-    void Record(platform::signals::Signal<>& signal, std::string name) {
-        signal.AddListener(platform::signals::Signal<>::Callback::FromLambda([this, name] {
+    void Record(base::signals::Signal<>& signal, std::string name) {
+        signal.AddListener(base::signals::Signal<>::Callback::FromLambda([this, name] {
             std::string entry = name;
             if (name == "UnitsSpawned") entry += " modes=" + std::to_string(run.levelModes.size());
             events.push_back(entry);

@@ -26,7 +26,7 @@ public:
         asked.push_back({fadeTime, delay});
     }
     void FadeOutImplementation() override { FadeOutImplementation(-1.0f, -1.0f); }
-    platform::signals::Signal<>& FadeComplete() override { return fadeComplete; }
+    base::signals::Signal<>& FadeComplete() override { return fadeComplete; }
 
     template <class V>
     void Fields(V&) {}
@@ -36,7 +36,7 @@ public:
     };
     std::vector<Ask> asked;
     bool fail = false;
-    platform::signals::Signal<> fadeComplete;
+    base::signals::Signal<> fadeComplete;
 };
 
 class LevelModeTest : public UnitFixture {

@@ -64,13 +64,13 @@ protected:
 
         run.levelLoadStarted.AddListener(Line("LevelLoadStarted"));
         run.unitsSpawned.AddListener(Line("UnitsSpawned"));
-        run.levelPrepared.AddListener(platform::signals::Signal<const RoomInfo*>::Callback::FromLambda(
+        run.levelPrepared.AddListener(base::signals::Signal<const RoomInfo*>::Callback::FromLambda(
             [this](const RoomInfo* room) { log.push_back("LevelPrepared " + Now(room)); }));
         run.levelLoadCompleted.AddListener(Line("LevelLoadCompleted"));
     }
 
-    platform::signals::Signal<>::Callback Line(std::string name) {
-        return platform::signals::Signal<>::Callback::FromLambda([this, name] {
+    base::signals::Signal<>::Callback Line(std::string name) {
+        return base::signals::Signal<>::Callback::FromLambda([this, name] {
             // The exit the new layout registered, as the run service answers it.
             if (name == "UnitsSpawned" && run.currentLevelExit != nullptr)
                 run.levelExit = run.currentLevelExit->GetTransform();

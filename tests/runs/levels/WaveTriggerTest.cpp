@@ -34,7 +34,7 @@ protected:
     }
 
     void Listen(ATrigger& trigger) {
-        trigger.Triggered().AddListener(platform::signals::Signal<>::Callback::Bind(this, &WaveTriggerTest::Fired));
+        trigger.Triggered().AddListener(base::signals::Signal<>::Callback::Bind(this, &WaveTriggerTest::Fired));
     }
     void Fired() { firings.push_back(engine::Time::TimeSinceStart() - restartedAt); }
     void Restart(ATrigger& trigger) {

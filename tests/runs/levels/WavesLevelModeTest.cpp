@@ -289,7 +289,7 @@ TEST_F(WavesLevelModeTest, TheCountdownGoesOnAtTimeScaleZero) {
 TEST_F(WavesLevelModeTest, UnloadingTheRoomAndStartingARunHideTheBarAndAFinishedRunStopsTheWait) {
     struct Case {
         const char* name;
-        platform::signals::Signal<>* signal;
+        base::signals::Signal<>* signal;
     };
     LoadRoom();
     for (const Case& c : {Case{"LevelUnloaded", &level.levelUnloaded}, Case{"RunStarted", &level.runStarted}}) {

@@ -22,7 +22,7 @@
 #include "engine/ui/Text.h"
 #include "platform/localisation/LanguageTerms.h"
 #include "platform/localisation/Localisation.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 #include "tests/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -166,7 +166,7 @@ TEST_F(LootResourceDisplayTest, AClickDispatchesTheContentsSignalOnceHoweverOfte
     int clicks = 0;
     const std::shared_ptr<LootResourceEquipment> item = Equipment(1, false);
     item->OnResourceClickedSignal.AddListener(
-        platform::signals::Signal<>::Callback::FromLambda([&clicks] { ++clicks; }));
+        base::signals::Signal<>::Callback::FromLambda([&clicks] { ++clicks; }));
     cell->SetContent(item);
     cell->SetContent(item);
     // None keeps the shown resource.

@@ -12,9 +12,9 @@
 
 #include "engine/core/SceneObject.h"
 
-#include "platform/runtime/Clock.h"
-#include "platform/runtime/DateTime.h"
-#include "platform/runtime/TimeSpan.h"
+#include "base/runtime/Clock.h"
+#include "base/runtime/DateTime.h"
+#include "base/runtime/TimeSpan.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +23,14 @@
 namespace quarnis::test {
 namespace {
 
-using platform::runtime::DateTime;
-using platform::runtime::TimeSpan;
+using base::runtime::DateTime;
+using base::runtime::TimeSpan;
 
 class EngagementTrackingTest : public RunServiceFixture {
 protected:
     EngagementTrackingTest()
-        : clock(std::make_shared<platform::runtime::ManualClock>(
-              DateTime(2026, 3, 2, 6, 0, 0, platform::runtime::DateTimeKind::Utc), TimeSpan::FromHours(1))) {
+        : clock(std::make_shared<base::runtime::ManualClock>(
+              DateTime(2026, 3, 2, 6, 0, 0, base::runtime::DateTimeKind::Utc), TimeSpan::FromHours(1))) {
         DateTime::SetClock(clock);
         tracker = engine::SceneObject::Create("EngagementTimeTracker")->AddComponent<EngagementTimeTracker>();
         tracker->_DestroyProtectionType = DestroyProtectionType::None;
@@ -39,7 +39,7 @@ protected:
     }
     ~EngagementTrackingTest() override { DateTime::ResetClock(); }
 
-    std::shared_ptr<platform::runtime::ManualClock> clock;
+    std::shared_ptr<base::runtime::ManualClock> clock;
     EngagementTimeTracker* tracker = nullptr;
 };
 

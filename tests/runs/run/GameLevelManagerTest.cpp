@@ -135,7 +135,7 @@ TEST_F(GameLevelManagerTest, RegistersUnderItsTypeTheInterfaceAndThePoolsRecordO
 TEST_F(GameLevelManagerTest, RunPlayingChangedFollowsEachChangeOfIsRunPlaying) {
     Load();
     std::vector<std::string> seen;
-    levels->RunPlayingChanged().AddListener(platform::signals::Signal<bool>::Callback::FromLambda([&](bool value) {
+    levels->RunPlayingChanged().AddListener(base::signals::Signal<bool>::Callback::FromLambda([&](bool value) {
         seen.push_back(std::string(value ? "true" : "false") + "/" + (levels->IsRunPlaying() ? "playing" : "idle"));
     }));
     levels->RunStarted().Dispatch();

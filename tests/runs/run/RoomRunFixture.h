@@ -104,11 +104,11 @@ protected:
         Log(levels->LevelCleared(), "LevelCleared");
         Log(levels->LevelCompleted(), "LevelCompleted");
         Log(levels->LevelUnloaded(), "LevelUnloaded");
-        levels->LevelPrepared().AddListener(platform::signals::Signal<const RoomInfo*>::Callback::FromLambda(
+        levels->LevelPrepared().AddListener(base::signals::Signal<const RoomInfo*>::Callback::FromLambda(
             [this](const RoomInfo*) { Write("LevelPrepared"); }));
-        levels->LevelExitReached().AddListener(platform::signals::Signal<bool>::Callback::FromLambda(
+        levels->LevelExitReached().AddListener(base::signals::Signal<bool>::Callback::FromLambda(
             [this](bool next) { Write(next ? "LevelExitReached(next)" : "LevelExitReached(last)"); }));
-        levels->RunFinished().AddListener(platform::signals::Signal<RunResultType>::Callback::FromLambda(
+        levels->RunFinished().AddListener(base::signals::Signal<RunResultType>::Callback::FromLambda(
             [this](RunResultType result) { Write("RunFinished " + std::to_string(static_cast<int>(result))); }));
         // Loaded after the log's listeners were added, so that the log sees each signal before the
         // service's own handlers dispatch the next one.
@@ -133,8 +133,8 @@ protected:
         flow->levelVariants = {definition};
     }
 
-    void Log(platform::signals::Signal<>& signal, std::string name) {
-        signal.AddListener(platform::signals::Signal<>::Callback::FromLambda([this, name] {
+    void Log(base::signals::Signal<>& signal, std::string name) {
+        signal.AddListener(base::signals::Signal<>::Callback::FromLambda([this, name] {
             Write(name);
             if (name == "StartGamePlay") playingAtStart = levels->IsLevelPlaying();
         }));

@@ -80,7 +80,7 @@ protected:
         driver.Step();
         runData->SetNextRoomNumber(4);
         levels->SetLevelMode(std::make_shared<CountingLevelMode>(disposals));
-        levels->RunFinished().AddListener(platform::signals::Signal<RunResultType>::Callback::FromLambda(
+        levels->RunFinished().AddListener(base::signals::Signal<RunResultType>::Callback::FromLambda(
             [this](RunResultType result) { finished.push_back(result); }));
         levels->TestRunInterrupted().AddListener(GameLevelManager::Action::FromLambda([this] { ++testInterruptions; }));
     }
@@ -124,7 +124,7 @@ protected:
         view->levelSelector = selector;
     }
 
-    int Count(platform::signals::Signal<>& signal) {
+    int Count(base::signals::Signal<>& signal) {
         auto counter = std::make_shared<int>(0);
         counters.push_back(counter);
         signal.AddListener(GameLevelManager::Action::FromLambda([counter] { ++*counter; }));

@@ -18,7 +18,7 @@
 #include "tests/combat/units/StatTest.h"
 
 #include "engine/core/SceneObject.h"
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <functional>
 #include <memory>
@@ -90,7 +90,7 @@ protected:
         stats = engine::SceneObject::Create("Stats")->AddComponent<DynamicAttributesManager>();
         stats->dynamicAttributesList = statList;
         stats->AttributeRefreshRequested.AddListener(
-            platform::signals::Signal<>::Callback::Bind(this, &AbilityFixtureOf::ApplySkills));
+            base::signals::Signal<>::Callback::Bind(this, &AbilityFixtureOf::ApplySkills));
         // Whole-second frames keep the game clock on whole numbers.
         stats->StartRoutine(stats->LoadingRoutine());
         this->driver.Step(1.0f);

@@ -75,7 +75,7 @@ TEST_F(AbilityManagerTest, TheWeaponReadsTheActiveProjectileModifiersInAbilityOr
 
     EXPECT_TRUE(abilities->ActiveProjectileModifiers().empty());
     EXPECT_EQ(abilities->ProjectileModifierStateSignals(),
-              (std::vector<platform::signals::Signal<>*>{&ricochetAbility->StateChanged, &fireAbility->StateChanged}));
+              (std::vector<base::signals::Signal<>*>{&ricochetAbility->StateChanged, &fireAbility->StateChanged}));
 
     Skill([=] { percentage->SetModifier("Skill", 20.0f, FloatAttributeModifierType::Flat); });
     EXPECT_EQ(abilities->ActiveProjectileModifiers(), IAbilityManager::Modifiers{fire->ProjectileModifier()});

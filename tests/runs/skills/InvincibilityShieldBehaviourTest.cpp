@@ -25,7 +25,7 @@ protected:
         shield->timeOn = 2.0f;
         ability = Ability(shield);
         shield->ShieldStateChanged.AddListener(
-            platform::signals::Signal<bool>::Callback::FromLambda([this](bool up) { told.push_back(up); }));
+            base::signals::Signal<bool>::Callback::FromLambda([this](bool up) { told.push_back(up); }));
     }
 
     void SwitchOn() {

@@ -36,7 +36,7 @@ TEST_F(ProjectileModifyingBehaviourTest, AFireArrowFollowsItsStatAndCopiesBefore
 
     std::vector<float> seen;
     ability->StateChanged.AddListener(
-        platform::signals::Signal<>::Callback::FromLambda([&] { seen.push_back(fire->Modifier()->damagePercentage); }));
+        base::signals::Signal<>::Callback::FromLambda([&] { seen.push_back(fire->Modifier()->damagePercentage); }));
     percentage->SetModifier("Skill", 20.0f, FloatAttributeModifierType::Flat);
 
     EXPECT_TRUE(ability->IsActive());
@@ -155,7 +155,7 @@ TEST_F(ProjectileModifyingBehaviourTest, AFullRefreshTakesEveryAbilityThroughIna
     std::vector<std::string> states;
     auto record = [&](const std::string& name, const std::shared_ptr<AbilityDefinition>& shared) {
         AbilityDefinition* ability = shared.get();
-        ability->StateChanged.AddListener(platform::signals::Signal<>::Callback::FromLambda(
+        ability->StateChanged.AddListener(base::signals::Signal<>::Callback::FromLambda(
             [&states, name, ability] { states.push_back(name + (ability->IsActive() ? " on" : " off")); }));
     };
     record("fire", fireAbility);

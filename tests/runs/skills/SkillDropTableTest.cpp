@@ -12,7 +12,7 @@
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/assets/Resources.h"
 
-#include "platform/runtime/SystemRandom.h"
+#include "base/runtime/SystemRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -38,14 +38,14 @@ public:
 ENGINE_REGISTER_TYPE(SkillRewardHolder, "Quarnis.Test.SkillRewardHolder", "QuarnisTests", engine::Asset);
 
 // Hands the bag of every draw the numbers of one seeded generator.
-class SharedRandom : public platform::runtime::SystemRandom {
+class SharedRandom : public base::runtime::SystemRandom {
 public:
-    explicit SharedRandom(platform::runtime::SystemRandom& source) : _source(source) {}
+    explicit SharedRandom(base::runtime::SystemRandom& source) : _source(source) {}
     std::int32_t Next() override { return _source.Next(); }
     double NextDouble() override { return _source.NextDouble(); }
 
 private:
-    platform::runtime::SystemRandom& _source;
+    base::runtime::SystemRandom& _source;
 };
 
 class SkillDropTables : public SkillFixture {
@@ -105,7 +105,7 @@ TEST_F(SkillDropTables, ASeededDrawFollowsTheWeights) {
     auto heavy = Skill("Heavy"), light = Skill("Light");
     light->CurrentData.level = 2;
     SkillDropTable table = Table({heavy, light});
-    platform::runtime::SystemRandom source(72);
+    base::runtime::SystemRandom source(72);
     std::map<std::shared_ptr<SkillDefinition>, int> counts;
     constexpr int Draws = 10000;
     for (int i = 0; i < Draws; ++i) {

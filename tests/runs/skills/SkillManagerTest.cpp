@@ -85,7 +85,7 @@ TEST_F(SkillManagerTest, ClearAllResetsEverySkillAndLetsOtherOwnersApplyAgain) {
     idle->CurrentData.level = 2;
     skills->AddSkill(active, false);
     int refreshes = 0;
-    stats->AttributeRefreshRequested.AddListener(platform::signals::Signal<>::Callback::FromLambda([&] {
+    stats->AttributeRefreshRequested.AddListener(base::signals::Signal<>::Callback::FromLambda([&] {
         ++refreshes;
         damage->SetModifier("Weapon", 7, Type::Flat);
     }));

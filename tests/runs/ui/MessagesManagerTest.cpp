@@ -18,7 +18,7 @@
 #include "engine/core/Transform.h"
 #include "platform/localisation/LanguageTerms.h"
 #include "platform/localisation/Localisation.h"
-#include "platform/runtime/CultureInfo.h"
+#include "base/runtime/CultureInfo.h"
 #include "tests/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -155,11 +155,11 @@ TEST_F(MessagesManagerTest, NumbersAreDigitsWithALeadingMinusInAnyCulture) {
     };
     for (const Case& c :
          {Case{"de-DE", 1234, "1234"}, Case{"en-US", 1234567, "1234567"}, Case{"fr-FR", -5, "-5"}, Case{"", 0, "0"}}) {
-        platform::runtime::CultureInfo::SetCurrent(platform::runtime::CultureInfo::GetCultureInfo(c.culture));
+        base::runtime::CultureInfo::SetCurrent(base::runtime::CultureInfo::GetCultureInfo(c.culture));
         world.manager->SpawnDamageNumber(c.value, engine::Color(0.9f, 0.43f, 0.32f), {});
         EXPECT_EQ(MessageWorld::Label(MessageWorld::MessagesOf(*world.inGame).back())->GetText(), c.text) << c.culture;
     }
-    platform::runtime::CultureInfo::SetCurrent(platform::runtime::CultureInfo::Invariant());
+    base::runtime::CultureInfo::SetCurrent(base::runtime::CultureInfo::Invariant());
 }
 
 TEST_F(MessagesManagerTest, TwoNumbersInOneFrameAtOneSpotOverlapExactlyAndAreRememberedAQuarterSecond) {

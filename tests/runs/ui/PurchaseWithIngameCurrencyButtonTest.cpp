@@ -57,7 +57,7 @@ protected:
         purchase = object->AddComponent<CountingPurchaseButton>();
         purchase->_purchaseButton = button;
         purchase->SignalOnPurchaseSuccess().AddListener(
-            platform::signals::Signal<>::Callback::Bind(purchase, &CountingPurchaseButton::Heard));
+            base::signals::Signal<>::Callback::Bind(purchase, &CountingPurchaseButton::Heard));
     }
 
     std::shared_ptr<ICurrencyAmount> Price(int amount) {

@@ -24,7 +24,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "platform/json/JsonTypeRegistration.h"
+#include "base/json/JsonTypeRegistration.h"
 #include "platform/sdk/appservices/AppServices.h"
 
 #include <gtest/gtest.h>
@@ -78,12 +78,12 @@ using engine::Asset;
 // A badge node that records its own count.
 class Badge : public AGlobalNotificationHolder {
 public:
-    platform::signals::Signal<>& StateUpdated() override { return updated; }
+    base::signals::Signal<>& StateUpdated() override { return updated; }
     int TotalNotificationsCount() const override { return count; }
     int OwnNotificationsCount() const override { return count; }
     void SetOwnNotificationsCount(int value) override { count = value; }
     bool Enabled() const { return OwnNotificationEnabled(); }
-    platform::signals::Signal<> updated;
+    base::signals::Signal<> updated;
     int count = 0;
 };
 
@@ -154,8 +154,8 @@ protected:
         int count = 0;
         void Hit() { ++count; }
     };
-    platform::signals::Signal<>::Callback Count(Counter& counter) {
-        return platform::signals::Signal<>::Callback::Bind(&counter, &Counter::Hit);
+    base::signals::Signal<>::Callback Count(Counter& counter) {
+        return base::signals::Signal<>::Callback::Bind(&counter, &Counter::Hit);
     }
 
     std::shared_ptr<GameWorldsDefinition> worlds;
@@ -240,7 +240,7 @@ TEST_F(WorldsTest, SetWorldSwitchesTheDifficultyOnceAndLeavesTheBundle) {
         void Record(WorldDifficultySetting s) { log->push_back(s); }
     } recorder{&changes};
     modes->GameModeDifficultyChanged().AddListener(
-        platform::signals::Signal<WorldDifficultySetting>::Callback::Bind(&recorder, &Recorder::Record));
+        base::signals::Signal<WorldDifficultySetting>::Callback::Bind(&recorder, &Recorder::Record));
     const std::shared_ptr<IGameBundle> bundle = modes->CurrentBundle();
     modes->SetWorld(hard[1]);
     modes->SetWorld(hard[1]);
@@ -262,7 +262,7 @@ TEST_F(WorldsTest, EveryBundleWriteDispatchesAtOnce) {
         void Record(IGameBundle* b) { log->push_back(b); }
     } recorder{&seen};
     modes->CurrentModeBundleChanged().AddListener(
-        platform::signals::Signal<IGameBundle*>::Callback::Bind(&recorder, &Recorder::Record));
+        base::signals::Signal<IGameBundle*>::Callback::Bind(&recorder, &Recorder::Record));
     modes->SetCurrentBundle(normal[1]);
     modes->SetCurrentBundle(normal[1]);
     EXPECT_EQ(seen, (std::vector<IGameBundle*>{normal[1].get(), normal[1].get()}));
@@ -306,7 +306,7 @@ TEST_F(WorldsTest, FinishingAWorldUnlocksAndSelectsTheNextOnce) {
         void Hit(GameWorld*) { counter->Hit(); }
     } onFinished{&finished};
     modes->WorldFinished().AddListener(
-        platform::signals::Signal<GameWorld*>::Callback::Bind(&onFinished, &Finished::Hit));
+        base::signals::Signal<GameWorld*>::Callback::Bind(&onFinished, &Finished::Hit));
 
     Progress(normal[0]).SetFinalBossKilled(true);
     EXPECT_EQ(finished.count, 1);

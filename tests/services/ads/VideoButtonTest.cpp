@@ -31,9 +31,9 @@ struct Owner {
 
     void Listen(VideoButton& button) {
         button.SignalVideoNotAvailable().AddListener(
-            platform::signals::Signal<>::Callback::Bind(this, &Owner::NotAvailable));
-        button.SignalVideoWatched().AddListener(platform::signals::Signal<>::Callback::Bind(this, &Owner::Watched));
-        button.SignalVideoCanceled().AddListener(platform::signals::Signal<>::Callback::Bind(this, &Owner::Canceled));
+            base::signals::Signal<>::Callback::Bind(this, &Owner::NotAvailable));
+        button.SignalVideoWatched().AddListener(base::signals::Signal<>::Callback::Bind(this, &Owner::Watched));
+        button.SignalVideoCanceled().AddListener(base::signals::Signal<>::Callback::Bind(this, &Owner::Canceled));
     }
     void NotAvailable() { ++notAvailable; }
     void Watched() { ++watched; }

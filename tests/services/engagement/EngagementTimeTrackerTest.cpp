@@ -15,9 +15,9 @@
 
 #include "engine/core/SceneObject.h"
 
-#include "platform/runtime/Clock.h"
-#include "platform/runtime/DateTime.h"
-#include "platform/runtime/TimeSpan.h"
+#include "base/runtime/Clock.h"
+#include "base/runtime/DateTime.h"
+#include "base/runtime/TimeSpan.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +31,8 @@
 namespace quarnis::test {
 namespace {
 
-using platform::runtime::DateTime;
-using platform::runtime::TimeSpan;
+using base::runtime::DateTime;
+using base::runtime::TimeSpan;
 
 // The run service's queue as the tracker sees it: equal actions are kept once; the test runs them.
 class FakeEndOfLevelQueue : public IEndOfLevelQueue {
@@ -54,8 +54,8 @@ constexpr std::int64_t kStart = 1772434800;
 class EngagementTimeTrackerTest : public SaveDataTest {
 protected:
     EngagementTimeTrackerTest()
-        : clock(std::make_shared<platform::runtime::ManualClock>(
-              DateTime(2026, 3, 2, 6, 0, 0, platform::runtime::DateTimeKind::Utc), TimeSpan::FromHours(1))) {
+        : clock(std::make_shared<base::runtime::ManualClock>(
+              DateTime(2026, 3, 2, 6, 0, 0, base::runtime::DateTimeKind::Utc), TimeSpan::FromHours(1))) {
         DateTime::SetClock(clock);
         LoadAll();
         RegisterService<IEndOfLevelQueue>(&queue);
@@ -86,7 +86,7 @@ protected:
     }
     static EngagementTimeSO& Record() { return SaveData::TimeTracker()->GetEngagementTimeSO(); }
 
-    std::shared_ptr<platform::runtime::ManualClock> clock;
+    std::shared_ptr<base::runtime::ManualClock> clock;
     FakeEndOfLevelQueue queue;
     EngagementTimeTracker* tracker = nullptr;
 };

@@ -23,8 +23,8 @@ struct Updates {
     int count = 0;
 
 private:
-    platform::signals::Signal<>::Callback Listener() {
-        return platform::signals::Signal<>::Callback::Bind(this, &Updates::Heard);
+    base::signals::Signal<>::Callback Listener() {
+        return base::signals::Signal<>::Callback::Bind(this, &Updates::Heard);
     }
     void Heard() { ++count; }
     INotificationHolder& _holder;
@@ -33,7 +33,7 @@ private:
 // A holder that is not an asset, as the screens' own badges are.
 class LocalHolder : public INotificationHolder {
 public:
-    platform::signals::Signal<>& StateUpdated() override { return _updated; }
+    base::signals::Signal<>& StateUpdated() override { return _updated; }
     int TotalNotificationsCount() const override { return _count; }
     int OwnNotificationsCount() const override { return _count; }
     void SetOwnNotificationsCount(int value) override {
@@ -42,7 +42,7 @@ public:
     }
 
 private:
-    platform::signals::Signal<> _updated;
+    base::signals::Signal<> _updated;
     int _count = 0;
 };
 

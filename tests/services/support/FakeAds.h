@@ -45,18 +45,18 @@ public:
     bool IsVideoPlaying() const override { return !_playing.empty(); }
     bool IsOfferWallOpen() const override { return false; }
 
-    platform::signals::Signal<bool>& OnRewardedVideoAvailabilityChangeSignal() override { return _availability; }
-    platform::signals::Signal<std::string, bool>& OnRewardedVideoResultSignal() override { return _result; }
-    platform::signals::Signal<bool>& OnRewardedVideoPlayingChangeSignal() override { return _playingChange; }
-    platform::signals::Signal<bool>& OnInterstitialLoadedSignal() override { return _interstitialLoaded; }
-    platform::signals::Signal<>& OnInterstitialClosedSignal() override { return _interstitialClosed; }
-    platform::signals::Signal<>& OnInterstitialFailedSignal() override { return _interstitialFailed; }
-    platform::signals::Signal<bool>& OnPopupLoadedSignal() override { return _popupLoaded; }
-    platform::signals::Signal<>& OnPopupClosedSignal() override { return _popupClosed; }
-    platform::signals::Signal<bool>& OnBannerVisibilityChangSignal() override { return _bannerVisibility; }
-    platform::signals::Signal<bool>& OnOfferWallLoadedChangeSignal() override { return _offerWallLoaded; }
-    platform::signals::Signal<bool>& OnOfferWallVisibleChangeSignal() override { return _offerWallVisible; }
-    platform::signals::Signal<std::vector<OfferWallCurrencyUpdate>>& OnOfferWallCurrencyChangeSignal() override {
+    base::signals::Signal<bool>& OnRewardedVideoAvailabilityChangeSignal() override { return _availability; }
+    base::signals::Signal<std::string, bool>& OnRewardedVideoResultSignal() override { return _result; }
+    base::signals::Signal<bool>& OnRewardedVideoPlayingChangeSignal() override { return _playingChange; }
+    base::signals::Signal<bool>& OnInterstitialLoadedSignal() override { return _interstitialLoaded; }
+    base::signals::Signal<>& OnInterstitialClosedSignal() override { return _interstitialClosed; }
+    base::signals::Signal<>& OnInterstitialFailedSignal() override { return _interstitialFailed; }
+    base::signals::Signal<bool>& OnPopupLoadedSignal() override { return _popupLoaded; }
+    base::signals::Signal<>& OnPopupClosedSignal() override { return _popupClosed; }
+    base::signals::Signal<bool>& OnBannerVisibilityChangSignal() override { return _bannerVisibility; }
+    base::signals::Signal<bool>& OnOfferWallLoadedChangeSignal() override { return _offerWallLoaded; }
+    base::signals::Signal<bool>& OnOfferWallVisibleChangeSignal() override { return _offerWallVisible; }
+    base::signals::Signal<std::vector<OfferWallCurrencyUpdate>>& OnOfferWallCurrencyChangeSignal() override {
         return _offerWallCurrency;
     }
 
@@ -106,18 +106,18 @@ private:
     bool _hasRemoveAds = false;
     bool _isDeveloper = false;
     std::string _playing;
-    platform::signals::Signal<bool> _availability;
-    platform::signals::Signal<std::string, bool> _result;
-    platform::signals::Signal<bool> _playingChange;
-    platform::signals::Signal<bool> _interstitialLoaded;
-    platform::signals::Signal<> _interstitialClosed;
-    platform::signals::Signal<> _interstitialFailed;
-    platform::signals::Signal<bool> _popupLoaded;
-    platform::signals::Signal<> _popupClosed;
-    platform::signals::Signal<bool> _bannerVisibility;
-    platform::signals::Signal<bool> _offerWallLoaded;
-    platform::signals::Signal<bool> _offerWallVisible;
-    platform::signals::Signal<std::vector<OfferWallCurrencyUpdate>> _offerWallCurrency;
+    base::signals::Signal<bool> _availability;
+    base::signals::Signal<std::string, bool> _result;
+    base::signals::Signal<bool> _playingChange;
+    base::signals::Signal<bool> _interstitialLoaded;
+    base::signals::Signal<> _interstitialClosed;
+    base::signals::Signal<> _interstitialFailed;
+    base::signals::Signal<bool> _popupLoaded;
+    base::signals::Signal<> _popupClosed;
+    base::signals::Signal<bool> _bannerVisibility;
+    base::signals::Signal<bool> _offerWallLoaded;
+    base::signals::Signal<bool> _offerWallVisible;
+    base::signals::Signal<std::vector<OfferWallCurrencyUpdate>> _offerWallCurrency;
 };
 
 } // namespace quarnis::test

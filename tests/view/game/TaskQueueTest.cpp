@@ -32,7 +32,7 @@ protected:
         RecordingTask::Journal().clear();
         engine::SceneObject::Create("Game")->AddComponent<DefaultGame>();
         queue->ExecutingFinished().AddListener(
-            platform::signals::Signal<>::Callback::FromLambda([this] { ++finishedCount; }));
+            base::signals::Signal<>::Callback::FromLambda([this] { ++finishedCount; }));
     }
 
     // Starts an execution and answers the journal of what ran in it so far.
@@ -99,7 +99,7 @@ TEST_F(TaskQueueTest, HowATaskEndsDecidesWhatRunsAfterIt) {
         queue = engine::Asset::CreateInstance<TaskQueue>();
         int finished = 0;
         queue->ExecutingFinished().AddListener(
-            platform::signals::Signal<>::Callback::FromLambda([&finished] { ++finished; }));
+            base::signals::Signal<>::Callback::FromLambda([&finished] { ++finished; }));
         queue->AddTask(RecordingTask::Make("a", 0));
         queue->AddTask(RecordingTask::Make("middle", 1, c.middle));
         queue->AddTask(RecordingTask::Make("b", 2));

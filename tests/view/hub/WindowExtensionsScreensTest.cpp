@@ -11,7 +11,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/scenes/SceneManager.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 #include "platform/tween/Tweens.h"
 
 #include <gtest/gtest.h>
@@ -38,10 +38,10 @@ protected:
         Start();
         if (!HubFirst()) LoadHub(*hub, driver);
         // Heard after the hub: what the bar is like when each signal has reached the hub.
-        screens->OnNewScreenShownSignal().AddListener(platform::runtime::Delegate<void(ScreenDetail*)>::FromLambda(
+        screens->OnNewScreenShownSignal().AddListener(base::runtime::Delegate<void(ScreenDetail*)>::FromLambda(
             [this](ScreenDetail* d) { screenLog.push_back("Bar at NewShown:" + d->ScreenName + ":" + BarState()); }));
         screens->OnScreenChangedSignal().AddListener(
-            platform::runtime::Delegate<void(const std::string&)>::FromLambda([this](const std::string& name) {
+            base::runtime::Delegate<void(const std::string&)>::FromLambda([this](const std::string& name) {
                 screenLog.push_back("Bar at Changed:" + name + ":" + BarState());
                 yAtChanged = bar->GetTransform()->LocalPosition().y;
             }));

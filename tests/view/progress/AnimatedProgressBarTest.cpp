@@ -69,7 +69,7 @@ TEST_F(AnimatedProgressBarTest, AnAnimatedBarEasesToTheNewProgressAndRaisesEvery
     engine::SceneObject* object = Load("AnimatedBar");
     auto* bar = object->GetComponent<AnimatedProgressBarController>();
     int changes = 0;
-    bar->OnChangeEvent.Add(platform::runtime::Delegate<void(AProgressBarController&)>::FromLambda(
+    bar->OnChangeEvent.Add(base::runtime::Delegate<void(AProgressBarController&)>::FromLambda(
         [&changes](AProgressBarController&) { ++changes; }));
     ASSERT_FLOAT_EQ(bar->DisplayedProgress(), 0.2f);
 
@@ -126,7 +126,7 @@ TEST_F(AnimatedProgressBarTest, SetToTheValueItShowsTheBarRaisesOnceAndMakesNoTw
     engine::SceneObject* object = Load("AnimatedBar");
     auto* bar = object->GetComponent<AnimatedProgressBarController>();
     int changes = 0;
-    bar->OnChangeEvent.Add(platform::runtime::Delegate<void(AProgressBarController&)>::FromLambda(
+    bar->OnChangeEvent.Add(base::runtime::Delegate<void(AProgressBarController&)>::FromLambda(
         [&changes](AProgressBarController&) { ++changes; }));
     const std::size_t tweens = platform::tween::Tweens::ActiveCount();
     bar->SetProgressValue(0.2f);

@@ -8,7 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 #include <gtest/gtest.h>
 
@@ -198,8 +198,8 @@ TEST_F(BaseScreenControllerTest, AComponentGetterServesItsRequestOnceThenGoes) {
     Target* target = engine::SceneObject::Create("Holder")->AddComponent<Target>();
     std::vector<Target*> found;
     int notFound = 0;
-    const auto onFound = platform::runtime::Delegate<void(Target*)>::FromLambda([&](Target* t) { found.push_back(t); });
-    const auto onMissing = platform::runtime::Delegate<void()>::FromLambda([&] { ++notFound; });
+    const auto onFound = base::runtime::Delegate<void(Target*)>::FromLambda([&](Target* t) { found.push_back(t); });
+    const auto onMissing = base::runtime::Delegate<void()>::FromLambda([&] { ++notFound; });
 
     AdditionalSceneRootComponentGetter* getter =
         AdditionalSceneRootComponentGetter::Create<Target>(scene, onFound, onMissing);

@@ -92,7 +92,7 @@ public:
     }
     void ShowScreen() override { Record("Show"); }
     void OnWindowManagerUpdate(WindowEventType eventType, std::shared_ptr<WindowDetail>) override {
-        Record("Window(" + std::string(platform::runtime::EnumName(eventType)) + ")");
+        Record("Window(" + std::string(base::runtime::EnumName(eventType)) + ")");
     }
     void HideScreen() override { Record("Hide"); }
 

@@ -152,7 +152,7 @@ TEST_F(ScreenChangeTest, PrepareListenersRunByPriorityAndAGetterWithInvokeOnStar
     std::vector<std::string> served;
     Screen("B", [&](engine::Scene scene) {
         engine::SceneObject::Create("Mid")->AddComponent<RecordingPrepareListener>("Mid", 0, screenLog);
-        const auto found = platform::runtime::Delegate<void(RecordingScreen*)>::FromLambda(
+        const auto found = base::runtime::Delegate<void(RecordingScreen*)>::FromLambda(
             [&](RecordingScreen* s) { screenLog.push_back("Getter:" + s->ScreenTag()); });
         AdditionalSceneRootComponentGetter::Create<RecordingScreen>(
             scene, true, found, {}, AdditionalSceneRootComponentGetter::kDefaultPriority);

@@ -178,7 +178,7 @@ TEST_F(ScreenDetailTest, ALoadThatCannotStartReportsAtOnceAndTheNextLoadClearsTh
     const std::shared_ptr<ScreenDetail> detail = screens->GetScreenDetail("Later");
     int results = 0;
     detail->OnScreenLoadResultSignal().AddListener(
-        platform::runtime::Delegate<void(ScreenDetail*)>::FromLambda([&](ScreenDetail*) { ++results; }));
+        base::runtime::Delegate<void(ScreenDetail*)>::FromLambda([&](ScreenDetail*) { ++results; }));
     EXPECT_FALSE(detail->LoadScreen(*screens, false));
     EXPECT_TRUE(detail->LoadError());
     EXPECT_FALSE(detail->IsLoading());
@@ -201,7 +201,7 @@ TEST_F(ScreenDetailTest, ASceneWhoseBuilderAlwaysThrowsIsTriedThreeTimes) {
     engine::LogCapture capture;
     int results = 0;
     screens->GetScreenDetail("Broken")->OnScreenLoadResultSignal().AddListener(
-        platform::runtime::Delegate<void(ScreenDetail*)>::FromLambda([&](ScreenDetail*) { ++results; }));
+        base::runtime::Delegate<void(ScreenDetail*)>::FromLambda([&](ScreenDetail*) { ++results; }));
     ASSERT_TRUE(Change("Broken"));
     Step(10);
     EXPECT_EQ(attempts, ScreenDetail::kMaxLoadAttempts);

@@ -69,7 +69,7 @@ TEST_F(ScreenPreloadTest, PreloadScreensReportsFalseAtOnceUnlessManual) {
     Start();
     int completed = 0;
     screens->OnPreloadCompleteSignal().AddListener(
-        platform::runtime::Delegate<void()>::FromLambda([&] { ++completed; }));
+        base::runtime::Delegate<void()>::FromLambda([&] { ++completed; }));
     std::optional<bool> result;
     screens->PreloadScreens([&](bool ok) { result = ok; });
     StepUntil([&] { return result.has_value(); });

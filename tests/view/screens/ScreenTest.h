@@ -24,7 +24,7 @@
 #include "engine/core/Transform.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/RectTransform.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 #include <functional>
 #include <map>
@@ -70,18 +70,18 @@ protected:
 
     void RecordSignals() {
         screens->OnScreenWillChangeSignal().AddListener(
-            platform::runtime::Delegate<void()>::FromLambda([this] { screenLog.push_back("Signal:WillChange"); }));
+            base::runtime::Delegate<void()>::FromLambda([this] { screenLog.push_back("Signal:WillChange"); }));
         screens->OnScreenStartChangingSignal().AddListener(
-            platform::runtime::Delegate<void(const ScreenChangingData&)>::FromLambda(
+            base::runtime::Delegate<void(const ScreenChangingData&)>::FromLambda(
                 [this](const ScreenChangingData& d) {
                     screenLog.push_back("Signal:StartChanging:" + d.NewScreenName + "<-" +
                                         d.OldScreenName.value_or("null"));
                 }));
-        screens->OnNewScreenShownSignal().AddListener(platform::runtime::Delegate<void(ScreenDetail*)>::FromLambda(
+        screens->OnNewScreenShownSignal().AddListener(base::runtime::Delegate<void(ScreenDetail*)>::FromLambda(
             [this](ScreenDetail* d) { screenLog.push_back("Signal:NewShown:" + d->ScreenName); }));
-        screens->OnOldScreenHiddenSignal().AddListener(platform::runtime::Delegate<void(ScreenDetail*)>::FromLambda(
+        screens->OnOldScreenHiddenSignal().AddListener(base::runtime::Delegate<void(ScreenDetail*)>::FromLambda(
             [this](ScreenDetail* d) { screenLog.push_back("Signal:OldHidden:" + d->ScreenName); }));
-        screens->OnScreenChangedSignal().AddListener(platform::runtime::Delegate<void(const std::string&)>::FromLambda(
+        screens->OnScreenChangedSignal().AddListener(base::runtime::Delegate<void(const std::string&)>::FromLambda(
             [this](const std::string& name) { screenLog.push_back("Signal:Changed:" + name); }));
     }
 

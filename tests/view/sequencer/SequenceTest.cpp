@@ -21,7 +21,7 @@ std::shared_ptr<CallbackSequenceAction> Call(Log& log, std::string name, float d
 
 // Writes every callback of an action into the log, as "name:Event".
 void Watch(ASequenceAction& action, Log& log, const std::string& name) {
-    using D = platform::runtime::Delegate<void(ISequenceAction&)>;
+    using D = base::runtime::Delegate<void(ISequenceAction&)>;
     const auto note = [&log, name](const char* what) {
         return D::FromLambda([&log, name, what](ISequenceAction&) { log.push_back(name + ":" + what); });
     };

@@ -4,7 +4,7 @@
 
 #include "tests/view/states/StatesTest.h"
 
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Image.h"
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

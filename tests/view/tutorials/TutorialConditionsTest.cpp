@@ -134,7 +134,7 @@ TEST_F(TutorialFlagsTest, AWindowWaitFiresOnceForItsWindowAndEvent) {
     wait.windowDefinition = wanted;
     wait.awaitingEvent = WindowEventType::Closed;
     int fired = 0;
-    wait.RegisterCallback(platform::runtime::Delegate<void()>::FromLambda([&fired] { ++fired; }));
+    wait.RegisterCallback(base::runtime::Delegate<void()>::FromLambda([&fired] { ++fired; }));
 
     auto& signal = service->WindowEventSignal();
     signal.Dispatch(WindowEventType::Closed, record(other));
@@ -147,7 +147,7 @@ TEST_F(TutorialFlagsTest, AWindowWaitFiresOnceForItsWindowAndEvent) {
     signal.Dispatch(WindowEventType::Closed, record(wanted));
     EXPECT_EQ(fired, 1) << "it stopped listening";
 
-    wait.RegisterCallback(platform::runtime::Delegate<void()>::FromLambda([&fired] { ++fired; }));
+    wait.RegisterCallback(base::runtime::Delegate<void()>::FromLambda([&fired] { ++fired; }));
     wait.Cancel();
     signal.Dispatch(WindowEventType::Closed, record(wanted));
     EXPECT_EQ(fired, 1) << "a cancelled wait never fires";
@@ -215,7 +215,7 @@ TEST_F(TutorialFlagsTest, AViewWaitFiresOnceOnTheNextShowOrHideOfItsView) {
 
     std::vector<std::string> fired;
     auto note = [&fired](const char* what) {
-        return platform::runtime::Delegate<void()>::FromLambda([&fired, what] { fired.emplace_back(what); });
+        return base::runtime::Delegate<void()>::FromLambda([&fired, what] { fired.emplace_back(what); });
     };
     untilShown.RegisterCallback(note("shown"));
     untilHidden.RegisterCallback(note("hidden"));

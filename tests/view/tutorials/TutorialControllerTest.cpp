@@ -134,7 +134,7 @@ protected:
         return dynamic_cast<RecordingTutorialController*>(manager->TutorialInstance());
     }
     void Follow(RecordingTutorialController* controller) {
-        using StepSignal = platform::runtime::Delegate<void(TestTutorialStep*, int)>;
+        using StepSignal = base::runtime::Delegate<void(TestTutorialStep*, int)>;
         controller->SignalOnStepEntered.AddListener(StepSignal::FromLambda([this](TestTutorialStep* step, int index) {
             steps.push_back("entered " + step->StepName + " " + std::to_string(index));
         }));
@@ -150,9 +150,9 @@ protected:
         AGame::GlobalEventAggregator()->Register<OnTutorialInitialize>(onInit);
         AGame::GlobalEventAggregator()->Register<OnTutorialDeactivate>(onEnd);
         manager->TutorialInitialized().AddListener(
-            platform::runtime::Delegate<void()>::FromLambda([this] { raised.push_back("TutorialInitialized"); }));
+            base::runtime::Delegate<void()>::FromLambda([this] { raised.push_back("TutorialInitialized"); }));
         manager->TutorialDeactivated().AddListener(
-            platform::runtime::Delegate<void()>::FromLambda([this] { raised.push_back("TutorialDeactivated"); }));
+            base::runtime::Delegate<void()>::FromLambda([this] { raised.push_back("TutorialDeactivated"); }));
     }
     std::vector<std::string> raised;
     EventHandler<OnTutorialInitialize> onInit = EventHandler<OnTutorialInitialize>::FromLambda(
@@ -546,9 +546,9 @@ TEST_F(TutorialControllerTest, AStartAndAnEndAreReportedInOrder) {
     AGame::GlobalEventAggregator()->Register<OnTutorialInitialize>(onInit);
     AGame::GlobalEventAggregator()->Register<OnTutorialDeactivate>(onEnd);
     manager->TutorialInitialized().AddListener(
-        platform::runtime::Delegate<void()>::FromLambda([this] { steps.push_back("TutorialInitialized"); }));
+        base::runtime::Delegate<void()>::FromLambda([this] { steps.push_back("TutorialInitialized"); }));
     manager->TutorialDeactivated().AddListener(
-        platform::runtime::Delegate<void()>::FromLambda([this] { steps.push_back("TutorialDeactivated"); }));
+        base::runtime::Delegate<void()>::FromLambda([this] { steps.push_back("TutorialDeactivated"); }));
     Start();
     engine::SceneObject* copy = engine::Instantiate(manager->TutorialTemplate, service->TopUI.Get());
     auto* controller = copy->GetComponent<RecordingTutorialController>();

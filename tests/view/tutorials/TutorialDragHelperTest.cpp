@@ -2,7 +2,7 @@
 
 #include "tests/view/tutorials/TutorialUiTest.h"
 
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 
 #include <gtest/gtest.h>
 
@@ -63,8 +63,8 @@ protected:
         helper->OnDragSuccess.AddListener(Write("signal success"));
         helper->OnDragFailed.AddListener(Write("signal failed"));
     }
-    platform::runtime::Delegate<void()> Write(std::string entry) {
-        return platform::runtime::Delegate<void()>::FromLambda([this, entry] { log.push_back(entry); });
+    base::runtime::Delegate<void()> Write(std::string entry) {
+        return base::runtime::Delegate<void()>::FromLambda([this, entry] { log.push_back(entry); });
     }
     PointerEventData Event(Vector2 position) {
         PointerEventData e(events);

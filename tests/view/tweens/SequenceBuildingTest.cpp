@@ -1,7 +1,7 @@
 #include "tests/view/tweens/TweenViewTest.h"
 
 #include "engine/core/Transform.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 #include "platform/tween/Tweens.h"
 #include "view/tweens/CallbackTweenSequenceSegment.h"
 #include "view/tweens/ContextSubSequenceTweenSequenceSegment.h"
@@ -49,7 +49,7 @@ protected:
                                   : CallbackTweenSequenceSegment::AdditionOperation::InsertCallback);
         segment->SetPosition(at);
         segment->Event().AddListener(
-            platform::runtime::Delegate<void()>::FromLambda([this, name] { ran.emplace(name, frame); }));
+            base::runtime::Delegate<void()>::FromLambda([this, name] { ran.emplace(name, frame); }));
         controller->Segments().push_back(segment);
     }
     void Step(int n) {

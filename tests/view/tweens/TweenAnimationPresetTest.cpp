@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "platform/runtime/Delegate.h"
+#include "base/runtime/Delegate.h"
 #include "platform/tween/Tweens.h"
 #include "view/tweens/CallbackTweenSequenceSegment.h"
 #include "view/tweens/ContextTweenPresetSequenceSegment.h"
@@ -43,7 +43,7 @@ protected:
     }
     std::shared_ptr<IContextTweenSequenceSegment> Callback() {
         auto segment = std::make_shared<CallbackTweenSequenceSegment>();
-        segment->Event().AddListener(platform::runtime::Delegate<void()>::FromLambda([this] { ++called; }));
+        segment->Event().AddListener(base::runtime::Delegate<void()>::FromLambda([this] { ++called; }));
         return segment;
     }
 
@@ -125,12 +125,12 @@ TEST_F(TweenAnimationPresetTest, ValidityFollowsTheTargetType) {
     auto preset = engine::Asset::CreateInstance<TweenAnimationPreset>();
     auto* group = engine::SceneObject::Create("Group")->AddComponent<engine::CanvasGroup>();
     EXPECT_FALSE(preset->IsValidFor(t)); // no target type
-    EXPECT_FALSE(preset->IsValidFor(platform::runtime::TypeCatalogue::Find<engine::Transform>()));
+    EXPECT_FALSE(preset->IsValidFor(base::runtime::TypeCatalogue::Find<engine::Transform>()));
     preset->SetTargetType(UType::Of<engine::Transform>());
     EXPECT_TRUE(preset->IsValidFor(t));
     EXPECT_FALSE(preset->IsValidFor(group));
-    EXPECT_TRUE(preset->IsValidFor(platform::runtime::TypeCatalogue::Find<engine::RectTransform>()));
-    EXPECT_FALSE(preset->IsValidFor(platform::runtime::TypeCatalogue::Find<engine::CanvasGroup>()));
+    EXPECT_TRUE(preset->IsValidFor(base::runtime::TypeCatalogue::Find<engine::RectTransform>()));
+    EXPECT_FALSE(preset->IsValidFor(base::runtime::TypeCatalogue::Find<engine::CanvasGroup>()));
 }
 
 TEST_F(TweenAnimationPresetTest, APresetSegmentWithoutATargetAddsNothing) {

@@ -115,12 +115,12 @@ TEST_F(TweenObjectActionTest, ATargetOfAnotherKindOrNoneBuildsNothing) {
 
 TEST_F(TweenObjectActionTest, TargetTypesAndValidity) {
     TransformMoveTweenAction move;
-    const auto* transformType = platform::runtime::TypeCatalogue::Find<engine::Transform>();
+    const auto* transformType = base::runtime::TypeCatalogue::Find<engine::Transform>();
     EXPECT_EQ(move.TargetType(), transformType);
     EXPECT_TRUE(move.IsValidFor(transformType));
-    EXPECT_TRUE(move.IsValidFor(platform::runtime::TypeCatalogue::Find<engine::RectTransform>()));
-    EXPECT_FALSE(move.IsValidFor(platform::runtime::TypeCatalogue::Find<engine::Camera>()));
-    EXPECT_FALSE(move.IsValidFor(static_cast<const platform::runtime::TypeInfo*>(nullptr)));
+    EXPECT_TRUE(move.IsValidFor(base::runtime::TypeCatalogue::Find<engine::RectTransform>()));
+    EXPECT_FALSE(move.IsValidFor(base::runtime::TypeCatalogue::Find<engine::Camera>()));
+    EXPECT_FALSE(move.IsValidFor(static_cast<const base::runtime::TypeInfo*>(nullptr)));
     EXPECT_TRUE(move.IsValidFor(t));
     EXPECT_FALSE(move.IsValidFor(t->GetSceneObject()));
 }

@@ -117,7 +117,7 @@ TEST_F(UIModeSwitchersTest, AModeInitialisesOnceAndTheLastInitialisedIsCurrent) 
         int* count;
         void Count() { ++*count; }
     } counter{&changes};
-    UIMode::OnUIModeChanged().AddListener(platform::runtime::Delegate<void()>::Bind(&counter, &Counter::Count));
+    UIMode::OnUIModeChanged().AddListener(base::runtime::Delegate<void()>::Bind(&counter, &Counter::Count));
     UIMode first, second;
     first.Initialize();
     second.Initialize();

@@ -28,8 +28,8 @@ TEST_F(SmallViewsTest, TheIdentifierIsFirstTimeVisibleOnlyUntilTheFirstHide) {
     auto* root = Add<RecordingParent>("root");
     auto* notifier = Add<Recording<ViewStateNotifier>>("notifier", root->GetSceneObject());
     notifier->identifier = identifier;
-    identifier->ShowSignal().AddListener(platform::signals::Signal<>::Callback::Bind(Self(), &SmallViewsTest::Shown));
-    identifier->HideSignal().AddListener(platform::signals::Signal<>::Callback::Bind(Self(), &SmallViewsTest::Hidden));
+    identifier->ShowSignal().AddListener(base::signals::Signal<>::Callback::Bind(Self(), &SmallViewsTest::Shown));
+    identifier->HideSignal().AddListener(base::signals::Signal<>::Callback::Bind(Self(), &SmallViewsTest::Hidden));
     EXPECT_FALSE(identifier->IsFirstTimeVisible());
 
     struct Step {
@@ -67,7 +67,7 @@ TEST_F(SmallViewsTest, AClickWhileShownRunsTheHookBeforeTheEventAndNothingWhileH
     auto* button = view->GetSceneObject()->AddComponent<engine::Button>();
     view->Reset(); // designer aid: takes the button of its object
     EXPECT_EQ(view->Button.Get(), button);
-    view->ClickEvent.Add(platform::runtime::Delegate<void()>::Bind(Self(), &SmallViewsTest::Clicked));
+    view->ClickEvent.Add(base::runtime::Delegate<void()>::Bind(Self(), &SmallViewsTest::Clicked));
 
     button->OnClick().Invoke(); // not shown yet
     root->OnShowView(nullptr);

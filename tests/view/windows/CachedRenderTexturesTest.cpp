@@ -85,9 +85,9 @@ TEST_F(CachedRenderTexturesTest, TheCaptureSignalsSurroundTheRenderingAndTheirLi
         throw std::runtime_error("listener failure");
     };
     CachedRenderTextures::SignalWillRenderBlurredBackground().AddListener(
-        platform::signals::Signal<>::Callback::FromLambda(failing));
+        base::signals::Signal<>::Callback::FromLambda(failing));
     CachedRenderTextures::SignalBlurredBackgroundRenderingFinished().AddListener(
-        platform::signals::Signal<>::Callback::FromLambda(failing));
+        base::signals::Signal<>::Callback::FromLambda(failing));
 
     auto capture = CachedRenderTextures::CreateBackground(blur.get(), 2, 1, Kernel::Small, 1.0f, false, -1);
     EXPECT_EQ(rendersSeen, (std::vector<std::size_t>{0, 1}));

@@ -83,9 +83,9 @@ protected:
 
     void Listen(AWindowAnimationController& controller) {
         controller.OnOpenAnimationFinishedSignal.AddListener(
-            platform::signals::Signal<>::Callback::FromLambda([this] { log.push_back("open signal"); }));
+            base::signals::Signal<>::Callback::FromLambda([this] { log.push_back("open signal"); }));
         controller.OnCloseAnimationFinishedSignal.AddListener(
-            platform::signals::Signal<>::Callback::FromLambda([this] { log.push_back("close signal"); }));
+            base::signals::Signal<>::Callback::FromLambda([this] { log.push_back("close signal"); }));
     }
 
     // A callback that writes the controller's state when it runs.
@@ -188,9 +188,9 @@ protected:
         auto* bridge = object->AddComponent<WindowAnimationBridge>();
         bridge->Animator = animator;
         bridge->OnOpenAnimationFinishedSignal().AddListener(
-            platform::signals::Signal<>::Callback::FromLambda([this] { log.push_back("opened"); }));
+            base::signals::Signal<>::Callback::FromLambda([this] { log.push_back("opened"); }));
         bridge->OnCloseAnimationFinishedSignal().AddListener(
-            platform::signals::Signal<>::Callback::FromLambda([this] { log.push_back("closed"); }));
+            base::signals::Signal<>::Callback::FromLambda([this] { log.push_back("closed"); }));
         return bridge;
     }
 };

@@ -39,9 +39,9 @@ protected:
         fade->OpenEase = platform::tween::Ease::Linear;
         controller->OpenAnimationPreset->Content.push_back(fade);
         controller->OnOpenAnimationFinishedSignal.AddListener(
-            platform::signals::Signal<>::Callback::FromLambda([this] { log.push_back("open signal"); }));
+            base::signals::Signal<>::Callback::FromLambda([this] { log.push_back("open signal"); }));
         controller->OnCloseAnimationFinishedSignal.AddListener(
-            platform::signals::Signal<>::Callback::FromLambda([this] { log.push_back("close signal"); }));
+            base::signals::Signal<>::Callback::FromLambda([this] { log.push_back("close signal"); }));
         driver.Step();
     }
 

@@ -136,7 +136,7 @@ TEST_F(WindowBackdropTest, ABackdropUpdatedEachFrameCapturesAgainWithItsWindowHi
     auto* group = record->RootSceneObject()->GetComponent<engine::CanvasGroup>();
     std::vector<float> alphas;
     CachedRenderTextures::SignalWillRenderBlurredBackground().AddListener(
-        platform::signals::Signal<>::Callback::FromLambda([&] { alphas.push_back(group->Alpha()); }));
+        base::signals::Signal<>::Callback::FromLambda([&] { alphas.push_back(group->Alpha()); }));
 
     driver.Run(2);
     EXPECT_EQ(alphas, (std::vector<float>{0.0f, 0.0f}));

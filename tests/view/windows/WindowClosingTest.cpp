@@ -83,7 +83,7 @@ TEST_F(WindowClosingTest, CloseAllWindowsClosesTheMostRecentFirst) {
     Start();
     std::vector<int> closing;
     service->WindowEventSignal().AddListener(
-        platform::signals::Signal<WindowEventType, WindowDetail::Ptr>::Callback::FromLambda(
+        base::signals::Signal<WindowEventType, WindowDetail::Ptr>::Callback::FromLambda(
             [&](WindowEventType type, const WindowDetail::Ptr& record) {
                 if (type == WindowEventType::Closing) closing.push_back(record->UniqueID());
             }));
@@ -206,7 +206,7 @@ TEST_F(WindowClosingTest, AnImmediateCloseOfAParentClosesItsChildWindowsFirst) {
     Start();
     std::vector<int> closed;
     service->WindowEventSignal().AddListener(
-        platform::signals::Signal<WindowEventType, WindowDetail::Ptr>::Callback::FromLambda(
+        base::signals::Signal<WindowEventType, WindowDetail::Ptr>::Callback::FromLambda(
             [&](WindowEventType type, const WindowDetail::Ptr& record) {
                 if (type == WindowEventType::Closed) closed.push_back(record->UniqueID());
             }));

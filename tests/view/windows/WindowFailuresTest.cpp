@@ -55,7 +55,7 @@ protected:
         return out;
     }
     void ListenToErrors() {
-        service->WindowErrorSignal().AddListener(platform::signals::Signal<std::exception_ptr>::Callback::FromLambda(
+        service->WindowErrorSignal().AddListener(base::signals::Signal<std::exception_ptr>::Callback::FromLambda(
             [this](std::exception_ptr error) { errors.push_back(error); }));
     }
     std::vector<std::exception_ptr> errors;

@@ -20,9 +20,9 @@ class WindowLifeTest : public WindowTest {
 protected:
     void LogEvents() {
         service->WindowEventSignal().AddListener(
-            platform::signals::Signal<WindowEventType, WindowDetail::Ptr>::Callback::FromLambda(
+            base::signals::Signal<WindowEventType, WindowDetail::Ptr>::Callback::FromLambda(
                 [](WindowEventType type, const WindowDetail::Ptr& record) {
-                    Note("event:" + std::string(platform::runtime::EnumName(type)) + ":" +
+                    Note("event:" + std::string(base::runtime::EnumName(type)) + ":" +
                          (record ? std::to_string(record->UniqueID()) : "null"));
                 }));
     }

@@ -21,7 +21,7 @@ TEST_F(WindowOcclusionTest, OnlyTheWindowsBelowACoveringWindowAreOccludedAndHidd
     Start();
     int occlusionChanges = 0;
     service->ViewOcclusionChangeSignal().AddListener(
-        platform::signals::Signal<bool>::Callback::FromLambda([&](bool) { ++occlusionChanges; }));
+        base::signals::Signal<bool>::Callback::FromLambda([&](bool) { ++occlusionChanges; }));
     const WindowDetail::Ptr a = Open("Stored");
     const WindowDetail::Ptr b = Open("SlowCover");
     Controller<BaseWindowController>(b)->GetComponent<TestAnimation>()->EndOpen();

@@ -56,7 +56,7 @@ TEST_F(WindowPoolingTest, TheClosedEventOfADestroyedWindowCarriesItsDefinitionId
     WindowDetail::Ptr seen;
     WindowState stateSeen = WindowState::Opened;
     service->WindowEventSignal().AddListener(
-        platform::signals::Signal<WindowEventType, WindowDetail::Ptr>::Callback::FromLambda(
+        base::signals::Signal<WindowEventType, WindowDetail::Ptr>::Callback::FromLambda(
             [&](WindowEventType type, const WindowDetail::Ptr& record) {
                 if (type != WindowEventType::Closed) return;
                 seen = record;
@@ -99,9 +99,9 @@ TEST_F(WindowPoolingTest, RoutinePreloadingLoadsOneWindowAFrameAndReportsItsProg
     std::vector<std::string> events;
     std::vector<long long> frames;
     service->WindowsPreloadedSignal().AddListener(
-        platform::signals::Signal<>::Callback::FromLambda([&] { events.push_back("signal"); }));
-    const auto finished = platform::runtime::Delegate<void()>::FromLambda([&] { events.push_back("finished"); });
-    const auto progress = platform::runtime::Delegate<void(float)>::FromLambda([&](float value) {
+        base::signals::Signal<>::Callback::FromLambda([&] { events.push_back("signal"); }));
+    const auto finished = base::runtime::Delegate<void()>::FromLambda([&] { events.push_back("finished"); });
+    const auto progress = base::runtime::Delegate<void(float)>::FromLambda([&](float value) {
         events.push_back(std::to_string(value).substr(0, 3));
         frames.push_back(engine::Time::FrameCount());
     });

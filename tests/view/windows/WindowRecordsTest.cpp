@@ -98,7 +98,7 @@ TEST_F(WindowRecordsTest, SettingTheStateRaisesTheEventsInOrderAndTheOneShotsOnl
     const WindowDetail::Ptr record = Record(a, 1, WindowState::Undefined);
     std::vector<std::string> log;
     record->OnStateChange.Add(WindowDetail::RecordCallback::FromLambda([&](const WindowDetail::Ptr& r) {
-        log.push_back("state:" + std::string(platform::runtime::EnumName(r->State())));
+        log.push_back("state:" + std::string(base::runtime::EnumName(r->State())));
     }));
     record->OnOpened.Add(
         WindowDetail::RecordCallback::FromLambda([&](const WindowDetail::Ptr&) { log.push_back("opened"); }));
@@ -115,7 +115,7 @@ TEST_F(WindowRecordsTest, UniqueIdsAndTheCloseRequestSignalStartAfreshAfterARese
     EXPECT_EQ(WindowDetail::NextUniqueID(), 1);
     EXPECT_EQ(WindowDetail::NextUniqueID(), 2);
     WindowDetail::WindowCloseRequest().AddListener(
-        platform::signals::Signal<WindowDetail::Ptr, bool>::Callback::FromLambda([](WindowDetail::Ptr, bool) {}));
+        base::signals::Signal<WindowDetail::Ptr, bool>::Callback::FromLambda([](WindowDetail::Ptr, bool) {}));
     engine::World::Reset();
     EXPECT_EQ(WindowDetail::NextUniqueID(), 1);
     EXPECT_EQ(WindowDetail::WindowCloseRequest().ListenerCount(), 0u);

@@ -51,7 +51,7 @@ void RecordingWindow::OnWindowOccludedChange(bool isOccluded) {
     Log(std::string("OnWindowOccludedChange") + Flag(isOccluded));
 }
 void RecordingWindow::OnWindowStateChange() {
-    Log("OnWindowStateChange:" + std::string(platform::runtime::EnumName(State())));
+    Log("OnWindowStateChange:" + std::string(base::runtime::EnumName(State())));
 }
 void RecordingWindow::OnWindowOpening() { Log("OnWindowOpening"); }
 void RecordingWindow::OnWindowOpened() {

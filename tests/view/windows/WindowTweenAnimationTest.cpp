@@ -182,7 +182,7 @@ TEST_F(WindowTweenAnimationTest, FinishingAClosingTweenSegmentReportsTheClosing)
     for (AWindowAnimationSegment* segment :
          {static_cast<AWindowAnimationSegment*>(single), static_cast<AWindowAnimationSegment*>(several)}) {
         segment->OnCloseAnimationFinishedSignal().AddListener(
-            platform::signals::Signal<>::Callback::FromLambda([&closed] { ++closed; }));
+            base::signals::Signal<>::Callback::FromLambda([&closed] { ++closed; }));
         EXPECT_TRUE(segment->StartCloseAnimation());
         EXPECT_FALSE(segment->StartCloseAnimation()); // already closing
         driver.Step();

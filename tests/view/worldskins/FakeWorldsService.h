@@ -29,7 +29,7 @@ public:
     IGameBundle* bundle = nullptr;
     ShaderSettings shader;
 
-    platform::signals::Signal<IGameBundle*>& CurrentModeBundleChanged() override { return _changed; }
+    base::signals::Signal<IGameBundle*>& CurrentModeBundleChanged() override { return _changed; }
     IGameBundle* CurrentModeBundle() override { return bundle; }
     std::shared_ptr<AGameWorldSkin> CurrentGameSkin() override { return bundle ? bundle->WorldSkin() : nullptr; }
     ShaderSettings CurrentShaderSettings() override { return shader; }
@@ -40,7 +40,7 @@ public:
     }
 
 private:
-    platform::signals::Signal<IGameBundle*> _changed;
+    base::signals::Signal<IGameBundle*> _changed;
 };
 
 } // namespace quarnis::test

@@ -25,7 +25,7 @@ class TransformAnimatorUltimateTest : public engine::test::EngineTest {
 protected:
     TransformAnimatorUltimate* AddAnimator() {
         auto* animator = engine::SceneObject::Create("Effect")->AddComponent<TransformAnimatorUltimate>();
-        animator->m_ActionOnPlay.AddListener(platform::signals::Signal<>::Callback::FromLambda([this] { ++played; }));
+        animator->m_ActionOnPlay.AddListener(base::signals::Signal<>::Callback::FromLambda([this] { ++played; }));
         return animator;
     }
     int played = 0;
@@ -79,7 +79,7 @@ TEST_F(TransformAnimatorUltimateTest, TheHubReadsItsSkillEffectAndShineFromData)
     EXPECT_TRUE(animator->Scale);
     EXPECT_NE(hub->claimCurrencyShine.Get(), nullptr);
 
-    animator->m_ActionOnPlay.AddListener(platform::signals::Signal<>::Callback::FromLambda([this] { ++played; }));
+    animator->m_ActionOnPlay.AddListener(base::signals::Signal<>::Callback::FromLambda([this] { ++played; }));
     hub->SkillChosenEffect({0.0f, 3.0f, 0.0f});
     EXPECT_EQ(played, 1);
 }

@@ -29,7 +29,7 @@ protected:
             renderers.push_back(part->AddComponent<engine::SpriteRenderer>());
         }
         fade->FadeComplete().AddListener(
-            platform::signals::Signal<>::Callback::Bind(this, &RendererFadeOutTest::Completed));
+            base::signals::Signal<>::Callback::Bind(this, &RendererFadeOutTest::Completed));
     }
 
     void Completed() { ++completions; }

@@ -12,8 +12,8 @@ class AWindowAnimationSegment : public engine::ScriptBehaviour, public IWindowAn
 public:
     bool IsAnimating() const override { return IsAnimatingState(_windowAnimationState); }
     WindowAnimationState AnimationState() const override { return _windowAnimationState; }
-    platform::signals::Signal<>& OnOpenAnimationFinishedSignal() override { return _openFinished; }
-    platform::signals::Signal<>& OnCloseAnimationFinishedSignal() override { return _closeFinished; }
+    base::signals::Signal<>& OnOpenAnimationFinishedSignal() override { return _openFinished; }
+    base::signals::Signal<>& OnCloseAnimationFinishedSignal() override { return _closeFinished; }
 
     // Sets Opened / Closed and dispatches the signal. Public, so that an animator's clip events can
     // call them at the end of their clips.
@@ -29,8 +29,8 @@ protected:
     WindowAnimationState _windowAnimationState = WindowAnimationState::Opened;
 
 private:
-    platform::signals::Signal<> _openFinished;
-    platform::signals::Signal<> _closeFinished;
+    base::signals::Signal<> _openFinished;
+    base::signals::Signal<> _closeFinished;
 };
 
 } // namespace quarnis

@@ -7,7 +7,7 @@
 #include "core/data/MinMaxPair.h"
 #include "engine/assets/Asset.h"
 #include "engine/render/AnimationCurve.h"
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 

@@ -4,7 +4,7 @@
 
 #include "view/windows/animations/WindowAnimationState.h"
 
-#include "platform/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 namespace quarnis {
 
@@ -14,8 +14,8 @@ public:
 
     virtual bool IsAnimating() const = 0;
     virtual WindowAnimationState AnimationState() const = 0;
-    virtual platform::signals::Signal<>& OnOpenAnimationFinishedSignal() = 0;
-    virtual platform::signals::Signal<>& OnCloseAnimationFinishedSignal() = 0;
+    virtual base::signals::Signal<>& OnOpenAnimationFinishedSignal() = 0;
+    virtual base::signals::Signal<>& OnCloseAnimationFinishedSignal() = 0;
     virtual void SetToOpenedState() = 0;
     virtual void SetToClosedState() = 0;
     // False when the segment refuses to start.

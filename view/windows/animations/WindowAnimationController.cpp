@@ -11,7 +11,7 @@ ENGINE_REGISTER_TYPE(WindowAnimationController, "Vanto.Windows.Animations.Window
 
 namespace {
 
-using Listener = platform::signals::Signal<>::Callback;
+using Listener = base::signals::Signal<>::Callback;
 
 } // namespace
 

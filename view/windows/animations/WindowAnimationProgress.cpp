@@ -20,13 +20,13 @@ void RunOnce(WindowAnimationProgress::Action& callback) {
 
 } // namespace
 
-void WindowAnimationProgress::FinishOpen(platform::signals::Signal<>& openSignal) {
+void WindowAnimationProgress::FinishOpen(base::signals::Signal<>& openSignal) {
     State = WindowAnimationState::Opened;
     RunOnce(OpenFinishedCallback);
     openSignal.Dispatch();
 }
 
-void WindowAnimationProgress::FinishClose(platform::signals::Signal<>& closeSignal) {
+void WindowAnimationProgress::FinishClose(base::signals::Signal<>& closeSignal) {
     State = WindowAnimationState::Closed;
     closeSignal.Dispatch();
     RunOnce(CloseFinishedCallback);

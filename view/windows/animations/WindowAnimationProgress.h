@@ -9,8 +9,8 @@
 #include "view/windows/animations/WindowAnimationState.h"
 
 #include "engine/routines/RoutineHandle.h"
-#include "platform/runtime/Delegate.h"
-#include "platform/signals/Signal.h"
+#include "base/runtime/Delegate.h"
+#include "base/signals/Signal.h"
 
 #include <functional>
 
@@ -23,7 +23,7 @@ namespace quarnis {
 
 class WindowAnimationProgress {
 public:
-    using Action = platform::runtime::Delegate<void()>;
+    using Action = base::runtime::Delegate<void()>;
 
     WindowAnimationState State = WindowAnimationState::Closed;
     Action OpenFinishedCallback;
@@ -35,8 +35,8 @@ public:
 
     // One report arrived; true when it was the last one awaited.
     bool CountDown() { return --Counter <= 0; }
-    void FinishOpen(platform::signals::Signal<>& openSignal);
-    void FinishClose(platform::signals::Signal<>& closeSignal);
+    void FinishOpen(base::signals::Signal<>& openSignal);
+    void FinishClose(base::signals::Signal<>& closeSignal);
 
     // Runs `start` after `frames` frames on the owner's routines, or now when `frames` is below 1 or
     // the owner cannot run routines (inactive). A start still pending is dropped first.

@@ -21,8 +21,8 @@ namespace {
 
 struct State {
     std::vector<std::shared_ptr<engine::RenderTexture>> active;
-    std::unique_ptr<platform::signals::Signal<>> willRender;
-    std::unique_ptr<platform::signals::Signal<>> renderingFinished;
+    std::unique_ptr<base::signals::Signal<>> willRender;
+    std::unique_ptr<base::signals::Signal<>> renderingFinished;
     // Kept between captures, so that a capture allocates no list.
     std::vector<engine::Camera*> cameras;
 };
@@ -43,7 +43,7 @@ const bool s_statics = [] {
     return true;
 }();
 
-void DispatchSwallowing(const std::unique_ptr<platform::signals::Signal<>>& signal, const char* name) {
+void DispatchSwallowing(const std::unique_ptr<base::signals::Signal<>>& signal, const char* name) {
     if (!signal) return;
     try {
         signal->Dispatch();
@@ -195,15 +195,15 @@ void CachedRenderTextures::ReleaseScreenshot(const std::shared_ptr<engine::Rende
     Release(renderTexture);
 }
 
-platform::signals::Signal<>& CachedRenderTextures::SignalWillRenderBlurredBackground() {
+base::signals::Signal<>& CachedRenderTextures::SignalWillRenderBlurredBackground() {
     State& state = Current();
-    if (!state.willRender) state.willRender = std::make_unique<platform::signals::Signal<>>();
+    if (!state.willRender) state.willRender = std::make_unique<base::signals::Signal<>>();
     return *state.willRender;
 }
 
-platform::signals::Signal<>& CachedRenderTextures::SignalBlurredBackgroundRenderingFinished() {
+base::signals::Signal<>& CachedRenderTextures::SignalBlurredBackgroundRenderingFinished() {
     State& state = Current();
-    if (!state.renderingFinished) state.renderingFinished = std::make_unique<platform::signals::Signal<>>();
+    if (!state.renderingFinished) state.renderingFinished = std::make_unique<base::signals::Signal<>>();
     return *state.renderingFinished;
 }
 

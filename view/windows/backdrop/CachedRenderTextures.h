@@ -15,8 +15,8 @@
 // Static state; World::Reset forgets the list and the signals.
 
 #include "engine/math/LayerMask.h"
-#include "platform/runtime/EnumReflection.h"
-#include "platform/signals/Signal.h"
+#include "base/runtime/EnumReflection.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 #include <vector>
@@ -58,8 +58,8 @@ public:
                                  engine::LayerMask cameraLayerMask);
     static void ReleaseScreenshot(const std::shared_ptr<engine::RenderTexture>& renderTexture);
 
-    static platform::signals::Signal<>& SignalWillRenderBlurredBackground();
-    static platform::signals::Signal<>& SignalBlurredBackgroundRenderingFinished();
+    static base::signals::Signal<>& SignalWillRenderBlurredBackground();
+    static base::signals::Signal<>& SignalBlurredBackgroundRenderingFinished();
 
     // The textures handed out and not given back yet.
     static const std::vector<std::shared_ptr<engine::RenderTexture>>& ActiveRenderTextures();

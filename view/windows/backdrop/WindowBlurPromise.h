@@ -2,12 +2,12 @@
 // A promise of a blurred render texture, for the render-pipeline backdrop; it has no behaviour of its own.
 
 #include "engine/render/RenderTexture.h"
-#include "platform/signals/Promise.h"
+#include "base/signals/Promise.h"
 
 #include <memory>
 
 namespace quarnis {
 
-class WindowBlurPromise : public platform::signals::Promise<std::shared_ptr<engine::RenderTexture>> {};
+class WindowBlurPromise : public base::signals::Promise<std::shared_ptr<engine::RenderTexture>> {};
 
 } // namespace quarnis

@@ -8,7 +8,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/math/Color.h"
 #include "engine/render/Sprite.h"
-#include "platform/runtime/EnumReflection.h"
+#include "base/runtime/EnumReflection.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,8 +1,0 @@
-#include "platform/runtime/ModuleInfo.h"
-
-namespace platform::runtime {
-
-ModuleInfo::ModuleInfo(std::string_view name)
-    : _name(name), _displayName(std::string(name) + ", Version=0.0.0.0, Culture=neutral, PublicKeyToken=null") {}
-
-} // namespace platform::runtime

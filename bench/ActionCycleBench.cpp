@@ -5,6 +5,8 @@
 // Reported: the heap allocations per frame once every list and routine has its size; the aim is none.
 #include "bench/support/AllocationCounter.h"
 
+#include "base/runtime/Delegate.h"
+#include "base/signals/Signal.h"
 #include "engine/backends/HeadlessDriver.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/ScriptBehaviour.h"
@@ -13,8 +15,6 @@
 #include "engine/routines/RoutineHandle.h"
 #include "engine/routines/Waits.h"
 #include "engine/scenes/Scenes.h"
-#include "base/runtime/Delegate.h"
-#include "base/signals/Signal.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,8 @@
 // allocations per change (the amount copy and the text are expected to allocate, nothing else).
 
 #include "bench/support/AllocationCounter.h"
+#include "economy/currencies/CurrencyDefinitionInt.h"
 #include "economy/currencies/CurrencyPocketInt.h"
-#include "economy/records/CurrencyDefinitionInt.h"
 #include "economy/ui/CurrencyController.h"
 #include "economy/ui/CurrencyDisplay.h"
 #include "economy/ui/SimpleLetterSuffixedCurrencyFormatter.h"

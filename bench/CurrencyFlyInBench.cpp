@@ -6,9 +6,9 @@
 
 #include "bench/support/AllocationCounter.h"
 
+#include "economy/currencies/CurrencyDefinitionInt.h"
 #include "economy/currencies/CurrencyManager.h"
-#include "economy/records/CurrencyDefinitionInt.h"
-#include "economy/records/ICurrencyManager.h"
+#include "economy/currencies/ICurrencyManager.h"
 #include "economy/ui/CurrencyChunk.h"
 #include "economy/ui/GlobalMultiCurrencyChunksManager.h"
 #include "view/behaviours/ParentViewBehaviour.h"

@@ -5,9 +5,9 @@
 
 #include "bench/support/AllocationCounter.h"
 
+#include "economy/currencies/CurrencyDefinitionInt.h"
 #include "economy/currencies/CurrencyManager.h"
-#include "economy/records/CurrencyDefinitionInt.h"
-#include "economy/records/ICurrencyManager.h"
+#include "economy/currencies/ICurrencyManager.h"
 
 #include "persistence/storage/AJsonFileStorage.h"
 #include "persistence/storage/DirtyFlag.h"

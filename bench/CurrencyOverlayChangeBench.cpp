@@ -5,12 +5,12 @@
 
 #include "bench/support/AllocationCounter.h"
 
+#include "economy/currencies/CurrencyDefinitionInt.h"
 #include "economy/currencies/CurrencyManager.h"
-#include "economy/records/CurrencyDefinitionInt.h"
-#include "economy/records/DynamicCurrencyOverlay.h"
 #include "economy/ui/CurrencyChangeParticles.h"
 #include "economy/ui/CurrencyDisplay.h"
 #include "economy/ui/CurrencyOverlaySlots.h"
+#include "economy/ui/DynamicCurrencyOverlay.h"
 #include "economy/ui/DynamicCurrencyOverlayItem.h"
 #include "economy/ui/GlobalCurrencyController.h"
 #include "view/behaviours/ParentViewBehaviour.h"

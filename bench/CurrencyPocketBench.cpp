@@ -1,14 +1,14 @@
 // A silent currency change in steady play: Add on an int pocket with one value listener, then the
 // entry brings the displayed balance up. Neither step may allocate.
 
+#include "base/runtime/Delegate.h"
 #include "bench/support/AllocationCounter.h"
+#include "economy/currencies/CurrencyDefinitionInt.h"
 #include "economy/currencies/CurrencyPocketChangeEntry.h"
 #include "economy/currencies/CurrencyPocketInt.h"
 #include "economy/currencies/CurrencyPocketIntSO.h"
 #include "economy/records/CurrencyChange.h"
-#include "economy/records/CurrencyDefinitionInt.h"
 #include "engine/assets/Asset.h"
-#include "base/runtime/Delegate.h"
 
 #include <benchmark/benchmark.h>
 

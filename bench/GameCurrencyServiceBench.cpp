@@ -5,9 +5,9 @@
 
 #include "bench/support/AllocationCounter.h"
 
+#include "economy/currencies/CurrencyDefinitionInt.h"
 #include "economy/currencies/CurrencyDefinitionRegenInt.h"
 #include "economy/currencies/QuarnisCurrencyManager.h"
-#include "economy/records/CurrencyDefinitionInt.h"
 #include "economy/rewards/IRewardClaimerFactory.h"
 #include "economy/timers/LocalTimerManager.h"
 #include "equipment/items/RewardClaimerFactory.h"

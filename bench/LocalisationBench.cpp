@@ -8,8 +8,8 @@
 #include "persistence/globaldata/GlobalData.h"
 #include "persistence/localisation/UTCurrencyAmountParamSOPreset.h"
 
+#include "economy/currencies/CurrencyDefinitionInt.h"
 #include "economy/records/CurrencyAmountInt.h"
-#include "economy/records/CurrencyDefinitionInt.h"
 #include "economy/records/CurrencySkin.h"
 
 #include "engine/assets/Resources.h"

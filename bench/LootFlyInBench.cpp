@@ -12,7 +12,7 @@
 #include "combat/units/Enemy.h"
 #include "combat/units/UnitData.h"
 
-#include "core/pools/PoolUtils.h"
+#include "combat/attack/PoolUtils.h"
 #include "core/services/DefaultGame.h"
 
 #include "engine/backends/HeadlessDriver.h"

@@ -8,6 +8,7 @@
 
 #include "combat/units/AvatarConfig.h"
 
+#include "base/signals/Signal.h"
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/backends/HeadlessDriver.h"
 #include "engine/core/SceneObject.h"
@@ -20,7 +21,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderRecord.h"
 #include "engine/scenes/Scenes.h"
-#include "base/signals/Signal.h"
 
 #include <benchmark/benchmark.h>
 

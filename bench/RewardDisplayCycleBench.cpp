@@ -4,7 +4,7 @@
 // cycle; the leaves' texts and their compared amounts are expected to allocate, nothing else.
 
 #include "bench/support/AllocationCounter.h"
-#include "economy/records/CurrencyDefinitionInt.h"
+#include "economy/currencies/CurrencyDefinitionInt.h"
 #include "economy/rewards/CurrencyIntRewardDefinition.h"
 #include "economy/rewards/MultiRewardDefinition.h"
 #include "economy/rewards/RandomMode.h"

@@ -3,9 +3,9 @@
 // the search of the total for each currency.
 
 #include "bench/support/AllocationCounter.h"
-#include "economy/records/CurrencyDefinitionInt.h"
-#include "economy/records/CurrencyIntRewardInstance.h"
+#include "economy/currencies/CurrencyDefinitionInt.h"
 #include "economy/records/MultiRewardInstance.h"
+#include "economy/rewards/CurrencyIntRewardInstance.h"
 #include "economy/rewards/CurrencyRewardsExtensionMethods.h"
 #include "engine/assets/Asset.h"
 

@@ -5,14 +5,14 @@
 
 #include "bench/support/AllocationCounter.h"
 
+#include "meta/records/OfferDataSO.h"
+#include "meta/records/TimeRewardSO.h"
 #include "persistence/savedata/AppDataSO.h"
-#include "persistence/savedata/OfferDataSO.h"
 #include "persistence/savedata/PlayerProfileSO.h"
 #include "persistence/savedata/RunDataSO.h"
 #include "persistence/savedata/SaveData.h"
 #include "persistence/savedata/SaveDataStorage.h"
-#include "persistence/savedata/TimeRewardSO.h"
-#include "persistence/savedata/TimeTrackerSO.h"
+#include "services/records/TimeTrackerSO.h"
 
 #include "equipment/inventory/EquipmentSO.h"
 #include "equipment/talents/TalentsSO.h"
@@ -20,8 +20,8 @@
 #include "meta/events/EventsDataSO.h"
 #include "runs/worlds/WorldProgressionSO.h"
 
-#include "engine/core/Application.h"
 #include "base/runtime/DateTime.h"
+#include "engine/core/Application.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>

@@ -1,13 +1,13 @@
 // A steady dispatch of a signal to a few member-bound listeners must not allocate, whether the
 // listeners are plain objects or engine components (whose liveness each dispatch tests).
 
+#include "base/runtime/Delegate.h"
+#include "base/signals/Signal.h"
 #include "bench/support/AllocationCounter.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/scenes/Scenes.h"
-#include "base/runtime/Delegate.h"
-#include "base/signals/Signal.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,11 +7,11 @@
 
 #include "core/services/DefaultGame.h"
 
+#include "base/runtime/Clock.h"
+#include "base/runtime/DateTime.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "base/runtime/Clock.h"
-#include "base/runtime/DateTime.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>

@@ -12,6 +12,8 @@
 
 #include "core/services/DefaultGame.h"
 
+#include "base/runtime/Clock.h"
+#include "base/runtime/DateTime.h"
 #include "engine/backends/HeadlessDriver.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
@@ -20,8 +22,6 @@
 #include "engine/scenes/Scenes.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "base/runtime/Clock.h"
-#include "base/runtime/DateTime.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>

@@ -108,23 +108,90 @@ function(quarnis_platform_library name)
   set_property(GLOBAL APPEND PROPERTY QUARNIS_PLATFORM_LIBRARIES ${name})
 endfunction()
 
-# quarnis_subsystem(<name> [USES <subsystem>...] [EXCLUDE <file>...])
-# The library quarnis_<name> from the folder <name>/ (less the files excluded), on the engine, the
+# quarnis_subsystem(<name> [FOLDERS <folder>...] [USES <subsystem>...])
+# Declares the library quarnis_<name> from its folders (default: the folder <name>/), on the engine, the
 # platform libraries and the libraries of the subsystems it uses (declared earlier).
+# quarnis_build_subsystems() then makes them all: a file builds into the library of its longest folder
+# prefix among every subsystem's folders.
+set_property(GLOBAL PROPERTY QUARNIS_SUBSYSTEMS "")
 set_property(GLOBAL PROPERTY QUARNIS_SUBSYSTEM_LIBRARIES "")
+set_property(GLOBAL PROPERTY QUARNIS_SUBSYSTEM_FOLDERS "")
 function(quarnis_subsystem name)
-  cmake_parse_arguments(ARG "" "" "USES;EXCLUDE" ${ARGN})
-  get_property(platform GLOBAL PROPERTY QUARNIS_PLATFORM_LIBRARIES)
-  set(deps engine ${platform})
+  cmake_parse_arguments(ARG "" "" "FOLDERS;USES" ${ARGN})
+  if(NOT ARG_FOLDERS)
+    set(ARG_FOLDERS ${name})
+  endif()
+  get_property(declared GLOBAL PROPERTY QUARNIS_SUBSYSTEMS)
   foreach(used IN LISTS ARG_USES)
-    if(NOT TARGET quarnis_${used})
+    if(NOT used IN_LIST declared)
       message(FATAL_ERROR "Subsystem ${name} uses ${used}, which is not declared before it")
     endif()
-    list(APPEND deps quarnis_${used})
   endforeach()
-  quarnis_library(quarnis_${name} DIRS ${name} EXCLUDE ${ARG_EXCLUDE} DEPS ${deps})
-  set_property(GLOBAL APPEND PROPERTY QUARNIS_SUBSYSTEM_LIBRARIES quarnis_${name})
+  set_property(GLOBAL APPEND PROPERTY QUARNIS_SUBSYSTEMS ${name})
+  set_property(GLOBAL PROPERTY QUARNIS_SUBSYSTEM_${name}_FOLDERS ${ARG_FOLDERS})
+  set_property(GLOBAL PROPERTY QUARNIS_SUBSYSTEM_${name}_USES ${ARG_USES})
+  foreach(folder IN LISTS ARG_FOLDERS)
+    set_property(GLOBAL APPEND PROPERTY QUARNIS_SUBSYSTEM_FOLDERS ${folder})
+    set_property(GLOBAL PROPERTY QUARNIS_FOLDER_${folder}_LIBRARY ${name})
+  endforeach()
 endfunction()
+
+# The subsystem of a repository-relative path (its longest folder prefix in the table), or "" outside
+# every subsystem.
+function(quarnis_subsystem_of path out)
+  set(prefix "${path}")
+  set(result "")
+  while(prefix MATCHES "/")
+    string(REGEX REPLACE "/[^/]*$" "" prefix "${prefix}")
+    get_property(library GLOBAL PROPERTY QUARNIS_FOLDER_${prefix}_LIBRARY)
+    if(library)
+      set(result ${library})
+      break()
+    endif()
+  endwhile()
+  set(${out} "${result}" PARENT_SCOPE)
+endfunction()
+
+# The files under the folders of a subsystem (below `under`, e.g. "" for the sources or "tests/" for
+# its tests) that belong to it, as absolute paths.
+function(quarnis_subsystem_files name under out)
+  get_property(folders GLOBAL PROPERTY QUARNIS_SUBSYSTEM_${name}_FOLDERS)
+  set(result)
+  foreach(folder IN LISTS folders)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/${under}"
+         "${PROJECT_SOURCE_DIR}/${under}${folder}/*.cpp")
+    foreach(file IN LISTS found)
+      quarnis_subsystem_of("${file}" owner)
+      if(owner STREQUAL name)
+        list(APPEND result "${PROJECT_SOURCE_DIR}/${under}${file}")
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} "${result}" PARENT_SCOPE)
+endfunction()
+
+function(quarnis_build_subsystems)
+  get_property(platform GLOBAL PROPERTY QUARNIS_PLATFORM_LIBRARIES)
+  get_property(names GLOBAL PROPERTY QUARNIS_SUBSYSTEMS)
+  foreach(name IN LISTS names)
+    get_property(uses GLOBAL PROPERTY QUARNIS_SUBSYSTEM_${name}_USES)
+    set(deps engine ${platform})
+    foreach(used IN LISTS uses)
+      list(APPEND deps quarnis_${used})
+    endforeach()
+    quarnis_subsystem_files(${name} "" sources)
+    string(REPLACE "${PROJECT_SOURCE_DIR}/" "" relative "${sources}")
+    list(TRANSFORM relative REPLACE "\\.cpp$" "")
+    quarnis_library(quarnis_${name} FILES ${relative} DEPS ${deps})
+    set_property(GLOBAL APPEND PROPERTY QUARNIS_SUBSYSTEM_LIBRARIES quarnis_${name})
+  endforeach()
+endfunction()
+
+# Test files are compiled in batches: most of a test file's compile time is the headers it shares with
+# the others of its executable. Two files of one batch share one translation unit, so a file's helpers
+# live in its own namespace (QUARNIS_FILE_SCOPE, below) or carry names of their own.
+option(QUARNIS_UNITY_TESTS "Compile the test executables in unity batches" ON)
+set(QUARNIS_UNITY_BATCH 8 CACHE STRING "Test files per unity batch")
 
 # quarnis_test(<name> DIRS <dir>... [FILES <file>...] [EXCLUDE <file>...] DEPS <target>...)
 # FILES and EXCLUDE name single test files under tests/, without the .cpp.
@@ -153,6 +220,14 @@ function(quarnis_test name)
   file(GLOB helpers CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/support/*.cpp")
   add_executable(${name} ${sources} ${helpers})
   quarnis_precompile_test(${name})
+  # A test file keeps its helpers and tests in `namespace QUARNIS_FILE_SCOPE`: a namespace of its own in
+  # a batch, the file's unnamed namespace otherwise.
+  if(QUARNIS_UNITY_TESTS)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUARNIS_UNITY_BATCH}
+                                             UNITY_BUILD_UNIQUE_ID QUARNIS_FILE_SCOPE)
+  else()
+    target_compile_definitions(${name} PRIVATE QUARNIS_FILE_SCOPE=)
+  endif()
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
   quarnis_wrap_deps(deps ${ARG_DEPS})
   target_link_libraries(${name} PRIVATE ${deps} GTest::gtest GTest::gmock GTest::gtest_main)

@@ -1,45 +1,38 @@
-# The system's subsystems in building order, each with the earlier subsystems it builds on. Each becomes
-# the static library quarnis_<name> (an empty interface library while its folder has no sources) and
-# links the engine, every platform library and the libraries of the subsystems it uses. `quarnis`
-# gathers them all for the app. scripts/check-includes reads this table for its include rules.
-
-# The display components of core (the frame-rate toggle and the variable displays) derive from the
-# view bases, so they cannot build into quarnis_core. Their files stay beside the features they show and
-# build into quarnis_core_displays on the view library; scripts/check-includes reads this list and lets
-# exactly these files include the view folders they stand on.
-set(QUARNIS_CORE_DISPLAYS
-    core/services/FrameRateAnimatedToggleDisplay
-    core/variables/BoolVariableToggleButton
-    core/variables/VariableDisplay
-    core/variables/VariableDisplayLocalizationParamsManager)
-# The game's start-up hooks (the game's loader, its update refunds and the reboot) live with the start-up
-# in persistence/startup but call the services of every later subsystem, so they build into
-# quarnis_startup_hooks on the menus library (which brings all before it); scripts/check-includes
-# reads this list and lets exactly these files include any subsystem.
-set(QUARNIS_STARTUP_HOOKS
-    persistence/startup/GameReboot
-    persistence/startup/QuarnisGameLoader
-    persistence/startup/UpdateRefunds)
-quarnis_subsystem(core EXCLUDE ${QUARNIS_CORE_DISPLAYS})
-quarnis_subsystem(persistence USES core EXCLUDE ${QUARNIS_STARTUP_HOOKS})
-quarnis_subsystem(view        USES core persistence)
-quarnis_subsystem(economy     USES core persistence view)
+# The system's libraries above the engine and the platform, in building order: each names the folders it
+# builds from (its own name when none are given) and the libraries it builds on. A file belongs to the
+# library of its longest folder prefix in this table (below it, base/, engine/ and platform/), so a
+# folder named here is left out of the library of any folder that holds it. Each becomes the static
+# library quarnis_<name> (an interface library while it has no sources) on the engine, every platform
+# library and the libraries it names; `quarnis` gathers them all for the app. scripts/check-includes reads
+# this table for its include rules, and tests/CMakeLists.txt makes one test executable per library.
+quarnis_subsystem(core)
+# The data layer: the save storages, definitions, global data and remote values, the loaders' contracts,
+# and the records of every subsystem (plain data and interfaces that earlier subsystems read).
+quarnis_subsystem(data
+  FOLDERS persistence/storage persistence/definitions persistence/globaldata persistence/remote
+          persistence/loading combat/records economy/records runs/records services/records meta/records
+  USES core)
+quarnis_subsystem(persistence USES core data)
+quarnis_subsystem(view        USES core data persistence)
+quarnis_subsystem(economy     USES core data persistence view)
 # The platform services come before the runs: the in-run windows offer rewarded videos.
-quarnis_subsystem(services    USES core persistence view economy)
-quarnis_subsystem(combat      USES core persistence view economy)
-quarnis_subsystem(runs        USES core persistence view economy combat services)
-quarnis_subsystem(equipment   USES core persistence view economy combat runs)
-quarnis_subsystem(meta        USES core persistence view economy combat runs equipment services)
-quarnis_subsystem(menus       USES core persistence view economy combat runs equipment services meta)
-quarnis_subsystem(visuals     USES core persistence view economy combat)
-target_link_libraries(quarnis_core PRIVATE ZLIB::ZLIB)
-quarnis_library(quarnis_core_displays FILES ${QUARNIS_CORE_DISPLAYS} DEPS quarnis_view)
-quarnis_library(quarnis_startup_hooks FILES ${QUARNIS_STARTUP_HOOKS} DEPS quarnis_menus)
+quarnis_subsystem(services    USES core data persistence view economy)
+quarnis_subsystem(combat      USES core data persistence view economy)
+quarnis_subsystem(runs        USES core data persistence view economy combat services)
+quarnis_subsystem(equipment   USES core data persistence view economy combat runs)
+quarnis_subsystem(meta        USES core data persistence view economy combat runs equipment services)
+quarnis_subsystem(menus       USES core data persistence view economy combat runs equipment services meta)
+quarnis_subsystem(visuals     USES core data persistence view economy combat)
+# The composition root: what wires the later subsystems into start-up.
+quarnis_subsystem(game        USES core data persistence view economy services combat runs equipment meta menus
+                              visuals)
+quarnis_build_subsystems()
 
 get_property(subsystem_libraries GLOBAL PROPERTY QUARNIS_SUBSYSTEM_LIBRARIES)
-quarnis_wrap_deps(subsystem_links ${subsystem_libraries} quarnis_core_displays quarnis_startup_hooks)
+quarnis_wrap_deps(subsystem_links ${subsystem_libraries})
 add_library(quarnis INTERFACE)
 target_link_libraries(quarnis INTERFACE ${subsystem_links})
 
 # Libraries a subsystem keeps to its .cpp files.
-target_link_libraries(quarnis_persistence PRIVATE OpenSSL::Crypto)
+target_link_libraries(quarnis_core PRIVATE ZLIB::ZLIB)
+target_link_libraries(quarnis_data PRIVATE OpenSSL::Crypto)

@@ -9,7 +9,7 @@ if(QUARNIS_BUILD_TESTS)
   add_test(NAME lint_refuses_upward_include
            COMMAND Python3::Interpreter "${check_includes}" --root "${lint_fixtures}/upward")
   set_tests_properties(lint_refuses_upward_include PROPERTIES
-    PASS_REGULAR_EXPRESSION "engine/core/Upward\\.cpp:3: includes \"core/services/AGame\\.h\": layer 'engine'")
+    PASS_REGULAR_EXPRESSION "engine/core/Upward\\.cpp:3: reaches \"core/services/AGame\\.h\" \\(core\\) through engine/core/Upward\\.cpp -> core/services/AGame\\.h: library 'engine'")
   add_test(NAME lint_refuses_header_cycle
            COMMAND Python3::Interpreter "${check_includes}" --root "${lint_fixtures}/cycle")
   set_tests_properties(lint_refuses_header_cycle PROPERTIES
@@ -18,6 +18,16 @@ if(QUARNIS_BUILD_TESTS)
            COMMAND Python3::Interpreter "${check_includes}" --root "${lint_fixtures}/heavy")
   set_tests_properties(lint_refuses_heavy_header PROPERTIES
     PASS_REGULAR_EXPRESSION "engine/assets/Heavy\\.h:3: includes <nlohmann/json\\.hpp>")
+  # A header of an earlier library that reaches a later one through two record headers.
+  add_test(NAME lint_refuses_reach_through_records
+           COMMAND Python3::Interpreter "${check_includes}" --root "${lint_fixtures}/records")
+  set_tests_properties(lint_refuses_reach_through_records PROPERTIES
+    PASS_REGULAR_EXPRESSION "persistence/skins/UnitReference\\.h:3: reaches \"combat/attack/AttackInfo\\.h\" \\(combat\\) through persistence/skins/UnitReference\\.h -> combat/records/UnitRecord\\.h -> combat/records/WeaponRecord\\.h -> combat/attack/AttackInfo\\.h")
+  add_test(NAME lint_refuses_library_cycle
+           COMMAND Python3::Interpreter "${check_includes}" --root "${lint_fixtures}/library-cycle")
+  set_tests_properties(lint_refuses_library_cycle PROPERTIES
+    PASS_REGULAR_EXPRESSION "include cycle between the folders of different libraries: core/data \\(core\\), view/states \\(view\\); core/data/Left\\.cpp:3 includes view/states/Right\\.h; view/states/Right\\.h:2 includes core/data/Left\\.h")
   set_tests_properties(lint_includes lint_format lint_refuses_upward_include lint_refuses_header_cycle
-                       lint_refuses_heavy_header PROPERTIES LABELS lint)
+                       lint_refuses_heavy_header lint_refuses_reach_through_records lint_refuses_library_cycle
+                       PROPERTIES LABELS lint)
 endif()

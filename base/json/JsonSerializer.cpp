@@ -9,8 +9,7 @@ bool JsonSerializer::IsBlank(std::string_view text) {
     return true;
 }
 
-std::shared_ptr<void> JsonSerializer::Deserialize(std::string_view text,
-                                                  const base::runtime::TypeInfo& type) const {
+std::shared_ptr<void> JsonSerializer::Deserialize(std::string_view text, const base::runtime::TypeInfo& type) const {
     if (IsBlank(text)) return nullptr;
     JsonReader reader(text, _settings.MaxDepth);
     if (!reader.Read() || reader.TokenType() == JsonToken::Null) return nullptr;

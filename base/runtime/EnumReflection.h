@@ -102,12 +102,12 @@ bool TryParseEnum(std::string_view name, E& out) {
 #define PLATFORM_ENUM_INFO_BODY_(E, ...)                                                                               \
     {                                                                                                                  \
         using enum E;                                                                                                  \
-        static const ::base::runtime::EnumInfo<E> info(#__VA_ARGS__, {__VA_ARGS__});                               \
+        static const ::base::runtime::EnumInfo<E> info(#__VA_ARGS__, {__VA_ARGS__});                                   \
         return info;                                                                                                   \
     }
 #define PLATFORM_REFLECT_ENUM(E, ...)                                                                                  \
-    [[maybe_unused]] inline const ::base::runtime::EnumInfo<E>& PlatformEnumInfo(E*)                               \
+    [[maybe_unused]] inline const ::base::runtime::EnumInfo<E>& PlatformEnumInfo(E*)                                   \
         PLATFORM_ENUM_INFO_BODY_(E, __VA_ARGS__) static_assert(true)
 #define PLATFORM_REFLECT_NESTED_ENUM(E, ...)                                                                           \
-    [[maybe_unused]] friend const ::base::runtime::EnumInfo<E>& PlatformEnumInfo(E*)                               \
+    [[maybe_unused]] friend const ::base::runtime::EnumInfo<E>& PlatformEnumInfo(E*)                                   \
         PLATFORM_ENUM_INFO_BODY_(E, __VA_ARGS__) static_assert(true)

@@ -176,10 +176,10 @@ private:
 #define PLATFORM_RUNTIME_CAT(a, b) PLATFORM_RUNTIME_CAT_(a, b)
 // PLATFORM_REGISTER_TYPE(Type, "Full.Name", "Module", Bases...) [.Attribute(key, value)...];
 #define PLATFORM_REGISTER_TYPE(Type, FullName, ModuleName, ...)                                                        \
-    [[maybe_unused]] static const ::base::runtime::TypeRegistrar PLATFORM_RUNTIME_CAT(platformTypeRegistration_,   \
-                                                                                          __COUNTER__) =               \
+    [[maybe_unused]] static const ::base::runtime::TypeRegistrar PLATFORM_RUNTIME_CAT(platformTypeRegistration_,       \
+                                                                                      __COUNTER__) =                   \
         ::base::runtime::TypeRegistrar::Of<Type __VA_OPT__(, ) __VA_ARGS__>(FullName, ModuleName)
 // PLATFORM_REGISTER_MODULE("Name") [.References("Other")...];
 #define PLATFORM_REGISTER_MODULE(Name)                                                                                 \
-    [[maybe_unused]] static const ::base::runtime::ModuleRegistrar PLATFORM_RUNTIME_CAT(                           \
+    [[maybe_unused]] static const ::base::runtime::ModuleRegistrar PLATFORM_RUNTIME_CAT(                               \
         platformModuleRegistration_, __COUNTER__) = ::base::runtime::ModuleRegistrar(Name)

@@ -7,10 +7,11 @@
 // destruction lets awaited particles and trails finish (at most 2 s) before the object goes back to
 // its pool. The per-flight waits are counters checked every frame, so a flight allocates nothing.
 
-#include "combat/attack/AttackInfo.h"
 #include "combat/attack/ProjectileTarget.h"
+#include "combat/records/AttackInfo.h"
 #include "combat/records/ProjectileRecord.h"
 
+#include "base/signals/Signal.h"
 #include "engine/core/EndOfFrameHandlers.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
@@ -19,7 +20,6 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/render/CameraShakePreset.h"
-#include "base/signals/Signal.h"
 
 #include <memory>
 #include <span>

@@ -4,8 +4,8 @@
 // every attackDelay seconds. Each hit works on its own copy of the area's attack, so that modifiers
 // change that hit only; the area's record changes only by the owner's damage set-up.
 
-#include "combat/attack/AttackInfo.h"
 #include "combat/attack/HitModifier.h"
+#include "combat/records/AttackInfo.h"
 
 #include "engine/core/Ref.h"
 #include "engine/core/ScriptBehaviour.h"

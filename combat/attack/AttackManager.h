@@ -5,12 +5,12 @@
 // whole random numbers from 0 to 99, compared as floats: dodge, then (the player character attacking)
 // critical, then stun.
 
-#include "combat/attack/AttackInfo.h"
+#include "combat/records/AttackInfo.h"
 
 #include "core/services/AService.h"
 
-#include "engine/render/CameraShakePreset.h"
 #include "base/signals/Signal.h"
+#include "engine/render/CameraShakePreset.h"
 
 #include <memory>
 

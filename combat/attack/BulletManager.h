@@ -8,12 +8,12 @@
 #include "combat/attack/BaseBulletModifier.h"
 #include "combat/attack/HitModifier.h"
 
+#include "base/signals/Signal.h"
 #include "engine/core/Ref.h"
 #include "engine/core/ScriptBehaviour.h"
 #include "engine/math/LayerMask.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "base/signals/Signal.h"
 
 #include <memory>
 #include <string>

@@ -4,7 +4,7 @@
 // holder the attack-description form; the projectile form hands the projectile's attack on.
 
 #include "combat/attack/AProjectile.h"
-#include "combat/attack/AttackInfo.h"
+#include "combat/records/AttackInfo.h"
 
 namespace engine {
 class Collider2D;

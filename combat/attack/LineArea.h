@@ -2,11 +2,11 @@
 // A damaging line: a capsule trigger laid from one point to another, with the lines that draw it.
 // Whatever enters the capsule goes out on TriggerEnter2D unfiltered; its listeners decide.
 
+#include "base/signals/Signal.h"
 #include "engine/core/Ref.h"
 #include "engine/core/ScriptBehaviour.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/ContactHandler2D.h"
-#include "base/signals/Signal.h"
 
 #include <vector>
 

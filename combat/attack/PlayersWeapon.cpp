@@ -1,9 +1,9 @@
 #include "combat/attack/PlayersWeapon.h"
 
 #include "combat/attack/AProjectile.h"
-#include "combat/attack/AttackStyle.h"
 #include "combat/attack/BulletManager.h"
 #include "combat/attack/IAbilityManager.h"
+#include "combat/records/AttackStyle.h"
 #include "combat/units/APlayer.h"
 #include "combat/units/IGameLevelManager.h"
 #include "combat/units/PlayerAttributesStatic.h"

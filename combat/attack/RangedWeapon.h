@@ -7,11 +7,11 @@
 #include "combat/attack/Weapon.h"
 #include "combat/records/RangedWeaponRecord.h"
 
+#include "base/signals/Signal.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/routines/Routine.h"
-#include "base/signals/Signal.h"
 
 #include <memory>
 #include <vector>

@@ -5,9 +5,9 @@
 // it its attack, mask and owner. The room clear closes it. Its waits are timers read every frame, so
 // a splash allocates nothing.
 
-#include "combat/attack/AttackInfo.h"
 #include "combat/attack/CollisionType.h"
 #include "combat/attack/HitModifier.h"
+#include "combat/records/AttackInfo.h"
 
 #include "engine/core/Ref.h"
 #include "engine/core/ScriptBehaviour.h"

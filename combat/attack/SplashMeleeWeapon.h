@@ -3,9 +3,9 @@
 // first collider of the mask that enters it is hit; the whole weapon then waits a fixed pause before
 // it can hit again. The area is the weapon's own trigger or a relay's collider.
 
-#include "combat/attack/AttackStyle.h"
 #include "combat/attack/HitModifier.h"
 #include "combat/attack/Weapon.h"
+#include "combat/records/AttackStyle.h"
 #include "combat/units/Collider2DEvents.h"
 
 #include "engine/core/Ref.h"

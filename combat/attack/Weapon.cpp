@@ -21,16 +21,14 @@ Unit* Weapon::Owner() const { return ownerUnit.Get(); }
 void Weapon::Awake() {
     if (!ownerUnit) ownerUnit = GetSceneObject()->GetComponentInParent<Unit>(true);
     if (Unit* owner = ownerUnit.Get()) {
-        owner->UnitPreparedToDie.AddListener(
-            base::signals::Signal<>::Callback::Bind(this, &Weapon::CallOnUnitDied));
+        owner->UnitPreparedToDie.AddListener(base::signals::Signal<>::Callback::Bind(this, &Weapon::CallOnUnitDied));
         _listenedOwner = owner;
     }
 }
 
 void Weapon::OnDestroy() {
     if (Unit* owner = _listenedOwner.Get())
-        owner->UnitPreparedToDie.RemoveListener(
-            base::signals::Signal<>::Callback::Bind(this, &Weapon::CallOnUnitDied));
+        owner->UnitPreparedToDie.RemoveListener(base::signals::Signal<>::Callback::Bind(this, &Weapon::CallOnUnitDied));
     _listenedOwner = {};
 }
 

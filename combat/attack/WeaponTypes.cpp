@@ -1,7 +1,6 @@
 // The catalogue registrations of the weapons, projectiles, bullet manager and splash hits, so that
 // templates can hold them.
 #include "combat/attack/AProjectile.h"
-#include "combat/attack/AttackInfo.h"
 #include "combat/attack/BulletManager.h"
 #include "combat/attack/DirectionalRangedWeapon.h"
 #include "combat/attack/PlayersWeapon.h"
@@ -9,6 +8,7 @@
 #include "combat/attack/RegularProjectile.h"
 #include "combat/attack/SplashHit.h"
 #include "combat/attack/Weapon.h"
+#include "combat/records/AttackInfo.h"
 #include "combat/units/ACollider2DEvents.h"
 #include "combat/units/Unit.h"
 

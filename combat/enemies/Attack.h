@@ -8,6 +8,7 @@
 
 #include "combat/attack/Weapon.h"
 
+#include "base/signals/Signal.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
@@ -15,7 +16,6 @@
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
 #include "platform/behaviour/SharedTypes.h"
-#include "base/signals/Signal.h"
 #include "platform/tween/Tween.h"
 
 #include <optional>

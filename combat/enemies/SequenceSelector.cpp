@@ -28,8 +28,8 @@ std::string_view Trimmed(std::string_view text) {
 } // namespace
 
 SequenceSelector::SequenceSelector()
-    : _sequencesBag(std::make_unique<base::runtime::SystemRandom>(
-          engine::Random::Range(0, std::numeric_limits<int>::max()))) {}
+    : _sequencesBag(
+          std::make_unique<base::runtime::SystemRandom>(engine::Random::Range(0, std::numeric_limits<int>::max()))) {}
 
 bool SequenceSelector::NamesMatch(std::string_view actionName, std::string_view displayName) {
     const std::string_view a = Trimmed(actionName);

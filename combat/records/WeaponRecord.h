@@ -3,8 +3,8 @@
 // the damage and sound set-up a unit gives its weapons, and the stop that dying asks for. The attacks
 // themselves are the combat weapon's (combat/attack/Weapon.h), which derives from this record.
 
-#include "combat/attack/AttackInfo.h"
-#include "combat/units/SoundData.h"
+#include "combat/records/AttackInfo.h"
+#include "combat/records/SoundData.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/ScriptBehaviour.h"

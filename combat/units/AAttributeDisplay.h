@@ -5,11 +5,11 @@
 
 #include "view/behaviours/AViewBehaviour.h"
 
+#include "base/signals/Signal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "base/signals/Signal.h"
 
 #include <memory>
 #include <string>

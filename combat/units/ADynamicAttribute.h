@@ -6,10 +6,10 @@
 #include "persistence/skins/GameFactoryLocalizedStringReference.h"
 #include "persistence/skins/GameFactorySpriteReference.h"
 
+#include "base/signals/Signal.h"
 #include "engine/assets/Asset.h"
 #include "engine/render/Sprite.h"
 #include "platform/localisation/LocalizedString.h"
-#include "base/signals/Signal.h"
 
 #include <memory>
 

@@ -6,13 +6,13 @@
 
 #include "combat/units/IRendererFadeOut.h"
 
+#include "base/signals/Signal.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/Ref.h"
 #include "engine/core/ScriptBehaviour.h"
 #include "engine/render/AnimationEvent.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Renderer.h"
-#include "base/signals/Signal.h"
 
 #include <memory>
 #include <optional>

@@ -6,8 +6,8 @@
 #include "combat/units/ADynamicAttribute.h"
 #include "combat/units/AModifierItem.h"
 
-#include "engine/render/DataCheck.h"
 #include "base/runtime/EnumReflection.h"
+#include "engine/render/DataCheck.h"
 
 #include <cstdint>
 #include <string_view>

@@ -5,8 +5,8 @@
 
 #include "persistence/startup/Game.h"
 
-#include "engine/core/Log.h"
 #include "base/runtime/NumberFormat.h"
+#include "engine/core/Log.h"
 
 namespace quarnis {
 

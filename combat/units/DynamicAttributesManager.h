@@ -9,8 +9,8 @@
 
 #include "persistence/startup/ALoadableServiceManager.h"
 
-#include "engine/routines/Routine.h"
 #include "base/signals/Signal.h"
+#include "engine/routines/Routine.h"
 
 #include <memory>
 #include <string>
@@ -42,8 +42,7 @@ protected:
 
 private:
     base::signals::Signal<>::Callback RefreshOnGameLoaded() {
-        return base::signals::Signal<>::Callback::Bind(this,
-                                                           &DynamicAttributesManager::RequestAllAttributesRefresh);
+        return base::signals::Signal<>::Callback::Bind(this, &DynamicAttributesManager::RequestAllAttributesRefresh);
     }
 };
 

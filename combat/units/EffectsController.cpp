@@ -31,8 +31,7 @@ void EffectsController::SetUnit(DamagableUnit* unit) { _unit = unit; }
 
 void EffectsController::Awake() {
     if (DamagableUnit* unit = _unit.Get())
-        unit->UnitDied.AddListener(
-            base::signals::Signal<>::Callback::Bind(this, &EffectsController::StopAllEffects));
+        unit->UnitDied.AddListener(base::signals::Signal<>::Callback::Bind(this, &EffectsController::StopAllEffects));
 }
 
 EffectData* EffectsController::GetEffectData(EffectType type) {

@@ -8,8 +8,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
-#include "engine/math/LayerMask.h"
 #include "base/signals/Signal.h"
+#include "engine/math/LayerMask.h"
 
 #include <memory>
 #include <string>

@@ -39,6 +39,10 @@
 namespace quarnis {
 
 ENGINE_REGISTER_TYPE(Player, "Quarnis.Player", "Quarnis", APlayer);
+// The player character's protector balls and shield row, which its data names.
+ENGINE_REGISTER_TYPE(ProtectorBallController, "Quarnis.ProtectorBallController", "Quarnis", engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(ProtectorShieldsController, "Quarnis.ProtectorShieldsController", "Quarnis",
+                     engine::ScriptBehaviour);
 
 namespace {
 

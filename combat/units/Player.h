@@ -11,8 +11,8 @@
 #include "combat/attack/DefenseInfo.h"
 #include "combat/attack/Weapon.h"
 
-#include "runs/records/ProtectorBallController.h"
-#include "runs/records/ProtectorShieldsController.h"
+#include "combat/units/ProtectorBallController.h"
+#include "combat/units/ProtectorShieldsController.h"
 
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"

@@ -23,8 +23,7 @@ void Trap::Awake() {
     Unit::Awake();
     defaultLayer = GetSceneObject()->Layer();
     if (TrapConfig* config = TrapConfigOf(*this))
-        config->SetAsActive().AddListener(
-            base::signals::Signal<bool>::Callback::Bind(this, &Trap::SetVisualAsActive));
+        config->SetAsActive().AddListener(base::signals::Signal<bool>::Callback::Bind(this, &Trap::SetVisualAsActive));
 }
 
 void Trap::OnDestroy() {

@@ -82,8 +82,7 @@ void Unit::Awake() {
     _isAvatarNotNull = AvatarTr() != nullptr;
     if (!GetSceneObject()->CompareTag("Player")) InitializeUnit();
     if (quarnis::AvatarConfig* config = avatarConfig.Get())
-        config->CanBeTargeted().AddListener(
-            base::signals::Signal<bool>::Callback::Bind(this, &Unit::SetCanBeTargeted));
+        config->CanBeTargeted().AddListener(base::signals::Signal<bool>::Callback::Bind(this, &Unit::SetCanBeTargeted));
     if (_isAvatarNotNull) _defaultAvatarPos = AvatarTr()->LocalPosition();
     _brain = GetSceneObject()->GetComponent<BaseBrain>();
     if (engine::AnimatorOverrideController* overrides = OverrideController()) {

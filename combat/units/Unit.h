@@ -13,10 +13,10 @@
 #include "combat/enemies/BaseBrain.h"
 #include "combat/records/UnitRecord.h"
 
+#include "base/signals/Signal.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Animator.h"
-#include "base/signals/Signal.h"
 
 #include <memory>
 #include <string_view>

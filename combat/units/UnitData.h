@@ -3,7 +3,7 @@
 // damage of each weapon, the drops thrown at its death, its sounds, display name, analytics id and its
 // weight for the room generator.
 
-#include "combat/units/SoundData.h"
+#include "combat/records/SoundData.h"
 #include "combat/units/WeaponSetup.h"
 #include "services/records/AnalyticsID.h"
 

@@ -2,7 +2,7 @@
 // What a unit is, how it came into the room, the player character's state and the animation variants
 // a unit plays.
 
-#include "combat/units/UnitClass.h"
+#include "combat/records/UnitClass.h"
 
 #include "base/runtime/EnumReflection.h"
 

@@ -13,8 +13,7 @@ void Fixed64Converter::Write(base::json::JsonWriter& writer, const Fixed64& valu
     writer.WriteValue(std::string_view(std::to_string(value.RawValue())));
 }
 
-void Fixed64Converter::Read(base::json::JsonReader& reader, Fixed64& value,
-                            const base::json::JsonSerializer&) const {
+void Fixed64Converter::Read(base::json::JsonReader& reader, Fixed64& value, const base::json::JsonSerializer&) const {
     using base::json::JsonToken;
     std::string text;
     if (reader.TokenType() == JsonToken::String) {

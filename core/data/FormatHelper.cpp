@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "core/data/StringHelper.h"
 #include "base/runtime/CultureInfo.h"
 #include "base/runtime/NumberFormat.h"
+#include "core/data/StringHelper.h"
 
 namespace quarnis::Vanto::Utils::Helpers {
 namespace {

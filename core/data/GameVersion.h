@@ -5,8 +5,8 @@
 #include "core/data/IVersion.h"
 #include "core/data/Version.h"
 
-#include "engine/assets/Asset.h"
 #include "base/runtime/Members.h"
+#include "engine/assets/Asset.h"
 
 namespace quarnis::Vanto::Core::Versions {
 

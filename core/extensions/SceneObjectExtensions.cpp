@@ -1,8 +1,8 @@
 #include "core/extensions/SceneObjectExtensions.h"
 
+#include "base/runtime/TypeCatalogue.h"
 #include "engine/assets/DescribedType.h"
 #include "engine/scenes/Scenes.h"
-#include "base/runtime/TypeCatalogue.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,10 +1,10 @@
 #include "core/extensions/TransformExtensions.h"
 
+#include "base/runtime/TypeCatalogue.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "base/runtime/TypeCatalogue.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -3,8 +3,8 @@
 // integer parameter named ParameterName gets a whole number from 0 to AnimationsCount - 1 from the
 // engine's random generator. Leaving the machine calls OnStateExitEvent when a caller has set it.
 
-#include "engine/render/StateMachineBehaviour.h"
 #include "base/runtime/Delegate.h"
+#include "engine/render/StateMachineBehaviour.h"
 
 #include <string>
 #include <vector>

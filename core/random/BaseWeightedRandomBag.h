@@ -12,8 +12,7 @@ public:
     // Seeded from the engine's generator, so that a run started from one seed draws the same; tests
     // hand in a seeded or scripted generator instead.
     BaseWeightedRandomBag();
-    explicit BaseWeightedRandomBag(std::unique_ptr<base::runtime::SystemRandom> random)
-        : Random(std::move(random)) {}
+    explicit BaseWeightedRandomBag(std::unique_ptr<base::runtime::SystemRandom> random) : Random(std::move(random)) {}
 
     std::unique_ptr<base::runtime::SystemRandom> Random;
 };

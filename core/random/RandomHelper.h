@@ -7,8 +7,8 @@
 #include "core/random/RandomIndexEnumerator.h"
 #include "core/random/RandomOrderSequence.h"
 
-#include "engine/math/Vector3.h"
 #include "base/runtime/SystemRandom.h"
+#include "engine/math/Vector3.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "core/random/RandomXS.h"
 
-#include "engine/core/Log.h"
 #include "base/runtime/Guid.h"
+#include "engine/core/Log.h"
 
 #include <bit>
 #include <stdexcept>

@@ -27,12 +27,12 @@
 #include "core/services/ServiceRegistry.h"
 #include "core/services/Services.h"
 
-#include "engine/core/ScriptBehaviour.h"
-#include "engine/routines/Routine.h"
-#include "engine/routines/Waits.h"
 #include "base/runtime/Delegate.h"
 #include "base/signals/Promise.h"
 #include "base/signals/Signal.h"
+#include "engine/core/ScriptBehaviour.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/Waits.h"
 
 #include <cstddef>
 #include <memory>

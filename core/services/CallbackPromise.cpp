@@ -2,8 +2,8 @@
 
 #include "core/services/AGame.h"
 
-#include "engine/core/Statics.h"
 #include "base/signals/Signal.h"
+#include "engine/core/Statics.h"
 
 #include <algorithm>
 #include <vector>

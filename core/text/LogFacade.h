@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/runtime/NumberFormat.h"
 #include "core/text/LogString.h"
 #include "engine/core/Log.h"
-#include "base/runtime/NumberFormat.h"
 
 namespace quarnis::detail {
 

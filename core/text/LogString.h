@@ -10,9 +10,9 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include "core/text/ClassName.h"
 #include "base/runtime/CultureInfo.h"
 #include "base/runtime/NumberFormat.h"
+#include "core/text/ClassName.h"
 
 namespace quarnis {
 

@@ -12,10 +12,10 @@
 #include "core/data/ValueEquality.h"
 #include "core/variables/VariableText.h"
 
-#include "engine/assets/Asset.h"
-#include "engine/assets/InvalidCastException.h"
 #include "base/runtime/CallbackList.h"
 #include "base/runtime/Delegate.h"
+#include "engine/assets/Asset.h"
+#include "engine/assets/InvalidCastException.h"
 
 #include <any>
 #include <concepts>

@@ -7,10 +7,10 @@
 
 #include "core/variables/FloatRange.h"
 
-#include "engine/math/Vector2.h"
-#include "engine/math/Vector3.h"
 #include "base/runtime/CultureInfo.h"
 #include "base/runtime/NumberFormat.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 #include <concepts>
 #include <cstdint>

@@ -3,7 +3,7 @@
 
 #include "economy/currencies/IBackendSyncCurrency.h"
 
-#include "economy/records/CurrencyDefinitionInt.h"
+#include "economy/currencies/CurrencyDefinitionInt.h"
 
 #include <string>
 

@@ -5,8 +5,8 @@
 #include "economy/currencies/CurrencyPocketRegenInt.h"
 #include "economy/currencies/CurrencyPocketRegenIntSO.h"
 
+#include "economy/currencies/CurrencyDefinitionInt.h"
 #include "economy/records/ACurrencyPocket.h"
-#include "economy/records/CurrencyDefinitionInt.h"
 
 #include "core/data/SInt.h"
 #include "core/data/SLong.h"

@@ -14,10 +14,10 @@
 
 #include "core/services/AGame.h"
 
-#include "engine/assets/DescribedTypeOf.h"
 #include "base/json/JsonSerializer.h"
 #include "base/json/JsonSerializerSettings.h"
 #include "base/runtime/Delegate.h"
+#include "engine/assets/DescribedTypeOf.h"
 
 #include <memory>
 #include <mutex>

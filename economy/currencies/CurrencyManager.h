@@ -15,8 +15,8 @@
 #include "economy/currencies/CurrencyStore.h"
 #include "economy/currencies/Wallet.h"
 
+#include "economy/currencies/ICurrencyManager.h"
 #include "economy/records/ABaseCurrencyDefinition.h"
-#include "economy/records/ICurrencyManager.h"
 
 #include "persistence/savedata/ICurrencyDataStorageProvider.h"
 #include "persistence/startup/ALoadableServiceManager.h"

@@ -3,7 +3,7 @@
 #include "economy/currencies/CurrencyDefinitionRegenInt.h"
 #include "economy/currencies/CurrencyManagerRegen.h"
 
-#include "economy/records/ICurrencyManager.h"
+#include "economy/currencies/ICurrencyManager.h"
 #include "economy/timers/ITimerManager.h"
 
 #include "core/data/DateTimeHelper.h"

@@ -4,7 +4,7 @@
 #include "economy/currencies/CurrencyPocketRegenInt.h"
 #include "economy/currencies/Wallet.h"
 
-#include "economy/records/ICurrencyManager.h"
+#include "economy/currencies/ICurrencyManager.h"
 #include "economy/timers/ITimerManager.h"
 
 #include "core/services/AGame.h"

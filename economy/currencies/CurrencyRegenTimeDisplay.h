@@ -3,7 +3,7 @@
 // shown), refreshed every second of real time while shown. It switches off (text emptied) for any
 // other currency, and whenever there is nothing to count down to.
 
-#include "economy/records/ACurrencyController.h"
+#include "economy/ui/ACurrencyController.h"
 
 #include "view/behaviours/AViewBehaviour.h"
 

@@ -1,6 +1,7 @@
 // The catalogue and save-data registrations of the currency classes.
 #include "economy/currencies/ACurrencyPocketSO.h"
 #include "economy/currencies/CurrencyDefinitionDouble.h"
+#include "economy/currencies/CurrencyDefinitionInt.h"
 #include "economy/currencies/CurrencyPocketDoubleSO.h"
 #include "economy/currencies/CurrencyPocketIntSO.h"
 #include "economy/currencies/ICurrencyPocketSO.h"
@@ -10,8 +11,8 @@
 
 #include "core/data/JsonTypeNameAttribute.h"
 
-#include "engine/assets/DescribedTypeOf.h"
 #include "base/json/JsonTypeRegistration.h"
+#include "engine/assets/DescribedTypeOf.h"
 
 namespace quarnis {
 
@@ -20,6 +21,8 @@ ENGINE_REGISTER_TYPE(ACurrencyDefinition<double>, "Vanto.Currencies.ACurrencyDef
     .Abstract();
 ENGINE_REGISTER_TYPE(CurrencyDefinitionDouble, "Vanto.Currencies.CurrencyDefinitionDouble", "Vanto",
                      ACurrencyDefinition<double>);
+ENGINE_REGISTER_TYPE(CurrencyDefinitionInt, "Vanto.Currencies.CurrencyDefinitionInt", "Vanto",
+                     ACurrencyDefinition<int>);
 PLATFORM_REGISTER_TYPE(ICurrencyPocketSO, "Vanto.Currencies.ICurrencyPocketSO", "Vanto");
 PLATFORM_REGISTER_TYPE(ACurrencyPocketSO, "Vanto.Currencies.ACurrencyPocketSO", "Vanto", ICurrencyPocketSO);
 PLATFORM_REGISTER_JSON_TYPE(CurrencyPocketIntSO, "Vanto.Currencies.CurrencyPocketIntSO", "Vanto", ACurrencyPocketSO,

@@ -7,11 +7,11 @@
 #include "economy/currencies/ShopBundleDefinitions.h"
 #include "economy/currencies/ShopData.h"
 
-#include "economy/records/CurrencyDefinitionInt.h"
+#include "economy/currencies/CurrencyDefinitionInt.h"
 
+#include "base/runtime/TypeCatalogue.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/DescribedTypeOf.h"
-#include "base/runtime/TypeCatalogue.h"
 
 namespace quarnis {
 

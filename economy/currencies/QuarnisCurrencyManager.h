@@ -7,8 +7,8 @@
 #include "economy/currencies/CurrencyManagerRegen.h"
 #include "economy/currencies/ShopBundleDefinitions.h"
 
+#include "economy/currencies/CurrencyDefinitionInt.h"
 #include "economy/records/ABaseCurrencyDefinition.h"
-#include "economy/records/CurrencyDefinitionInt.h"
 
 #include "economy/rewards/GlobalRewardClaimer.h"
 

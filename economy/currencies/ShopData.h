@@ -2,7 +2,7 @@
 // One shop bundle: what it costs (a currency and an amount) and what it gives. The designer writes
 // plain amounts; code reads them as scrambled numbers.
 
-#include "economy/records/CurrencyDefinitionInt.h"
+#include "economy/currencies/CurrencyDefinitionInt.h"
 
 #include "core/data/SInt.h"
 

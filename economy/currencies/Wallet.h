@@ -27,10 +27,10 @@
 #include "persistence/storage/DirtyFlag.h"
 #include "persistence/storage/ISaveObjectDirty.h"
 
-#include "engine/math/Vector3.h"
 #include "base/runtime/CallbackList.h"
 #include "base/runtime/Delegate.h"
 #include "base/signals/Signal.h"
+#include "engine/math/Vector3.h"
 
 #include <memory>
 #include <optional>

@@ -27,9 +27,9 @@
 
 #include "core/platform/EnhancedAsset.h"
 
-#include "engine/assets/DescribedTypeOf.h"
 #include "base/json/JsonTypeHooks.h"
 #include "base/json/JsonTypeRegistration.h"
+#include "engine/assets/DescribedTypeOf.h"
 
 namespace quarnis {
 
@@ -42,8 +42,7 @@ ENGINE_REGISTER_TYPE(AVirtualCurrencyOfferDefinition, "Vanto.Offers.AVirtualCurr
                      AOfferDefinition, IVirtualCurrencyOfferDefinition);
 ENGINE_REGISTER_TYPE(VirtualCurrencyOfferDefinition, "Vanto.Offers.VirtualCurrencyOfferDefinition", "Vanto",
                      AVirtualCurrencyOfferDefinition)
-    .Extension(typeid(base::json::JsonTypeHooks),
-               &base::json::JsonTypeHooksFor<VirtualCurrencyOfferDefinition>::Table);
+    .Extension(typeid(base::json::JsonTypeHooks), &base::json::JsonTypeHooksFor<VirtualCurrencyOfferDefinition>::Table);
 
 PLATFORM_REGISTER_TYPE(IOfferInstance, "Vanto.Offers.IOfferInstance", "Vanto");
 PLATFORM_REGISTER_TYPE(IVirtualCurrencyOfferInstance, "Vanto.Offers.IVirtualCurrencyOfferInstance", "Vanto");

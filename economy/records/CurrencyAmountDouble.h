@@ -24,9 +24,8 @@ public:
     CreateCurrencyAmount(std::shared_ptr<ABaseCurrencyDefinition> definition, double value) const override;
     // The invariant general text, or that text with "," in its integer part.
     std::string FormatNumber(double amount, bool useThousandsSeparator) const override {
-        return useThousandsSeparator
-                   ? Vanto::Utils::Helpers::FormatHelper::FormatLargeNumber(amount)
-                   : base::runtime::FormatNumber(amount, {}, base::runtime::CultureInfo::Invariant());
+        return useThousandsSeparator ? Vanto::Utils::Helpers::FormatHelper::FormatLargeNumber(amount)
+                                     : base::runtime::FormatNumber(amount, {}, base::runtime::CultureInfo::Invariant());
     }
 };
 

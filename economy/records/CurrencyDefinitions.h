@@ -3,7 +3,6 @@
 // unknown save id is a new int currency without skin, invalidated with the id.
 
 #include "economy/records/ABaseCurrencyDefinition.h"
-#include "economy/records/CurrencyDefinitionInt.h"
 
 #include "persistence/definitions/ADefinitionsTranslator.h"
 
@@ -16,9 +15,13 @@ namespace quarnis {
 
 class CurrencyDefinitions : public ADefinitionsTranslator<ABaseCurrencyDefinition> {
 public:
+    static constexpr const char* kPlaceholderType = "Vanto.Currencies.CurrencyDefinitionInt";
+
     std::shared_ptr<ABaseCurrencyDefinition> CreateInvalidatedDefinition(const std::string& saveID) override {
-        std::shared_ptr<CurrencyDefinitionInt> placeholder = engine::Asset::CreateInstance<CurrencyDefinitionInt>();
-        placeholder->Invalidate(saveID);
+        // The whole-number currency of the economy, found in the catalogue: the records do not build on it.
+        auto placeholder =
+            std::dynamic_pointer_cast<ABaseCurrencyDefinition>(engine::Asset::CreateInstance(kPlaceholderType));
+        if (placeholder) placeholder->Invalidate(saveID);
         return placeholder;
     }
 };

@@ -24,9 +24,8 @@ public:
         throw std::logic_error("The method or operation is not implemented: a float currency amount cannot be made.");
     }
     std::string FormatNumber(float amount, bool useThousandsSeparator) const override {
-        return useThousandsSeparator
-                   ? Vanto::Utils::Helpers::FormatHelper::FormatLargeNumber(amount)
-                   : base::runtime::FormatNumber(amount, {}, base::runtime::CultureInfo::Invariant());
+        return useThousandsSeparator ? Vanto::Utils::Helpers::FormatHelper::FormatLargeNumber(amount)
+                                     : base::runtime::FormatNumber(amount, {}, base::runtime::CultureInfo::Invariant());
     }
 };
 

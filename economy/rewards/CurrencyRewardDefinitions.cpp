@@ -9,7 +9,7 @@
 #include "economy/rewards/RewardRandom.h"
 
 #include "economy/records/ACurrencyDefinition.h"
-#include "economy/records/CurrencyIntRewardInstance.h"
+#include "economy/rewards/CurrencyIntRewardInstance.h"
 
 #include "core/random/RandomHelper.h"
 

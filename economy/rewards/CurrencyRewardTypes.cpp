@@ -18,13 +18,13 @@
 #include "economy/rewards/RandomMultiCurrencyRewardDefinition.h"
 
 #include "economy/records/ARewardInstance.h"
-#include "economy/records/CurrencyIntRewardInstance.h"
+#include "economy/rewards/CurrencyIntRewardInstance.h"
 
 #include "core/data/JsonTypeNameAttribute.h"
 
-#include "engine/assets/DescribedTypeOf.h"
 #include "base/json/JsonTypeHooks.h"
 #include "base/json/JsonTypeRegistration.h"
+#include "engine/assets/DescribedTypeOf.h"
 
 namespace quarnis {
 
@@ -37,13 +37,11 @@ ENGINE_REGISTER_TYPE(ACurrencyRewardDefinition, "Vanto.Rewards.ACurrencyRewardDe
                      ARandomRewardDefinition, ICurrencyRewardDefinition);
 ENGINE_REGISTER_TYPE(CurrencyIntRewardDefinition, "Vanto.Rewards.CurrencyIntRewardDefinition", "Vanto",
                      ACurrencyRewardDefinition)
-    .Extension(typeid(base::json::JsonTypeHooks),
-               &base::json::JsonTypeHooksFor<CurrencyIntRewardDefinition>::Table)
+    .Extension(typeid(base::json::JsonTypeHooks), &base::json::JsonTypeHooksFor<CurrencyIntRewardDefinition>::Table)
     .Attribute(kJsonTypeName, "crcIRewDef");
 ENGINE_REGISTER_TYPE(CurrencyDoubleRewardDefinition, "Vanto.Rewards.CurrencyDoubleRewardDefinition", "Vanto",
                      ACurrencyRewardDefinition)
-    .Extension(typeid(base::json::JsonTypeHooks),
-               &base::json::JsonTypeHooksFor<CurrencyDoubleRewardDefinition>::Table)
+    .Extension(typeid(base::json::JsonTypeHooks), &base::json::JsonTypeHooksFor<CurrencyDoubleRewardDefinition>::Table)
     .Attribute(kJsonTypeName, "crcDRewDef");
 ENGINE_REGISTER_TYPE(RandomCurrencyIntRewardDefinition, "Vanto.Rewards.RandomCurrencyIntRewardDefinition", "Vanto",
                      ACurrencyRewardDefinition)

@@ -13,11 +13,11 @@
 #include "economy/records/ABaseCurrencyDefinition.h"
 #include "economy/records/CurrencyAmountDouble.h"
 #include "economy/records/CurrencyAmountInt.h"
-#include "economy/records/CurrencyIntRewardInstance.h"
 #include "economy/records/ICurrencyAmount.h"
 #include "economy/records/IMultiRewardInstance.h"
 #include "economy/records/IRewardInstance.h"
 #include "economy/records/MultiRewardInstance.h"
+#include "economy/rewards/CurrencyIntRewardInstance.h"
 
 #include "engine/math/Vector3.h"
 

@@ -2,7 +2,7 @@
 
 #include "economy/rewards/UpdatedCurrencyCollector.h"
 
-#include "economy/records/ICurrencyManager.h"
+#include "economy/currencies/ICurrencyManager.h"
 
 #include "core/services/Services.h"
 

@@ -4,7 +4,7 @@
 #include "economy/rewards/IUpdateItemDisplayValue.h"
 #include "economy/rewards/UpdatedCurrencyCollector.h"
 
-#include "economy/records/ICurrencyManager.h"
+#include "economy/currencies/ICurrencyManager.h"
 
 #include "core/services/Services.h"
 

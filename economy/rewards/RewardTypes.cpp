@@ -21,8 +21,8 @@
 
 #include "core/data/JsonTypeNameAttribute.h"
 
-#include "engine/assets/DescribedTypeOf.h"
 #include "base/json/JsonTypeRegistration.h"
+#include "engine/assets/DescribedTypeOf.h"
 
 namespace quarnis {
 

@@ -6,9 +6,9 @@
 #include "economy/rewards/CurrencyFilterMode.h"
 
 #include "economy/records/ABaseCurrencyDefinition.h"
-#include "economy/records/CurrencyIntRewardInstance.h"
 #include "economy/records/IMultiRewardInstance.h"
 #include "economy/records/IRewardInstance.h"
+#include "economy/rewards/CurrencyIntRewardInstance.h"
 
 #include <memory>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "economy/rewards/TallyRewardClaimer.h"
 
 #include "economy/records/ABaseCurrencyDefinition.h"
-#include "economy/records/CurrencyIntRewardInstance.h"
 #include "economy/records/MultiRewardInstance.h"
+#include "economy/rewards/CurrencyIntRewardInstance.h"
 
 #include "engine/assets/DescribedTypeOf.h"
 

@@ -12,8 +12,8 @@
 
 #include "persistence/startup/ALoadableServiceManager.h"
 
-#include "engine/routines/Routine.h"
 #include "base/signals/Signal.h"
+#include "engine/routines/Routine.h"
 
 #include <map>
 #include <memory>

@@ -9,11 +9,11 @@
 #include "view/behaviours/AViewBehaviour.h"
 #include "view/states/BaseStatePreset.h"
 
+#include "base/runtime/TimeSpan.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/ui/RichTextLabel.h"
-#include "base/runtime/TimeSpan.h"
 
 #include <memory>
 #include <string>

@@ -12,8 +12,8 @@
 
 #include "view/behaviours/AViewBehaviour.h"
 
-#include "engine/math/Vector3.h"
 #include "base/signals/Signal.h"
+#include "engine/math/Vector3.h"
 
 #include <memory>
 #include <optional>

@@ -3,7 +3,7 @@
 // Registered as a service while it lives, so that others can burst it at a screen point.
 
 #include "economy/records/CurrencyColorID.h"
-#include "economy/records/DynamicCurrencyOverlay.h"
+#include "economy/ui/DynamicCurrencyOverlay.h"
 
 #include "view/behaviours/AViewBehaviour.h"
 

@@ -4,7 +4,7 @@
 
 #include "economy/currencies/Wallet.h"
 
-#include "economy/records/ACurrencyController.h"
+#include "economy/ui/ACurrencyController.h"
 
 #include <memory>
 

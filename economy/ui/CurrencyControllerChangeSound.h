@@ -2,7 +2,7 @@
 // Plays the currency's increase or decrease sound whenever the displayed amount of the currency
 // controller on its own object changes; a change of 0 counts as an increase.
 
-#include "economy/records/ACurrencyController.h"
+#include "economy/ui/ACurrencyController.h"
 
 #include "engine/core/Ref.h"
 #include "engine/core/ScriptBehaviour.h"
@@ -26,7 +26,7 @@ private:
     void OnChange(CurrencyChange<int> change);
     base::signals::Signal<CurrencyChange<int>>::Callback Listener() {
         return base::signals::Signal<CurrencyChange<int>>::Callback::Bind(this,
-                                                                              &CurrencyControllerChangeSound::OnChange);
+                                                                          &CurrencyControllerChangeSound::OnChange);
     }
 };
 

@@ -4,7 +4,7 @@
 // change jumps the running punch to its end first; disabling does the same and puts the transform
 // back at its local origin without rotation. Without a controller or a transform it does nothing.
 
-#include "economy/records/ACurrencyController.h"
+#include "economy/ui/ACurrencyController.h"
 
 #include "core/data/MinMaxPair.h"
 

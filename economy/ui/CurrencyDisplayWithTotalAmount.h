@@ -12,8 +12,8 @@
 
 #include "view/states/AToggleableBehaviour.h"
 
-#include "engine/core/Ref.h"
 #include "base/signals/Signal.h"
+#include "engine/core/Ref.h"
 
 #include <memory>
 

@@ -14,15 +14,13 @@ std::string Write(int value, bool useThousandSeparator) {
 }
 
 std::string Write(float value, bool useThousandSeparator) {
-    return useThousandSeparator
-               ? FormatHelper::FormatLargeNumber(value)
-               : base::runtime::FormatNumber(value, {}, base::runtime::CultureInfo::Invariant());
+    return useThousandSeparator ? FormatHelper::FormatLargeNumber(value)
+                                : base::runtime::FormatNumber(value, {}, base::runtime::CultureInfo::Invariant());
 }
 
 std::string Write(double value, bool useThousandSeparator) {
-    return useThousandSeparator
-               ? FormatHelper::FormatLargeNumber(value, 0)
-               : base::runtime::FormatNumber(value, {}, base::runtime::CultureInfo::Invariant());
+    return useThousandSeparator ? FormatHelper::FormatLargeNumber(value, 0)
+                                : base::runtime::FormatNumber(value, {}, base::runtime::CultureInfo::Invariant());
 }
 
 } // namespace quarnis::CurrencyNumberText

@@ -10,10 +10,10 @@
 
 #include "view/behaviours/ParentViewBehaviour.h"
 
+#include "base/runtime/Delegate.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
-#include "base/runtime/Delegate.h"
 
 #include <memory>
 #include <string>

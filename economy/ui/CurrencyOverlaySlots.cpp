@@ -5,16 +5,16 @@
 #include "economy/currencies/ACurrencyPocketOf.h"
 #include "economy/currencies/CurrencyAnimatedChange.h"
 
-#include "economy/records/ICurrencyManager.h"
+#include "economy/currencies/ICurrencyManager.h"
 
 #include "core/services/AGame.h"
 #include "core/services/Services.h"
 
 #include "economy/timers/TimerListener.h"
 
+#include "base/runtime/Delegate.h"
 #include "engine/core/Statics.h"
 #include "engine/templates/Instantiate.h"
-#include "base/runtime/Delegate.h"
 #include "platform/tween/CanvasGroupTweens.h"
 #include "platform/tween/Tweens.h"
 

@@ -5,7 +5,7 @@
 // and lends the slots timer listeners from one pool shared by all overlays. Installed into
 // DynamicCurrencyOverlay when the economy library is linked.
 
-#include "economy/records/DynamicCurrencyOverlay.h"
+#include "economy/ui/DynamicCurrencyOverlay.h"
 
 #include <cstddef>
 #include <memory>

@@ -3,8 +3,8 @@
 #include "economy/ui/CurrencyOverlayItem.h"
 #include "economy/ui/DynamicCurrencyOverlayItem.h"
 
-#include "economy/records/ACurrencyOverlay.h"
-#include "economy/records/DynamicCurrencyOverlay.h"
+#include "economy/ui/DynamicCurrencyOverlay.h"
+#include "view/hub/ACurrencyOverlay.h"
 
 #include "view/behaviours/AViewBehaviour.h"
 #include "view/behaviours/ParentViewBehaviour.h"

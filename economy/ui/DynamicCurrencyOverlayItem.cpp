@@ -2,10 +2,10 @@
 
 #include "core/extensions/MotionExtensions.h"
 
+#include "base/runtime/Delegate.h"
 #include "engine/core/Time.h"
 #include "engine/math/Color.h"
 #include "engine/routines/Waits.h"
-#include "base/runtime/Delegate.h"
 #include "platform/tween/GraphicTweens.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tweens.h"

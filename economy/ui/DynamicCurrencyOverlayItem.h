@@ -13,14 +13,14 @@
 
 #include "view/states/AToggleableBehaviour.h"
 
+#include "base/signals/Promise.h"
+#include "base/signals/Signal.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "base/signals/Promise.h"
-#include "base/signals/Signal.h"
 
 #include <limits>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "economy/ui/GlobalCurrencyChunksManager.h"
 
-#include "economy/records/ICurrencyManager.h"
+#include "economy/currencies/ICurrencyManager.h"
 
 #include "core/services/Services.h"
 

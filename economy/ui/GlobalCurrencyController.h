@@ -3,7 +3,7 @@
 // at hide. Before the service (or its global wallet) exists it links nothing and leaves its display;
 // it links at its next show or currency change once the service is there.
 
-#include "economy/records/ACurrencyController.h"
+#include "economy/ui/ACurrencyController.h"
 
 #include <memory>
 

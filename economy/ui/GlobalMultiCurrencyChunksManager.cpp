@@ -1,7 +1,7 @@
 #include "economy/ui/GlobalMultiCurrencyChunksManager.h"
 
+#include "economy/currencies/ICurrencyManager.h"
 #include "economy/records/ACurrencyDefinition.h"
-#include "economy/records/ICurrencyManager.h"
 
 #include "core/services/Services.h"
 

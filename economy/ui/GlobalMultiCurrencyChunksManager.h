@@ -2,7 +2,7 @@
 // The fly-in of the HUD bar over the global wallet: every landing chunk raises the displayed value of
 // its currency there by its share. It serves int currencies only.
 
-#include "economy/records/MultiCurrencyChunksManager.h"
+#include "economy/ui/MultiCurrencyChunksManager.h"
 
 #include <memory>
 

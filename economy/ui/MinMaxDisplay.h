@@ -7,11 +7,11 @@
 
 #include "view/states/AToggleableBehaviour.h"
 
+#include "base/runtime/NumberFormat.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RichTextLabel.h"
 #include "platform/localisation/LocalizedString.h"
-#include "base/runtime/NumberFormat.h"
 
 #include <string>
 
@@ -95,7 +95,7 @@ private:
     std::string Format(const std::string& format, const std::string& first, const std::string& second) const {
         const std::string term2 = Translation(_term2), term3 = Translation(_term3), term4 = Translation(_term4);
         return base::runtime::FormatComposite(format, first, second, TermArgument(_term2, term2),
-                                                  TermArgument(_term3, term3), TermArgument(_term4, term4));
+                                              TermArgument(_term3, term3), TermArgument(_term4, term4));
     }
     void FillTexts(T first, T second) {
         const std::string firstNumber = Number(first), secondNumber = Number(second);

@@ -7,7 +7,7 @@
 // lands at once, so that no request leaves its promise pending and a gain still reaches the displayed
 // value.
 
-#include "economy/records/MultiCurrencyChunksManager.h"
+#include "economy/ui/MultiCurrencyChunksManager.h"
 
 #include "engine/math/Vector3.h"
 #include "engine/render/Sprite.h"

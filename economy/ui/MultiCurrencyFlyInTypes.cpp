@@ -1,7 +1,7 @@
 // The multi-currency fly-in's components registered with the catalogue.
 #include "economy/ui/GlobalMultiCurrencyChunksManager.h"
 
-#include "economy/records/MultiCurrencyChunksManager.h"
+#include "economy/ui/MultiCurrencyChunksManager.h"
 
 #include "view/behaviours/AViewBehaviour.h"
 

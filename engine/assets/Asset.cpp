@@ -1,11 +1,11 @@
 #include "engine/assets/Asset.h"
 
+#include "base/runtime/TypeCatalogue.h"
 #include "engine/assets/DescribedType.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/FieldWriter.h"
 #include "engine/assets/Json.h"
 #include "engine/core/Lifecycle.h"
-#include "base/runtime/TypeCatalogue.h"
 
 #include <stdexcept>
 #include <typeindex>

@@ -7,9 +7,9 @@
 // A member that is not a described field, or a property, is not followed: an asset held only that way
 // counts as held from outside and stays loaded.
 
+#include "base/runtime/Members.h"
 #include "engine/assets/DescribedType.h"
 #include "engine/assets/FieldKinds.h"
-#include "base/runtime/Members.h"
 
 #include <string_view>
 #include <type_traits>

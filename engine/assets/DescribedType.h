@@ -10,8 +10,8 @@
 // which is PLATFORM_REGISTER_TYPE(...) with `.Extension(typeid(engine::DescribedType), ...)`; more
 // attributes may follow it. The table is made by DescribedType::Of<T>() (DescribedTypeOf.h).
 
-#include "engine/assets/JsonNode.h"
 #include "base/runtime/TypeInfo.h"
+#include "engine/assets/JsonNode.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,7 @@
 #pragma once
 // DescribedType::Of<T>(): the engine's table for a registered type, and the registration macro.
 
+#include "base/runtime/TypeCatalogue.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetReferences.h"
 #include "engine/assets/DescribedType.h"
@@ -9,7 +10,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "base/runtime/TypeCatalogue.h"
 
 #include <concepts>
 #include <type_traits>

@@ -5,9 +5,9 @@
 // object or component), references to any scene object or component (Ref<Object>), and owned, possibly
 // polymorphic records (unique_ptr or shared_ptr).
 
+#include "base/runtime/Members.h"
 #include "engine/assets/MathFields.h"
 #include "engine/core/Ref.h"
-#include "base/runtime/Members.h"
 
 #include <array>
 #include <concepts>

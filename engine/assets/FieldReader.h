@@ -9,6 +9,9 @@
 // (short or full catalogue name) when the value is of a subclass, or null; asset references as the
 // asset's path or null; scene references as a ReferencePath text or null.
 
+#include "base/runtime/EnumReflection.h"
+#include "base/runtime/Members.h"
+#include "base/runtime/TypeCatalogue.h"
 #include "engine/assets/AssetFormatError.h"
 #include "engine/assets/DescribedType.h"
 #include "engine/assets/FieldKinds.h"
@@ -16,9 +19,6 @@
 #include "engine/assets/ObjectReferences.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "base/runtime/EnumReflection.h"
-#include "base/runtime/Members.h"
-#include "base/runtime/TypeCatalogue.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "engine/assets/FieldWriter.h"
 
+#include "base/runtime/TypeCatalogue.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/Json.h"
-#include "base/runtime/TypeCatalogue.h"
 
 #include <stdexcept>
 #include <utility>

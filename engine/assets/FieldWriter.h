@@ -4,14 +4,14 @@
 // path (the namer gives it); one outside it, and an asset without a path, as {"$id": [slot, generation]},
 // which only a live copy in the same process can read.
 
+#include "base/runtime/EnumReflection.h"
+#include "base/runtime/Members.h"
 #include "engine/assets/DescribedType.h"
 #include "engine/assets/FieldKinds.h"
 #include "engine/assets/JsonNode.h"
 #include "engine/assets/ObjectReferences.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "base/runtime/EnumReflection.h"
-#include "base/runtime/Members.h"
 
 #include <cstdint>
 #include <string>

@@ -2,8 +2,8 @@
 
 #include "engine/assets/DescribedType.h"
 
-#include "engine/core/SceneObject.h"
 #include "base/runtime/TypeCatalogue.h"
+#include "engine/core/SceneObject.h"
 
 #include <stdexcept>
 #include <typeindex>

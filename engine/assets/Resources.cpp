@@ -1,5 +1,6 @@
 #include "engine/assets/Resources.h"
 
+#include "base/runtime/TypeCatalogue.h"
 #include "engine/assets/AssetFormatError.h"
 #include "engine/assets/AssetReferences.h"
 #include "engine/assets/DescribedType.h"
@@ -8,7 +9,6 @@
 #include "engine/core/OverflowingNumbers.h"
 #include "engine/core/Statics.h"
 #include "engine/templates/TemplateFile.h"
-#include "base/runtime/TypeCatalogue.h"
 
 #include <deque>
 #include <fstream>

@@ -8,11 +8,11 @@
 // started (none when no middleware, group or variation answered); the record keeps the latest plays
 // (at most MaxPlayedSounds) and is emptied with the engine's statics.
 
+#include "base/signals/Signal.h"
 #include "engine/audio/PlaySoundResult.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
-#include "base/signals/Signal.h"
 
 #include <optional>
 #include <string>

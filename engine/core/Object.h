@@ -7,9 +7,9 @@
 // Every object is a liveness source: a callback bound to one carries its token, and the lists that hold
 // the callback skip and drop it once the object is destroyed.
 
+#include "base/runtime/LivenessToken.h"
 #include "engine/core/HideFlags.h"
 #include "engine/core/ObjectId.h"
-#include "base/runtime/LivenessToken.h"
 
 #include <cstdint>
 #include <string>

@@ -1,11 +1,11 @@
 #include "engine/core/Prefs.h"
 
+#include "base/runtime/Utf8.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/OverflowingNumbers.h"
 #include "engine/core/PrefsFiles.h"
 #include "engine/core/Statics.h"
-#include "base/runtime/Utf8.h"
 
 #include <nlohmann/json.hpp>
 

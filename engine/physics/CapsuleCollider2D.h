@@ -3,9 +3,9 @@
 // capsule of size (1, 2) is a circle of radius 0.5 drawn out to a height of 2). A capsule no longer
 // than it is wide is a circle.
 
+#include "base/runtime/EnumReflection.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsFieldChecks.h"
-#include "base/runtime/EnumReflection.h"
 
 namespace engine {
 

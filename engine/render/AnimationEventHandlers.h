@@ -10,10 +10,10 @@
 // (whose Clip() is the clip that fired it). A handler of a type is found on its subclasses too (through
 // the catalogue's base links), a subclass's own registration first.
 
+#include "base/runtime/TypeCatalogue.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/Component.h"
 #include "engine/render/AnimationEvent.h"
-#include "base/runtime/TypeCatalogue.h"
 
 #include <functional>
 #include <memory>

@@ -1,5 +1,6 @@
 #include "engine/render/Animator.h"
 
+#include "base/runtime/TypeCatalogue.h"
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/FieldWriter.h"
@@ -11,7 +12,6 @@
 #include "engine/core/Transform.h"
 #include "engine/render/AnimationEventHandlers.h"
 #include "engine/render/InstanceList.h"
-#include "base/runtime/TypeCatalogue.h"
 
 #include <algorithm>
 #include <cmath>

@@ -31,6 +31,7 @@
 // An unknown parameter, state or layer, or a parameter of another type, gives a warning naming it and
 // changes nothing.
 
+#include "base/runtime/EnumReflection.h"
 #include "engine/core/Behaviour.h"
 #include "engine/render/AnimationClip.h"
 #include "engine/render/AnimationEvent.h"
@@ -38,7 +39,6 @@
 #include "engine/render/AnimatorController.h"
 #include "engine/render/AnimatorStateInfo.h"
 #include "engine/render/RuntimeAnimatorController.h"
-#include "base/runtime/EnumReflection.h"
 
 #include <cstdint>
 #include <limits>

@@ -6,9 +6,9 @@
 // Data: {"colorKeys": [{"color": COLOUR, "time": 0}, ...], "alphaKeys": [{"alpha": 1, "time": 0}, ...],
 //        "mode": "Blend"}
 
+#include "base/runtime/EnumReflection.h"
 #include "engine/math/Color.h"
 #include "engine/render/DataCheck.h"
-#include "base/runtime/EnumReflection.h"
 
 #include <cstddef>
 #include <string>

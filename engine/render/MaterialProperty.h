@@ -2,10 +2,10 @@
 // One property a material holds: its id (Shader::PropertyToID), its kind and value, and for textures
 // the texture with its offset and scale. The kind is the one of its first write.
 
+#include "base/runtime/EnumReflection.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector4.h"
-#include "base/runtime/EnumReflection.h"
 
 #include <memory>
 

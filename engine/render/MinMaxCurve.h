@@ -4,10 +4,10 @@
 // lie between two gradients. Each particle draws its value between the two with the system's own
 // seeded generator.
 
+#include "base/runtime/EnumReflection.h"
 #include "engine/math/Color.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Gradient.h"
-#include "base/runtime/EnumReflection.h"
 
 #include <utility>
 

@@ -10,11 +10,11 @@
 // "With children" reaches every particle system among its object's descendants as well. Its
 // ParticleSystemRenderer (added on waking when the object has none) draws the particles.
 
+#include "base/runtime/EnumReflection.h"
 #include "engine/core/Behaviour.h"
 #include "engine/render/DataCheck.h"
 #include "engine/render/Particle.h"
 #include "engine/render/ParticleModules.h"
-#include "base/runtime/EnumReflection.h"
 
 #include <cstdint>
 #include <span>

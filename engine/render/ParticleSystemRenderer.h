@@ -1,8 +1,8 @@
 #pragma once
 // Draws the particles of the particle system on its object, each as a point with its colour and size.
 
-#include "engine/render/Renderer.h"
 #include "base/runtime/EnumReflection.h"
+#include "engine/render/Renderer.h"
 
 #include <vector>
 

@@ -4,11 +4,11 @@
 // renderer's size around the sprite's pivot, the whole sprite stretched over it (borders and tiles are
 // not drawn apart). Without a sprite, or with a destroyed texture, it draws nothing.
 
+#include "base/runtime/EnumReflection.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
-#include "base/runtime/EnumReflection.h"
 
 #include <array>
 #include <memory>

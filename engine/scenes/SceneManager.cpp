@@ -1,5 +1,6 @@
 #include "engine/scenes/SceneManager.h"
 
+#include "base/runtime/TypeCatalogue.h"
 #include "engine/assets/AssetFormatError.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/ConstructionBatch.h"
@@ -11,7 +12,6 @@
 #include "engine/scenes/Scenes.h"
 #include "engine/templates/TemplateFile.h"
 #include "engine/templates/TreeBuilder.h"
-#include "base/runtime/TypeCatalogue.h"
 
 #include <algorithm>
 #include <map>

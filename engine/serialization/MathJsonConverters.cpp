@@ -14,8 +14,7 @@ void BoundsJsonConverter::Write(base::json::JsonWriter& writer, const Bounds& va
     writer.WriteEndObject();
 }
 
-void BoundsJsonConverter::Read(base::json::JsonReader& reader, Bounds& value,
-                               const base::json::JsonSerializer&) const {
+void BoundsJsonConverter::Read(base::json::JsonReader& reader, Bounds& value, const base::json::JsonSerializer&) const {
     using base::json::JsonToken;
     if (reader.TokenType() == JsonToken::Null) return;
     if (reader.TokenType() != JsonToken::StartObject) reader.FailSerialization("A JSON object is required");

@@ -4,10 +4,10 @@
 // {"x","y","width","height"} and bounds {"center":{...},"size":{...}}. Members missing from the text keep
 // their values; unknown members are skipped.
 
-#include "engine/math/Bounds.h"
-#include "engine/serialization/MathComponents.h"
 #include "base/json/JsonConverter.h"
 #include "base/json/JsonConverterCollection.h"
+#include "engine/math/Bounds.h"
+#include "engine/serialization/MathComponents.h"
 
 #include <array>
 #include <cstddef>
@@ -58,8 +58,7 @@ public:
     }
 
 protected:
-    void Write(base::json::JsonWriter& writer, const T& value,
-               const base::json::JsonSerializer&) const override {
+    void Write(base::json::JsonWriter& writer, const T& value, const base::json::JsonSerializer&) const override {
         WriteComponents(writer, value);
     }
     void Read(base::json::JsonReader& reader, T& value, const base::json::JsonSerializer&) const override {
@@ -87,8 +86,7 @@ class RectJsonConverter : public MathJsonConverter<Rect> {};
 
 class BoundsJsonConverter : public base::json::JsonConverterOf<Bounds> {
 protected:
-    void Write(base::json::JsonWriter& writer, const Bounds& value,
-               const base::json::JsonSerializer&) const override;
+    void Write(base::json::JsonWriter& writer, const Bounds& value, const base::json::JsonSerializer&) const override;
     void Read(base::json::JsonReader& reader, Bounds& value, const base::json::JsonSerializer&) const override;
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/templates/TemplateFile.h"
 
+#include "base/runtime/TypeCatalogue.h"
 #include "engine/assets/AssetFormatError.h"
 #include "engine/assets/DescribedType.h"
 #include "engine/assets/Json.h"
@@ -7,7 +8,6 @@
 #include "engine/core/Transform.h"
 #include "engine/scenes/SceneContent.h"
 #include "engine/templates/Template.h"
-#include "base/runtime/TypeCatalogue.h"
 
 #include <algorithm>
 #include <array>

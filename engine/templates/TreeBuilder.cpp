@@ -1,5 +1,6 @@
 #include "engine/templates/TreeBuilder.h"
 
+#include "base/runtime/TypeCatalogue.h"
 #include "engine/assets/DescribedType.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/Json.h"
@@ -8,7 +9,6 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "base/runtime/TypeCatalogue.h"
 
 #include <optional>
 #include <stdexcept>

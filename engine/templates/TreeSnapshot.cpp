@@ -1,5 +1,6 @@
 #include "engine/templates/TreeSnapshot.h"
 
+#include "base/runtime/TypeCatalogue.h"
 #include "engine/assets/DescribedType.h"
 #include "engine/assets/FieldWriter.h"
 #include "engine/assets/Json.h"
@@ -7,7 +8,6 @@
 #include "engine/assets/ReferencePath.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "base/runtime/TypeCatalogue.h"
 
 #include <map>
 #include <stdexcept>

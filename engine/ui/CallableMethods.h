@@ -9,8 +9,8 @@
 // A method of a type is found on its subclasses too (through the catalogue's base links), a
 // subclass's own registration first. Methods take no arguments for now.
 
-#include "engine/core/Component.h"
 #include "base/runtime/TypeCatalogue.h"
+#include "engine/core/Component.h"
 
 #include <functional>
 #include <string_view>

@@ -4,9 +4,9 @@
 // (base/runtime/CallbackList.h). An exception from a listener ends the invocation and reaches
 // the caller. RemoveAllListeners removes the run-time listeners only.
 
-#include "engine/ui/PersistentEventBase.h"
 #include "base/runtime/CallbackList.h"
 #include "base/runtime/Delegate.h"
+#include "engine/ui/PersistentEventBase.h"
 
 namespace engine {
 

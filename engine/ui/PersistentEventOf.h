@@ -2,9 +2,9 @@
 // A designer-bound event with an argument (a toggle's bool, a slider's float): as PersistentEvent, the
 // listeners from data first (their methods take no argument), then the run-time listeners with it.
 
-#include "engine/ui/PersistentEventBase.h"
 #include "base/runtime/CallbackList.h"
 #include "base/runtime/Delegate.h"
+#include "engine/ui/PersistentEventBase.h"
 
 namespace engine {
 

@@ -7,11 +7,11 @@
 
 #include "core/services/Services.h"
 
+#include "base/runtime/Delegate.h"
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/SceneObject.h"
 #include "engine/routines/Waits.h"
 #include "engine/ui/Button.h"
-#include "base/runtime/Delegate.h"
 
 namespace quarnis {
 

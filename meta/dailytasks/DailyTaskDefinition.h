@@ -19,10 +19,10 @@
 #include "persistence/skins/GameFactoryLocalizedStringReference.h"
 #include "persistence/skins/GameFactorySpriteReference.h"
 
-#include "engine/render/Sprite.h"
-#include "platform/localisation/LocalizedString.h"
 #include "base/runtime/SystemRandom.h"
 #include "base/signals/Signal.h"
+#include "engine/render/Sprite.h"
+#include "platform/localisation/LocalizedString.h"
 
 #include <memory>
 #include <vector>

@@ -2,8 +2,8 @@
 // One wave's entry of a wave trigger pack: the trigger that releases the wave after it. A new entry
 // holds a time trigger of 10 s.
 
-#include "runs/levels/ATrigger.h"
-#include "runs/levels/TimeTrigger.h"
+#include "runs/records/ATrigger.h"
+#include "runs/records/TimeTrigger.h"
 
 #include <memory>
 

@@ -9,8 +9,8 @@
 
 #include "core/services/AGame.h"
 
-#include "engine/assets/DescribedTypeOf.h"
 #include "base/runtime/Delegate.h"
+#include "engine/assets/DescribedTypeOf.h"
 
 namespace quarnis {
 

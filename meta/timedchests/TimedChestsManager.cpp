@@ -5,11 +5,11 @@
 #include "economy/timers/TimerState.h"
 #include "economy/timers/TimerUtils.h"
 
+#include "meta/records/TimedChestsSO.h"
 #include "persistence/remote/RemoteConfigFetcher.h"
 #include "persistence/remote/RemoteDataValue.h"
 #include "persistence/savedata/AppDataSO.h"
 #include "persistence/savedata/SaveData.h"
-#include "persistence/savedata/TimedChestsSO.h"
 
 #include "core/services/Services.h"
 

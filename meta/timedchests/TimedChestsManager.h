@@ -13,7 +13,7 @@
 #include "economy/records/ICurrencyAmount.h"
 #include "economy/timers/BaseTimerController.h"
 
-#include "persistence/savedata/TimedChestReward.h"
+#include "meta/records/TimedChestReward.h"
 #include "persistence/startup/ALoadableServiceManagerAs.h"
 
 #include "engine/core/Ref.h"

@@ -14,9 +14,9 @@
 #include "persistence/backend/UserLoginData.h"
 #include "persistence/startup/ALoadableServiceManager.h"
 
+#include "base/signals/Signal.h"
 #include "platform/sdk/backend/BackendError.h"
 #include "platform/sdk/backend/BackendRequests.h"
-#include "base/signals/Signal.h"
 
 #include "engine/routines/Routine.h"
 

@@ -16,8 +16,8 @@
 
 #include "core/data/JsonTypeNameAttribute.h"
 
-#include "engine/assets/DescribedTypeOf.h"
 #include "base/json/JsonTypeRegistration.h"
+#include "engine/assets/DescribedTypeOf.h"
 
 // A condition readable by the engine (designer data) and by JSON (remote values).
 #define QUARNIS_REGISTER_CONDITION(Type, FullName, ModuleName, ...)                                                    \

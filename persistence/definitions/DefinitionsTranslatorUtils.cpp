@@ -3,8 +3,8 @@
 #include "persistence/definitions/IDefinitionsTranslator.h"
 #include "persistence/globaldata/GlobalData.h"
 
-#include "engine/assets/Asset.h"
 #include "base/json/JsonSerializer.h"
+#include "engine/assets/Asset.h"
 
 #include <vector>
 

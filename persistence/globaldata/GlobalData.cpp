@@ -3,13 +3,13 @@
 #include "persistence/globaldata/IGlobalDataRegisteredCallback.h"
 #include "persistence/globaldata/IGlobalDataUnregisteredCallback.h"
 
+#include "base/runtime/TypeCatalogue.h"
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/assets/InvalidCastException.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/LoadHooks.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
-#include "base/runtime/TypeCatalogue.h"
 
 #include <utility>
 

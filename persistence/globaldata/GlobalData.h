@@ -10,9 +10,9 @@
 
 #include "core/data/UType.h"
 
-#include "engine/assets/Asset.h"
 #include "base/runtime/TypeInfo.h"
 #include "base/signals/Promise.h"
+#include "engine/assets/Asset.h"
 
 #include <cstddef>
 #include <memory>

@@ -6,10 +6,10 @@
 
 #include "core/data/TempList.h"
 
+#include "base/runtime/Delegate.h"
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/SceneObject.h"
 #include "platform/localisation/Localisation.h"
-#include "base/runtime/Delegate.h"
 
 namespace quarnis {
 

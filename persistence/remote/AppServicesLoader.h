@@ -5,9 +5,9 @@
 // a frame later. When the SDK is not available no component is initialised, the object stays, and the
 // remote configuration finishes as failed so that nothing waits for a fetch that never comes.
 
+#include "persistence/loading/IHasAsyncLoadingRoutine.h"
+#include "persistence/loading/IHasLoadingRoutine.h"
 #include "persistence/remote/AAppServicesComponent.h"
-#include "persistence/startup/IHasAsyncLoadingRoutine.h"
-#include "persistence/startup/IHasLoadingRoutine.h"
 
 #include "engine/core/Ref.h"
 #include "engine/core/ScriptBehaviour.h"

@@ -4,8 +4,8 @@
 
 #include "core/services/AGame.h"
 
-#include "engine/assets/DescribedTypeOf.h"
 #include "base/runtime/TimeSpan.h"
+#include "engine/assets/DescribedTypeOf.h"
 
 #include <optional>
 

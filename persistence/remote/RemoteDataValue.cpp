@@ -1,8 +1,8 @@
 #include "persistence/remote/RemoteDataValue.h"
 
-#include "engine/core/Log.h"
 #include "base/runtime/CultureInfo.h"
 #include "base/runtime/NumberFormat.h"
+#include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
 

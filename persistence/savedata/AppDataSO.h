@@ -5,12 +5,12 @@
 // Every change that must persist raises the dirty flag that says when the storage is written; the
 // JSON form is exactly the fields listed in JsonMembers.
 
-#include "persistence/savedata/BattlePassTierData.h"
-#include "persistence/savedata/IAPInfo.h"
-#include "persistence/savedata/KeptJson.h"
-#include "persistence/savedata/TimedChestsSO.h"
+#include "meta/records/BattlePassTierData.h"
+#include "meta/records/TimedChestsSO.h"
 #include "persistence/storage/AJsonSaveObjectDirty.h"
 #include "persistence/storage/DirtyFlag.h"
+#include "persistence/storage/KeptJson.h"
+#include "services/records/IAPInfo.h"
 
 #include "core/data/UDateTime.h"
 #include "core/data/Version.h"

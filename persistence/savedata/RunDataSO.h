@@ -4,11 +4,11 @@
 // end of the frame except PlayerExperience (within a second) and the two room counters without a flag.
 
 #include "persistence/savedata/GameModeType.h"
-#include "persistence/savedata/KeptJson.h"
 #include "persistence/savedata/SaveSkillData.h"
 #include "persistence/savedata/StageConfig.h"
 #include "persistence/storage/AJsonSaveObjectDirty.h"
 #include "persistence/storage/DirtyFlag.h"
+#include "persistence/storage/KeptJson.h"
 
 #include "economy/records/IRewardInstance.h"
 #include "economy/records/MultiRewardInstance.h"

@@ -1,25 +1,25 @@
 #include "persistence/savedata/SaveData.h"
 
+#include "meta/records/OfferDataSO.h"
+#include "meta/records/TimeRewardSO.h"
 #include "persistence/savedata/AppDataSO.h"
 #include "persistence/savedata/ICurrencyDataStorageProvider.h"
-#include "persistence/savedata/OfferDataSO.h"
 #include "persistence/savedata/PlayerProfileSO.h"
 #include "persistence/savedata/RunDataSO.h"
-#include "persistence/savedata/TimeRewardSO.h"
-#include "persistence/savedata/TimeTrackerSO.h"
 #include "persistence/savedata/UnlinkedSaveObject.h"
 #include "persistence/storage/AJsonFileStorage.h"
+#include "services/records/TimeTrackerSO.h"
 
 #include "core/services/AGame.h"
 #include "core/services/CallbackPromise.h"
 #include "core/services/Services.h"
 
+#include "base/signals/Signal.h"
 #include "engine/core/Application.h"
 #include "engine/core/LoadHooks.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/routines/Waits.h"
-#include "base/signals/Signal.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // to the app save (a legacy user from before played versions were recorded; a blank player name gets
 // the translated default name) and destroys its own scene object.
 
-#include "persistence/startup/IHasLoadingRoutine.h"
+#include "persistence/loading/IHasLoadingRoutine.h"
 
 #include "engine/core/ScriptBehaviour.h"
 #include "engine/routines/Routine.h"

@@ -4,12 +4,12 @@
 #include "persistence/skins/GameFactoryAudioGroupHandler.h"
 #include "persistence/skins/GameFactorySkin.h"
 
+#include "base/runtime/Delegate.h"
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/audio/SoundMiddleware.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/templates/Instantiate.h"
-#include "base/runtime/Delegate.h"
 
 #include <vector>
 

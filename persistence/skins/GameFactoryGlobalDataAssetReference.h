@@ -7,8 +7,8 @@
 
 #include "core/data/UType.h"
 
-#include "engine/assets/Asset.h"
 #include "base/runtime/TypeInfo.h"
+#include "engine/assets/Asset.h"
 
 #include <memory>
 #include <typeindex>

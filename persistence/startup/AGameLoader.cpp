@@ -1,6 +1,6 @@
 #include "persistence/startup/AGameLoader.h"
 
-#include "persistence/startup/IHasLoadingRoutine.h"
+#include "persistence/loading/IHasLoadingRoutine.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"

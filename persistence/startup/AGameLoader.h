@@ -4,10 +4,10 @@
 
 #include "persistence/startup/LoadReportItem.h"
 
+#include "base/signals/Signal.h"
 #include "engine/core/ScriptBehaviour.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
-#include "base/signals/Signal.h"
 
 #include <deque>
 

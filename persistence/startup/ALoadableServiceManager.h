@@ -3,7 +3,7 @@
 // routine starts (not when created), does its start-up work in ServiceLoadingRoutine, and registers
 // only when that has ended, so AGame::Service does not find it while it loads.
 
-#include "persistence/startup/IHasLoadingRoutine.h"
+#include "persistence/loading/IHasLoadingRoutine.h"
 
 #include "core/services/ABaseServiceManager.h"
 

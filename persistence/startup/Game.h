@@ -10,8 +10,8 @@
 
 #include "core/services/AGame.h"
 
-#include "engine/routines/Routine.h"
 #include "base/signals/Signal.h"
+#include "engine/routines/Routine.h"
 
 #include <functional>
 #include <mutex>

@@ -1,6 +1,6 @@
 #include "persistence/startup/GameLoader.h"
 
-#include "persistence/startup/IHasLoadingRoutine.h"
+#include "persistence/loading/IHasLoadingRoutine.h"
 
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/Component.h"

@@ -1,12 +1,13 @@
 #include "persistence/startup/GameLoaderOrdered.h"
 
-#include "persistence/startup/IHasAsyncLoadingRoutine.h"
-#include "persistence/startup/IHasLoadingRoutine.h"
+#include "persistence/loading/IHasAsyncLoadingRoutine.h"
+#include "persistence/loading/IHasLoadingRoutine.h"
 #include "persistence/startup/LoadOrderUtility.h"
 #include "persistence/startup/LoaderSettings.h"
 
 #include "core/services/AGame.h"
 
+#include "base/runtime/TypeCatalogue.h"
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -15,7 +16,6 @@
 #include "engine/scenes/Scenes.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/Template.h"
-#include "base/runtime/TypeCatalogue.h"
 
 #include <typeindex>
 #include <utility>
@@ -233,8 +233,7 @@ bool GameLoaderOrdered::AnyRunningOf(const std::vector<Vanto::DataStructures::UT
         if (component == nullptr) continue;
         const std::type_index runtime(typeid(*component));
         for (const Vanto::DataStructures::UType& type : types) {
-            if (type.Type() != nullptr &&
-                base::runtime::TypeCatalogue::IsAssignableFrom(type.Type()->Type(), runtime))
+            if (type.Type() != nullptr && base::runtime::TypeCatalogue::IsAssignableFrom(type.Type()->Type(), runtime))
                 return true;
         }
     }

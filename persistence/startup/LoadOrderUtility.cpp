@@ -1,6 +1,6 @@
 #include "persistence/startup/LoadOrderUtility.h"
 
-#include "persistence/startup/IHasLoadingRoutine.h"
+#include "persistence/loading/IHasLoadingRoutine.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"

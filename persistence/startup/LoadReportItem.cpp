@@ -1,7 +1,7 @@
 #include "persistence/startup/LoadReportItem.h"
 
-#include "engine/templates/Template.h"
 #include "base/runtime/TypeCatalogue.h"
+#include "engine/templates/Template.h"
 
 #include <cstdio>
 #include <typeindex>

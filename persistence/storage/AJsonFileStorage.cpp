@@ -25,8 +25,7 @@ Vanto::Serialization::JsonTypeNameSerializationBinder& AJsonFileStorage::Seriali
     return SharedJsonSerializer::Binder();
 }
 
-bool AJsonFileStorage::AddConverterIfNotAvailable(std::shared_ptr<base::json::JsonConverter> converter,
-                                                  bool prepend) {
+bool AJsonFileStorage::AddConverterIfNotAvailable(std::shared_ptr<base::json::JsonConverter> converter, bool prepend) {
     std::lock_guard lock(SharedJsonSerializer::Lock());
     return SharedJsonSerializer::Serializer().Converters().AddIfAbsent(std::move(converter), prepend);
 }

@@ -44,8 +44,7 @@ public:
     static AssetConverter& GlobalAssetConverter();
     static Vanto::Serialization::JsonTypeNameSerializationBinder& SerializationBinder();
     // When no converter of the same class is in the shared list: inserts it at the front or appends it.
-    static bool AddConverterIfNotAvailable(std::shared_ptr<base::json::JsonConverter> converter,
-                                           bool prepend = false);
+    static bool AddConverterIfNotAvailable(std::shared_ptr<base::json::JsonConverter> converter, bool prepend = false);
     // Takes this converter (not another of its class) out of the shared list; false when it was not there.
     static bool RemoveConverter(const base::json::JsonConverter* converter);
     // True at start: a list element whose "$type" names no type is dropped instead of failing the read.

@@ -2,8 +2,8 @@
 
 #include "persistence/storage/AssetDictionary.h"
 
-#include "engine/assets/Asset.h"
 #include "base/runtime/TypeCatalogue.h"
+#include "engine/assets/Asset.h"
 
 #include <string>
 #include <typeinfo>
@@ -31,8 +31,7 @@ void AssetConverter::WriteJson(base::json::JsonWriter& writer, const JsonValueRe
     }
 }
 
-void AssetConverter::ReadJson(JsonReader& reader, const JsonValueRef& target,
-                              const base::json::JsonSerializer&) const {
+void AssetConverter::ReadJson(JsonReader& reader, const JsonValueRef& target, const base::json::JsonSerializer&) const {
     std::shared_ptr<engine::Asset> asset;
     switch (reader.TokenType()) {
     case JsonToken::StartObject:

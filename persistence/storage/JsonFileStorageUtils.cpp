@@ -6,8 +6,7 @@
 
 namespace quarnis {
 
-std::shared_ptr<void> JsonFileStorageUtils::Deserialize(std::string_view data,
-                                                        const base::runtime::TypeInfo& type) {
+std::shared_ptr<void> JsonFileStorageUtils::Deserialize(std::string_view data, const base::runtime::TypeInfo& type) {
     const SharedJsonSerializer::Use use;
     try {
         return use.Serializer().Deserialize(data, type);

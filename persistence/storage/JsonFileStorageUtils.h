@@ -34,8 +34,8 @@ public:
     static std::string Serialize(const T& target, const std::shared_ptr<AssetDictionary>& customDictionary,
                                  bool indented = false) {
         const SharedJsonSerializer::Use use(customDictionary);
-        return use.Serializer().Serialize(target, indented ? base::json::Formatting::Indented
-                                                           : base::json::Formatting::None);
+        return use.Serializer().Serialize(target,
+                                          indented ? base::json::Formatting::Indented : base::json::Formatting::None);
     }
 
     template <class T>

@@ -4,10 +4,10 @@
 
 #include "core/services/AGame.h"
 
+#include "base/signals/Signal.h"
 #include "engine/core/LoadHooks.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
-#include "base/signals/Signal.h"
 
 #include <algorithm>
 #include <exception>

@@ -18,12 +18,12 @@
 #include "persistence/storage/IDataStorageDirty.h"
 #include "persistence/storage/SavingTime.h"
 
+#include "base/json/JsonConverterCollection.h"
 #include "core/services/AEndOfFrameHandler.h"
 #include "core/services/IApplicationPauseHandler.h"
 #include "core/services/IApplicationQuitHandler.h"
 #include "core/services/IService.h"
 #include "core/services/IUpdateHandler.h"
-#include "base/json/JsonConverterCollection.h"
 
 #include <memory>
 #include <vector>

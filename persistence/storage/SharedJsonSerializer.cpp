@@ -7,9 +7,9 @@
 #include "core/data/JsonSerializationBinderException.h"
 #include "core/data/JsonTypeNameSerializationBinder.h"
 
+#include "base/json/JsonException.h"
 #include "engine/core/Statics.h"
 #include "engine/serialization/MathJsonConverters.h"
-#include "base/json/JsonException.h"
 
 #include <atomic>
 #include <set>
@@ -55,8 +55,7 @@ void DropElementsOfUnknownType(JsonErrorEventArgs& args) {
     }
     if (!s_ignoreMissingTypeInBinder.load()) return;
     if (!args.CurrentObjectIsList || args.CurrentObject != args.ErrorContext.OriginalObject) return;
-    if (base::json::ContainsError<Vanto::Serialization::JsonSerializationBinderException>(
-            args.ErrorContext.Error)) {
+    if (base::json::ContainsError<Vanto::Serialization::JsonSerializationBinderException>(args.ErrorContext.Error)) {
         args.ErrorContext.Handled = true;
     }
 }

@@ -4,8 +4,8 @@
 
 #include "persistence/uimodes/UIModeDefinition.h"
 
-#include "engine/routines/Routine.h"
 #include "base/signals/Signal.h"
+#include "engine/routines/Routine.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "platform/behaviour/SharedTypes.h"
 
-#include "engine/assets/DescribedTypeOf.h"
 #include "base/runtime/TypeCatalogue.h"
+#include "engine/assets/DescribedTypeOf.h"
 
 namespace platform::behaviour {
 

@@ -2,11 +2,11 @@
 
 #include "platform/localisation/Localisation.h"
 
+#include "base/runtime/Delegate.h"
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Text.h"
-#include "base/runtime/Delegate.h"
 
 namespace platform::localisation {
 

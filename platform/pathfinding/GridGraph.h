@@ -8,10 +8,10 @@
 // The active graph is the last scanned one while it is enabled; queries reach it through Active().
 // Every query is deterministic: ties go to the lower node index (index = y × width + x).
 
+#include "base/runtime/EnumReflection.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector3.h"
 #include "platform/pathfinding/Int3.h"
-#include "base/runtime/EnumReflection.h"
 
 #include <cstdint>
 #include <limits>

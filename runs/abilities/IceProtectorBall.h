@@ -4,7 +4,7 @@
 // while either stat is above 0; the touch damage follows the damage stat only when one of its own two
 // stats changes.
 
-#include "runs/abilities/AProtectorBall.h"
+#include "combat/units/AProtectorBall.h"
 
 #include "combat/units/FloatDynamicAttribute.h"
 

@@ -4,7 +4,7 @@
 // It shows while either share is above 0; the base damages follow the damage stat only when one of
 // its own two stats changes.
 
-#include "runs/abilities/AProtectorBall.h"
+#include "combat/units/AProtectorBall.h"
 
 #include "combat/units/FloatDynamicAttribute.h"
 

@@ -2,7 +2,7 @@
 // Fires each time any of its triggers fires. Its own `Enabled` stays as it is: the parts carry the
 // state.
 
-#include "runs/levels/ATrigger.h"
+#include "runs/records/ATrigger.h"
 
 #include <memory>
 #include <vector>

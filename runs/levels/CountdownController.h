@@ -4,11 +4,11 @@
 
 #include "view/behaviours/AViewBehaviour.h"
 
+#include "base/runtime/Delegate.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "base/runtime/Delegate.h"
 #include "platform/tween/Tween.h"
 
 namespace quarnis {

@@ -1,8 +1,8 @@
 #pragma once
 // The eight directions around a tile and its centre, and their grid offsets (x to the right, y up).
 
-#include "engine/math/Vector2Int.h"
 #include "base/runtime/EnumReflection.h"
+#include "engine/math/Vector2Int.h"
 
 namespace quarnis {
 

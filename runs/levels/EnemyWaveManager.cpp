@@ -1,7 +1,7 @@
 #include "runs/levels/EnemyWaveManager.h"
 
-#include "runs/levels/ITrigger.h"
 #include "runs/levels/WavesLevelMode.h"
+#include "runs/records/ITrigger.h"
 #include "runs/rundata/RunDataManager.h"
 
 #include "combat/units/IGameLevelManager.h"

@@ -57,8 +57,7 @@ float StagePart(const std::vector<StageDifficultyItem>& entries, int stage, int 
 // Drawn with the engine's generator: the bag's own generator is seeded from it.
 std::shared_ptr<LevelVariantSO> Draw(const std::vector<StageProbability>& variants) {
     using Bag = Vanto::Utils::Helpers::Random::WeightedRandomBag<std::shared_ptr<LevelVariantSO>>;
-    Bag bag(
-        std::make_unique<base::runtime::SystemRandom>(engine::Random::Range(0, std::numeric_limits<int>::max())));
+    Bag bag(std::make_unique<base::runtime::SystemRandom>(engine::Random::Range(0, std::numeric_limits<int>::max())));
     for (const StageProbability& p : variants) bag.AddEntry(p.variant, p.weight);
     return bag.GetRandom();
 }

@@ -4,8 +4,8 @@
 
 #include "core/data/JsonTypeNameAttribute.h"
 
-#include "engine/assets/DescribedTypeOf.h"
 #include "base/json/JsonTypeRegistration.h"
+#include "engine/assets/DescribedTypeOf.h"
 
 #include <stdexcept>
 #include <string>

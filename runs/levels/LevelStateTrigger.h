@@ -2,8 +2,8 @@
 // Fires on each hit the damage service reports while it is enabled and one of its requirements holds;
 // it stays enabled and may fire again. Without requirements it never fires.
 
-#include "runs/levels/ATrigger.h"
 #include "runs/levels/LevelStateRequirement.h"
+#include "runs/records/ATrigger.h"
 
 #include "engine/core/Ref.h"
 

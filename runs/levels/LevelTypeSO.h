@@ -2,9 +2,9 @@
 // A room layout: names the layout template. Its values are authoring data; at run time only the
 // asset's name is read, to find the template.
 
+#include "base/runtime/EnumReflection.h"
 #include "engine/assets/Asset.h"
 #include "engine/math/Vector2Int.h"
-#include "base/runtime/EnumReflection.h"
 
 #include <memory>
 #include <string>

@@ -5,8 +5,8 @@
 #include "runs/levels/LevelTypeSO.h"
 #include "runs/levels/RoomType.h"
 
-#include "engine/assets/Asset.h"
 #include "base/runtime/EnumReflection.h"
+#include "engine/assets/Asset.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 // The wave triggers' and their pack's type registrations, so that definition assets can name them.
 #include "runs/levels/CompoundTrigger.h"
 #include "runs/levels/LevelStateTrigger.h"
-#include "runs/levels/TimeTrigger.h"
 #include "runs/levels/WaveTriggerPack.h"
+#include "runs/records/TimeTrigger.h"
 
 #include "engine/assets/DescribedTypeOf.h"
 

@@ -11,7 +11,7 @@
 #include "combat/units/Unit.h"
 #include "combat/units/UnitData.h"
 
-#include "core/pools/PoolUtils.h"
+#include "combat/attack/PoolUtils.h"
 #include "core/services/Services.h"
 
 #include "engine/assets/DescribedTypeOf.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The triggers of a wave room, one per wave in wave order; shared by every room that uses the asset.
 
-#include "runs/levels/ATrigger.h"
+#include "runs/records/ATrigger.h"
 
 #include "meta/records/WaveTriggerItem.h"
 

@@ -6,9 +6,9 @@
 
 #include "economy/records/IRewardInstance.h"
 
+#include "base/signals/Signal.h"
 #include "engine/math/Color.h"
 #include "engine/render/Sprite.h"
-#include "base/signals/Signal.h"
 
 #include <cstddef>
 #include <memory>

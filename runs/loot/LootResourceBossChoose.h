@@ -4,9 +4,9 @@
 
 #include "runs/loot/LootResource.h"
 
+#include "base/signals/Signal.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "base/signals/Signal.h"
 
 #include <memory>
 #include <string>

@@ -7,13 +7,13 @@
 
 #include "view/behaviours/AViewBehaviour.h"
 
+#include "base/runtime/Delegate.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "base/runtime/Delegate.h"
 
 #include <memory>
 #include <utility>

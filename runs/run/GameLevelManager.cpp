@@ -26,8 +26,8 @@
 #include "combat/units/IExitBlocker.h"
 #include "combat/units/PlayerAttributesStatic.h"
 
+#include "services/analytics/EventRunFinished.h"
 #include "services/records/EventEventFinished.h"
-#include "services/records/EventRunFinished.h"
 #include "services/records/EventRunStarted.h"
 #include "services/records/IEngagementTimeTracker.h"
 
@@ -46,7 +46,7 @@
 #include "persistence/remote/RemoteUpdateResolveResult.h"
 #include "persistence/storage/TypeAllowList.h"
 
-#include "core/pools/PoolUtils.h"
+#include "combat/attack/PoolUtils.h"
 #include "core/services/AGame.h"
 #include "core/services/IGlobalEventAggregator.h"
 #include "core/services/Services.h"

@@ -14,18 +14,18 @@
 
 #include "services/records/IEndOfLevelQueue.h"
 
-#include "economy/records/CurrencyDefinitionInt.h"
+#include "economy/currencies/CurrencyDefinitionInt.h"
 
 #include "persistence/remote/RemoteConfigValueUpdater.h"
 #include "persistence/savedata/GameModeType.h"
 #include "persistence/startup/ALoadableServiceManagerAs.h"
 
+#include "base/runtime/Delegate.h"
+#include "base/signals/Signal.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
-#include "base/runtime/Delegate.h"
-#include "base/signals/Signal.h"
 
 #include <cstddef>
 #include <memory>

@@ -5,8 +5,7 @@ namespace quarnis {
 void ATriggeredBehaviour::Initialize(AbilityManager* manager, AbilityDefinition* definition) {
     AAbilityBehaviour::Initialize(manager, definition);
     if (trigger)
-        trigger->Triggered.AddListener(
-            base::signals::Signal<>::Callback::Bind(this, &ATriggeredBehaviour::Triggered));
+        trigger->Triggered.AddListener(base::signals::Signal<>::Callback::Bind(this, &ATriggeredBehaviour::Triggered));
 }
 
 void ATriggeredBehaviour::Destroy() {

@@ -4,10 +4,10 @@
 
 #include "runs/skills/AAbilityBehaviour.h"
 
+#include "base/signals/Signal.h"
 #include "engine/assets/Asset.h"
 #include "engine/render/Sprite.h"
 #include "platform/localisation/LocalizedString.h"
-#include "base/signals/Signal.h"
 
 #include <memory>
 

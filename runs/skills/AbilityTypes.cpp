@@ -20,7 +20,7 @@
 #include "runs/skills/RicochetBehaviour.h"
 #include "runs/skills/WallBounceBehaviour.h"
 
-#include "persistence/startup/IHasLoadingRoutine.h"
+#include "persistence/loading/IHasLoadingRoutine.h"
 
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/ScriptBehaviour.h"

@@ -8,9 +8,9 @@
 
 #include "combat/units/BoolDynamicAttribute.h"
 
+#include "base/signals/Signal.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
-#include "base/signals/Signal.h"
 
 #include <memory>
 

@@ -7,9 +7,9 @@
 #include "core/random/WeightedRandomBag.h"
 #include "core/services/Services.h"
 
-#include "engine/assets/DescribedTypeOf.h"
 #include "base/json/JsonTypeHooks.h"
 #include "base/json/JsonTypeRegistration.h"
+#include "engine/assets/DescribedTypeOf.h"
 
 #include <algorithm>
 #include <utility>
@@ -23,8 +23,7 @@ ENGINE_REGISTER_TYPE(SkillDropTable, "Quarnis.SkillDropTable", "Quarnis", ISkill
     .Extension(typeid(base::json::JsonTypeHooks), &base::json::JsonTypeHooksFor<SkillDropTable>::Table);
 ENGINE_REGISTER_TYPE(SkillStaticDropTable, "Quarnis.SkillStaticDropTable", "Quarnis", engine::Asset);
 ENGINE_REGISTER_TYPE(SkillStaticDropTableAdapter, "Quarnis.SkillStaticDropTableAdapter", "Quarnis", ISkillDropTable)
-    .Extension(typeid(base::json::JsonTypeHooks),
-               &base::json::JsonTypeHooksFor<SkillStaticDropTableAdapter>::Table);
+    .Extension(typeid(base::json::JsonTypeHooks), &base::json::JsonTypeHooksFor<SkillStaticDropTableAdapter>::Table);
 
 float SkillCategoryListItem::Weight() const {
     const float p = probability;
@@ -43,9 +42,9 @@ SkillDropTable::SkillList SkillDropTable::GetRandomSkills(int count, bool allowU
     return GetRandomSkills(count, allowUnavailable, allowDuplicities, filter, nullptr);
 }
 
-SkillDropTable::SkillList
-SkillDropTable::GetRandomSkills(int count, bool allowUnavailable, bool allowDuplicities, const SkillFilter& filter,
-                                std::unique_ptr<base::runtime::SystemRandom> random) const {
+SkillDropTable::SkillList SkillDropTable::GetRandomSkills(int count, bool allowUnavailable, bool allowDuplicities,
+                                                          const SkillFilter& filter,
+                                                          std::unique_ptr<base::runtime::SystemRandom> random) const {
     using Bag = Vanto::Utils::Helpers::Random::WeightedRandomBag<std::shared_ptr<SkillDefinition>>;
     Bag bag = random ? Bag(std::move(random)) : Bag();
     const SkillManager* service = Service<SkillManager>();

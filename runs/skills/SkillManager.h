@@ -8,8 +8,8 @@
 #include "persistence/savedata/SaveSkillData.h"
 #include "persistence/startup/ALoadableServiceManager.h"
 
-#include "engine/routines/Routine.h"
 #include "base/signals/Signal.h"
+#include "engine/routines/Routine.h"
 
 #include <memory>
 #include <string>

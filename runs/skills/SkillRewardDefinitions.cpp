@@ -7,9 +7,9 @@
 
 #include "core/data/JsonTypeNameAttribute.h"
 
-#include "engine/assets/DescribedTypeOf.h"
 #include "base/json/JsonTypeHooks.h"
 #include "base/json/JsonTypeRegistration.h"
+#include "engine/assets/DescribedTypeOf.h"
 
 namespace quarnis {
 
@@ -27,8 +27,7 @@ ENGINE_REGISTER_TYPE(SkillRewardDefinition, "Quarnis.SkillRewardDefinition", "Qu
     .Attribute(Vanto::Serialization::JsonTypeNameAttribute::Key, "SkillRewDef");
 ENGINE_REGISTER_TYPE(SkillDropTableRewardDefinition, "Quarnis.SkillDropTableRewardDefinition", "Quarnis",
                      ARandomRewardDefinition, IFilteredRewardGenerator)
-    .Extension(typeid(base::json::JsonTypeHooks),
-               &base::json::JsonTypeHooksFor<SkillDropTableRewardDefinition>::Table)
+    .Extension(typeid(base::json::JsonTypeHooks), &base::json::JsonTypeHooksFor<SkillDropTableRewardDefinition>::Table)
     .Attribute(Vanto::Serialization::JsonTypeNameAttribute::Key, "SkillTableRewDef");
 
 std::shared_ptr<IRewardInstance> SkillRewardDefinition::GetRewardInstance() { return RewardOf(skillDefinition); }

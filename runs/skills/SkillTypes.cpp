@@ -13,11 +13,11 @@
 
 #include "core/data/JsonTypeNameAttribute.h"
 
-#include "persistence/startup/IHasLoadingRoutine.h"
+#include "persistence/loading/IHasLoadingRoutine.h"
 
+#include "base/json/JsonTypeRegistration.h"
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/ScriptBehaviour.h"
-#include "base/json/JsonTypeRegistration.h"
 
 namespace quarnis {
 

@@ -1,7 +1,7 @@
 #include "runs/ui/AInGameNotificationManager.h"
 
 #include "runs/ui/AInGameNotificationController.h"
-#include "runs/ui/InGameNotificationStacker.h"
+#include "view/notifications/InGameNotificationStacker.h"
 
 #include "view/sequencer/GlobalSequencer.h"
 #include "view/sequencer/ISequencer.h"
@@ -111,7 +111,7 @@ float AInGameNotificationManager::NewPopupPosition() const {
 
 void AInGameNotificationManager::RunStacker() {
     if (!InGameNotificationStacker) {
-        InGameNotificationStacker = std::make_shared<InGameNotifications::InGameNotificationStacker>(*this);
+        InGameNotificationStacker = std::make_shared<quarnis::InGameNotificationStacker>(*this, *this);
     } else if (!InGameNotificationStacker->IsActive() || InGameNotificationStacker->IsCompleted()) {
         InGameNotificationStacker->Reset(0.0f, false, false);
     }
@@ -139,6 +139,10 @@ void AInGameNotificationManager::RemoveAll() {
         engine::Object::Destroy(popup->GetSceneObject());
     }
     _activeNotifications.clear();
+}
+
+const engine::Component* AInGameNotificationManager::StackedItem(std::size_t index) const {
+    return _activeNotifications[index].Get();
 }
 
 } // namespace quarnis::Entities::InGameNotifications

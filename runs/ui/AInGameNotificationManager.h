@@ -8,6 +8,7 @@
 #include "runs/ui/AInGameNotification.h"
 
 #include "view/behaviours/BaseParentViewBehaviour.h"
+#include "view/notifications/INotificationColumn.h"
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -20,14 +21,14 @@
 
 namespace quarnis {
 class ISequencer;
-}
+class InGameNotificationStacker;
+} // namespace quarnis
 
 namespace quarnis::Entities::InGameNotifications {
 
 class AInGameNotificationController;
-class InGameNotificationStacker;
 
-class AInGameNotificationManager : public BaseParentViewBehaviour {
+class AInGameNotificationManager : public BaseParentViewBehaviour, public INotificationColumn {
 public:
     using ControllerList = std::vector<engine::Ref<AInGameNotificationController>>;
 
@@ -43,10 +44,15 @@ public:
     // UI units per stacking step.
     float Speed = 6.0f;
     // The stacking action, made on first need.
-    std::shared_ptr<InGameNotifications::InGameNotificationStacker> InGameNotificationStacker;
+    std::shared_ptr<quarnis::InGameNotificationStacker> InGameNotificationStacker;
 
     // On screen, oldest first.
     const ControllerList& ActiveNotifications() const { return _activeNotifications; }
+
+    float StackSpeed() const override { return Speed; }
+    float StackSpacing() const override { return Spacing; }
+    std::size_t StackedCount() const override { return _activeNotifications.size(); }
+    const engine::Component* StackedItem(std::size_t index) const override;
     const std::deque<std::shared_ptr<AInGameNotification>>& WaitingNotifications() const { return _waitingList; }
     ISequencer* Sequencer() const { return _sequencer; }
 

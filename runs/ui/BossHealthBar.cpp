@@ -34,8 +34,7 @@ void BossHealthBar::Awake() {
         base::signals::Signal<const RoomInfo*>::Callback::Bind(this, &Bar::OnLevelPrepared));
     _gameLevelManager->EnemyStarted().AddListener(
         IGameLevelManager::EnemySignal::Callback::Bind(this, &Bar::OnEnemyStarted));
-    _gameLevelManager->LevelCleared().AddListener(
-        base::signals::Signal<>::Callback::Bind(this, &Bar::OnLevelCleared));
+    _gameLevelManager->LevelCleared().AddListener(base::signals::Signal<>::Callback::Bind(this, &Bar::OnLevelCleared));
     _gameLevelManager->EnemyTookDamage().AddListener(
         base::signals::Signal<Enemy*, DamageInfo>::Callback::Bind(this, &Bar::OnEnemyTookDamage));
 }

@@ -2,8 +2,8 @@
 // On the animated part of the boss intro window: its animation calls DispatchCloseWindow when the
 // presentation is over.
 
-#include "engine/core/ScriptBehaviour.h"
 #include "base/signals/Signal.h"
+#include "engine/core/ScriptBehaviour.h"
 
 namespace quarnis {
 

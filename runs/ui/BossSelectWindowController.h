@@ -6,10 +6,10 @@
 
 #include "view/windows/BaseWindowController.h"
 
+#include "base/signals/Signal.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
-#include "base/signals/Signal.h"
 
 #include <vector>
 

@@ -2,8 +2,8 @@
 // On the animated part of the level-up window: its animation calls DispatchDisplaysLoaded when the
 // skill cards have finished appearing, and the window then lets them be clicked.
 
-#include "engine/core/ScriptBehaviour.h"
 #include "base/signals/Signal.h"
+#include "engine/core/ScriptBehaviour.h"
 
 namespace quarnis {
 

@@ -8,13 +8,13 @@
 
 #include "core/services/Services.h"
 
+#include "base/runtime/Delegate.h"
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/audio/SoundMiddleware.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "platform/localisation/LabelLocalizer.h"
-#include "base/runtime/Delegate.h"
 
 #include <algorithm>
 #include <cctype>

@@ -5,7 +5,7 @@
 #include "view/game/WindowProvider.h"
 #include "view/windows/IWindowManager.h"
 
-#include "economy/records/ICurrencyManager.h"
+#include "economy/currencies/ICurrencyManager.h"
 
 #include "persistence/globaldata/GlobalData.h"
 #include "persistence/storage/DirtyFlag.h"

@@ -11,9 +11,9 @@
 #include "economy/records/CurrencyAmountInt.h"
 #include "economy/records/ICurrencyAmount.h"
 
+#include "base/signals/Signal.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "base/signals/Signal.h"
 
 #include <memory>
 #include <optional>

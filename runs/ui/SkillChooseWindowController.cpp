@@ -10,12 +10,12 @@
 #include "core/extensions/TransformExtensions.h"
 #include "core/services/Services.h"
 
+#include "base/runtime/Delegate.h"
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/routines/Waits.h"
 #include "engine/templates/Instantiate.h"
-#include "base/runtime/Delegate.h"
 
 #include <algorithm>
 #include <string>

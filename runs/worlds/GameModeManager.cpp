@@ -45,8 +45,7 @@ engine::Routine GameModeManager::ServiceLoadingRoutine() {
     _worldFinished.AddListener(decltype(_worldFinished)::Callback::Bind(this, &GameModeManager::OnWorldFinished));
     _haveSeenHardModeChanged.AddListener(
         base::signals::Signal<>::Callback::Bind(this, &GameModeManager::UpdateHardModeNotification));
-    _worldDataChanged.AddListener(
-        base::signals::Signal<>::Callback::Bind(this, &GameModeManager::TryUnlockHardMode));
+    _worldDataChanged.AddListener(base::signals::Signal<>::Callback::Bind(this, &GameModeManager::TryUnlockHardMode));
     if (SaveData::IsLoaded()) SaveData::WorldProgress()->ValidateWorldData();
     OnLoaded();
     TryUnlockHardMode();

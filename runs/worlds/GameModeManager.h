@@ -43,9 +43,7 @@ public:
     base::signals::Signal<>& HaveSeenHardModeChanged() { return _haveSeenHardModeChanged; }
     base::signals::Signal<GameWorld*>& WorldFinished() { return _worldFinished; }
     base::signals::Signal<IGameBundle*>& CurrentModeBundleChanged() override { return _currentModeBundleChanged; }
-    base::signals::Signal<WorldDifficultySetting>& GameModeDifficultyChanged() {
-        return _gameModeDifficultyChanged;
-    }
+    base::signals::Signal<WorldDifficultySetting>& GameModeDifficultyChanged() { return _gameModeDifficultyChanged; }
 
     static std::shared_ptr<GameWorldsDefinition> Definition() { return GameWorldsDefinition::Instance(); }
 

@@ -9,9 +9,9 @@
 #include "view/behaviours/AViewBehaviour.h"
 #include "view/states/AMultiStateBehaviour.h"
 
+#include "base/signals/Signal.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "base/signals/Signal.h"
 
 #include <string>
 #include <utility>

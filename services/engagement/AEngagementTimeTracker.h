@@ -6,9 +6,9 @@
 
 #include "services/records/IEngagementTimeTracker.h"
 
-#include "persistence/savedata/IEngagementTimeSO.h"
 #include "persistence/startup/ALoadableServiceManager.h"
 #include "persistence/storage/ASaveObjectDirty.h"
+#include "services/records/IEngagementTimeSO.h"
 
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"

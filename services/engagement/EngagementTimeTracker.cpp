@@ -6,12 +6,12 @@
 
 #include "persistence/savedata/AppDataSO.h"
 #include "persistence/savedata/SaveData.h"
-#include "persistence/savedata/TimeTrackerSO.h"
+#include "services/records/TimeTrackerSO.h"
 
 #include "core/services/Services.h"
 
-#include "engine/assets/DescribedTypeOf.h"
 #include "base/runtime/DateTime.h"
+#include "engine/assets/DescribedTypeOf.h"
 
 namespace quarnis {
 

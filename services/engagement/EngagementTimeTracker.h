@@ -5,8 +5,8 @@
 
 #include "services/engagement/AEngagementTimeTracker.h"
 
-#include "persistence/savedata/IEngagementTimeSO.h"
 #include "persistence/storage/ASaveObjectDirty.h"
+#include "services/records/IEngagementTimeSO.h"
 
 #include <cstdint>
 

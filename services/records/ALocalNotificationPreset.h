@@ -5,8 +5,8 @@
 
 #include "services/records/ScheduleSetup.h"
 
-#include "engine/assets/Asset.h"
 #include "base/runtime/EnumReflection.h"
+#include "engine/assets/Asset.h"
 
 #include <map>
 #include <optional>

@@ -46,7 +46,7 @@
 #include <system_error>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using platform::sdk::backend::BackendClient;
 
@@ -219,5 +219,5 @@ TEST_F(CloudMigrationTest, AnotherDevicesBackupReplacesThisDevicesSavesAndTheNex
     EXPECT_EQ(BackendClient::LoggedInAccount(), accountB);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

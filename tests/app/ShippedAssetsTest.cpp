@@ -13,7 +13,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using ShippedAssets = engine::test::EngineTest;
 
@@ -27,5 +27,5 @@ TEST_F(ShippedAssets, TheGamesRegistrySkinAndEnglishTermsLoadWithoutComplaint) {
     EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -17,7 +17,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using ShippedAudio = engine::test::EngineTest;
 
@@ -48,5 +48,5 @@ TEST_F(ShippedAudio, TheAudioTemplateGivesAVolumeServiceOnItsMixerAndEverySoundR
     EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 namespace fs = std::filesystem;
 
@@ -123,5 +123,5 @@ INSTANTIATE_TEST_SUITE_P(
                                  "windowDefinition", ""}),
     [](const ::testing::TestParamInfo<BrokenCopy>& info) { return info.param.name; });
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

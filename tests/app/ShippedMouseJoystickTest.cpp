@@ -29,7 +29,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // The desktop window's mouse.
 constexpr int kMouseFinger = 0;
@@ -99,5 +99,5 @@ TEST_F(ShippedMouseJoystick, APressAndDragOnTheJoystickWalksTheCharacterThatWayA
     EXPECT_NEAR(Character().x, released.x, 0.01f) << "the character walked on after the finger was lifted";
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

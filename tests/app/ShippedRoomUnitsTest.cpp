@@ -18,7 +18,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using ShippedRoomUnitsTest = ShippedRoomFixture;
 
@@ -67,5 +67,5 @@ TEST_F(ShippedRoomUnitsTest, EverySpawnerOfEveryRoomGetsAUnitOfTheSkin) {
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -23,7 +23,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using ShippedRoomsTest = ShippedRoomFixture;
 
@@ -108,5 +108,5 @@ TEST_F(ShippedRoomsTest, EachVariantIsBuiltWithItsSpawnersExitGraphAndTheSkinsFl
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -18,7 +18,7 @@
 #include "combat/records/Pools.h"
 #include "combat/units/APlayer.h"
 
-#include "core/pools/PoolUtils.h"
+#include "combat/attack/PoolUtils.h"
 
 #include "persistence/savedata/AppDataSO.h"
 #include "persistence/savedata/SaveData.h"
@@ -50,7 +50,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class ShippedRunStart : public StorageTest {
 protected:
@@ -160,9 +160,8 @@ TEST_F(ShippedRunStart, ThePlayerCharactersArrowsArePreloadedAndEndAtTheRoomsWal
     for (const float angle : {90.0f, 180.0f, 270.0f})
         bow->SpawnProjectile(from, engine::Quaternion::Euler(0.0f, 0.0f, angle), bow->Projectile());
     ASSERT_EQ(manager->ActiveProjectileCount(), 3u);
-    manager->ProjectileOnHit.AddListener(
-        base::signals::Signal<AProjectile*, engine::Collider2D*>::Callback::FromLambda(
-            [this](AProjectile*, engine::Collider2D* hit) { hitLayers.push_back(hit->GetSceneObject()->Layer()); }));
+    manager->ProjectileOnHit.AddListener(base::signals::Signal<AProjectile*, engine::Collider2D*>::Callback::FromLambda(
+        [this](AProjectile*, engine::Collider2D* hit) { hitLayers.push_back(hit->GetSceneObject()->Layer()); }));
     for (int frame = 0; frame < 180 && manager->AnyProjectilesActive(); ++frame) driver.Step();
     EXPECT_EQ(manager->ActiveProjectileCount(), 0u);
     ASSERT_EQ(hitLayers.size(), 3u) << "an arrow flew through a wall";
@@ -180,5 +179,5 @@ TEST_F(ShippedRunStart, ThePlayerCharactersArrowsArePreloadedAndEndAtTheRoomsWal
     EXPECT_FALSE(shipped.enemyBulletModifier.Mask().Contains(enemyLayer));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -46,7 +46,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 const std::string kAssets = std::string(QUARNIS_TEST_FIXTURES) + "/../../assets";
 
@@ -316,5 +316,5 @@ TEST_F(ShippedRunWindows, WindowsAreDrawnAboveTheScreensAndTheLoadingOverlayAbov
     EXPECT_GT(overlay, top);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -21,7 +21,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 namespace fs = std::filesystem;
 
@@ -149,5 +149,5 @@ INSTANTIATE_TEST_SUITE_P(
                                  "\"Abilities/Missing\"", "", "Skills/Ricochet", "abilities[0].abilityDefinition"}),
     [](const ::testing::TestParamInfo<BrokenCopy>& info) { return info.param.name; });
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -32,7 +32,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 namespace fs = std::filesystem;
 
@@ -333,5 +333,5 @@ INSTANTIATE_TEST_SUITE_P(FirstWorld, ShippedRooms,
                                                      {"Units/MeleeChaser", {3, 13, 0}},
                                                      {"Units/MeleeChaser", {9, 13, 0}}}}));
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -18,7 +18,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using WindowProviderTest = engine::test::EngineTest;
 
@@ -73,5 +73,5 @@ TEST_F(WindowProviderTest, TheShippedCatalogueNamesEachDefinitionAfterItsEntry) 
     EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -10,8 +10,8 @@
 #include "persistence/conditions/WorldCompletedCondition.h"
 
 #include "economy/records/ABaseCurrencyDefinition.h"
-#include "economy/records/CurrencyIntRewardInstance.h"
 #include "economy/rewards/CurrencyIntRewardDefinition.h"
+#include "economy/rewards/CurrencyIntRewardInstance.h"
 #include "economy/rewards/CurrencyRewardsExtensionMethods.h"
 #include "economy/rewards/MultiRewardDefinition.h"
 
@@ -29,7 +29,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 namespace fs = std::filesystem;
 
@@ -196,5 +196,5 @@ TEST_F(ShippedWorlds, TheLootDropsCoinsOrbsAndHealingAndSplitsGoldAndWeaponMater
     EXPECT_EQ(total, (std::map<std::string, int>{{"Gold", 300}, {"QN_WeaponMaterial", 6}}));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

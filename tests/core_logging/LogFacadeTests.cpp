@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "base/runtime/CultureInfo.h"
 #include "core/text/Debug.h"
 #include "core/text/DebugLite.h"
 #include "core/text/HT.h"
 #include "core/text/Log.h"
 #include "engine/core/Log.h"
-#include "base/runtime/CultureInfo.h"
 
 #if !defined(VERBOSE) || !defined(VERBOSE_EXTRA) || !defined(SHOW_WARNING_LOGS) || !defined(SHOW_ERROR_LOGS) ||        \
     !defined(SHOW_EXCEPTION_LOGS)
@@ -19,7 +19,7 @@
 #endif
 
 namespace quarnis {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::LogLevel;
 
@@ -151,5 +151,5 @@ TEST(LogFacades, ArgumentsAreEvaluatedOnceWhenSwitchedOn) {
     EXPECT_EQ(capture.Count("1"), 1u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis

@@ -1,10 +1,10 @@
+#include "economy/currencies/CurrencyDefinitionInt.h"
 #include "economy/records/CurrencyAmountInt.h"
-#include "economy/records/CurrencyDefinitionInt.h"
 #include "economy/records/CurrencyDefinitions.h"
-#include "economy/records/CurrencyIntRewardInstance.h"
 #include "economy/records/CurrencySkin.h"
 #include "economy/records/CurrencyUtils.h"
 #include "economy/records/MultiRewardInstance.h"
+#include "economy/rewards/CurrencyIntRewardInstance.h"
 #include "economy/rewards/CurrencyRewardsExtensionMethods.h"
 
 #include "persistence/globaldata/GlobalData.h"
@@ -19,7 +19,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // A reward that is not a currency.
 struct ItemReward : IRewardInstance {
@@ -149,5 +149,5 @@ TEST_F(CurrencyRecords, SimplifyAndAddSumsPositiveCurrenciesAndAppendsOtherRewar
     EXPECT_EQ(sum->Amount().CurrencyDefinition(), gold);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class MetaTypesTest : public engine::test::EngineTest {
 protected:
@@ -51,5 +51,5 @@ TEST_F(MetaTypesTest, TheInterstitialRulesLoadFromData) {
     EXPECT_EQ(rules->InitialRunCountCooldown(), 3);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -18,7 +18,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Storage = JsonFileStorage<CounterSave>;
 
@@ -146,5 +146,5 @@ TEST_F(ContainerFormat, AFileThatPadsUnderAWrongKeyIsBackedUpAndNeverCountedDecr
     EXPECT_EQ(ReadBytes("appdata.bkp"), file);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

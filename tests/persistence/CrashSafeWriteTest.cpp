@@ -13,7 +13,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Storage = JsonFileStorage<CounterSave>;
 
@@ -97,5 +97,5 @@ std::string StepName(const ::testing::TestParamInfo<AtomicWriteStep>& info) {
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, CrashSafeWrite, ::testing::ValuesIn(kSteps), StepName);
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

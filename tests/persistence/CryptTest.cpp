@@ -11,7 +11,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 struct Interleaving {
     const char* s1;
@@ -105,5 +105,5 @@ TEST(Crypt, OnlyTheKeySizeOfOneBlockIsAccepted) {
     EXPECT_THROW(Crypt<Aes>("p", DataStorageUtils::Salt, 0, 2), std::invalid_argument);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Storage = JsonFileStorage<CounterSave>;
 using DataStorage = StorageTest;
@@ -160,5 +160,5 @@ TEST_F(DataStorage, AnUnreadableFileIsAnErrorNamingIt) {
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

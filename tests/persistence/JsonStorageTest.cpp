@@ -9,9 +9,9 @@
 #include "tests/persistence/SaveShapes.h"
 #include "tests/persistence/StorageTest.h"
 
+#include "base/runtime/TypeCatalogue.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "base/runtime/TypeCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@
 #include <thread>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Counter = JsonFileStorage<CounterSave>;
 using Shapes = JsonFileStorage<ShapesSave>;
@@ -334,5 +334,5 @@ TEST_F(JsonStorage, TheMissingMemberWarningModeGivesNothingForAnUnknownMember) {
               base::json::MissingMemberHandling::Ignore);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

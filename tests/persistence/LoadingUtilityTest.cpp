@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Storage = JsonFileStorage<CounterSave>;
 using LoadingUtilityTest = StorageTest;
@@ -83,5 +83,5 @@ TEST_F(LoadingUtilityTest, ActionsWaitWhileAnOperationRunsAndARefusedLoadMovesTh
     EXPECT_EQ(LoadingUtility::NumProcessesRunning(), 0);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -15,12 +15,12 @@
 #include "core/data/UDateTime.h"
 #include "core/data/UTimeSpan.h"
 
-#include "engine/assets/Asset.h"
-#include "engine/math/Color.h"
-#include "engine/math/Vector3.h"
 #include "base/json/JsonTypeRegistration.h"
 #include "base/runtime/DateTime.h"
 #include "base/runtime/TimeSpan.h"
+#include "engine/assets/Asset.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 
 #include <cstdint>
 #include <functional>

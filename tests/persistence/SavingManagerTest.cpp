@@ -7,9 +7,9 @@
 #include "core/services/AGame.h"
 #include "core/services/DefaultGame.h"
 
+#include "base/signals/Signal.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "base/signals/Signal.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Storage = JsonFileStorageDirty<CounterSave>;
 
@@ -308,5 +308,5 @@ INSTANTIATE_TEST_SUITE_P(Orders, BootOrder, ::testing::Bool(), [](const ::testin
     return std::string(info.param ? "StoragesDroppedFirst" : "ManagerForgottenFirst");
 });
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -11,7 +11,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Application;
 using engine::RuntimePlatform;
@@ -84,5 +84,5 @@ TEST_F(StandardPathsTest, AppendDirectoryLeavesThePathForAnEmptyName) {
     EXPECT_EQ(StandardPaths::AppendDirectory("/base", "a/b"), "/base/a_b");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

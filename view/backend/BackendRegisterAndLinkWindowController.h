@@ -11,10 +11,10 @@
 #include "view/game/WindowControllerExtended.h"
 #include "view/states/ToggleSceneObject.h"
 
+#include "base/signals/Signal.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
-#include "base/signals/Signal.h"
 
 #include <string>
 

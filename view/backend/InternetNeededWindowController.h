@@ -5,11 +5,11 @@
 
 #include "view/game/WindowControllerExtended.h"
 
+#include "base/signals/Signal.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "base/signals/Signal.h"
 
 namespace quarnis {
 

@@ -11,8 +11,8 @@
 #include "view/behaviours/ShowState.h"
 #include "view/behaviours/ViewBehaviourParentType.h"
 
-#include "engine/assets/InvalidCastException.h"
 #include "base/runtime/CallbackList.h"
+#include "engine/assets/InvalidCastException.h"
 
 #include <string_view>
 

@@ -6,9 +6,9 @@
 #include "view/behaviours/GameEventAction.h"
 #include "view/behaviours/ObjectValue.h"
 
+#include "base/runtime/CallbackList.h"
 #include "engine/core/Ref.h"
 #include "engine/core/ScriptBehaviour.h"
-#include "base/runtime/CallbackList.h"
 
 #include <memory>
 #include <string_view>

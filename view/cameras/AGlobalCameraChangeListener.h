@@ -3,8 +3,8 @@
 // initialised with the global camera; when destroyed it stops listening. Without the service it does
 // nothing.
 
-#include "engine/core/ScriptBehaviour.h"
 #include "base/runtime/Delegate.h"
+#include "engine/core/ScriptBehaviour.h"
 
 namespace engine {
 class Camera;

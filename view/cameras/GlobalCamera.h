@@ -5,9 +5,9 @@
 
 #include "core/services/AServiceManager.h"
 
+#include "base/runtime/CallbackList.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
-#include "base/runtime/CallbackList.h"
 
 namespace quarnis {
 

@@ -3,10 +3,10 @@
 // every override change. It listens from when it is created, or from when it starts when the service
 // did not exist yet, with one subscription, until it is destroyed.
 
+#include "base/runtime/Delegate.h"
 #include "engine/core/Ref.h"
 #include "engine/core/ScriptBehaviour.h"
 #include "engine/ui/Canvas.h"
-#include "base/runtime/Delegate.h"
 
 namespace quarnis {
 

@@ -4,7 +4,7 @@
 
 #include "view/screens/BaseScreenController.h"
 
-#include "economy/records/ACurrencyOverlay.h"
+#include "view/hub/ACurrencyOverlay.h"
 
 namespace quarnis {
 

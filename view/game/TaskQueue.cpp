@@ -2,9 +2,9 @@
 
 #include "core/services/AGame.h"
 
+#include "base/runtime/Delegate.h"
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/Log.h"
-#include "base/runtime/Delegate.h"
 
 #include <algorithm>
 #include <exception>

@@ -6,8 +6,8 @@
 
 #include "view/game/AQueueableTask.h"
 
-#include "engine/assets/Asset.h"
 #include "base/signals/Signal.h"
+#include "engine/assets/Asset.h"
 
 #include <cstddef>
 #include <memory>

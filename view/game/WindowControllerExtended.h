@@ -4,7 +4,7 @@
 
 #include "view/windows/BaseWindowController.h"
 
-#include "economy/records/ACurrencyOverlay.h"
+#include "view/hub/ACurrencyOverlay.h"
 
 #include <string>
 

@@ -69,34 +69,34 @@ void WindowExtensions::ClearMainUI() {
     }
 }
 
-DynamicCurrencyOverlay* WindowExtensions::DynamicOverlay() const {
+ICurrencyFlyIns* WindowExtensions::FlyIns() const {
     ACurrencyOverlay* overlay = currencyOverlay.Get();
     if (overlay == nullptr) return nullptr;
-    auto* dynamicOverlay = dynamic_cast<DynamicCurrencyOverlay*>(overlay);
-    if (dynamicOverlay == nullptr)
+    ICurrencyFlyIns* flyIns = overlay->FlyIns();
+    if (flyIns == nullptr)
         throw engine::InvalidCastException("The UI hub's currency overlay is not a DynamicCurrencyOverlay.");
-    return dynamicOverlay;
+    return flyIns;
 }
 
 bool WindowExtensions::IsCurrencyAnimating() const {
-    const DynamicCurrencyOverlay* overlay = DynamicOverlay();
-    return overlay != nullptr && overlay->IsAnimatingAddedChunks();
+    const ICurrencyFlyIns* flyIns = FlyIns();
+    return flyIns != nullptr && flyIns->IsAnimatingAddedChunks();
 }
 
 engine::Routine WindowExtensions::ServiceLoadingRoutine() {
     // The fly-ins need the dynamic overlay: any other kind is refused here, outside the steps' routine,
     // so that the loading ends with the error and the hub never registers.
-    (void)DynamicOverlay();
+    (void)FlyIns();
     return LoadingSteps();
 }
 
 engine::Routine WindowExtensions::LoadingSteps() {
     AGame::WhenService<ScreenManager>()->Then(
         AGame::ServiceCallback<ScreenManager>::Bind(this, &WindowExtensions::ListenToScreens));
-    if (DynamicCurrencyOverlay* overlay = DynamicOverlay()) {
-        overlay->OnChunksAnimationStateEvent.AddListener(
+    if (ICurrencyFlyIns* flyIns = FlyIns()) {
+        flyIns->ChunksAnimationStateChanged().AddListener(
             base::signals::Signal<>::Callback::Bind(this, &WindowExtensions::OnChunksAnimationState));
-        _listenedOverlay = overlay;
+        _listenedOverlay = currencyOverlay.Get();
     }
     TryUnlockViews();
     co_await engine::NextFrame{};
@@ -108,8 +108,9 @@ engine::Routine WindowExtensions::LoadingSteps() {
 void WindowExtensions::OnDestroy() {
     ALoadableServiceManager<WindowExtensions>::OnDestroy();
     StopListeningToScreens();
-    if (DynamicCurrencyOverlay* overlay = _listenedOverlay.Get())
-        overlay->OnChunksAnimationStateEvent.RemoveListener(
+    ICurrencyFlyIns* flyIns = _listenedOverlay != nullptr ? _listenedOverlay->FlyIns() : nullptr;
+    if (flyIns != nullptr)
+        flyIns->ChunksAnimationStateChanged().RemoveListener(
             base::signals::Signal<>::Callback::Bind(this, &WindowExtensions::OnChunksAnimationState));
 }
 
@@ -126,8 +127,8 @@ void WindowExtensions::PlayShine(bool play) {
 }
 
 void WindowExtensions::OnChunksAnimationState() {
-    const DynamicCurrencyOverlay* overlay = _listenedOverlay.Get();
-    PlayShine(overlay != nullptr && overlay->IsAnimatingAddedChunks());
+    const ICurrencyFlyIns* flyIns = _listenedOverlay != nullptr ? _listenedOverlay->FlyIns() : nullptr;
+    PlayShine(flyIns != nullptr && flyIns->IsAnimatingAddedChunks());
 }
 
 void WindowExtensions::PerformRewardFlyIn(const CurrencyDisplays& currencyDisplays, const ItemDisplays& itemDisplays,
@@ -147,13 +148,12 @@ void WindowExtensions::PerformCurrencyFlyIn(const CurrencyDisplays& currencyDisp
 }
 
 void WindowExtensions::TestItemFlyin() {
-    DynamicCurrencyOverlay* overlay = DynamicOverlay();
+    ICurrencyFlyIns* flyIns = FlyIns();
     const engine::ParticleSystem* shine = claimCurrencyShine.Get();
     const ABaseViewBehaviour* bar = navigation.Get();
-    MultiCurrencyChunksManager* chunks = overlay != nullptr ? overlay->ChunksManager() : nullptr;
-    if (chunks == nullptr || shine == nullptr || bar == nullptr) return;
-    chunks->AnimateCurrency(1, bar->GetTransform(), testEquipCurrency.CurrencyDefinition(),
-                            shine->GetTransform()->Position(), 0.0f);
+    if (flyIns == nullptr || !flyIns->CanFly() || shine == nullptr || bar == nullptr) return;
+    flyIns->FlyCurrency(1, bar->GetTransform(), testEquipCurrency.CurrencyDefinition(),
+                        shine->GetTransform()->Position(), 0.0f);
 }
 
 // The navigation bar's Equip button, or none.
@@ -170,25 +170,24 @@ engine::Routine WindowExtensions::ItemFlyIns(ItemDisplays itemDisplays, bool inG
     // Followed by reference: the button may go while the items fly.
     const engine::Ref<engine::Transform> target(ItemFlyInTarget());
     for (const std::shared_ptr<IItemFlyInDisplay>& display : itemDisplays) {
-        DynamicCurrencyOverlay* overlay = DynamicOverlay();
-        if (overlay == nullptr) continue;
+        ICurrencyFlyIns* flyIns = FlyIns();
+        if (flyIns == nullptr) continue;
         const engine::ParticleSystem* shine = claimCurrencyShine.Get();
-        MultiCurrencyChunksManager* chunks = overlay->ChunksManager();
         // Without a button to land on (or a chunk manager to fly it) the item does not fly.
-        if (!inGameReward && display && shine != nullptr && chunks != nullptr && target != nullptr) {
+        if (!inGameReward && display && shine != nullptr && flyIns->CanFly() && target != nullptr) {
             AddAnimationPromise(
-                chunks->AnimateItems(target.Get(), display->ItemIcon(), shine->GetTransform()->Position(), 0.0f));
+                flyIns->FlyItems(target.Get(), display->ItemIcon(), shine->GetTransform()->Position(), 0.0f));
         }
         const engine::Seconds gap{0.1f};
         co_await gap;
     }
 }
 
-void WindowExtensions::AddAnimationPromise(const std::shared_ptr<MultiCurrencyChunksManager::ItemsPromise>& promise) {
+void WindowExtensions::AddAnimationPromise(const std::shared_ptr<ICurrencyFlyIns::ItemsPromise>& promise) {
     if (!promise) return;
     ++_currentAddedAnimations;
     PlayShine(true);
-    promise->Then(MultiCurrencyChunksManager::ItemsPromise::Callback::FromLambda(
+    promise->Then(ICurrencyFlyIns::ItemsPromise::Callback::FromLambda(
         base::runtime::DelegateIdentity(this, promise.get()), [this] { OnAddedAnimationSettled(); }));
 }
 

@@ -6,7 +6,9 @@
 // effect, holds the play view's popup queue and view identifier, the room-loading overlay and the shop
 // view registered for tab scrolling, and offers the game's UI signals.
 
+#include "view/hub/ACurrencyOverlay.h"
 #include "view/hub/ALevelLoadingOverlay.h"
+#include "view/hub/ICurrencyFlyIns.h"
 #include "view/hub/IItemFlyInDisplay.h"
 #include "view/hub/INavigationBar.h"
 #include "view/hub/IShopTabScroller.h"
@@ -20,20 +22,19 @@
 #include "view/windows/WindowDetail.h"
 
 #include "economy/records/ABaseCurrencyDefinition.h"
-#include "economy/records/ACurrencyOverlay.h"
 #include "economy/records/CurrencyAmountInt.h"
-#include "economy/records/DynamicCurrencyOverlay.h"
 #include "economy/records/IUpdateCurrencyDisplayValue.h"
+#include "view/hub/ACurrencyOverlay.h"
 
 #include "persistence/startup/ALoadableServiceManager.h"
 
+#include "base/signals/Promise.h"
+#include "base/signals/Signal.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/routines/Routine.h"
-#include "base/signals/Promise.h"
-#include "base/signals/Signal.h"
 
 #include <memory>
 #include <string>
@@ -156,16 +157,16 @@ private:
     engine::Routine LoadingSteps();
 
     void OnShopWindowClosed(const WindowDetail::ReturnDataPtr& returnData);
-    DynamicCurrencyOverlay* DynamicOverlay() const;
+    ICurrencyFlyIns* FlyIns() const;
 
     // Fly-ins and the claim shine.
     engine::Routine ItemFlyIns(ItemDisplays itemDisplays, bool inGameReward);
     engine::Transform* ItemFlyInTarget() const;
     void OnChunksAnimationState();
-    void AddAnimationPromise(const std::shared_ptr<MultiCurrencyChunksManager::ItemsPromise>& promise);
+    void AddAnimationPromise(const std::shared_ptr<ICurrencyFlyIns::ItemsPromise>& promise);
     void OnAddedAnimationSettled();
     void PlayShine(bool play);
-    engine::Ref<DynamicCurrencyOverlay> _listenedOverlay;
+    engine::Ref<ACurrencyOverlay> _listenedOverlay;
     int _currentAddedAnimations = 0;
 
     engine::Ref<engine::Component> _shopView;

@@ -11,9 +11,9 @@
 
 #include "core/services/Services.h"
 
+#include "base/runtime/Delegate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "base/runtime/Delegate.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"

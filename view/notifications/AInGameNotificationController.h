@@ -6,9 +6,9 @@
 #include "view/sequencer/ISequenceAction.h"
 #include "view/sequencer/TweenSequenceAction.h"
 
-#include "engine/core/ScriptBehaviour.h"
 #include "base/runtime/Delegate.h"
 #include "base/signals/Signal.h"
+#include "engine/core/ScriptBehaviour.h"
 
 #include <memory>
 #include <string>

@@ -3,7 +3,7 @@
 #include "view/notifications/AInGameNotificationController.h"
 #include "view/notifications/InGameInfoNotification.h"
 #include "view/notifications/InGameNotification.h"
-#include "view/notifications/IngameNotificationStacker.h"
+#include "view/notifications/InGameNotificationStacker.h"
 #include "view/notifications/LocalizedInGameInfoNotification.h"
 #include "view/notifications/LocalizedInGameNotification.h"
 #include "view/notifications/UniversalInGameInfoNotification.h"
@@ -115,7 +115,7 @@ void InGameNotificationManager::OnItemComplete(AInGameNotificationController& co
 
 void InGameNotificationManager::RunStacker() {
     if (!_stacker) {
-        _stacker = std::make_shared<IngameNotificationStacker>(*this);
+        _stacker = std::make_shared<InGameNotificationStacker>(*this, *this);
     } else if (!_stacker->IsActive() || _stacker->IsCompleted()) {
         _stacker->Reset(0.0f, false, false);
     }
@@ -156,6 +156,10 @@ void InGameNotificationManager::OnCustomLocalizedNotification(CustomLocalizedNot
 
 void InGameNotificationManager::OnCustomUniversalNotification(CustomUniversalNotificationEvent& evt) {
     Enqueue(std::make_shared<UniversalInGameInfoNotification>(evt.Translation, evt.Icon));
+}
+
+const engine::Component* InGameNotificationManager::StackedItem(std::size_t index) const {
+    return _activeNotifications[index].Get();
 }
 
 } // namespace quarnis

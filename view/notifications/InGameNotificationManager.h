@@ -10,6 +10,7 @@
 #include "view/notifications/CustomNotificationEvent.h"
 #include "view/notifications/CustomUniversalNotificationEvent.h"
 #include "view/notifications/IInGameNotificationManager.h"
+#include "view/notifications/INotificationColumn.h"
 
 #include "view/behaviours/BaseParentViewBehaviour.h"
 
@@ -32,10 +33,12 @@ namespace quarnis {
 
 class AInGameNotificationController;
 class IEventAggregator;
-class IngameNotificationStacker;
+class InGameNotificationStacker;
 class ISequencer;
 
-class InGameNotificationManager : public BaseParentViewBehaviour, public IInGameNotificationManager {
+class InGameNotificationManager : public BaseParentViewBehaviour,
+                                  public IInGameNotificationManager,
+                                  public INotificationColumn {
 public:
     using ItemList = std::vector<engine::Ref<AInGameNotificationController>>;
 
@@ -65,6 +68,11 @@ public:
 
     // On screen, top first.
     const ItemList& ActiveNotifications() const { return _activeNotifications; }
+
+    float StackSpeed() const override { return Speed; }
+    float StackSpacing() const override { return Spacing; }
+    std::size_t StackedCount() const override { return _activeNotifications.size(); }
+    const engine::Component* StackedItem(std::size_t index) const override;
     std::size_t WaitingCount() const { return _waitingList.size(); }
     std::size_t InactiveCount() const { return _inactiveNotifications ? _inactiveNotifications->size() : 0; }
 
@@ -112,7 +120,7 @@ private:
     ItemList _activeNotifications;
     std::unique_ptr<ItemList> _inactiveNotifications; // a stack: the last parked is reused first
     std::deque<std::shared_ptr<AInGameNotification>> _waitingList;
-    std::shared_ptr<IngameNotificationStacker> _stacker;
+    std::shared_ptr<InGameNotificationStacker> _stacker;
     ISequencer* _sequencer = nullptr;
 };
 

@@ -19,8 +19,8 @@ void DeltaProgressBarColorController::Awake() {
         return;
     }
     _progressBarController = bar;
-    bar->OnChangeEvent.Add(base::runtime::Delegate<void(AProgressBarController&)>::Bind(
-        this, &DeltaProgressBarColorController::OnChange));
+    bar->OnChangeEvent.Add(
+        base::runtime::Delegate<void(AProgressBarController&)>::Bind(this, &DeltaProgressBarColorController::OnChange));
     OnChange(*bar);
 }
 

@@ -6,8 +6,8 @@
 #include "view/screens/ScreenDetail.h"
 #include "view/screens/ScreenParams.h"
 
-#include "engine/routines/Routine.h"
 #include "base/signals/Promise.h"
+#include "engine/routines/Routine.h"
 
 #include <functional>
 #include <memory>

@@ -4,10 +4,10 @@
 
 #include "core/services/AGame.h"
 
+#include "base/runtime/Delegate.h"
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "base/runtime/Delegate.h"
 
 namespace quarnis {
 

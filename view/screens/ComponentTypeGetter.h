@@ -4,9 +4,9 @@
 
 #include "core/extensions/SceneExtensionMethods.h"
 
-#include "engine/scenes/Scene.h"
 #include "base/runtime/CallbackList.h"
 #include "base/runtime/Delegate.h"
+#include "engine/scenes/Scene.h"
 
 namespace quarnis {
 

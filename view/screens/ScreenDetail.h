@@ -9,14 +9,14 @@
 
 #include "view/screens/ScreenPreloadType.h"
 
+#include "base/signals/Promise.h"
+#include "base/signals/Signal.h"
 #include "engine/assets/AsyncOperation.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneOperation.h"
-#include "base/signals/Promise.h"
-#include "base/signals/Signal.h"
 
 #include <functional>
 #include <memory>

@@ -12,12 +12,12 @@
 
 #include "core/services/AGame.h"
 
+#include "base/runtime/Delegate.h"
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
-#include "base/runtime/Delegate.h"
 
 #include <exception>
 
@@ -332,9 +332,7 @@ base::signals::Signal<>& ScreenManager::OnScreenWillChangeSignal() { return Lazy
 base::signals::Signal<const ScreenChangingData&>& ScreenManager::OnScreenStartChangingSignal() {
     return Lazy(_onScreenStartChangingSignal);
 }
-base::signals::Signal<ScreenDetail*>& ScreenManager::OnNewScreenShownSignal() {
-    return Lazy(_onNewScreenShownSignal);
-}
+base::signals::Signal<ScreenDetail*>& ScreenManager::OnNewScreenShownSignal() { return Lazy(_onNewScreenShownSignal); }
 base::signals::Signal<ScreenDetail*>& ScreenManager::OnOldScreenHiddenSignal() {
     return Lazy(_onOldScreenHiddenSignal);
 }

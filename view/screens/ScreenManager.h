@@ -21,10 +21,10 @@
 
 #include "persistence/startup/ALoadableServiceManager.h"
 
+#include "base/signals/Signal.h"
 #include "engine/assets/AsyncOperation.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
-#include "base/signals/Signal.h"
 
 #include <functional>
 #include <memory>

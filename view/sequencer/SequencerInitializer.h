@@ -2,7 +2,7 @@
 // A start-up step that registers the global sequencer (when none is yet) and then removes its own
 // scene object.
 
-#include "persistence/startup/IHasLoadingRoutine.h"
+#include "persistence/loading/IHasLoadingRoutine.h"
 
 #include "engine/core/ScriptBehaviour.h"
 

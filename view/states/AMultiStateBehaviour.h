@@ -2,8 +2,8 @@
 // Base of the components that switch between named states. The designer-set state is applied when the
 // component is created; CurrentState is the last id asked for, also when it matched nothing.
 
-#include "engine/core/ScriptBehaviour.h"
 #include "base/runtime/EnumReflection.h"
+#include "engine/core/ScriptBehaviour.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 // (no component look-up), AStateValuePresetOf<T, U> with the stored value of type U. One name serves
 // both forms, the value type defaulting to none.
 
-#include "engine/core/Object.h"
 #include "base/runtime/TypeCatalogue.h"
+#include "engine/core/Object.h"
 #include "view/states/AStateValuePreset.h"
 
 #include <typeindex>

@@ -1,10 +1,10 @@
 #pragma once
 // One designer-chosen action on a scene object, a toggle or an animator.
 
+#include "base/runtime/EnumReflection.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Animator.h"
-#include "base/runtime/EnumReflection.h"
 #include "view/states/AToggleableBehaviour.h"
 
 #include <string>

@@ -17,10 +17,10 @@
 #include "core/services/AGame.h"
 #include "core/services/IGlobalEventAggregator.h"
 
-#include "engine/core/Object.h"
-#include "engine/routines/Waits.h"
 #include "base/runtime/Delegate.h"
 #include "base/signals/Signal.h"
+#include "engine/core/Object.h"
+#include "engine/routines/Waits.h"
 
 #include <memory>
 #include <stdexcept>

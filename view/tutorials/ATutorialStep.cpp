@@ -2,8 +2,8 @@
 
 #include "view/tutorials/ATutorialStepList.h"
 
-#include "engine/assets/DescribedTypeOf.h"
 #include "base/runtime/NumberFormat.h"
+#include "engine/assets/DescribedTypeOf.h"
 
 #include <algorithm>
 #include <cctype>
@@ -38,8 +38,7 @@ std::optional<std::string> ATutorialStep::GetTaskSummary() const {
     case TutorialStepType::ClickButton: return "Click on " + NameOf(ClickTarget);
     case TutorialStepType::Drag: return "Drag from " + NameOf(DragFrom) + " to " + NameOf(DragTo);
     case TutorialStepType::WaitUntil: return WaitUntil ? WaitUntil->ToString() : std::string("Wait until NULL");
-    case TutorialStepType::WaitForSeconds:
-        return base::runtime::FormatComposite("Wait for {0:0.00}s", SecondsToWait);
+    case TutorialStepType::WaitForSeconds: return base::runtime::FormatComposite("Wait for {0:0.00}s", SecondsToWait);
     default: return std::nullopt;
     }
 }

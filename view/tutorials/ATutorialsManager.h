@@ -7,9 +7,9 @@
 
 #include "core/services/AServiceManager.h"
 
+#include "base/signals/Signal.h"
 #include "engine/core/Ref.h"
 #include "engine/templates/Template.h"
-#include "base/signals/Signal.h"
 
 #include <memory>
 

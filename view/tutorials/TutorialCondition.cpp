@@ -5,9 +5,9 @@
 #include "persistence/remote/RemoteConfigFetcher.h"
 #include "persistence/remote/RemoteDataValue.h"
 
-#include "engine/assets/DescribedTypeOf.h"
 #include "base/runtime/TypeCatalogue.h"
 #include "base/runtime/TypeInfo.h"
+#include "engine/assets/DescribedTypeOf.h"
 
 #include <stdexcept>
 #include <string>
@@ -50,8 +50,7 @@ BoolActivationRule TutorialCondition::GetPassingBool() const {
     if (onePasses && !zeroPasses) return BoolActivationRule::IsTrue;
     std::string source = "NULL";
     if (SourceVal) {
-        const base::runtime::TypeInfo* type =
-            base::runtime::TypeCatalogue::Find(std::type_index(typeid(*SourceVal)));
+        const base::runtime::TypeInfo* type = base::runtime::TypeCatalogue::Find(std::type_index(typeid(*SourceVal)));
         source = type ? type->Name() : "AIntReference";
     }
     throw std::invalid_argument("condition " + source + " always passes, will be skipped");

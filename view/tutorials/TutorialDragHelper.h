@@ -3,12 +3,12 @@
 // subject, and the drop counts only over the step's target. The subject sees a drop on the target, or
 // a drop back where the drag began.
 
+#include "base/signals/Signal.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/ScriptBehaviour.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
-#include "base/signals/Signal.h"
 
 namespace quarnis {
 

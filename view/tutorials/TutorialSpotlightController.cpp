@@ -6,10 +6,10 @@
 #include "persistence/remote/RemoteConfigFetcher.h"
 #include "persistence/remote/RemoteDataValue.h"
 
+#include "base/runtime/Delegate.h"
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Shader.h"
-#include "base/runtime/Delegate.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/RectTransformTweens.h"
 #include "platform/tween/Tweens.h"

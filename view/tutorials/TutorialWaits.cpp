@@ -5,10 +5,10 @@
 
 #include "core/services/Services.h"
 
-#include "engine/assets/DescribedTypeOf.h"
 #include "base/runtime/EnumReflection.h"
 #include "base/runtime/TypeCatalogue.h"
 #include "base/runtime/TypeInfo.h"
+#include "engine/assets/DescribedTypeOf.h"
 
 #include <typeindex>
 

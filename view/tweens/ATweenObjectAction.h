@@ -4,8 +4,8 @@
 // ATweenObjectActionOf<T> (T the engine type animated) tests the target's kind and applies the
 // settings; each action only says how its tween is made.
 
-#include "engine/render/AnimationCurve.h"
 #include "base/runtime/TypeInfo.h"
+#include "engine/render/AnimationCurve.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 #include "view/tweens/EaseType.h"

@@ -5,8 +5,8 @@
 // empty tween when the action cannot build one (a target transform it needs is not set): then
 // TryGetTween fails too. A tween whose settings are refused is killed before the error goes on.
 
-#include "engine/core/Object.h"
 #include "base/runtime/TypeCatalogue.h"
+#include "engine/core/Object.h"
 #include "view/tweens/ATweenObjectAction.h"
 
 #include <typeindex>
@@ -22,9 +22,7 @@ public:
         (static_cast<FieldSets&>(*this).Fields(v), ...);
     }
 
-    const base::runtime::TypeInfo* TargetType() const override {
-        return base::runtime::TypeCatalogue::Find<T>();
-    }
+    const base::runtime::TypeInfo* TargetType() const override { return base::runtime::TypeCatalogue::Find<T>(); }
 
     bool TryGetTween(engine::Object* target, platform::tween::Tween& tween) const override {
         T* typed = dynamic_cast<T*>(target);

@@ -3,8 +3,8 @@
 // time. It serves both kinds of list; in a preset it ignores the target. The sequence calls a copy of
 // the event taken when it is built, so it never reaches back into a list that has gone.
 
-#include "engine/ui/PersistentEvent.h"
 #include "base/runtime/EnumReflection.h"
+#include "engine/ui/PersistentEvent.h"
 #include "view/tweens/IContextTweenSequenceSegment.h"
 #include "view/tweens/ITweenSequenceSegment.h"
 

@@ -5,8 +5,8 @@
 // refers to it, answers from the library's view of it, and is its target, so the library ends it when
 // the controller goes.
 
-#include "engine/core/ScriptBehaviour.h"
 #include "base/runtime/EnumReflection.h"
+#include "engine/core/ScriptBehaviour.h"
 #include "platform/tween/LoopType.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/UpdateKind.h"

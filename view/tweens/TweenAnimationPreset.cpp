@@ -1,7 +1,7 @@
 #include "view/tweens/TweenAnimationPreset.h"
 
-#include "engine/assets/DescribedTypeOf.h"
 #include "base/runtime/TypeCatalogue.h"
+#include "engine/assets/DescribedTypeOf.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tweens.h"
 

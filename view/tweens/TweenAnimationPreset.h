@@ -3,9 +3,9 @@
 // each segment adds itself for that target. The target type only says what the preset is meant for;
 // building does not check it.
 
+#include "base/runtime/TypeInfo.h"
 #include "core/data/UType.h"
 #include "engine/assets/Asset.h"
-#include "base/runtime/TypeInfo.h"
 #include "platform/tween/Tween.h"
 #include "view/tweens/IContextTweenSequenceSegment.h"
 

@@ -3,9 +3,9 @@
 
 #include "view/behaviours/AViewBehaviour.h"
 
+#include "base/runtime/CallbackList.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "base/runtime/CallbackList.h"
 
 #include <utility>
 

@@ -2,8 +2,8 @@
 // An asset through which a view publishes its visibility: whether it is visible, whether it has not
 // been hidden yet since the asset was created or loaded, and a signal on each show and hide.
 
-#include "engine/assets/Asset.h"
 #include "base/signals/Signal.h"
+#include "engine/assets/Asset.h"
 
 namespace quarnis {
 

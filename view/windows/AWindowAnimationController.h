@@ -4,9 +4,9 @@
 // given to the start, when there is one). FinishAnimation must end a running animation through the
 // same reports, since an immediate close of a window that is already closing relies on it.
 
-#include "engine/core/ScriptBehaviour.h"
 #include "base/runtime/Delegate.h"
 #include "base/signals/Signal.h"
+#include "engine/core/ScriptBehaviour.h"
 
 namespace quarnis {
 

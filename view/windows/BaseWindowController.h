@@ -18,8 +18,8 @@
 #include "view/behaviours/IRootParentBehaviour.h"
 #include "view/behaviours/ObjectValue.h"
 
-#include "engine/core/Ref.h"
 #include "base/signals/Signal.h"
+#include "engine/core/Ref.h"
 
 #include <memory>
 #include <optional>

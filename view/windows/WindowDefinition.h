@@ -2,8 +2,8 @@
 // A window of the game's catalogue: its id, the resource path of its template, and how its instances
 // are loaded and kept between openings.
 
-#include "engine/assets/Asset.h"
 #include "base/runtime/EnumReflection.h"
+#include "engine/assets/Asset.h"
 
 #include <string>
 

@@ -7,12 +7,12 @@
 
 #include "view/behaviours/ObjectValue.h"
 
-#include "engine/core/Ref.h"
-#include "engine/core/SceneObject.h"
-#include "engine/ui/RectTransform.h"
 #include "base/runtime/CallbackList.h"
 #include "base/runtime/Delegate.h"
 #include "base/signals/Signal.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 
 #include <memory>
 

@@ -93,8 +93,8 @@ engine::Routine WindowManager::ServiceLoadingRoutine() {
         PreloadWindows();
         co_return;
     }
-    engine::Routine preloading = PreloadWindowsAsync(
-        {}, base::runtime::Delegate<void(float)>::Bind(this, &WindowManager::SetLoadingProgress));
+    engine::Routine preloading =
+        PreloadWindowsAsync({}, base::runtime::Delegate<void(float)>::Bind(this, &WindowManager::SetLoadingProgress));
     co_await std::move(preloading);
 }
 

@@ -19,13 +19,13 @@
 
 #include "view/behaviours/ObjectValue.h"
 
+#include "base/runtime/Delegate.h"
+#include "base/signals/Signal.h"
 #include "engine/core/Ref.h"
 #include "engine/math/LayerMask.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/routines/Routine.h"
-#include "base/runtime/Delegate.h"
-#include "base/signals/Signal.h"
 
 #include <exception>
 #include <memory>

@@ -32,8 +32,7 @@ protected:
 private:
     void OnServiceRegistered(IGameModeSkinService* manager);
     base::signals::Signal<IGameBundle*>::Callback Listener() {
-        return base::signals::Signal<IGameBundle*>::Callback::Bind(this,
-                                                                       &AGameWorldElementSwitcher::OnGameModeChanged);
+        return base::signals::Signal<IGameBundle*>::Callback::Bind(this, &AGameWorldElementSwitcher::OnGameModeChanged);
     }
 };
 

@@ -5,10 +5,10 @@
 
 #include "view/hub/IPlayableAnimation.h"
 
+#include "base/signals/Signal.h"
 #include "engine/core/Ref.h"
 #include "engine/core/ScriptBehaviour.h"
 #include "engine/core/Transform.h"
-#include "base/signals/Signal.h"
 
 namespace quarnis::Lumetra::Framework::Animation::TransformAnimator {
 

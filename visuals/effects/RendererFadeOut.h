@@ -4,10 +4,10 @@
 
 #include "combat/units/IRendererFadeOut.h"
 
+#include "base/signals/Signal.h"
 #include "engine/core/Ref.h"
 #include "engine/core/ScriptBehaviour.h"
 #include "engine/render/SpriteRenderer.h"
-#include "base/signals/Signal.h"
 #include "platform/tween/Tween.h"
 
 #include <vector>

@@ -21,11 +21,11 @@
 #include "view/windows/WindowDetail.h"
 #include "view/windows/WindowManager.h"
 
+#include "economy/currencies/ICurrencyManager.h"
 #include "economy/currencies/Wallet.h"
 #include "economy/records/ABaseCurrencyDefinition.h"
 #include "economy/records/ACurrencyPocket.h"
 #include "economy/records/ICurrencyAmount.h"
-#include "economy/records/ICurrencyManager.h"
 #include "economy/records/IMultiRewardInstance.h"
 #include "economy/rewards/ACurrencyRewardInstance.h"
 
@@ -34,6 +34,10 @@
 
 #include "core/services/Services.h"
 
+#include "base/runtime/Clock.h"
+#include "base/runtime/DateTime.h"
+#include "base/runtime/EnumReflection.h"
+#include "base/runtime/TimeSpan.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
@@ -43,10 +47,6 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/ui/Button.h"
-#include "base/runtime/Clock.h"
-#include "base/runtime/DateTime.h"
-#include "base/runtime/EnumReflection.h"
-#include "base/runtime/TimeSpan.h"
 
 #include <algorithm>
 #include <map>

@@ -35,7 +35,7 @@
 #include <vector>
 
 namespace quarnis::autoplay::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 constexpr int kSecond = 60;
 // The golden end of the run below. A change of behaviour that moves it updates it, saying why in the
@@ -303,5 +303,5 @@ TEST(AutoplayFirstStart, ANewPlayerWalksTheTutorialIntoMagicForestAndTheNextStar
     EXPECT_TRUE(game.RunUntil([&] { return game.Shows("PlayScreen"); }, 15 * kSecond));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::autoplay::test

@@ -17,7 +17,7 @@
 #include <memory>
 
 namespace quarnis::autoplay {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Vector2;
 
@@ -127,5 +127,5 @@ TEST_F(FingerTest, AFingerStillDownWhenTheWorldIsResetLiftsWithoutAComplaint) {
     EXPECT_NO_THROW(finger.LiftAll());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::autoplay

@@ -33,7 +33,7 @@
 #include <string>
 
 namespace quarnis::autoplay {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Vector2;
 using engine::test::UiTest;
@@ -299,5 +299,5 @@ TEST_F(ScriptedPlayerTest, ItLetsGoOfTheJoystickForAShowingWindowAndTapsItsAnswe
     EXPECT_TRUE(player.Fingers().OnJoystick());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::autoplay

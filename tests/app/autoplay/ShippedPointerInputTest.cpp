@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace quarnis::autoplay::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
@@ -101,5 +101,5 @@ TEST(ShippedPointerInput, EveryWindowLayerHasARaycaster) {
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::autoplay::test

@@ -11,7 +11,7 @@
 #include <string>
 
 namespace quarnis::autoplay::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
@@ -109,5 +109,5 @@ TEST(ShippedRunServices, TheShotsHitTheUnitsAndTheWallsAndTheCharacterStopsAtThe
     EXPECT_TRUE(Covers((*movement)["collisionLayers"], wall));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::autoplay::test

@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace quarnis::autoplay {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Vector2;
 
@@ -46,5 +46,5 @@ INSTANTIATE_TEST_SUITE_P(
         SteerCase{"StandingOnTheExitStands", {{1, 1}, {}, {}, Vector2(1, 1)}, {0, 0}}),
     [](const ::testing::TestParamInfo<SteerCase>& info) { return info.param.name; });
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::autoplay

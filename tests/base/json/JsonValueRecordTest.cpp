@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using base::json::JsonSerializer;
 
@@ -35,12 +35,12 @@ struct NotValuePair : Pair {
     static constexpr bool kJsonValueType = false;
 };
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 
 template <>
-struct base::json::IsValueRecord<ForeignPair> : std::true_type {};
+struct base::json::IsValueRecord<QUARNIS_FILE_SCOPE::ForeignPair> : std::true_type {};
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 static_assert(base::json::IsValueRecordV<ValuePair>);
 static_assert(base::json::IsValueRecordV<ForeignPair>);
@@ -150,4 +150,4 @@ TEST(JsonValueRecord, AFailedReadLeavesTheOldValueWhole) {
     EXPECT_EQ(Of(o.value), (std::pair{0, 0}));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE

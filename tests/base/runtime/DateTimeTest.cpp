@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using base::runtime::CultureInfo;
 using base::runtime::DateTime;
@@ -243,4 +243,4 @@ TEST_F(DateTimeClock, CustomAndCultureFormats) {
     EXPECT_THROW(value.ToString("'open", inv), std::invalid_argument);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using base::runtime::CallbackList;
 using base::runtime::Delegate;
@@ -127,4 +127,4 @@ TEST(CallbackList, ExceptionEndsInvocation) {
     EXPECT_EQ(after, 0);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE

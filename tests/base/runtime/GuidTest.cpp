@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <unordered_set>
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using base::runtime::Guid;
 using base::runtime::SystemRandom;
@@ -69,4 +69,4 @@ TEST(Guid, ANewGuidIsItsRandomBytesWithOnlyTheVersionAndVariantBitsSet) {
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE

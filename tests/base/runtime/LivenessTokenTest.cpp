@@ -10,14 +10,14 @@
 #include <ostream>
 #include <string>
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
-using liveness_test::ICall;
-using liveness_test::Log;
-using liveness_test::Mortal;
 using base::runtime::CallbackList;
 using base::runtime::Delegate;
 using base::runtime::DelegateIdentity;
+using liveness_test::ICall;
+using liveness_test::Log;
+using liveness_test::Mortal;
 
 struct Plain {
     void Call() {}
@@ -163,4 +163,4 @@ TEST(CallbackList, AListenerMayDestroyTheListWhileItHoldsADeadEntry) {
     EXPECT_EQ(log, (Log{"destroy", "last"}));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE

@@ -46,9 +46,7 @@ public:
     void OnInt(int v) { Record(_name + ":" + std::to_string(v)); }
 
     base::runtime::Delegate<void()> D0() { return base::runtime::Delegate<void()>::Bind(this, &Mortal::Call); }
-    base::runtime::Delegate<void(int)> D1() {
-        return base::runtime::Delegate<void(int)>::Bind(this, &Mortal::OnInt);
-    }
+    base::runtime::Delegate<void(int)> D1() { return base::runtime::Delegate<void(int)>::Bind(this, &Mortal::OnInt); }
 
 private:
     // Never freed and never moved, as a source must keep its counters.

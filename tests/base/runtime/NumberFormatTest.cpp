@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using base::runtime::CultureInfo;
 using base::runtime::FormatComposite;
@@ -232,8 +232,7 @@ TEST(NumberParse, CurrencySymbolOnceBeforeOrAfterTheDigitsWhenAllowed) {
                                            {"\u00a41\u00a4", false, 0},
                                            {"\u00a4", false, 0}}) {
         double value = 0;
-        EXPECT_EQ(base::runtime::TryParseDouble(c.text, value, CultureInfo::Invariant(), NumberStyles::Any),
-                  c.parses)
+        EXPECT_EQ(base::runtime::TryParseDouble(c.text, value, CultureInfo::Invariant(), NumberStyles::Any), c.parses)
             << c.text;
         if (c.parses) {
             EXPECT_DOUBLE_EQ(value, c.value) << c.text;
@@ -251,4 +250,4 @@ TEST(CultureInfo, TitleCaseAndNamedCultures) {
     EXPECT_THROW(CultureInfo::GetCultureInfo("xx-XX"), std::invalid_argument);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE

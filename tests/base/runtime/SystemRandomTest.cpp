@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using base::runtime::SystemRandom;
 
@@ -70,4 +70,4 @@ TEST(SystemRandom, UnseededGeneratorsDiffer) {
     EXPECT_NE(first, second);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using base::runtime::CultureInfo;
 using base::runtime::DateTime;
@@ -64,11 +64,9 @@ TEST(TextParseRobustness, NumbersAndCompositeTextsNeverCrash) {
         const std::string number = RandomText(random, "0123456789.,-+eE() ", 12);
         double d = 0;
         std::int64_t n = 0;
-        if (base::runtime::TryParseDouble(number, d, CultureInfo::Invariant(),
-                                              base::runtime::NumberStyles::Any)) {
+        if (base::runtime::TryParseDouble(number, d, CultureInfo::Invariant(), base::runtime::NumberStyles::Any)) {
             double again = 0;
-            ASSERT_TRUE(
-                base::runtime::TryParseDouble(base::runtime::FormatNumber(d, "R", german), again, german));
+            ASSERT_TRUE(base::runtime::TryParseDouble(base::runtime::FormatNumber(d, "R", german), again, german));
             EXPECT_EQ(again, d) << number;
         }
         (void)base::runtime::TryParseInt64(number, n, german, base::runtime::NumberStyles::Any);
@@ -90,4 +88,4 @@ TEST(TextParseRobustness, NumbersAndCompositeTextsNeverCrash) {
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE

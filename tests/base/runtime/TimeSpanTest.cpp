@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using base::runtime::TimeSpan;
 
@@ -127,4 +127,4 @@ TEST(TimeSpan, RejectsGarbageAndOutOfRangeFields) {
     EXPECT_EQ(parsed, TimeSpan::MinValue);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE

@@ -5,7 +5,7 @@
 #include <string>
 
 namespace base::runtime {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 TEST(Utf8Test, EachByteThatStartsNoSequenceBecomesOneReplacementCharacter) {
     const std::string r = "\xEF\xBF\xBD";
@@ -31,5 +31,5 @@ TEST(Utf8Test, EachByteThatStartsNoSequenceBecomesOneReplacementCharacter) {
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace base::runtime

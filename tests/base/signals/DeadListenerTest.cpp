@@ -14,13 +14,13 @@
 #include <stdexcept>
 #include <string>
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
-using liveness_test::Log;
-using liveness_test::Mortal;
 using base::signals::IBaseSignal;
 using base::signals::Promise;
 using base::signals::Signal;
+using liveness_test::Log;
+using liveness_test::Mortal;
 
 struct Listener : Mortal {
     using Mortal::Mortal;
@@ -80,4 +80,4 @@ TEST(DeadListener, APromiseNeitherRunsNorKeepsIt) {
     EXPECT_EQ(promise->ListenerCount(), 0u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE

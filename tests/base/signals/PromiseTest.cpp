@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using base::runtime::Delegate;
 using base::signals::Promise;
@@ -132,4 +132,4 @@ TEST(Promise, NeverResolvesAndKeepsNothing) {
     EXPECT_FALSE(Promise<>::Never()->IsResolved());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE

@@ -38,9 +38,7 @@ struct Rec {
     }
 
     base::runtime::Delegate<void()> D0() { return base::runtime::Delegate<void()>::Bind(this, &Rec::Call); }
-    base::runtime::Delegate<void(int)> D1() {
-        return base::runtime::Delegate<void(int)>::Bind(this, &Rec::OnInt);
-    }
+    base::runtime::Delegate<void(int)> D1() { return base::runtime::Delegate<void(int)>::Bind(this, &Rec::OnInt); }
     base::signals::IBaseSignal::BaseCallback DB() {
         return base::signals::IBaseSignal::BaseCallback::Bind(this, &Rec::OnBase);
     }

@@ -13,7 +13,7 @@
 #include <typeindex>
 #include <vector>
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using base::runtime::CallbackList;
 using base::runtime::Delegate;
@@ -360,4 +360,4 @@ TEST(Signal, ListenerPropertyReplacesThePersistentListOfTheSameSignature) {
     EXPECT_EQ(from.ListenerCount(), 2u); // the lists are values: emptying one leaves the other
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE

@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 constexpr int kUnitLayer = 3;
 
@@ -174,5 +174,5 @@ TEST_F(AreaDamageDealerTest, AColliderDestroyedInsideIsSkipped) {
     EXPECT_EQ(stays->hits.size(), 2u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

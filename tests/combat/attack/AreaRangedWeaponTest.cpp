@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class AreaRangedWeaponTest : public ProjectileFixture {};
 
@@ -22,8 +22,8 @@ TEST_F(AreaRangedWeaponTest, EveryShotLeavesTheFloorPositionTowardItsOwnRingPoin
         w.outerRadius = 4.0f;
     });
     std::vector<AProjectile*> shots;
-    weapon->ProjectileSpawned.AddListener(base::signals::Signal<AProjectile*>::Callback::FromLambda(
-        [&shots](AProjectile* p) { shots.push_back(p); }));
+    weapon->ProjectileSpawned.AddListener(
+        base::signals::Signal<AProjectile*>::Callback::FromLambda([&shots](AProjectile* p) { shots.push_back(p); }));
     const engine::Random::State before = engine::Random::GetState();
     const engine::Vector3 target(3.0f, 3.0f, 0.0f);
     weapon->Attack(target);
@@ -62,5 +62,5 @@ TEST_F(AreaRangedWeaponTest, WaitingForBulletsTheVolleyLastsUntilTheLastShotIsGo
     EXPECT_FALSE(weapon->IsAttacking());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

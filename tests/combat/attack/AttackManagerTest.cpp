@@ -19,7 +19,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 AttackInfo Attack(float base, float additive = 0.0f, float multiplier = 1.0f) {
     AttackInfo info;
@@ -228,5 +228,5 @@ TEST_F(AttackManagerTest, TheServiceHasItsDefaultsAndIsRegisteredWhileItLives) {
     EXPECT_EQ(Service<AttackManager>(), nullptr);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 void ExpectNear(engine::Vector3 actual, engine::Vector3 expected, const char* what) {
     EXPECT_NEAR(actual.x, expected.x, 1e-3f) << what;
@@ -213,5 +213,5 @@ TEST_F(BeamWeaponTest, AConnectingBeamAlwaysBeamsAtItsDesignerTarget) {
     EXPECT_FALSE(beam->IsAttacking());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class BulletManagerTest : public ProjectileFixture {
 protected:
@@ -103,5 +103,5 @@ TEST_F(BulletManagerTest, FlushFreesTheManagerAndItsChainNoLongerRuns) {
     EXPECT_TRUE(target->hits.empty());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // A weapon that records the points it is asked to attack.
 class PointWeapon : public Weapon {
@@ -84,5 +84,5 @@ TEST_F(ConnectingTrapTest, ATrapWithNoPartnerOfItsTypeDoesNothingAndWarnsOnce) {
     EXPECT_TRUE(log.Contains("'Lonely' has no partner of its type"));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -1,7 +1,7 @@
-#include "combat/attack/AttackInfo.h"
-#include "combat/attack/AttackStyle.h"
 #include "combat/attack/DamageInfo.h"
 #include "combat/attack/DefenseInfo.h"
+#include "combat/records/AttackInfo.h"
+#include "combat/records/AttackStyle.h"
 
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/FieldWriter.h"
@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 TEST(DamageRecordsTest, ANewAttackCarriesNoDamageKnocksBackAndMultipliesByOne) {
     const AttackInfo attack;
@@ -102,5 +102,5 @@ TEST(DamageRecordsTest, AnAttackWrittenToDataReadsBackTheSame) {
     EXPECT_EQ(read.AttackStyle(), AttackStyle::Touch);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

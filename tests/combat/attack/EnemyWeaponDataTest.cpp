@@ -30,7 +30,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class EnemyWeaponDataTest : public engine::test::EngineTest {
 protected:
@@ -139,5 +139,5 @@ TEST_F(EnemyWeaponDataTest, TheWeaponsReadFromATemplateWithTheirEffectsAndLines)
     EXPECT_EQ(follower->_transformsToFollow[1].Get(), At(warlock, "Staff")->GetTransform());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // A unit that records the effects it is given instead of running them.
 class FlameTarget : public TestUnit {
@@ -132,5 +132,5 @@ TEST_F(FlamethrowerTest, WithoutAFlameTheAttackEndsAtOnceWithAWarning) {
     EXPECT_TRUE(capture.Contains("'Nozzle' has no flame"));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace quarnis {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // A projectile's view of the event: it ends once and leaves the event as it ends.
 struct Flushed {
@@ -54,5 +54,5 @@ TEST_F(FlushEventTest, HandlersGoWithTheEnginesStatics) {
     EXPECT_TRUE(log.empty());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis

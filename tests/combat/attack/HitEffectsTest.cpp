@@ -20,7 +20,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::SceneObject;
 using engine::Transform;
@@ -223,5 +223,5 @@ TEST_F(HitEffectsTest, AnEffectWithoutItsHitPoolWarnsAndStaysOut) {
     EXPECT_TRUE(spare.IsSpawned(copy));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -25,7 +25,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class TestProjectile : public AProjectile {};
 
@@ -229,5 +229,5 @@ TEST_F(HitModifiersTest, DefaultModifierMarksContactsOutsideItsMask) {
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -14,7 +14,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class HookProjectileTest : public ProjectileFixture {
 protected:
@@ -163,5 +163,5 @@ TEST_F(HookProjectileTest, TheChainStretchesToTheShooterUnlessItsScaleIsZero) {
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -16,7 +16,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 void ExpectNear(engine::Vector3 actual, engine::Vector3 expected, const char* what) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
@@ -116,5 +116,5 @@ TEST_F(LineAreaTest, TheFollowerWritesItsTransformsPositionsAfterTheRegularUpdat
     ExpectNear(line->GetPosition(1), links[2]->Position(), "the last link");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

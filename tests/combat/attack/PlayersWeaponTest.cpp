@@ -24,7 +24,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // The run's abilities as the weapon sees them: a list of projectile abilities, each with its modifier,
 // its switch and its state signal.
@@ -426,5 +426,5 @@ TEST_F(PlayersWeaponTest, ADestroyedWeaponNoLongerListensToTheAbilities) {
     EXPECT_TRUE(manager->HitModifiers().empty());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // Records where each of its attacks came from and went to.
 class WatchingWeapon : public Weapon {
@@ -171,5 +171,5 @@ TEST_F(ProjectileAddOnsTest, TheInjectedWeaponFiresWhereAShotMeetsAWall) {
     EXPECT_NEAR((watching->targets[0] - expected).Magnitude(), 0.0f, 1e-5f);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

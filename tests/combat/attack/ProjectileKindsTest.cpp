@@ -17,7 +17,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class ProjectileKindsTest : public ProjectileFixture {
 protected:
@@ -336,5 +336,5 @@ TEST_F(ProjectileKindsTest, ASineShotWeavesOnTheGameClockWithAGrowingAmplitudeAl
     EXPECT_NEAR(early->CentreLine().y - before, 5.0f * 15.0f * 0.02f, 1e-3f) << "it flies and weaves on";
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -21,7 +21,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // A projectile that stands where it is put.
 class StillProjectile : public AProjectile {};
@@ -426,5 +426,5 @@ TEST_F(ProjectileModifiersTest, ProjectileModifiersDoNothingInAnAttackDescriptio
     EXPECT_TRUE(level.closestEnemyPositions.empty());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace quarnis {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 TEST(ProjectileTargetTest, AllHoldsWallsDamageablesAndFloorsButNotUnknown) {
     EXPECT_TRUE(Contains(ProjectileTargetType::All, ProjectileTargetType::Wall));
@@ -15,5 +15,5 @@ TEST(ProjectileTargetTest, AllHoldsWallsDamageablesAndFloorsButNotUnknown) {
     EXPECT_TRUE(ProjectileTarget().TargetCollider == nullptr);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis

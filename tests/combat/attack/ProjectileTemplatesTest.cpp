@@ -14,7 +14,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class ProjectileTemplatesTest : public ProjectileFixture {};
 
@@ -49,5 +49,5 @@ TEST_F(ProjectileTemplatesTest, AShotTemplateFromDataCarriesItsKindsFieldsAndAHe
     EXPECT_LE(std::abs(sine->GetTransform()->Position().x - start.x), 0.5f + 1e-4f);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

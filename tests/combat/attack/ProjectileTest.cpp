@@ -20,7 +20,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // Records, per contact, its name, whether the projectile was already marked and how many hits the
 // target had taken when it ran.
@@ -367,5 +367,5 @@ TEST_F(ProjectileTest, TheHitEffectTakesTheShotsColoursAndSizeOnlyWithTheDefault
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class RangedWeaponTest : public ProjectileFixture {
 protected:
@@ -109,5 +109,5 @@ TEST_F(RangedWeaponTest, TopDownShootSpawnsTheTemplateAtTheTargetAndRecordsTheSt
     EXPECT_EQ(announced.size(), 2u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 struct Shot {
     float time = 0.0f;
@@ -95,5 +95,5 @@ TEST_F(ShotgunTest, TheStoredTargetIsNeverUpdatedAndNoRepeatFiresNothing) {
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

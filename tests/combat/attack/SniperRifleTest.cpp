@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 void ExpectNear(engine::Vector3 actual, engine::Vector3 expected, const char* what) {
     EXPECT_NEAR(actual.x, expected.x, 1e-3f) << what;
@@ -64,5 +64,5 @@ TEST_F(SniperRifleTest, TheShotAndTheOwnersDeathHideTheLaser) {
     EXPECT_FALSE(line->Enabled()) << "no frame shows it again";
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -20,7 +20,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class SpellWeaponTest : public ProjectileFixture {
 protected:
@@ -173,5 +173,5 @@ TEST_F(SpellWeaponTest, ACastWithNothingToSpawnWarnsAndEndsTheAttack) {
     EXPECT_TRUE(log.Contains("'Staff' could not cast: no spell template"));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

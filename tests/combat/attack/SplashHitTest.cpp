@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class CountingModifier : public HitModifier {
 public:
@@ -119,5 +119,5 @@ TEST_F(SplashHitTest, AGroundEffectSitsAtTheShotsVisualWithZMinusThree) {
     EXPECT_FLOAT_EQ(at.z, -3.0f);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

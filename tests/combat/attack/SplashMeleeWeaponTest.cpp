@@ -16,7 +16,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // Counts the contacts it is asked about and what the attack carried then.
 class CountingModifier : public HitModifier {
@@ -178,5 +178,5 @@ TEST_F(SplashMeleeWeaponTest, ACopiedEffectTakesTheRootsRotationOrTheRunsWorldUp
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -5,7 +5,7 @@
 #include <vector>
 
 namespace quarnis {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Vector3;
 
@@ -44,5 +44,5 @@ TEST(WeaponDirectionsTest, BehaviourTreeFlagsForwardWithTheSameValue) {
     ExpectVectors(WeaponDirectionExtensions::GetDirectionVectors(BHWeaponDirections::Left), {{-1, 0, 0}});
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis

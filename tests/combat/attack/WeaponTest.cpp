@@ -18,7 +18,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // A weapon that records the points it is asked to attack.
 class PointWeapon : public Weapon {
@@ -217,5 +217,5 @@ TEST_F(WeaponTest, AProjectileSetUpWithoutAWeaponOrAManagerRefusesAndStaysUnarme
     EXPECT_TRUE(projectile->IsBeingDestroyed()) << "an instance never set up ignores contacts";
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

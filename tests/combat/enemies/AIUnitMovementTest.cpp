@@ -11,7 +11,7 @@
 #include <limits>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class AIUnitMovementTest : public EnemyBrainFixture {
 protected:
@@ -139,5 +139,5 @@ TEST_F(AIUnitMovementTest, RandomMovementAsksForAPathNearby) {
     EXPECT_TRUE(agent->HasPath());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -8,7 +8,7 @@
 #include <set>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 const engine::Vector3 kAt{2.5f, 2.5f, 0.0f};
 const engine::Vector3 kPlayer{5.5f, 5.5f, 0.0f};
@@ -73,5 +73,5 @@ TEST_F(AreaAttackTest, TheEndStopsTheVolley) {
     EXPECT_EQ(weapon->shots.size(), 1u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -10,7 +10,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class AttackAnimSelectorTest : public engine::test::EngineTest {
 protected:
@@ -56,5 +56,5 @@ TEST_F(AttackAnimSelectorTest, EnteringItsMachinePicksAnIndexBelowItsNumberOfEnt
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -9,7 +9,7 @@
 #include <cmath>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 const engine::Vector3 kAt{2.5f, 2.5f, 0.0f};
 const engine::Vector3 kPlayer{5.5f, 2.5f, 0.0f};
@@ -206,5 +206,5 @@ TEST_F(AttackTest, CheckWeaponCanAttackSucceedsOnlyForASetWeaponThatCanAttack) {
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

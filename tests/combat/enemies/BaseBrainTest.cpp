@@ -12,7 +12,7 @@
 #include <cmath>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using BaseBrainTest = EnemyBrainFixture;
 
@@ -230,5 +230,5 @@ TEST_F(KnockbackTest, AUnitWithoutAnAgentOnlyPlaysTheHit) {
     EXPECT_FLOAT_EQ(unit->GetTransform()->Position().x, at.x);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 const engine::Vector3 kAt{2.5f, 2.5f, 0.0f};
 
@@ -135,5 +135,5 @@ TEST_F(BaseUnitActionTest, TheEndDropsTheTurnEventsAndStopsPerforming) {
     EXPECT_LT(FacingError(start), 0.01f);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

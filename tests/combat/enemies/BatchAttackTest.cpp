@@ -9,7 +9,7 @@
 #include <cmath>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 const engine::Vector3 kAt{5.5f, 5.5f, 0.0f};
 
@@ -110,5 +110,5 @@ TEST_F(BatchAttackTest, WithoutATargetTheBaseIsTheForwardAxisAndShotsAreSpacedIn
     EXPECT_NEAR(weapon->shots[2].time - weapon->shots[0].time, 0.4f, driver.FrameTime() * 1.5f);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

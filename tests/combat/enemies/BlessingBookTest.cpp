@@ -16,7 +16,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class BlessingBookTest : public PlayerFixture {
 protected:
@@ -147,5 +147,5 @@ TEST_F(BlessingBookTest, WhenItsWindowClosesItLetsTheExitGoShrinksAndIsDestroyed
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -10,7 +10,7 @@
 #include <optional>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class ControlLevitateTest : public UnitActionFixture {
 protected:
@@ -97,5 +97,5 @@ TEST_F(ControlLevitateTest, EndingItStopsTheRiseAndItsSignals) {
     EXPECT_FLOAT_EQ(unit->WorldHeight(), height);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using platform::behaviour::TaskStatus;
 
@@ -136,5 +136,5 @@ TEST_F(CustomWanderTest, APathAnsweredAfterItsEndIsNotTaken) {
     EXPECT_TRUE(agent->PathAgent::IsStopped()) << "stopped at the end, and nothing set it going again";
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

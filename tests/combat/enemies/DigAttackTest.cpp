@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 const engine::Vector3 kAt{2.5f, 2.5f, 0.0f};
 const engine::Vector3 kPlayer{7.5f, 6.5f, 0.0f};
@@ -115,5 +115,5 @@ TEST_F(DigAttackTest, ADeadUnitStaysUntargetable) {
     EXPECT_FALSE(enemy->CanBeTargeted());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 const engine::Vector3 kAt{2.5f, 2.5f, 0.0f};
 
@@ -56,5 +56,5 @@ TEST_F(DirectionalAttackTest, EachAttackEventRestartsTheStopRoutine) {
     EXPECT_EQ(action.Status(), TaskStatus::Success);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // A unit that takes no damage.
 class PlainUnit : public Unit {};
@@ -173,5 +173,5 @@ TEST_F(DividerBrainTest, ADividerWhoseUnitTakesNoDamageFailsWhenCreated) {
     EXPECT_EQ(room->ChildCount(), 1u) << "no hidden children of a divider that failed";
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

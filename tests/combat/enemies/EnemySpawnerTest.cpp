@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class EnemySpawnerTest : public SpawnerFixture {
 protected:
@@ -168,5 +168,5 @@ TEST_F(EnemySpawnerTest, WithInfiniteSpawnItGoesOnAfterItsControllerIsGone) {
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

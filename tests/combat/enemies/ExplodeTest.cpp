@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class ExplodeTest : public AttackActionFixture {
 protected:
@@ -42,5 +42,5 @@ TEST_F(ExplodeTest, TheAttackEventHidesTheUnitAndTheEndBlowsItUp) {
     EXPECT_FALSE(Shooting());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Kind = engine::CameraShake::Record::Kind;
 
@@ -84,5 +84,5 @@ TEST_F(JetpackControllerTest, WithoutARunCameraTheFlamesStillSwitch) {
     for (engine::ParticleSystem* flame : flames) EXPECT_FALSE(flame->IsPlaying());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

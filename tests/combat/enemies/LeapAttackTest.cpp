@@ -8,7 +8,7 @@
 #include <cmath>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // On the unit's floor; the player character 3.5 to the right, so that t + d × 0.5 is the node (5.5, 5.5).
 const engine::Vector3 kAt{2.5f, 5.5f, -0.25f};
@@ -126,5 +126,5 @@ TEST_F(LeapAttackTest, TheEndStopsTheRunUpAndTheJump) {
     EXPECT_EQ(Position(), stopped);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

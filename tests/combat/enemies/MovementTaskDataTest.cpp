@@ -16,7 +16,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using namespace platform::behaviour;
 
@@ -71,5 +71,5 @@ TEST_F(MovementTaskDataTest, AnAuthoredTreeReadsEveryMovementTaskWithItsFields) 
     EXPECT_FLOAT_EQ(sway->strength, 12.0f);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using platform::behaviour::TaskStatus;
 
@@ -97,5 +97,5 @@ TEST_F(PathAgentMovementTest, ItArrivesWithinTheArriveDistanceAndStopsTheAgentWh
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

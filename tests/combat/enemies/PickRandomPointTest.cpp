@@ -11,7 +11,7 @@
 #include <optional>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class PickRandomPointTest : public UnitActionFixture {
 protected:
@@ -80,5 +80,5 @@ TEST_F(PickRandomPointTest, ItWritesTheBoundVariable) {
     EXPECT_GE(Planar(goal, {5.0f, 5.0f, 0.0f}), 0.2f);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

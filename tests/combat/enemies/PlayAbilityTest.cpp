@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class PlayAbilityTest : public UnitActionFixture {
 protected:
@@ -74,5 +74,5 @@ TEST_F(PlayAbilityTest, EndingItStopsTheRoutine) {
     EXPECT_TRUE(play.IsPlaying.Value()) << "and before it ended";
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

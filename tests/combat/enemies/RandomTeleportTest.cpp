@@ -15,7 +15,7 @@
 #include <cmath>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class RandomTeleportTest : public UnitActionFixture {
 protected:
@@ -190,5 +190,5 @@ TEST_F(RandomTeleportTest, EndedWhileHiddenTheUnitIsShownAndTargetableAgain) {
     EXPECT_FLOAT_EQ(unit->GetTransform()->Position().x, 2.5f) << "the routine stopped";
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

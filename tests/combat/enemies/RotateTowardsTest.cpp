@@ -11,7 +11,7 @@
 #include <cmath>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using platform::behaviour::TaskStatus;
 
@@ -117,5 +117,5 @@ TEST_F(RotateTowardsTest, TheStepByDistanceGoesFromTheNearStepToTheFarStep) {
     EXPECT_NEAR(AngleTo(AboutZ(10.0f)), 0.0f, 1e-2f);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

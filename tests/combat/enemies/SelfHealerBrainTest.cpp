@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class HealCountingUnit : public TestUnit {
 public:
@@ -74,5 +74,5 @@ TEST_F(SelfHealerBrainTest, ASecondInitializeDoesNotHealTwiceAsOften) {
     EXPECT_EQ(unit->heals.size(), 1u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -23,7 +23,7 @@ namespace quarnis::test {
 
 ENGINE_REGISTER_TYPE(ScriptedAction, "Tests.Enemies.ScriptedAction", "Tests", platform::behaviour::Action);
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using platform::behaviour::AbortType;
 using platform::behaviour::BehaviourTree;
@@ -244,5 +244,5 @@ TEST_F(SequenceSelectorTest, ATreeFromDataRunsItsSequence) {
     EXPECT_EQ(ogre->GetComponent<BehaviourTree>()->ExecutionStatus(), S);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

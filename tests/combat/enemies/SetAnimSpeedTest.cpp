@@ -12,7 +12,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class SetAnimSpeedTest : public engine::test::EngineTest {
 protected:
@@ -77,5 +77,5 @@ TEST_F(SetAnimSpeedTest, EnteringTheStateFitsTheCurrentMultiplierToTheNextClip) 
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -24,7 +24,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using platform::behaviour::BehaviourTree;
 using platform::behaviour::ParentTask;
@@ -74,5 +74,5 @@ TEST_F(SharedTaskTypesTest, TheGamesTasksAndSharedTypesReadFromDataAndBindToTheC
     EXPECT_EQ(ogre->GetComponent<JetpackController>()->particleSystems.at(0).Get(), flame);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

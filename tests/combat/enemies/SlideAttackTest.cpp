@@ -11,7 +11,7 @@
 #include <memory>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 const engine::Vector3 kAt{2.5f, 5.5f, -0.25f};
 const engine::Vector3 kPlayer{4.5f, 5.5f, -0.25f};
@@ -98,5 +98,5 @@ TEST_F(SlideAttackTest, ItHoldsItsStartRotationAndEndsOnArrivalNotOnThePerformSt
     EXPECT_EQ(tree->ExecutionStatus(), TaskStatus::Success);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -21,7 +21,7 @@ class UndamageableUnit : public Unit {};
 ENGINE_REGISTER_TYPE(CountingBrain, "Tests.Enemies.CountingBrain", "Tests", BaseBrain);
 ENGINE_REGISTER_TYPE(UndamageableUnit, "Tests.Enemies.UndamageableUnit", "Tests", Unit);
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class SpawnerTest : public SpawnerFixture {
 protected:
@@ -282,5 +282,5 @@ TEST_F(HoleSpawnerTest, ItsCarriersDeathKillsTheBatchNotYetReleased) {
     EXPECT_TRUE(hole->SpawnedUnits().empty()) << "nothing is released after";
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class SpawnerWeaponsTest : public SpawnerFixture {
 protected:
@@ -193,5 +193,5 @@ TEST_F(SpawnerWeaponsTest, TheOwnersDeathDestroysTheSpawnerAndLaterAttacksOfTheT
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

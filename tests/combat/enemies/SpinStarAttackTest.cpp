@@ -9,7 +9,7 @@
 #include <cmath>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 const engine::Vector3 kAt{2.5f, 2.5f, 0.0f};
 const engine::Vector3 kPlayer{7.5f, 7.5f, 0.0f};
@@ -87,5 +87,5 @@ TEST_F(SpinStarAttackTest, StoppingKillsTheSpinAndTheVolley) {
     EXPECT_FLOAT_EQ(Turn(), turn);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -9,7 +9,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using TemplateReferenceHolderTest = engine::test::EngineTest;
 
@@ -21,5 +21,5 @@ TEST_F(TemplateReferenceHolderTest, ItKeepsTheTemplateItsDataNames) {
     EXPECT_EQ(holder->templateObject, engine::Resources::Load<engine::Template>("MovementTasks"));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -10,7 +10,7 @@
 #include <cmath>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using platform::behaviour::TaskStatus;
 
@@ -52,5 +52,5 @@ TEST_F(TweenRotateTest, ItsEndKillsTheTurn) {
     EXPECT_FLOAT_EQ(Turned(), turned);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -22,7 +22,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Lines = std::vector<std::string>;
 
@@ -163,5 +163,5 @@ TEST_F(UnitControlTasksTest, WhileUnitReadyKeepsItsChildFromTheDelayedStartAndTh
     EXPECT_EQ(after.front(), "Work start");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

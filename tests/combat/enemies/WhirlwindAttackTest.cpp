@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // Nine units from the player character on the unit's floor; 4.5 beyond it is the node (14.5, 10.5).
 const engine::Vector3 kAt{1.0f, 10.5f, -0.25f};
@@ -81,5 +81,5 @@ TEST_F(WhirlwindAttackTest, TheEndKillsTheWhirl) {
     EXPECT_EQ(Position(), stopped);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

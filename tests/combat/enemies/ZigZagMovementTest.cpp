@@ -10,7 +10,7 @@
 #include <cmath>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using ZigZagMovementTest = engine::test::EngineTest;
 
@@ -44,5 +44,5 @@ TEST_F(ZigZagMovementTest, ItShakesItsObjectForTenSecondsWhileEnabled) {
     EXPECT_LT(engine::Quaternion::Angle(held, body->GetTransform()->Rotation()), 1e-4f);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

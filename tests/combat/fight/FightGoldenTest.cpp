@@ -9,7 +9,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 constexpr int kFrames = 1800;
 // The fight's state after its 1,800 frames. A change of behaviour that moves it updates it, saying
@@ -81,5 +81,5 @@ TEST_F(FightGoldenTest, TheRunKeepsTheOrderOfEachLifeTheStartDelaysTheJoystickAn
     EXPECT_EQ(Warnings(), "");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

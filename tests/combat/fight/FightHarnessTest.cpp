@@ -20,7 +20,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class FightHarnessTest : public FightFixture {};
 
@@ -101,5 +101,5 @@ TEST_F(FightHarnessTest, AMissingFixturesFolderFailsNamingItAndLeavesNothingBehi
     EXPECT_EQ(engine::SceneObject::FindObjectOfType<Enemy>(true), nullptr);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

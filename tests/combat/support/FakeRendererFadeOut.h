@@ -4,8 +4,8 @@
 
 #include "combat/units/IRendererFadeOut.h"
 
-#include "engine/core/ScriptBehaviour.h"
 #include "base/signals/Signal.h"
+#include "engine/core/ScriptBehaviour.h"
 
 #include <vector>
 

@@ -15,7 +15,7 @@
 
 #include "persistence/globaldata/GlobalData.h"
 
-#include "core/pools/PoolUtils.h"
+#include "combat/attack/PoolUtils.h"
 #include "core/services/DefaultGame.h"
 
 #include "engine/assets/Resources.h"

@@ -25,7 +25,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Type = FloatAttributeModifierType;
 
@@ -288,5 +288,5 @@ TEST_F(AnimatedDisplayTest, WithoutAScaleRootItCountsWithoutThePulseAndSaysSoOnc
     EXPECT_EQ(errors, 1u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

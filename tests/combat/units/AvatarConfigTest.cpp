@@ -24,7 +24,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 struct TimedEvent {
     std::string name;
@@ -78,8 +78,8 @@ protected:
     }
 
     void Listen(base::signals::Signal<>& signal, std::string name) {
-        signal.AddListener(base::signals::Signal<>::Callback::FromLambda(
-            [this, name = std::move(name)] { signals.push_back(name); }));
+        signal.AddListener(
+            base::signals::Signal<>::Callback::FromLambda([this, name = std::move(name)] { signals.push_back(name); }));
     }
     void Listen(AvatarConfig::TimedSignal& signal, std::string name) {
         signal.AddListener(AvatarConfig::TimedSignal::Callback::FromLambda(
@@ -258,5 +258,5 @@ TEST_F(AvatarConfigTest, TheFadeEventStartsTheAvatarsFadeOutWhenItHasOne) {
     EXPECT_EQ(fade->fades[0].delay, 0.1f);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -19,7 +19,7 @@
 #include <vector>
 
 namespace quarnis {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Vector3;
 
@@ -178,5 +178,5 @@ TEST_F(ColliderRelaysTest, RotationImunizerKeepsWorldRotationInEachStepItUses) {
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis

@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 const engine::Color kWhite(1.0f, 1.0f, 1.0f, 1.0f);
 const engine::Color kGrey(0.5f, 0.5f, 0.5f, 1.0f);
@@ -295,5 +295,5 @@ TEST_F(DamagableUnitTest, HiddenBarsComeBackButABarHiddenBeforeStaysHidden) {
     EXPECT_FALSE(manaObject->ActiveSelf());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -17,7 +17,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Type = FloatAttributeModifierType;
 
@@ -182,5 +182,5 @@ TEST_F(DynamicAttributesManagerTest, AServiceWithoutAListLoadsEmptyAndSaysSo) {
     EXPECT_TRUE(manager->GetAttributeStatistics().empty());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class EffectsControllerTest : public UnitFixture {
 protected:
@@ -185,5 +185,5 @@ TEST_F(EffectsControllerTest, EntriesKeepTheirElementOrderAndTickDelays) {
         EXPECT_FLOAT_EQ(effects->GetEffectData(c.type)->DelayTime, c.delay);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -22,7 +22,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // A brain that runs a probe when it is stopped.
 class StopProbeBrain : public RecordingBrain {
@@ -159,8 +159,7 @@ TEST_F(EnemyTest, ADeathClipWithTheLootEventHandsTheLootOutAtThatEvent) {
 TEST_F(EnemyTest, ABossIsNeverKnockedBackNorInstantlyKilled) {
     Enemy* boss = MakeEnemy([](Enemy& e) { e.isBoss = true; });
     int knockbacks = 0;
-    boss->KnockbackSignal.AddListener(
-        base::signals::Signal<float>::Callback::FromLambda([&](float) { ++knockbacks; }));
+    boss->KnockbackSignal.AddListener(base::signals::Signal<float>::Callback::FromLambda([&](float) { ++knockbacks; }));
     DamageInfo hit = Hit(10.0f, true);
     boss->TakeDamage(hit);
     EXPECT_FALSE(hit.PerformKnockback()) << "the caller's record is cleared";
@@ -279,5 +278,5 @@ TEST_F(EnemyTest, ADummyKeepsItsHealthAndRaisesNothing) {
     EXPECT_TRUE(SoundsPlayed().empty());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Type = FloatAttributeModifierType;
 using FloatStats = StatTest;
@@ -173,5 +173,5 @@ TEST_F(FloatStats, AnUnknownModifierTypeIsOutOfRangeNamingTypeAndTheValue) {
     EXPECT_EQ(stat->CurrentValue(), 10.0f);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Evaluation = BoolAttributeEvaluation;
 using IntStats = StatTest;
@@ -128,5 +128,5 @@ TEST_F(TriggerStats, TriggerDispatchesAtOnceAndClearDoesNothing) {
     EXPECT_EQ(changed.count, 0);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

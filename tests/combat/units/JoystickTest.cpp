@@ -19,7 +19,7 @@
 #include <limits>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Vector2;
 
@@ -244,5 +244,5 @@ TEST_F(JoystickTest, TheNavigationMarkerShowsOnlyWhileDeflected) {
     EXPECT_FALSE(marker->ActiveSelf());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // Answers every whole-number draw with the roll it is given and remembers the range asked.
 class ScriptedRoll : public Vanto::Utils::Helpers::Random::IRandom {
@@ -108,5 +108,5 @@ TEST_F(PlayerAttributesStaticTest, AChanceSucceedsOnlyWhenGreaterThanAWholeRollF
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -20,7 +20,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Vector2;
 
@@ -208,5 +208,5 @@ TEST_F(PlayerControllerTest, NothingHappensWhileTheRoomIsNotPlaying) {
     EXPECT_EQ(player->State(), PlayerState::Idle);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

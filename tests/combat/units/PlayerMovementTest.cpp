@@ -19,7 +19,7 @@
 #include <array>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Vector2;
 using engine::Vector3;
@@ -98,5 +98,5 @@ TEST_F(PlayerMovementTest, LeavingTheSpawnStateSetsTheAvatarBackToItsAnchor) {
     EXPECT_EQ(avatar->GetTransform()->LocalPosition(), Vector3::Zero());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -22,7 +22,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class PlayerTest : public PlayerFixture {
 protected:
@@ -438,5 +438,5 @@ TEST_F(PlayerTest, ABarThatIsNotThePlayersBarIsAnInvalidCast) {
     EXPECT_THROW(player->UpdateHealthBar(), std::bad_cast);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class ShieldControllerTest : public UnitFixture {
 protected:
@@ -86,5 +86,5 @@ TEST_F(ShieldControllerTest, ABrokenShieldRaisedAgainDoesNotProtect) {
     EXPECT_TRUE(shield->IsProtecting());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

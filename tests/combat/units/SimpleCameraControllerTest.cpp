@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Vector3;
 
@@ -87,5 +87,5 @@ TEST_F(SimpleCameraControllerTest, APreparedRoomBoundsTheCameraByItsExitOrByTheC
     EXPECT_FLOAT_EQ(CameraY(), 2.0f);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

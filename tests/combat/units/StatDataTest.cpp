@@ -17,7 +17,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class StatDataTest : public StatTest {
 protected:
@@ -59,5 +59,5 @@ TEST_F(StatDataTest, ValueModifiersApplyInListOrderEachToTheResultBefore) {
     EXPECT_EQ(weight, 8.0f);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -9,8 +9,8 @@
 
 #include "core/services/DefaultGame.h"
 
-#include "engine/core/SceneObject.h"
 #include "base/signals/Signal.h"
+#include "engine/core/SceneObject.h"
 #include "tests/engine/EngineTest.h"
 
 #include <memory>

@@ -16,7 +16,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class TrapTest : public UnitFixture {
 protected:
@@ -129,5 +129,5 @@ TEST_F(TrapTest, ASpriteTrapFadesOutInOutQuadOverAFifthOfASecondWhenTheRoomIsCle
     EXPECT_FLOAT_EQ(alphas.back(), 0.0f);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

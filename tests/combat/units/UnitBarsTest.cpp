@@ -14,7 +14,7 @@
 #include <cmath>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 engine::Image* NewFill(engine::SceneObject* parent, const char* name) {
     engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>(name);
@@ -186,5 +186,5 @@ TEST_F(ManaBarTest, AFirstUpdateAtZeroHidesAtOnceAndNoMaximumIsFull) {
     EXPECT_TRUE(healthObject->ActiveSelf());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -1,5 +1,5 @@
 #include "combat/units/UnitData.h"
-#include "combat/units/SoundData.h"
+#include "combat/records/SoundData.h"
 
 #include "combat/attack/RangedWeapon.h"
 #include "combat/attack/SpellWeapon.h"
@@ -16,7 +16,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class UnitDataTest : public engine::test::EngineTest {
 protected:
@@ -112,5 +112,5 @@ TEST_F(UnitDataTest, HitAndNamedEntriesKeepWhatTheyAreGiven) {
     EXPECT_EQ(dead.Sound, "BossDeath");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

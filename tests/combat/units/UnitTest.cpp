@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class UnitTest : public UnitFixture {
 protected:
@@ -250,5 +250,5 @@ TEST_F(UnitTest, AnExplodingUnitNoLongerHearsTheLevelClear) {
     EXPECT_TRUE(unit->Ready());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -22,7 +22,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Table = ListSerializedDictionary<std::string, int>;
 
@@ -139,5 +139,5 @@ TEST_F(VisualDataTest, ASecondSystemUnderATakenNameIsPassedOver) {
     EXPECT_EQ(config.ProjectileParticleSystems.Count(), 1u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -7,7 +7,7 @@
 #include <string>
 
 namespace quarnis::Vanto::Utils::Helpers {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using base::runtime::DateTime;
 using base::runtime::DateTimeKind;
@@ -106,5 +106,5 @@ TEST(DateTimeHelper, EpochConversions) {
     EXPECT_THROW(H::FromEpochTime(std::numeric_limits<std::int64_t>::max()), std::out_of_range);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::Vanto::Utils::Helpers

@@ -8,7 +8,7 @@
 #include "base/runtime/CultureInfo.h"
 
 namespace quarnis::Vanto::Utils::Helpers {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using base::runtime::CultureInfo;
 
@@ -55,5 +55,5 @@ TEST(FormatHelper, DoublesAreInvariantAndFloatsFollowTheDevice) {
     EXPECT_EQ(FormatHelper::FormatLargeNumber(1234567.f), "1,234,567");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::Vanto::Utils::Helpers

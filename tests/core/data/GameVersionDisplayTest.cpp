@@ -22,7 +22,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Vanto::Core::Versions::GameVersion;
 using Vanto::Core::Versions::Version;
@@ -90,5 +90,5 @@ TEST_F(GameVersionDisplayTest, WithoutALabelItLogsOneErrorAndShowsNothing) {
     EXPECT_EQ(capture.Entries().size(), 1u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

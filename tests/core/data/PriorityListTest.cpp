@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using quarnis::IComparable;
 
@@ -252,4 +252,4 @@ TEST(TempList, HandsOutAnEmptyReusedList) {
     EXPECT_TRUE(again->Items().empty());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE

@@ -11,7 +11,7 @@
 
 using namespace quarnis::Vanto::DataStructures::Protected;
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // A save object read over the values it already holds, as a storage does when it loads.
 struct Purse {
@@ -82,4 +82,4 @@ TEST(ScrambledJsonValue, ListElementsReadFreshAndAWrittenPurseReadsBackOverAnoth
     EXPECT_EQ(loaded.Rate.P2, saved.Rate.P2);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE

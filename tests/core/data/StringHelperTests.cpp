@@ -11,7 +11,7 @@
 #include "core/data/RomanNumberConverter.h"
 
 namespace quarnis::Vanto::Utils::Helpers {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 bool Alphanumeric(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
@@ -71,5 +71,5 @@ TEST(RomanNumberConverter, FromRoman) {
     EXPECT_THROW(RomanNumberConverter::FromRoman("X1"), std::out_of_range);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::Vanto::Utils::Helpers

@@ -12,7 +12,7 @@ using engine::Quaternion;
 using engine::Vector2;
 using engine::Vector3;
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class Snapshots : public ::testing::Test {
 protected:
@@ -29,8 +29,6 @@ protected:
 };
 
 bool Same(Vector3 a, Vector3 b) { return a == b; }
-
-} // namespace
 
 TEST_F(Snapshots, TransformSnapshotCapturesAndAppliesLocalState) {
     engine::Transform& parent = *engine::SceneObject::Create("parent")->GetTransform();
@@ -99,3 +97,5 @@ TEST_F(Snapshots, RectSnapshotOfFourArgumentsCentresAnchorsAndPivot) {
     EXPECT_EQ(centred.GetHashCode(), same.GetHashCode());
     EXPECT_FALSE(centred == RectTransformSnapshot());
 }
+
+} // namespace QUARNIS_FILE_SCOPE

@@ -4,8 +4,8 @@
 #include "core/data/MinMaxPair.h"
 #include "core/data/Size.h"
 
-#include "engine/core/Random.h"
 #include "base/json/JsonSerializer.h"
+#include "engine/core/Random.h"
 
 #include <gtest/gtest.h>
 

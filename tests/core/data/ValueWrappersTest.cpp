@@ -26,7 +26,7 @@ enum class NotAClass { A };
 } // namespace wrappers_test
 PLATFORM_REGISTER_TYPE(wrappers_test::Referenced, "Tests.Wrappers.Referenced", "Tests");
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // Drives the engine's two callbacks around a stored text field, as the asset loader does.
 template <class T>
@@ -52,8 +52,6 @@ protected:
     ~ValueWrappers() override { DateTime::ResetClock(); }
     base::json::JsonSerializer serializer;
 };
-
-} // namespace
 
 TEST_F(ValueWrappers, UtcDateTimeComesBackAsTheSameInstantInLocalTime) {
     const DateTime utc(2024, 3, 5, 14, 7, 9, DateTimeKind::Utc);
@@ -175,3 +173,5 @@ TEST(UType, NoTypeAndNonClassTypes) {
         EXPECT_NE(std::string(e.what()).find("' is not a class type."), std::string::npos);
     }
 }
+
+} // namespace QUARNIS_FILE_SCOPE

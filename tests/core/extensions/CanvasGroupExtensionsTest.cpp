@@ -11,7 +11,7 @@
 #include <stdexcept>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::CanvasGroup;
 using platform::tween::Ease;
@@ -77,5 +77,5 @@ TEST_F(CanvasGroupExtensionsTest, ANullGroupIsRefused) {
     EXPECT_THROW(CanvasGroupExtensions::TweenVisible(nullptr, true, 1, Ease::Linear), std::invalid_argument);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace quarnis {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -109,5 +109,5 @@ TEST(CompressionExtensions, EveryLevelReadsBack) {
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis

@@ -4,11 +4,11 @@
 #include "core/extensions/ListExtensions.h"
 #include "core/extensions/QuaternionUtils.h"
 
+#include "base/runtime/EnumReflection.h"
 #include "engine/core/Random.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/math/Vector4.h"
-#include "base/runtime/EnumReflection.h"
 
 #include <gtest/gtest.h>
 

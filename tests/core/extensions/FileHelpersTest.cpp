@@ -21,7 +21,7 @@
 #include <string>
 
 namespace quarnis {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 namespace fs = std::filesystem;
 
@@ -160,5 +160,5 @@ TEST_F(FileHelpersTest, OpeningInTheFileBrowserIsRecordedAndStartsNothing) {
     EXPECT_EQ(engine::Application::ShownInFileBrowser().size(), 2u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis

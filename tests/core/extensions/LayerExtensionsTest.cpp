@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace quarnis {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using LayerExtensionsTest = engine::test::EngineTest;
 
@@ -54,5 +54,5 @@ TEST_F(LayerExtensionsTest, ObjectsAndSharedMasks) {
     EXPECT_EQ(static_cast<engine::LayerMask>(*shared).value, 1 << 8);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis

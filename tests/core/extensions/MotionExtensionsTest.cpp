@@ -18,7 +18,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Transform;
 using engine::Vector3;
@@ -248,5 +248,5 @@ TEST_F(MotionExtensionsTest, AMotionWithoutItsTransformsIsRefused) {
     EXPECT_EQ(Tweens::ActiveCount(), 0u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -15,7 +15,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::ParticleSystem;
 
@@ -100,5 +100,5 @@ TEST_F(ParticleSystemExtensionsTest, GetDurationIsTheLongestStartLifetimeOfTheAc
     EXPECT_EQ(ParticleSystemExtensions::GetDuration(root), 0.0f);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

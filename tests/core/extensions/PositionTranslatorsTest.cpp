@@ -18,7 +18,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Camera;
 using engine::Canvas;
@@ -163,5 +163,5 @@ TEST_F(PositionTranslatorsTest, SyncObjectPositionWaitsForAChangeUnlessSyncedByH
     EXPECT_EQ(follower->GetTransform()->Position(), (Vector3{4, 4, 4}));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -15,7 +15,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Rect;
 using engine::RectTransform;
@@ -167,5 +167,5 @@ TEST_F(RectTransformExtensionsTest, ClampMovesAPointIntoARectangle) {
     EXPECT_EQ(RectExtensions::Clamp(r, {99, -5}), (Vector2{40, 20}));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -3,13 +3,13 @@
 #include "core/extensions/SceneExtensionMethods.h"
 #include "core/extensions/TransformExtensions.h"
 
+#include "base/runtime/TypeCatalogue.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/ScriptBehaviour.h"
 #include "engine/render/Camera.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "base/runtime/TypeCatalogue.h"
 #include "tests/engine/EngineTest.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class ShaderExtensionTest : public engine::test::EngineTest {
 protected:
@@ -56,5 +56,5 @@ TEST_F(ShaderExtensionTest, AZeroSettingTurnsItsKeywordOffAndKeepsTheProperty) {
     EXPECT_EQ(material->PropertyWriteCount("_Hue"), 1);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace quarnis {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Color;
 using engine::Texture2D;
@@ -125,5 +125,5 @@ TEST_F(TextureHelpersTest, CopiesOf2DAndRenderTextures) {
     EXPECT_EQ(blank->GetPixel(0, 0), Color::Clear());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis

@@ -6,6 +6,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tweens.h"
 
+#include "base/runtime/Delegate.h"
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "base/runtime/Delegate.h"
 #include "tests/engine/EngineTest.h"
 #include "tests/engine/UiTestSupport.h"
 
@@ -47,7 +47,7 @@ ENGINE_REGISTER_METHOD(ui_extensions_test::Door, Open);
 ENGINE_REGISTER_METHOD(ui_extensions_test::Door, Close);
 
 namespace ui_extensions_test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Color;
 using engine::RectTransform;
@@ -133,5 +133,5 @@ TEST_F(UiExtensionsTest, HidingAGroupAtOnceStopsItsFadeAndItsButtonsClickNothing
     EXPECT_EQ(group->Alpha(), 0.0f);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace ui_extensions_test

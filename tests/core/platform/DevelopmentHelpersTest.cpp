@@ -6,6 +6,7 @@
 #include "core/platform/ParamPickList.h"
 #include "core/platform/SpriteStylePreset.h"
 
+#include "base/runtime/Delegate.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetFormatError.h"
 #include "engine/assets/DescribedTypeOf.h"
@@ -15,7 +16,6 @@
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Button.h"
-#include "base/runtime/Delegate.h"
 #include "tests/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +51,7 @@ protected:
 ENGINE_REGISTER_TYPE(development_helpers_test::ResettingAsset, "Tests.ResettingAsset", "Tests", quarnis::EnhancedAsset);
 
 namespace development_helpers_test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using quarnis::ParamPickList;
 
@@ -145,5 +145,5 @@ TEST_F(DevelopmentHelpersTest, TheCheatMenuEntryKeepsItsDesignerData) {
     EXPECT_EQ(entry->CheatsID, "economy");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace development_helpers_test

@@ -16,7 +16,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class OpenWebsiteButtonTest : public engine::test::EngineTest {
 protected:
@@ -59,5 +59,5 @@ TEST_F(OpenWebsiteButtonTest, WithoutAButtonItLogsAnError) {
     EXPECT_EQ(capture.Count("[OpenWebsiteButton] 'Plain' has no button to open its address"), 1u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

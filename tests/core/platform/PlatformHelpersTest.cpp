@@ -9,6 +9,7 @@
 #include "platform/sdk/android/Bridge.h"
 #include "platform/sdk/android/Intent.h"
 
+#include "base/runtime/Delegate.h"
 #include "engine/core/Application.h"
 #include "engine/core/ConstructionBatch.h"
 #include "engine/core/Log.h"
@@ -19,7 +20,6 @@
 #include "engine/render/AnimatorController.h"
 #include "engine/routines/Routine.h"
 #include "engine/scenes/SceneManager.h"
-#include "base/runtime/Delegate.h"
 #include "tests/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using platform::sdk::android::Bridge;
 using platform::sdk::android::Call;
@@ -234,5 +234,5 @@ TEST_F(PlatformHelpersTest, AKeepAcrossScenesObjectSurvivesASingleModeLoad) {
     EXPECT_FALSE(left.IsAlive());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "tests/core/pools/PoolTestTypes.h"
+#include "tests/core/pools/LoggingPool.h"
 #include "tests/core/services/GameTest.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Quaternion;
 using engine::SceneObject;
@@ -183,5 +183,5 @@ TEST_F(PooledObjectsTest, TheRegistrarRegistersOnceAndRemovesItself) {
     EXPECT_EQ(AGame::Service<SceneObjectPools>(), registered);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

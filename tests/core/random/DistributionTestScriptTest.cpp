@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using namespace quarnis::Vanto::Utils::Helpers::Random;
 namespace dist = quarnis::Distributions;
@@ -209,4 +209,4 @@ TEST_F(DistributionTestScriptTest, WithoutAGeneratorTheGlobalOneDraws) {
     for (std::size_t i = 0; i < bars.size(); ++i) EXPECT_EQ(bars[i].count, expected[i]) << "bar " << i;
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE

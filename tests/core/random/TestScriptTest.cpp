@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using quarnis::Vanto::Utils::Helpers::Random::TestScript;
 
@@ -79,4 +79,4 @@ TEST_F(TestScriptTest, FixIncludesTheObjectItself) {
     EXPECT_FALSE(self->ActiveSelf());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE

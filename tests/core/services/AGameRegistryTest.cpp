@@ -11,7 +11,7 @@
 #include <stdexcept>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Registry = GameTest;
 
@@ -277,5 +277,5 @@ TEST_F(Registry, ClearAllServicesDestroysComponentObjectsAndDropsTheRest) {
 
 TEST_F(Registry, LogHeaderIsTheClassNameInBrackets) { EXPECT_EQ(game->LogHeader(), "[DefaultGame] "); }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Promise = CallbackPromise;
 
@@ -185,5 +185,5 @@ TEST_F(CallbackPromiseBootTest, AResetWorldClearsThePromiseToo) {
     });
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -13,11 +13,11 @@
 #include "core/signals/SafeSignal.h"
 #include "core/signals/SignalWithEOF.h"
 
-#include "engine/core/ScriptBehaviour.h"
 #include "base/runtime/CallbackList.h"
 #include "base/runtime/Delegate.h"
 #include "base/signals/Promise.h"
 #include "base/signals/Signal.h"
+#include "engine/core/ScriptBehaviour.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@
 #include <utility>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using base::runtime::Delegate;
 using Vanto::Core::Utils::SignalWithEOF;
@@ -194,5 +194,5 @@ INSTANTIATE_TEST_SUITE_P(Ways, DanglingListeners,
                                                }}),
                          [](const ::testing::TestParamInfo<Way>& info) { return std::string(info.param.name); });
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

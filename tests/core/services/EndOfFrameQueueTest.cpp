@@ -3,16 +3,16 @@
 #include "core/services/AEndOfFrameHandler.h"
 #include "core/services/SignalExtensions.h"
 
+#include "base/signals/Signal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "base/signals/Signal.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using EndOfFrame = GameTest;
 
@@ -234,5 +234,5 @@ TEST_F(EndOfFrame, NothingIsQueuedWhileQuittingAndABootDropsTheQueue) {
     EXPECT_FALSE(first->IsEndOfFrameRoutineRunning());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

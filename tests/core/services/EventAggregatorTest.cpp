@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using quarnis::EventAggregator;
 using quarnis::EventHandler;
@@ -297,4 +297,4 @@ TEST_F(EventAggregatorTest, AHandlerWhoseObjectIsGoneIsDroppedAndNotMistakenForA
     EXPECT_EQ(aggregator.GetNumberOfHandlers(), 0);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE

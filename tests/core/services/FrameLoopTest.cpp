@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using FrameLoop = GameTest;
 
@@ -159,5 +159,5 @@ TEST_F(FrameLoop, AComponentServiceDestroyedWithoutUnregisteringIsNeverCalledAga
     EXPECT_EQ(AGame::Service<IFoo>(), nullptr);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Application;
 using engine::Prefs;
@@ -65,5 +65,5 @@ TEST_F(FrameRateSetterTest, TheDefaultRateAppliesOnlyWhileNoChoiceIsStored) {
     EXPECT_EQ(Application::TargetFrameRate(), 30);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

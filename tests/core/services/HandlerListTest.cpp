@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using quarnis::HandlerList;
 
@@ -101,4 +101,4 @@ TEST(HandlerList, ANewObjectAtTheAddressOfADeadHandlerIsNotMistakenForIt) {
     EXPECT_EQ(list.Count(), 1u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE

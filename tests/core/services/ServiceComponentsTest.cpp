@@ -12,7 +12,7 @@
 #include <stdexcept>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using ServiceComponents = GameTest;
 
@@ -116,5 +116,5 @@ TEST_F(ServiceComponents, ServiceRegistersWhenCreatedAndAWrongKeyRegistersNothin
     EXPECT_FALSE(AGame::IsServiceRegistered<IManager>());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -7,7 +7,7 @@
 #include <memory>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Services = GameTest;
 
@@ -35,5 +35,5 @@ TEST_F(Services, FreeOperationsWorkOnTheGlobalObjectsRegistry) {
     EXPECT_EQ(Service<IBar>(), nullptr);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class MusicBox : public Singleton<MusicBox> {
 public:
@@ -94,5 +94,5 @@ TEST_F(SingletonTest, DestroyingShutsTheSingletonDownButDestroyTemporarilyDoesNo
     EXPECT_NE(MusicBox::GetInstance(), nullptr);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

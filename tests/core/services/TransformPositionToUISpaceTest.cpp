@@ -13,7 +13,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Camera;
 using engine::Canvas;
@@ -123,5 +123,5 @@ TEST_F(TransformPositionToUISpaceTest, ACameraDestroyedEarlierInTheFrameCountsAs
     EXPECT_TRUE(threw);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Waits = GameTest;
 
@@ -78,5 +78,5 @@ TEST_F(Waits, WaitForEventDroppedBeforeTheEventUnregistersItself) {
     EXPECT_EQ(global->GetNumberOfHandlers(), before);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using namespace quarnis::Vanto::DataStructures::Observables;
 using namespace quarnis::Vanto::DataStructures::Observables::BaseTypes;
@@ -214,4 +214,4 @@ TEST(Observable, AThrowingSubscriberEndsTheNotificationButTheValueStays) {
     EXPECT_TRUE(after.seen.empty());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE

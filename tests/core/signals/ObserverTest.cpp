@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using namespace quarnis::Vanto::DataStructures::Observables;
 using namespace quarnis::Vanto::DataStructures::Observables::BaseTypes;
@@ -138,4 +138,4 @@ TEST_F(ObserverBehaviourTest, DestroyingTheObjectKeepsTheHandlersUntilTheCompone
     a->SetValue(2);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE

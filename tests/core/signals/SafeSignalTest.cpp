@@ -13,7 +13,7 @@
 #include <typeindex>
 #include <vector>
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using base::signals::IBaseSignal;
 using quarnis::Vanto::Utils::Signals::BaseSafeSignal;
@@ -242,4 +242,4 @@ TEST_F(SafeSignalTest, DispatchWithoutListenersLeavesNothingBehind) {
     EXPECT_EQ(log, (Log{"a", "b:7"}));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE

@@ -11,7 +11,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Vanto::Core::Utils::SignalWithEOF;
 using SignalWithEOFTest = GameTest;
@@ -117,5 +117,5 @@ TEST_F(SignalWithEOFTest, NothingIsQueuedWhileQuitting) {
     EXPECT_EQ(log, (EventLog{"now"}));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

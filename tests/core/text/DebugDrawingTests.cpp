@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::DebugDraw;
 using engine::Vector3;
@@ -64,4 +64,4 @@ TEST_F(DebugDrawingTest, BreaksConsoleAndBuildFlagAndTheirReset) {
     EXPECT_TRUE(DebugDraw::RecordedLines().empty());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "base/runtime/TypeCatalogue.h"
 #include "core/text/ClassName.h"
 #include "core/text/LogCP.h"
-#include "base/runtime/TypeCatalogue.h"
 
 namespace quarnis::logheadertests {
 

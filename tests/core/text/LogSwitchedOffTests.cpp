@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 
 namespace quarnis {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 #if defined(VERBOSE) || defined(VERBOSE_EXTRA) || defined(SHOW_WARNING_LOGS) || defined(SHOW_ERROR_LOGS) ||            \
     defined(SHOW_EXCEPTION_LOGS)
@@ -57,5 +57,5 @@ TEST(LogSwitchedOff, MacrosAreSingleStatements) {
     EXPECT_EQ(branch, 0);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis

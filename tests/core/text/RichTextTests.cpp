@@ -10,7 +10,7 @@
 #include "engine/math/Color.h"
 
 namespace quarnis {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 std::string Render(const RichText& text) { return text.ToString(); }
 
@@ -146,5 +146,5 @@ TEST(Emoji, SymbolsAreTheirUtf8CodePoints) {
     EXPECT_EQ(Emoji::Sniper.substr(0, 4), "(\xE3\x80\x80");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis

@@ -9,7 +9,7 @@
 #include <string>
 
 namespace quarnis {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // What one call writes to standard output.
 std::string Written(const std::function<void()>& call) {
@@ -69,5 +69,5 @@ TEST(TeamCityServiceMessages, ExceptionWithoutStackTraceHasEmptyDetails) {
               "##teamcity[message text='bad |'thing|'' errorDetails='at |[a|]' status='ERROR']\n");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis

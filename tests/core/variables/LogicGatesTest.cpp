@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using quarnis::ILogicState;
 using quarnis::LogicGate;
@@ -92,4 +92,4 @@ TEST(LogicGates, EveryInputGetsTheSameParameters) {
     EXPECT_EQ(b.lastParams, &mine);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE

@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using quarnis::LogicGate;
 using quarnis::LogicParams;
@@ -39,4 +39,4 @@ TEST(LogicNodes, GateAndSingleNodesCombineTheirInputs) {
     EXPECT_TRUE(single->GetState(LogicParams::Empty()));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE

@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Prefs;
 
@@ -127,4 +127,4 @@ TEST_F(PersistentVariablesTest, AnAuthoredRangeVariableLoadsItsInitialValue) {
     EXPECT_FLOAT_EQ(speed->Value().GetMidPoint(), 4);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE

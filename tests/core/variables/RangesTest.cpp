@@ -2,8 +2,8 @@
 #include "core/variables/FloatRangeExtensionMethods.h"
 #include "core/variables/IntegerRange.h"
 
-#include "engine/core/Random.h"
 #include "base/json/JsonSerializer.h"
+#include "engine/core/Random.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using quarnis::FloatRange;
 using quarnis::IntegerRange;
@@ -108,4 +108,4 @@ TEST(IntegerRange, JsonUsesTheShortMemberNames) {
     EXPECT_EQ(serializer.Deserialize<FloatRange>(serializer.Serialize(FloatRange(0.5f, 4))), FloatRange(0.5f, 4));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE

@@ -8,9 +8,9 @@
 #include "core/variables/Vector2Variable.h"
 #include "core/variables/Vector3Variable.h"
 
+#include "base/runtime/CultureInfo.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/InvalidCastException.h"
-#include "base/runtime/CultureInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using quarnis::AVariable;
 using Log = std::vector<std::string>;
@@ -192,4 +192,4 @@ TEST(Constants, ValueAndConversion) {
     EXPECT_EQ(quarnis::AConstant<int>::ValueOf(nullptr), 0);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE

@@ -20,7 +20,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using RoundingMode = ICurrencyAmount::RoundingMode;
 
@@ -251,5 +251,5 @@ TEST_F(CurrencyAmounts, AnUnknownIdReadsAPlaceholderThatKeepsTheId) {
     EXPECT_EQ(JsonFileStorageUtils::Serialize(read), R"({"UID":"Ruby","V":5})");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -28,7 +28,7 @@
 #include <unordered_set>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Vanto::DataStructures::Protected::SInt;
 
@@ -184,5 +184,5 @@ TEST_F(CurrencyDefinitionsTest, PresetsForOneGraphicAreOneKeyWhateverTheirIds) {
     EXPECT_EQ(blank.VisualId(), nullptr);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -2,7 +2,7 @@
 #include "economy/currencies/CurrencyPocketRegenInt.h"
 #include "economy/currencies/ICurrencyPocketRegen.h"
 
-#include "economy/records/ICurrencyManager.h"
+#include "economy/currencies/ICurrencyManager.h"
 
 #include "persistence/storage/AJsonFileStorage.h"
 #include "persistence/storage/DirtyFlag.h"
@@ -19,7 +19,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // Writes its name into a shared log each time it is asked.
 class LoggingPocket : public ICurrencyPocketRegen {
@@ -124,5 +124,5 @@ TEST_F(RegenService, ARestartCatchesUpOnTheTimeTheAppWasClosed) {
     EXPECT_EQ(second->RegisteredCurrencyCount(), 1u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -1,8 +1,8 @@
 #include "economy/currencies/CurrencyManager.h"
 #include "economy/currencies/CurrencyPocketIntSO.h"
 
-#include "economy/records/CurrencyDefinitionInt.h"
-#include "economy/records/ICurrencyManager.h"
+#include "economy/currencies/CurrencyDefinitionInt.h"
+#include "economy/currencies/ICurrencyManager.h"
 
 #include "persistence/savedata/ICurrencyDataStorageProvider.h"
 #include "persistence/storage/AJsonFileStorage.h"
@@ -27,7 +27,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Vanto::DataStructures::Protected::SInt;
 
@@ -222,5 +222,5 @@ TEST_F(CurrencyService, AServiceDestroyedWhileItReadsNeverBuildsOrRegisters) {
     EXPECT_EQ(AGame::Service<ICurrencyManager>(), nullptr);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

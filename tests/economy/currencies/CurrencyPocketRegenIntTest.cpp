@@ -4,9 +4,9 @@
 
 #include "economy/records/CurrencyChange.h"
 
-#include "engine/core/Object.h"
 #include "base/runtime/DateTime.h"
 #include "base/runtime/TimeSpan.h"
+#include "engine/core/Object.h"
 #include "tests/economy/currencies/RegenWorld.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class RegenPocket : public RegenWorld {};
 
@@ -205,5 +205,5 @@ TEST_F(RegenPocket, TheDefinitionTakesOnlyRegeneratingSavedPocketsAndMakesNewOne
     EXPECT_DOUBLE_EQ(energy->RegenIntervalSeconds(), 0.0);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

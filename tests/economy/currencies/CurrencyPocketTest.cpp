@@ -28,7 +28,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Vanto::DataStructures::Protected::SDouble;
 using Vanto::DataStructures::Protected::SInt;
@@ -356,5 +356,5 @@ TEST_F(CurrencyPockets, DisposeEmptiesTheSignalsInOrderAndOldEntriesThenDoNothin
     EXPECT_EQ(animations, 0);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -4,7 +4,7 @@
 
 #include "economy/currencies/CurrencyDefinitionDouble.h"
 
-#include "economy/records/CurrencyDefinitionInt.h"
+#include "economy/currencies/CurrencyDefinitionInt.h"
 #include "economy/records/CurrencyDefinitions.h"
 
 #include "persistence/globaldata/GlobalData.h"

@@ -14,7 +14,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using platform::localisation::LocalizedString;
 
@@ -58,5 +58,5 @@ TEST_F(MaterialSkin, TheTitleAndDescriptionCarryTheItemTypesNameOrUndefined) {
     EXPECT_EQ(skin->CurrencyDescription(), "Levels up every Ring.");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

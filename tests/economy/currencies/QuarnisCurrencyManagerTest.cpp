@@ -6,9 +6,9 @@
 #include "economy/currencies/IBackendSyncCurrency.h"
 #include "economy/currencies/ShopBundleDefinitions.h"
 
-#include "economy/records/CurrencyDefinitionInt.h"
+#include "economy/currencies/CurrencyDefinitionInt.h"
+#include "economy/currencies/ICurrencyManager.h"
 #include "economy/records/CurrencyDefinitions.h"
-#include "economy/records/ICurrencyManager.h"
 #include "economy/records/IGlobalRewardClaimer.h"
 
 #include "economy/rewards/GlobalRewardClaimer.h"
@@ -34,7 +34,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 constexpr const char* kStore = "_CRC.dat";
 
@@ -290,5 +290,5 @@ TEST_F(QuarnisService, ARestoreThroughTheStoreFollowedByAClaimAndATickKeepsTheRe
     EXPECT_EQ(Value(rebooted, diamond), 42);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -19,7 +19,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using platform::sdk::appservices::AppServices;
 using Vanto::DataStructures::Protected::SInt;
@@ -77,5 +77,5 @@ TEST_F(RegenRemoteOverride, APocketCreatedNewDoesNotAsk) {
     EXPECT_EQ(Designer(), "20/20/48");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

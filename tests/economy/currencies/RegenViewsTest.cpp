@@ -6,8 +6,8 @@
 
 #include "economy/ui/CurrencyController.h"
 
-#include "economy/records/CurrencyDefinitionInt.h"
-#include "economy/records/ICurrencyManager.h"
+#include "economy/currencies/CurrencyDefinitionInt.h"
+#include "economy/currencies/ICurrencyManager.h"
 
 #include "view/behaviours/ParentViewBehaviour.h"
 
@@ -25,7 +25,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class RegenViews : public RegenWorld {
 protected:
@@ -124,5 +124,5 @@ TEST_F(RegenViews, TheCountdownSwitchesOffForAnotherCurrencyNothingToCountOrWhen
     EXPECT_EQ(label->GetText(), "");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -28,7 +28,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Vanto::DataStructures::Protected::SDouble;
 using Vanto::DataStructures::Protected::SInt;
@@ -353,5 +353,5 @@ TEST_F(Wallets, DisposeDropsPocketsAndListeners) {
     EXPECT_EQ(calls, 0);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -8,8 +8,8 @@
 #include "economy/offers/VirtualCurrencyOfferGenerator.h"
 
 #include "economy/records/CurrencyAmountInt.h"
-#include "economy/records/CurrencyIntRewardInstance.h"
 #include "economy/records/IRewardInstance.h"
+#include "economy/rewards/CurrencyIntRewardInstance.h"
 
 #include "view/windows/IWindowManager.h"
 #include "view/windows/WindowDefinition.h"
@@ -28,7 +28,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // Counts the offer updates that starting play runs, and the remote updates asked of it.
 class CountingGenerator : public VirtualCurrencyOfferGenerator {
@@ -161,5 +161,5 @@ TEST_F(OfferService, StartingPlayUpdatesAGeneratorsOffersAndRemoteUpdatesReachEv
     EXPECT_EQ(other->remoteUpdates, 1);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -19,7 +19,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Offers = std::vector<std::shared_ptr<IAPOfferDefinition>>;
 
@@ -140,5 +140,5 @@ TEST_F(ClosestOffer, TheOffersForACurrencyListRealOnesFirstThenVirtualOnesThatCo
     EXPECT_TRUE(generator->GetOffersForCurrency(Need(1000), nullptr)->empty());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

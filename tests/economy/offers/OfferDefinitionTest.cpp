@@ -10,8 +10,8 @@
 #include "economy/rewards/CurrencyIntRewardDefinition.h"
 
 #include "economy/records/CurrencyAmountInt.h"
-#include "economy/records/CurrencyIntRewardInstance.h"
 #include "economy/records/IRewardInstance.h"
+#include "economy/rewards/CurrencyIntRewardInstance.h"
 
 #include "persistence/storage/JsonFileStorageUtils.h"
 
@@ -22,7 +22,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using RewardPtr = std::shared_ptr<IRewardInstance>;
 
@@ -142,5 +142,5 @@ TEST_F(OfferDefinitions, ADefinitionReadWithoutItsIDFailsNamingIt) {
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

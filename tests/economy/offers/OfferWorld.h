@@ -7,8 +7,8 @@
 
 #include "economy/rewards/CurrencyIntRewardDefinition.h"
 
+#include "economy/currencies/CurrencyDefinitionInt.h"
 #include "economy/records/CurrencyAmountInt.h"
-#include "economy/records/CurrencyDefinitionInt.h"
 #include "economy/records/ICurrencyAmount.h"
 
 #include "view/behaviours/ObjectValue.h"
@@ -17,8 +17,8 @@
 #include "view/windows/WindowDetail.h"
 #include "view/windows/WindowState.h"
 
-#include "engine/assets/Asset.h"
 #include "base/signals/Signal.h"
+#include "engine/assets/Asset.h"
 #include "tests/engine/EngineTest.h"
 
 #include <memory>

@@ -16,10 +16,10 @@
 #include "economy/currencies/CurrencyPocketInt.h"
 #include "economy/currencies/CurrencyPocketIntSO.h"
 
-#include "economy/records/CurrencyIntRewardInstance.h"
 #include "economy/records/IMultiRewardInstance.h"
 #include "economy/records/IRewardDefinition.h"
 #include "economy/records/IRewardInstance.h"
+#include "economy/rewards/CurrencyIntRewardInstance.h"
 
 #include "persistence/storage/JsonFileStorageUtils.h"
 #include "persistence/storage/RestrictedJson.h"
@@ -37,7 +37,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using DefinitionList = std::vector<std::shared_ptr<IRewardDefinition>>;
 using WeightedList = RandomMultiCurrencyRewardDefinition::WeightedList;
@@ -226,5 +226,5 @@ TEST_F(CurrencyRewards, RemoteTextMayNameEveryCurrencyDefinitionButNoLeaf) {
     EXPECT_EQ(kept, nullptr);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

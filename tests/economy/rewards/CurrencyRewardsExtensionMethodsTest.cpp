@@ -11,8 +11,8 @@
 #include "economy/currencies/CurrencyPocketInt.h"
 #include "economy/currencies/CurrencyPocketIntSO.h"
 
-#include "economy/records/CurrencyIntRewardInstance.h"
 #include "economy/records/MultiRewardInstance.h"
+#include "economy/rewards/CurrencyIntRewardInstance.h"
 
 #include "core/data/SInt.h"
 
@@ -29,7 +29,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Ops = CurrencyRewardsExtensionMethods;
 using IntPocket = ACurrencyPocketOf<int>;
@@ -287,5 +287,5 @@ TEST_F(CurrencyRewardTrees, TheFilterPassesCurrencyLeavesByItsList) {
     EXPECT_THROW(odd.Evaluate(Int(gold, 1)), std::out_of_range);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

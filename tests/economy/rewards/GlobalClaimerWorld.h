@@ -14,9 +14,9 @@
 #include "economy/rewards/IUpdateItemDisplayValue.h"
 #include "economy/rewards/WalletRewardClaimer.h"
 
-#include "economy/records/CurrencyDefinitionInt.h"
-#include "economy/records/CurrencyIntRewardInstance.h"
+#include "economy/currencies/CurrencyDefinitionInt.h"
 #include "economy/records/IRewardInstance.h"
+#include "economy/rewards/CurrencyIntRewardInstance.h"
 
 #include "core/services/DefaultGame.h"
 #include "core/services/DestroyProtectionType.h"

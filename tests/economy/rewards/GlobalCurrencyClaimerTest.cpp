@@ -6,7 +6,7 @@
 #include "economy/rewards/MultiRewardClaimer.h"
 #include "economy/rewards/WalletRewardClaimer.h"
 
-#include "economy/records/ICurrencyManager.h"
+#include "economy/currencies/ICurrencyManager.h"
 #include "economy/records/IRewardInstance.h"
 
 #include "core/services/Services.h"
@@ -20,7 +20,7 @@
 #include <stdexcept>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using RewardPtr = std::shared_ptr<IRewardInstance>;
 using CurrencyList = IGlobalCurrencyClaimer::UpdatedCurrencyList;
@@ -75,5 +75,5 @@ TEST_F(GlobalCurrencyClaimerTest, WithoutACurrencyServiceNothingIsClaimed) {
     EXPECT_EQ(SavedGold(), 0);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

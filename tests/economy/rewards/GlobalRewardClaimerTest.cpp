@@ -10,11 +10,11 @@
 #include "economy/rewards/UpdatedCurrencyCollector.h"
 #include "economy/rewards/WalletRewardClaimer.h"
 
-#include "economy/records/CurrencyIntRewardInstance.h"
-#include "economy/records/ICurrencyManager.h"
+#include "economy/currencies/ICurrencyManager.h"
 #include "economy/records/IGlobalRewardClaimer.h"
 #include "economy/records/IRewardInstance.h"
 #include "economy/records/IUpdateCurrencyDisplayValue.h"
+#include "economy/rewards/CurrencyIntRewardInstance.h"
 
 #include "core/services/Services.h"
 
@@ -30,7 +30,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using RewardPtr = std::shared_ptr<IRewardInstance>;
 using CurrencyList = IGlobalRewardClaimer::UpdatedCurrencyList;
@@ -299,5 +299,5 @@ TEST_F(GlobalRewardClaimerTest, ADoubleAmountOfAnIntCurrencyIsRefusedWholeUnderC
     EXPECT_FALSE(StoreExists());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using RewardPtr = std::shared_ptr<IRewardInstance>;
 
@@ -110,5 +110,5 @@ TEST_F(MultiRewardClaimers, DisposingDropsTheListAndLeavesTheClaimersAlive) {
     EXPECT_FALSE(claimer.TryClaim(Leaf("gold")));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

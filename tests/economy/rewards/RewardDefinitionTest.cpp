@@ -21,7 +21,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // An amount definition whose single roll is a leaf, to see GetAmount on its own.
 class AmountDefinition : public ABaseRandomAmountRewardDefinition {
@@ -256,5 +256,5 @@ TEST_F(RewardDefinitions, ToRewardInstanceUnwrapsOneResultAndGathersSeveralInOrd
     EXPECT_EQ(RewardUtils::ToRewardInstanceList({failing}, nullptr), nullptr);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

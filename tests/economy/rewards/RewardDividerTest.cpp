@@ -11,8 +11,8 @@
 #include "economy/rewards/ShortageDistribution.h"
 #include "economy/rewards/SingleIntCurrencyDivider.h"
 
-#include "economy/records/CurrencyIntRewardInstance.h"
 #include "economy/records/MultiRewardInstance.h"
+#include "economy/rewards/CurrencyIntRewardInstance.h"
 
 #include "core/random/RandomHelper.h"
 #include "core/random/RandomXS.h"
@@ -29,7 +29,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Currency = std::shared_ptr<ABaseCurrencyDefinition>;
 using Vanto::Utils::Helpers::Random::RandomHelper;
@@ -214,5 +214,5 @@ TEST_F(RewardDivision, AnUnknownDistributionThrowsAndLeavesTheAssetReady) {
     EXPECT_EQ(Units(single->DivideToInstances(Int(gold, 4), 2, nullptr)), (std::vector<int>{2, 2}));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -15,8 +15,8 @@
 
 #include "core/data/JsonTypeNameAttribute.h"
 
-#include "engine/assets/Resources.h"
 #include "base/json/JsonTypeRegistration.h"
+#include "engine/assets/Resources.h"
 #include "tests/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +41,7 @@ struct RewardTestSaveObject {
 PLATFORM_REGISTER_JSON_TYPE(RewardTestSaveObject, "Tests.Rewards.RewardTestSaveObject", "Tests")
     .Attribute(Vanto::Serialization::JsonTypeNameAttribute::Key, "RewTestSO");
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using RewardPtr = std::shared_ptr<IRewardInstance>;
 using DefinitionPtr = std::shared_ptr<IRewardDefinition>;
@@ -159,5 +159,5 @@ TEST_F(RewardJson, DesignerDataHoldsDefinitionsAsTypedRecords) {
     EXPECT_EQ(definition->RewardDefinitions->back(), nullptr);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

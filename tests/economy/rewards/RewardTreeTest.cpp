@@ -22,7 +22,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using RewardPtr = std::shared_ptr<IRewardInstance>;
 
@@ -243,5 +243,5 @@ TEST_F(RewardTrees, AFilterAssetAnswersItsDefaultWithoutAFilterAndAHolderNeedsIt
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -2,10 +2,10 @@
 
 #include "economy/rewards/TallyRewardClaimer.h"
 
-#include "economy/records/CurrencyDefinitionInt.h"
-#include "economy/records/CurrencyIntRewardInstance.h"
+#include "economy/currencies/CurrencyDefinitionInt.h"
 #include "economy/records/IGlobalRewardClaimer.h"
 #include "economy/records/IRewardInstance.h"
+#include "economy/rewards/CurrencyIntRewardInstance.h"
 
 #include "engine/assets/Asset.h"
 #include "engine/core/SceneObject.h"
@@ -16,7 +16,7 @@
 #include <memory>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using RewardPtr = std::shared_ptr<IRewardInstance>;
 
@@ -61,5 +61,5 @@ TEST_F(TallyRewardClaimerTest, TheFakeFormsPreviewNothingAndItComposesNoClaimers
     EXPECT_EQ(claimer->ItemRewardClaimer(), nullptr);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

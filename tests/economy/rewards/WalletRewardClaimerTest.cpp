@@ -9,9 +9,9 @@
 #include "economy/rewards/WalletRewardClaimer.h"
 
 #include "economy/records/ABaseCurrencyDefinition.h"
-#include "economy/records/CurrencyIntRewardInstance.h"
 #include "economy/records/IRewardInstance.h"
 #include "economy/records/IUpdateCurrencyDisplayValue.h"
+#include "economy/rewards/CurrencyIntRewardInstance.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using RewardPtr = std::shared_ptr<IRewardInstance>;
 using HandlePtr = std::shared_ptr<IUpdateCurrencyDisplayValue>;
@@ -155,5 +155,5 @@ TEST_F(WalletRewardClaimerTest, DisposeDropsTheHandlersAndTheWallet) {
     EXPECT_EQ(SavedGold(), 1);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

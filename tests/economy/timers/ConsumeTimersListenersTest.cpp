@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Log = std::vector<std::string>;
 
@@ -114,5 +114,5 @@ TEST_F(ConsumeTimersListenersTest, ASpecificListenerConsumesItsOwnExpiredTimer) 
     EXPECT_TRUE(listener->consumed.empty());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -21,7 +21,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Action = ExpiredCallback::Action;
 constexpr std::int64_t kMaxTicks = std::numeric_limits<std::int64_t>::max();
@@ -512,5 +512,5 @@ TEST_F(LocalTimerManagerTest, ADamagedStoreLoadsWithoutNullEntriesRepeatedIdsOrD
     EXPECT_LE(service->GetTimerInfo("d")->ExpireTicks(), DateTime::MaxTicks);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

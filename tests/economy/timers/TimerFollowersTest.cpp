@@ -18,7 +18,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 std::string StateName(TimerState state) {
     switch (state) {
@@ -220,5 +220,5 @@ TEST_F(TimerFollowersTest, AListenerGivenAnIdWithoutAGlobalGameObjectOnlyStoresI
     EXPECT_TRUE(Take().empty());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -15,7 +15,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class TimerPresetsTest : public TimerTest {
 protected:
@@ -81,5 +81,5 @@ TEST_F(TimerPresetsTest, TheIdPresetSetsTheIdOfAControllerAndIgnoresOtherTargets
     EXPECT_EQ(controller->State(), TimerState::NotRunning);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

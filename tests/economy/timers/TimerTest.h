@@ -12,12 +12,12 @@
 
 #include "core/services/DefaultGame.h"
 
-#include "engine/core/Object.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "base/runtime/Clock.h"
 #include "base/runtime/DateTime.h"
 #include "base/runtime/TimeSpan.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "tests/persistence/StorageTest.h"
 
 #include <memory>

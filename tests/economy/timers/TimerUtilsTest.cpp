@@ -8,7 +8,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using base::runtime::DateTime;
 using base::runtime::DayOfWeek;
@@ -58,8 +58,7 @@ TEST(TimerUtils, DurationUntilAWeekdayAndTime) {
 TEST(TimerUtils, TimestampsCountFromTheEpochWithoutZone) {
     EXPECT_EQ(TimerUtils::DateTimeFromTimestampInSeconds(86400 + 61), DateTime(1970, 1, 2, 0, 1, 1));
     EXPECT_EQ(TimerUtils::DateTimeFromTimestampInMilliseconds(-1500), DateTime(1969, 12, 31, 23, 59, 58, 500));
-    EXPECT_EQ(TimerUtils::DateTimeFromTimestamp(TimeSpan(2, 0, 0)).Kind(),
-              base::runtime::DateTimeKind::Unspecified);
+    EXPECT_EQ(TimerUtils::DateTimeFromTimestamp(TimeSpan(2, 0, 0)).Kind(), base::runtime::DateTimeKind::Unspecified);
     EXPECT_THROW(TimerUtils::DateTimeFromTimestampInSeconds(INT64_MAX / 2), std::out_of_range);
 }
 
@@ -80,5 +79,5 @@ TEST_F(TimerUtilsOnTheService, LocalAndUtcFormsReadTheServiceOnEveryCall) {
         static_cast<std::int32_t>((clock->UtcNowTicks() - DateTime::UnixEpoch.Ticks()) / TimeSpan::TicksPerSecond));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -24,7 +24,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Log = std::vector<std::string>;
 
@@ -244,5 +244,5 @@ TEST_F(TimerViewsTest, ADestroyedViewIsNeverRefreshedAgain) {
     EXPECT_EQ(Text(), "left alone");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -16,7 +16,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class CurrencyChunkTest : public FlyInTest {
 protected:
@@ -68,5 +68,5 @@ TEST_F(CurrencyChunkTest, ASpriteEnablesTheIcon) {
     EXPECT_EQ(chunk->CurrencyImage()->GetSprite(), sprite);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -21,7 +21,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::SceneObject;
 using engine::Vector3;
@@ -211,5 +211,5 @@ TEST_F(SingleCurrencyFlyInTest, TheRelayPassesAnimatedChangesOnWithTheirStartAnd
     EXPECT_EQ(raised[1].delta, 2) << "a double delta is cut to an int";
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

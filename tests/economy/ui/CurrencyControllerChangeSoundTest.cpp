@@ -2,7 +2,7 @@
 
 #include "tests/persistence/audio/AudioTest.h"
 
-#include "economy/records/CurrencyDefinitionInt.h"
+#include "economy/currencies/CurrencyDefinitionInt.h"
 
 #include "engine/core/Object.h"
 
@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class Currency : public CurrencyDefinitionInt {
 public:
@@ -42,5 +42,5 @@ TEST_F(CurrencyControllerChangeSoundTest, ACurrencyChangePlaysTheIncreaseSoundFo
     EXPECT_EQ(PlayedGroups().size(), 3u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -17,7 +17,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Log = std::vector<std::string>;
 
@@ -207,5 +207,5 @@ TEST_F(CurrencyControllerTest, AGlobalControllerShownBeforeTheServiceLinksNothin
     EXPECT_EQ(Text(), "3");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -13,7 +13,7 @@
 #include <numbers>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class CurrencyDisplayPunchTest : public CurrencyUiTest {
 protected:
@@ -94,5 +94,5 @@ TEST_F(CurrencyDisplayPunchTest, WithoutAControllerOrATransformAChangeMovesNothi
     alone->SetEnabled(false);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

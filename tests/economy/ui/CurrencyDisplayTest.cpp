@@ -22,7 +22,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class TitledSkin : public CurrencySkin {
 public:
@@ -158,5 +158,5 @@ TEST_F(CurrencyDisplayTest, ADisplayWithoutItsLabelsStillKeepsItsAmount) {
     EXPECT_EQ(value->GetText(), "");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

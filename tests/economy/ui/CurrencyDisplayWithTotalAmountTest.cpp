@@ -12,7 +12,7 @@
 #include <utility>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class Toggle : public AToggleableBehaviour {
 protected:
@@ -106,5 +106,5 @@ TEST_F(CurrencyDisplayWithTotalAmountTest, WithoutTheServiceItShowsThePlainPrice
     EXPECT_EQ(Text(), "P500S");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

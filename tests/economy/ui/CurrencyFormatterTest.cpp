@@ -12,7 +12,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // An amount of a value type no formatter knows.
 class OtherAmount : public ICurrencyAmount {
@@ -95,5 +95,5 @@ TEST(CurrencyFormatterTest, AnAmountOfAnotherValueTypeGivesNoText) {
     EXPECT_EQ(formatter->FormatValue(nullptr), "");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -29,7 +29,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Vector3;
 
@@ -119,5 +119,5 @@ TEST_F(CurrencyPocketExtensionMethodsTest, TheSceneFormsNeedTheirTarget) {
     EXPECT_TRUE(entry.calls.empty());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

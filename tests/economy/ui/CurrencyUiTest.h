@@ -6,7 +6,7 @@
 #include "economy/currencies/CurrencySO.h"
 #include "economy/currencies/Wallet.h"
 
-#include "economy/records/ICurrencyManager.h"
+#include "economy/currencies/ICurrencyManager.h"
 
 #include "view/behaviours/ParentViewBehaviour.h"
 

@@ -10,7 +10,7 @@
 #include "economy/ui/GlobalMultiCurrencyChunksManager.h"
 
 #include "economy/records/CurrencySkin.h"
-#include "economy/records/DynamicCurrencyOverlay.h"
+#include "economy/ui/DynamicCurrencyOverlay.h"
 
 #include "economy/timers/LocalTimerManager.h"
 
@@ -46,7 +46,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::SceneObject;
 using engine::Vector3;
@@ -550,5 +550,5 @@ TEST_F(DynamicCurrencyOverlayTest, ADestroyedOverlayStopsWatchingItsPockets) {
     EXPECT_TRUE(chunks->gains.empty());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

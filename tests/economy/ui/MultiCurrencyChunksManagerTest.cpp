@@ -25,7 +25,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::SceneObject;
 using engine::Vector3;
@@ -363,5 +363,5 @@ TEST_F(MultiCurrencyFlyInTest, DestroyingTheManagerMidFlightSettlesItsPromises) 
     EXPECT_TRUE(landings.empty()) << "nothing lands after the manager has gone";
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

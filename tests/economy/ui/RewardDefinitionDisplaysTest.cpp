@@ -37,7 +37,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using platform::localisation::LocalizedString;
 
@@ -399,5 +399,5 @@ TEST_F(RewardDefinitionDisplaysTest, EachDisplayShowsOnlyItsKindOfDefinition) {
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -7,8 +7,8 @@
 #include "economy/rewards/CurrencyIntRewardDefinition.h"
 #include "economy/rewards/RandomMode.h"
 
-#include "economy/records/CurrencyIntRewardInstance.h"
 #include "economy/records/ICurrencyAmountOf.h"
+#include "economy/rewards/CurrencyIntRewardInstance.h"
 
 #include "tests/economy/rewards/RewardDoubles.h"
 #include "tests/economy/ui/RewardDisplayTest.h"
@@ -21,7 +21,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class RewardDisplayControllersTest : public RewardDisplayTest {
 protected:
@@ -103,5 +103,5 @@ TEST_F(RewardDisplayControllersTest, TestersPassTheListedRewardAtAnIndexInsideTh
     alone->TestReward(0);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

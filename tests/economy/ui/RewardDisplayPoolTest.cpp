@@ -22,7 +22,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class RewardDisplayPoolTest : public RewardDisplayTest {
 protected:
@@ -311,5 +311,5 @@ TEST_F(RewardDisplayPoolTest, TheUpdatedActionAppliesItsPresetOnEveryChangeOfThe
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

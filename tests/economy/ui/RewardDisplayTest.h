@@ -16,13 +16,13 @@
 
 #include "tests/economy/ui/CurrencyUiTest.h"
 
+#include "base/runtime/CultureInfo.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "base/runtime/CultureInfo.h"
 
 #include <memory>
 #include <string>

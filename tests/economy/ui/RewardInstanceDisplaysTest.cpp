@@ -2,9 +2,9 @@
 #include "economy/ui/CurrencyRewardInstanceDisplay.h"
 #include "economy/ui/MultiRewardInstanceDisplay.h"
 
-#include "economy/records/CurrencyIntRewardInstance.h"
 #include "economy/records/ICurrencyAmountOf.h"
 #include "economy/records/MultiRewardInstance.h"
+#include "economy/rewards/CurrencyIntRewardInstance.h"
 
 #include "tests/economy/rewards/RewardDoubles.h"
 #include "tests/economy/ui/RewardDisplayTest.h"
@@ -16,7 +16,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class RewardInstanceDisplaysTest : public RewardDisplayTest {
 protected:
@@ -214,5 +214,5 @@ TEST_F(RewardInstanceBuildTest, ANullOrUnknownInstanceBuildsNothing) {
     EXPECT_EQ(controller->parentTransform->ChildCount(), 0u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -25,7 +25,7 @@ public:
 
 ENGINE_REGISTER_TYPE(AnyLink, "Tests.AnyLink", "Tests", ScriptBehaviour);
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using ::testing::HasSubstr;
 
@@ -85,5 +85,5 @@ TEST_F(AnyObjectReferenceTest, AComponentThatIsNotThereIsAFormatError) {
     EXPECT_EQ(World::SceneObjectCount(), 0u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

@@ -24,7 +24,7 @@ public:
 
 ENGINE_REGISTER_TYPE(AnyTargets, "Tests.AnyTargets", "Tests", ScriptBehaviour);
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 TEST_F(AssetTest, AnySceneReferenceAPathNamesTheObjectAndATypedPathTheComponentInEachCopy) {
     auto templ = Resources::Load<Template>("templates/AnyTargets");
@@ -64,5 +64,5 @@ TEST_F(AssetTest, AnySceneReferenceAMissingComponentIsAFormatErrorNamingTheField
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

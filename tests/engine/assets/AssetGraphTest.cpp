@@ -11,7 +11,7 @@
 #include <string>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using ::testing::HasSubstr;
 
@@ -154,5 +154,5 @@ TEST_F(AssetGraphTest, AFailureDeepInAChainNamesItsFileAndKeepsWhatWasLoadedBefo
     EXPECT_EQ(Definition::live, 1);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

@@ -2,6 +2,8 @@
 // Small described types for the asset, template and scene tests: a definition asset with every field
 // kind, and components that refer to each other. Hooks write into a shared log.
 
+#include "base/runtime/EnumReflection.h"
+#include "base/runtime/Members.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -9,8 +11,6 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-#include "base/runtime/EnumReflection.h"
-#include "base/runtime/Members.h"
 
 #include <array>
 #include <memory>

@@ -17,7 +17,7 @@
 #include <string>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using ::testing::HasSubstr;
 
@@ -245,5 +245,5 @@ TEST_F(BadDataTest, PathsAreNormalisedAndKeptInsideTheRoot) {
     EXPECT_EQ(Resources::CachedCount(), 1u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -147,11 +147,11 @@ TEST_F(InstantiateTest, NullOriginalsAreRefused) {
     EXPECT_THROW(Instantiate(static_cast<const SceneObject*>(nullptr)), std::invalid_argument);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 TEST_F(InstantiateTest, ALiveCopyKeepsAComponentReferenceOutsideTheTree) {
     SceneObject* outsider = SceneObject::Create("Outsider");
@@ -179,5 +179,5 @@ TEST_F(InstantiateTest, ALiveCopyOfObjectsWithPathCharactersInTheirNames) {
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

@@ -7,7 +7,7 @@
 #include <utility>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // The tree lives inside the value: copies must be deep, moves must leave a null behind, and every
 // tree must be freed once (the sanitizers check the last).
@@ -35,5 +35,5 @@ TEST(JsonValueTest, CopiesAreDeepAndMovesLeaveNull) {
     EXPECT_EQ(TreeOf(node)["name"], "Slot");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 namespace engine {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 TEST(ReferencePath, AnyNameSurvivesTheRoundTrip) {
     for (const char* name : {"Plain", "Slot[0]", "Gun#2", "Canvas [UI]", "a/b", "x]", "back\\slash", "[3]"}) {
@@ -29,5 +29,5 @@ TEST(ReferencePath, MalformedTextsAreRefused) {
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine

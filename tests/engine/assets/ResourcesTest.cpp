@@ -13,7 +13,7 @@
 #include <memory>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -220,5 +220,5 @@ TEST_F(ResourcesTest, AssetsRootFromTheCommandLine) {
     EXPECT_FALSE(Resources::ConfigureFromCommandLine(2, none));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

@@ -10,7 +10,7 @@
 #include <algorithm>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using ::testing::HasSubstr;
 
@@ -118,5 +118,5 @@ TEST_F(TemplatePrototypeTest, ABadTemplateReferenceFailsNamingTheFileAndLeavesNo
     EXPECT_EQ(World::SceneObjectCount(), objects + 2);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // The values written in templates/PlacedRig, templates/PlacedPanel and scenes/Placed (which holds
 // both trees as its roots). Every value differs from the default and from the others' values.
@@ -104,5 +104,5 @@ TEST_F(TransformFieldsTest, ALoadedSceneHoldsEveryTransformValueWritten) {
     ExpectPlaced(roots[1], PanelValues(), "scene");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class AudioMixerTest : public EngineTest {};
 
@@ -27,5 +27,5 @@ TEST_F(AudioMixerTest, OnlyExposedParametersAreReadOrSet) {
     EXPECT_EQ(value, 1.0f);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

@@ -3,9 +3,9 @@
 #include "engine/audio/SoundGroup.h"
 #include "engine/audio/SoundGroupVariation.h"
 
+#include "base/runtime/Delegate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "base/runtime/Delegate.h"
 #include "tests/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 SceneObject* Child(SceneObject* parent, const std::string& name, bool group) {
     SceneObject* child = SceneObject::Create(name);
@@ -195,5 +195,5 @@ TEST_F(SoundPlayTest, TheMuteSwitchesAreApartAndResetWithTheStatics) {
     EXPECT_FALSE(AudioMute::SoundMuted());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

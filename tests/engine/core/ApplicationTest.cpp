@@ -11,7 +11,7 @@
 #include <string>
 
 namespace engine {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 namespace fs = std::filesystem;
 
@@ -110,5 +110,5 @@ TEST_F(ApplicationTest, LowMemoryReachesItsListeners) {
     EXPECT_EQ(calls, 2);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine

@@ -11,7 +11,7 @@
 #include <limits>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class DelayedDestroyTest : public EngineTest {};
 
@@ -60,5 +60,5 @@ TEST_F(DelayedDestroyTest, AnObjectDestroyedEarlierOrAResetWorldDropsThePendingD
     EXPECT_EQ(PendingDelayedDestroyCount(), 0u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

@@ -10,7 +10,7 @@
 #include "engine/routines/RoutineScheduler.h"
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class DestructionHazards : public EngineTest {};
 
@@ -158,5 +158,5 @@ TEST_F(DestructionHazards, QuitWhileARoutineWaits) {
     EXPECT_EQ(RoutineScheduler::Count(), 0u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

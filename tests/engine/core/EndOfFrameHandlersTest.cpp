@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class EndOfFrame : public EngineTest {};
 
@@ -69,5 +69,5 @@ TEST_F(EndOfFrame, AFailingHandlerIsLoggedAndTheOthersRun) {
     EXPECT_EQ(capture.Count("handler failed"), 2u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

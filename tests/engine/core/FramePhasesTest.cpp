@@ -13,7 +13,7 @@
 #include <string>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using ::testing::ElementsAre;
 
@@ -129,5 +129,5 @@ TEST_F(FramePhasesTest, ASubscriptionLeavesWhenItGoes) {
     EXPECT_FALSE(FramePhases::Remove(0));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

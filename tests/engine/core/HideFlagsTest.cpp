@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace engine {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 TEST(HideFlags, HasFlagHoldsOnlyWhenEveryBitOfTheFlagIsSet) {
     struct Case {
@@ -25,5 +25,5 @@ TEST(HideFlags, HasFlagHoldsOnlyWhenEveryBitOfTheFlagIsSet) {
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine

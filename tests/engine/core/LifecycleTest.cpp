@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class Lifecycle : public EngineTest {};
 
@@ -264,11 +264,11 @@ TEST_F(Lifecycle, ConstructorSeesItsObject) {
     EXPECT_EQ(o->AddComponent<Probe>()->seen, "holder");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 TEST_F(Lifecycle, AQuitAskedForDuringAFrameTearsDownAfterIt) {
     Recorder* a = AddRecorder(SceneObject::Create("o"), "A");
@@ -281,5 +281,5 @@ TEST_F(Lifecycle, AQuitAskedForDuringAFrameTearsDownAfterIt) {
     Application::ClearQuitRequest();
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

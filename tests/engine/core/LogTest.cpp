@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace engine {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // Installs a sink while alive and puts the previous one back.
 class SinkScope {
@@ -106,5 +106,5 @@ TEST(LogTest, ManyThreadsLogWhileTheSinkChanges) {
     EXPECT_EQ(counts[0] + counts[1] + counts[2], kThreads * kMessages);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine

@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace engine {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // Workers ask whether they run on the main thread while drivers are made on it; the id is written
 // by each driver's constructor (a data race that ThreadSanitizer reports when it is not atomic).
@@ -36,5 +36,5 @@ TEST(MainThreadTest, WorkersAskWhileDriversAreMade) {
     EXPECT_EQ(MainThreadId(), std::this_thread::get_id());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine

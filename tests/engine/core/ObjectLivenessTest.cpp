@@ -2,9 +2,9 @@
 // its memory is still held (destroyed inside a callback) or already freed.
 #include "tests/engine/EngineTest.h"
 
-#include "engine/core/Object.h"
 #include "base/runtime/CallbackList.h"
 #include "base/runtime/Delegate.h"
+#include "engine/core/Object.h"
 
 #include <functional>
 #include <memory>
@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Values = base::runtime::CallbackList<void(int)>;
 
@@ -136,5 +136,5 @@ TEST_F(LivenessTokenOfAnObject, StaysReadableWhileTheTableGrows) {
     EXPECT_FALSE(token.IsAlive());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

@@ -11,7 +11,7 @@
 #include <unordered_set>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class Objects : public EngineTest {};
 
@@ -193,5 +193,5 @@ TEST_F(Objects, TheDriversThreadIsTheMainThread) {
     EXPECT_FALSE(onWorker);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace engine {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 struct Case {
     std::string text;
@@ -50,5 +50,5 @@ TEST(OverflowingNumbersTest, EachFoundNumberKeepsItsTextAndSign) {
     EXPECT_EQ(found[1].text, "5e999");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine

@@ -24,7 +24,7 @@
 extern char** environ;
 
 namespace engine {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 namespace fs = std::filesystem;
 using namespace engine::testing::prefs_writer;
@@ -125,5 +125,5 @@ TEST_F(PrefsProcessTest, TwoWritersInOneFolderNeverFailAndNeverReadAPartialFile)
     EXPECT_TRUE(log.Entries().empty());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine

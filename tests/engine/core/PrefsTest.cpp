@@ -18,7 +18,7 @@
 #include <vector>
 
 namespace engine {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 namespace fs = std::filesystem;
 
@@ -390,5 +390,5 @@ TEST_F(PrefsTest, TemporaryFilesOfProcessesThatAreGoneAreRemovedAtLoad) {
     EXPECT_EQ(FileNames(), (std::vector<std::string>{live, other}));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine

@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace engine {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class RandomTest : public ::testing::Test {
 protected:
@@ -127,5 +127,5 @@ TEST_F(RandomTest, UnitShapes) {
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine

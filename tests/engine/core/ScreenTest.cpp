@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 namespace engine {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 TEST(ScreenTest, SizeDpiAndSafeAreaAreSetForTestsAndResetWithTheWorld) {
     World::Reset();
@@ -41,5 +41,5 @@ TEST(ScreenTest, ImpossibleValuesAreRefusedAndChangeNothing) {
     World::Reset();
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine

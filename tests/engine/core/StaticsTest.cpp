@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 TEST(Statics, ResetsRunInRegistrationOrderAndReRegisteringKeepsOnePlace) {
     std::vector<std::string> log;
@@ -33,4 +33,4 @@ TEST(Statics, AFailingResetIsLoggedAndTheOthersStillRun) {
     engine::Statics::Register("StaticsTest.after", nullptr);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE

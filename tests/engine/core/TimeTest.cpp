@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class Clocks : public EngineTest {};
 
@@ -84,5 +84,5 @@ TEST_F(Clocks, ResetStartsTheClocksAgain) {
     EXPECT_FLOAT_EQ(Time::TimeSinceStart(), 0.0f);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

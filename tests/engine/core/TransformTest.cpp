@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class Transforms : public EngineTest {
 protected:
@@ -186,5 +186,5 @@ TEST_F(Transforms, TheLocalStampGrowsWithOwnChangesOnly) {
     EXPECT_GT(child->LocalStamp(), turned) << "a new parent is a new placement";
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

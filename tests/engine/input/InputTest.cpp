@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using ::testing::ElementsAre;
 
@@ -199,5 +199,5 @@ TEST_F(InputTest, NamedAxesReadZeroUntilInjectedAndRefuseWhatIsNotFinite) {
     EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.0f);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 namespace engine {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 TEST(MathfTest, EpsilonIsTheSmallestDenormal) {
     EXPECT_EQ(std::bit_cast<std::uint32_t>(Mathf::Epsilon), 1u);
@@ -99,5 +99,5 @@ TEST(MathfTest, SmoothDampWithZeroFrameTimeChangesNothing) {
     EXPECT_EQ(velocity, 3.0f);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace engine {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::testing::Near;
 using engine::testing::SameRotation;
@@ -81,5 +81,5 @@ TEST(Matrix4x4Test, MultiplyPointDividesByW) {
     EXPECT_TRUE(Near(p.MultiplyPoint3x4({2, 4, 2}), {2, 4, 2}));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine

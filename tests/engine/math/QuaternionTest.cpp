@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace engine {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::testing::Near;
 using engine::testing::SameRotation;
@@ -127,5 +127,5 @@ TEST(QuaternionTest, FromToRotationTurnsOneDirectionOntoAnother) {
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine

@@ -12,7 +12,7 @@
 #include <unordered_set>
 
 namespace engine {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 TEST(RectTest, EdgesCentreAndContainment) {
     const Rect r{10, 20, 30, 40};
@@ -109,5 +109,5 @@ TEST_F(LayerMaskTest, ProjectLayersAreNamedAndResetWithTheStatics) {
     EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine

@@ -10,7 +10,7 @@
 #include <unordered_set>
 
 namespace engine {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::testing::Near;
 
@@ -140,5 +140,5 @@ TEST(VectorTest, HashesSeparateDistinctValuesAndJoinSignedZeros) {
     EXPECT_EQ(cells.size(), 2u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine

@@ -6,7 +6,7 @@
 #include <functional>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using ColliderShapesTest = Physics2DTest;
 
@@ -130,5 +130,5 @@ TEST_F(ColliderShapesTest, AColliderBelowAMovingBodyFollowsEveryChangeOfItsPlace
     EXPECT_EQ(box->AttachedRigidbody(), other->GetComponent<Rigidbody2D>());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -134,5 +134,5 @@ TEST_F(CollisionContactsTest, GravityComesFromTheSettingsAndMovesDynamicBodiesOn
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class Listener : public ScriptBehaviour, public ICollisionEnterHandler {
 public:
@@ -39,5 +39,5 @@ TEST_F(CollisionEventsTest, TheStartReachesTheEnabledHandlersOfAnActiveObjectInO
     EXPECT_EQ(log, (EventLog{"first:1", "second:1"}));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

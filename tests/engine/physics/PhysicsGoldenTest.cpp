@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using PhysicsGoldenTest = EngineTest;
 
@@ -19,5 +19,5 @@ TEST_F(PhysicsGoldenTest, AHundredBodiesSteppedFiveHundredTimesGiveOneHashAgainA
     EXPECT_EQ(first.value, kGolden);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

@@ -17,7 +17,7 @@
 #include <string>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using ::testing::HasSubstr;
 
@@ -124,5 +124,5 @@ TEST_F(PhysicsLoadTest, AMatrixOfTheWrongSizeIsAFormatError) {
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

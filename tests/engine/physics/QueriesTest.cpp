@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class QueriesTest : public Physics2DTest {
 protected:
@@ -159,5 +159,5 @@ TEST_F(QueriesTest, BadArgumentsAreRefusedAndChangeNothing) {
     EXPECT_EQ(box->Size(), Vector2(1, 2));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

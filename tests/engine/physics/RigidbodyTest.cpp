@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class RigidbodyTest : public EngineTest {};
 
@@ -36,5 +36,5 @@ TEST_F(RigidbodyTest, KinematicMovesPlaceTheBodyAndItsTransform) {
     EXPECT_LT(Quaternion::Angle(body->GetTransform()->Rotation(), Quaternion::Euler(0, 90, 0)), 1e-3f);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

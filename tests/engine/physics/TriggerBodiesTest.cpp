@@ -9,7 +9,7 @@
 #include <array>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -118,5 +118,5 @@ TEST_F(TriggerBodiesTest, ASolidPartTakesTheBodyBackIntoTheSolverAndATriggerOnly
     EXPECT_THAT(Step(), IsEmpty());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

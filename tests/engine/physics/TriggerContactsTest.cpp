@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -200,5 +200,5 @@ TEST_F(TriggerContactsTest, TriggerOverlapsAreExactAtTheEdges) {
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 TEST(AnimationCurve, FlatTangentsEaseThroughTheMiddle) {
     const AnimationCurve curve({Keyframe(0, 0), Keyframe(1, 1)});
@@ -90,5 +90,5 @@ TEST(Gradient, BlendsOrHoldsItsKeys) {
     EXPECT_THROW(gradient.SetKeys(std::vector<GradientColorKey>(9), {}), std::invalid_argument);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

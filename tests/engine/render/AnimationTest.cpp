@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class AnimationTest : public EngineTest {
 protected:
@@ -68,5 +68,5 @@ TEST_F(AnimationTest, AnUnknownClipWarnsAndChangesNothing) {
     EXPECT_THROW(AnimationClip::Create("Bad", -1.0f), std::invalid_argument);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -205,5 +205,5 @@ TEST_F(AnimatorEventTest, EventsOutsideTheClipAreRefused) {
     ExpectRefused("render/BadClipEvent", "events[1].time", "is outside the clip");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

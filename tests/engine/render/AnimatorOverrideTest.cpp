@@ -40,7 +40,7 @@ private:
 
 ENGINE_REGISTER_TYPE(ClipWatcher, "Tests.ClipWatcher", "Tests", StateMachineBehaviour);
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using ::testing::ElementsAre;
 
@@ -168,5 +168,5 @@ TEST_F(AnimatorOverrideTest, OverrideControllersLoadFromData) {
     ExpectRefused("render/BadOverrideSlot", "overrides[1].original", "'Attak' is no clip of controller");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

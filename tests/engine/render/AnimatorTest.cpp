@@ -68,7 +68,7 @@ ENGINE_REGISTER_TYPE(Swapper, "Tests.Swapper", "Tests", StateMachineBehaviour);
 ENGINE_REGISTER_TYPE(StepRecorder, "Tests.StepRecorder", "Tests", StateMachineBehaviour);
 ENGINE_REGISTER_TYPE(PickPose, "Tests.PickPose", "Tests", StateMachineBehaviour);
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -293,5 +293,5 @@ TEST_F(AnimatorTest, ControllersLoadFromDataWithTheirBehaviours) {
     ExpectRefused("render/BadController", "layers[0].stateMachine.states[1].name", "state 'Idle' is given twice");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

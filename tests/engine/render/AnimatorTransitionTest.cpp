@@ -33,7 +33,7 @@ private:
 
 ENGINE_REGISTER_TYPE(StateLogger, "Tests.StateLogger", "Tests", StateMachineBehaviour);
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using ::testing::ElementsAre;
 using Type = AnimatorControllerParameterType;
@@ -210,5 +210,5 @@ TEST_F(AnimatorTransitionTest, BadTransitionsInDataAreRefused) {
     EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).length, 1.0f); // the clip's length
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

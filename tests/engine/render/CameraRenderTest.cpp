@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using ::testing::ElementsAre;
 
@@ -197,5 +197,5 @@ TEST_F(CameraRenderTest, ADestroyedTextureOrMaterialBlitsNothing) {
     EXPECT_EQ(read->GetPixel(0, 0), Color::Black());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 const Vector3 kRest{1.0f, 2.0f, -10.0f};
 
@@ -140,5 +140,5 @@ TEST_F(CameraShakeTest, BadPresetsAreRefused) {
     ExpectRefused("render/BadShake", "duration", "a shake's duration must be 0 or more");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

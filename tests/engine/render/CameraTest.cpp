@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::testing::Near;
 
@@ -211,5 +211,5 @@ TEST_F(CameraTest, AWorldResetForgetsEveryCamera) {
     EXPECT_EQ(Camera::AllCamerasCount(), 0u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::testing::Near;
 
@@ -135,5 +135,5 @@ TEST_F(ParticleModulesTest, TheShapeSpreadsStartsOverItsScaledBox) {
     EXPECT_GT(highest, 11.5f);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::testing::Near;
 
@@ -263,5 +263,5 @@ TEST_F(ParticleSystemTest, APlayingSystemEmitsIntoRoomMadeUpFront) {
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

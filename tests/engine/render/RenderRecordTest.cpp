@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::testing::Near;
 using ::testing::ElementsAre;
@@ -230,5 +230,5 @@ TEST_F(RenderRecordTest, SpritesRefuseRectsOutsideTheirTexture) {
     EXPECT_TRUE(Near(sliced->GetBounds().center, {0.5f, -0.5f, 0}));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

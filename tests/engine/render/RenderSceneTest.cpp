@@ -19,7 +19,7 @@
 #include <gtest/gtest.h>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using ::testing::HasSubstr;
 
@@ -145,11 +145,11 @@ TEST_F(RenderSceneTest, BadRenderDataFailsWithoutLeavingAnything) {
     ExpectRefused("render/BadSprite", "rect", "is not inside the texture");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // A load reads a sprite before the texture it names: the rect is checked once both are read.
 TEST_F(RenderSceneTest, ASpriteLoadedBeforeItsTextureIsCheckedAgainstIt) {
@@ -165,5 +165,5 @@ TEST_F(RenderSceneTest, ASpriteOutsideATextureReadInTheSameLoadIsRefusedAndLeave
     EXPECT_EQ(Resources::CachedCount(), 0u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::testing::Near;
 
@@ -60,5 +60,5 @@ TEST_F(RendererPropertiesTest, ASpriteDrawnSlicedTakesTheRenderersSize) {
     EXPECT_EQ(renderer->Size(), Vector2(5.0f, 0.5f));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

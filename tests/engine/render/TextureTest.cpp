@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using ::testing::HasSubstr;
 
@@ -198,5 +198,5 @@ TEST_F(TextureTest, BadTextureDataIsRefusedNamingTheField) {
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class RoutineFrameReuse : public EngineTest {
 protected:
@@ -121,5 +121,5 @@ TEST(RoutineFrames, BatchesAndBlocksGivenBackKeepNoMoreThanTheCap) {
     EXPECT_EQ(RoutineFrames::Out(size), 0u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class Routines : public EngineTest {
 protected:
@@ -272,5 +272,5 @@ TEST_F(Routines, AnExceptionEndsOnlyThatRoutine) {
     EXPECT_EQ(Only("step"), (EventLog{"step:0", "step:1@1", "step:2@2", "step:done"}));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

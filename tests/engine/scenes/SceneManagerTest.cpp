@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -170,11 +170,11 @@ TEST_F(SceneManagerTest, ABuilderThatThrowsLeavesNothingBehind) {
     EXPECT_THAT(HookLog(), ElementsAre("ctor:Health"));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // An object made by a destroy callback while its scene unloads goes with that scene, not into limbo.
 TEST_F(SceneManagerTest, ObjectsMadeWhileTheirSceneUnloadsGoWithIt) {
@@ -204,5 +204,5 @@ TEST_F(SceneManagerTest, ASingleLoadFromInsideTheReplacedScene) {
     EXPECT_EQ(World::SceneObjectCount(), loaded.RootCount());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using namespace engine;
 
@@ -68,4 +68,4 @@ TEST(MathJsonConverters, MissingComponentsKeepTheirValuesAndEachClassIsAddedOnce
     EXPECT_EQ(typeid(*converters.Items().back()), typeid(BoundsJsonConverter));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE

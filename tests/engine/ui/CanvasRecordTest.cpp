@@ -20,7 +20,7 @@
 #include <vector>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using ::testing::ElementsAre;
 
@@ -282,5 +282,5 @@ TEST_F(CanvasRecordTest, AGraphicMovedDuringTheFrameIsRecordedWhereItEnded) {
     ExpectCorners(Recorded(image), {50, 60}, {60, 70});
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

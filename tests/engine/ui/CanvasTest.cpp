@@ -20,7 +20,7 @@
 #include <string>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::testing::Near;
 
@@ -238,5 +238,5 @@ TEST_F(CanvasTest, CanvasesAndGroupsLoadFromData) {
     EXPECT_EQ(World::SceneObjectCount(), before);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

@@ -18,7 +18,7 @@
 #include <vector>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::testing::Near;
 using ::testing::ElementsAre;
@@ -135,5 +135,5 @@ TEST_F(ControlsTest, AnImagesFillAmountStaysWithinZeroAndOne) {
     EXPECT_FLOAT_EQ(image->FillAmount(), 0);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

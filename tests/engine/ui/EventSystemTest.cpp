@@ -19,7 +19,7 @@
 #include <vector>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using ::testing::ElementsAre;
 
@@ -399,5 +399,5 @@ TEST_F(EventSystemTest, WithoutAnEventSystemNoPointerEventIsSent) {
     EXPECT_EQ(counter->count, 0);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

@@ -18,7 +18,7 @@
 #include <vector>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -151,5 +151,5 @@ TEST_F(PersistentEventTest, AListenerThatThrowsEndsTheInvocationAndReachesTheCal
     EXPECT_THAT(log, ElementsAre("Counter.Add"));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

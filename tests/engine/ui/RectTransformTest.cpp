@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace engine {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 ::testing::AssertionResult Near(Vector2 actual, Vector2 expected) {
     if (std::fabs(actual.x - expected.x) < 1e-3f && std::fabs(actual.y - expected.y) < 1e-3f)
@@ -228,5 +228,5 @@ TEST_F(RectTransformTest, APlainTransformParentCountsAsZero) {
     EXPECT_EQ(child->GetRect(), (Rect{-5, -5, 10, 10}));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine

@@ -19,7 +19,7 @@
 #include <gtest/gtest.h>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class UiDataTest : public UiTest {
 protected:
@@ -119,5 +119,5 @@ TEST_F(UiDataTest, TheHelpersFindObjectsByPathAndSayWhatIsMissing) {
     EXPECT_THROW(LabelText(*loaded), std::runtime_error);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

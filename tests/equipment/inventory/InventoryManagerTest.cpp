@@ -17,7 +17,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::SceneObject;
 
@@ -50,5 +50,5 @@ TEST_F(InventoryManagerTest, OnceLoadedItGivesTheRunItsEquippedItemsInSlotOrderU
     EXPECT_EQ(Service<InventoryManager>(), nullptr);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

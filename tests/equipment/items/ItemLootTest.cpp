@@ -29,7 +29,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using platform::localisation::LocalizedString;
 
@@ -134,5 +134,5 @@ TEST_F(ItemLootTest, TheLooksAreTheSkinsValuesWhenTheSkinHoldsThemElseTheDefault
     EXPECT_EQ(sword->BigIcon(), skinBig);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -25,7 +25,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::SceneObject;
 using RewardPtr = std::shared_ptr<IRewardInstance>;
@@ -143,5 +143,5 @@ TEST_F(ItemRewardClaimers, TheLoadedInventoryOffersAFactoryOfNewClaimers) {
     EXPECT_EQ(Service<IRewardClaimerFactory>(), nullptr);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -14,7 +14,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using platform::localisation::LocalizedString;
 
@@ -42,5 +42,5 @@ TEST_F(ItemTypeDefinitionTest, TheNameIsTheSkinsTextWhenTheSkinHoldsOneElseTheDe
     EXPECT_EQ(type->NameLocalized(), LocalizedString("Skin/Blade"));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

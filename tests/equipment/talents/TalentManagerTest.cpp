@@ -22,7 +22,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::SceneObject;
 
@@ -66,11 +66,11 @@ TEST_F(TalentManagerTest, ChangingTheUnlockMovesTheLockOnTheHubsTalentsButton) {
     EXPECT_EQ(button->locks, (std::vector<bool>{true, false})) << "locked at the hub's loading, then unlocked";
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 std::shared_ptr<TalentDefinition> TalentAt(const std::string& id, int level) {
     auto talent = engine::Asset::CreateInstance<TalentDefinition>();
@@ -119,5 +119,5 @@ TEST_F(TalentManagerTest, AMissingTalentRecordReadsAsLevelZeroAndIsMadeOnce) {
     EXPECT_EQ(talent->CurrentLevel(), 0);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::SceneObject;
 
@@ -98,5 +98,5 @@ TEST_F(UINavigationButtonTest, SelectionSwitchesTheHighlightAndButtonsWithoutPar
     EXPECT_TRUE(bare->IsLocked());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

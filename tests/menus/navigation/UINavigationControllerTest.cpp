@@ -18,7 +18,7 @@
 #include <map>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::SceneObject;
 
@@ -97,5 +97,5 @@ TEST_F(UINavigationControllerTest, TheHubLocksTheEventsAndTalentsButtonsOfTheBar
     EXPECT_FALSE(bar->GetSceneObject()->ActiveSelf()) << "the loading hid the bar";
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -18,7 +18,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // Tells a fresh classic run (it drops a chest) from a resumed one (it does not).
 class RecordingChests : public ITimedChests {
@@ -116,5 +116,5 @@ TEST_F(StartRunButtonTest, WithoutTheHubsOverlayTheRunStillStarts) {
     EXPECT_TRUE(button->Interactable());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

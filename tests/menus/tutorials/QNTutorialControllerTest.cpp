@@ -19,7 +19,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::SceneObject;
 
@@ -86,5 +86,5 @@ TEST_F(QNTutorialControllerTest, EachEnteredStepIsReportedOnlyForAListWithAnAnal
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

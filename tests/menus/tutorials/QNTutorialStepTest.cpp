@@ -13,7 +13,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using platform::localisation::LanguageTerms;
 using platform::localisation::Localisation;
@@ -49,5 +49,5 @@ TEST_F(QNTutorialStepTest, AnEmptyTermGivesNoTermAndNoMessage) {
     EXPECT_EQ(step.GetBubbleMessage(), "");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

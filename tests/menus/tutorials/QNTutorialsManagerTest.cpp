@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class QNTutorialsManagerTest : public SaveDataTest {
 protected:
@@ -48,5 +48,5 @@ TEST_F(QNTutorialsManagerTest, AFlagIsAddedOnceToTheAppSaveAndRemovedAndEachChan
     EXPECT_TRUE(app->IsDirty());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

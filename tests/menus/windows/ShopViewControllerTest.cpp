@@ -16,7 +16,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::SceneObject;
 
@@ -74,5 +74,5 @@ TEST_F(ShopViewControllerTest, WithoutAHubOrAScrollerNothingBreaks) {
     EXPECT_TRUE(scroller->calls.empty());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

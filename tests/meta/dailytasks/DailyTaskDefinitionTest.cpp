@@ -25,12 +25,12 @@
 #include "persistence/skins/GameFactorySpriteReference.h"
 #include "persistence/storage/DirtyFlag.h"
 
+#include "base/signals/Signal.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "platform/localisation/LocalizedString.h"
-#include "base/signals/Signal.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // Prices stay opaque to the task: distinct addresses that are never read.
 std::array<int, 3> g_priceTokens{};
@@ -353,5 +353,5 @@ TEST_F(DailyTaskRewardsRemoteTest, ANonObjectRemoteValueKeepsTheAuthoredRewards)
     EXPECT_TRUE(logs.Contains("not a JSON object"));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -16,7 +16,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::SceneObject;
 
@@ -51,5 +51,5 @@ TEST_F(GameEventsManagerTest, ChangingTheUnlockMovesTheLockOnTheHubsEventsButton
     EXPECT_EQ(button->locks, (std::vector<bool>{true, false, true}));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 std::shared_ptr<GameWorld> WorldAt(int index) {
     auto world = engine::Asset::CreateInstance<GameWorldNormal>();
@@ -44,5 +44,5 @@ TEST(WorldRangeTest, AnEmptyLowerEndAdmitsEveryWorldAndAnEmptyUpperEndNone) {
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

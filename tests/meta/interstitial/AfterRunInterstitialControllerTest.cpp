@@ -31,7 +31,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using base::runtime::DateTime;
 using base::runtime::TimeSpan;
@@ -177,5 +177,5 @@ TEST_F(AfterRunInterstitialControllerTest, WithoutRulesItShowsNothing) {
     EXPECT_TRUE(RunEnds());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

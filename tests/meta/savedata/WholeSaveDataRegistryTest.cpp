@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // The meta game links every subsystem that owns a save object: no slot holds a placeholder.
 TEST_F(SaveDataTest, WithEverySubsystemLinkedEverySlotHoldsItsOwnSaveObject) {
@@ -17,5 +17,5 @@ TEST_F(SaveDataTest, WithEverySubsystemLinkedEverySlotHoldsItsOwnSaveObject) {
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

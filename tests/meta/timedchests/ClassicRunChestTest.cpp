@@ -5,12 +5,12 @@
 
 #include "runs/run/GameLevelManager.h"
 
-#include "persistence/savedata/TimedChestsSO.h"
+#include "meta/records/TimedChestsSO.h"
 
 #include <gtest/gtest.h>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class ClassicRunChestTest : public TimedChestsOn<RunServiceFixture> {};
 
@@ -37,5 +37,5 @@ TEST_F(ClassicRunChestTest, AFreshClassicStartPutsTheLaddersChestIntoTheFirstSlo
     EXPECT_EQ(Save().NumTimedChestsDropped(), 2);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -12,9 +12,9 @@
 
 #include "economy/offers/BaseOfferManager.h"
 
+#include "meta/records/TimedChestsSO.h"
 #include "persistence/savedata/AppDataSO.h"
 #include "persistence/savedata/SaveData.h"
-#include "persistence/savedata/TimedChestsSO.h"
 
 #include "engine/core/SceneObject.h"
 

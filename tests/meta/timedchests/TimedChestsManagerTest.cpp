@@ -8,16 +8,16 @@
 #include "economy/timers/LocalTimerManager.h"
 #include "economy/timers/TimerState.h"
 
+#include "economy/currencies/CurrencyDefinitionInt.h"
 #include "economy/records/CurrencyAmountInt.h"
-#include "economy/records/CurrencyDefinitionInt.h"
 
+#include "meta/records/TimedChestsSO.h"
 #include "persistence/globaldata/GlobalData.h"
 #include "persistence/remote/RemoteConfigFetcher.h"
 #include "persistence/remote/RemoteConfigGlobalData.h"
 #include "persistence/savedata/AppDataSO.h"
 #include "persistence/savedata/SaveData.h"
 #include "persistence/savedata/SaveDataStorage.h"
-#include "persistence/savedata/TimedChestsSO.h"
 
 #include "core/services/Services.h"
 
@@ -38,7 +38,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using base::runtime::DateTime;
 using base::runtime::TimeSpan;
@@ -315,5 +315,5 @@ TEST_F(TimedChestsManagerTest, TheChestStateIsWrittenWithTheAppSaveAndReadBack) 
     EXPECT_EQ(reread.Data()->GetDirtyFlag(), DirtyFlag::OnEndOfFrame);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

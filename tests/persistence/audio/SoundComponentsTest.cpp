@@ -14,7 +14,7 @@
 #include <memory>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Played = engine::SoundMiddleware::PlayedSound;
 
@@ -127,5 +127,5 @@ TEST_F(SoundComponentsTest, TheSoundModelIsTheLastCreatedAndSwitchesTheGlobalMut
     EXPECT_FALSE(engine::AudioMute::MusicMuted());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

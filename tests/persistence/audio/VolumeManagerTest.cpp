@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class VolumeManagerTest : public AudioTest {
 protected:
@@ -139,5 +139,5 @@ TEST_F(VolumeManagerTest, TheAmbientChannelPlaysTheCurrentWorldsMusicAndDipsOnly
     UnregisterService<IGameModeService>(&worlds);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -6,7 +6,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 struct TextCase {
     std::string text;
@@ -58,5 +58,5 @@ TEST(MailAddress, ADisplayNameInAngleBracketsIsParsedApart) {
     EXPECT_FALSE(MailAddress::Parse("Player <player@example.com> more"));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

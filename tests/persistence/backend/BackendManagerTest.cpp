@@ -18,7 +18,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using platform::sdk::backend::BackendClient;
 using platform::sdk::backend::BackendError;
@@ -234,5 +234,5 @@ TEST_F(BackendManagerTest, TheMigrationAndFindDataWindowsAnswerFalseAtOnceWhenTh
     EXPECT_EQ(windows.shown, (std::vector<std::string>{"migration", "find data"}));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

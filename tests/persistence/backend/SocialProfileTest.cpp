@@ -18,7 +18,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using platform::sdk::analytics::AnalyticsEvents;
 using platform::sdk::social::Social;
@@ -91,5 +91,5 @@ TEST_F(SocialProfileTest, TheScreenshotIsTheWholeScreenInRgb) {
     EXPECT_EQ(screenshot->GetPixel(0, 0), engine::Color(0, 0, 0, 1));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -7,9 +7,9 @@
 
 #include "tests/persistence/remote/RemoteTestWorld.h"
 
+#include "base/runtime/DateTime.h"
 #include "core/data/JsonTypeNameAttribute.h"
 #include "engine/core/Log.h"
-#include "base/runtime/DateTime.h"
 
 #include "base/json/JsonTypeRegistration.h"
 #include "platform/sdk/appservices/AppServices.h"

@@ -6,10 +6,10 @@
 #include "persistence/storage/JsonFileStorageUtils.h"
 #include "persistence/storage/SharedJsonSerializer.h"
 
-#include "engine/assets/DescribedTypeOf.h"
-#include "engine/assets/Resources.h"
 #include "base/json/JsonException.h"
 #include "base/json/JsonSerializer.h"
+#include "engine/assets/DescribedTypeOf.h"
+#include "engine/assets/Resources.h"
 #include "tests/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +54,7 @@ ENGINE_REGISTER_TYPE(definitions_test::TestItems, "Tests.Definitions.TestItems",
 ENGINE_REGISTER_TYPE(definitions_test::OtherItems, "Tests.Definitions.OtherItems", "Tests", engine::Asset);
 
 namespace definitions_test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using quarnis::DefinitionsConverter;
 using quarnis::GlobalData;
@@ -197,5 +197,5 @@ TEST_F(Translators, AConverterKeptAfterItsTranslatorIsGoneReadsNone) {
     EXPECT_EQ(loadout.main, nullptr);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace definitions_test

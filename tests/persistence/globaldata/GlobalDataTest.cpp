@@ -53,7 +53,7 @@ ENGINE_REGISTER_TYPE(globaldata_test::VideoSettings, "Tests.GlobalData.VideoSett
 ENGINE_REGISTER_TYPE(globaldata_test::AudioSettings, "Tests.GlobalData.AudioSettings", "Tests", engine::Asset);
 
 namespace globaldata_test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using quarnis::GlobalData;
 
@@ -222,5 +222,5 @@ TEST_F(GlobalDataTest, BadRegistryDataNamesTheFileAndFieldAndLeavesNoRegistry) {
     EXPECT_FALSE(GlobalData::WhenGlobalDataLoadedPromise()->IsResolved());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace globaldata_test

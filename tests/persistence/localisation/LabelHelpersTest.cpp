@@ -11,7 +11,7 @@
 #include "persistence/localisation/UniversalTranslationBehaviour.h"
 
 #include "economy/records/CurrencyAmountInt.h"
-#include "economy/records/CurrencyDefinitionInt.h"
+#include "tests/economy/records/TestCurrencyDefinition.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/ui/Outline.h"
@@ -29,7 +29,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using platform::localisation::LabelLocalizer;
 
@@ -164,7 +164,7 @@ TEST_F(LabelHelpers, NoValueLeavesAnEmptyLabelWhoseLocalizerIsOff) {
 }
 
 TEST_F(LabelHelpers, ACurrencySourceAnswersItsFormattedAmountKeptBetweenRequests) {
-    auto gold = engine::Asset::CreateInstance<CurrencyDefinitionInt>();
+    auto gold = engine::Asset::CreateInstance<test::TestCurrencyDefinition>();
     gold->SetUniqueID("Gold");
     auto* source = object->AddComponent<LocalizedCurrencyParam>();
     source->DisplayPreset = engine::Asset::CreateInstance<UTCurrencyAmountParamSOPreset>();
@@ -179,5 +179,5 @@ TEST_F(LabelHelpers, ACurrencySourceAnswersItsFormattedAmountKeptBetweenRequests
     EXPECT_EQ(source->GetParameterValue("OTHER"), "+30");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

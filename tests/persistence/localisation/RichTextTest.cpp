@@ -3,8 +3,8 @@
 #include "persistence/localisation/UTCurrencyAmountParamSOPreset.h"
 
 #include "economy/records/CurrencyAmountInt.h"
-#include "economy/records/CurrencyDefinitionInt.h"
 #include "economy/records/CurrencySkin.h"
+#include "tests/economy/records/TestCurrencyDefinition.h"
 
 #include "tests/engine/EngineTest.h"
 
@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 TEST(RichTextBuilderTest, EachOperationAppendsItsTag) {
     struct Case {
@@ -61,7 +61,7 @@ TEST(RichTextBuilderTest, ExportKeepsTheTextUnlessClearedAndAnOutsideTextIsWritt
 class CurrencyAmountText : public engine::test::EngineTest {
 protected:
     CurrencyAmountText() {
-        gold = engine::Asset::CreateInstance<CurrencyDefinitionInt>();
+        gold = engine::Asset::CreateInstance<test::TestCurrencyDefinition>();
         gold->SetUniqueID("Gold");
         skin = engine::Asset::CreateInstance<CurrencySkin>();
         textColor = engine::Asset::CreateInstance<CurrencyColorID>();
@@ -75,7 +75,7 @@ protected:
     }
     std::string Show(int value) { return preset->GetParamValue(CurrencyAmountInt(gold, value)); }
 
-    std::shared_ptr<CurrencyDefinitionInt> gold;
+    std::shared_ptr<test::TestCurrencyDefinition> gold;
     std::shared_ptr<CurrencySkin> skin;
     std::shared_ptr<CurrencyColorID> textColor, iconColor;
     std::shared_ptr<CurrencySpriteNameID> spriteName;
@@ -129,5 +129,5 @@ TEST_F(CurrencyAmountText, AnAmountParameterIsRichTextOnceItHoldsAFormattedAmoun
     EXPECT_EQ(param.GetParamValue(), "<b>5</b>");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

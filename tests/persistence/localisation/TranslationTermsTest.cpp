@@ -16,7 +16,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class TranslationTerms : public engine::test::EngineTest {
 protected:
@@ -80,5 +80,5 @@ TEST_F(TranslationTerms, APresetTakesItsColourFromItsStyleWhenItHasOne) {
     EXPECT_EQ(term.TextColor, engine::Color(0, 0, 1, 1));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

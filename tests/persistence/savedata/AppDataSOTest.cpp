@@ -16,7 +16,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Version = AppDataSO::Version;
 
@@ -223,5 +223,5 @@ TEST_F(AppDataTest, TheOlderBattlePassBonusBankIsKeptAsReadAndDroppedByTheMigrat
     EXPECT_TRUE(App().PurchasedSeasons().empty());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

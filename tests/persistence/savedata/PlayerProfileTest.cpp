@@ -11,9 +11,9 @@
 
 #include "core/data/JsonTypeNameAttribute.h"
 
+#include "base/json/JsonTypeRegistration.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "base/json/JsonTypeRegistration.h"
 #include "platform/sdk/appservices/AppServices.h"
 
 #include <gtest/gtest.h>

@@ -1,24 +1,24 @@
+#include "meta/records/OfferDataSO.h"
 #include "persistence/globaldata/GlobalData.h"
 #include "persistence/savedata/AppDataSO.h"
-#include "persistence/savedata/OfferDataSO.h"
 #include "persistence/savedata/SaveData.h"
 #include "persistence/savedata/SaveDataLoader.h"
 #include "persistence/savedata/StaticTemplates.h"
-#include "persistence/savedata/TimeTrackerSO.h"
 #include "persistence/savedata/WaitForSaveData.h"
 #include "persistence/storage/AJsonFileStorage.h"
+#include "services/records/TimeTrackerSO.h"
 
 #include "tests/persistence/savedata/SaveDataTest.h"
 
 #include "core/services/DefaultGame.h"
 
+#include "base/runtime/Delegate.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "platform/localisation/LanguageTerms.h"
 #include "platform/localisation/Localisation.h"
-#include "base/runtime/Delegate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "persistence/savedata/OfferDataSO.h"
+#include "meta/records/OfferDataSO.h"
+#include "meta/records/TimeRewardSO.h"
 #include "persistence/savedata/PlayerProfileSO.h"
 #include "persistence/savedata/SaveData.h"
-#include "persistence/savedata/TimeRewardSO.h"
 #include "persistence/storage/JsonFileStorageUtils.h"
 
 #include "tests/persistence/savedata/SaveDataTest.h"

@@ -17,7 +17,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using SkinLoading = SkinTest;
 
@@ -133,5 +133,5 @@ TEST_F(AudioGroups, ADestroyedManagerNoLongerTouchesTheMiddleware) {
     EXPECT_EQ(ChildNames(root), (std::vector<std::string>{"OldSkinGroup", "Ui"}));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using SkinReferences = SkinTest;
 
@@ -145,5 +145,5 @@ TEST_F(SkinReferences, ACurrencySkinReferenceForwardsToItsSkinAndUnresolvedAnswe
     EXPECT_EQ(other->DecreasedSound(), "down");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class Switchers : public SkinTest {
 protected:
@@ -97,5 +97,5 @@ TEST_F(Switchers, PlacementSwitchersApplyTheirSnapshotsAndTheRectOneOnlyToARectT
     EXPECT_EQ(rect->SizeDelta(), engine::Vector2(50, 60));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

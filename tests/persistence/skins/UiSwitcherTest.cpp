@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class UiSwitchers : public SkinTest {
 protected:
@@ -72,5 +72,5 @@ TEST_F(UiSwitchers, TheTermSwitcherSetsItsReferencesTermEvenWhenTheSkinHasNone) 
     EXPECT_EQ(otherLocalize->Term(), "Skin/Term");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

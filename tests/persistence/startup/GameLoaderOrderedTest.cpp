@@ -26,7 +26,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Resources;
 using engine::SceneObject;
@@ -290,5 +290,5 @@ TEST_F(LoaderTest, AnItemSwitchedByFactoryTakesTheCurrentSkinsTemplateAndWithout
     EXPECT_EQ(loader->TotalLoadWeight(), 3.0f) << "two templates and the one loadable of Sync";
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

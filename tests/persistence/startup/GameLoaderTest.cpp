@@ -24,7 +24,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::SceneManager;
 using engine::SceneObject;
@@ -263,5 +263,5 @@ TEST_F(SceneLoaderTest, TheListAssetIsUsedBeforeTheLegacyList) {
     EXPECT_NE(std::find(published.begin(), published.end(), 0.75f), published.end());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

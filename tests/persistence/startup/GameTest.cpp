@@ -24,7 +24,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Vanto::Core::Versions::GameVersion;
 using Vanto::Core::Versions::Version;
@@ -141,5 +141,5 @@ TEST_F(GameTest, FirstOpenInThisVersion) {
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

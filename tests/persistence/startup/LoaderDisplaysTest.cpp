@@ -18,7 +18,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::SceneObject;
 
@@ -115,5 +115,5 @@ TEST_F(LoaderDisplaysTest, TheReportPanelListsTheNewestReportFirstAndStartsHidde
     EXPECT_EQ(reports->_TextArea->GetText(), "00% -  \n<color=#00ff00ff>100%</color> - <color=#ffff00ff></color> \n");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -35,25 +35,25 @@ const bool s_statics = [] {
     return true;
 }();
 
-void Note(const std::string& what, const std::string& tag) {
+void NoteLoaderStep(const std::string& what, const std::string& tag) {
     LoaderLog().push_back(what + ":" + tag + "@" + std::to_string(engine::Time::FrameCount()));
 }
 } // namespace
 
 engine::Routine TestLoadable::LoadingRoutine() {
-    Note("start", tag);
+    NoteLoaderStep("start", tag);
     for (int i = 0; i < frames; ++i) {
         if (i < static_cast<int>(progress.size())) _progress = progress[static_cast<std::size_t>(i)];
         co_await engine::NextFrame{};
     }
-    Note("end", tag);
+    NoteLoaderStep("end", tag);
     if (destroySelf) engine::Object::Destroy(GetSceneObject());
 }
 
 engine::Routine TestAsyncLoadable::AsyncLoadingRoutine() {
-    Note("async", tag);
+    NoteLoaderStep("async", tag);
     for (int i = 0; i < asyncFrames; ++i) co_await engine::NextFrame{};
-    Note("asyncEnd", tag);
+    NoteLoaderStep("asyncEnd", tag);
 }
 
 engine::Routine ThrowingLoadable::LoadingRoutine() {

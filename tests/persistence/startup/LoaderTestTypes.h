@@ -2,9 +2,9 @@
 // Loadable components for the staged-loader tests: routines of a given number of frames, with a
 // progress per frame, that log when they start and end ("start:<tag>@<frame>", "end:<tag>@<frame>").
 
+#include "persistence/loading/IHasAsyncLoadingRoutine.h"
+#include "persistence/loading/IHasLoadingRoutine.h"
 #include "persistence/startup/ALoadableServiceManager.h"
-#include "persistence/startup/IHasAsyncLoadingRoutine.h"
-#include "persistence/startup/IHasLoadingRoutine.h"
 
 #include "engine/core/ScriptBehaviour.h"
 #include "engine/routines/Routine.h"

@@ -16,7 +16,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 struct World : IGameWorldLook {
     std::shared_ptr<GameFactoryWorldSkinReference> reference;
@@ -115,5 +115,5 @@ TEST_F(WorldSettersTest, TheInstancerReplacesItsChildrenOnceWithTheCurrentSkinsT
     UnregisterService<IGameModeSkinService>(&worlds);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

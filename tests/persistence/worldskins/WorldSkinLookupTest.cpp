@@ -13,7 +13,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 template <class T>
 std::shared_ptr<T> New() {
@@ -125,5 +125,5 @@ TEST_F(WorldSkinLookupTest, ElementRecordsAreEqualByTheirKeyAsset) {
     EXPECT_EQ(sprite.Inline(), shown);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -23,7 +23,7 @@
 #include <vector>
 
 namespace behaviour_test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using namespace platform::behaviour;
 using Lines = std::vector<std::string>;
@@ -396,5 +396,5 @@ TEST_F(TreeTest, CompositeNamingAMissingChildFailsWithAMessage) {
     EXPECT_EQ(tree->ExecutionStatus(), F);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace behaviour_test

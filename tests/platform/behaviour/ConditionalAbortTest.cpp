@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace behaviour_test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using namespace platform::behaviour;
 using Lines = std::vector<std::string>;
@@ -187,5 +187,5 @@ TEST_F(TreeTest, WatchIsForgottenWhenItsBranchStartsAgain) {
     for (const std::string& line : Take()) EXPECT_EQ(line.find("abort"), std::string::npos) << line;
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace behaviour_test

@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 namespace behaviour_test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using namespace platform::behaviour;
 
@@ -84,5 +84,5 @@ TEST_F(TreeTest, GlobalPlayerReadsTheObjectSetFromCode) {
     EXPECT_EQ(GlobalVariables::Find("Player"), nullptr) << "globals go with the world";
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace behaviour_test

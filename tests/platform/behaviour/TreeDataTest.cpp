@@ -19,7 +19,7 @@
 #include <vector>
 
 namespace behaviour_test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using namespace platform::behaviour;
 using Lines = std::vector<std::string>;
@@ -141,5 +141,5 @@ TEST_F(TreeDataTest, BadDataNamesTheFileTheObjectAndTheField) {
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace behaviour_test

@@ -15,7 +15,7 @@
 #include <string>
 
 namespace localisation_test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using platform::localisation::LabelLocalizer;
 using platform::localisation::Localisation;
@@ -75,5 +75,5 @@ TEST_F(LabelLocalizerTest, EveryLabelFollowsALanguageChangeAndAPlainTextLabelIsS
     EXPECT_EQ(plain->GetText(), "matjar 12");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace localisation_test

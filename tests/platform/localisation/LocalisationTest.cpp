@@ -3,10 +3,10 @@
 #include "platform/localisation/LanguageTerms.h"
 #include "platform/localisation/LocalizedString.h"
 
+#include "base/runtime/Delegate.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/ScriptBehaviour.h"
-#include "base/runtime/Delegate.h"
 #include "tests/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@
 #include <vector>
 
 namespace localisation_test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using platform::localisation::Localisation;
 using platform::localisation::LocalizedString;
@@ -160,5 +160,5 @@ TEST_F(LocalisationTest, WithoutALanguageListNothingTranslatesAndTheGapIsReporte
     EXPECT_EQ(log.Count("[Localisation] no language list at 'localisation/Languages'; no language is loaded"), 1u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace localisation_test

@@ -14,7 +14,7 @@
 #include <stdexcept>
 
 namespace platform::pathfinding::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using GridGraphTest = PathfindingTest;
 
@@ -173,5 +173,5 @@ TEST_F(GridGraphTest, TheActiveGraphIsTheLastScannedWhileEnabled) {
     EXPECT_EQ(GridGraph::NearestPositionOnActive({-4, 2.2f, 0}), engine::Vector3(0.5f, 2.5f, 0));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace platform::pathfinding::test

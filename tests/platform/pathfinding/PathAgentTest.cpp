@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace platform::pathfinding::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class PathAgentTest : public PathfindingTest {
 protected:
@@ -106,5 +106,5 @@ TEST_F(PathAgentTest, APathSharedByTwoAgentsIsPooledOnlyWhenBothLetGo) {
     EXPECT_EQ(Path::InUse(), 0u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace platform::pathfinding::test

@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace platform::pathfinding::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // Records each answer: its cost, or -1 for a failed path.
 struct Answers {
@@ -108,5 +108,5 @@ TEST_F(PathRequestsTest, APathClaimedTwiceIsPooledOnlyAfterBothRelease) {
     EXPECT_THROW(path.Release(), std::logic_error);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace platform::pathfinding::test

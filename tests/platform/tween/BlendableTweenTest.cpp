@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 
 namespace platform::tween::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Color;
 using engine::Quaternion;
@@ -84,5 +84,5 @@ TEST_F(BlendableTweenTest, ScaleAndColoursBlendToo) {
     EXPECT_EQ(sprite->GetColor(), Color(0, 1, 1, 0.5f));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace platform::tween::test

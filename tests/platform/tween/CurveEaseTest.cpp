@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace platform::tween::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::AnimationCurve;
 using engine::Keyframe;
@@ -105,5 +105,5 @@ TEST_F(TweenTest, ACurveWithoutKeysLeavesTheValueAtItsStart) {
     EXPECT_EQ(log, (EventLog{"complete"}));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace platform::tween::test

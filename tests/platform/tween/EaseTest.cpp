@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 namespace platform::tween {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 TEST(EaseTest, OutQuadAtHalfAndLinearPastTheEnd) {
     EXPECT_FLOAT_EQ(Evaluate(Ease::OutQuad, 0.5f, 1.0f), 0.75f);
@@ -113,5 +113,5 @@ TEST(EaseTest, AnUnknownKindIsAnError) {
     EXPECT_THROW(Evaluate(static_cast<Ease>(-1), 0.5f, 1.0f), std::out_of_range);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace platform::tween

@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace platform::tween::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Vector3;
 
@@ -122,5 +122,5 @@ TEST_F(GeneratorTest, RotateModes) {
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace platform::tween::test

@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace platform::tween::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Vector3;
 
@@ -80,5 +80,5 @@ TEST_F(JumpTweenTest, ReadyMadeJumpsMoveTheirPositions) {
     EXPECT_EQ(rect->AnchoredPosition(), engine::Vector2(4, 0));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace platform::tween::test

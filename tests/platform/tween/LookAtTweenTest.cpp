@@ -6,7 +6,7 @@
 #include "engine/math/Quaternion.h"
 
 namespace platform::tween::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Quaternion;
 using engine::Vector3;
@@ -65,5 +65,5 @@ TEST_F(LookAtTweenTest, LookingAtItsOwnPositionKeepsItsRotation) {
     EXPECT_LT(Quaternion::Angle(t->Rotation(), Quaternion::Euler(0, 40, 0)), 0.01f);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace platform::tween::test

@@ -19,7 +19,7 @@
 #include <stdexcept>
 
 namespace platform::tween::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Vector2;
 using engine::Vector3;
@@ -93,5 +93,5 @@ TEST_F(TweenTest, APropertyTweenOfADestroyedObjectStopsAndNeedsAnObject) {
     EXPECT_THROW(TransformTweens::Move(nullptr, {}, 1.0f), std::invalid_argument);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace platform::tween::test

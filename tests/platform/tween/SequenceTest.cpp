@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 namespace platform::tween::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class SequenceTest : public TweenTest {
 protected:
@@ -147,5 +147,5 @@ TEST_F(SequenceTest, MisuseIsRefused) {
     EXPECT_FLOAT_EQ(other.Duration(), 0.0f);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace platform::tween::test

@@ -10,7 +10,7 @@
 #include <string>
 
 namespace platform::tween::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using detail::TextSlot;
 using detail::TextTyping;
@@ -109,5 +109,5 @@ TEST_F(TextTweenTest, ReadyMadeTypingWritesTheTextAndEndsOnTheEndText) {
     EXPECT_EQ(label->GetText(), "<i>Go</i>");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace platform::tween::test

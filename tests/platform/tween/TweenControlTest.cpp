@@ -1,7 +1,7 @@
 #include "TweenTest.h"
 
 namespace platform::tween::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 TEST_F(TweenTest, PausePlayAndQueries) {
     Tween t = FloatTo(1.0f, 1.0f).SetEase(Ease::Linear).SetDelay(0.1f);
@@ -166,5 +166,5 @@ TEST_F(TweenTest, ControlsByTargetAndIdTouchOnlyThoseTweens) {
     EXPECT_EQ(Tweens::ActiveCount(), 0u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace platform::tween::test

@@ -3,7 +3,7 @@
 #include <vector>
 
 namespace platform::tween::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 TEST_F(TweenTest, EndlessYoyoAlternatesDirectionEachLoop) {
     std::vector<float> ends;
@@ -58,5 +58,5 @@ TEST_F(TweenTest, IntegerTweensRoundAndSnappingRoundsFloats) {
     EXPECT_FLOAT_EQ(value, 3.0f);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace platform::tween::test

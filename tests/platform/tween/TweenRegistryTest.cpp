@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace platform::tween::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using detail::Registry;
 
@@ -42,5 +42,5 @@ TEST_F(TweenTest, ANewHighOfTweensAliveIsMostlyServedFromABatch) {
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace platform::tween::test

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 namespace platform::tween::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 TEST_F(TweenTest, ATweenWhoseTargetIsDestroyedNeverCallsItsSetterAgain) {
     engine::SceneObject* object = engine::SceneObject::Create("moved");
@@ -100,5 +100,5 @@ TEST_F(TweenTest, KilledTweensAreReusedAndOldHandlesStayDead) {
     EXPECT_FLOAT_EQ(value, 0.0f);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace platform::tween::test

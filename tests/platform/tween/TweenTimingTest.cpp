@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 
 namespace platform::tween::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 TEST_F(TweenTest, DelayedTweenReadsItsStartAfterTheDelayAndEndsOnTime) {
     int starts = 0, completes = 0;
@@ -169,5 +169,5 @@ TEST_F(TweenTest, BadSettingsAreRefused) {
     EXPECT_THROW(t.SetEase(static_cast<Ease>(40)), std::out_of_range);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace platform::tween::test

@@ -27,7 +27,7 @@
 #include <vector>
 
 namespace platform::tween::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Color;
 using engine::Color32;
@@ -226,5 +226,5 @@ TEST_F(TweenTest, UiPropertyTweensNeedTheirObject) {
     EXPECT_THROW(LayoutElementTweens::MinSize(nullptr, {}, 1.0f), std::invalid_argument);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace platform::tween::test

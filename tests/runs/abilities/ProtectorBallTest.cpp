@@ -1,9 +1,9 @@
-#include "runs/abilities/AProtectorBall.h"
+#include "combat/units/AProtectorBall.h"
+#include "combat/units/ProtectorBallController.h"
 #include "runs/abilities/FireProtectorBall.h"
 #include "runs/abilities/IceProtectorBall.h"
 #include "runs/abilities/LightningProtectorBall.h"
 #include "runs/abilities/PoisonProtectorBall.h"
-#include "runs/records/ProtectorBallController.h"
 
 #include "combat/attack/AttackManager.h"
 #include "combat/attack/FreezeModifier.h"

@@ -31,7 +31,7 @@ namespace quarnis::test {
 ENGINE_REGISTER_TYPE(RecordingBrain, "Tests.Runs.RecordingBrain", "Tests", BaseBrain);
 ENGINE_REGISTER_TYPE(TestPlayer, "Tests.Runs.TestPlayer", "Tests", APlayer);
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // Unit templates kept under an inactive holder, so that they never wake; spawners placed off the origin.
 class ASpawnerTest : public UnitFixture {
@@ -267,5 +267,5 @@ TEST_F(PlayerSpawnerWithoutRunTest, KeepsNoUnitLogsOneErrorAndSpawnsNothing) {
     EXPECT_EQ(spawner->GetTransform()->ChildCount(), 0u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -21,7 +21,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // A countdown with a display and a punched child under a shown root view, in frames of an eighth of a
 // second; the log holds each number shown, with a "tick" before it for each tick sound.
@@ -169,5 +169,5 @@ TEST_F(CountdownControllerTest, AFadingCountdownWaitsForItsFadeInAndFadesOutHalf
     EXPECT_FALSE(countdown->GetSceneObject()->ActiveSelf());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

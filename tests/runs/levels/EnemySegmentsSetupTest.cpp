@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class EnemySegmentsSetupTest : public WaveRoomFixture {
 protected:
@@ -98,5 +98,5 @@ TEST_F(EnemySegmentsSetupTest, PreparingWarnsEveryHiddenUnitOfTheWaveAndActivati
     EXPECT_TRUE(UnitOf(*notSilent)->updatedInWave.empty());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

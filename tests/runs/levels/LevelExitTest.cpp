@@ -24,7 +24,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class LevelExitTest : public RoomRunFixture {
 protected:
@@ -183,5 +183,5 @@ TEST_F(LevelExitTest, EveryTutorialExitIsAnnouncedAndTheLastOneStartsAClassicRun
     AGame::GlobalEventAggregator()->Unregister<EventTutorial>(onTutorial);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

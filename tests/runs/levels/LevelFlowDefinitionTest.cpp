@@ -22,7 +22,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Asset;
 
@@ -233,5 +233,5 @@ TEST_F(LevelFlowTest, ARemoteDifficultyReplacesAllThreeFieldsUnlessItFailsOrMake
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

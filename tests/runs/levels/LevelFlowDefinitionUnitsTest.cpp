@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Asset;
 
@@ -173,5 +173,5 @@ TEST_F(LevelFlowUnitsTest, AWavesEventFlowAsksItsOwnDispersionBySegmentOfRoomZer
     EXPECT_EQ(chosen(0, 3), "Event0");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -16,7 +16,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Asset;
 using Flows = std::vector<std::shared_ptr<LevelFlowInstance>>;
@@ -157,5 +157,5 @@ TEST_F(LevelFlowInstanceTest, AnEventFlowUsesItsOwnBaseWithTheTemplatesStagePart
     EXPECT_FLOAT_EQ(event.GetHpMultiplier(1, 0), 1.3f);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

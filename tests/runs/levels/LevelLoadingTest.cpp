@@ -58,7 +58,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Asset;
 using engine::Vector3;
@@ -522,5 +522,5 @@ TEST_F(RoomTriggersTest, ATriggerWithoutATemplateIsNotPlaced) {
     EXPECT_TRUE(Placed().empty());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -16,7 +16,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // A fade-out that records what it was asked, or throws when told to.
 class RecordingFadeOut : public engine::ScriptBehaviour, public IRendererFadeOut {
@@ -153,5 +153,5 @@ TEST_F(LevelModeTest, ClearAllEnemiesDestroysTheRegisteredEnemiesStillThere) {
     EXPECT_TRUE(mode.AllEnemiesDead());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

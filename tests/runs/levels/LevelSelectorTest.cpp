@@ -31,7 +31,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Asset;
 
@@ -194,5 +194,5 @@ TEST_F(LevelSelectorTest, AnEventFlowsTemplateFillsTheRoomsOfABundleThatIsNotAWo
     EXPECT_EQ(runData->NextRoomNumber(), 2);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

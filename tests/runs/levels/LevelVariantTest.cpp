@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class LevelVariantTest : public engine::test::EngineTest {
 protected:
@@ -82,5 +82,5 @@ TEST_F(LevelVariantTest, WithoutSegmentsThereIsOneSetOfAllItsSpawnersAndWithoutS
     EXPECT_TRUE(variant->GetAllNonPersistantSpawners().empty());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -34,7 +34,7 @@ namespace quarnis::test {
 
 ENGINE_REGISTER_TYPE(TestPlayer, "Tests.Runs.TestPlayer", "Tests", APlayer);
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // The bare selector of the room-loading world gives way to the run screen's; the run service answers
 // the screen's joystick and camera, and the exit the room registers, as the run service does through
@@ -184,5 +184,5 @@ TEST_F(RunScreenRoomTest, AFirstRoomThatCannotBeBuiltEndsTheRunWithAnErrorAndLea
     EXPECT_EQ(screen->CameraController()->TargetTransform(), nullptr);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

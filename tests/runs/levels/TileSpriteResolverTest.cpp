@@ -18,7 +18,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 template <class T>
 std::shared_ptr<T> New() {
@@ -114,5 +114,5 @@ TEST_F(TileSpriteResolverTest, ANewWorldSkinResolvesEveryTileAgain) {
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

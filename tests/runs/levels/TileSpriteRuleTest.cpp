@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Vector2Int;
 
@@ -134,5 +134,5 @@ TEST(TileSpriteRulePackTest, TheEarliestMatchingRuleGivesItsIdAndNoMatchGivesNon
     EXPECT_EQ(pack->FindMatchingRule({{{0, 1}, wall}, {{-1, 0}, wall}}), fill);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -16,7 +16,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Kind = UnitDispersionFixture::Kind;
 
@@ -203,5 +203,5 @@ TEST_F(UnitDispersionTest, ARandomSpawnerTurnsTowardsThePlayerAndTakesOnlyItsOwn
     EXPECT_FALSE(spawner->HasUnitSpecified());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -20,7 +20,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // A variant of a player spawner (inactive, under the manager), three random spawners present from the
 // start and two wave segments of two specific spawners, over slimes and archers with a bow.
@@ -172,5 +172,5 @@ TEST_F(UnitSpawnerManagerTest, SpawningAllSpawnsTheRestInOrderAndThePlayerNotAga
     EXPECT_EQ(UnitOf(*sets[0].spawners[1])->GetTransform()->Parent(), sets[0].spawners[1]->GetTransform());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

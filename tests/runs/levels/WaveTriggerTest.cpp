@@ -3,9 +3,9 @@
 #include "runs/levels/EnemyCountRequirement.h"
 #include "runs/levels/LevelStateTrigger.h"
 #include "runs/levels/PlayersHealthRequirement.h"
-#include "runs/levels/TimeTrigger.h"
 #include "runs/levels/TotalEnemyHealthRequirement.h"
 #include "runs/levels/WaveTriggerPack.h"
+#include "runs/records/TimeTrigger.h"
 
 #include "tests/combat/support/UnitFixture.h"
 
@@ -22,7 +22,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // Frames of half a second, so that trigger times fall on frame ends; each firing is stamped with the
 // game time it came at.
@@ -273,5 +273,5 @@ TEST_F(WaveTriggerTest, APackReadFromDataHoldsItsTriggersWithTheirRequirements) 
     EXPECT_FLOAT_EQ(plain->time, 10.0f);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

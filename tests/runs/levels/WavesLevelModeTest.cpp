@@ -3,8 +3,8 @@
 #include "runs/levels/CountdownController.h"
 #include "runs/levels/EnemyWaveManager.h"
 #include "runs/levels/IWaveRoomPreparation.h"
-#include "runs/levels/TimeTrigger.h"
 #include "runs/levels/WavesBarController.h"
+#include "runs/records/TimeTrigger.h"
 
 #include "tests/runs/levels/WaveRoomFixture.h"
 
@@ -25,7 +25,7 @@ namespace quarnis::test {
 // Spawned wave units are copies of their templates: the recording enemy must copy too.
 ENGINE_REGISTER_TYPE(WaveEnemy, "Tests.Runs.WaveEnemy", "Tests", Enemy);
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // A room of three waves (two spawners, then one, then one) on the run screen's wave manager with its
 // bar, in frames of half a second.
@@ -353,5 +353,5 @@ TEST_F(WaveManagerWithoutRunTest, AManagerMadeBeforeTheRunServiceListensOnceItIs
     engine::Object::DestroyImmediate(manager->GetSceneObject());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

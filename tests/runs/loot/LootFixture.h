@@ -35,7 +35,7 @@
 #include "persistence/savedata/GameModeType.h"
 #include "persistence/savedata/SaveData.h"
 
-#include "core/pools/PoolUtils.h"
+#include "combat/attack/PoolUtils.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/core/SceneObject.h"

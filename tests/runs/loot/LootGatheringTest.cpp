@@ -24,7 +24,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // Keeps the experience it is given.
 class GatheringPlayer : public TestPlayer {
@@ -291,5 +291,5 @@ TEST_F(LootGatheringTest, ThePreviewClaimLeavesTheRoomsRewardForTheSilentClaimAt
     EXPECT_TRUE(reward->IsClaimed());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class LootItemDropTest : public LootFixture {
 protected:
@@ -107,5 +107,5 @@ TEST_F(LootItemDropTest, AThrownItemLandsAsARareDropAndLeavesTheEnemyEmpty) {
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -15,7 +15,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using ItemConfig = LootResourceRandomEquipment::ItemConfig;
 using ChestConfig = LootResourceChest::ChestConfig;
@@ -159,5 +159,5 @@ TEST_F(LootItemResourceTest, ChestConfigsOfOneChestAreEqualWhateverTheirCounts) 
     EXPECT_EQ(ChestConfig(nullptr, 4).GetHashCode(), 0u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

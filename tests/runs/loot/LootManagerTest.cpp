@@ -19,7 +19,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Loot = std::vector<std::shared_ptr<LootResource>>;
 
@@ -270,5 +270,5 @@ TEST_F(LootManagerTest, LoadingRegistersTheThreeSpriteHoldersSoThatWrittenDropsN
               R"({"$type":"Healing","_spriteObjectReference":"HealthLoot"}])");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -9,6 +9,7 @@
 #include "economy/currencies/BackendCurrencyDefinitionInt.h"
 #include "economy/records/CurrencyAmountInt.h"
 
+#include "base/signals/Signal.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -22,7 +23,6 @@
 #include "engine/ui/Text.h"
 #include "platform/localisation/LanguageTerms.h"
 #include "platform/localisation/Localisation.h"
-#include "base/signals/Signal.h"
 #include "tests/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class LootResourceDisplayTest : public engine::test::EngineTest {
 protected:
@@ -165,8 +165,7 @@ TEST_F(LootResourceDisplayTest, ABossToChooseShrinksTheCell) {
 TEST_F(LootResourceDisplayTest, AClickDispatchesTheContentsSignalOnceHoweverOftenTheCellIsFilled) {
     int clicks = 0;
     const std::shared_ptr<LootResourceEquipment> item = Equipment(1, false);
-    item->OnResourceClickedSignal.AddListener(
-        base::signals::Signal<>::Callback::FromLambda([&clicks] { ++clicks; }));
+    item->OnResourceClickedSignal.AddListener(base::signals::Signal<>::Callback::FromLambda([&clicks] { ++clicks; }));
     cell->SetContent(item);
     cell->SetContent(item);
     // None keeps the shown resource.
@@ -189,5 +188,5 @@ TEST_F(LootResourceDisplayTest, AnEmptyCellIgnoresClicksAndTheRevealSetsItsTrigg
     EXPECT_TRUE(cell->_animator.Get()->GetBool(LootResourceDisplay::Appear));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

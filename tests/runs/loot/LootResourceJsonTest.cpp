@@ -28,7 +28,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Drops = std::vector<std::shared_ptr<LootResource>>;
 
@@ -109,5 +109,5 @@ TEST_F(LootResourceJsonTest, SpriteHoldersReadBackAsTheRegisteredAssetsAndUnregi
     EXPECT_EQ(healing->GetAmount(), 0);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -19,7 +19,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // Two kinds that differ only in their type, with a name of choice.
 class NamedLoot : public LootResource {
@@ -130,5 +130,5 @@ TEST_F(LootResourceTest, ClickingABossToChooseDispatchesItsTemplate) {
     EXPECT_NO_THROW(silent.OnResourceClickedSignal.Dispatch());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

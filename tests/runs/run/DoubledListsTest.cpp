@@ -2,7 +2,7 @@
 
 #include "tests/persistence/savedata/SaveDataTest.h"
 
-#include "economy/records/CurrencyDefinitionInt.h"
+#include "economy/currencies/CurrencyDefinitionInt.h"
 #include "economy/records/CurrencyDefinitions.h"
 
 #include "persistence/globaldata/GlobalData.h"
@@ -19,7 +19,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // A run service whose doubled lists are bound to children of the remote value "doubled".
 class DoubledListsTest : public SaveDataTest {
@@ -89,5 +89,5 @@ TEST_F(DoubledListsTest, AnUnreadableRemoteValueKeepsTheAuthoredListsAndIsLogged
     EXPECT_TRUE(capture.Contains("cannot be read"));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -6,7 +6,7 @@
 #include "services/records/IEndOfLevelQueue.h"
 
 #include "persistence/savedata/SaveData.h"
-#include "persistence/savedata/TimeTrackerSO.h"
+#include "services/records/TimeTrackerSO.h"
 
 #include "core/services/Services.h"
 
@@ -21,7 +21,7 @@
 #include <memory>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using base::runtime::DateTime;
 using base::runtime::TimeSpan;
@@ -68,5 +68,5 @@ TEST_F(EngagementTrackingTest, ACommitDuringARoomIsWrittenOnlyOnceTheRoomStopsPl
     EXPECT_EQ(SaveData::TimeTracker()->GetEngagementTimeSO().RecordedTimeSeconds(), 5);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

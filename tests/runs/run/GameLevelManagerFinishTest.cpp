@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class GameLevelManagerFinishTest : public RunServiceFixture {};
 
@@ -185,5 +185,5 @@ TEST_F(GameLevelManagerFinishTest, TheRunScreensJoystickCameraAndRoomSelectorAre
     EXPECT_NE(levels->LevelSelector(), nullptr);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -10,8 +10,8 @@
 #include "runs/run/ITimedChests.h"
 #include "runs/worlds/SimpleGameBundle.h"
 
+#include "services/analytics/EventRunFinished.h"
 #include "services/records/EventEventFinished.h"
-#include "services/records/EventRunFinished.h"
 #include "services/records/EventRunStarted.h"
 #include "services/records/IEngagementTimeTracker.h"
 
@@ -36,7 +36,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // Items and prices are opaque to the runs: stand-in addresses that the report only passes on.
 unsigned char g_opaque[6];
@@ -381,5 +381,5 @@ TEST_F(GameLevelManagerReportTest, BothClassicReportsListTheTalentsOfLevelOneOrM
     UnregisterService<ILeveledTalents>(&talents);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -12,7 +12,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class GameLevelManagerScreenTest : public ScreenTest {
 protected:
@@ -47,5 +47,5 @@ TEST_F(GameLevelManagerScreenTest, ASurrenderWithNoChangeRunningChangesToTheMenu
     EXPECT_EQ(screens->CurrentScreenID(), std::optional<std::string>("PlayScreen"));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

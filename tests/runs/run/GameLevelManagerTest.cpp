@@ -24,7 +24,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 constexpr int kEnemyLayer = 8;
 constexpr int kWallLayer = 9;
@@ -363,5 +363,5 @@ TEST_F(GameLevelManagerTest, AQueryFromAnEnemysOwnPositionSeesItAndSkipsItWhenIg
     EXPECT_EQ(levels->FindClosestEnemy(at, {hit}), next);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -7,8 +7,8 @@
 
 #include "tests/combat/support/PlayerFixture.h"
 #include "tests/combat/units/StatTest.h"
+#include "tests/economy/ui/AnimatingCurrencyOverlay.h"
 #include "tests/runs/run/RoomRunFixture.h"
-#include "tests/view/hub/AnimatingCurrencyOverlay.h"
 #include "tests/view/hub/HubLoading.h"
 
 #include "combat/enemies/BlessingBook.h"
@@ -36,7 +36,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // A room reward that the run total keeps as it is.
 class RoomReward : public IRewardInstance {
@@ -399,5 +399,5 @@ TEST_F(RoomLifecycleTest, TheCharactersFinalDeathDisablesTheLevelMode) {
     EXPECT_EQ(disables, 1);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

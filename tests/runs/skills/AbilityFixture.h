@@ -17,8 +17,8 @@
 #include "tests/combat/support/UnitFixture.h"
 #include "tests/combat/units/StatTest.h"
 
-#include "engine/core/SceneObject.h"
 #include "base/signals/Signal.h"
+#include "engine/core/SceneObject.h"
 
 #include <functional>
 #include <memory>

@@ -24,7 +24,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Asset;
 using SkillList = SkillManager::SkillList;
@@ -115,5 +115,5 @@ TEST_F(SkillAvailability, ARewardOfASkillOfALockedWorldIsClaimableOnlyOnceTheWor
     EXPECT_EQ(skill["Z"]->CurrentLevel(), 1);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -16,7 +16,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class SkillDefinitions : public StatTest {
 protected:
@@ -158,5 +158,5 @@ TEST_F(SkillDefinitions, AResetOfTheStaticsPutsEveryLevelBackToZero) {
     EXPECT_EQ(b->CurrentLevel(), 0);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

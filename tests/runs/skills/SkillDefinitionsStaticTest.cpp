@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class SkillDefinitionsStaticTest : public StatTest {
 protected:
@@ -99,5 +99,5 @@ TEST_F(SkillDefinitionsStaticTest, AGrowthPresetAddsOneIncrementPerLevelFromItsB
         EXPECT_FLOAT_EQ(growth->GetValue(c.level), c.value) << c.level;
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -9,7 +9,7 @@
 #include "view/hub/WindowExtensions.h"
 #include "view/states/MultiStateSceneObjectBehaviour.h"
 
-#include "economy/records/CurrencyIntRewardInstance.h"
+#include "economy/rewards/CurrencyIntRewardInstance.h"
 
 #include "core/services/Services.h"
 
@@ -31,7 +31,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // Stands for the hub's skill-chosen effect: remembers where it was when played.
 class EffectDouble : public engine::ScriptBehaviour, public IPlayableAnimation {
@@ -209,5 +209,5 @@ TEST_F(SkillDisplays, ARewardDisplayShowsTheSkillAtTheLevelItWouldReach) {
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

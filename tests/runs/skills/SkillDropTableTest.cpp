@@ -23,7 +23,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // An authored asset that holds one reward definition, as offers and chests do.
 class SkillRewardHolder : public engine::Asset {
@@ -187,5 +187,5 @@ TEST_F(SkillDropTables, ATableRoundTripsThroughJson) {
     EXPECT_FLOAT_EQ(read.skills[1].probabilityPerLevelReduction, 10);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

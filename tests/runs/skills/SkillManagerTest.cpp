@@ -16,7 +16,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Type = FloatAttributeModifierType;
 
@@ -147,5 +147,5 @@ TEST_F(SkillManagerTest, ASavedSkillThatNoLongerResolvesIsSkippedWithOneWarning)
     EXPECT_NE(warnings[0].message.find("'Gone'"), std::string::npos) << warnings[0].message;
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

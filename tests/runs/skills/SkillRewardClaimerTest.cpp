@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class SkillRewardClaimers : public SkillFixture {
 protected:
@@ -69,5 +69,5 @@ TEST_F(SkillRewardClaimers, AClaimTheServiceCannotAddChangesNothing) {
     EXPECT_FALSE(claimer.TryClaim(std::make_shared<MultiRewardInstance>()));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

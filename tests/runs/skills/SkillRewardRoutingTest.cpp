@@ -36,7 +36,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using namespace Entities::InGameNotifications;
 
@@ -143,5 +143,5 @@ TEST_F(SkillRewardRouting, AllOrNothingAsksTheSkillClaimerWhetherTheSkillCanBeAd
     EXPECT_TRUE(Popups().empty());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -8,10 +8,10 @@
 
 #include "tests/runs/skills/SkillFixture.h"
 
-#include "economy/records/CurrencyIntRewardInstance.h"
 #include "economy/records/IRewardDefinition.h"
 #include "economy/records/IRewardInstance.h"
 #include "economy/records/MultiRewardInstance.h"
+#include "economy/rewards/CurrencyIntRewardInstance.h"
 
 #include "persistence/storage/AJsonFileStorage.h"
 #include "persistence/storage/AssetConverter.h"
@@ -27,7 +27,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using InstanceList = std::vector<std::shared_ptr<IRewardInstance>>;
 using DefinitionList = std::vector<std::shared_ptr<IRewardDefinition>>;
@@ -197,5 +197,5 @@ TEST_F(SkillRewards, FiltersKeepSkillRewardsByTheirSkillAndNothingElse) {
     EXPECT_THROW(broken.Evaluate(std::make_shared<SkillRewardInstance>("Fire")), std::out_of_range);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -6,7 +6,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 TEST(AfterLevelProgressTest, ProfileExperienceFollowsHowFarTheRunGot) {
     struct Case {
@@ -42,5 +42,5 @@ TEST(AfterLevelProgressTest, RoomsReachedNeverPassTheFlowsLastRoom) {
     EXPECT_EQ(AfterLevelProgress::RoomsReached(20, 21), 20); // a completed world
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

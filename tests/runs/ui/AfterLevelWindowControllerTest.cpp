@@ -11,10 +11,10 @@
 
 #include "economy/rewards/RewardUtils.h"
 
-#include "economy/records/CurrencyDefinitionInt.h"
-#include "economy/records/CurrencyIntRewardInstance.h"
+#include "economy/currencies/CurrencyDefinitionInt.h"
 #include "economy/records/IGlobalRewardClaimer.h"
 #include "economy/records/MultiRewardInstance.h"
+#include "economy/rewards/CurrencyIntRewardInstance.h"
 
 #include "tests/economy/rewards/RewardDoubles.h"
 
@@ -40,7 +40,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // The after-level window of tests/fixtures/runs/Windows/AfterLevel over a loaded save: a profile that
 // gains no level, the run data with the run's rewards, a world "Forest" whose flow has 21 rooms and
@@ -176,5 +176,5 @@ TEST_F(AfterLevelWindowControllerTest, AWrongContextClosesTheWindow) {
     EXPECT_EQ(profile->CurrentExperience(), 0);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -15,7 +15,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class BlessingWindowControllerTest : public RunWindowFixtureOf<SkillFixture> {
 protected:
@@ -76,5 +76,5 @@ TEST_F(BlessingWindowControllerTest, ATableWithNothingToGiveShowsNoSkillAndItsCl
     EXPECT_TRUE(skills->ActiveSkills.empty());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

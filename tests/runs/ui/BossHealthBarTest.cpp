@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class BossHealthBarTest : public UnitFixture {
 protected:
@@ -104,5 +104,5 @@ TEST_F(BossHealthBarTest, ADestroyedBarStopsListening) {
     driver.Step();
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

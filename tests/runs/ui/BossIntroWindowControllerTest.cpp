@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using BossIntroWindowControllerTest = RunWindowFixture;
 
@@ -34,5 +34,5 @@ TEST_F(BossIntroWindowControllerTest, KeepsTheBossOfItsContextAndClosesWithoutOn
     EXPECT_EQ(window->CurrentUnit(), boss);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

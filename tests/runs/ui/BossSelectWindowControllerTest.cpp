@@ -24,7 +24,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class BossSelectWindowControllerTest : public RunWindowFixture {
 protected:
@@ -126,5 +126,5 @@ TEST_F(BossSelectWindowControllerTest, AReusedWindowActsOnceOnEveryClick) {
     EXPECT_EQ(Listed(*window).size(), 2u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

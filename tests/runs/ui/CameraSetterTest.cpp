@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class CameraSetterTest : public engine::test::EngineTest {
 protected:
@@ -56,5 +56,5 @@ TEST_F(CameraSetterTest, WithoutARunServiceTheCanvasLosesItsCamera) {
     EXPECT_EQ(canvas->WorldCamera(), nullptr);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class CurrentSkillsDisplayTest : public SkillFixture {
 protected:
@@ -60,5 +60,5 @@ TEST_F(CurrentSkillsDisplayTest, ListsTheActiveSkillsInOrderByIdAndLevelAndRepla
     EXPECT_TRUE(Entries().empty());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

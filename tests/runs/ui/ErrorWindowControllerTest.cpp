@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using ErrorWindowControllerTest = RunWindowFixture;
 
@@ -32,5 +32,5 @@ TEST_F(ErrorWindowControllerTest, TryAgainClosesTheWindowWhileItIsShown) {
     EXPECT_FALSE(IsOpen());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

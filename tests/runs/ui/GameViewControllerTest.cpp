@@ -26,7 +26,7 @@
 #include <optional>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class GameViewControllerTest : public SaveDataTest {
 protected:
@@ -171,5 +171,5 @@ TEST_F(GameViewControllerTest, ClosingHidesTheJoystickAndClearsTheRoom) {
     EXPECT_TRUE(stick->Visibility());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -25,7 +25,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class InGameWindowTriggerTest : public engine::test::EngineTest {
 protected:
@@ -182,5 +182,5 @@ TEST_F(InGameWindowTriggerTest, ADestroyedSacrificeTriggerStopsListening) {
     EXPECT_TRUE(level->exitBlockers.empty());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

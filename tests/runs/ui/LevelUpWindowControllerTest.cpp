@@ -36,7 +36,7 @@ public:
 };
 ENGINE_REGISTER_TYPE(ThrowingSkillDisplay, "Tests.Runs.ThrowingSkillDisplay", "Tests", SkillDisplayController);
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using platform::localisation::LanguageTerms;
 using platform::localisation::Localisation;
@@ -231,5 +231,5 @@ TEST_F(LevelUpWindowControllerTest, AnOpeningThatFailsLeavesTheRunGoing) {
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -19,7 +19,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // An overlay whose image sits on a child object, as the hub holds it; frames of 0.02 s.
 class LoadingOverlayTest : public engine::test::EngineTest {
@@ -140,5 +140,5 @@ TEST_F(LoadingOverlayTest, AnInstantFormDoesNotStopARunningFade) {
     EXPECT_FLOAT_EQ(Alpha(), 1.0f);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

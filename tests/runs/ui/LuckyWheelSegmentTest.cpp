@@ -37,7 +37,7 @@ public:
 ENGINE_REGISTER_TYPE(RecordingRewardDisplay, "Tests.Runs.RecordingRewardDisplay", "Tests",
                      ARewardInstanceDisplayController);
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using LuckyWheelSegmentTest = engine::test::EngineTest;
 
@@ -66,5 +66,5 @@ TEST_F(LuckyWheelSegmentTest, ASegmentShowsItsRewardInPlaceOfTheLastAndPlaysWin)
     EXPECT_TRUE(animator->GetBool("Win"));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -10,6 +10,7 @@
 
 #include "combat/units/IMessagesManager.h"
 
+#include "base/runtime/CultureInfo.h"
 #include "engine/assets/Asset.h"
 #include "engine/audio/SoundMiddleware.h"
 #include "engine/core/Log.h"
@@ -18,7 +19,6 @@
 #include "engine/core/Transform.h"
 #include "platform/localisation/LanguageTerms.h"
 #include "platform/localisation/Localisation.h"
-#include "base/runtime/CultureInfo.h"
 #include "tests/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using platform::localisation::LanguageTerms;
 using platform::localisation::Localisation;
@@ -240,5 +240,5 @@ TEST_F(MessagesManagerTest, CombatFindsTheServiceAndAMissingPoolOrTemplateDropsT
     EXPECT_EQ(Service<IMessagesManager>(), nullptr);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

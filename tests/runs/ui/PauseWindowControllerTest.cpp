@@ -12,7 +12,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using PauseWindowControllerTest = RunWindowFixture;
 
@@ -56,5 +56,5 @@ TEST_F(PauseWindowControllerTest, OnlyATrueOrANonBoolConfirmationClosesThePauseW
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

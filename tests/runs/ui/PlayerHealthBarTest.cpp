@@ -12,7 +12,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 template <class T>
 T* NewChild(engine::SceneObject* parent, const char* name) {
@@ -78,5 +78,5 @@ TEST_F(PlayerHealthBarTest, HidingSwitchesTheHealthNumberOff) {
     EXPECT_TRUE(bar->GetSceneObject()->ActiveSelf());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

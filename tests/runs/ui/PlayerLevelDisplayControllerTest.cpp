@@ -10,7 +10,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class PlayerLevelDisplayControllerTest : public engine::test::EngineTest {};
 
@@ -27,5 +27,5 @@ TEST_F(PlayerLevelDisplayControllerTest, TheLevelIsWrittenAsPlainDigits) {
     EXPECT_NO_THROW(display->SetLevel(3)); // without its text nothing is shown
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -25,7 +25,7 @@
 
 namespace quarnis::test {
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // A loaded profile at level 1, levels 2, 3 and 4 needing 10, 20 and 30 experience, each with a reward,
 // 5 experience, and the bar (0.6 s for a full bar) made before the run's experience is added.
@@ -102,5 +102,5 @@ TEST_F(ProfileLevelUpDisplayControllerTest, TwoLevelsFillTheBarTwiceEachWithItsR
     EXPECT_FLOAT_EQ(bar->FillAmount(), 5.0f / 30.0f);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -21,7 +21,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // Rolls a fresh tagged leaf each time.
 class TaggedReward : public IRewardDefinition {
@@ -150,5 +150,5 @@ TEST_F(ProfileLevelUpStepsTest, WithoutAClaimerTheLevelsAreMarkedAndOnlyTheFinal
     EXPECT_EQ(profile->HighestCelebratedLevel(), 3);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -23,7 +23,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // A view that counts the success hook, to see it run before the signal.
 class CountingPurchaseButton : public PurchaseWithIngameCurrencyButton {
@@ -165,5 +165,5 @@ TEST_F(PurchaseWithIngameCurrencyButtonTest, WithoutAPriceATapSellsNothing) {
     EXPECT_TRUE(windows.opened.empty());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

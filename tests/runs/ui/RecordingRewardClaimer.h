@@ -5,9 +5,9 @@
 
 #include "economy/rewards/RewardUtils.h"
 
-#include "economy/records/CurrencyIntRewardInstance.h"
 #include "economy/records/IGlobalRewardClaimer.h"
 #include "economy/records/IRewardInstance.h"
+#include "economy/rewards/CurrencyIntRewardInstance.h"
 
 #include "tests/economy/rewards/RewardDoubles.h"
 

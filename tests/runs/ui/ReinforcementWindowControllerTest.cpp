@@ -16,7 +16,7 @@
 #include <memory>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class ReinforcementWindowControllerTest : public RunWindowFixtureOf<SkillFixture> {
 protected:
@@ -74,5 +74,5 @@ TEST_F(ReinforcementWindowControllerTest, AnOfferWithNoSkillShowsNoneAndTheVideo
     EXPECT_TRUE(skills->ActiveSkills.empty());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -13,7 +13,7 @@
 #include <utility>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using platform::sdk::appservices::AppServices;
 
@@ -96,5 +96,5 @@ TEST_F(ReviveVideoOfferTest, AnOfferDroppedBeforeTheFetchEndsIsNotWritten) {
     EXPECT_TRUE(kept->alwaysOfferAdRevive);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -14,8 +14,8 @@
 
 #include "economy/currencies/QuarnisCurrencyManager.h"
 
+#include "economy/currencies/CurrencyDefinitionInt.h"
 #include "economy/records/CurrencyAmountInt.h"
-#include "economy/records/CurrencyDefinitionInt.h"
 
 #include "persistence/globaldata/GlobalData.h"
 #include "persistence/remote/RemoteConfigFetcher.h"
@@ -39,7 +39,7 @@
 #include <utility>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using ReviveOpt = RunDataManager::ReviveOpt;
 
@@ -269,5 +269,5 @@ TEST_F(ReviveWindowControllerTest, AWrongContextClosesWithoutAResult) {
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

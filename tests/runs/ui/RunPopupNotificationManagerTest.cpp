@@ -29,7 +29,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using namespace Entities::InGameNotifications;
 
@@ -176,5 +176,5 @@ TEST_F(RunPopupNotificationManagerTest, ADestroyedManagerUnregistersAndStopsList
     EXPECT_EQ(level->runFinished.ListenerCount(), 0u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

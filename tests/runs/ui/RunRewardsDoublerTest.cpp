@@ -4,8 +4,8 @@
 
 #include "economy/rewards/RewardUtils.h"
 
-#include "economy/records/CurrencyIntRewardInstance.h"
 #include "economy/records/MultiRewardInstance.h"
+#include "economy/rewards/CurrencyIntRewardInstance.h"
 
 #include "tests/economy/currencies/CurrencyWorld.h"
 #include "tests/economy/rewards/RewardDoubles.h"
@@ -18,7 +18,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 std::shared_ptr<CurrencyIntRewardInstance> Int(const std::shared_ptr<CurrencyDefinitionInt>& currency, int value,
                                                bool claimed) {
@@ -73,5 +73,5 @@ TEST_F(RunRewardsDoublerTest, AnEmptyTotalStaysEmpty) {
     EXPECT_EQ(Describe(empty.GetCopy(false)), "");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

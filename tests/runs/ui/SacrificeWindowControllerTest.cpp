@@ -22,7 +22,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class SacrificeWindowControllerTest : public RunWindowFixtureOf<SkillFixture> {
 protected:
@@ -168,5 +168,5 @@ TEST_F(SacrificeOnThePlayerTest, TheHitIsPaidDuringInvulnerabilityThroughTheRest
     EXPECT_FALSE(player->IsDead());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

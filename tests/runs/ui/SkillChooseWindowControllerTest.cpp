@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using State = SelectableSkillState;
 
@@ -169,5 +169,5 @@ TEST_F(SkillChooseWindowControllerTest, TheItemsAreLaidOutInRowsAtTheEndOfTheFra
     EXPECT_EQ(window->skillPoolSlotsGroup.Get()->GetAllChildren().size(), 5u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

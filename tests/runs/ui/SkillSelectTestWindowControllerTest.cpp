@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class SkillSelectTestWindowControllerTest : public RunWindowFixtureOf<SkillFixture> {
 protected:
@@ -65,5 +65,5 @@ TEST_F(SkillSelectTestWindowControllerTest, AReusedWindowListsEachSkillOnceAndCl
     EXPECT_EQ(fire->CurrentLevel(), 1);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -48,7 +48,7 @@ public:
 
 ENGINE_REGISTER_TYPE(WindowEventSink, "Tests.Runs.WindowEventSink", "Tests", BaseParentViewBehaviour);
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class SurrenderButtonTest : public engine::test::EngineTest {
 protected:
@@ -83,5 +83,5 @@ TEST_F(SurrenderButtonTest, WithoutARunServiceTheWindowStillCloses) {
     EXPECT_EQ(window->heard[0].event, CloseWindowEvent::EventName);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class TestingLevelInitializerTest : public engine::test::EngineTest {
 protected:
@@ -47,5 +47,5 @@ TEST_F(TestingLevelInitializerTest, TheGraphIsScannedOnceWhenItBecomesActive) {
     EXPECT_EQ(graph->NodeCount(), 12);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -27,7 +27,7 @@
 #include <memory>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using namespace Entities::InGameNotifications;
 
@@ -126,5 +126,5 @@ TEST_F(TopScreenPopupNotificationManagerTest, TheTestPopupIsRedWithoutAnIconAndA
     EXPECT_EQ(second->View()->InfoText->GetText(), "");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -19,12 +19,12 @@
 #include "core/data/JsonTypeNameAttribute.h"
 #include "core/services/Services.h"
 
+#include "base/json/JsonTypeRegistration.h"
 #include "engine/assets/AssetFormatError.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "base/json/JsonTypeRegistration.h"
 #include "platform/sdk/appservices/AppServices.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +68,7 @@ PLATFORM_REGISTER_JSON_TYPE(WorldForeignRecord, "Tests.Worlds.WorldForeignRecord
 } // namespace worlds_test
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using worlds_test::WorldForeignRecord;
 using worlds_test::WorldTestReward;
@@ -305,8 +305,7 @@ TEST_F(WorldsTest, FinishingAWorldUnlocksAndSelectsTheNextOnce) {
         Counter* counter;
         void Hit(GameWorld*) { counter->Hit(); }
     } onFinished{&finished};
-    modes->WorldFinished().AddListener(
-        base::signals::Signal<GameWorld*>::Callback::Bind(&onFinished, &Finished::Hit));
+    modes->WorldFinished().AddListener(base::signals::Signal<GameWorld*>::Callback::Bind(&onFinished, &Finished::Hit));
 
     Progress(normal[0]).SetFinalBossKilled(true);
     EXPECT_EQ(finished.count, 1);
@@ -595,5 +594,5 @@ TEST_F(SaveDataTest, TheLoadingOverlayShowsFullyOpaqueAtOnce) {
     EXPECT_EQ(image->GetColor().a, 1.0f);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -18,7 +18,7 @@
 #include <memory>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class NoAdsRewardClaimerTest : public engine::test::EngineTest {
 protected:
@@ -78,5 +78,5 @@ TEST_F(NoAdsRewardClaimerTest, ACopyKeepsTheClaimedFlagAndIsAnObjectOfItsOwn) {
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

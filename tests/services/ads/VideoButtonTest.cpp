@@ -23,7 +23,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // Counts what the button tells its owner.
 struct Owner {
@@ -221,5 +221,5 @@ TEST_F(VideoButtonTest, WithoutAdvertServiceTheButtonWaitsAndAClickIsNotAvailabl
     Hide();
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

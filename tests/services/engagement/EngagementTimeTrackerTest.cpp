@@ -8,8 +8,8 @@
 
 #include "persistence/savedata/AppDataSO.h"
 #include "persistence/savedata/SaveData.h"
-#include "persistence/savedata/TimeTrackerSO.h"
 #include "persistence/storage/DirtyFlag.h"
+#include "services/records/TimeTrackerSO.h"
 
 #include "core/services/Services.h"
 
@@ -29,7 +29,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using base::runtime::DateTime;
 using base::runtime::TimeSpan;
@@ -195,5 +195,5 @@ TEST_F(EngagementTimeTrackerTest, TheRecordIsMarkedForSavingOnlyFromTheEndOfLeve
     RegisterService<IEndOfLevelQueue>(&queue);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Asset;
 using Holder = std::shared_ptr<GlobalNotificationHolder>;
@@ -117,5 +117,5 @@ TEST_F(GlobalNotificationHolderTest, AHolderGoneLeavesNoListenerOnItsChildren) {
     EXPECT_EQ(child->TotalNotificationsCount(), 1);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

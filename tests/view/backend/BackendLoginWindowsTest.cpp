@@ -18,7 +18,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using platform::sdk::backend::BackendClient;
 
@@ -268,5 +268,5 @@ TEST_F(BackendLoginWindowsTest, TheOverlaysAreShownWhileTheBackendWorks) {
     EXPECT_FALSE(communication->ActiveSelf());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -25,7 +25,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using platform::sdk::backend::BackendClient;
 using platform::sdk::backend::BackendError;
@@ -204,5 +204,5 @@ TEST_F(SaveDataRecoveryWindowTest, ReloadingTheGameClearsTheServicesAndLoadsTheF
     EXPECT_TRUE(loaded);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

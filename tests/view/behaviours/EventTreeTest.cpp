@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class EventTreeTest : public ViewTest {};
 
@@ -127,5 +127,5 @@ TEST_F(EventTreeTest, ADestroyedNodeLeavesItsParentsAndChildren) {
     EXPECT_EQ(log, (EventLog{"Event:leaf:after"}));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

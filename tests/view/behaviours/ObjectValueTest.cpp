@@ -14,7 +14,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class ObjectValueTest : public engine::test::EngineTest {};
 
@@ -68,5 +68,5 @@ TEST_F(ObjectValueTest, ASharedAssetIsKeptWhileHeld) {
     EXPECT_TRUE(watch.expired());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

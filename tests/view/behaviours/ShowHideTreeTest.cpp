@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using enum ShowState;
 
@@ -235,5 +235,5 @@ TEST_F(ShowHideTreeTest, AHookThatThrowsReachesTheCallerAndLeavesTheParentReadyF
     EXPECT_EQ(late->GetShowState(), Shown);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using enum ShowState;
 
@@ -106,5 +106,5 @@ TEST_F(SlicedPropagationTest, AThrowingHookClearsTheResumePoint) {
     EXPECT_EQ(late->GetShowState(), Shown);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -29,7 +29,7 @@ protected:
 
 ENGINE_REGISTER_TYPE(TemplateView, "Tests.View.TemplateView", "Tests", AViewBehaviour);
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class ViewTemplateTest : public engine::test::EngineTest {
 protected:
@@ -53,5 +53,5 @@ TEST_F(ViewTemplateTest, ACopyOfATemplateLinksItsListedAndDynamicViewsToItsOwnPa
     EXPECT_TRUE(parent->ManualChildViewBehaviours().empty());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -11,7 +11,7 @@
 #include <cmath>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Rect;
 using engine::Vector3;
@@ -119,5 +119,5 @@ TEST_F(CameraCutoutTest, AutoUpdateAppliesEveryFrame) {
     EXPECT_EQ(camera->ViewportRect().height, 0.5f);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

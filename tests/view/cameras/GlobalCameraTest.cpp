@@ -20,7 +20,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class GlobalCameraTest : public CameraTest {
 public:
@@ -168,5 +168,5 @@ TEST_F(GlobalCameraTest, ListenersDoNothingWithoutTheService) {
     EXPECT_FALSE(capture.Contains("not implemented"));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Rect;
 using engine::Vector2;
@@ -74,5 +74,5 @@ TEST_F(SafeAreaControllerTest, ACanvasAboveMeasuresByItsPixelRectAndOneWithoutAr
     ExpectAnchors(Fit(true, true, false, false, canvasObject), {0.05f, 0.0f}, {0.95f, 1.0f});
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -9,7 +9,7 @@
 #include <memory>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class Switch : public ABoolCondition {
 public:
@@ -63,5 +63,5 @@ TEST_F(OnShowConditionEnablerTest, WithoutObjectOrConditionAShowChangesNothing) 
     EXPECT_EQ(Only("OnShow:enabler").size(), 2u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

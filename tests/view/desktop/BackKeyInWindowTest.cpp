@@ -10,7 +10,7 @@
 #include <memory>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::desktop::WindowDriver;
 
@@ -58,5 +58,5 @@ TEST_F(BackKeyInWindowTest, EscapeInTheWindowClosesTheWindowInFocus) {
     EXPECT_TRUE(Controller("A")->HasFocus());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

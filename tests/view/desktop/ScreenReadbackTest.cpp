@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class ScreenReadbackTest : public engine::test::UiTest {
 protected:
@@ -50,5 +50,5 @@ TEST_F(ScreenReadbackTest, TheScreenshotShowsTheDrawnFrame) {
     EXPECT_EQ(screenshot->GetPixel(20, 70), engine::Color(0, 0, 1, 1)) << "above the badge";
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Journal = std::vector<std::string>;
 
@@ -74,5 +74,5 @@ TEST_F(OnShowTaskQueueTriggerTest, AShowAfterAHideDuringAnExecutionIsSkippedAndT
     EXPECT_EQ(RecordingTask::Journal(), (Journal{"popup", "popup"}));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

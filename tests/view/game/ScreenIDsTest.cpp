@@ -6,7 +6,7 @@
 #include <string_view>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 TEST(ScreenIDsTest, EveryScreenRoundTripsThroughItsSceneName) {
     const struct {
@@ -38,5 +38,5 @@ TEST(ScreenIDsTest, UnknownAndOutOfRangeValuesHaveNoSceneName) {
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

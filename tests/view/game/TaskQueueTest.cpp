@@ -21,7 +21,7 @@ namespace quarnis::test {
 
 ENGINE_REGISTER_TYPE(RecordingTask, "Test.RecordingTask", "Test", AQueueableTask);
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Journal = std::vector<std::string>;
 using Mode = RecordingTask::Mode;
@@ -171,5 +171,5 @@ TEST_F(TaskQueueTest, WaitTasksFinishAfterTheirFramesOrSeconds) {
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

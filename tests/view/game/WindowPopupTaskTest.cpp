@@ -20,7 +20,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Journal = std::vector<std::string>;
 
@@ -118,5 +118,5 @@ TEST_F(WindowPopupTaskTest, AnotherNameOnTheGameLayerIsLeftAlone) {
     EXPECT_EQ(first->WindowController()->GetSceneObject()->Layer(), engine::Layers::UI);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

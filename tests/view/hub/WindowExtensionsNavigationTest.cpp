@@ -21,7 +21,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::SceneObject;
 
@@ -212,5 +212,5 @@ TEST_F(WindowExtensionsNavigationTest, ASecondCheckFollowsAChangedSystem) {
     EXPECT_EQ(button->locks, (std::vector<bool>{true, false, true}));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

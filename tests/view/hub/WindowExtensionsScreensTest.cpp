@@ -9,9 +9,9 @@
 
 #include "core/services/Services.h"
 
+#include "base/runtime/Delegate.h"
 #include "engine/core/Transform.h"
 #include "engine/scenes/SceneManager.h"
-#include "base/runtime/Delegate.h"
 #include "platform/tween/Tweens.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class WindowExtensionsScreensTest : public ScreenTest {
 protected:
@@ -126,5 +126,5 @@ TEST_F(WindowExtensionsScreensTest, AFocusedOrOpenedGameScreenUpdatesTheBarsSele
     EXPECT_EQ(bar->selectionUpdates, afterChange + 1);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

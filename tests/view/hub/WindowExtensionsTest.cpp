@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::SceneObject;
 
@@ -123,5 +123,5 @@ TEST_F(WindowExtensionsTest, ALaterShopViewReplacesAnEarlierOne) {
     EXPECT_EQ(second->calls, std::vector<std::string>{"scroll:3:animated"});
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

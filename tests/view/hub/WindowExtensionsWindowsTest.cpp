@@ -5,13 +5,13 @@
 #include "view/game/WindowControllerExtended.h"
 #include "view/hub/WindowExtensions.h"
 
-#include "tests/view/hub/AnimatingCurrencyOverlay.h"
+#include "tests/view/hub/FakeCurrencyOverlay.h"
 #include "tests/view/hub/HubLoading.h"
 #include "tests/view/windows/WindowTest.h"
 
 #include "core/services/Services.h"
 
-#include "economy/records/CurrencyDefinitionInt.h"
+#include "tests/economy/records/TestCurrencyDefinition.h"
 
 #include "engine/assets/InvalidCastException.h"
 #include "engine/audio/SoundMiddleware.h"
@@ -24,9 +24,9 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
-using TestOverlay = AnimatingCurrencyOverlay;
+using TestOverlay = FakeCurrencyOverlay;
 
 class PlainOverlay : public ACurrencyOverlay {
 public:
@@ -63,7 +63,7 @@ protected:
 
     WindowExtensions* hub = nullptr;
     TestOverlay* overlay = nullptr;
-    std::shared_ptr<ABaseCurrencyDefinition> gems = engine::Asset::CreateInstance<CurrencyDefinitionInt>();
+    std::shared_ptr<ABaseCurrencyDefinition> gems = engine::Asset::CreateInstance<TestCurrencyDefinition>();
 };
 
 TEST_F(WindowExtensionsWindowsTest, TheShopOpensOnceUntilItHasClosed) {
@@ -162,5 +162,5 @@ TEST_F(WindowExtensionsWindowsTest, TheFlyInStateComesFromTheDynamicOverlayAndAn
     EXPECT_EQ(Service<WindowExtensions>(), hub) << "the refused hub does not register";
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class MultilineGroupTest : public engine::test::EngineTest {
 protected:
@@ -104,5 +104,5 @@ TEST_F(MultilineGroupTest, ItemsAlreadyInRowsAreSpreadAgainAndItemsLeftOutOfLayo
     EXPECT_EQ(Rows(*group), (std::vector<std::string>{"6,1,2,3", "Badge,5,4", "hidden"}));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

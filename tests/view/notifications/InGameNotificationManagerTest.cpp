@@ -28,7 +28,7 @@ namespace quarnis::test {
 
 ENGINE_REGISTER_TYPE(TimedNotificationItem, "Tests.TimedNotificationItem", "Tests", AInGameNotificationController);
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 std::vector<std::string> InfoTexts(const InGameNotificationManager& manager) {
     std::vector<std::string> texts;
@@ -213,5 +213,5 @@ TEST_F(InGameNotificationManagerTest, ATemplateWithoutAnItemIsOneErrorAndTheNoti
     EXPECT_EQ(manager->ParentTransform->ChildCount(), 0u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -19,7 +19,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class InGameNotificationRecordsTest : public NotificationTest {
 protected:
@@ -134,5 +134,5 @@ TEST_F(InGameNotificationRecordsTest, PlainTextSwitchesOffATermShownBefore) {
     EXPECT_EQ(view.DescriptionText->GetText(), "Plain text");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

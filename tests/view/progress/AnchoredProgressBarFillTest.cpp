@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class AnchoredProgressBarFillTest : public engine::test::EngineTest {
 protected:
@@ -72,5 +72,5 @@ TEST_F(AnchoredProgressBarFillTest, PaddingsInsetTheFillAndAnUnknownDirectionIsA
     EXPECT_THROW(fill->UpdateFill(), std::out_of_range);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -15,7 +15,7 @@
 #include <cmath>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class AnimatedProgressBarTest : public ProgressBarTest {
 protected:
@@ -154,5 +154,5 @@ TEST_F(AnimatedProgressBarTest, ABarDestroyedWhileAnimatingLeavesNothingRunning)
     EXPECT_EQ(platform::tween::Tweens::ActiveCount(), 0u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 const engine::Color kRed(1, 0, 0, 1);
 const engine::Color kGreen(0, 1, 0, 1);
@@ -228,5 +228,5 @@ TEST_F(ProgressBarTest, ColourControllersWithoutABarOnTheirObjectSayWhatIsMissin
     Frames(2);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class ProgressBarPercentageDisplayTest : public ProgressBarTest {
 protected:
@@ -56,5 +56,5 @@ TEST_F(ProgressBarPercentageDisplayTest, WithoutAnimationTheNumberFollowsAtOnceA
     EXPECT_EQ(Text(), "25%");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class ProgressBarSegmentsControllerTest : public engine::test::EngineTest {
 protected:
@@ -61,5 +61,5 @@ TEST_F(ProgressBarSegmentsControllerTest, ANegativeCountOrAMissingTemplateIsAnEr
     EXPECT_EQ(Active(), (std::vector<bool>{true, true}));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

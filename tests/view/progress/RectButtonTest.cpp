@@ -3,17 +3,17 @@
 #include "tests/engine/EngineTest.h"
 #include "tests/engine/UiTestSupport.h"
 
+#include "base/runtime/Delegate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
-#include "base/runtime/Delegate.h"
 
 #include <gtest/gtest.h>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class RectButtonTest : public engine::test::EngineTest {
 protected:
@@ -72,5 +72,5 @@ TEST_F(RectButtonTest, PressRaisesOnClickOnlyWhileActiveAndEnabled) {
     EXPECT_EQ(clicks, 1);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

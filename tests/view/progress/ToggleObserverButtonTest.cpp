@@ -15,7 +15,7 @@
 #include <memory>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Vanto::DataStructures::Observables::Observable;
 
@@ -80,5 +80,5 @@ TEST_F(ToggleObserverButtonTest, WithoutAButtonOneErrorIsLoggedAndChangesStillRe
     EXPECT_FALSE(flag->Value());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -9,19 +9,19 @@
 
 #include "tests/engine/EngineTest.h"
 
+#include "base/runtime/Delegate.h"
 #include "engine/core/ConstructionBatch.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "base/runtime/Delegate.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class BaseScreenControllerTest : public engine::test::EngineTest {
 protected:
@@ -225,5 +225,5 @@ TEST_F(BaseScreenControllerTest, AComponentGetterServesItsRequestOnceThenGoes) {
     EXPECT_EQ(found.size(), 1u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

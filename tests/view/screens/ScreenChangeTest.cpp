@@ -16,7 +16,7 @@
 #include <algorithm>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class ScreenChangeTest : public ScreenTest {};
 
@@ -230,5 +230,5 @@ TEST_F(ScreenChangeTest, AWindowOpenedDuringAChangeLeavesTheNewScreenUnfocusedUn
     EXPECT_EQ(screenLog.Count("B:Ready"), 1u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class ScreenComponentsTest : public ScreenTest {
 protected:
@@ -85,5 +85,5 @@ TEST_F(ScreenComponentsTest, ANoActionScreenLeftWhileOccludedIsShownWhenEnteredA
     EXPECT_TRUE(Controller("A")->HasFocus());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

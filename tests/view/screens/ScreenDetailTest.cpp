@@ -19,7 +19,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class ScreenDetailTest : public ScreenTest {
 protected:
@@ -283,5 +283,5 @@ TEST_F(ScreenDetailTest, AThrowingHookEndsTheChangeWithTheSwapFinishedAndLaterCh
     EXPECT_EQ(screenLog.Count("Signal:Changed:A"), 2u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class ScreenPreloadTest : public ScreenTest {
 protected:
@@ -68,8 +68,7 @@ TEST_F(ScreenPreloadTest, PreloadScreensReportsFalseAtOnceUnlessManual) {
     screens->_PreloadTime = ScreensPreloadTime::Manual;
     Start();
     int completed = 0;
-    screens->OnPreloadCompleteSignal().AddListener(
-        base::runtime::Delegate<void()>::FromLambda([&] { ++completed; }));
+    screens->OnPreloadCompleteSignal().AddListener(base::runtime::Delegate<void()>::FromLambda([&] { ++completed; }));
     std::optional<bool> result;
     screens->PreloadScreens([&](bool ok) { result = ok; });
     StepUntil([&] { return result.has_value(); });
@@ -118,5 +117,5 @@ TEST_F(ScreenPreloadTest, ThePreloadProgressCountsTheWalkUpToTheFirstUnloadedPre
     EXPECT_EQ(screens->GetLoadingProgress(), 1.0f);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -18,13 +18,13 @@
 
 #include "core/services/DefaultGame.h"
 
+#include "base/runtime/Delegate.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/LoadHooks.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/RectTransform.h"
-#include "base/runtime/Delegate.h"
 
 #include <functional>
 #include <map>
@@ -72,11 +72,10 @@ protected:
         screens->OnScreenWillChangeSignal().AddListener(
             base::runtime::Delegate<void()>::FromLambda([this] { screenLog.push_back("Signal:WillChange"); }));
         screens->OnScreenStartChangingSignal().AddListener(
-            base::runtime::Delegate<void(const ScreenChangingData&)>::FromLambda(
-                [this](const ScreenChangingData& d) {
-                    screenLog.push_back("Signal:StartChanging:" + d.NewScreenName + "<-" +
-                                        d.OldScreenName.value_or("null"));
-                }));
+            base::runtime::Delegate<void(const ScreenChangingData&)>::FromLambda([this](const ScreenChangingData& d) {
+                screenLog.push_back("Signal:StartChanging:" + d.NewScreenName + "<-" +
+                                    d.OldScreenName.value_or("null"));
+            }));
         screens->OnNewScreenShownSignal().AddListener(base::runtime::Delegate<void(ScreenDetail*)>::FromLambda(
             [this](ScreenDetail* d) { screenLog.push_back("Signal:NewShown:" + d->ScreenName); }));
         screens->OnOldScreenHiddenSignal().AddListener(base::runtime::Delegate<void(ScreenDetail*)>::FromLambda(

@@ -25,7 +25,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Log = std::vector<std::string>;
 
@@ -301,5 +301,5 @@ TEST_F(SequenceActionKindsTest, AZeroDurationColourActionNeverGivesANaNColour) {
     EXPECT_TRUE(orphan->IsCompleted());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

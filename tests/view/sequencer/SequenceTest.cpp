@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Log = std::vector<std::string>;
 
@@ -272,5 +272,5 @@ TEST(SequenceTest, TimeScalesMultiplyDownTheNesting) {
     EXPECT_FLOAT_EQ(action->RemainingDelay(), 0.4f);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -23,7 +23,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Log = std::vector<std::string>;
 
@@ -207,5 +207,5 @@ TEST_F(SequencerTest, TheInitializerRegistersOneGlobalSequencerAndRemovesItself)
     EXPECT_EQ(log, Log{"global"});
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

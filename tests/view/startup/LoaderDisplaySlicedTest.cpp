@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class LoaderDisplaySlicedTest : public engine::test::EngineTest {};
 
@@ -24,5 +24,5 @@ TEST_F(LoaderDisplaySlicedTest, TheBarGetsTheProgressAndKeepsItWithinOne) {
     EXPECT_FLOAT_EQ(bar->FillAmount(), 1.0f);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

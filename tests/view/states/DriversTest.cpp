@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // Counts its updates, so a test sees how often a driver set it.
 class CountingToggle : public AToggleableBehaviour {
@@ -82,5 +82,5 @@ TEST_F(Drivers, AUIToggleSetsTheToggleAtStartAndOnEveryChangeUntilDestroyed) {
     EXPECT_FALSE(toggle->State());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

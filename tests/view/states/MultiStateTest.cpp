@@ -17,7 +17,7 @@ namespace quarnis::test {
 enum class RewardState { Locked, Claimable, Claimed };
 PLATFORM_REFLECT_ENUM(RewardState, Locked, Claimable, Claimed);
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class MultiState : public StatesTest {
 protected:
@@ -93,5 +93,5 @@ TEST_F(MultiState, AnEnumerationValueSelectsThePresetOfItsName) {
     EXPECT_EQ(transform->LocalScale(), engine::Vector3(3, 3, 3));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -6,12 +6,12 @@
 
 #include "tests/view/states/StatesTest.h"
 
+#include "base/runtime/EnumReflection.h"
 #include "engine/assets/AssetFormatError.h"
 #include "engine/assets/Resources.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Image.h"
-#include "base/runtime/EnumReflection.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ namespace quarnis::test {
 enum class PanelState { Locked, Claimed };
 PLATFORM_REFLECT_ENUM(PanelState, Locked, Claimed);
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class StateData : public StatesTest {
 protected:
@@ -72,5 +72,5 @@ TEST_F(StateData, APresetOfAnotherKindIsAnErrorNamingTheFileAndTheField) {
     EXPECT_EQ(bad->BuiltPrototype(), nullptr);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

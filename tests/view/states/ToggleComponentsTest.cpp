@@ -20,7 +20,7 @@
 #include <stdexcept>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class ToggleComponents : public StatesTest {
 protected:
@@ -202,5 +202,5 @@ TEST_F(ToggleComponents, NothingIsAppliedWhenAToggleIsCreated) {
     EXPECT_FALSE(toggle->State());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

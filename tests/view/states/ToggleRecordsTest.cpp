@@ -18,7 +18,7 @@
 #include <stdexcept>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class ToggleRecords : public StatesTest {
 protected:
@@ -136,5 +136,5 @@ TEST_F(ToggleRecords, AnObjectStateComponentReadsAndWritesItsPreset) {
     EXPECT_FALSE(target->ActiveSelf());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -37,7 +37,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class ValuePresets : public StatesTest {
 protected:
@@ -218,5 +218,5 @@ TEST_F(ValuePresets, AStateActionActsOnItsTargetAndRefusesAnUnknownBehaviour) {
     EXPECT_THROW(empty.Apply(), std::out_of_range);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -18,7 +18,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // What one screen's scene holds for a live swipe.
 struct SwipeParts {
@@ -108,5 +108,5 @@ TEST_F(CameraSwipeChangeTest, TheCameraViewLinksToItsOwnScreenAndSwitchesTheCame
     EXPECT_EQ(view->GetShowState(), ShowState::Hidden);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -20,7 +20,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class FadeTransitionsTest : public TransitionTest {
 protected:
@@ -167,5 +167,5 @@ TEST_F(FadeTransitionsTest, AScreenshotCoversTheSwapAndIsHandedBackAfterItsFade)
     EXPECT_TRUE(CachedRenderTextures::ActiveRenderTextures().empty());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

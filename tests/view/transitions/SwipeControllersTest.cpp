@@ -21,7 +21,7 @@
 #include <stdexcept>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Rect;
 
@@ -155,5 +155,5 @@ TEST_F(ImageSwipeTest, TheScreenshotsAnchorsMoveByDirectionAndMode) {
     EXPECT_TRUE(CachedRenderTextures::ActiveRenderTextures().empty());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

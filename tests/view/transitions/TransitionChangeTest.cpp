@@ -18,7 +18,7 @@ ENGINE_REGISTER_TYPE(test::RecordingTransition, "Tests.RecordingTransition", "Te
 }
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class TransitionChangeTest : public TransitionTest {};
 
@@ -169,5 +169,5 @@ TEST_F(TransitionChangeTest, AScreenshotSwipeSlidesTheOldScreensPictureAwayAndHa
     EXPECT_TRUE(CachedRenderTextures::ActiveRenderTextures().empty());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -17,7 +17,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class TransitionManagerTest : public engine::test::EngineTest {
 protected:
@@ -79,5 +79,5 @@ TEST_F(TransitionManagerTest, APresetWithoutAnAssetCountsAsNoTransitionButKeepsI
     EXPECT_EQ(preset->WaitFramesAfterLoad(), 5);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

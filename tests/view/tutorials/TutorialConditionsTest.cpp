@@ -21,7 +21,7 @@
 #include <utility>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class FixedInt : public AIntReference {
 public:
@@ -242,5 +242,5 @@ TEST_F(TutorialFlagsTest, AWindowWaitReadsItsEventAndWindow) {
     EXPECT_EQ(wait.ToString(), "Wait until 'AllClosed' of window Shop");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

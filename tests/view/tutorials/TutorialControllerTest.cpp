@@ -36,7 +36,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // A real control under the tutorial: writes every pointer event it gets.
 class PointerTarget : public engine::ScriptBehaviour,
@@ -821,5 +821,5 @@ TEST_F(TutorialControllerTest, WithoutACanvasGroupThePromptIsItsTextObject) {
     EXPECT_FALSE(text->ActiveSelf());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

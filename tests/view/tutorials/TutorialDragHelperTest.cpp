@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::PointerEventData;
 using engine::Vector2;
@@ -125,5 +125,5 @@ TEST_F(TutorialDragHelperTest, ATargetWithoutARaycasterAboveItAlwaysFails) {
     EXPECT_EQ(log, (std::vector<std::string>{"signal failed", "end 25,25"}));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

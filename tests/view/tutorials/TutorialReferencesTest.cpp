@@ -12,7 +12,7 @@
 #include <memory>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class ChestSlot : public engine::ScriptBehaviour {};
 
@@ -62,5 +62,5 @@ TEST_F(TutorialReferencesTest, TheAwakeAssignerStoresEachObjectIntoItsReferenceW
     EXPECT_EQ(shop->GetValue(), nullptr);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

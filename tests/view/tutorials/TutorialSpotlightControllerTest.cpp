@@ -17,7 +17,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Rect;
 using engine::Vector2;
@@ -214,5 +214,5 @@ TEST_F(TutorialSpotlightControllerTest, TheHoleSurroundsEveryTargetAndATargetOff
     EXPECT_THROW(spotlight->FocusAt({plain}), std::bad_cast);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

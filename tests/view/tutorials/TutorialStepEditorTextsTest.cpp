@@ -9,7 +9,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class NoAction : public ATutorialAction {
 public:
@@ -90,5 +90,5 @@ TEST(TutorialStepEditorTextsTest, AMissingOwnTargetIsNotTakenForAMissingListEntr
     EXPECT_EQ(TutorialStepEditorTexts::SpotlightTargetsWarning(step), std::nullopt);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -21,7 +21,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class TutorialStepListDataTest : public WindowTest {
 protected:
@@ -105,5 +105,5 @@ TEST_F(TutorialStepListDataTest, AStepOfAnUnknownTypeIsRefusedNamingTheFileAndTh
     engine::test::ExpectRefused("tutorials/BadStepList", "Steps[0].StepType", "Jump");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

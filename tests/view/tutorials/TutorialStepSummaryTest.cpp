@@ -11,7 +11,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 std::shared_ptr<TutorialSceneObjectReference> Named(const std::string& name) {
     auto reference = engine::Asset::CreateInstance<TutorialSceneObjectReference>();
@@ -91,5 +91,5 @@ TEST(TutorialStepSummaryTest, TheStepReadsNameBubbleAndTask) {
     }
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

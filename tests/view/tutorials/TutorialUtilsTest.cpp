@@ -8,7 +8,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Rect;
 using engine::Vector2;
@@ -88,5 +88,5 @@ TEST_F(TutorialUtilsTest, EveryFormTakesAComponentForItsObjectAndAMissingTemplat
     EXPECT_EQ(RectOf(helper->GetSceneObject())->SizeDelta(), Vector2(30, 40)) << "left as it was";
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

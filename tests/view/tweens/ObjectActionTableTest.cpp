@@ -28,7 +28,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Color;
 using engine::Vector2;
@@ -793,5 +793,5 @@ TEST_F(ObjectActionTableTest, ATargetOfTheWrongKindGivesFalseAndNoTween) {
     EXPECT_EQ(platform::tween::Tweens::ActiveCount(), 0u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -1,7 +1,7 @@
 #include "tests/view/tweens/TweenViewTest.h"
 
-#include "engine/core/Transform.h"
 #include "base/runtime/Delegate.h"
+#include "engine/core/Transform.h"
 #include "platform/tween/Tweens.h"
 #include "view/tweens/CallbackTweenSequenceSegment.h"
 #include "view/tweens/ContextSubSequenceTweenSequenceSegment.h"
@@ -16,7 +16,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Vector3;
 using ::testing::ElementsAre;
@@ -172,5 +172,5 @@ TEST_F(SequenceBuildingTest, SummariesNameTheOperation) {
     EXPECT_EQ(dynamic_cast<ABaseTweenSequenceSegment&>(*context).ToString(), "Append Sequence");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

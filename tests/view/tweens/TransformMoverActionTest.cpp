@@ -9,7 +9,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Vector3;
 using platform::tween::Tween;
@@ -101,5 +101,5 @@ TEST_F(TransformMoverActionTest, TwoBlendableMovesOnOneTransformAddUp) {
     EXPECT_EQ(mover->LocalPosition(), Vector3(3, 3, 0));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

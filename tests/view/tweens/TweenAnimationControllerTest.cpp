@@ -11,7 +11,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Vector3;
 using Play = TweenAnimationController::PlayAction;
@@ -217,5 +217,5 @@ TEST_F(TweenAnimationControllerTest, DestroyingTheControllerEndsItsSequence) {
     EXPECT_FALSE(played.IsActive());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

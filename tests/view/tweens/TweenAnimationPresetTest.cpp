@@ -1,12 +1,12 @@
 #include "tests/view/tweens/TweenViewTest.h"
 
+#include "base/runtime/Delegate.h"
 #include "core/data/UType.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "base/runtime/Delegate.h"
 #include "platform/tween/Tweens.h"
 #include "view/tweens/CallbackTweenSequenceSegment.h"
 #include "view/tweens/ContextTweenPresetSequenceSegment.h"
@@ -16,7 +16,7 @@
 #include <stdexcept>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Vector3;
 using platform::tween::Tween;
@@ -144,5 +144,5 @@ TEST_F(TweenAnimationPresetTest, APresetSegmentWithoutATargetAddsNothing) {
     EXPECT_FLOAT_EQ(sequence.Duration(), 0.3f);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -20,7 +20,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using platform::tween::Ease;
 using platform::tween::Tween;
@@ -132,5 +132,5 @@ TEST_F(TweenObjectActionTest, TheTextFormIsTheClassNameInWords) {
               "Rect Transform Anchor Pos X");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -24,7 +24,7 @@ public:
 ENGINE_REGISTER_TYPE(TweenCallCounter, "Tests.TweenCallCounter", "Tests", engine::ScriptBehaviour);
 ENGINE_REGISTER_METHOD(TweenCallCounter, Count);
 
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Vector3;
 
@@ -52,5 +52,5 @@ TEST_F(TweenTemplateTest, AControllerFromATemplatePlaysItsMixedSegments) {
     EXPECT_EQ(a->GetComponent<TweenCallCounter>()->count, 1);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

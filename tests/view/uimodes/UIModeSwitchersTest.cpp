@@ -21,7 +21,7 @@
 #include <stdexcept>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 const engine::Color LightAccent(1, 0, 0, 1);
 const engine::Color DarkAccent(0, 0, 1, 1);
@@ -127,5 +127,5 @@ TEST_F(UIModeSwitchersTest, AModeInitialisesOnceAndTheLastInitialisedIsCurrent) 
     UIMode::OnUIModeChanged().RemoveAllListeners();
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -12,7 +12,7 @@
 #include <utility>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // Data compared by value: two records of one name are the same data.
 struct Card {
@@ -115,5 +115,5 @@ TEST_F(ModularDisplayTest, AParentOfAnotherKindCountsAsNone) {
     EXPECT_EQ(Only("Element"), EventLog{});
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -12,7 +12,7 @@
 #include <utility>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class SmallViewsTest : public ViewTest {
 public:
@@ -85,5 +85,5 @@ TEST_F(SmallViewsTest, ADispatchWithoutSubscribersRunsTheHookOnly) {
     EXPECT_EQ(log, (EventLog{"OnButtonClicked"}));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -18,7 +18,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // A member view and the component it drives, both on one new object.
 struct Member {
@@ -147,5 +147,5 @@ TEST_F(ViewFamilyTest, TheUniversalViewSwitchesItsListInOrderAfterItsOwnShowAndH
     EXPECT_FALSE(first->Enabled() || second->Enabled());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

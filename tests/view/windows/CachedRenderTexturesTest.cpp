@@ -21,7 +21,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::LayerMask;
 using Kernel = CachedRenderTextures::BlurKernelSize;
@@ -197,5 +197,5 @@ TEST_F(CachedRenderTexturesTest, ALargeDownsampleStopsAtOnePixel) {
     CachedRenderTextures::ReleaseScreenshot(screenshot);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -15,7 +15,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Position = ConfirmationWindowSetup::Position;
 
@@ -149,5 +149,5 @@ TEST_F(ConfirmationWindowTest, AStringAfterASetupChangesOnlyTheMainText) {
     EXPECT_EQ(Left(), 1);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -19,7 +19,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::test::EventLog;
 using State = WindowAnimationState;
@@ -263,5 +263,5 @@ TEST_F(WindowAnimationControllerTest, SegmentsWithoutAnimatorOrTargetLetTheirWin
     EXPECT_EQ(log, (EventLog{"open signal", "close signal"}));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

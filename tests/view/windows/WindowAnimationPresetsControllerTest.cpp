@@ -16,7 +16,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::test::EventLog;
 using State = WindowAnimationState;
@@ -126,5 +126,5 @@ TEST_F(WindowAnimationPresetsControllerTest, WithoutPresetsNothingAnimatesAndThe
     EXPECT_EQ(log, (EventLog{"open callback", "open signal", "close callback"}));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -24,7 +24,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class WindowBackdropTest : public WindowTest {
 protected:
@@ -154,5 +154,5 @@ TEST_F(WindowBackdropTest, TheRenderPipelineBackdropIsNotImplementedAndItsServic
     EXPECT_THROW(backdrop->ReleaseBackground(), std::logic_error);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

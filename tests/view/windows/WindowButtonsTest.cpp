@@ -21,7 +21,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using platform::sdk::android::Bridge;
 using platform::sdk::android::Call;
@@ -174,5 +174,5 @@ TEST_F(WindowButtonsTest, ACanvasMovedToTheWindowCameraTakesTheServicesCameraWhe
     EXPECT_EQ(canvas->WorldCamera(), camera);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

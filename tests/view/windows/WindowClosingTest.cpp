@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class WindowClosingTest : public WindowTest {
 protected:
@@ -217,5 +217,5 @@ TEST_F(WindowClosingTest, AnImmediateCloseOfAParentClosesItsChildWindowsFirst) {
     EXPECT_EQ(child->State(), WindowState::Undefined) << "destroyed, its record cleared";
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -23,7 +23,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // Event nodes that note the events they handle; the service takes them as its layer nodes.
 class RecordingNode : public EventBehaviour {
@@ -213,5 +213,5 @@ TEST_F(WindowFailuresTest, TheServiceAndItsTranslatorAreFoundInTheRegistry) {
     EXPECT_EQ(Service<WindowPositionTranslator>(), nullptr);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Strings = std::vector<std::string>;
 
@@ -198,5 +198,5 @@ TEST_F(WindowLifeTest, AChildWindowLiesDirectlyAboveItsParentAndTheFocusFollowsT
     EXPECT_EQ(service->GetTopWindow(&ignore), parent);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class WindowOcclusionTest : public WindowTest {
 protected:
-    static RecordingView* ContentView(const WindowDetail::Ptr& record) {
-        return record->RootSceneObject()->GetComponentInChildren<RecordingView>(true);
+    static RecordingWindowView* ContentView(const WindowDetail::Ptr& record) {
+        return record->RootSceneObject()->GetComponentInChildren<RecordingWindowView>(true);
     }
 };
 
@@ -74,5 +74,5 @@ TEST_F(WindowOcclusionTest, TheBottomLayerComesBackWhenNothingCoversTheViewAnyMo
     EXPECT_TRUE(bottom->Enabled());
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

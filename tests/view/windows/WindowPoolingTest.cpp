@@ -18,7 +18,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Prefs;
 
@@ -175,5 +175,5 @@ TEST_F(WindowPoolingTest, AfterLowMemoryClosedWindowsAreDestroyedWhilePooledOnes
     EXPECT_FALSE(service->WindowsPreloadDone()) << "no further preloading";
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

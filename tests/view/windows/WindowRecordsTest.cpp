@@ -17,7 +17,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class WindowRecordsTest : public engine::test::EngineTest {
 protected:
@@ -121,5 +121,5 @@ TEST_F(WindowRecordsTest, UniqueIdsAndTheCloseRequestSignalStartAfreshAfterARese
     EXPECT_EQ(WindowDetail::WindowCloseRequest().ListenerCount(), 0u);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

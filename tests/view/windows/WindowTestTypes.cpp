@@ -10,7 +10,7 @@
 namespace quarnis::test {
 
 ENGINE_REGISTER_TYPE(RecordingWindow, "Tests.Windows.RecordingWindow", "Tests", BaseWindowController);
-ENGINE_REGISTER_TYPE(RecordingView, "Tests.Windows.RecordingView", "Tests", AViewBehaviour);
+ENGINE_REGISTER_TYPE(RecordingWindowView, "Tests.Windows.RecordingView", "Tests", AViewBehaviour);
 ENGINE_REGISTER_TYPE(CloseButton, "Tests.Windows.CloseButton", "Tests", AWindowBehaviour);
 ENGINE_REGISTER_TYPE(TestAnimation, "Tests.Windows.TestAnimation", "Tests", AWindowAnimationController);
 ENGINE_REGISTER_TYPE(TestBackdrop, "Tests.Windows.TestBackdrop", "Tests", AWindowBlurredBackground);
@@ -68,11 +68,11 @@ void RecordingWindow::OnWindowWillBeDestroyed() { Log("OnWindowWillBeDestroyed")
 void RecordingWindow::HideWindow() { Log("HideWindow"); }
 void RecordingWindow::ShowWindow() { Log("ShowWindow"); }
 
-void RecordingView::OnShow() {
+void RecordingWindowView::OnShow() {
     AViewBehaviour::OnShow();
     ++shows;
 }
-void RecordingView::OnHide() {
+void RecordingWindowView::OnHide() {
     AViewBehaviour::OnHide();
     ++hides;
 }

@@ -54,7 +54,7 @@ private:
     void Log(std::string_view hook) const;
 };
 
-class RecordingView : public AViewBehaviour {
+class RecordingWindowView : public AViewBehaviour {
 public:
     int shows = 0;
     int hides = 0;

@@ -27,7 +27,7 @@
 #include <utility>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using engine::Vector3;
 
@@ -221,5 +221,5 @@ TEST_F(WindowTweenAnimationTest, DestroyingASegmentMidAnimationStopsItsTweens) {
     driver.Run(30);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -25,7 +25,7 @@
 #include <set>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 template <class T>
 std::shared_ptr<T> New() {
@@ -201,5 +201,5 @@ TEST_F(WorldSkinSwitchersTest, AGroupOfThreeGetsThreeDifferentIdsOfItsOwnAndTheE
     EXPECT_TRUE(sawAnExtra);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

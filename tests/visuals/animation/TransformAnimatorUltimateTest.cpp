@@ -17,7 +17,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using Lumetra::Framework::Animation::TransformAnimator::TransformAnimatorUltimate;
 
@@ -84,5 +84,5 @@ TEST_F(TransformAnimatorUltimateTest, TheHubReadsItsSkillEffectAndShineFromData)
     EXPECT_EQ(played, 1);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -10,7 +10,7 @@
 #include <string>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 class EffectTriggerDefinitionTest : public engine::test::EngineTest {};
 
@@ -24,5 +24,5 @@ TEST_F(EffectTriggerDefinitionTest, ATriggerReadFromDataIsSavedByItsAuthoredId) 
         << "one asset, so that triggers compare by identity";
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 // An avatar with two sprite renderers under its fade-out, in frames of a quarter second.
 class RendererFadeOutTest : public engine::test::EngineTest {
@@ -92,5 +92,5 @@ TEST_F(RendererFadeOutTest, CombatFindsItAsTheAvatarsFadeOut) {
     EXPECT_EQ(config->AvatarFadeOut(), static_cast<IRendererFadeOut*>(fade));
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

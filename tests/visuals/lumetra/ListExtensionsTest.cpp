@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace quarnis::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 TEST(LumetraListExtensionsTest, ShuffleGivesANewListOfTheSameElementsAndLeavesTheGivenOne) {
     const std::vector<std::string> empty;
@@ -38,5 +38,5 @@ TEST(LumetraListExtensionsTest, TheSameGlobalSeedGivesTheSameOrder) {
     engine::Random::InitState(engine::Random::DefaultSeed);
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

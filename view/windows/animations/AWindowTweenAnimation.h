@@ -4,10 +4,10 @@
 // or a library ease. Window animations play it forwards to open and backwards (from the end look, after
 // `ReverseDelay`) to close.
 
+#include "base/runtime/EnumReflection.h"
 #include "core/data/MinMaxPair.h"
 #include "engine/assets/Asset.h"
 #include "engine/render/AnimationCurve.h"
-#include "base/runtime/EnumReflection.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 

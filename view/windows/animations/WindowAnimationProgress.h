@@ -8,9 +8,9 @@
 
 #include "view/windows/animations/WindowAnimationState.h"
 
-#include "engine/routines/RoutineHandle.h"
 #include "base/runtime/Delegate.h"
 #include "base/signals/Signal.h"
+#include "engine/routines/RoutineHandle.h"
 
 #include <functional>
 

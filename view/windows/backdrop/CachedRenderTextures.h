@@ -14,9 +14,9 @@
 //
 // Static state; World::Reset forgets the list and the signals.
 
-#include "engine/math/LayerMask.h"
 #include "base/runtime/EnumReflection.h"
 #include "base/signals/Signal.h"
+#include "engine/math/LayerMask.h"
 
 #include <memory>
 #include <vector>

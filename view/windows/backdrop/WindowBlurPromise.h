@@ -1,8 +1,8 @@
 #pragma once
 // A promise of a blurred render texture, for the render-pipeline backdrop; it has no behaviour of its own.
 
-#include "engine/render/RenderTexture.h"
 #include "base/signals/Promise.h"
+#include "engine/render/RenderTexture.h"
 
 #include <memory>
 

@@ -5,10 +5,10 @@
 
 #include "persistence/localisation/ColoredLocalizedTermSelector.h"
 
+#include "base/runtime/EnumReflection.h"
 #include "engine/assets/Asset.h"
 #include "engine/math/Color.h"
 #include "engine/render/Sprite.h"
-#include "base/runtime/EnumReflection.h"
 
 #include <cstdint>
 #include <memory>

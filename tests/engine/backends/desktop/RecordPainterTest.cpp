@@ -30,7 +30,7 @@
 #include <vector>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using desktop::OffscreenTarget;
 using desktop::RecordPainter;
@@ -355,5 +355,5 @@ TEST_F(RecordPainterTest, AMissingFontIsLoggedOnceAndTextsBecomeBoxes) {
     ExpectColour(30, 20, {255, 255, 255, 255}, "text drawn as a box");
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

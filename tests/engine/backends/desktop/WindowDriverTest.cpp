@@ -13,7 +13,7 @@
 #include <memory>
 
 namespace engine::test {
-namespace {
+namespace QUARNIS_FILE_SCOPE {
 
 using desktop::WindowDriver;
 
@@ -178,5 +178,5 @@ TEST_F(WindowDriverTest, FocusPausesAndResumesClosingQuits) {
     EXPECT_EQ(Only("Quit"), EventLog{"Quit:probe"});
 }
 
-} // namespace
+} // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

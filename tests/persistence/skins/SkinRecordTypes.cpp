@@ -1,4 +1,0 @@
-// The later subsystems' records that skins hold, registered for the persistence tests.
-#include "combat/records/CombatRecordTypes.h"
-#include "economy/records/EconomyRecordTypes.h"
-#include "services/records/ServiceRecordTypes.h"

@@ -111,12 +111,11 @@ engine::Routine BackendMigrationManager::UploadDataFromAnotherDevice(std::string
         if (callback) callback(false);
         co_return;
     }
+    // The downloaded records are pieces of a backup already, each within the limit: they go up under
+    // their own keys, so that a restore from this account finds them. Key order sends piece 0 of a
+    // save id before its other pieces.
     std::vector<PieceRecords> pieces;
-    for (const auto& [key, record] : _downloadedRecords) {
-        const std::vector<std::string> parts = GetSubStreamBelowSizeLimit(record.Value, kPieceSizeLimit);
-        for (std::size_t i = 0; i < parts.size(); ++i)
-            pieces.push_back(PieceRecords{{std::to_string(i) + "*" + key, parts[i]}});
-    }
+    for (const auto& [key, record] : _downloadedRecords) pieces.push_back(PieceRecords{{key, record.Value}});
     pieces.emplace_back();
     bool result = true;
     for (const PieceRecords& piece : pieces) {

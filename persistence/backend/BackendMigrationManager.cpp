@@ -168,7 +168,7 @@ engine::Routine BackendMigrationManager::ProcessMigration(bool canMigrate, Callb
         const std::string ownClientId = SaveData::AppData()->BackendClientID();
         result = SaveData::LoadExternalData(_downloadedRecords);
         SaveData::AppData()->SetBackendClientID(ownClientId);
-        SaveData::AppDataDS()->Save();
+        SaveData::AppDataDS()->SaveOverClosedWrites();
     }
     engine::Routine migrated = SetUserMigrated(canMigrate ? MigrationOutput::Fetched : MigrationOutput::Current,
                                                [&result](bool ok) { result = result && ok; });
@@ -181,8 +181,9 @@ engine::Routine BackendMigrationManager::SetUserMigrated(MigrationOutput output,
     engine::Routine sent = request.SendRequest();
     co_await std::move(sent);
     SaveData::AppData()->SetUserMigrated(true);
-    // Written at once: a reboot follows a migration and would drop an unsaved flag.
-    SaveData::AppDataDS()->Save();
+    // Written at once, even over a restore's closed writes: a reboot follows a migration and would
+    // drop an unsaved flag.
+    SaveData::AppDataDS()->SaveOverClosedWrites();
     if (auto* events = Service<IGlobalEventAggregator>()) events->Trigger(EventMigrationResult(output));
     if (callback) callback(request.Success());
 }

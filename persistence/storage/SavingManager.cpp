@@ -56,6 +56,10 @@ SavingManager::~SavingManager() = default;
 
 SavingManager* SavingManager::Instance() { return Slot().get(); }
 
+void SavingManager::CallOnMainThread(std::function<void()> action) {
+    AGame::CallOnMainThread(AGame::Callback::FromLambda(std::move(action)));
+}
+
 const base::json::JsonConverterCollection& SavingManager::ConverterCollection() {
     return SharedJsonSerializer::Serializer().Converters();
 }

@@ -26,14 +26,18 @@ constexpr int kKeySize = 128;
 constexpr int kIterations = 2;
 
 void CheckSaveID(std::string_view id) {
-    if (id.empty() || id == "." || id == ".." || id.find_first_of("/\\") != std::string_view::npos ||
-        id.find('\0') != std::string_view::npos) {
+    if (!ADataStorage::IsValidSaveID(id)) {
         throw std::invalid_argument("[ADataStorage] A save id names a file in the save folder: '" + std::string(id) +
                                     "' cannot");
     }
 }
 
 } // namespace
+
+bool ADataStorage::IsValidSaveID(std::string_view id) {
+    return !id.empty() && id != "." && id != ".." && id.find_first_of("/\\") == std::string_view::npos &&
+           id.find('\0') == std::string_view::npos;
+}
 
 ADataStorage::ADataStorage(std::string uniqueSaveID, std::string_view keyWord, std::string extension)
     : _uniqueSaveID(std::move(uniqueSaveID)), _fileExtension(std::move(extension)) {

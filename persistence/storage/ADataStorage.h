@@ -74,6 +74,8 @@ public:
     // The restore's own write: saves this storage although writes are closed.
     bool SaveOverClosedWrites();
 
+    // Whether the id names a file inside the save folder: not empty, not "." or "..", no path separator.
+    static bool IsValidSaveID(std::string_view uniqueSaveID);
     // The save folder, "/", the id, "." and the extension; creates the save folder.
     static std::string GetFilePath(std::string_view uniqueSaveID, std::string_view extension);
     static bool Exists(std::string_view uniqueSaveID, std::string_view extension);

@@ -154,7 +154,12 @@ void AProjectile::Initialize(quarnis::Weapon* source, quarnis::BulletManager* bu
     if (bulletManager == nullptr) throw std::invalid_argument("AProjectile.Initialize: the bullet manager is null");
     _weapon = source;
     manager = bulletManager;
-    _attackInfo = attackInfo;
+    // A record still shared with a split is left to it; a record of its own is reused.
+    if (_attackInfo.use_count() > 1) {
+        _attackInfo = std::make_shared<quarnis::AttackInfo>(attackInfo);
+    } else {
+        *_attackInfo = attackInfo;
+    }
     PerspectiveHeightOffset = source->CurrentAttackRootHeightOffset();
     SetCollisionMask();
     SetDefaults();
@@ -384,7 +389,7 @@ void AProjectile::SpawnHitParticle(bool wallHit, bool calculateRotation) {
             splash->SetEnabled(false);
         } else {
             splash->SetEnabled(true);
-            splash->SetAttackInfo(_attackInfo);
+            splash->SetAttackInfo(*_attackInfo);
             splash->SetCollisionMask(collisionMask);
             const quarnis::Weapon* w = _weapon.Get();
             splash->SetOwnerUnit(w != nullptr ? w->Owner() : nullptr);
@@ -428,7 +433,7 @@ void AProjectile::ReturnToPool() {
 }
 
 void AProjectile::ModifyDamage(float modifier) {
-    _attackInfo.SetDamageMultiplier((1.0f - modifier) * _attackInfo.DamageMultiplier());
+    _attackInfo->SetDamageMultiplier((1.0f - modifier) * _attackInfo->DamageMultiplier());
 }
 
 void AProjectile::UpdateVisualPosition() {

@@ -52,7 +52,8 @@ public:
     // hits change (boosts, pierce reductions) never reaches the weapon or another shot.
     void Initialize(quarnis::Weapon* source, BulletManager* manager);
     void Initialize(quarnis::Weapon* source, BulletManager* manager, const quarnis::AttackInfo& attackInfo);
-    // Set-up of a projectile split off another: the other's weapon, manager, attack and contact state.
+    // Set-up of a projectile split off another: the other's weapon, manager and contact state, and the
+    // other's very attack record, so that what a hit changes on one shot holds for both.
     void Initialize(const AProjectile& projectile);
 
     // Virtual slots, in order.
@@ -76,8 +77,8 @@ public:
     // Hands the projectile to its bullet manager's DestroyBullet.
     void FlushBullet();
 
-    quarnis::AttackInfo& AttackInfo() { return _attackInfo; }
-    const quarnis::AttackInfo& AttackInfo() const { return _attackInfo; }
+    quarnis::AttackInfo& AttackInfo() { return *_attackInfo; }
+    const quarnis::AttackInfo& AttackInfo() const { return *_attackInfo; }
     quarnis::Weapon* Weapon() const;
     quarnis::BulletManager* BulletManager() const;
     engine::Collider2D* Collider() const;
@@ -196,7 +197,8 @@ private:
     void SetCallbackRecieversDefaults();
     void TellCallbackRecieversPrepareDestroy();
 
-    quarnis::AttackInfo _attackInfo;
+    // Never none; shared only with the projectiles split off this one (and theirs).
+    std::shared_ptr<quarnis::AttackInfo> _attackInfo = std::make_shared<quarnis::AttackInfo>();
     engine::Ref<quarnis::Weapon> _weapon;
     engine::Vector3 _spawnPosition;
     engine::Ref<engine::Object> _levelClearedSource;

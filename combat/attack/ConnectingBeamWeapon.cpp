@@ -17,7 +17,16 @@ void ConnectingBeamWeapon::Awake() {
 void ConnectingBeamWeapon::Attack(engine::Vector3) { Attack(); }
 
 void ConnectingBeamWeapon::Attack() {
-    if (BeamWeapon* beam = _beamWeapon.Get()) beam->Attack(target.Get());
+    BeamWeapon* beam = _beamWeapon.Get();
+    if (beam != nullptr) beam->Attack(target.Get());
+    SetIsAttacking(beam != nullptr && beam->IsAttacking());
+}
+
+// Attacking exactly while its beam does: the beam ends its attacks itself.
+void ConnectingBeamWeapon::Update() {
+    if (!IsAttacking()) return;
+    const BeamWeapon* beam = _beamWeapon.Get();
+    if (beam == nullptr || !beam->IsAttacking()) SetIsAttacking(false);
 }
 
 void ConnectingBeamWeapon::StopAttack() {

@@ -1,6 +1,6 @@
 #pragma once
 // A beam that always joins its object to one fixed partner: whatever point it is asked to attack,
-// the beam weapon on the same object attacks the designer's target.
+// the beam weapon on the same object attacks the designer's target. It is attacking while its beam is.
 
 #include "combat/attack/Weapon.h"
 
@@ -30,6 +30,7 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
     engine::Ref<BeamWeapon> _beamWeapon;

@@ -16,6 +16,20 @@
 
 namespace quarnis {
 
+namespace {
+
+// Returns a cast spell to the enemy projectile pool when it goes out of scope.
+struct SpellReturn {
+    engine::Ref<engine::Transform> spell;
+    ~SpellReturn() {
+        engine::Transform* object = spell.Get();
+        platform::spawnpool::SpawnPool* home = platform::spawnpool::SpawnPools::Get(Pools::EnemyProjectilesPoolID);
+        if (object != nullptr && home != nullptr && home->IsSpawned(object)) home->Despawn(object);
+    }
+};
+
+} // namespace
+
 void SpellWeapon::Awake() {
     Weapon::Awake();
     if (engine::SceneObject* effect = castEffect.Get()) {
@@ -55,14 +69,12 @@ engine::Routine SpellWeapon::Cast(engine::Vector3 target, engine::Quaternion rot
                                       : "no \"" + Pools::EnemyProjectilesPoolID + "\" pool to spawn it from"),
                              this);
     } else {
-        const engine::Ref<engine::Transform> spellObject = spawned;
+        // Goes back to its pool however the cast ends: also when the routine is stopped because the
+        // caster died or stopped attacking.
+        const SpellReturn spellReturn{spawned};
         engine::Ref<Spell> spell = spawned->GetSceneObject()->GetComponent<Spell>();
         if (Spell* s = spell.Get()) s->InitSpell(this);
         while (spell && spell->IsRunning()) co_await engine::NextFrame{};
-        if (engine::Transform* object = spellObject.Get())
-            if (platform::spawnpool::SpawnPool* home =
-                    platform::spawnpool::SpawnPools::Get(Pools::EnemyProjectilesPoolID))
-                home->Despawn(object);
     }
     SetIsAttacking(false);
     _attackCtr = {};

@@ -2,7 +2,10 @@
 
 #include "combat/enemies/FindTaskComponent.h"
 
+#include "engine/core/Log.h"
 #include "engine/routines/Waits.h"
+
+#include <exception>
 
 namespace quarnis {
 
@@ -12,10 +15,14 @@ using platform::behaviour::TaskStatus;
 
 void PlayAbility::OnStart() {
     StopRoutine(Ctr);
+    _failed = false;
     Ctr = StartRoutine(Play(FindTaskComponent<Unit>(*this, "Unit")));
 }
 
-TaskStatus PlayAbility::OnUpdate() { return IsPlaying.Value() ? TaskStatus::Running : TaskStatus::Success; }
+TaskStatus PlayAbility::OnUpdate() {
+    if (_failed) return TaskStatus::Failure;
+    return IsPlaying.Value() ? TaskStatus::Running : TaskStatus::Success;
+}
 
 void PlayAbility::OnEnd() {
     StopRoutine(Ctr);
@@ -23,27 +30,27 @@ void PlayAbility::OnEnd() {
 }
 
 engine::Routine PlayAbility::Play(engine::Ref<Unit> unit) {
-    if (!unit) {
-        IsPlaying = false;
-        co_return;
+    // An error ends the ability as failed: left playing, the brain would wait on it for good.
+    try {
+        if (unit) {
+            IsPlaying = true;
+            unit->UnitRunAbility(AbilityType.Value());
+        }
+        if (unit && WaitForFinish.Value()) {
+            co_await engine::EndOfFrame{};
+            if (unit) {
+                const float length = unit->GetAnimationClipLenght(-1, 0);
+                const engine::Seconds half{length * 0.5f};
+                co_await half;
+                if (Unit* alive = unit.Get()) alive->UnitPassiveIdle(IsUnitPassiveIdleAfter.Value());
+                co_await half;
+                co_await engine::EndOfFrame{};
+            }
+        }
+    } catch (...) {
+        engine::Log::Exception(std::current_exception());
+        _failed = true;
     }
-    IsPlaying = true;
-    unit->UnitRunAbility(AbilityType.Value());
-    if (!WaitForFinish.Value()) {
-        IsPlaying = false;
-        co_return;
-    }
-    co_await engine::EndOfFrame{};
-    if (!unit) {
-        IsPlaying = false;
-        co_return;
-    }
-    const float length = unit->GetAnimationClipLenght(-1, 0);
-    const engine::Seconds half{length * 0.5f};
-    co_await half;
-    if (Unit* alive = unit.Get()) alive->UnitPassiveIdle(IsUnitPassiveIdleAfter.Value());
-    co_await half;
-    co_await engine::EndOfFrame{};
     IsPlaying = false;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Plays one of the tree's unit's abilities and, with WaitForFinish, runs until its clip has played:
 // halfway through the unit's passive idle is set, and after the clip and the end of that frame the
-// action succeeds. IsPlaying is replaced by a new variable at each change, so a tree variable bound to
-// it is never written.
+// action succeeds. An error while it plays is logged and ends the action as failed. IsPlaying is replaced by a new
+// variable at each change, so a tree variable bound to it is never written.
 
 #include "combat/enemies/SharedTaskTypes.h"
 
@@ -40,6 +40,7 @@ private:
     engine::Routine Play(engine::Ref<Unit> unit);
 
     engine::RoutineHandle Ctr;
+    bool _failed = false;
 };
 
 } // namespace quarnis

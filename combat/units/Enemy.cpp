@@ -33,6 +33,9 @@ void Enemy::Awake() {
 }
 
 void Enemy::Start() {
+    // Killed before its first frame, it stays dead: prepared again it would count as alive, and its
+    // room would never be cleared.
+    if (IsDead() || _State == EnemyState::Dead) return;
     if (isBoss) HideHealthBar();
     IGameLevelManager* level = Level();
     SetCurrentTarget(level != nullptr ? level->Player() : nullptr);

@@ -6,6 +6,8 @@
 #include "engine/core/Statics.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <limits>
 
 namespace quarnis::Vanto::Utils::Helpers::Random {
@@ -55,17 +57,24 @@ std::vector<int> RandomHelper::RandomValueDistribution(int value, int bucketCoun
     float sum = 0;
     for (float& weight : w) sum += weight = rng.NextFloat();
     std::vector<int> parts(w.size());
-    int remainder = value;
+    // Split the size and give the parts the value's sign, so that a negative value splits alike.
+    const int sign = value < 0 ? -1 : 1;
+    const std::int64_t amount = std::abs(static_cast<std::int64_t>(value));
+    std::int64_t remainder = amount;
     // All weights 0 would make every share 0/0 = NaN, whose conversion to int is undefined: then the
     // last bucket takes everything.
     if (sum > 0) {
         for (std::size_t i = 0; i + 1 < w.size(); ++i) {
-            const float share = (w[i] / sum) * static_cast<float>(value);
-            parts[i] = MathHelper::RoundToInt(share, MathHelper::RoundingMode::Nearest);
-            remainder -= parts[i];
+            const float share = (w[i] / sum) * static_cast<float>(amount);
+            // Rounded shares can add up to more than the amount: a bucket takes at most what is left,
+            // so that the buckets always sum to the value.
+            const std::int64_t part =
+                std::min<std::int64_t>(MathHelper::RoundToInt(share, MathHelper::RoundingMode::Nearest), remainder);
+            parts[i] = static_cast<int>(sign * part);
+            remainder -= part;
         }
     }
-    parts.back() = std::max(0, remainder);
+    parts.back() = static_cast<int>(sign * remainder);
     return parts;
 }
 

@@ -129,8 +129,8 @@ public:
         return {length, nullptr};
     }
 
-    // bucketCount (at least 1) parts of value summing to value unless the rounded parts already exceed
-    // it; the last part never goes below 0.
+    // bucketCount (at least 1) parts of value, each of the value's sign, always summing to value: a
+    // bucket whose rounded share is more than what is left takes what is left.
     static std::vector<int> RandomValueDistribution(int value, int bucketCount, IRandom* customRng = nullptr);
     // Ascending distinct values of [minValue, maxValue); the whole range when it is no longer than
     // arrayLength.

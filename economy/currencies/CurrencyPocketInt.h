@@ -4,7 +4,7 @@
 //
 // Gains and spends stop at the ends of the 32-bit range instead of wrapping: a gain never turns a
 // large balance negative, a spend never turns one positive, and the entry carries the change that
-// really happened.
+// really happened (a set across more than the range: the change stopped at the range's end).
 
 #include "economy/currencies/ACurrencyPocketOf.h"
 #include "economy/currencies/CurrencyPocketIntSO.h"
@@ -63,7 +63,9 @@ private:
         const SInt old = _value;
         _value = newValue;
         if (_pocketIntSO) _pocketIntSO->ProtectedValue = _value.ProtectedValue();
-        return DispatchChange((newValue - old).Value());
+        // Worked out in 64 bits: a set far from the balance changes it by more than an int holds, and the
+        // entry then carries the change stopped at the range's end, never one of the wrong sign.
+        return DispatchChange(Saturate(std::int64_t{newValue.Value()} - old.Value()));
     }
 
     SInt _value;

@@ -302,24 +302,51 @@ void CurrencyRewardsExtensionMethods::SimplifyAndAdd(MultiRewardInstance& total,
     if (!reward || dynamic_cast<const EmptyRewardInstance*>(reward.get())) return;
     // Walked in place: merging a room's loot makes no list.
     RewardUtils::ForEachLeaf(reward, [&total](const std::shared_ptr<IRewardInstance>& leaf) {
+        const bool claimed = leaf->IsClaimed();
         if (const auto* i = dynamic_cast<const CurrencyRewardInstance<int>*>(leaf.get())) {
-            if (i->Value() > 0) {
-                const CurrencyAmountInt amount(i->CurrencyDefinition(), i->Value());
-                AddOrSumUpCurrencyReward(total, &amount);
-            }
+            if (i->Value() > 0)
+                AddOrSumUpCurrencyLeaf(total, CurrencyAmountInt(i->CurrencyDefinition(), i->Value()), claimed);
         } else if (const auto* d = dynamic_cast<const CurrencyRewardInstance<double>*>(leaf.get())) {
-            if (d->Value() > 0) {
-                const CurrencyAmountDouble amount(d->CurrencyDefinition(), d->Value());
-                AddOrSumUpCurrencyReward(total, &amount);
-            }
+            if (d->Value() > 0)
+                AddOrSumUpCurrencyLeaf(total, CurrencyAmountDouble(d->CurrencyDefinition(), d->Value()), claimed);
         } else if (const auto* other = dynamic_cast<const ICurrencyRewardInstance*>(leaf.get())) {
             auto amount = other->CurrencyAmount();
             if (amount && amount->CompareTo(amount->Multiply(0).get()) > 0)
-                AddOrSumUpCurrencyReward(total, amount.get());
+                AddOrSumUpCurrencyLeaf(total, *amount, claimed);
         } else {
             total.AddReward(leaf);
+            if (!claimed) total.SetIsClaimed(false);
         }
     });
+}
+
+void CurrencyRewardsExtensionMethods::AddOrSumUpCurrencyLeaf(MultiRewardInstance& total, const ICurrencyAmount& amount,
+                                                             bool claimed) {
+    // A granted amount and one still to grant cannot share a leaf: the first would be granted again,
+    // or the second never.
+    ICurrencyRewardInstance* leaf = nullptr;
+    if (total.Rewards())
+        for (const auto& child : *total.Rewards()) {
+            auto found = FindFirst(child, amount.CurrencyDefinition(),
+                                   [claimed](const IRewardInstance& r) { return r.IsClaimed() == claimed; });
+            if (found) {
+                leaf = dynamic_cast<ICurrencyRewardInstance*>(found.get());
+                break;
+            }
+        }
+    if (!leaf) {
+        std::shared_ptr<IRewardInstance> added = ToRewardInstance(&amount);
+        if (added) added->SetIsClaimed(claimed);
+        total.AddReward(std::move(added));
+    } else {
+        AddAmount(*leaf, amount);
+        if (const auto* i = dynamic_cast<const CurrencyAmount<int>*>(&amount)) {
+            MoveEntryBy<int>(*leaf, i->Value());
+        } else if (const auto* d = dynamic_cast<const CurrencyAmount<double>*>(&amount)) {
+            MoveEntryBy<double>(*leaf, d->Value());
+        }
+    }
+    if (!claimed) total.SetIsClaimed(false);
 }
 
 void CurrencyRewardsExtensionMethods::MultiplyCurrencies(const std::shared_ptr<IRewardInstance>& instance,

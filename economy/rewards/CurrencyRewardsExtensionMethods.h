@@ -93,8 +93,10 @@ public:
     FlattenAndSimplifyCurrencies(const std::shared_ptr<IRewardInstance>& instance);
     // Merges a reward into a running total: nothing for none or an EmptyRewardInstance; otherwise each
     // leaf of the reward, in order, is either a currency amount above 0, summed into the total's entry
-    // of that currency (a new entry at the end when it has none), a currency amount of 0 or less,
-    // dropped, or any other reward, appended to the total as it is.
+    // of that currency and of the leaf's claimed state (a new entry at the end, of that state, when it
+    // has none), a currency amount of 0 or less, dropped, or any other reward, appended to the total as
+    // it is. A total made of claimed rewards thus reads as claimed and is never claimed twice; an
+    // unclaimed leaf makes the total unclaimed.
     static void SimplifyAndAdd(MultiRewardInstance& total, const std::shared_ptr<IRewardInstance>& reward);
     // Every currency leaf's amount times the multiplier (nested multi instances only when asked).
     // A product that leaves the int range throws std::overflow_error before any leaf has changed.
@@ -108,6 +110,8 @@ public:
                                          const engine::Vector3& worldPosition);
 
 private:
+    static void AddOrSumUpCurrencyLeaf(MultiRewardInstance& total, const ICurrencyAmount& amount, bool claimed);
+
     template <class Match>
     static std::shared_ptr<IRewardInstance> FindFirst(const std::shared_ptr<IRewardInstance>& instance,
                                                       const std::shared_ptr<ABaseCurrencyDefinition>& currency,

@@ -44,9 +44,18 @@ LocalTimerManager::LocalTimerManager() = default;
 LocalTimerManager::~LocalTimerManager() = default;
 
 void LocalTimerManager::Awake() {
-    _timeManagerDS =
-        std::make_unique<JsonFileStorageDirty<TimeManagerSO>>(UniqueSaveID, StoreKeyWord, true, true, "dat");
-    _timeManagerSO = _timeManagerDS->Data();
+    if (ADataStorage::IsValidSaveID(UniqueSaveID)) {
+        _timeManagerDS =
+            std::make_unique<JsonFileStorageDirty<TimeManagerSO>>(UniqueSaveID, StoreKeyWord, true, true, "dat");
+        _timeManagerSO = _timeManagerDS->Data();
+    } else {
+        // A designer's mistake must not take the timers down: they run unsaved.
+        engine::Log::Error("[LocalTimerManager] '" + GetSceneObject()->Name() + "': the store id '" + UniqueSaveID +
+                               "' names no file in the save folder; the timers are kept but not saved",
+                           this);
+        _timeManagerSO = std::make_shared<TimeManagerSO>();
+        _timeManagerSO->WriteDefaults();
+    }
     RepairStore();
     FillIndexes();
     AServiceManager<ITimerManager>::Awake();

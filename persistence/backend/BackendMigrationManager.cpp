@@ -111,12 +111,11 @@ engine::Routine BackendMigrationManager::UploadDataFromAnotherDevice(std::string
         if (callback) callback(false);
         co_return;
     }
+    // The downloaded records are pieces of a backup already, each within the limit: they go up under
+    // their own keys, so that a restore from this account finds them. Key order sends piece 0 of a
+    // save id before its other pieces.
     std::vector<PieceRecords> pieces;
-    for (const auto& [key, record] : _downloadedRecords) {
-        const std::vector<std::string> parts = GetSubStreamBelowSizeLimit(record.Value, kPieceSizeLimit);
-        for (std::size_t i = 0; i < parts.size(); ++i)
-            pieces.push_back(PieceRecords{{std::to_string(i) + "*" + key, parts[i]}});
-    }
+    for (const auto& [key, record] : _downloadedRecords) pieces.push_back(PieceRecords{{key, record.Value}});
     pieces.emplace_back();
     bool result = true;
     for (const PieceRecords& piece : pieces) {
@@ -169,7 +168,7 @@ engine::Routine BackendMigrationManager::ProcessMigration(bool canMigrate, Callb
         const std::string ownClientId = SaveData::AppData()->BackendClientID();
         result = SaveData::LoadExternalData(_downloadedRecords);
         SaveData::AppData()->SetBackendClientID(ownClientId);
-        SaveData::AppDataDS()->Save();
+        SaveData::AppDataDS()->SaveOverClosedWrites();
     }
     engine::Routine migrated = SetUserMigrated(canMigrate ? MigrationOutput::Fetched : MigrationOutput::Current,
                                                [&result](bool ok) { result = result && ok; });
@@ -182,8 +181,9 @@ engine::Routine BackendMigrationManager::SetUserMigrated(MigrationOutput output,
     engine::Routine sent = request.SendRequest();
     co_await std::move(sent);
     SaveData::AppData()->SetUserMigrated(true);
-    // Written at once: a reboot follows a migration and would drop an unsaved flag.
-    SaveData::AppDataDS()->Save();
+    // Written at once, even over a restore's closed writes: a reboot follows a migration and would
+    // drop an unsaved flag.
+    SaveData::AppDataDS()->SaveOverClosedWrites();
     if (auto* events = Service<IGlobalEventAggregator>()) events->Trigger(EventMigrationResult(output));
     if (callback) callback(request.Success());
 }

@@ -41,8 +41,8 @@ public:
 
     // ---- Deferred routines; each ends by calling its callback (when given) ----
     engine::Routine UploadData(Callback callback);
-    // Sends the downloaded backup again under this account: every record cut into pieces keyed
-    // "<index>*<record key>", then one empty upload, then "DataUploadedFromOtherDevices".
+    // Sends the downloaded backup again under this account: every record under its own key, then one
+    // empty upload, then "DataUploadedFromOtherDevices".
     engine::Routine UploadDataFromAnotherDevice(std::string accountId, Callback callback);
     engine::Routine DownloadData(std::string accountId, Callback callback);
     engine::Routine DownloadDataFromOtherDevice(std::string accountId, Callback callback);

@@ -233,6 +233,8 @@ std::optional<std::string> SaveData::CheckExternalData(const UserDataRecords& re
 
 bool SaveData::LoadExternalData(const UserDataRecords& records) {
     bool result = true;
+    // What the running game holds is older than the restored files: only the restore writes now.
+    ADataStorage::CloseWrites();
     for (const auto& [key, record] : records) {
         AJsonFileStorage* storage = StorageForRecord(key);
         const std::string text = ReconstructOriginalFileStreams(key, records);
@@ -240,7 +242,7 @@ bool SaveData::LoadExternalData(const UserDataRecords& records) {
         const bool ok = storage->ExternalLoadData(text, false, true);
         storage->SetAsDirty();
         result = result && ok;
-        storage->Save();
+        storage->SaveOverClosedWrites();
     }
     return result;
 }

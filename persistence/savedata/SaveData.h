@@ -164,6 +164,7 @@ public:
     // Restores every storage that has a record under its bare save id from its chunk records
     // ("0*appdata", "1*appdata", ...); the AND of the restores. Keys that name no storage of the table
     // go to the currency store (ICurrencyDataStorageProvider.h), when that service is registered.
+    // Closes the writes of every storage until the next boot (ADataStorage.h).
     static bool LoadExternalData(const UserDataRecords& records);
     // Whether LoadExternalData would restore every storage whole: nothing when each restored storage's
     // joined text reads as one JSON object of its save object, else the reason, naming the save id.

@@ -9,7 +9,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Statics.h"
 
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <stdexcept>
@@ -24,14 +26,18 @@ constexpr int kKeySize = 128;
 constexpr int kIterations = 2;
 
 void CheckSaveID(std::string_view id) {
-    if (id.empty() || id == "." || id == ".." || id.find_first_of("/\\") != std::string_view::npos ||
-        id.find('\0') != std::string_view::npos) {
+    if (!ADataStorage::IsValidSaveID(id)) {
         throw std::invalid_argument("[ADataStorage] A save id names a file in the save folder: '" + std::string(id) +
                                     "' cannot");
     }
 }
 
 } // namespace
+
+bool ADataStorage::IsValidSaveID(std::string_view id) {
+    return !id.empty() && id != "." && id != ".." && id.find_first_of("/\\") == std::string_view::npos &&
+           id.find('\0') == std::string_view::npos;
+}
 
 ADataStorage::ADataStorage(std::string uniqueSaveID, std::string_view keyWord, std::string extension)
     : _uniqueSaveID(std::move(uniqueSaveID)), _fileExtension(std::move(extension)) {
@@ -131,13 +137,43 @@ bool ADataStorage::DirectLoad(std::string& data) {
     return Decrypt(text, data);
 }
 
+namespace {
+std::atomic<bool>& WritesClosedFlag() {
+    static std::atomic<bool> closed = false;
+    return closed;
+}
+const bool s_writesStatics = [] {
+    engine::Statics::Register("quarnis.ADataStorage.writes", [] { ADataStorage::OpenWrites(); });
+    return true;
+}();
+} // namespace
+
+void ADataStorage::CloseWrites() { WritesClosedFlag().store(true); }
+void ADataStorage::OpenWrites() { WritesClosedFlag().store(false); }
+bool ADataStorage::WritesClosed() { return WritesClosedFlag().load(); }
+
+bool ADataStorage::MayWrite() const { return !WritesClosed() || _writingOverClosed; }
+
+bool ADataStorage::SaveOverClosedWrites() {
+    _writingOverClosed = true;
+    try {
+        const bool saved = Save();
+        _writingOverClosed = false;
+        return saved;
+    } catch (...) {
+        _writingOverClosed = false;
+        throw;
+    }
+}
+
 void ADataStorage::DeleteData() {
-    DeleteSaveFile(_uniqueSaveID, _fileExtension);
+    if (MayWrite()) DeleteSaveFile(_uniqueSaveID, _fileExtension);
     _saveFileExists = false;
     WriteDefaults();
 }
 
 void ADataStorage::SaveData(std::string_view data) {
+    if (!MayWrite()) return;
     if (_locked) {
         AtomicFileWriter::Replace(_filePath, Encrypt(data));
     } else {

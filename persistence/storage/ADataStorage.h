@@ -65,6 +65,17 @@ public:
     // Ends the storage; a disposed storage ignores further disposal.
     void Dispose();
 
+    // A restore from another save writes over the files while the running game still holds what was
+    // there before: from the restore's first write until the next boot reads the restored files, no
+    // storage writes or deletes its file (a save does nothing and reports false). Any thread may ask.
+    static void CloseWrites();
+    static void OpenWrites();
+    static bool WritesClosed();
+    // The restore's own write: saves this storage although writes are closed.
+    bool SaveOverClosedWrites();
+
+    // Whether the id names a file inside the save folder: not empty, not "." or "..", no path separator.
+    static bool IsValidSaveID(std::string_view uniqueSaveID);
     // The save folder, "/", the id, "." and the extension; creates the save folder.
     static std::string GetFilePath(std::string_view uniqueSaveID, std::string_view extension);
     static bool Exists(std::string_view uniqueSaveID, std::string_view extension);
@@ -85,8 +96,10 @@ protected:
     virtual void OnLoaded() = 0;
     // Reads the text into the save object (empty text reads nothing); false asks Load for the defaults.
     virtual bool ParseData(std::string_view data, bool overrideExisting) = 0;
-    // Encrypts when locked, then replaces the file with the text.
+    // Encrypts when locked, then replaces the file with the text; nothing while writes are closed.
     virtual void SaveData(std::string_view data);
+    // False while writes are closed, except during this storage's SaveOverClosedWrites.
+    bool MayWrite() const;
     // The first string value of the property in the text; the base knows no format and gives none.
     virtual std::optional<std::string> PreloadStringValueIn(std::string_view data, std::string_view propertyName);
 
@@ -115,6 +128,7 @@ private:
     std::string _fileExtension;
     std::unique_ptr<Crypt<Aes>> _cipher;
     bool _disposed = false;
+    bool _writingOverClosed = false;
     std::optional<std::string> _brokenText;
 };
 

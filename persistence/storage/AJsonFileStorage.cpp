@@ -125,7 +125,7 @@ std::optional<std::string> AJsonFileStorage::PopulateInto(ASaveObject& saveObjec
 }
 
 bool AJsonFileStorage::Save() {
-    if (IsDisposed()) return false;
+    if (IsDisposed() || !MayWrite()) return false;
     const std::string text = Serialize(Formatting::None);
     SaveData(text);
     return true;

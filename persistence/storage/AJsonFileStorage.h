@@ -65,7 +65,8 @@ public:
 
     ASaveObject* BaseSaveObject() const { return _saveObject.get(); }
 
-    // False once disposed; otherwise writes the save object's compact JSON and returns true.
+    // False once disposed or while writes are closed (ADataStorage.h); otherwise writes the save object's compact JSON
+    // and returns true.
     bool Save() override;
     // False while an asynchronous operation of this storage runs (nothing is queued) or once disposed.
     bool SaveAsync(const Callback& callback) override;

@@ -6,8 +6,11 @@
 //
 // Constructed: loaded (autoLoad) or given its defaults, OnInitialized, then registered with the saving
 // manager. Raising the flag before that (from the object's WriteDefaults, OnLoaded or OnInitialized)
-// is an std::logic_error. Dirty storages are saved on the main thread only: the saving manager's lists
-// are not guarded, so SaveAsync is not for them.
+// is an std::logic_error.
+//
+// The flag and the saving manager's lists belong to the main thread. An asynchronous save writes the
+// file on its worker and clears the flag afterwards on the main thread, unless the flag was raised
+// again after the save was asked for (that change may not be in the file).
 
 #include "persistence/storage/ASaveObjectDirty.h"
 #include "persistence/storage/DirtyFlag.h"
@@ -19,6 +22,9 @@
 
 #include "base/runtime/CallbackList.h"
 
+#include "engine/core/MainThread.h"
+
+#include <atomic>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -71,6 +77,23 @@ public:
     DirtyFlag GetDirtyFlag() const override { return DirtyObject()->GetDirtyFlag(); }
     void SetAsDirty() override { SetDirty(DirtyFlag::OnApplicationPause); }
 
+    bool SaveAsync(const ISavableObject::Callback& callback) override {
+        if (this->IsAsyncOperationRunning()) return false;
+        _raisedAtAsyncSave = _raised.load();
+        return Base::SaveAsync(callback);
+    }
+    bool Save() override {
+        if (engine::IsMainThread()) return Base::Save();
+        const unsigned raised = _raisedAtAsyncSave.load();
+        if (!Base::Save()) return false;
+        std::weak_ptr<int> alive = _alive;
+        SavingManager::CallOnMainThread([this, alive, raised] {
+            if (alive.expired() || this->IsDisposed() || _raised.load() != raised) return;
+            DirtyObject()->ClearDirty();
+        });
+        return true;
+    }
+
 protected:
     void OnSaveObjectCreated(ASaveObject* saveObject) override {
         Base::OnSaveObjectCreated(saveObject);
@@ -82,7 +105,7 @@ protected:
     }
     void SaveData(std::string_view data) override {
         Base::SaveData(data);
-        DirtyObject()->ClearDirty();
+        if (engine::IsMainThread()) DirtyObject()->ClearDirty();
     }
     void DisposeStorage(bool disposing) override {
         if (this->IsDisposed()) return;
@@ -116,6 +139,7 @@ private:
                 "SetDirty was called in WriteDefaults() of the SaveObject?");
         }
         const DirtyFlag flag = saveObject->GetDirtyFlag();
+        if (flag != DirtyFlag::NoChange) ++_raised;
         if (flag == DirtyFlag::Immediate) {
             this->Save();
             return;
@@ -129,6 +153,11 @@ private:
     bool _serverSync = false;
     base::runtime::CallbackList<void(IDataStorageDirty*, SavingTime)> _onSavingTimeChange;
     SavingTime _currentSavingTime = SavingTime::None;
+    // Raisings of the flag so far, read by a worker's save to tell whether its file is still current.
+    std::atomic<unsigned> _raised = 0;
+    std::atomic<unsigned> _raisedAtAsyncSave = 0;
+    // Gone with the storage, so that a clearing queued by a worker finds the storage gone.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 } // namespace quarnis

@@ -1,5 +1,6 @@
 #include "persistence/storage/SavingManager.h"
 
+#include "persistence/storage/ADataStorage.h"
 #include "persistence/storage/SharedJsonSerializer.h"
 
 #include "core/services/AGame.h"
@@ -27,7 +28,11 @@ const bool s_statics = [] {
     return true;
 }();
 
-void OnGameBooting() { SavingManager::ForgetInstance(); }
+// A boot reads the files again, restored ones included: the storages it makes may write.
+void OnGameBooting() {
+    SavingManager::ForgetInstance();
+    ADataStorage::OpenWrites();
+}
 
 // The boot signal is made afresh when the statics are reset; listening again is refused while listening.
 void ListenToBoots() { AGame::GameBootingStarted().AddListener(base::signals::Signal<>::Callback(&OnGameBooting)); }
@@ -50,6 +55,10 @@ SavingManager::SavingManager() { SetEndOfFrameCallbackEnabled(false); }
 SavingManager::~SavingManager() = default;
 
 SavingManager* SavingManager::Instance() { return Slot().get(); }
+
+void SavingManager::CallOnMainThread(std::function<void()> action) {
+    AGame::CallOnMainThread(AGame::Callback::FromLambda(std::move(action)));
+}
 
 const base::json::JsonConverterCollection& SavingManager::ConverterCollection() {
     return SharedJsonSerializer::Serializer().Converters();

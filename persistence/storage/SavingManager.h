@@ -25,6 +25,7 @@
 #include "core/services/IService.h"
 #include "core/services/IUpdateHandler.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -59,6 +60,9 @@ public:
     // The storages waiting for the end of the frame, in the order in which they started waiting.
     const std::vector<IDataStorageDirty*>& EndOfFrameStorages() const { return _endOfFrame; }
     const std::vector<OneSecondTimerStamp>& OneSecondTimers() const { return _oneSecondTimers; }
+    // Any thread: the action runs on the main thread in the next frame step of the global game object
+    // (never, when there is none).
+    static void CallOnMainThread(std::function<void()> action);
     // The shared serializer's converters, for inspection.
     static const base::json::JsonConverterCollection& ConverterCollection();
 

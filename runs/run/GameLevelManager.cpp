@@ -629,9 +629,10 @@ void GameLevelManager::OnLevelUnloaded() {
     if (!runData) return;
     std::shared_ptr<IRewardInstance> reward = runData->CurrentRoomReward();
     if (!reward) return;
-    runData->AddResourcesToTotal(reward);
+    // Claimed first, so that the total takes the room's amounts as granted ones.
     if (auto* claimer = Service<IGlobalRewardClaimer>(); claimer != nullptr && claimer->CanBeFullyClaimed(reward))
         claimer->TryClaimSilently(reward, true);
+    runData->AddResourcesToTotal(reward);
 }
 
 engine::Routine GameLevelManager::FadeInLoadingOverlay() {

@@ -16,6 +16,7 @@
 #include "engine/audio/SoundMiddleware.h"
 #include "engine/core/SceneObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -85,7 +86,9 @@ void SacrificeWindowController::PayWithHealth(APlayer& player, float cost) {
         character->TakeDamageIgnoringInvulnerability(hit);
     else
         player.TakeDamage(hit);
-    player.SetMaxHealth(player.MaxHealth() - cost);
+    // Repeated sacrifices never take the maximum to nothing: it stops at 1.
+    const float lowered = player.MaxHealth() - cost;
+    player.SetMaxHealth(lowered >= 1.0f ? lowered : std::min(1.0f, player.MaxHealth()));
 }
 
 void SacrificeWindowController::AcceptReward() {

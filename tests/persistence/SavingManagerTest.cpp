@@ -9,13 +9,17 @@
 
 #include "base/signals/Signal.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/SceneObject.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace quarnis::test {
@@ -215,6 +219,63 @@ TEST_F(SavingManagerTest, AnySuccessfulSaveClearsTheFlagAndTheWait) {
     ASSERT_TRUE(storage->Save());
     EXPECT_FALSE(storage->IsDirty());
     EXPECT_TRUE(Manager().OneSecondTimers().empty());
+}
+
+// Run under the tsan preset too: the worker's save and the main thread's marks share no list.
+TEST_F(SavingManagerTest, AnAsynchronousSaveLeavesTheFlagAndTheListsToTheMainThread) {
+    auto saved = NewStorage("saved");
+    std::vector<std::unique_ptr<Storage>> others;
+    for (int i = 0; i < 4; ++i) others.push_back(NewStorage("other" + std::to_string(i)));
+    std::atomic<int> offMainThread = 0;
+    const auto watch = IDataStorageDirty::SavingTimeChangeListener::FromLambda(
+        [&offMainThread](IDataStorageDirty*, SavingTime) { offMainThread += engine::IsMainThread() ? 0 : 1; });
+    saved->AddSavingTimeChangeListener(watch);
+    saved->Data()->count = 5;
+    saved->SetDirty(DirtyFlag::WithinOneSecond);
+
+    std::atomic<bool> done = false;
+    ASSERT_TRUE(saved->SaveAsync(ISavableObject::Callback::FromLambda([&done](ISavableObject*) { done = true; })));
+    for (int i = 0; !done; ++i) {
+        Storage& other = *others[static_cast<std::size_t>(i) % others.size()];
+        other.SetDirty(i % 2 == 0 ? DirtyFlag::OnEndOfFrame : DirtyFlag::WithinOneSecond);
+        other.ClearDirty();
+    }
+    EXPECT_EQ(offMainThread.load(), 0);
+    EXPECT_EQ(Writes("saved.dat"), 1);
+    EXPECT_TRUE(saved->IsDirty()) << "cleared on the main thread, in the next frame";
+    driver.Step();
+    EXPECT_FALSE(saved->IsDirty());
+    EXPECT_EQ(saved->CurrentSavingTime(), SavingTime::None);
+    EXPECT_TRUE(Manager().OneSecondTimers().empty());
+    driver.Run(8);
+    EXPECT_EQ(Writes("saved.dat"), 1);
+    saved->RemoveSavingTimeChangeListener(watch);
+}
+
+TEST_F(SavingManagerTest, AFlagRaisedDuringAnAsynchronousSaveStaysRaisedAndIsWrittenLater) {
+    auto saved = NewStorage("saved");
+    saved->Data()->count = 1;
+    saved->SetDirty(DirtyFlag::OnApplicationPause);
+    std::promise<void> release;
+    std::shared_future<void> gate = release.get_future().share();
+    AtomicFileWriter::StepHook counting;
+    counting = AtomicFileWriter::SetStepHook([gate, &counting](AtomicWriteStep step, const std::string& path) {
+        if (step == AtomicWriteStep::TemporaryOpened) gate.wait();
+        counting(step, path);
+    });
+    std::atomic<bool> done = false;
+    ASSERT_TRUE(saved->SaveAsync(ISavableObject::Callback::FromLambda([&done](ISavableObject*) { done = true; })));
+    saved->SetDirty(DirtyFlag::OnEndOfFrame); // the change after the save began
+    release.set_value();
+    while (!done) std::this_thread::yield();
+    AtomicFileWriter::SetStepHook(counting);
+    EXPECT_EQ(Writes("saved.dat"), 1);
+    saved->Data()->count = 2;
+    driver.Step();
+    EXPECT_EQ(Writes("saved.dat"), 2) << "the raised flag still asks for its save";
+    EXPECT_FALSE(saved->IsDirty());
+    Storage reread("saved", "key", true);
+    EXPECT_EQ(reread.Data()->count, 2);
 }
 
 TEST_F(SavingManagerTest, ADisposedStorageNoLongerReachesTheManager) {

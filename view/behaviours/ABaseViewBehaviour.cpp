@@ -43,10 +43,12 @@ void ABaseViewBehaviour::OnHideView(BaseParentViewBehaviour* parentView, DelayTo
 
 void ABaseViewBehaviour::OnLinked(IParentViewBehaviour* parentViewBehaviour) {
     (void)parentViewBehaviour;
-    _isLinked = true;
+    ++_linkCount;
 }
 
-void ABaseViewBehaviour::OnUnlinked() { _isLinked = false; }
+void ABaseViewBehaviour::OnUnlinked() {
+    if (_linkCount > 0) --_linkCount;
+}
 
 void ABaseViewBehaviour::UnlinkFromParentBehaviour() {
     OnGameEvent().Invoke(UNLINK_VIEW_REQUEST_EVENT, ObjectValue(this));

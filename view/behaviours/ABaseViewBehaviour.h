@@ -35,7 +35,8 @@ public:
     bool ForceHide() const { return _forceHide; }
     void SetForceHide(bool hidden) { SetForceHidden(hidden); }
     void SetForceHidden(bool hidden);
-    bool IsLinked() const { return _isLinked; }
+    // While at least one parent holds the view: each parent links and unlinks it once.
+    bool IsLinked() const { return _linkCount > 0; }
     // Raised first when the view is destroyed; parents drop their link on it.
     DestroyedEvent& OnDestroyed() { return _onDestroyed; }
 
@@ -98,7 +99,7 @@ private:
     ShowState _showState = ShowState::Undefined;
     bool _isViewVisible = false;
     bool _forceHide = false;
-    bool _isLinked = false;
+    int _linkCount = 0;
 };
 
 } // namespace quarnis

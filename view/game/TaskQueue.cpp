@@ -40,11 +40,27 @@ void TaskQueue::AddTask(const TaskPtr& task) {
 
 void TaskQueue::AddOnceTask(const TaskPtr& task) {
     AddTask(task);
+    std::erase_if(_onceAdds, [](const OnceAdds& adds) { return adds.task.expired(); });
+    auto adds =
+        std::find_if(_onceAdds.begin(), _onceAdds.end(), [&task](const OnceAdds& a) { return a.task.lock() == task; });
+    if (adds != _onceAdds.end()) {
+        // Listening already: its one removal takes every place.
+        ++adds->count;
+        return;
+    }
+    _onceAdds.push_back(OnceAdds{task, 1});
     std::weak_ptr<AQueueableTask> weak = task;
     // Bound to the queue's life: a queue destroyed first is never called.
     const base::runtime::DelegateIdentity identity(static_cast<const TaskQueue*>(this), &kRemoveOnceTaskTag);
     task->TaskFinished().AddOnce(Callback::FromLambda(identity, [this, weak] {
-        if (auto finished = weak.lock()) RemoveTask(finished);
+        auto finished = weak.lock();
+        if (!finished) return;
+        auto found = std::find_if(_onceAdds.begin(), _onceAdds.end(),
+                                  [&finished](const OnceAdds& a) { return a.task.lock() == finished; });
+        if (found == _onceAdds.end()) return;
+        const int count = found->count;
+        _onceAdds.erase(found);
+        for (int i = 0; i < count; ++i) RemoveTask(finished);
     }));
 }
 

@@ -25,7 +25,7 @@ public:
     // Appends, then sorts the whole list by ascending priority, keeping the order of equal ones; until
     // the first addition the list keeps its authored order. A null task is std::invalid_argument.
     void AddTask(const TaskPtr& task);
-    // AddTask, and the task leaves the list when it finishes.
+    // AddTask, and the task leaves the list when it finishes: every place it was given this way.
     void AddOnceTask(const TaskPtr& task);
     // Removes the first occurrence.
     void RemoveTask(const TaskPtr& task);
@@ -55,6 +55,12 @@ private:
     TaskPtr _currentTask;
     bool _executing = false;
     base::signals::Signal<> _executingFinished;
+    // How often each task waiting to finish was given to AddOnceTask.
+    struct OnceAdds {
+        std::weak_ptr<AQueueableTask> task;
+        int count = 0;
+    };
+    std::vector<OnceAdds> _onceAdds;
 };
 
 } // namespace quarnis

@@ -19,6 +19,7 @@ void AScreenChangeController::Clear() {
     NewScreen.reset();
     NextScreenName.reset();
     OldScreen.reset();
+    _hiddenSignalled.reset();
 }
 
 void AScreenChangeController::InitializeController(const std::string& nextScreenName) {
@@ -67,7 +68,11 @@ void AScreenChangeController::HideOldScreen() {
     if (!OldScreen) return;
     BaseScreenController* controller = OldScreen->ScreenController();
     if (controller != nullptr) controller->SetFocus(false);
-    _screenManager.DispatchOldScreenHiddenSignal(OldScreen.get());
+    // Marked first: a listener that throws must not be called again by the clean-up.
+    if (_hiddenSignalled != OldScreen) {
+        _hiddenSignalled = OldScreen;
+        _screenManager.DispatchOldScreenHiddenSignal(OldScreen.get());
+    }
     WindowManager* windows = _screenManager.GetWindowManager();
     if (controller != nullptr && windows != nullptr)
         controller->RemoveChildBehaviour(windows->RootViewEventBehaviour());

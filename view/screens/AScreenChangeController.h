@@ -44,6 +44,8 @@ public:
     void UnloadOldScreen();
     engine::Routine UnloadOldScreenWait();
     std::shared_ptr<ScreenDetail::DetailPromise> WhenUnloadOldScreen();
+    // Unfocuses the old screen, tells the old-screen-hidden listeners (once per old screen, also when
+    // a failed change's clean-up hides it again) and takes the window layers' event link from it.
     void HideOldScreen();
     void InitializeNewScreen(const ScreenParams& paramList);
     void ActivateNewScreen();
@@ -62,6 +64,8 @@ protected:
 
 private:
     ScreenManager& _screenManager;
+    // The old screen whose hidden signal has gone out in this change.
+    std::shared_ptr<ScreenDetail> _hiddenSignalled;
 };
 
 } // namespace quarnis

@@ -20,6 +20,8 @@
 #include "engine/input/Input.h"
 
 #include <exception>
+#include <optional>
+#include <string>
 
 namespace quarnis {
 
@@ -30,6 +32,16 @@ namespace {
 using WindowEventHandler = base::runtime::Delegate<void(WindowEventType, std::shared_ptr<WindowDetail>)>;
 using OcclusionHandler = base::runtime::Delegate<void(bool)>;
 using WindowManagerHandler = base::runtime::Delegate<void(WindowManager*)>;
+
+std::string ExceptionText(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
 
 template <class S>
 S& Lazy(std::unique_ptr<S>& signal) {
@@ -229,46 +241,54 @@ engine::Routine ScreenManager::DoChangeScreen(std::string sceneName, ScreenParam
 
     // Stepped by hand; a step that throws ends the change as a failed one instead of leaving it open.
     engine::Routine run = controller->Run(sceneName, paramList);
-    bool failed = false;
+    std::optional<std::string> failure;
     while (true) {
         bool more = false;
         try {
             more = run.MoveNext();
-        } catch (const std::exception& e) {
-            engine::Log::Exception(e, this);
-            failed = true;
         } catch (...) {
-            engine::Log::Exception(std::current_exception(), this);
-            failed = true;
+            failure = "a step of the change threw: " + ExceptionText(std::current_exception());
         }
         if (!more) break;
         co_await engine::NextFrame{};
     }
-    if (failed || !controller->LoadedOk()) {
-        EndFailedChange(sceneName, controller, failed);
+    if (failure || !controller->LoadedOk()) {
+        EndFailedChange(sceneName, controller, failure);
         co_return;
     }
 
     if (BaseScreenController* active = ActiveSceneController()) {
-        active->OnScreenOpened();
+        // The new screen is in place: a hook that throws fails the change, which still ends here.
+        try {
+            active->OnScreenOpened();
+        } catch (...) {
+            failure = "the new screen's opening hook threw: " + ExceptionText(std::current_exception());
+        }
         WindowManager* windows = GetWindowManager();
         if (windows == nullptr || windows->OpenedWindows().empty()) active->SetFocus(true);
         active->SetOccluded(_occluded);
     }
+    if (failure) engine::Log::Error("Screen change to '" + sceneName + "' failed: " + *failure, this);
     _nextScreenName.reset();
     _changingState = false;
     controller->Clear();
     _screenChangeController = nullptr;
-    if (_onScreenChangedSignal) _onScreenChangedSignal->Dispatch(sceneName);
+    if (_onScreenChangedSignal && !failure) _onScreenChangedSignal->Dispatch(sceneName);
 }
 
-void ScreenManager::EndFailedChange(const std::string& sceneName, AScreenChangeController* controller, bool threw) {
-    if (threw) {
-        engine::Log::Error("Screen change to '" + sceneName + "' failed: a step of the change threw", this);
+void ScreenManager::EndFailedChange(const std::string& sceneName, AScreenChangeController* controller,
+                                    const std::optional<std::string>& failure) {
+    if (failure) {
+        std::string message = "Screen change to '" + sceneName + "' failed: " + *failure;
         // Halfway through the swap: the old screen goes when the new one has taken its place, and the
-        // new one gets the window layers' event link.
-        if (controller->OldScreen && controller->OldScreen != _activeScreen) controller->UnloadOldScreen();
-        if (_activeScreen && _activeScreen == controller->NewScreen) controller->ActivateNewScreen();
+        // new one gets the window layers' event link. What throws here is told in the same error.
+        try {
+            if (controller->OldScreen && controller->OldScreen != _activeScreen) controller->UnloadOldScreen();
+            if (_activeScreen && _activeScreen == controller->NewScreen) controller->ActivateNewScreen();
+        } catch (...) {
+            message += "; then its clean-up threw: " + ExceptionText(std::current_exception());
+        }
+        engine::Log::Error(message, this);
     } else {
         engine::Log::Error("Screen change to '" + sceneName + "' failed: the screen could not be loaded", this);
     }

@@ -127,7 +127,9 @@ protected:
 private:
     engine::Routine DoChangeScreen(std::string sceneName, ScreenParams paramList);
     engine::Routine PreloadScreensInternal(PreloadResult onPreloadResult);
-    void EndFailedChange(const std::string& sceneName, AScreenChangeController* controller, bool threw);
+    // The failure is what made the change fail (none: the screen could not be loaded); one error is logged.
+    void EndFailedChange(const std::string& sceneName, AScreenChangeController* controller,
+                         const std::optional<std::string>& failure);
     void AttachWindowManager(WindowManager* windowManager);
     void DetachWindowManager();
     void OnWindowEvent(WindowEventType eventType, std::shared_ptr<WindowDetail> windowDetail);

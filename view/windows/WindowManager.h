@@ -215,6 +215,15 @@ private:
     base::signals::Signal<> _windowsPreloadedSignal;
 
     std::vector<RecordPtr> _openedWindows;
+    // Windows in PrepareToOpenWindow, and whether a close was asked for meanwhile: such a close waits
+    // for the preparation, and the window then closes instead of showing.
+    struct Preparing {
+        RecordPtr record;
+        bool closeRequested = false;
+    };
+    std::vector<Preparing> _preparing;
+    // The entry of a window in preparation, or none.
+    Preparing* PreparingEntry(const RecordPtr& record);
     RecordPtr _windowDetailInFocus;
     bool _viewOccluded = false;
     bool _windowsPreloadDone = false;

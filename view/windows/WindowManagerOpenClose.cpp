@@ -78,13 +78,23 @@ WindowManager::RecordPtr WindowManager::OpenWindowInternal(const DefinitionPtr& 
     AddWindowToParentView(record, parent);
     _openedWindows.push_back(record);
 
+    _preparing.push_back(Preparing{record});
+    bool closeRequested = false;
     try {
         controller->PrepareToOpenWindow(context);
+        closeRequested = PreparingEntry(record)->closeRequested;
+        std::erase_if(_preparing, [&record](const Preparing& p) { return p.record == record; });
     } catch (...) {
+        std::erase_if(_preparing, [&record](const Preparing& p) { return p.record == record; });
         const std::exception_ptr error = std::current_exception();
         _windowErrorSignal.Dispatch(error);
         ClearWindow(record);
         if (RethrowErrorInWindows) std::rethrow_exception(error);
+        return nullptr;
+    }
+    if (closeRequested) {
+        // Closed during its own preparation: it never shows, and its closers hear of it now.
+        CleanupClosedWindow(record);
         return nullptr;
     }
 
@@ -168,7 +178,18 @@ bool WindowManager::RemoveFromOpened(const RecordPtr& record) {
     return true;
 }
 
+WindowManager::Preparing* WindowManager::PreparingEntry(const RecordPtr& record) {
+    auto found = std::find_if(_preparing.begin(), _preparing.end(),
+                              [&record](const Preparing& p) { return p.record == record; });
+    return found == _preparing.end() ? nullptr : &*found;
+}
+
 void WindowManager::ClearWindow(const RecordPtr& record) {
+    // The window never opened: its openers' closed callbacks run once, with no result, after it is gone.
+    auto closed = std::move(record->OnClosed);
+    record->OnClosed.Clear();
+    const auto noResult =
+        std::make_shared<WindowReturnData>(record->WindowDefinition(), record->UniqueID(), ObjectValue{});
     BaseWindowController* controller = record->WindowController();
     engine::SceneObject* root = record->RootSceneObject();
     if (controller != nullptr) controller->RemoveFromParent();
@@ -188,6 +209,7 @@ void WindowManager::ClearWindow(const RecordPtr& record) {
         engine::Object::Destroy(root);
     }
     _pool.AddWindowDetailToPool(record);
+    if (!closed.Empty()) closed.Invoke(noResult);
 }
 
 bool WindowManager::CloseWindow(const std::string& windowID, const ObjectValue& result) {
@@ -246,6 +268,12 @@ void WindowManager::OnWindowCloseRequest(RecordPtr record, bool immediately) {
 
 bool WindowManager::CloseWindowInternal(const RecordPtr& record) {
     if (DropIfDestroyed(record)) return false;
+    if (Preparing* preparing = PreparingEntry(record)) {
+        // Its closing starts now (the record keeps the closer's result) and ends after the preparation.
+        preparing->closeRequested = true;
+        record->SetState(WindowState::Closing);
+        return true;
+    }
     // A window still opening cannot be closed with animation.
     if (record->State() == WindowState::Closing || record->State() == WindowState::Opening) return false;
     record->SetState(WindowState::Closing);
@@ -259,6 +287,12 @@ bool WindowManager::CloseWindowInternal(const RecordPtr& record) {
 
 bool WindowManager::CloseWindowImmediatelyInternal(const RecordPtr& record) {
     if (DropIfDestroyed(record)) return false;
+    if (Preparing* preparing = PreparingEntry(record)) {
+        // Its closing starts now (the record keeps the closer's result) and ends after the preparation.
+        preparing->closeRequested = true;
+        record->SetState(WindowState::Closing);
+        return true;
+    }
     BaseWindowController* controller = record->WindowController();
     // Child windows first; each one's cleanup leaves this controller's children, hence the copy.
     if (HasChildWindow(*controller)) {

@@ -213,5 +213,29 @@ TEST_F(BeamWeaponTest, AConnectingBeamAlwaysBeamsAtItsDesignerTarget) {
     EXPECT_FALSE(beam->IsAttacking());
 }
 
+TEST_F(BeamWeaponTest, AConnectingBeamIsAttackingWhileItsBeamIs) {
+    engine::Transform* partner = engine::SceneObject::Create("Partner")->GetTransform();
+    partner->SetPosition(engine::Vector3(4.0f, 4.0f, 0.0f));
+    ConnectingBeamWeapon* connecting = nullptr;
+    BeamWeapon* beam = MakeBeam([&](BeamWeapon& w) {
+        w.timePerformingAttack = 0.5f;
+        connecting = w.GetSceneObject()->AddComponent<ConnectingBeamWeapon>();
+        connecting->target = partner;
+    });
+    EXPECT_FALSE(connecting->IsAttacking());
+    connecting->Attack();
+    EXPECT_TRUE(connecting->IsAttacking());
+    Seconds(0.25f);
+    EXPECT_TRUE(connecting->IsAttacking());
+    Seconds(0.5f);
+    EXPECT_FALSE(beam->IsAttacking());
+    EXPECT_FALSE(connecting->IsAttacking()) << "its beam ended the attack";
+
+    connecting->Attack();
+    EXPECT_TRUE(connecting->IsAttacking());
+    connecting->StopAttack();
+    EXPECT_FALSE(connecting->IsAttacking());
+}
+
 } // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

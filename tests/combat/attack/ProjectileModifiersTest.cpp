@@ -199,6 +199,44 @@ TEST_F(ProjectileModifiersTest, PierceWithRicochetSplitsACopyThatTurnsWhileTheHi
     EXPECT_EQ(first->CurrentHealth(), 90.0f) << "the copy ignored the target it split from";
 }
 
+TEST_F(ProjectileModifiersTest, TheSplitCopySharesTheAttackRecordOfTheShotItSplitFrom) {
+    projectileTemplate->GetComponent<AProjectile>()->defaultCollisionMask = engine::LayerMask(1 << UnitLayer);
+    RangedWeapon* weapon = MakeShooter<RangedWeapon>("Player", [](RangedWeapon& w) {
+        auto pierce = std::make_shared<PierceModifier>();
+        pierce->SetDamageReductionPercentage(0.0f);
+        w.HitModifiers.push_back(pierce);
+        w.HitModifiers.push_back(std::make_shared<RicochetModifier>());
+    });
+    weapon->SetupWeapon(10.0f);
+    EnemyAt(engine::Vector3(0.0f, 3.0f, 0.0f));
+    Enemy* side = EnemyAt(engine::Vector3(2.0f, 4.0f, 0.0f));
+    Enemy* ahead = EnemyAt(engine::Vector3(0.0f, 7.5f, 0.0f));
+    driver.Step();
+    AProjectile* shot = Fire(weapon);
+    ASSERT_NE(shot, nullptr);
+
+    AProjectile* copy = nullptr;
+    for (int i = 0; i < 40 && copy == nullptr; ++i) {
+        Frames(1);
+        engine::Transform* group = platform::spawnpool::SpawnPools::Get(Pools::PlayerProjectilesPoolID)->Group();
+        for (std::size_t c = 0; c < group->ChildCount(); ++c) {
+            auto* p = group->GetChild(c)->GetSceneObject()->GetComponent<AProjectile>();
+            if (p != shot && p->GetSceneObject()->ActiveSelf()) copy = p;
+        }
+    }
+    ASSERT_NE(copy, nullptr);
+    // A reduction on the split reaches the shot it split from, and the other way round.
+    copy->AttackInfo().SetDamageMultiplier(0.2f);
+    EXPECT_FLOAT_EQ(shot->AttackInfo().DamageMultiplier(), 0.2f);
+    shot->ModifyDamage(0.5f);
+    EXPECT_FLOAT_EQ(copy->AttackInfo().DamageMultiplier(), 0.1f);
+    EXPECT_FLOAT_EQ(weapon->AttackInfo().DamageMultiplier(), 1.0f) << "the weapon's own record is apart";
+
+    Frames(60);
+    EXPECT_EQ(side->CurrentHealth(), 99.0f) << "the copy hit at 10 x 0.1";
+    EXPECT_EQ(ahead->CurrentHealth(), 99.0f) << "and so did the shot";
+}
+
 TEST_F(ProjectileModifiersTest, PierceKeepsTheShotThroughEveryNonWallContactAtHalvingDamage) {
     // An obstacle without health on a layer of the shot's mask, then three targets, then a wall.
     projectileTemplate->GetComponent<AProjectile>()->defaultCollisionMask =

@@ -99,6 +99,20 @@ TEST_F(SpellWeaponTest, TheCastPlaysBothSoundsSpawnsTheSpellAtTheTargetTiltedAnd
     EXPECT_TRUE(SpawnedSpells().empty());
 }
 
+TEST_F(SpellWeaponTest, ACasterThatDiesMidCastReturnsTheSpellToItsPool) {
+    SpellWeapon* staff = MakeCaster(MakeSpellTemplate(0.5f, 0.5f));
+    staff->Attack(engine::Vector3(3.0f, 4.0f, 0.0f));
+    const std::vector<Spell*> spells = SpawnedSpells();
+    ASSERT_EQ(spells.size(), 1u);
+    Frames(3);
+    ASSERT_TRUE(spells[0]->IsRunning());
+    shooter->DieImmediately();
+    Frames(60);
+    EXPECT_FALSE(
+        platform::spawnpool::SpawnPools::Get(Pools::EnemyProjectilesPoolID)->IsSpawned(spells[0]->GetTransform()));
+    EXPECT_TRUE(SpawnedSpells().empty());
+}
+
 TEST_F(SpellWeaponTest, TheCircleHurtsOnlyWhileTheBlastPlaysAndHitsEachEntryOnceWithASpellCopy) {
     auto* shaker = engine::SceneObject::Create("Camera")->AddComponent<engine::CameraShake>();
     level.shaker = shaker;

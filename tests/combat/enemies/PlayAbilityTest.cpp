@@ -3,10 +3,13 @@
 #include "tests/combat/enemies/UnitAbilityTestSupport.h"
 #include "tests/combat/enemies/UnitActionFixture.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/AnimatorOverrideController.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace quarnis::test {
 namespace QUARNIS_FILE_SCOPE {
@@ -61,6 +64,33 @@ TEST_F(PlayAbilityTest, WithoutWaitingItSucceedsAtItsFirstUpdate) {
     EXPECT_FALSE(play.IsPlaying.Value());
     EXPECT_TRUE(PlaysAbility());
     EXPECT_FALSE(animator->GetBool("PassiveIdle"));
+}
+
+TEST_F(PlayAbilityTest, AnErrorWhileItPlaysEndsItAsFailedAndTheTreeGoesOn) {
+    TestUnit* unit = MakeAbilityUnit();
+    int thrown = 0;
+    unit->onPassiveIdle = [&thrown] {
+        if (thrown++ == 0) throw std::runtime_error("ability broke");
+    };
+    PlayAbility& play = Root<PlayAbility>();
+    play.IsUnitPassiveIdleAfter = true;
+    tree->SetRestartWhenComplete(true);
+    engine::LogCapture capture;
+    driver.Step();
+    int frames = 0;
+    while (thrown == 0 && frames++ < 200) driver.Step();
+    ASSERT_EQ(thrown, 1);
+    EXPECT_TRUE(capture.Contains("ability broke"));
+    // The action fails, and the tree runs its root again: the next play reaches its passive idle.
+    bool failed = false;
+    frames = 0;
+    while (thrown < 2 && frames++ < 200) {
+        driver.Step();
+        failed = failed || play.Status() == TaskStatus::Failure;
+    }
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(thrown, 2) << "the tree never played the ability again";
+    EXPECT_EQ(capture.Count("ability broke"), 1u);
 }
 
 TEST_F(PlayAbilityTest, EndingItStopsTheRoutine) {

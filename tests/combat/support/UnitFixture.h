@@ -62,6 +62,10 @@ public:
         ++initializations;
         DamagableUnit::InitializeUnit();
     }
+    int UnitPassiveIdle(bool value) override {
+        if (onPassiveIdle) onPassiveIdle();
+        return DamagableUnit::UnitPassiveIdle(value);
+    }
 
     std::vector<float> multipliers;
     std::vector<float> stuns;
@@ -71,6 +75,8 @@ public:
     quarnis::DefenseInfo defense;
     int initializations = 0;
     CallLog* calls = nullptr;
+    // Called when the unit's passive idle is set, when given.
+    std::function<void()> onPassiveIdle;
 };
 
 class TestPlayer : public APlayer {

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -112,6 +114,27 @@ TEST_F(EnemyTest, ItsLifeIsReportedInOrderWithItsState) {
     EXPECT_EQ(calls, (CallLog{"EnemyAwaken", "EnemyStarted", "EnemyTookDamage", "EnemyTookDamage", "EnemyPreparedToDie",
                               "EnemyReadyToLoot", "EnemyDied"}));
     EXPECT_EQ(enemy->State(), EnemyState::Dead);
+}
+
+TEST_F(EnemyTest, AnEnemyKilledBeforeItsFirstFrameStaysDead) {
+    struct Case {
+        const char* name;
+        std::function<void(Enemy&)> kill;
+    };
+    const Case cases[] = {
+        {"removed at once", [](Enemy& e) { e.DieImmediately(); }},
+        {"killed by a hit", [this](Enemy& e) { Take(e, Hit(100.0f)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Enemy* enemy = MakeEnemy([](Enemy& e) { e.shouldAnimDeath = false; });
+        calls.clear();
+        c.kill(*enemy);
+        driver.Run(3);
+        EXPECT_EQ(enemy->State(), EnemyState::Dead);
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "EnemyStarted"), 0);
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "EnemyDied"), 1);
+    }
 }
 
 TEST_F(EnemyTest, HitsAbsorbedByTheShieldAreReportedToo) {

@@ -184,15 +184,28 @@ TEST(RandomHelper, ValueDistributionSplitsTheValue) {
 
     ScriptedRandom over;
     over.floats = {0.5f, 0.5f, 0.0f};
-    // 3 * 0.5 = 1.5 -> 2 twice: 4 exceeds 3, the last bucket stays at 0.
-    EXPECT_EQ(RandomHelper::RandomValueDistribution(3, 3, &over), (std::vector<int>{2, 2, 0}));
+    // 3 * 0.5 = 1.5 -> 2, then 2 again, but only 1 is left.
+    EXPECT_EQ(RandomHelper::RandomValueDistribution(3, 3, &over), (std::vector<int>{2, 1, 0}));
+}
 
-    RandomXS rng(31u);
-    for (int i = 0; i < 50; ++i) {
-        const auto parts = RandomHelper::RandomValueDistribution(100, 4, &rng);
-        int sum = 0;
-        for (const int p : parts) sum += p;
-        ASSERT_EQ(sum, 100);
+TEST(RandomHelper, ValueDistributionBucketsAlwaysSumToTheValue) {
+    struct Case {
+        int value;
+        int buckets;
+    };
+    for (const Case c : {Case{0, 1}, Case{0, 4}, Case{1, 5}, Case{2, 3}, Case{3, 3}, Case{5, 2}, Case{7, 6},
+                         Case{100, 4}, Case{101, 7}, Case{-5, 3}, Case{1000000, 9}}) {
+        RandomXS rng(static_cast<unsigned>(31 + c.value + c.buckets));
+        for (int draw = 0; draw < 200; ++draw) {
+            const auto parts = RandomHelper::RandomValueDistribution(c.value, c.buckets, &rng);
+            ASSERT_EQ(parts.size(), static_cast<std::size_t>(c.buckets));
+            long long sum = 0;
+            for (const int p : parts) {
+                ASSERT_TRUE(c.value >= 0 ? p >= 0 : p <= 0) << c.value << " in " << c.buckets << ": " << p;
+                sum += p;
+            }
+            ASSERT_EQ(sum, c.value) << c.value << " in " << c.buckets << ", draw " << draw;
+        }
     }
 }
 

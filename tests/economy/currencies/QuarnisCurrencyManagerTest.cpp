@@ -16,9 +16,11 @@
 #include "economy/rewards/IRewardClaimerFactory.h"
 
 #include "persistence/globaldata/GlobalData.h"
+#include "persistence/savedata/SaveData.h"
 #include "persistence/storage/AJsonFileStorage.h"
 #include "persistence/storage/DirtyFlag.h"
 
+#include "core/services/AGame.h"
 #include "core/services/Services.h"
 
 #include "engine/assets/Asset.h"
@@ -37,6 +39,7 @@ namespace quarnis::test {
 namespace QUARNIS_FILE_SCOPE {
 
 constexpr const char* kStore = "_CRC.dat";
+constexpr const char* kStoreId = "_CRC";
 
 // A fractional currency the backend knows: never synced, since the backend holds whole numbers.
 class BackendDouble : public CurrencyDefinitionDouble, public IBackendSyncCurrency {
@@ -288,6 +291,33 @@ TEST_F(QuarnisService, ARestoreThroughTheStoreFollowedByAClaimAndATickKeepsTheRe
     QuarnisCurrencyManager* rebooted = Start();
     EXPECT_EQ(Value(rebooted, gold), 900);
     EXPECT_EQ(Value(rebooted, diamond), 42);
+}
+
+TEST_F(QuarnisService, AfterACloudRestoreTheRunningGameWritesNothingAndTheNextBootReadsTheRestoredStore) {
+    QuarnisCurrencyManager* currencies = Start();
+    currencies->SetCurrency<int>(gold, 42, DirtyFlag::Immediate);
+    driver.Step();
+    const std::string restored =
+        R"({"GlobalW":{"CItms":[)" + IntPocket("Gold", 7) + "," + IntPocket("Diamond", 40) + R"(]},"CustomWs":null})";
+    ASSERT_TRUE(SaveData::LoadExternalData({{kStoreId, {kStoreId}}, {std::string("0*") + kStoreId, {restored}}}));
+    const std::string onDisk = ReadBytes(kStore);
+
+    // Until the reboot the running game may change its balances, but none of it reaches the files.
+    currencies->AddCurrency<int>(gold, 5, DirtyFlag::Immediate);
+    currencies->AddCurrency<int>(diamond, 1, DirtyFlag::OnEndOfFrame);
+    EXPECT_FALSE(currencies->GetCurrencyDataStorage()->Save());
+    driver.Run(8);
+    driver.Pause();
+    driver.Resume();
+    EXPECT_EQ(ReadBytes(kStore), onDisk) << "the running game wrote over the restored store";
+
+    Stop(currencies);
+    AGame::GameBootingStarted().Dispatch(); // what a reboot's new global object does first
+    QuarnisCurrencyManager* rebooted = Start();
+    EXPECT_EQ(Value(rebooted, gold), 7);
+    EXPECT_EQ(Value(rebooted, diamond), 40);
+    rebooted->AddCurrency<int>(gold, 1, DirtyFlag::Immediate);
+    EXPECT_NE(ReadBytes(kStore), onDisk) << "the booted game writes again";
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -69,6 +70,27 @@ TEST_F(Wallets, ANewCurrencyGetsItsInitialAmountAndASecondWalletRestoresIt) {
     EXPECT_EQ(Gold(second), 105);
     EXPECT_EQ(initialized, std::vector<bool>{false});
     EXPECT_EQ(SavedPockets(), 1u);
+}
+
+TEST_F(Wallets, SetGivesTheSignedChangeEvenFarFromTheBalance) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int from;
+        int to;
+        int change;
+    };
+    for (const Case& c : {Case{5, 12, 7}, Case{12, 5, -7}, Case{-1000000000, 1000000000, 2000000000},
+                          Case{2000000000, -2000000000, kMin}, Case{-2000000000, 2000000000, kMax},
+                          Case{kMax, kMin, kMin}, Case{kMin, kMax, kMax}, Case{1, kMin, kMin}}) {
+        auto wallet = NewWallet({});
+        wallet->SetCurrency<int>(gold, c.from, DirtyFlag::Manual);
+        const CurrencyPocketChangeEntry<int> entry = wallet->SetCurrencySilent<int>(gold, c.to, DirtyFlag::Manual);
+        EXPECT_EQ(entry.CurrencyChange().ChangeDelta, c.change) << c.from << " to " << c.to;
+        EXPECT_EQ(entry.CurrencyChange().CurrentValue, c.to) << c.from << " to " << c.to;
+        EXPECT_EQ(Gold(*wallet), c.to);
+        wallet->Dispose();
+    }
 }
 
 TEST_F(Wallets, PocketsKeepCreationOrderAndPrintInIt) {

@@ -5,11 +5,15 @@
 #include "economy/rewards/CurrencyRewardFilter.h"
 #include "economy/rewards/CurrencyRewardsExtensionMethods.h"
 #include "economy/rewards/EmptyRewardInstance.h"
+#include "economy/rewards/MultiRewardClaimer.h"
 #include "economy/rewards/RandomMode.h"
+#include "economy/rewards/WalletRewardClaimer.h"
 
 #include "economy/currencies/CurrencyPocketChangeEntry.h"
 #include "economy/currencies/CurrencyPocketInt.h"
 #include "economy/currencies/CurrencyPocketIntSO.h"
+#include "economy/currencies/CurrencySO.h"
+#include "economy/currencies/Wallet.h"
 
 #include "economy/records/MultiRewardInstance.h"
 #include "economy/rewards/CurrencyIntRewardInstance.h"
@@ -95,6 +99,35 @@ TEST_F(CurrencyRewardTrees, MergingIntoATotalSumsCurrenciesDropsZeroesAndKeepsOt
     Ops::SimplifyAndAdd(total, std::make_shared<EmptyRewardInstance>());
     Ops::SimplifyAndAdd(total, Int(gems, -3));
     EXPECT_EQ(Describe(total.GetCopy(false)), "[Gold 15, item]");
+}
+
+TEST_F(CurrencyRewardTrees, ATotalOfClaimedRewardsReadsClaimedAndIsNeverGrantedAgain) {
+    CurrencySO store;
+    Wallet wallet("Global", store.GlobalWalletData, &store, Wallet::Definitions{});
+    MultiRewardClaimer claimer(std::make_shared<WalletRewardClaimer>(&wallet, true));
+    const auto room = [this](int gold, int gems) { return Multi({Int(this->gold, gold), Int(this->gems, gems)}); };
+    MultiRewardInstance total;
+
+    // Two rooms granted, then merged into the run's total.
+    for (const auto& reward : {room(10, 1), room(5, 2)}) {
+        ASSERT_TRUE(claimer.TryClaim(reward));
+        Ops::SimplifyAndAdd(total, reward);
+    }
+    EXPECT_EQ(Describe(total.GetCopy(false)), "[Gold 15, Diamond 3]");
+    for (const auto& leaf : *total.Rewards()) EXPECT_TRUE(leaf->IsClaimed()) << Describe(leaf);
+    const int gold = wallet.GetCurrencyPocket<int>(this->gold)->Value();
+    claimer.TryClaim(std::shared_ptr<IRewardInstance>(total.GetCopy(false)));
+    EXPECT_EQ(wallet.GetCurrencyPocket<int>(this->gold)->Value(), gold) << "the total was granted a second time";
+
+    // An amount not granted yet stays apart, and only it is granted by a claim of the total.
+    Ops::SimplifyAndAdd(total, Int(this->gold, 4));
+    ASSERT_EQ(Describe(total.GetCopy(false)), "[Gold 15, Diamond 3, Gold 4]");
+    EXPECT_FALSE((*total.Rewards())[2]->IsClaimed());
+    EXPECT_FALSE(total.IsClaimed());
+    auto copy = total.GetCopy(false);
+    EXPECT_TRUE(claimer.TryClaim(copy));
+    EXPECT_EQ(wallet.GetCurrencyPocket<int>(this->gold)->Value(), gold + 4);
+    wallet.Dispose();
 }
 
 TEST_F(CurrencyRewardTrees, IntSumsStopAtTheIntRangeInsteadOfWrapping) {

@@ -6,7 +6,10 @@
 
 #include "tests/economy/timers/TimerTest.h"
 
+#include "core/services/AGame.h"
+
 #include "base/runtime/Delegate.h"
+#include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -343,6 +346,34 @@ TEST_F(LocalTimerManagerTest, UnknownIdsAndAnEmptyIdChangeNothing) {
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(Writes(kStoreFile), writes);
     EXPECT_EQ(Remaining("known"), Ticks(TimeSpan::FromSeconds(60)));
+}
+
+TEST_F(LocalTimerManagerTest, AStoreIdNamingNoFileInTheSaveFolderIsOneErrorAndTheTimersRunUnsaved) {
+    for (const std::string id : {"", ".", "..", "../outside", "sub/euza", "sub\\euza"}) {
+        SCOPED_TRACE(id);
+        std::vector<std::string> errors;
+        const auto previous = engine::Log::SetSink([&errors](const engine::LogEntry& entry) {
+            if (entry.level == engine::LogLevel::Error) errors.push_back(entry.message);
+        });
+        engine::SceneObject* object = engine::SceneObject::Create("Daily timers");
+        object->SetActive(false);
+        auto* timers = object->AddComponent<LocalTimerManager>();
+        timers->UniqueSaveID = id;
+        timers->UpdateInterval = 1;
+        object->SetActive(true);
+        engine::Log::SetSink(previous);
+
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("'Daily timers'"), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("'" + id + "'"), std::string::npos) << errors[0];
+        EXPECT_EQ(AGame::Service<ITimerManager>(), timers);
+        ASSERT_NE(timers->CreateTimer("chest", 1.0f), nullptr);
+        clock->Advance(TimeSpan::FromSeconds(2));
+        driver.Step();
+        EXPECT_TRUE(timers->IsTimerExpired("chest"));
+        EXPECT_FALSE(std::filesystem::exists(folder.parent_path() / "outside.dat"));
+        engine::Object::DestroyImmediate(object);
+    }
 }
 
 TEST_F(LocalTimerManagerTest, RemainingTimeOfExpiredPausedAndOverdueTimers) {

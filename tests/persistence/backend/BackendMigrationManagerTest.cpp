@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -288,15 +289,16 @@ TEST_F(BackendMigrationTest, ADownloadWithoutAReadablePreviewFailsUnlessAnEarlie
     EXPECT_EQ(migration->DownloadedRecords().count("appdata"), 1u);
 }
 
-TEST_F(BackendMigrationTest, AnotherDevicesBackupIsSentAgainUnderThisAccountEndingWithAnEmptyUpload) {
+TEST_F(BackendMigrationTest, AnotherDevicesBackupIsSentAgainUnderItsOwnKeysEndingWithAnEmptyUpload) {
     const std::string account = LogInAs("client-b");
     EXPECT_EQ(Run([&](auto cb) { return migration->UploadDataFromAnotherDevice("OTHER", cb); }), false)
         << "nothing downloaded yet";
     EXPECT_TRUE(BackendClient::FunctionCalls().empty());
 
-    const std::string longText(30000, 'x');
+    const std::string first(25000, 'x');
     SeedAccount("OTHER", {{"appdata", "appdata"},
-                          {"0*appdata", longText},
+                          {"0*appdata", first},
+                          {"1*appdata", "yz"},
                           {"UserMetaData", SaveDataPreviewSelection(0, 0, 5, 0, 0, 0).ToJson()}});
     ASSERT_EQ(Run([&](auto cb) { return migration->DownloadData("OTHER", cb); }), true);
     EXPECT_EQ(Run([&](auto cb) { return migration->UploadDataFromAnotherDevice("OTHER", cb); }), true);
@@ -306,16 +308,46 @@ TEST_F(BackendMigrationTest, AnotherDevicesBackupIsSentAgainUnderThisAccountEndi
     for (const FunctionCall& call : calls) parameters.push_back(nlohmann::json::parse(call.FunctionParameter));
     ASSERT_EQ(Names(calls), (std::vector<std::string>{"UploadUserData", "UploadUserData", "UploadUserData",
                                                       "UploadUserData", "DataUploadedFromOtherDevices"}));
-    EXPECT_EQ(parameters[0], (nlohmann::json{{"0*0*appdata", std::string(25000, 'x')}}));
-    EXPECT_EQ(parameters[1], (nlohmann::json{{"1*0*appdata", std::string(5000, 'x')}}));
-    EXPECT_EQ(parameters[2], (nlohmann::json{{"0*appdata", "appdata"}}));
+    EXPECT_EQ(parameters[0], (nlohmann::json{{"0*appdata", first}}));
+    EXPECT_EQ(parameters[1], (nlohmann::json{{"1*appdata", "yz"}}));
+    EXPECT_EQ(parameters[2], (nlohmann::json{{"appdata", "appdata"}}));
     EXPECT_EQ(parameters[3], nlohmann::json::object());
     EXPECT_EQ(parameters[4]["BackendId"], "OTHER");
     EXPECT_EQ(parameters[4]["Metadata"]["UserMetaData"], SaveDataPreviewSelection(0, 0, 5, 0, 0, 0).ToJson());
-    // Stored under this account as sent: a chunk of a chunk key starts no upload of its own.
     const auto records = Records(account);
-    EXPECT_EQ(records.at("0*0*appdata"), std::string(25000, 'x'));
-    EXPECT_EQ(records.at("1*0*appdata"), std::string(5000, 'x'));
+    EXPECT_EQ(records.at("0*appdata"), first);
+    EXPECT_EQ(records.at("1*appdata"), "yz");
+    EXPECT_EQ(records.count("0*0*appdata"), 0u);
+}
+
+TEST_F(BackendMigrationTest, ARestoreAfterAnUploadFromAnotherDeviceGivesBackTheSameStorages) {
+    // Device A backs up a save large enough to need several pieces.
+    SaveData::AppData()->SetPlayerName(std::string(60000, 'a'));
+    SaveData::PlayerProfile()->SetCurrentPlayerLevel(9);
+    const std::string accountA = LogInAs("client-a");
+    ASSERT_EQ(Run([&](auto cb) { return migration->UploadData(cb); }), true);
+    std::map<std::string, std::string> saved;
+    for (const auto& item : SaveData::DataStorages())
+        saved[item.Storage->SaveID()] = dynamic_cast<IDataStorage&>(*item.Storage).ExternalSaveData(true, false);
+
+    // Device B fetches that backup and uploads it under its own account.
+    SaveData::AppData()->SetPlayerName("Bob");
+    SaveData::PlayerProfile()->SetCurrentPlayerLevel(2);
+    const std::string accountB = LogInAs("client-b");
+    ASSERT_EQ(Run([&](auto cb) { return migration->DownloadDataFromOtherDevice(accountA, cb); }), true);
+    ASSERT_EQ(Run([&](auto cb) { return migration->UploadDataFromAnotherDevice(accountA, cb); }), true);
+
+    // A restore from B's account gives back A's storages.
+    ASSERT_EQ(Run([&](auto cb) { return migration->DownloadDataFromOtherDevice(accountB, cb); }), true);
+    ASSERT_EQ(Run([&](auto cb) { return migration->ProcessMigration(true, cb); }), true);
+    for (const auto& item : SaveData::DataStorages()) {
+        if (item.Storage->SaveID() == "appdata") continue; // keeps this device's client id and the migrated flag
+        EXPECT_EQ(dynamic_cast<IDataStorage&>(*item.Storage).ExternalSaveData(true, false),
+                  saved.at(item.Storage->SaveID()))
+            << item.Storage->SaveID();
+    }
+    EXPECT_EQ(SaveData::AppData()->PlayerName(), std::string(60000, 'a'));
+    EXPECT_EQ(SaveData::PlayerProfile()->CurrentPlayerLevel(), 9);
 }
 
 } // namespace

@@ -94,6 +94,25 @@ TEST_F(SacrificeWindowControllerTest, AcceptingPaysTheShareOfTheBaseMaximumHealt
     EXPECT_EQ(Popups().size(), 3u) << "each added with its notification";
 }
 
+TEST_F(SacrificeWindowControllerTest, TheMaximumHealthStopsAtOne) {
+    struct Case {
+        float maxHealth;
+        float after;
+    };
+    runData->SetPlayerBaseMaxHealth(500); // a cost of 100
+    for (const Case c : {Case{150, 50}, Case{101, 1}, Case{100, 1}, Case{60, 1}, Case{1, 1}}) {
+        SCOPED_TRACE(c.maxHealth);
+        TestPlayer* player = MakePlayer(c.maxHealth);
+        auto* window = Open<SacrificeWindowController>("Sacrifice");
+        ASSERT_NE(window, nullptr);
+        Accept(*window);
+        driver.Run(3);
+        EXPECT_FLOAT_EQ(player->MaxHealth(), c.after);
+        engine::Object::DestroyImmediate(player->GetSceneObject());
+        level->player = nullptr;
+    }
+}
+
 TEST_F(SacrificeWindowControllerTest, TheShareIsTheRunServicesSetting) {
     level->sacrificeHealthMultiplierCost = 0.5f;
     runData->SetPlayerBaseMaxHealth(300);

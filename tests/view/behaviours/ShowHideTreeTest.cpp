@@ -204,6 +204,25 @@ TEST_F(ShowHideTreeTest, DestroyingAVisibleChildHidesItBeforeItLeaves) {
     EXPECT_TRUE(root->LinkedChildren()->empty());
 }
 
+TEST_F(ShowHideTreeTest, AViewStaysLinkedWhileAnyOfItsParentsHoldsIt) {
+    auto* first = Add<RecordingParent>("first");
+    auto* second = Add<RecordingParent>("second");
+    auto* view = Add<RecordingView>("v", nullptr, ViewBehaviourLinkType::Manual);
+    first->LinkViewBehavior(view);
+    second->LinkViewBehavior(view);
+    first->LinkViewBehavior(view); // held already: no second link
+    EXPECT_TRUE(view->IsLinked());
+
+    first->UnlinkViewBehavior(view);
+    EXPECT_TRUE(view->IsLinked()) << "the second parent still holds it";
+    first->UnlinkViewBehavior(view); // not held: nothing
+    EXPECT_TRUE(view->IsLinked());
+    engine::Object::DestroyImmediate(second);
+    EXPECT_FALSE(view->IsLinked());
+    first->LinkViewBehavior(view);
+    EXPECT_TRUE(view->IsLinked());
+}
+
 TEST_F(ShowHideTreeTest, ADestroyedParentHidesAndUnlinksItsChildrenWithoutDestroyingThem) {
     auto* root = Add<RecordingParent>("root");
     auto* a = Add<RecordingView>("a", nullptr, ViewBehaviourLinkType::Manual);

@@ -86,6 +86,22 @@ TEST_F(TaskQueueTest, OnceTasksLeaveTheListWhenTheyFinishAndChangesDoNotReachARu
     EXPECT_EQ(Run(), (Journal{"added", "authored"}));
 }
 
+TEST_F(TaskQueueTest, AOnceTaskGivenTwiceLeavesTheListWhollyWhenItFinishes) {
+    auto kept = RecordingTask::Make("kept", 0);
+    auto twice = RecordingTask::Make("twice", 1);
+    queue->AddTask(kept);
+    queue->AddOnceTask(twice);
+    queue->AddOnceTask(twice);
+    ASSERT_EQ(queue->Tasks().size(), 3u);
+    twice->TaskFinished().Dispatch();
+    EXPECT_EQ(queue->Tasks(), std::vector<TaskQueue::TaskPtr>{kept});
+
+    // Given again after that, it leaves again.
+    queue->AddOnceTask(twice);
+    twice->TaskFinished().Dispatch();
+    EXPECT_EQ(queue->Tasks(), std::vector<TaskQueue::TaskPtr>{kept});
+}
+
 TEST_F(TaskQueueTest, HowATaskEndsDecidesWhatRunsAfterIt) {
     const struct {
         const char* name;

@@ -65,6 +65,7 @@ public:
     int initFrames = 0;
     std::function<void()> onBack;
     bool throwOnPrepare = false;
+    bool throwOnOpened = false;
 
     engine::Routine InitializeScreen() override {
         Record("Init");
@@ -76,7 +77,10 @@ public:
         Record("Prepare");
         if (throwOnPrepare) throw std::runtime_error("prepare failed");
     }
-    void OnScreenOpened() override { Record("Opened"); }
+    void OnScreenOpened() override {
+        Record("Opened");
+        if (throwOnOpened) throw std::runtime_error("opened failed");
+    }
     void OnScreenReady() override { Record("Ready"); }
     void OnScreenClosing() override {
         BaseScreenController::OnScreenClosing();

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace quarnis::test {
 namespace QUARNIS_FILE_SCOPE {
@@ -281,6 +282,52 @@ TEST_F(ScreenDetailTest, AThrowingHookEndsTheChangeWithTheSwapFinishedAndLaterCh
     ASSERT_TRUE(Change("A"));
     EXPECT_EQ(screens->CurrentScreenID(), "A");
     EXPECT_EQ(screenLog.Count("Signal:Changed:A"), 2u);
+}
+
+TEST_F(ScreenDetailTest, AThrowingOpenedHookOrHiddenListenerEndsTheChangeWithOneErrorAndLaterChangesWork) {
+    struct Case {
+        const char* name;
+        const char* screen;
+        const char* error;
+    };
+    Screen("A");
+    Screen("Opening", [](engine::Scene scene) {
+        scene.GetRootObjects()[0]->GetComponent<RecordingScreen>()->throwOnOpened = true;
+    });
+    Screen("Hiding");
+    Start();
+    bool throwWhenHidden = false;
+    screens->OnOldScreenHiddenSignal().AddListener(
+        base::runtime::Delegate<void(ScreenDetail*)>::FromLambda([&throwWhenHidden](ScreenDetail*) {
+            if (throwWhenHidden) throw std::runtime_error("hidden failed");
+        }));
+    for (const Case c : {Case{"opened hook", "Opening", "opened failed"},
+                         Case{"old-screen-hidden listener", "Hiding", "hidden failed"}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Change("A"));
+        screenLog.clear();
+        throwWhenHidden = std::string(c.screen) == "Hiding";
+
+        engine::LogCapture capture;
+        ASSERT_TRUE(screens->ChangeScreen(c.screen, {}));
+        StepUntil([&] { return !screens->IsChanging(); });
+        throwWhenHidden = false;
+        std::vector<std::string> errors;
+        for (const engine::LogEntry& entry : capture.Entries())
+            if (entry.level == engine::LogLevel::Error || entry.level == engine::LogLevel::Exception)
+                errors.push_back(entry.message);
+        ASSERT_EQ(errors.size(), 1u) << errors.back();
+        EXPECT_NE(errors[0].find("Screen change to '" + std::string(c.screen) + "' failed"), std::string::npos)
+            << errors[0];
+        EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
+        EXPECT_EQ(screens->CurrentScreenID(), c.screen);
+        EXPECT_TRUE(Controller(c.screen)->HasFocus());
+        EXPECT_EQ(screenLog.Count("Signal:OldHidden:A"), 1u);
+        EXPECT_EQ(screenLog.Count("Signal:Changed:" + std::string(c.screen)), 0u);
+        Controller(c.screen)->throwOnOpened = false;
+    }
+    ASSERT_TRUE(Change("A"));
+    EXPECT_EQ(screens->CurrentScreenID(), "A");
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -149,6 +149,23 @@ TEST_F(WindowAnimationControllerTest, TheOpeningEndsWhenTheLastSegmentReportsAnd
                              "close callback, Closed"}));
 }
 
+TEST_F(WindowAnimationControllerTest, ASegmentListedTwiceIsStartedAndAwaitedOnce) {
+    WindowAnimationController* controller = Make({"a", "b"}, 0);
+    controller->AnimationSegments.push_back(controller->AnimationSegments[0]);
+    controller->StartOpenAnimation(Callback("open", *controller));
+    Segment(*controller, 0)->FinishAnimation();
+    Segment(*controller, 1)->FinishAnimation();
+    EXPECT_EQ(controller->GetWindowAnimationState(), State::Opened) << "the window waits for a second report";
+    EXPECT_EQ(log, (EventLog{"a:closed look", "b:closed look", "a:start open", "b:start open", "a:finish", "b:finish",
+                             "open callback, Opened", "open signal"}));
+
+    log.clear();
+    controller->StartCloseAnimation(Callback("close", *controller));
+    controller->FinishAnimation();
+    EXPECT_EQ(log, (EventLog{"a:start close", "b:start close", "a:finish", "b:finish", "close signal",
+                             "close callback, Closed"}));
+}
+
 TEST_F(WindowAnimationControllerTest, FinishingAnOpeningStillInItsFrameDelayStartsAndEndsItsSegments) {
     WindowAnimationController* controller = Make({"a"}, 2);
     controller->StartOpenAnimation(Callback("open", *controller));

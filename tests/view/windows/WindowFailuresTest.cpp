@@ -20,6 +20,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quarnis::test {
@@ -115,6 +116,57 @@ TEST_F(WindowFailuresTest, AWindowWhosePreparationThrowsIsSignalledAndNeverLeftD
         }
         driver.Step();
         EXPECT_EQ(service->MainUI->ChildCount(), 0u);
+    }
+}
+
+TEST_F(WindowFailuresTest, AFailedOpeningCallsTheClosedCallbackOnceWithNoResult) {
+    Start();
+    ListenToErrors();
+    EXPECT_EQ(Open("FailingStored"), nullptr);
+    ASSERT_EQ(results.size(), 1u);
+    ASSERT_TRUE(results[0]);
+    EXPECT_TRUE(results[0]->Result().IsNull());
+    EXPECT_EQ(results[0]->WindowDefinition(), Def("FailingStored"));
+    driver.Run(3);
+    EXPECT_EQ(results.size(), 1u);
+}
+
+TEST_F(WindowFailuresTest, AWindowClosedWhilePreparingNeverShowsAndItsCloserHearsOnce) {
+    struct Case {
+        const char* name;
+        const char* definition;
+        bool immediately;
+    };
+    Start();
+    for (const Case c : {Case{"closed", "Stored", false}, Case{"closed immediately", "Stored", true},
+                         Case{"animated, closed", "Animated", false}}) {
+        SCOPED_TRACE(c.name);
+        results.clear();
+        WindowLog().clear();
+        bool armed = true;
+        RecordingWindow::onPrepare = [&c, &armed](RecordingWindow& window) {
+            if (!std::exchange(armed, false)) return;
+            if (c.immediately) {
+                window.CloseWindowImmediately(ObjectValue::Of(7));
+            } else {
+                window.CloseWindow(ObjectValue::Of(7));
+            }
+        };
+        EXPECT_EQ(Open(c.definition), nullptr);
+        driver.Run(3);
+        EXPECT_TRUE(service->OpenedWindows().empty());
+        EXPECT_TRUE(LogWith("OnWindowOpening").empty());
+        EXPECT_TRUE(LogWith("ShowWindow").empty());
+        EXPECT_TRUE(LogWith("OnWindowOpened").empty());
+        ASSERT_EQ(results.size(), 1u);
+        ASSERT_TRUE(results[0]->Result().Is<int>());
+        EXPECT_EQ(*results[0]->Result().As<int>(), 7);
+
+        // The instance is fit to open again.
+        const WindowDetail::Ptr again = Open(c.definition);
+        ASSERT_TRUE(again);
+        EXPECT_TRUE(service->IsWindowOpened(again));
+        service->CloseWindowImmediately(again);
     }
 }
 

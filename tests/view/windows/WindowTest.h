@@ -37,6 +37,7 @@ protected:
         service->MainUI = Layer("MainUI", object);
         service->BottomUI = Layer("BottomUI", object);
     }
+    ~WindowTest() override { RecordingWindow::onPrepare = nullptr; }
 
     static engine::RectTransform* Layer(const std::string& name, engine::SceneObject* parent) {
         engine::SceneObject* layer = engine::SceneObject::CreateWith<engine::RectTransform>(name);

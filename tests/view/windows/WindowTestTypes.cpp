@@ -44,6 +44,7 @@ void RecordingWindow::Log(std::string_view hook) const { Note(WindowName(*this) 
 void RecordingWindow::PrepareToOpenWindow(const ObjectValue& context) {
     Log("PrepareToOpenWindow");
     lastContext = context;
+    if (onPrepare) onPrepare(*this);
     if (throwInPrepare) throw std::runtime_error("prepare failed on purpose");
 }
 void RecordingWindow::OnWindowFocusChange(bool hasFocus) { Log(std::string("OnWindowFocusChange") + Flag(hasFocus)); }

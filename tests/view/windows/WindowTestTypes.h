@@ -11,6 +11,7 @@
 #include "view/behaviours/AViewBehaviour.h"
 #include "view/behaviours/ObjectValue.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,8 @@ public:
     bool throwInOpened = false;
     bool throwInReady = false;
     ObjectValue lastContext;
+    // Called by every PrepareToOpenWindow after it has logged, when set; the window tests reset it.
+    static inline std::function<void(RecordingWindow&)> onPrepare;
 
     void PrepareToOpenWindow(const ObjectValue& context) override;
     void OnWindowFocusChange(bool hasFocus) override;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/DescribedTypeOf.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace quarnis {
@@ -43,31 +44,35 @@ void WindowAnimationController::OnDestroy() {
     _listened.clear();
 }
 
-int WindowAnimationController::CountSegments() const {
-    int count = 0;
+std::vector<AWindowAnimationSegment*> WindowAnimationController::Segments() const {
+    std::vector<AWindowAnimationSegment*> segments;
     for (const auto& ref : AnimationSegments) {
-        if (ref.Get() != nullptr) ++count;
+        AWindowAnimationSegment* segment = ref.Get();
+        if (segment != nullptr && std::find(segments.begin(), segments.end(), segment) == segments.end())
+            segments.push_back(segment);
     }
-    return count;
+    return segments;
 }
 
+int WindowAnimationController::CountSegments() const { return static_cast<int>(Segments().size()); }
+
 void WindowAnimationController::SetToOpenedState() {
-    for (const auto& ref : AnimationSegments) {
-        if (AWindowAnimationSegment* segment = ref.Get()) segment->SetToOpenedState();
+    for (AWindowAnimationSegment* segment : Segments()) {
+        segment->SetToOpenedState();
     }
     _progress.State = WindowAnimationState::Opened;
 }
 
 void WindowAnimationController::SetToClosedState() {
-    for (const auto& ref : AnimationSegments) {
-        if (AWindowAnimationSegment* segment = ref.Get()) segment->SetToClosedState();
+    for (AWindowAnimationSegment* segment : Segments()) {
+        segment->SetToClosedState();
     }
     _progress.State = WindowAnimationState::Closed;
 }
 
 void WindowAnimationController::StartSegmentsOpening() {
-    for (const auto& ref : AnimationSegments) {
-        if (AWindowAnimationSegment* segment = ref.Get()) segment->StartOpenAnimation();
+    for (AWindowAnimationSegment* segment : Segments()) {
+        segment->StartOpenAnimation();
     }
 }
 
@@ -92,9 +97,7 @@ bool WindowAnimationController::StartCloseAnimation(Action closeFinishedCallback
     if (!AnimationSegments.empty()) {
         _progress.State = WindowAnimationState::Closing;
         _progress.Counter += CountSegments();
-        for (const auto& ref : AnimationSegments) {
-            if (AWindowAnimationSegment* segment = ref.Get()) segment->StartCloseAnimation();
-        }
+        for (AWindowAnimationSegment* segment : Segments()) segment->StartCloseAnimation();
     }
     OnSegmentCloseFinished();
     return true;
@@ -104,8 +107,8 @@ void WindowAnimationController::FinishAnimation() {
     if (!IsAnimating() || AnimationSegments.empty()) return;
     // An opening still in its frame delay starts its segments now, so that they can finish and report.
     _progress.RunPendingStart(*this);
-    for (const auto& ref : AnimationSegments) {
-        if (AWindowAnimationSegment* segment = ref.Get()) segment->FinishAnimation();
+    for (AWindowAnimationSegment* segment : Segments()) {
+        segment->FinishAnimation();
     }
 }
 

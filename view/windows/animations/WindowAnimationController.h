@@ -2,7 +2,7 @@
 // A window animation made of independent segments run side by side (animator-driven or tweens). An
 // opening first puts every segment to its closed look and starts them `OpenAnimationFramesDelay`
 // frames later; it ends when every segment has reported. The controller listens only to the segments
-// listed when it is created.
+// listed when it is created; a segment listed twice counts once.
 
 #include "view/windows/AWindowAnimationController.h"
 #include "view/windows/animations/AWindowAnimationSegment.h"
@@ -45,6 +45,8 @@ private:
     void OnSegmentOpenFinished();
     void OnSegmentCloseFinished();
     void StartSegmentsOpening();
+    // The live segments in list order, each once however often it is listed: a segment reports once.
+    std::vector<AWindowAnimationSegment*> Segments() const;
     int CountSegments() const;
 
     WindowAnimationProgress _progress;

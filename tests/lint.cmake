@@ -1,5 +1,5 @@
-# The lint checks (label lint): include layering and formatting over the whole tree, and the layering
-# check's own refusals on small fixture trees.
+# The lint checks (label lint): include layering and formatting over the whole tree, the layering
+# check's own refusals on small fixture trees, and the mutation script's own checks.
 if(QUARNIS_BUILD_TESTS)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   set(check_includes "${PROJECT_SOURCE_DIR}/scripts/check-includes")
@@ -18,6 +18,7 @@ if(QUARNIS_BUILD_TESTS)
            COMMAND Python3::Interpreter "${check_includes}" --root "${lint_fixtures}/heavy")
   set_tests_properties(lint_refuses_heavy_header PROPERTIES
     PASS_REGULAR_EXPRESSION "engine/assets/Heavy\\.h:3: includes <nlohmann/json\\.hpp>")
+  add_test(NAME lint_mutate_script COMMAND Python3::Interpreter "${PROJECT_SOURCE_DIR}/tests/scripts/MutateTest.py")
   set_tests_properties(lint_includes lint_format lint_refuses_upward_include lint_refuses_header_cycle
-                       lint_refuses_heavy_header PROPERTIES LABELS lint)
+                       lint_refuses_heavy_header lint_mutate_script PROPERTIES LABELS lint)
 endif()

@@ -165,6 +165,13 @@ class Running(unittest.TestCase):
         self.assertEqual(env["LSAN_OPTIONS"], "suppressions=/s/leaks.supp")
         self.assertEqual(mutate.test_runs([], self.executable, preset, has_display=False)[0], [str(self.executable)])
 
+    def test_a_run_gives_its_exit_code_and_the_failed_tests_once_each(self):
+        printed = ("[ RUN      ] Crypt.Empty\n[  FAILED  ] Crypt.Empty (1 ms)\n"
+                   "[  FAILED  ] Cases/AddStrings.Interleaves/2, where GetParam() = x\n"
+                   "[  FAILED  ] 2 tests, listed below:\n[  FAILED  ] Crypt.Empty\n")
+        child = [sys.executable, "-c", f"import sys; sys.stdout.write({printed!r}); sys.exit(3)"]
+        self.assertEqual(mutate.run((child, None, None), 60), (3, ["Crypt.Empty", "Cases/AddStrings.Interleaves/2"]))
+
     def test_the_environment_is_the_test_presets_of_the_build_folder(self):
         presets = {
             "configurePresets": [{"name": "base", "binaryDir": "${sourceDir}/build/${presetName}"},

@@ -1,5 +1,5 @@
-# The lint checks (label lint): include layering and formatting over the whole tree, and the layering
-# check's own refusals on small fixture trees.
+# The lint checks (label lint): include layering and formatting over the whole tree, the layering
+# check's own refusals on small fixture trees, and the mutation script's own checks.
 if(QUARNIS_BUILD_TESTS)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   set(check_includes "${PROJECT_SOURCE_DIR}/scripts/check-includes")
@@ -27,7 +27,8 @@ if(QUARNIS_BUILD_TESTS)
            COMMAND Python3::Interpreter "${check_includes}" --root "${lint_fixtures}/library-cycle")
   set_tests_properties(lint_refuses_library_cycle PROPERTIES
     PASS_REGULAR_EXPRESSION "include cycle between the folders of different libraries: core/data \\(core\\), view/states \\(view\\); core/data/Left\\.cpp:3 includes view/states/Right\\.h; view/states/Right\\.h:2 includes core/data/Left\\.h")
+  add_test(NAME lint_mutate_script COMMAND Python3::Interpreter "${PROJECT_SOURCE_DIR}/tests/scripts/MutateTest.py")
   set_tests_properties(lint_includes lint_format lint_refuses_upward_include lint_refuses_header_cycle
                        lint_refuses_heavy_header lint_refuses_reach_through_records lint_refuses_library_cycle
-                       PROPERTIES LABELS lint)
+                       lint_mutate_script PROPERTIES LABELS lint)
 endif()

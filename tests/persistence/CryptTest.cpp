@@ -100,6 +100,24 @@ TEST(Crypt, AnotherPasswordOrBrokenTextFailsAndThrowsOnlyWhenAsked) {
     EXPECT_THROW(Cipher("one").Decrypt("AAAA", decrypted, false), std::runtime_error);
 }
 
+TEST(Crypt, EveryFailureLeavesTheOutputEmptyWhateverItHeldBefore) {
+    const std::string text = Cipher("one").Encrypt("{\"a\":1}");
+    const struct {
+        const char* what;
+        const char* password;
+        std::string encrypted;
+    } failures[] = {
+        {"another password", "two", text},
+        {"not Base-64", "one", "not base64!"},
+        {"not a whole block", "one", "AAAA"},
+    };
+    for (const auto& failure : failures) {
+        std::string decrypted = "left over";
+        EXPECT_FALSE(Cipher(failure.password).Decrypt(failure.encrypted, decrypted)) << failure.what;
+        EXPECT_EQ(decrypted, "") << failure.what;
+    }
+}
+
 TEST(Crypt, OnlyTheKeySizeOfOneBlockIsAccepted) {
     EXPECT_THROW(Crypt<Aes>("p", DataStorageUtils::Salt, 256, 2), std::invalid_argument);
     EXPECT_THROW(Crypt<Aes>("p", DataStorageUtils::Salt, 0, 2), std::invalid_argument);

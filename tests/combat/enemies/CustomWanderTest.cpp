@@ -52,6 +52,26 @@ TEST_F(CustomWanderTest, ItFollowsRandomPathsOfItsDistanceFromTheNearestNode) {
     }
 }
 
+TEST_F(CustomWanderTest, ADistanceOfZeroOrBelowSearchesNoFurtherThanTheNearestNode) {
+    for (const int distance : {0, -2}) {
+        TestUnit* unit = MakeStartedEnemy({4.3f, 4.6f, 0.0f});
+        const engine::Vector3 from = AIUnitMovement::GetNearestNavPoint(unit->GetTransform()->Position());
+        CustomWander& task = Run<CustomWander>();
+        task.wanderDistance = distance;
+        task.wanderTime = 100.0f;
+        ASSERT_NO_THROW(driver.Run(2)) << distance;
+        const platform::pathfinding::Path* path = agent->CurrentPath();
+        ASSERT_NE(path, nullptr) << distance;
+        EXPECT_EQ(path->Cost(), 0) << distance;
+        ASSERT_EQ(path->Points().size(), 1u) << distance;
+        EXPECT_FLOAT_EQ(path->Points().front().x, from.x);
+        EXPECT_FLOAT_EQ(path->Points().front().y, from.y);
+        EXPECT_EQ(tree->ExecutionStatus(), TaskStatus::Running) << distance;
+        engine::Object::Destroy(brain->GetSceneObject());
+        driver.Step();
+    }
+}
+
 TEST_F(CustomWanderTest, EachArrivalStartsANewWanderUntilTheTimeIsUp) {
     engine::Random::InitState(11);
     TestUnit* unit = MakeStartedEnemy(kCentre);

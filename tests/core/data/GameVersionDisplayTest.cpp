@@ -80,13 +80,16 @@ TEST_F(GameVersionDisplayTest, SetVersionWritesAnyVersionAndNoneAsZero) {
     EXPECT_EQ(label->GetText(), "v.0.0.0.00");
 }
 
-TEST_F(GameVersionDisplayTest, WithoutALabelItLogsOneErrorAndShowsNothing) {
+TEST_F(GameVersionDisplayTest, WithoutALabelItLogsOneErrorAtItsFirstFrameAndShowsNothing) {
     engine::LogCapture capture;
     auto* display = engine::SceneObject::Create("Bare")->AddComponent<GameVersionDisplay>();
+    const std::string error = "[GameVersionDisplay] 'Bare' has no label to show the version in";
     driver.Step();
+    EXPECT_EQ(capture.Count(error), 1u) << "at the first frame";
     const Version version(1, 0, 0, 0);
     display->SetVersion(&version);
-    EXPECT_EQ(capture.Count("[GameVersionDisplay] 'Bare' has no label to show the version in"), 1u);
+    display->SetVersion(nullptr);
+    EXPECT_EQ(capture.Count(error), 1u);
     EXPECT_EQ(capture.Entries().size(), 1u);
 }
 

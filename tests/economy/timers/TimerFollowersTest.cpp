@@ -126,6 +126,38 @@ TEST_F(TimerFollowersTest, AControllerFollowsItsTimerThroughEveryChange) {
     EXPECT_EQ(controller->TimerParam(), std::nullopt); // the new timer was started without one
 }
 
+TEST_F(TimerFollowersTest, EachRemovalAnswersOnlyForATimerInItsOwnState) {
+    service->CreateTimer("t", 60.0f);
+    RecordingController* controller = NewController("t");
+    driver.Step();
+    Take();
+    struct Step {
+        const char* what;
+        std::function<bool()> act;
+        bool answer;
+        Log expected;
+    };
+    const Step steps[] = {
+        {"remove expired while running", [&] { return controller->RemoveExpiredTimer(); }, false, {}},
+        {"expire",
+         [&] { return controller->ExpireTimer(false, true); },
+         true,
+         {"change Running>Expired", "signal Expired"}},
+        {"remove active once expired", [&] { return controller->RemoveActiveTimer(); }, false, {}},
+        {"remove expired",
+         [&] { return controller->RemoveExpiredTimer(); },
+         true,
+         {"change Expired>NotRunning", "signal NotRunning"}},
+        {"remove expired again", [&] { return controller->RemoveExpiredTimer(); }, false, {}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        EXPECT_EQ(step.act(), step.answer);
+        EXPECT_EQ(Take(), step.expected);
+    }
+    EXPECT_FALSE(service->IsTimerDefined("t"));
+}
+
 TEST_F(TimerFollowersTest, AControllerWithoutIdSignalsUndefinedAtItsFirstFrameWithoutAStateChange) {
     RecordingController* controller = NewController("");
     driver.Step();

@@ -278,6 +278,18 @@ TEST_F(DynamicCurrencyOverlayTest, WillRequireClearsRequestsAndAddsNoSlot) {
     EXPECT_EQ(CurrencyOverlaySlots::ActiveItems(*overlay).size(), 1u) << "a currency in neither row gets no slot";
 }
 
+TEST_F(DynamicCurrencyOverlayTest, WillRequireKeepsTheRequestsOfTheComingWindowsCurrencies) {
+    Ask({gold, diamond, essence});
+    const Currencies next{diamond, essence};
+    overlay->WillRequireCurrencies(&next);
+    EXPECT_FALSE(SlotOf(gold)->IsRequested());
+    EXPECT_TRUE(SlotOf(diamond)->IsRequested());
+    EXPECT_TRUE(SlotOf(essence)->IsRequested());
+    overlay->WillRequireCurrencies(nullptr);
+    EXPECT_FALSE(SlotOf(diamond)->IsRequested()) << "no coming window: every request goes";
+    EXPECT_FALSE(SlotOf(essence)->IsRequested());
+}
+
 TEST_F(DynamicCurrencyOverlayTest, SlotsStandInConfigurationOrderAndAreReused) {
     Ask({diamond, gold});
     const engine::Transform* up = overlay->UpParentTransform.Get();

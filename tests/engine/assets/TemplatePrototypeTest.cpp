@@ -118,5 +118,16 @@ TEST_F(TemplatePrototypeTest, ABadTemplateReferenceFailsNamingTheFileAndLeavesNo
     EXPECT_EQ(World::SceneObjectCount(), objects + 2);
 }
 
+TEST_F(TemplatePrototypeTest, AnUnknownMemberOfATemplateReferenceFailsNamingTheMemberAndTheFile) {
+    // Read past, "$pth" would leave the reference pointing at the other template's root.
+    try {
+        Load("templates/MisspelledTemplateReference")->Prototype();
+        FAIL() << "expected an AssetFormatError";
+    } catch (const AssetFormatError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("MisspelledTemplateReference"));
+        EXPECT_THAT(e.what(), HasSubstr("no such member of a template reference: $pth"));
+    }
+}
+
 } // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

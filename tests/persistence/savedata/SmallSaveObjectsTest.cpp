@@ -1,5 +1,6 @@
 #include "meta/records/OfferDataSO.h"
 #include "meta/records/TimeRewardSO.h"
+#include "meta/records/TimedOfferPack.h"
 #include "persistence/savedata/PlayerProfileSO.h"
 #include "persistence/savedata/SaveData.h"
 #include "persistence/storage/JsonFileStorageUtils.h"
@@ -10,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace small_save_objects_test {
@@ -55,6 +58,53 @@ TEST_F(SmallSaveObjectsTest, PoolPackRecordsLiveInMemoryOnly) {
     EXPECT_EQ(JsonFileStorageUtils::Serialize(offers).find("pool"), std::string::npos);
     offers.WriteDefaults();
     EXPECT_EQ(offers.GetDataForSpecialOfferPoolPack("pack").displayedOffers, 0);
+}
+
+// Each saved member of the offers: a change away from its default, and whether it is at its default.
+struct OfferField {
+    const char* name;
+    std::function<void(OfferDataSO&)> change;
+    std::function<bool(const OfferDataSO&)> isDefault;
+};
+
+const OfferField kOfferFields[] = {
+    {"daily pack", [](OfferDataSO& o) { o.SetCurrentDailyPackOffer(std::make_shared<TimedOfferPack>()); },
+     [](const OfferDataSO& o) { return o.CurrentDailyPackOffer() == nullptr; }},
+    {"limited-time pack", [](OfferDataSO& o) { o.SetCurrentLimitedTimePackOffer(std::make_shared<TimedOfferPack>()); },
+     [](const OfferDataSO& o) { return o.CurrentLimitedTimePackOffer() == nullptr; }},
+    {"daily deals refreshes", [](OfferDataSO& o) { o.SetDailyDealsAdRefreshLeft(3); },
+     [](const OfferDataSO& o) { return o.DailyDealsAdRefreshLeft() == 0; }},
+    {"free daily deal", [](OfferDataSO& o) { o.SetCurrentFreeDailyDeal(KeptJson{R"({"id":"free"})"}); },
+     [](const OfferDataSO& o) { return !o.CurrentFreeDailyDeal().has_value(); }},
+    {"currency daily deals", [](OfferDataSO& o) { o.SetCurrentCurrencyDailyDeals({KeptJson{R"({"id":"gold"})"}}); },
+     [](const OfferDataSO& o) { return o.CurrentCurrencyDailyDeals().empty(); }},
+    {"advertising deals refreshes", [](OfferDataSO& o) { o.SetAdvertisingDealsAdRefreshLeft(2); },
+     [](const OfferDataSO& o) { return o.AdvertisingDealsAdRefreshLeft() == 0; }},
+    {"free advertising deals", [](OfferDataSO& o) { o.SetCurrentFreeAdvertisingDeals({KeptJson{R"({"id":"ad"})"}}); },
+     [](const OfferDataSO& o) { return o.CurrentFreeAdvertisingDeals().empty(); }},
+};
+
+TEST_F(SmallSaveObjectsTest, DeletingTheOffersOrLoadingThemWithoutAFileBringsBackEveryDefault) {
+    SaveDataStorage<OfferDataSO>& storage = *SaveData::OfferDataDS();
+    const struct {
+        const char* what;
+        std::function<void()> reset;
+    } resets[] = {
+        {"delete", [&] { storage.DeleteData(); }},
+        {"load with override, no file", [&] { storage.Load(true); }},
+    };
+    for (const auto& reset : resets) {
+        SCOPED_TRACE(reset.what);
+        storage.DeleteData();
+        OfferDataSO& offers = *SaveData::OfferData();
+        for (const OfferField& field : kOfferFields) {
+            field.change(offers);
+            ASSERT_FALSE(field.isDefault(offers)) << field.name;
+        }
+        reset.reset();
+        ASSERT_FALSE(storage.SaveFileExists());
+        for (const OfferField& field : kOfferFields) EXPECT_TRUE(field.isDefault(*SaveData::OfferData())) << field.name;
+    }
 }
 
 TEST_F(SmallSaveObjectsTest, TheOfflineRewardStartsAtTheMinimumDate) {

@@ -118,6 +118,18 @@ TEST_F(GameLevelManagerFinishTest, TheStageNumberByAllCountsTheRoomsOfTheNormalW
     EXPECT_EQ(levels->GetCurrentStageNumberByAll(), 49);
 }
 
+TEST_F(GameLevelManagerFinishTest, TheLevelCountIsTheCurrentFlowsAndZeroWithoutOne) {
+    EXPECT_EQ(levels->LevelCount(), 0) << "no worlds service";
+    GameModeManager* modes = StartWorlds({21, 26});
+    // A flow's count is the number of its last room: one less than its rooms.
+    modes->SetCurrentBundle(worldsDefinition->normalWorlds[0]);
+    EXPECT_EQ(levels->LevelCount(), 20);
+    modes->SetCurrentBundle(worldsDefinition->normalWorlds[1]);
+    EXPECT_EQ(levels->LevelCount(), 25);
+    modes->SetCurrentBundle(nullptr);
+    EXPECT_EQ(levels->LevelCount(), 0) << "no current flow";
+}
+
 TEST_F(GameLevelManagerFinishTest, AClassicStartPreparesTheRunAndAnnouncesItBeforeTheFirstRoom) {
     GameModeManager* modes = StartWorlds({5});
     StartView();

@@ -186,6 +186,20 @@ TEST_F(WorldsTest, ComparisonsCountANullRightSideAsLower) {
     EXPECT_EQ(normal[2]->WorldTierId(), "Tier2");
 }
 
+TEST_F(WorldsTest, ComparisonsWithAnotherWorldFollowTheWorldIndex) {
+    const GameWorld& w = *normal[1];
+    const GameWorld* earlier = normal[0].get();
+    const GameWorld* later = normal[2].get();
+    const struct {
+        const char* what;
+        bool result, expected;
+    } cases[] = {
+        {"w >= later", w >= later, false},   {"w <= earlier", w <= earlier, false}, {"w > later", w > later, false},
+        {"w < earlier", w < earlier, false}, {"w >= earlier", w >= earlier, true},  {"w <= later", w <= later, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.result, c.expected) << c.what;
+}
+
 TEST_F(WorldsTest, DefinitionListsAndTheirErrors) {
     normal[0]->worldIndex = 4;
     normal[1]->worldIndex = 2;

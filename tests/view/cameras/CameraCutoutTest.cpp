@@ -79,9 +79,15 @@ TEST_F(CameraCutoutTest, PerspectiveMovesByTheFarSideFormulaAndKeepsTheFieldOfVi
     EXPECT_NEAR(MovedRight(), 0.0f, 1e-4f);
 }
 
-TEST_F(CameraCutoutTest, ACutWithoutAreaKeepsTheSnapshotsSizeAndAspect) {
+TEST_F(CameraCutoutTest, ACutWithoutAreaBringsBackTheSnapshotsSizeAndAspect) {
     const Rect empty[] = {{1, 0, 0, 1}, {0, 1, 1, 0}, {0, 0, 0, 0}};
     for (const Rect& cut : empty) {
+        // A real cut first, so that nothing is left at the snapshot's values by chance.
+        cutout->CameraCutoutRect = Rect{0.25f, 0, 0.5f, 0.25f};
+        cutout->ViewportCutoutRect = Rect{0, 0, 0.5f, 0.5f};
+        cutout->Apply();
+        ASSERT_NE(camera->OrthographicSize(), 5.0f);
+        ASSERT_NE(camera->Aspect(), 0.5f);
         cutout->CameraCutoutRect = cut;
         cutout->ViewportCutoutRect = Rect{0, 0, 0, 1};
         cutout->Apply();

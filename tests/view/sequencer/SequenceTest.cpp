@@ -196,6 +196,32 @@ TEST(SequenceTest, KillingASequenceKillsEveryActionAndTrackThenItself) {
     EXPECT_FALSE(sequence->HasActions());
 }
 
+TEST(SequenceTest, RemovingATrackDisposesItAndLeavesTheOthersPlaying) {
+    Log log;
+    auto sequence = Sequence::GetSequence();
+    sequence->Append(Call(log, "one", 0.15f), "t1");
+    sequence->Append(Call(log, "two", 0.15f), "t2");
+    Sequence* removed = sequence->GetTrackSequence("t1");
+    ASSERT_NE(removed, nullptr);
+    const std::shared_ptr<ASequenceAction> kept = removed->shared_from_this();
+    Watch(*removed, log, "t1");
+
+    EXPECT_FALSE(sequence->RemoveTrack(""));
+    EXPECT_FALSE(sequence->RemoveTrack("t3"));
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(sequence->RemoveTrack("t1"));
+    EXPECT_EQ(log, Log{"t1:Disposed"});
+    EXPECT_FALSE(kept->IsActive());
+    EXPECT_FALSE(sequence->ContainsTrackSequence("t1"));
+    EXPECT_TRUE(sequence->ContainsTrackSequence("t2"));
+    EXPECT_FALSE(sequence->RemoveTrack("t1")) << "gone already";
+
+    log.clear();
+    for (int i = 0; i < 4; ++i) sequence->Update(0.1f);
+    EXPECT_EQ(log, Log{"two"});
+    EXPECT_TRUE(sequence->IsCompleted());
+}
+
 TEST(SequenceTest, ResetAnswersFalseForAnActiveActionAndTrueForADisposedOne) {
     Log log;
     auto sequence = Sequence::GetSequence();

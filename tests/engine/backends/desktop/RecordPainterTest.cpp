@@ -317,6 +317,30 @@ TEST_F(RecordPainterTest, FlippedSpritesShowTheirTextureMirrored) {
     }
 }
 
+TEST_F(RecordPainterTest, CentredAndRightAlignedTextsStandWhereTheirAlignmentSays) {
+    const auto label = [this](const char* name, const Rect& box, TextAnchor alignment) {
+        auto* text = Place(NewUiObject(name, canvas->GetSceneObject()), box)->AddComponent<Text>();
+        text->SetText("MMM");
+        text->SetFontSize(20);
+        text->SetAlignment(alignment);
+        text->SetColor({1, 1, 1, 1});
+    };
+    // Texts much narrower than their boxes: where the box puts them shows.
+    label("Centred", {20, 20, 160, 40}, TextAnchor::MiddleCenter);
+    label("Right", {20, 100, 100, 40}, TextAnchor::MiddleRight);
+    Paint();
+
+    const int leftOfCentre = RedPixels(20, 20, 100, 60);
+    const int rightOfCentre = RedPixels(100, 20, 180, 60);
+    EXPECT_GT(leftOfCentre, 20);
+    EXPECT_GT(rightOfCentre, 20);
+    EXPECT_NEAR(leftOfCentre, rightOfCentre, (leftOfCentre + rightOfCentre) / 5) << "even about the box's centre";
+    EXPECT_EQ(RedPixels(180, 15, 200, 65), 0) << "the centred text past its box";
+    EXPECT_GT(RedPixels(100, 100, 120, 140), 20) << "the right-aligned text at its box's right edge";
+    EXPECT_EQ(RedPixels(120, 95, 200, 145), 0) << "the right-aligned text past its box";
+    EXPECT_EQ(RedPixels(20, 100, 60, 140), 0) << "the right-aligned text at its box's left";
+}
+
 TEST_F(RecordPainterTest, UndrawableAndMissingEntriesAreBoxesLoggedOnce) {
     Place(NewUiObject("Gadget", canvas->GetSceneObject()), {10, 10, 80, 40})->AddComponent<Unknown>();
     // A texture asset whose picture never came: no pixels.

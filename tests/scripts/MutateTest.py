@@ -16,8 +16,8 @@ SCRIPT = Path(__file__).resolve().parents[2] / "scripts" / "mutate"
 
 def load():
     loader = importlib.machinery.SourceFileLoader("mutate", str(SCRIPT))
-    spec = importlib.util.spec_from_loader("mutate", loader)
-    module = importlib.util.module_from_spec(spec)
+    found = importlib.util.spec_from_loader("mutate", loader)
+    module = importlib.util.module_from_spec(found)
     loader.exec_module(module)
     return module
 

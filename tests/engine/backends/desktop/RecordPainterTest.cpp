@@ -325,7 +325,7 @@ TEST_F(RecordPainterTest, CentredAndRightAlignedTextsStandWhereTheirAlignmentSay
         text->SetAlignment(alignment);
         text->SetColor({1, 1, 1, 1});
     };
-    // Texts much narrower than their boxes: where the box puts them shows.
+    // Texts much narrower than their boxes, aligned inside pictures as wide as the boxes.
     label("Centred", {20, 20, 160, 40}, TextAnchor::MiddleCenter);
     label("Right", {20, 100, 100, 40}, TextAnchor::MiddleRight);
     Paint();
@@ -339,6 +339,29 @@ TEST_F(RecordPainterTest, CentredAndRightAlignedTextsStandWhereTheirAlignmentSay
     EXPECT_GT(RedPixels(100, 100, 120, 140), 20) << "the right-aligned text at its box's right edge";
     EXPECT_EQ(RedPixels(120, 95, 200, 145), 0) << "the right-aligned text past its box";
     EXPECT_EQ(RedPixels(20, 100, 60, 140), 0) << "the right-aligned text at its box's left";
+}
+
+TEST_F(RecordPainterTest, TextInABoxWithoutWidthOverflowsAsItsAlignmentSays) {
+    // A text is laid out inside a picture as wide as its box; a box without width wraps nothing, so
+    // the painter places the whole line.
+    const auto label = [this](const char* name, const Rect& box, TextAnchor alignment) {
+        auto* text = Place(NewUiObject(name, canvas->GetSceneObject()), box)->AddComponent<Text>();
+        text->SetText("MMM");
+        text->SetFontSize(20);
+        text->SetAlignment(alignment);
+        text->SetColor({1, 1, 1, 1});
+    };
+    label("Centred", {100, 20, 0, 40}, TextAnchor::MiddleCenter);
+    label("Right", {180, 100, 0, 40}, TextAnchor::MiddleRight);
+    Paint();
+
+    const int leftOverflow = RedPixels(0, 20, 100, 60);
+    const int rightOverflow = RedPixels(100, 20, 200, 60);
+    EXPECT_GT(leftOverflow, 20) << "the centred text left of its box";
+    EXPECT_GT(rightOverflow, 20) << "the centred text right of its box";
+    EXPECT_NEAR(leftOverflow, rightOverflow, (leftOverflow + rightOverflow) / 5) << "even on both sides";
+    EXPECT_GT(RedPixels(0, 100, 180, 140), 20) << "the right-aligned text left of its box";
+    EXPECT_EQ(RedPixels(180, 95, 200, 145), 0) << "the right-aligned text right of its box";
 }
 
 TEST_F(RecordPainterTest, UndrawableAndMissingEntriesAreBoxesLoggedOnce) {

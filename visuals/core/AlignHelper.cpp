@@ -26,14 +26,14 @@ void AlignHelper::RefreshPosition() {
     // A grid of no columns would divide by zero.
     const int columns = std::max(_ItemsWidth, 1);
     const int count = static_cast<int>(items.size());
-    const float startX = _CenterX ? -_SpaceWidth * static_cast<float>(std::min(count, columns)) * 0.5f + _SpaceWidth * 0.5f
-                                  : 0.0f;
+    const float startX =
+        _CenterX ? -_SpaceWidth * static_cast<float>(std::min(count, columns)) * 0.5f + _SpaceWidth * 0.5f : 0.0f;
     for (int i = 0; i < count; ++i) {
         const int row = i / columns;
         const int column = i - row * columns;
         items[static_cast<std::size_t>(i)]->SetLocalPosition(
-            {startX + _StartX + _SpaceWidth * static_cast<float>(column), _StartY + _SpaceHeight * static_cast<float>(row),
-             0.0f});
+            {startX + _StartX + _SpaceWidth * static_cast<float>(column),
+             _StartY + _SpaceHeight * static_cast<float>(row), 0.0f});
     }
 }
 

@@ -55,7 +55,8 @@ bool CanvasScalerCustom::TryGetInstanceValues(Values& out, bool& warned, const e
     if (TryGetInstanceValues(out)) return true;
     if (!warned) {
         warned = true;
-        engine::Log::Warning("[" + ShortClassName(typeid(reader)) + "] No canvas scaler to read the scale from", &reader);
+        engine::Log::Warning("[" + ShortClassName(typeid(reader)) + "] No canvas scaler to read the scale from",
+                             &reader);
     }
     return false;
 }

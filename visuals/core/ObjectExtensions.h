@@ -28,8 +28,7 @@ namespace quarnis {
 
 template <class T>
 struct IsSimpleType
-    : std::bool_constant<(std::is_trivially_copyable_v<T> && !std::is_pointer_v<T> &&
-                          !std::is_member_pointer_v<T>) ||
+    : std::bool_constant<(std::is_trivially_copyable_v<T> && !std::is_pointer_v<T> && !std::is_member_pointer_v<T>) ||
                          std::is_same_v<T, std::string> || std::is_same_v<T, base::runtime::DateTime> ||
                          std::is_same_v<T, base::runtime::TimeSpan> || std::is_same_v<T, base::runtime::Guid>> {};
 

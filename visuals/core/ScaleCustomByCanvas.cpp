@@ -11,7 +11,8 @@ ENGINE_REGISTER_TYPE(ScaleCustomByCanvas, "Lumetra.ScaleCustomByCanvas", "Lumetr
 
 void ScaleCustomByCanvas::Start() {
     if (!Enabled_) return;
-    GetTransform()->SetLocalScale(engine::Vector3::Scale(GetTransform()->LocalScale(), ScreenSizeHelper::GetCanvasScale()));
+    GetTransform()->SetLocalScale(
+        engine::Vector3::Scale(GetTransform()->LocalScale(), ScreenSizeHelper::GetCanvasScale()));
 }
 
 } // namespace quarnis

@@ -25,7 +25,8 @@ int Truncated(float value) {
 
 void SetChildrenActive(engine::Transform* transform, bool active) {
     if (transform == nullptr) return;
-    for (std::size_t i = 0; i < transform->ChildCount(); ++i) transform->GetChild(i)->GetSceneObject()->SetActive(active);
+    for (std::size_t i = 0; i < transform->ChildCount(); ++i)
+        transform->GetChild(i)->GetSceneObject()->SetActive(active);
 }
 
 // Where the pivot lies in the rectangle's local space.

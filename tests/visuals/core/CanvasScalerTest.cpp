@@ -79,7 +79,19 @@ TEST_F(CanvasScalerTest, TheScaleFitsTheReferenceBetweenTheReservesWithinTheAspe
         {"default limits", 1080, 1920, 1.5f, 2.3f, 0, 0, {2, 0.75f, 0.75f}, 0, 600, 0, 800, 800, 0},
         {"portrait limits", 1080, 1920, 0.4f, 0.7f, 0, 0, {2, 2, 2}, 0, 0, 0, 0, 0, 0},
         {"bottom reserve", 1080, 2020, 0.4f, 0.7f, 100, 0, {2, 2, 2}, 0, 50, 50, 0, 50, 0},
-        {"wide", 2000, 1000, 0.4f, 0.7f, 50, 50, {7.0f / 6.0f, 0.9375f, 0.9375f}, 685, 50, 0, 53.333f, 53.333f,
+        {"wide",
+         2000,
+         1000,
+         0.4f,
+         0.7f,
+         50,
+         50,
+         {7.0f / 6.0f, 0.9375f, 0.9375f},
+         685,
+         50,
+         0,
+         53.333f,
+         53.333f,
          587.143f},
     };
     for (const Case& c : cases) {
@@ -118,8 +130,7 @@ TEST_F(CanvasScalerTest, TheScaleFitsTheReferenceBetweenTheReservesWithinTheAspe
         }
         if (bottom) {
             ExpectNear(*bottom, {width, c.bottomBar, 1}, c.what + std::string(" bottom"));
-            ExpectNear(scaler->m_Bottom->GetTransform()->LocalPosition(), {0, -(c.bottomBar * 0.5f + 480), 90},
-                       c.what);
+            ExpectNear(scaler->m_Bottom->GetTransform()->LocalPosition(), {0, -(c.bottomBar * 0.5f + 480), 90}, c.what);
         }
         if (c.sideBar != 0) {
             ExpectNear(*BarScale(scaler->m_Left), {c.sideBar, 960, 1}, c.what + std::string(" left"));
@@ -215,7 +226,7 @@ TEST(LumetraScreenSizeHelperTest, DensityBandsIncludeTheirUpperEnd) {
         float dpi;
         double ratio;
     } cases[] = {{100, 1.0}, {120, 1.0}, {121, 0.75}, {160, 0.75}, {161, 1.0}, {240, 1.0}, {241, 1.5},
-                 {320, 1.5}, {321, 2.0}, {480, 2.0}, {481, 3.0}, {640, 3.0}, {641, 4.0}};
+                 {320, 1.5}, {321, 2.0}, {480, 2.0},  {481, 3.0},  {640, 3.0}, {641, 4.0}};
     for (const auto& c : cases) {
         engine::Screen::SetDpi(c.dpi);
         EXPECT_EQ(ScreenSizeHelper::GetDevicePixelRatio(), c.ratio) << c.dpi;
@@ -323,8 +334,8 @@ TEST_F(CanvasScalerTest, ListShiftersMoveAndShrinkTheirItemsByTheBottomReserve) 
         int height;
         float advancedY, shiftY;
     };
-    const Case cases[] = {{1920, 50 * (1820.0f / 1920), 480.0f / 1920 * 50}, {600, 50, 480.0f / 600 * 50},
-                          {400, 50, 50}};
+    const Case cases[] = {
+        {1920, 50 * (1820.0f / 1920), 480.0f / 1920 * 50}, {600, 50, 480.0f / 600 * 50}, {400, 50, 50}};
     for (const Case& c : cases) {
         engine::Screen::SetSize(1080, c.height);
         SceneObject* item = SceneObject::Create("Item");
@@ -336,7 +347,8 @@ TEST_F(CanvasScalerTest, ListShiftersMoveAndShrinkTheirItemsByTheBottomReserve) 
         auto* advanced = host->AddComponent<CanvasScalerAdvanced>();
         auto* shiftY = other->AddComponent<CanvasScalerShiftY>();
         const float r = (static_cast<float>(c.height) - 100) / static_cast<float>(c.height);
-        for (CanvasListShift* shifter : {static_cast<CanvasListShift*>(advanced), static_cast<CanvasListShift*>(shiftY)}) {
+        for (CanvasListShift* shifter :
+             {static_cast<CanvasListShift*>(advanced), static_cast<CanvasListShift*>(shiftY)}) {
             shifter->_ShiftYBottom = 100;
             shifter->_ScrollItems = {item, nullptr};
         }

@@ -63,8 +63,9 @@ TEST(LumetraStringExtensionsTest, TheFirstRunOfDigitsIsTheNumber) {
         float decimal;
     };
     const Case cases[] = {
-        {"x12y34", 12, 12.0f}, {"no digits", 0, 0.0f}, {"", 0, 0.0f},   {"1.5", 1, 1.0f},
-        {"-7", 7, 7.0f},       {"99999999999", 0, 99999999999.0f}, {"007", 7, 7.0f},
+        {"x12y34", 12, 12.0f}, {"no digits", 0, 0.0f}, {"", 0, 0.0f},
+        {"1.5", 1, 1.0f},      {"-7", 7, 7.0f},        {"99999999999", 0, 99999999999.0f},
+        {"007", 7, 7.0f},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Lumetra::StringExtensions::ExtractNumber(c.text), c.number) << c.text;
@@ -327,7 +328,8 @@ TEST_F(CoreExtensionsTest, ExecuteRunsTheActionOnceAfterTheScaledDelay) {
     SceneObject* object = SceneObject::Create("Host");
     auto* host = AddRecorder(object, "host");
     int runs = 0;
-    SceneComponentExtensions::Execute(*host, [&] { ++runs; }, 0.1f);
+    SceneComponentExtensions::Execute(
+        *host, [&] { ++runs; }, 0.1f);
     driver.Run(4);
     EXPECT_EQ(runs, 0);
     driver.Run(2);

@@ -124,8 +124,8 @@ TEST_F(FastUpdateTest, EachOperationRunsInTheListItsAnswersName) {
         int order;
     };
     const Case cases[] = {
-        {"Late", false, true, false, 2},  {"Odd", false, true, false, 7},     {"Early", false, true, false, 0},
-        {"Plain", false, true, false, 1}, {"Around", true, false, true, 1},   {"Silent", false, false, false, 0},
+        {"Late", false, true, false, 2},  {"Odd", false, true, false, 7},   {"Early", false, true, false, 0},
+        {"Plain", false, true, false, 1}, {"Around", true, false, true, 1}, {"Silent", false, false, false, 0},
         {"Both", true, true, false, 0},
     };
     for (const Case& c : cases) {

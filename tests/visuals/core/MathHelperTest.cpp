@@ -1,5 +1,5 @@
-#include "visuals/core/AlignHelper.h"
 #include "visuals/core/MathHelper.h"
+#include "visuals/core/AlignHelper.h"
 #include "visuals/core/MathUtil.h"
 
 #include "engine/core/Log.h"
@@ -15,8 +15,8 @@
 namespace quarnis::test {
 namespace QUARNIS_FILE_SCOPE {
 
-using Lumetra::MathHelper;
 using engine::Vector3;
+using Lumetra::MathHelper;
 
 void ExpectNear(Vector3 got, Vector3 expected, const char* what) {
     EXPECT_NEAR(got.x, expected.x, 1e-4f) << what;
@@ -29,9 +29,9 @@ TEST(LumetraMathHelperTest, ModuloWrapsIntoTheOpenLowerClosedUpperRange) {
         float number, modulo, expected;
     };
     const Case cases[] = {
-        {2.0f, 1.0f, 1.0f},      {1.5f, 1.0f, 0.5f}, {0.999995f, 1.0f, 1.0f}, {0.0f, 1.0f, 0.0f},
-        {1.0f, 0.0f, 0.0f},      {3.25f, 1.0f, 0.25f}, {-0.25f, 1.0f, -0.25f}, {7.0f, 2.0f, 1.0f},
-        {0.99998f, 1.0f, 0.99998f},
+        {2.0f, 1.0f, 1.0f},     {1.5f, 1.0f, 0.5f}, {0.999995f, 1.0f, 1.0f},
+        {0.0f, 1.0f, 0.0f},     {1.0f, 0.0f, 0.0f}, {3.25f, 1.0f, 0.25f},
+        {-0.25f, 1.0f, -0.25f}, {7.0f, 2.0f, 1.0f}, {0.99998f, 1.0f, 0.99998f},
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(MathHelper::Modulo(c.number, c.modulo), c.expected) << c.number << " mod " << c.modulo;
@@ -58,10 +58,9 @@ TEST(LumetraMathHelperTest, RectanglePositionsRunClockwiseFromTheTopLeft) {
     };
     // A 2 x 1 rectangle: by length the top edge is a third of the way, each edge a quarter uniformly.
     const Case cases[] = {
-        {0.0f, {0, 0, 0}, {0, 0, 0}},          {0.25f, {1.5f, 0, 0}, {2, 0, 0}},
-        {0.375f, {2, -0.25f, 0}, {2, -0.5f, 0}}, {0.5f, {2, -1, 0}, {2, -1, 0}},
-        {0.6f, {1.4f, -1, 0}, {1.2f, -1, 0}},    {0.9f, {0, -0.6f, 0}, {0, -0.4f, 0}},
-        {1.0f, {0, 0, 0}, {0, 0, 0}},          {1.25f, {1.5f, 0, 0}, {2, 0, 0}},
+        {0.0f, {0, 0, 0}, {0, 0, 0}},   {0.25f, {1.5f, 0, 0}, {2, 0, 0}},     {0.375f, {2, -0.25f, 0}, {2, -0.5f, 0}},
+        {0.5f, {2, -1, 0}, {2, -1, 0}}, {0.6f, {1.4f, -1, 0}, {1.2f, -1, 0}}, {0.9f, {0, -0.6f, 0}, {0, -0.4f, 0}},
+        {1.0f, {0, 0, 0}, {0, 0, 0}},   {1.25f, {1.5f, 0, 0}, {2, 0, 0}},
     };
     for (const Case& c : cases) {
         ExpectNear(MathHelper::GetRectPosition(2, 1, c.t), c.byLength, "by length");

@@ -217,7 +217,11 @@ TEST_F(CanvasScalerTest, AMissingCameraIsReportedBeforeAMissingCanvasAndNothingI
     scaler->Refresh();
     EXPECT_EQ(capture.Count("Canvas object not setup"), 1u);
     EXPECT_NE(camera->OrthographicSize(), 600.0f);
-    EXPECT_EQ(capture.Entries()[0].level, engine::LogLevel::Warning);
+    for (const engine::LogEntry& entry : capture.Entries()) {
+        if (entry.message.find("not setup") != std::string::npos) {
+            EXPECT_EQ(entry.level, engine::LogLevel::Warning);
+        }
+    }
 }
 
 TEST(LumetraScreenSizeHelperTest, DensityBandsIncludeTheirUpperEnd) {
@@ -251,9 +255,12 @@ TEST_F(CanvasScalerTest, CompanionsWithoutAScalerChangeNothingAndWarnOnce) {
     driver.Run(3);
     EXPECT_EQ(fit->GetTransform()->LocalScale(), (Vector3{3, 3, 3}));
     EXPECT_EQ(full->GetTransform()->LocalScale(), Vector3::One());
-    EXPECT_EQ(capture.Entries().size(), 2u);
-    EXPECT_TRUE(capture.Contains("[ScaleConstantRatio]"));
-    EXPECT_TRUE(capture.Contains("[ScaleImageFullscreen]"));
+    std::vector<std::string> warnings;
+    for (const engine::LogEntry& entry : capture.Entries()) {
+        if (entry.message.find("No canvas scaler") != std::string::npos) warnings.push_back(entry.message);
+    }
+    EXPECT_EQ(warnings, (std::vector<std::string>{"[ScaleImageFullscreen] No canvas scaler to read the scale from",
+                                                  "[ScaleConstantRatio] No canvas scaler to read the scale from"}));
 }
 
 TEST_F(CanvasScalerTest, CompanionsFollowTheScalerAndKeepItsLastValuesOnceItIsGone) {
@@ -282,7 +289,7 @@ TEST_F(CanvasScalerTest, CompanionsFollowTheScalerAndKeepItsLastValuesOnceItIsGo
     engine::LogCapture capture;
     driver.Step();
     ExpectNear(fit->GetTransform()->LocalScale(), {0.375f, 1, 0}, "the last scaler's values");
-    EXPECT_TRUE(capture.Entries().empty());
+    EXPECT_FALSE(capture.Contains("No canvas scaler"));
     ratio->Enabled_ = false;
     driver.Step();
     ExpectNear(fit->GetTransform()->LocalScale(), {1, 1, 0}, "off");

@@ -72,6 +72,15 @@ protected:
         return FastUpdate::Action::FromLambda([this, entry] { calls.push_back(entry); });
     }
 
+    // The loop's own entries (the engine may log a first-use notice of its own meanwhile).
+    static std::vector<engine::LogEntry> LoopErrors(const engine::LogCapture& capture) {
+        std::vector<engine::LogEntry> errors;
+        for (const engine::LogEntry& entry : capture.Entries()) {
+            if (entry.message.rfind("[FastUpdate]", 0) == 0) errors.push_back(entry);
+        }
+        return errors;
+    }
+
     Log calls;
 };
 
@@ -224,15 +233,16 @@ TEST_F(FastUpdateTest, AThrowingActionIsLoggedWithItsComponentAndThePassGoesOn) 
     NewCounter("Last")->order = 2;
     FastUpdate::AddOnUpdate(FastUpdate::Action::FromLambda([] { throw 42; }));
     EXPECT_EQ(Frame(), (Log{"update:Broken", "update:Next", "update:Last"}));
-    ASSERT_EQ(capture.Entries().size(), 2u);
-    EXPECT_EQ(capture.Entries()[0].level, engine::LogLevel::Error);
-    EXPECT_EQ(capture.Entries()[0].context, broken);
-    EXPECT_NE(capture.Entries()[0].message.find("\"Broken\""), std::string::npos) << capture.Entries()[0].message;
-    EXPECT_NE(capture.Entries()[0].message.find("broken Broken"), std::string::npos) << capture.Entries()[0].message;
-    EXPECT_EQ(capture.Entries()[1].level, engine::LogLevel::Error);
+    const std::vector<engine::LogEntry> errors = LoopErrors(capture);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0].level, engine::LogLevel::Error);
+    EXPECT_EQ(errors[0].context, broken);
+    EXPECT_NE(errors[0].message.find("Counter on \"Broken\""), std::string::npos) << errors[0].message;
+    EXPECT_NE(errors[0].message.find("broken Broken"), std::string::npos) << errors[0].message;
+    EXPECT_EQ(errors[1].message, "[FastUpdate] An update action failed");
     // Every frame again, not once: the fault stays visible.
     EXPECT_EQ(Frame(), (Log{"update:Broken", "update:Next", "update:Last"}));
-    EXPECT_EQ(capture.Entries().size(), 4u);
+    EXPECT_EQ(LoopErrors(capture).size(), 4u);
 }
 
 TEST_F(FastUpdateTest, DeltaTimeIsUnscaledAndKeepsGoingWhenTimeStands) {

@@ -144,10 +144,14 @@ TEST(LumetraMathUtilTest, QuadInOutEasesToTheMiddleAndRefusesROutsideTheRange) {
     engine::LogCapture capture;
     EXPECT_EQ(MathUtil::QuadInOut(0, 10, 1.5f), 0.0f);
     EXPECT_EQ(MathUtil::QuadInOut(0, 10, -0.5f), 0.0f);
-    ASSERT_EQ(capture.Entries().size(), 2u);
-    EXPECT_EQ(capture.Entries()[0].message, "Invalid r (1.5) value for QuadInOut!");
-    EXPECT_EQ(capture.Entries()[0].level, engine::LogLevel::Error);
-    EXPECT_EQ(capture.Entries()[1].message, "Invalid r (-0.5) value for QuadInOut!");
+    std::vector<engine::LogEntry> errors;
+    for (const engine::LogEntry& entry : capture.Entries()) {
+        if (entry.message.find("QuadInOut") != std::string::npos) errors.push_back(entry);
+    }
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0].message, "Invalid r (1.5) value for QuadInOut!");
+    EXPECT_EQ(errors[0].level, engine::LogLevel::Error);
+    EXPECT_EQ(errors[1].message, "Invalid r (-0.5) value for QuadInOut!");
 }
 
 TEST(LumetraMathUtilTest, WrappingClampingSinesRoundingAndBytes) {

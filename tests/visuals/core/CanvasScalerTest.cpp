@@ -48,6 +48,18 @@ protected:
         scaler->Settings = settings;
         return scaler;
     }
+    // A screen wider than the limits with margins reserved above and below: a bar on every side.
+    CanvasScalerCustom* StartWithFourBars() {
+        engine::Screen::SetSize(2000, 1000);
+        settings->MinimumAspectRatio = 0.4f;
+        settings->MaximumAspectRatio = 0.7f;
+        settings->ShiftYBottom = 50;
+        settings->ShiftYTop = 50;
+        settings->BlackBorder = true;
+        CanvasScalerCustom* scaler = NewScaler();
+        driver.Step();
+        return scaler;
+    }
     static std::optional<Vector3> BarScale(const engine::Ref<engine::SpriteRenderer>& bar) {
         if (!bar) return std::nullopt;
         return bar->GetTransform()->LocalScale();
@@ -141,14 +153,7 @@ TEST_F(CanvasScalerTest, TheScaleFitsTheReferenceBetweenTheReservesWithinTheAspe
 }
 
 TEST_F(CanvasScalerTest, BarsAreBlackChildrenOfTheScalerSharingOneSprite) {
-    engine::Screen::SetSize(2000, 1000);
-    settings->MinimumAspectRatio = 0.4f;
-    settings->MaximumAspectRatio = 0.7f;
-    settings->ShiftYBottom = 50;
-    settings->ShiftYTop = 50;
-    settings->BlackBorder = true;
-    CanvasScalerCustom* scaler = NewScaler();
-    driver.Step();
+    CanvasScalerCustom* scaler = StartWithFourBars();
     const engine::Ref<engine::SpriteRenderer> bars[] = {scaler->m_Top, scaler->m_Bottom, scaler->m_Left,
                                                         scaler->m_Right};
     const char* names[] = {"~Top", "~Bottom", "~Left", "~Right"};
@@ -171,14 +176,7 @@ TEST_F(CanvasScalerTest, BarsAreBlackChildrenOfTheScalerSharingOneSprite) {
 }
 
 TEST_F(CanvasScalerTest, ABarOfNoSizeGoesAndTurningTheBordersOffRemovesAllFour) {
-    engine::Screen::SetSize(2000, 1000);
-    settings->MinimumAspectRatio = 0.4f;
-    settings->MaximumAspectRatio = 0.7f;
-    settings->ShiftYBottom = 50;
-    settings->ShiftYTop = 50;
-    settings->BlackBorder = true;
-    CanvasScalerCustom* scaler = NewScaler();
-    driver.Step();
+    CanvasScalerCustom* scaler = StartWithFourBars();
     ASSERT_TRUE(scaler->m_Top && scaler->m_Bottom && scaler->m_Left && scaler->m_Right);
 
     // The reference height now fits the screen's exactly: no margin above or below.
@@ -326,12 +324,14 @@ TEST_F(CanvasScalerTest, AFullscreenImageUndoesTheCanvasScaleAndShift) {
 
     SceneObject* pictured = SceneObject::CreateWith<engine::RectTransform>("Pictured");
     auto* image = pictured->AddComponent<engine::Image>();
+    static_cast<engine::RectTransform*>(pictured->GetTransform())->SetAnchorMax({1, 1});
     image->SetSprite(engine::Sprite::Create(engine::Texture2D::Create(10, 20), engine::Rect(0, 0, 10, 20)));
     auto* fullscreen = pictured->AddComponent<ScaleImageFullscreen>();
     fullscreen->EnabledCanvasShift = true;
     driver.Step();
     auto* pictureRect = static_cast<engine::RectTransform*>(pictured->GetTransform());
     EXPECT_EQ(pictureRect->SizeDelta(), (engine::Vector2{10, 20}));
+    EXPECT_EQ(pictureRect->AnchorMax(), pictureRect->AnchorMin()) << "reset to the native size first";
     ExpectNear(pictureRect->LocalScale(), {1080.0f / 10 / 2, 1920.0f / 20 / 2, 1}, "between the reserves");
     ExpectNear(pictureRect->LocalPosition(), {0, 25 - 25, 0}, "reserve and shift");
 }

@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/engine/EngineTest.h"
@@ -264,6 +265,7 @@ TEST(LumetraSceneComponentExtensionsTest, VectorComponentsTruncateTowardZero) {
     EXPECT_EQ(SceneComponentExtensions::X({2.9f, -2.9f}), 2);
     EXPECT_EQ(SceneComponentExtensions::Y({2.9f, -2.9f}), -2);
     EXPECT_EQ(SceneComponentExtensions::X({1e20f, 0.0f}), std::numeric_limits<int>::max());
+    EXPECT_EQ(SceneComponentExtensions::X({-1e20f, 0.0f}), std::numeric_limits<int>::min());
     EXPECT_EQ(SceneComponentExtensions::Y({0.0f, std::numeric_limits<float>::quiet_NaN()}), 0);
 }
 
@@ -336,6 +338,45 @@ TEST_F(CoreExtensionsTest, ExecuteRunsTheActionOnceAfterTheScaledDelay) {
     EXPECT_EQ(runs, 1);
     driver.Run(10);
     EXPECT_EQ(runs, 1);
+}
+
+// Rectangles on a canvas drawn over everything, in screen pixels.
+class SwitchToRectTransformTest : public engine::test::EngineTest {
+protected:
+    engine::RectTransform* NewRect(const char* name, engine::Vector2 size, engine::Vector2 anchor, engine::Vector2 at) {
+        SceneObject* object = SceneObject::CreateWith<engine::RectTransform>(name);
+        auto* rect = static_cast<engine::RectTransform*>(object->GetTransform());
+        rect->SetParent(canvas->GetTransform(), false);
+        rect->SetAnchorMin(anchor);
+        rect->SetAnchorMax(anchor);
+        rect->SetSizeDelta(size);
+        rect->SetAnchoredPosition(at);
+        return rect;
+    }
+
+    engine::Canvas* canvas = SceneObject::CreateWith<engine::RectTransform>("Canvas")->AddComponent<engine::Canvas>();
+};
+
+TEST_F(SwitchToRectTransformTest, TheResultLaysTheTargetOverTheSource) {
+    engine::RectTransform* from = NewRect("From", {100, 100}, {0.5f, 0.5f}, {200, 100});
+    engine::RectTransform* to = NewRect("To", {50, 50}, {0.5f, 0.5f}, {-30, 40});
+    to->SetPivot({0.0f, 0.0f});
+    const engine::Vector2 at = SceneComponentExtensions::SwitchToRectTransform(from, to);
+    // A middle-anchored source is not moved by centring.
+    EXPECT_EQ(SceneComponentExtensions::SwitchToRectTransform(from, to, true), at);
+    to->SetAnchoredPosition(at);
+    EXPECT_NEAR(to->Position().x, from->Position().x, 1e-3f);
+    EXPECT_NEAR(to->Position().y, from->Position().y, 1e-3f);
+    EXPECT_EQ(SceneComponentExtensions::SwitchToRectTransform(nullptr, to), (engine::Vector2{0, 0}));
+}
+
+TEST_F(SwitchToRectTransformTest, CentringShiftsBySourcesAnchorAwayFromTheMiddle) {
+    engine::RectTransform* from = NewRect("From", {100, 60}, {0.0f, 0.5f}, {300, 0});
+    engine::RectTransform* to = NewRect("To", {50, 50}, {0.5f, 0.5f}, {0, 0});
+    const engine::Vector2 plain = SceneComponentExtensions::SwitchToRectTransform(from, to);
+    const engine::Vector2 centred = SceneComponentExtensions::SwitchToRectTransform(from, to, true);
+    EXPECT_FLOAT_EQ(centred.x - plain.x, 50.0f);
+    EXPECT_FLOAT_EQ(centred.y, plain.y);
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace quarnis::test {
@@ -187,6 +188,12 @@ TEST(LumetraMathUtilTest, RandomDrawsStayInTheirBoundsAndRepeatWithTheSeed) {
     }
     EXPECT_TRUE(negative && positive);
     EXPECT_FLOAT_EQ(MathUtil::SampleGaussian(4.0f, 0.0f), 4.0f);
+    // A deviation that is not finite takes the first draw as it comes instead of drawing forever.
+    engine::Random::InitState(5);
+    const float draw = MathUtil::SampleNormalizedGaussian();
+    engine::Random::InitState(5);
+    EXPECT_EQ(MathUtil::SampleGaussian(1.0f, std::numeric_limits<float>::infinity()),
+              draw * std::numeric_limits<float>::infinity());
     // A negative deviation is as wide as its size, not an empty range that never ends.
     EXPECT_LE(std::fabs(MathUtil::SampleGaussian(0.0f, -1.0f)), 3.5f);
     engine::Random::InitState(11);

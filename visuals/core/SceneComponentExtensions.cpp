@@ -17,9 +17,10 @@ using engine::Vector2;
 
 int Truncated(float value) {
     if (std::isnan(value)) return 0;
-    constexpr float kMax = 2147483520.0f; // the largest float below 2^31
-    if (value >= kMax) return std::numeric_limits<int>::max();
-    if (value <= -kMax) return std::numeric_limits<int>::min();
+    // 2^31: every float below it (and from its negative on) truncates to an int.
+    constexpr float kLimit = 2147483648.0f;
+    if (value >= kLimit) return std::numeric_limits<int>::max();
+    if (value < -kLimit) return std::numeric_limits<int>::min();
     return static_cast<int>(value);
 }
 

@@ -266,6 +266,10 @@ TEST(LumetraSceneComponentExtensionsTest, VectorComponentsTruncateTowardZero) {
     EXPECT_EQ(SceneComponentExtensions::Y({2.9f, -2.9f}), -2);
     EXPECT_EQ(SceneComponentExtensions::X({1e20f, 0.0f}), std::numeric_limits<int>::max());
     EXPECT_EQ(SceneComponentExtensions::X({-1e20f, 0.0f}), std::numeric_limits<int>::min());
+    // The largest floats that fit are kept, not clamped.
+    EXPECT_EQ(SceneComponentExtensions::X({2147483520.0f, 0.0f}), 2147483520);
+    EXPECT_EQ(SceneComponentExtensions::Y({0.0f, -2147483648.0f}), std::numeric_limits<int>::min());
+    EXPECT_EQ(SceneComponentExtensions::Y({0.0f, -2147483520.0f}), -2147483520);
     EXPECT_EQ(SceneComponentExtensions::Y({0.0f, std::numeric_limits<float>::quiet_NaN()}), 0);
 }
 

@@ -20,9 +20,11 @@ quarnis_subsystem(services    USES core data persistence view economy)
 quarnis_subsystem(combat      USES core data persistence view economy)
 quarnis_subsystem(runs        USES core data persistence view economy combat services)
 quarnis_subsystem(equipment   USES core data persistence view economy combat runs)
-quarnis_subsystem(meta        USES core data persistence view economy combat runs equipment services)
-quarnis_subsystem(menus       USES core data persistence view economy combat runs equipment services meta)
+# The effects framework comes before the meta game and the menus, whose widgets are animated by it.
 quarnis_subsystem(visuals     USES core data persistence view economy combat)
+quarnis_subsystem(meta        USES core data persistence view economy combat runs equipment services)
+quarnis_subsystem(menus       USES core data persistence view economy combat runs equipment services meta
+                              visuals)
 # The composition root: what wires the later subsystems into start-up.
 quarnis_subsystem(game        USES core data persistence view economy services combat runs equipment meta menus
                               visuals)

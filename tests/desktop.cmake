@@ -2,9 +2,11 @@
 # xvfb-run is installed they run once more under it, so that a machine without a screen runs them too.
 if(QUARNIS_BUILD_TESTS AND QUARNIS_DESKTOP)
   file(GLOB_RECURSE desktop_test_sources CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/tests"
-       "${PROJECT_SOURCE_DIR}/tests/engine/backends/desktop/*.cpp" "${PROJECT_SOURCE_DIR}/tests/view/desktop/*.cpp")
+       "${PROJECT_SOURCE_DIR}/tests/engine/backends/desktop/*.cpp" "${PROJECT_SOURCE_DIR}/tests/view/desktop/*.cpp"
+       "${PROJECT_SOURCE_DIR}/tests/visuals/desktop/*.cpp")
   list(TRANSFORM desktop_test_sources REPLACE "\\.cpp$" "")
-  quarnis_test(desktop_tests FILES ${desktop_test_sources} engine/assets/AssetTestTypes DEPS engine_desktop quarnis_view)
+  quarnis_test(desktop_tests FILES ${desktop_test_sources} engine/assets/AssetTestTypes DEPS engine_desktop quarnis_view
+               quarnis_visuals)
   set_tests_properties(desktop_tests PROPERTIES ENVIRONMENT
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/engine/backends/desktop/leaks.supp")
   find_program(QUARNIS_XVFB_RUN xvfb-run)

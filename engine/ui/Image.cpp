@@ -2,6 +2,7 @@
 
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/RectTransform.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -19,6 +20,15 @@ void Image::SetFillOrigin(int origin) {
     if (origin < 0 || origin > 3)
         throw std::invalid_argument("A fill origin is 0, 1, 2 or 3, not " + std::to_string(origin));
     _fillOrigin = origin;
+}
+
+void Image::SetNativeSize() {
+    RectTransform* rect = GetRectTransform();
+    if (!_sprite || rect == nullptr) return;
+    const float scale = _sprite->PixelsPerUnit() / kReferencePixelsPerUnit;
+    const Rect native = _sprite->GetRect();
+    rect->SetAnchorMax(rect->AnchorMin());
+    rect->SetSizeDelta({native.width / scale, native.height / scale});
 }
 
 Rect Image::DrawingRect(const Rect& rect) const {

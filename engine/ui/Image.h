@@ -36,6 +36,12 @@ public:
     bool PreserveAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool preserve) { _preserveAspect = preserve; }
 
+    // The size the sprite has at the UI's 100 pixels per unit: anchors drawn together at the lower
+    // one, size delta the sprite's rect over (its pixels per unit / 100). Nothing without a sprite or
+    // on a plain Transform.
+    void SetNativeSize();
+    static constexpr float kReferencePixelsPerUnit = 100.0f;
+
     Rect DrawingRect(const Rect& rect) const override;
     bool BuildRecord(GraphicRecord& record, std::string& text) const override;
 

@@ -236,6 +236,26 @@ TEST_F(CanvasRecordTest, APreservedAspectDrawsTheSpritesShapeInsideTheRect) {
     ExpectCorners(Recorded(image), {50, 75}, {150, 125});
 }
 
+TEST_F(CanvasRecordTest, TheNativeSizeIsTheSpritesRectAtAHundredPixelsPerUnitOnPointAnchors) {
+    Canvas* canvas = NewCanvas("Canvas");
+    Image* image = NewImage("Image", canvas->GetSceneObject(), {0, 0, 300, 300});
+    RectTransform* rect = image->GetRectTransform();
+    rect->SetAnchorMin({0.25f, 0.5f});
+    rect->SetAnchorMax({0.75f, 1.0f});
+    rect->SetSizeDelta({7, 7});
+    image->SetNativeSize();
+    EXPECT_EQ(rect->SizeDelta(), Vector2(7, 7)) << "no sprite: nothing changes";
+    EXPECT_EQ(rect->AnchorMax(), Vector2(0.75f, 1.0f));
+
+    image->SetSprite(Sprite::Create(Texture2D::Create(64, 64), {0, 0, 40, 20}, {0.5f, 0.5f}, 200.0f));
+    image->SetNativeSize();
+    EXPECT_EQ(rect->AnchorMin(), Vector2(0.25f, 0.5f));
+    EXPECT_EQ(rect->AnchorMax(), Vector2(0.25f, 0.5f));
+    EXPECT_EQ(rect->SizeDelta(), Vector2(20, 10));
+    driver.Step();
+    EXPECT_FLOAT_EQ(Recorded(image).corners[2].x - Recorded(image).corners[0].x, 20.0f);
+}
+
 TEST_F(CanvasRecordTest, RectMasksClipWhatIsBelowThemAndDropWhatTheyHideWholly) {
     Canvas* canvas = NewCanvas("Canvas");
     SceneObject* outer = Place(NewUiObject("Outer", canvas->GetSceneObject()), {0, 0, 400, 400});

@@ -1,4 +1,4 @@
-#include "visuals/lumetra/ListExtensions.h"
+#include "visuals/core/ListExtensions.h"
 
 #include "engine/core/Random.h"
 

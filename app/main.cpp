@@ -17,6 +17,7 @@
 #include "app/BuildInfo.h"
 #include "app/autoplay/ScriptedPlayer.h"
 
+#include "persistence/globaldata/GlobalData.h"
 #include "persistence/startup/LoaderSettings.h"
 
 #include "engine/assets/Resources.h"
@@ -34,12 +35,16 @@
 #include "engine/render/RenderRecord.h"
 
 #include <algorithm>
-#include <fstream>
 #endif
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <exception>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -49,10 +54,17 @@ namespace {
 
 constexpr int kDefaultFrames = 60;
 
-bool ParseCount(std::string_view text, int& out) {
+// An empty problem when the text is a count of 0 or more that fits an int.
+std::string ParseCount(std::string_view option, std::string_view text, int& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && out >= 0;
+    const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    if (ec == std::errc::result_out_of_range && digits)
+        return std::string(option) + " " + std::string(text) + " is too large (at most " +
+               std::to_string(std::numeric_limits<int>::max()) + ")";
+    if (ec != std::errc() || ptr != end || out < 0)
+        return std::string(option) + " needs a whole number of frames, 0 or more";
+    return {};
 }
 
 constexpr std::string_view kUsage =
@@ -68,10 +80,35 @@ constexpr std::string_view kOptions =
     "  --places F       write where the last drawn frame put each sprite and UI graphic to the\n"
     "                   text file F: one line each, kind, x, y, width, height (pixels from the\n"
     "                   top left) and its object's path\n"
-    "  --data-dir DIR   the folder for preferences and saves\n"
+    "  --data-dir DIR   the folder for preferences and saves (default below)\n"
     "  --assets DIR     the game's content (default: the assets folder beside the executable)\n"
     "  --autoplay       a scripted player plays the game (as many frames as --frames, a window\n"
     "                   without --frames until it is closed, not paced); without it the mouse plays\n";
+
+// The folder the saves go to without --data-dir: the engine's persistent data path, from
+// $XDG_DATA_HOME or $HOME/.local/share.
+void PrintDefaultDataFolder() {
+    std::cout << "\nWithout --data-dir, preferences and saves are kept in\n  "
+              << engine::Application::PersistentDataPath() << '\n';
+}
+
+// Empty when the folder exists or can be made and a file can be written in it, else why not. Checked
+// before anything loads: every store and the preferences write there, and a game that cannot keep
+// them must not be played as if it did.
+std::string DataFolderProblem(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) return "cannot be created (" + error.message() + ")";
+    const std::filesystem::path probe = folder / ".quarnis-write-check";
+    {
+        std::ofstream out(probe, std::ios::trunc);
+        out << "check\n";
+        out.flush();
+        if (!out) return "cannot be written (" + std::string(std::strerror(errno)) + ")";
+    }
+    std::filesystem::remove(probe, error);
+    return {};
+}
 
 int Usage(std::string_view problem) {
     std::cerr << "quarnis: " << problem << '\n' << kUsage;
@@ -112,6 +149,7 @@ int main(int argc, char** argv) {
         std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             std::cout << kUsage << kOptions;
+            PrintDefaultDataFolder();
             return 0;
         }
         if (arg == "--version") {
@@ -130,6 +168,9 @@ int main(int argc, char** argv) {
             arg == "--places") {
             if (i + 1 >= argc) return Usage(std::string(arg) + " needs a value");
             std::string_view value = argv[++i];
+            // "--data-dir --headless" forgot the folder: the next option is not taken for one.
+            if (value.starts_with("--"))
+                return Usage(std::string(arg) + " needs a value, not the option " + std::string(value));
             if (arg == "--data-dir") {
                 engine::Application::SetPersistentDataPath(value);
             } else if (arg == "--assets") {
@@ -138,8 +179,8 @@ int main(int argc, char** argv) {
                 screenshot = value;
             } else if (arg == "--places") {
                 places = value;
-            } else if (!ParseCount(value, frames)) {
-                return Usage("--frames needs a whole number of frames, 0 or more");
+            } else if (const std::string problem = ParseCount(arg, value, frames); !problem.empty()) {
+                return Usage(problem);
             } else {
                 framesGiven = true;
             }
@@ -153,6 +194,13 @@ int main(int argc, char** argv) {
         return Usage("--screenshot and --places need the desktop backend, which this build does not have");
 #endif
 
+    const std::string dataFolder = engine::Application::PersistentDataPath();
+    if (const std::string problem = DataFolderProblem(dataFolder); !problem.empty()) {
+        std::cerr << "quarnis: cannot save: the data folder '" << dataFolder << "' " << problem
+                  << "; choose another with --data-dir\n";
+        return 1;
+    }
+
     engine::Application::SetIsPlaying(true);
 #if QUARNIS_DESKTOP
     // Reading the screen (a screenshot the game takes) shows the drawn record, in a window or not.
@@ -161,7 +209,10 @@ int main(int argc, char** argv) {
         ~ReadbackGuard() { engine::desktop::RecordReadback::Uninstall(); }
     } readbackGuard;
     std::unique_ptr<engine::desktop::WindowDriver> window;
-    if (!headless && engine::desktop::WindowDriver::DisplayAvailable()) {
+    if (!headless && !engine::desktop::WindowDriver::DisplayAvailable()) {
+        std::cerr << "quarnis: no display found (DISPLAY and WAYLAND_DISPLAY are not set or cannot be "
+                     "reached); running headless\n";
+    } else if (!headless) {
         try {
             window = std::make_unique<engine::desktop::WindowDriver>(engine::desktop::WindowDriver::Options{});
         } catch (const std::exception& error) {
@@ -174,6 +225,16 @@ int main(int argc, char** argv) {
     (void)headless;
     engine::HeadlessDriver driver;
 #endif
+    // A wrong --assets folder is named as such, not as settings without a first scene.
+    if (!engine::Resources::HasFile(quarnis::GlobalData::FILE_PATH)) {
+        std::error_code ignored;
+        const std::filesystem::path tried = std::filesystem::absolute(engine::Resources::AssetsRoot(), ignored);
+        std::cerr << "quarnis: no game content in '" << tried.string() << "': it holds no "
+                  << quarnis::GlobalData::FILE_PATH << ".json (is --assets the game's assets folder?)\n";
+        driver.Quit();
+        engine::Application::SetIsPlaying(false);
+        return 1;
+    }
     std::string firstScene;
     try {
         firstScene = quarnis::LoaderSettings::MasterScene();

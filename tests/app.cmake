@@ -25,10 +25,44 @@ if(QUARNIS_BUILD_TESTS)
                    --data-dir "${CMAKE_CURRENT_BINARY_DIR}/app_bad_data")
   set_tests_properties(app_bad_data_is_an_error PROPERTIES LABELS unit
                        PASS_REGULAR_EXPRESSION "quarnis: .*Bad data in '[^']*Managers/Broken\\.json'")
+  # An option's value is checked before anything loads: an option where a value belongs, a count too
+  # large for a number, a content folder without the global data registry. Each exits non-zero.
+  add_test(NAME app_option_value_is_not_an_option COMMAND sh -c "\"$0\" \"$@\"; echo \"exit $?\"" "$<TARGET_FILE:quarnis_app>" --data-dir --headless --frames 1)
+  set_tests_properties(app_option_value_is_not_an_option PROPERTIES
+                       PASS_REGULAR_EXPRESSION "quarnis: --data-dir needs a value, not the option --headless.*exit 2")
+  add_test(NAME app_frames_too_large COMMAND sh -c "\"$0\" \"$@\"; echo \"exit $?\"" "$<TARGET_FILE:quarnis_app>" --headless --frames 99999999999)
+  set_tests_properties(app_frames_too_large PROPERTIES
+                       PASS_REGULAR_EXPRESSION "quarnis: --frames 99999999999 is too large \\(at most 2147483647\\).*exit 2")
+  add_test(NAME app_assets_without_registry
+           COMMAND sh -c "\"$0\" \"$@\"; echo \"exit $?\"" "$<TARGET_FILE:quarnis_app>" --headless --frames 1 --assets "${CMAKE_CURRENT_BINARY_DIR}/app_no_assets"
+                   --data-dir "${CMAKE_CURRENT_BINARY_DIR}/app_no_assets_data")
+  set_tests_properties(app_assets_without_registry PROPERTIES
+                       PASS_REGULAR_EXPRESSION "quarnis: no game content in '[^']*/app_no_assets': it holds no GlobalData\\.json.*exit 1")
+  # A data folder that cannot be made (its parent is a file) is said once, naming it, before anything
+  # loads, and the game exits non-zero instead of playing a game it cannot keep.
+  add_test(NAME app_unwritable_data_folder
+           COMMAND sh -c "\"$0\" \"$@\"; echo \"exit $?\"" "$<TARGET_FILE:quarnis_app>" --headless --frames 60 --data-dir "$<TARGET_FILE:quarnis_app>/data")
+  set_tests_properties(app_unwritable_data_folder PROPERTIES
+                       PASS_REGULAR_EXPRESSION "^quarnis: cannot save: the data folder '[^']*/data' cannot be created \\([^)]+\\). choose another with --data-dir\nexit 1\n$")
+  # The help says where saves go without --data-dir.
+  add_test(NAME app_help_names_the_default_data_folder
+           COMMAND env "XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/app_xdg" "$<TARGET_FILE:quarnis_app>" --help)
+  set_tests_properties(app_help_names_the_default_data_folder PROPERTIES
+                       PASS_REGULAR_EXPRESSION "kept in\n  [^\n]*/app_xdg/Quarnis/Quarnis\n")
+  set_tests_properties(app_option_value_is_not_an_option app_frames_too_large app_assets_without_registry
+                       app_unwritable_data_folder app_help_names_the_default_data_folder PROPERTIES LABELS unit)
   # Screenshots, where the desktop backend is built: headless at the screen's size, and in a
   # 540 x 960 window under a virtual display when xvfb-run is installed.
   if(QUARNIS_DESKTOP)
     set(app_screenshot_env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/engine/backends/desktop/leaks.supp")
+    # Started without a display and without --headless, the game says so and plays headless, without the
+    # display libraries' own complaints.
+    add_test(NAME app_no_display_runs_headless
+             COMMAND env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR
+                     "$<TARGET_FILE:quarnis_app>" --frames 1 --data-dir "${CMAKE_CURRENT_BINARY_DIR}/app_no_display")
+    set_tests_properties(app_no_display_runs_headless PROPERTIES LABELS unit ENVIRONMENT "${app_screenshot_env}"
+                         PASS_REGULAR_EXPRESSION "quarnis: no display found [^\n]*running headless"
+                         FAIL_REGULAR_EXPRESSION "XDG_RUNTIME_DIR")
     add_test(NAME app_screenshot_headless
              COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/Screenshot.sh" 1080 1920
                      "${CMAKE_CURRENT_BINARY_DIR}/app_screenshot_headless" "$<TARGET_FILE:png_pixel>"

@@ -56,6 +56,7 @@ void CurrencyManager::OnDestroy() {
 engine::Routine CurrencyManager::ServiceLoadingRoutine() {
     CurrencyDS =
         std::make_unique<CurrencyStore>(DataStorageSaveName, kStoreWord, StoreSerializer(), false, true, "dat");
+    CurrencyDS->KeepEmptyFile();
     if (!UseAsyncLoad) {
         CurrencyDS->Load(true);
         Initialize();

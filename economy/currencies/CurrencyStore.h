@@ -5,11 +5,17 @@
 
 #include "economy/currencies/CurrencySO.h"
 
+#include "persistence/storage/AtomicFileWriter.h"
+#include "persistence/storage/DataStorageUtils.h"
 #include "persistence/storage/JsonFileStorageDirty.h"
+
+#include "engine/core/Log.h"
 
 #include "base/runtime/Delegate.h"
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +34,19 @@ public:
         if (_importHook && _importHook.IsTargetAlive()) return _importHook(data, overrideExisting, disableEncryption);
         return ReadExternalData(data, overrideExisting, disableEncryption);
     }
+    // An empty store file is damage (an encrypted store never writes nothing), not a wallet of zeros:
+    // it is kept as the backup and warned about as a store that does not decrypt. True when it was.
+    bool KeepEmptyFile() {
+        const std::optional<std::string> bytes = DataStorageUtils::ReadAllBytes(FilePath());
+        if (!bytes || !DataStorageUtils::WithoutByteOrderMark(*bytes).empty()) return false;
+        const std::string backup = BackupPath(FilePath());
+        AtomicFileWriter::CreateNew(backup, *bytes);
+        engine::Log::Warning("[ADataStorage] The file of '" + SaveID() +
+                             "' is empty; it starts from its defaults, the file is kept as " +
+                             std::filesystem::path(backup).filename().string());
+        return true;
+    }
+
     // The plain read of the storage, without the hook.
     bool ReadExternalData(std::string_view data, bool overrideExisting, bool disableEncryption) {
         return JsonFileStorageDirty<CurrencySO>::ExternalLoadData(data, overrideExisting, disableEncryption);

@@ -3,6 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -56,6 +59,8 @@ std::string& DataPathOverride() {
     return true;
 }();
 
+constexpr std::size_t kMaxDeviceIdFile = 256;
+
 std::string NewDeviceId() {
     std::random_device device;
     std::ostringstream text;
@@ -67,12 +72,43 @@ std::string NewDeviceId() {
     return text.str();
 }
 
+// The identifier in the file, or empty when the file is missing or damaged: an identifier is one line
+// of visible characters ending in a newline, so a file cut short or overwritten reads as damaged.
 std::string ReadDeviceId(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::string id;
-    if (in) std::getline(in, id);
-    while (!id.empty() && (id.back() == '\r' || id.back() == ' ')) id.pop_back();
-    return id;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {};
+    std::string bytes(kMaxDeviceIdFile + 1, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (bytes.size() > kMaxDeviceIdFile || bytes.empty() || bytes.back() != '\n') return {};
+    bytes.pop_back();
+    if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
+    if (bytes.empty()) return {};
+    for (const char c : bytes)
+        if (c < '!' || c > '~') return {};
+    return bytes;
+}
+
+// Writes the identifier as the whole file in one step (a temporary file flushed to the disk, renamed
+// over the file, the folder flushed), so that a crash leaves the old file or the new one.
+bool WriteDeviceId(const std::filesystem::path& file, const std::string& id) {
+    const std::string temporary = file.string() + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    const std::string line = id + "\n";
+    bool ok = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size()) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporary.c_str(), file.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    const int folder = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
 }
 
 } // namespace
@@ -133,17 +169,33 @@ const std::string& Application::DeviceUniqueIdentifier() {
     if (state.deviceId) return *state.deviceId;
     const std::filesystem::path folder = PersistentDataPath();
     const std::filesystem::path file = folder / "device-id";
+    // The kept copy stands in when the file is damaged: every encrypted save depends on the identifier.
+    const std::filesystem::path copy = folder / "device-id.copy";
     std::string id = ReadDeviceId(file);
-    if (id.empty()) {
+    const std::string kept = ReadDeviceId(copy);
+    std::error_code error;
+    if (id.empty() && !kept.empty()) {
+        id = kept;
+        Log::Warning("Application: the device identifier in " + file.string() + " is damaged; its copy " +
+                     copy.string() + " is used");
+        if (!WriteDeviceId(file, id)) Log::Error("Application: could not mend " + file.string());
+    } else if (id.empty()) {
         id = NewDeviceId();
-        std::error_code error;
         std::filesystem::create_directories(folder, error);
-        std::ofstream out(file, std::ios::trunc);
-        out << id << '\n';
-        out.flush();
+        if (std::filesystem::exists(file, error)) {
+            // Saves made with the lost identifier stay unreadable; the damaged file is kept beside them.
+            const std::filesystem::path damaged = folder / "device-id.damaged";
+            std::filesystem::rename(file, damaged, error);
+            Log::Error("Application: the device identifier in " + file.string() +
+                       " is damaged and has no copy; it is kept as " + damaged.string() +
+                       " and saves made with it cannot be read");
+        }
         // Still usable for this run; the next run makes a new one.
-        if (!out) Log::Error("Application: could not keep the device identifier in " + file.string());
+        if (!WriteDeviceId(file, id))
+            Log::Error("Application: could not keep the device identifier in " + file.string());
     }
+    if (kept != id && !WriteDeviceId(copy, id))
+        Log::Error("Application: could not keep a copy of the device identifier in " + copy.string());
     state.deviceId = std::move(id);
     return *state.deviceId;
 }

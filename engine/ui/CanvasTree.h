@@ -1,6 +1,7 @@
 #pragma once
 // The UI under a root canvas, walked as it is drawn and hit: depth first in child order, the components
-// of an object in order, skipping inactive objects (with what is below them). On the way down it
+// of an object in order, skipping inactive objects and objects whose own canvas is disabled (with what
+// is below them: a nested canvas switched off hides its part of the UI). On the way down it
 // carries what the objects above a graphic do to it: the nearest enabled canvas, the canvas groups'
 // alpha and raycast blocking (CanvasGroup.h), and the clip rect of the enabled rect masks (RectMask2D.h)
 // in screen pixels; and of the graphic's own object its local-to-world matrix (built down the walk,
@@ -88,7 +89,8 @@ private:
             } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
                 ignoresParents = group->AddTo(own) || ignoresParents;
             } else if (auto* canvas = dynamic_cast<Canvas*>(c)) {
-                if (canvas->Enabled()) state.canvas = canvas;
+                if (!canvas->Enabled()) return;
+                state.canvas = canvas;
             } else if (auto* mask = dynamic_cast<RectMask2D*>(c)) {
                 if (mask->IsActiveAndEnabled() && state.rect) Clip(state, camera);
             } else if (auto* outline = dynamic_cast<Outline*>(c)) {

@@ -73,6 +73,13 @@ void GameViewController::OnScreenReady() {
     if (quarnis::Joystick* stick = joystick.Get()) stick->SetVisibility(true);
 }
 
+void GameViewController::HandleBackKeyPress() {
+    QuarnisBaseScreenController::HandleBackKeyPress();
+    engine::Button* button = closeButton.Get();
+    if (button == nullptr || !button->IsActiveAndEnabled() || !button->IsInteractable()) return;
+    button->OnClick().Invoke();
+}
+
 void GameViewController::OnScreenClosing() {
     if (quarnis::Joystick* stick = joystick.Get()) stick->SetVisibility(false);
     if (quarnis::LevelSelector* selector = levelSelector.Get()) selector->ClearLevel();

@@ -51,6 +51,8 @@ public:
     void OnScreenReady() override;
     // Hides the joystick and clears the room.
     void OnScreenClosing() override;
+    // The back key presses the close button (which opens the pause window) while it is shown.
+    void HandleBackKeyPress() override;
 
     template <class V>
     void Fields(V& v) {

@@ -68,7 +68,8 @@ expect() {
     echo "$1 $path at $at: $got"
 }
 
-# The art's fill colours (scripts/make-art): a floor tile, the character and the fill of its health bar.
+# The art's fill colours (scripts/make-art): a floor tile and the character. The fill of the health bar
+# is drawn white, so that it shows its tint and nothing else.
 expect "floor" sprite '/Floor/Tile_[0-9]+_[0-9]+$' "92 140 76"
 expect "player character" sprite '/PlayerCharacter[^/]*/Avatar$' "66 135 245"
-expect "health bar" image '/PlayerCharacter[^/]*/Bar/Fill$' "220 50 50"
+expect "health bar" image '/PlayerCharacter[^/]*/Bar/Fill$' "255 255 255"

@@ -4,6 +4,7 @@
 #include "combat/units/ReviveOfferContext.h"
 #include "runs/levels/EnemyWaveManager.h"
 #include "runs/levels/LevelSelector.h"
+#include "runs/levels/WavesBarController.h"
 #include "runs/run/AfterLevelContext.h"
 #include "runs/run/GameLevelManager.h"
 #include "runs/skills/SkillManager.h"
@@ -33,11 +34,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/RenderRecord.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -292,6 +296,33 @@ TEST_F(ShippedRunWindows, TheRunScreenHoldsEveryPartTheRunReadsAndItsCloseButton
     ASSERT_NE(pause, nullptr);
     EXPECT_NE(dynamic_cast<PauseWindowController*>(pause->WindowController()), nullptr);
     EXPECT_EQ(Problems(log), "");
+}
+
+// The waves bar covers the top of the room: it is drawn only while a wave room shows it.
+TEST_F(ShippedRunWindows, TheWavesBarIsDrawnOnlyWhileItIsShown) {
+    const engine::Scene scene = engine::SceneManager::LoadScene("DungeonScreen", engine::LoadSceneMode::Additive);
+    engine::SceneObject* hud = nullptr;
+    for (engine::SceneObject* root : scene.GetRootObjects())
+        if (root->Name() == "DungeonHUD") hud = root;
+    ASSERT_NE(hud, nullptr);
+    hud->SetActive(true);
+    driver.Run(2);
+    WavesBarController* bar = hud->GetComponentInChildren<WavesBarController>(true);
+    ASSERT_NE(bar, nullptr);
+    const engine::Image* back = bar->GetSceneObject()->GetComponent<engine::Image>();
+    ASSERT_NE(back, nullptr);
+    const engine::Text* index = bar->waveIndexText.Get();
+    ASSERT_NE(index, nullptr);
+    EXPECT_FALSE(bar->IsShownOnCanvas());
+    EXPECT_EQ(engine::RenderRecord::Last().FindGraphic(back->Id()), nullptr) << "the hidden bar is drawn";
+    EXPECT_EQ(engine::RenderRecord::Last().FindGraphic(index->Id()), nullptr) << "the hidden bar's text is drawn";
+
+    bar->SetVisible(true);
+    driver.Run(1);
+    EXPECT_NE(engine::RenderRecord::Last().FindGraphic(back->Id()), nullptr) << "the shown bar is not drawn";
+    bar->SetVisible(false);
+    driver.Run(1);
+    EXPECT_EQ(engine::RenderRecord::Last().FindGraphic(back->Id()), nullptr);
 }
 
 TEST_F(ShippedRunWindows, WindowsAreDrawnAboveTheScreensAndTheLoadingOverlayAboveThem) {

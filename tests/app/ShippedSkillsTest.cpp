@@ -1,6 +1,8 @@
 #include "tests/app/SkillContentCheck.h"
 
+#include "runs/skills/SkillDefinition.h"
 #include "runs/skills/SkillDefinitionsStatic.h"
+#include "runs/skills/SkillDisplayController.h"
 #include "runs/skills/SkillStaticDropTable.h"
 
 #include "combat/units/PlayerAttributesStatic.h"
@@ -8,6 +10,10 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/templates/Instantiate.h"
+#include "engine/templates/Template.h"
+#include "platform/localisation/Localisation.h"
 #include "tests/engine/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -72,6 +78,37 @@ TEST_F(ShippedSkills, TheTwelveRunSkillsAreWholeAndOneDropTableHoldsThemAtTheDef
     }
     EXPECT_EQ(table->dropTable.skills.size(), SkillContentCheck::RunSkills().size());
     EXPECT_EQ(ids.size(), SkillContentCheck::RunSkills().size()) << "a skill is in the table twice";
+}
+
+// A card shows the skill's name and description through the localisation: a term missing from it leaves
+// the card with its level alone.
+TEST_F(ShippedSkills, EachSkillCardShowsTheSkillsLocalisedNameAndDescription) {
+    engine::Resources::SetAssetsRoot(kAssets);
+    engine::SceneObject* window = engine::Instantiate(engine::Resources::Load<engine::Template>("Windows/LevelUp"));
+    ASSERT_NE(window, nullptr);
+    SkillDisplayController* card = window->GetComponentInChildren<SkillDisplayController>(true);
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card->title.Get(), nullptr);
+    ASSERT_NE(card->description.Get(), nullptr);
+    int shown = 0;
+    for (const auto& entry : fs::directory_iterator(kAssets / "Skills")) {
+        std::ifstream in(entry.path());
+        if (nlohmann::json::parse(in).value("$type", "") != "Quarnis.SkillDefinition") continue;
+        const std::string path = "Skills/" + entry.path().stem().string();
+        const auto skill = engine::Resources::Load<SkillDefinition>(path);
+        ASSERT_NE(skill, nullptr) << path;
+        for (const std::string& term : {skill->nameLocalizedDefault.Term(), skill->descriptionLocalizedDefault.Term()})
+            EXPECT_TRUE(platform::localisation::Localisation::HasTerm(term)) << path << ": no translation of " << term;
+        card->SetSkill(skill, 2);
+        std::string name, description;
+        ASSERT_TRUE(platform::localisation::Localisation::TryGetTranslation(skill->nameLocalizedDefault.Term(), name));
+        EXPECT_FALSE(name.empty()) << path;
+        EXPECT_EQ(card->title.Get()->GetText(), name) << path;
+        EXPECT_FALSE(card->description.Get()->GetText().empty()) << path;
+        EXPECT_EQ(card->level.Get()->GetText(), "II") << path;
+        ++shown;
+    }
+    EXPECT_EQ(shown, static_cast<int>(SkillContentCheck::RunSkills().size()));
 }
 
 // A broken copy of the shipped skills: one file changed at one place, and the one problem it gives.

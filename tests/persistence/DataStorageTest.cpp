@@ -144,6 +144,24 @@ TEST_F(DataStorage, ReadDataDecryptsWithTheDeviceAndKey) {
                  std::runtime_error);
 }
 
+// One damaged file must not cost every save: the store written under the identifier still reads after
+// the identifier's file is damaged, through its kept copy.
+TEST_F(DataStorage, AStoreStillDecryptsAfterTheDeviceIdentifiersFileIsDamaged) {
+    {
+        Storage storage("appdata", "appkey", false);
+        storage.Data()->name = "kept";
+        storage.Save();
+    }
+    WriteBytes("device-id", "");
+    engine::Application::SetPersistentDataPath(folder.string()); // the next run reads the folder again
+    engine::LogCapture capture;
+    Storage storage("appdata", "appkey");
+    EXPECT_TRUE(storage.FileDecrypted());
+    EXPECT_EQ(storage.Data()->name, "kept");
+    EXPECT_FALSE(Exists("appdata.bkp"));
+    EXPECT_EQ(ReadBytes("device-id"), std::string(kDeviceId) + "\n");
+}
+
 TEST_F(DataStorage, ASaveIdThatIsNotAFileNameIsRefused) {
     for (const char* id : {"", "..", "../appdata", "sub/appdata", "a\\b"}) {
         EXPECT_THROW(Storage(id, "appkey"), std::invalid_argument) << id;

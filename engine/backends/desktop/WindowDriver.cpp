@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,6 +30,13 @@ bool StartVideo() {
 } // namespace
 
 bool WindowDriver::DisplayAvailable() {
+    // Without a display to reach, starting the video only makes the display libraries print their own
+    // errors; a driver chosen by hand is still tried.
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && *value != '\0';
+    };
+    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) return false;
     if (!StartVideo() || SDL_GetNumVideoDisplays() < 1) return false;
     // The drivers that draw to no screen do not count.
     const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";

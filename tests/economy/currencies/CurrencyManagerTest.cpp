@@ -114,6 +114,27 @@ TEST_F(CurrencyService, ARestartReadsTheStoreAndNewCurrenciesGetPockets) {
     EXPECT_EQ(second->GetCurrencyPocket<int>(stale)->Value(), 3);
 }
 
+// A store that is empty or does not decrypt is damage: the wallet starts from its defaults with a
+// warning naming the store, and the bytes are kept as the backup before the next save replaces them.
+TEST_F(CurrencyService, AnEmptyOrUnreadableStoreIsWarnedAboutAndKeptAsTheBackup) {
+    for (const std::string& damaged : {std::string(), std::string("\xEF\xBB\xBF"), std::string("bm90IGEgc3RvcmU=")}) {
+        std::filesystem::remove(folder / "_CRC.bkp");
+        WriteBytes("_CRC.dat", damaged);
+        engine::LogCapture capture;
+        CurrencyManager* service = Start();
+        EXPECT_EQ(service->GetCurrencyPocket<int>(gold)->Value(), 100);
+        bool warned = false;
+        for (const engine::LogEntry& entry : capture.Entries())
+            warned = warned ||
+                     (entry.level == engine::LogLevel::Warning && entry.message.find("'_CRC'") != std::string::npos &&
+                      entry.message.find("kept as _CRC.bkp") != std::string::npos);
+        EXPECT_TRUE(warned) << "no warning names the store of " << damaged.size() << " bytes";
+        EXPECT_TRUE(Exists("_CRC.bkp"));
+        EXPECT_EQ(ReadBytes("_CRC.bkp"), damaged);
+        Stop(service);
+    }
+}
+
 TEST_F(CurrencyService, NegativeBalancesAreResetAtLoadingWhenAsked) {
     CurrencyManager* first = Start();
     first->SetCurrency<int>(gold, -20, DirtyFlag::Immediate);

@@ -1,6 +1,7 @@
 #include "engine/core/Application.h"
 
 #include "TempDataFolder.h"
+#include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace engine {
@@ -96,6 +98,62 @@ TEST_F(ApplicationTest, DeviceIdentifierIsMadeOnceAndKeptAcrossRuns) {
     EXPECT_NE(second, first);
     Application::SetPersistentDataPath(folder_.string());
     EXPECT_EQ(Application::DeviceUniqueIdentifier(), first);
+}
+
+std::string FileText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteText(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST_F(ApplicationTest, DeviceIdentifierIsWrittenWithAKeptCopyAndNoTemporaryFileStays) {
+    const std::string id = Application::DeviceUniqueIdentifier();
+    EXPECT_EQ(FileText(folder_ / "device-id"), id + "\n");
+    EXPECT_EQ(FileText(folder_ / "device-id.copy"), id + "\n");
+    EXPECT_FALSE(fs::exists(folder_ / "device-id.tmp"));
+    // An identifier from before the copy existed gets its copy on the next run.
+    WriteText(folder_ / "device-id", "older\n");
+    fs::remove(folder_ / "device-id.copy");
+    Statics::ResetAll();
+    EXPECT_EQ(Application::DeviceUniqueIdentifier(), "older");
+    EXPECT_EQ(FileText(folder_ / "device-id.copy"), "older\n");
+}
+
+// Every encrypted save is keyed by the identifier: a damaged file must not make a new one while its
+// copy can stand in, and the file is mended from the copy.
+TEST_F(ApplicationTest, ADamagedDeviceIdentifierIsTakenFromItsCopy) {
+    const std::string id = Application::DeviceUniqueIdentifier();
+    for (const std::string& damaged : {std::string(), std::string("\n"), id.substr(0, 20),
+                                       std::string("\x01\x02garbage\n"), std::string(300, 'a') + "\n"}) {
+        WriteText(folder_ / "device-id", damaged);
+        Statics::ResetAll();
+        LogCapture capture;
+        EXPECT_EQ(Application::DeviceUniqueIdentifier(), id) << "damaged as " << damaged.size() << " bytes";
+        EXPECT_TRUE(capture.Contains("device-id.copy"));
+        EXPECT_EQ(FileText(folder_ / "device-id"), id + "\n");
+    }
+    // A damaged copy beside a sound file is written again from it.
+    WriteText(folder_ / "device-id.copy", "");
+    Statics::ResetAll();
+    EXPECT_EQ(Application::DeviceUniqueIdentifier(), id);
+    EXPECT_EQ(FileText(folder_ / "device-id.copy"), id + "\n");
+}
+
+TEST_F(ApplicationTest, ADamagedDeviceIdentifierWithoutACopyIsKeptAsideAndTheErrorSaysSavesAreLost) {
+    WriteText(folder_ / "device-id", "\x01broken");
+    LogCapture capture;
+    const std::string id = Application::DeviceUniqueIdentifier();
+    EXPECT_EQ(id.size(), 64u);
+    EXPECT_EQ(FileText(folder_ / "device-id.damaged"), "\x01broken");
+    EXPECT_EQ(FileText(folder_ / "device-id"), id + "\n");
+    bool error = false;
+    for (const LogEntry& entry : capture.Entries())
+        error =
+            error || (entry.level == LogLevel::Error && entry.message.find("device-id.damaged") != std::string::npos);
+    EXPECT_TRUE(error);
 }
 
 TEST_F(ApplicationTest, LowMemoryReachesItsListeners) {

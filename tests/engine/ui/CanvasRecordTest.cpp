@@ -89,6 +89,25 @@ TEST_F(CanvasRecordTest, InactiveObjectsAndDisabledGraphicsAreNotRecordedTheRest
     EXPECT_TRUE(RenderRecord::Last().Canvases().empty());
 }
 
+// A part of the UI with a canvas of its own is hidden by switching that canvas off, and only that part.
+TEST_F(CanvasRecordTest, ADisabledNestedCanvasHidesItsGraphicsAndWhatIsBelowThem) {
+    Canvas* canvas = NewCanvas("Canvas");
+    SceneObject* root = canvas->GetSceneObject();
+    Image* before = NewImage("Before", root, {0, 0, 10, 10});
+    Image* bar = NewImage("Bar", root, {0, 0, 10, 10});
+    Canvas* own = bar->GetSceneObject()->AddComponent<Canvas>();
+    Image* label = NewImage("Label", bar->GetSceneObject(), {0, 0, 10, 10});
+    Image* after = NewImage("After", root, {0, 0, 10, 10});
+    own->SetEnabled(false);
+    driver.Step();
+    EXPECT_THAT(Drawn(RenderRecord::Last().Canvases()[0]), ElementsAre(before->Id(), after->Id()));
+
+    own->SetEnabled(true);
+    driver.Step();
+    EXPECT_THAT(Drawn(RenderRecord::Last().Canvases()[0]),
+                ElementsAre(before->Id(), bar->Id(), label->Id(), after->Id()));
+}
+
 TEST_F(CanvasRecordTest, CameraCanvasesComeWithTheirCameraOverlaysAfterEveryCamera) {
     auto camera = [](const char* name, float depth) {
         SceneObject* object = SceneObject::Create(name);

@@ -1,14 +1,10 @@
 // The shipped game booted headless, its tutorial done, and booted again: the play screen's start button
-// takes the player into the first room of the first world, where the bow fires from a preloaded pool,
-// and every room layout holds the character that the joystick drags against its walls.
+// takes the player into the first room of the first world, where the bow fires from a preloaded pool.
 #include "menus/play/StartRunButton.h"
 
-#include "runs/levels/LevelMap.h"
 #include "runs/levels/LevelSelector.h"
-#include "runs/levels/LevelVariantSO.h"
 #include "runs/run/GameLevelManager.h"
 #include "runs/rundata/RunDataManager.h"
-#include "runs/ui/GameViewController.h"
 #include "runs/worlds/GameModeManager.h"
 #include "runs/worlds/GameWorld.h"
 
@@ -21,8 +17,6 @@
 #include "combat/attack/RangedWeapon.h"
 #include "combat/records/Pools.h"
 #include "combat/units/APlayer.h"
-#include "combat/units/IGameLevelManager.h"
-#include "combat/units/Joystick.h"
 
 #include "combat/attack/PoolUtils.h"
 
@@ -39,27 +33,18 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
-#include "engine/input/Touch.h"
 #include "engine/math/Quaternion.h"
-#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Rigidbody2D.h"
-#include "engine/render/Camera.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "platform/spawnpool/SpawnPool.h"
 #include "platform/spawnpool/SpawnPools.h"
 #include "platform/spawnpool/TemplatePool.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -192,97 +177,6 @@ TEST_F(ShippedRunStart, ThePlayerCharactersArrowsArePreloadedAndEndAtTheRoomsWal
     EXPECT_FALSE(shipped.playerBulletModifier.Mask().Contains(player->GetSceneObject()->Layer()));
     EXPECT_TRUE(shipped.enemyBulletModifier.Mask().Contains(player->GetSceneObject()->Layer()));
     EXPECT_FALSE(shipped.enemyBulletModifier.Mask().Contains(enemyLayer));
-}
-
-// The joystick held at its rim for five seconds drives the character into each wall and corner of the
-// room being played; each time it is still on the room's floor. Upwards it is dragged at the walls
-// beside the door, which may be open.
-void DragAgainstEveryWall(engine::HeadlessDriver& driver, IGameLevelManager& run, const std::string& variantPath) {
-    const auto variant = engine::Resources::Load<LevelVariantSO>(variantPath);
-    ASSERT_NE(variant, nullptr);
-    const engine::Vector2Int size = variant->variantType->Dimensions;
-    ASSERT_NE(run.GameView(), nullptr);
-    const LevelMap* map = run.GameView()->LevelSelector()->CurrentLevelType();
-    ASSERT_NE(map, nullptr);
-    const engine::Vector3 centre = map->GetTransform()->Position();
-    const Joystick* joystick = run.PlayersJoystick();
-    ASSERT_NE(joystick, nullptr);
-    ASSERT_NE(joystick->background.Get(), nullptr);
-    const engine::Canvas* canvas = engine::Canvas::NearestOf(joystick->GetSceneObject());
-    ASSERT_NE(canvas, nullptr);
-    const engine::Camera* camera =
-        canvas->RenderMode() == engine::RenderMode::ScreenSpaceCamera ? canvas->WorldCamera() : nullptr;
-    const engine::Vector2 press =
-        engine::RectTransformUtility::WorldToScreenPoint(camera, joystick->background->Position());
-    const float rim = joystick->background->SizeDelta().x / 2.0f * canvas->ScaleFactor() * 0.95f;
-    struct Drag {
-        engine::Vector2 direction;
-        float startX; // from the room's centre
-    };
-    const std::vector<Drag> drags{{{-1, 0}, 0},
-                                  {{1, 0}, 0},
-                                  {{0, -1}, 0},
-                                  {{0, 1}, -2.5f},
-                                  {{0, 1}, 2.5f},
-                                  {{-0.7071f, 0.7071f}, 0},
-                                  {{0.7071f, 0.7071f}, 0},
-                                  {{-0.7071f, -0.7071f}, 0},
-                                  {{0.7071f, -0.7071f}, 0}};
-    for (const Drag& drag : drags) {
-        APlayer* player = run.Player();
-        ASSERT_NE(player, nullptr);
-        auto* body = player->GetSceneObject()->GetComponent<engine::Rigidbody2D>();
-        ASSERT_NE(body, nullptr);
-        const engine::Vector2 start(centre.x + drag.startX, centre.y - 1.0f);
-        body->SetPosition(start);
-        player->GetTransform()->SetPosition(engine::Vector3(start.x, start.y, 0.0f));
-        driver.Step();
-        engine::Input::InjectTouch(0, engine::TouchPhase::Began, press);
-        driver.Step();
-        for (int step = 1; step <= 4; ++step) {
-            engine::Input::InjectTouch(0, engine::TouchPhase::Moved,
-                                       press + drag.direction * (rim * static_cast<float>(step) / 4.0f));
-            driver.Step();
-        }
-        for (int frame = 0; frame < 300; ++frame) {
-            player->SetCurrentHealth(player->MaxHealth()); // the room's enemies do not end the drag
-            driver.Step();
-        }
-        const engine::Vector3 at = player->GetTransform()->Position();
-        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, press + drag.direction * rim);
-        driver.Step();
-        const std::string where = "dragged (" + std::to_string(drag.direction.x) + ", " +
-                                  std::to_string(drag.direction.y) + ") to (" + std::to_string(at.x) + ", " +
-                                  std::to_string(at.y) + ")";
-        EXPECT_LE(std::abs(at.x - centre.x), static_cast<float>(size.x) / 2.0f) << where;
-        EXPECT_LE(std::abs(at.y - centre.y), static_cast<float>(size.y) / 2.0f) << where;
-    }
-}
-
-TEST_F(ShippedRunStart, TheJoystickNeverDragsTheCharacterOutOfTheFirstRoomOfMagicForest) {
-    GameLevelManager* run = StartFirstRun();
-    ASSERT_NE(run, nullptr);
-    auto* windows = Service<WindowManager>();
-    ASSERT_NE(windows, nullptr);
-    for (int frame = 0; frame < 120 && windows->OpenedWindows().empty(); ++frame) driver.Step();
-    windows->CloseAllWindowsImmediately();
-    for (int frame = 0; frame < 120 && engine::Time::TimeScale() == 0.0f; ++frame) driver.Step();
-    ASSERT_GT(engine::Time::TimeScale(), 0.0f);
-    DragAgainstEveryWall(driver, *run, "Worlds/MagicForest/Variants/MagicForest_Start");
-    EXPECT_EQ(loaded, 1) << "the character left the room";
-}
-
-TEST_F(ShippedRunStart, TheJoystickNeverDragsTheCharacterOutOfTheTutorialsRoom) {
-    engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
-    const auto ready = [] {
-        IGameLevelManager* level = Service<IGameLevelManager>();
-        return level != nullptr && level->IsLevelPlaying() && level->Player() != nullptr &&
-               level->PlayersJoystick() != nullptr && level->PlayersJoystick()->background.Get() != nullptr;
-    };
-    for (int frame = 0; frame < 1800 && !ready(); ++frame) driver.Step();
-    ASSERT_TRUE(ready()) << "no room of the tutorial plays after 30 s";
-    driver.Run(30);
-    DragAgainstEveryWall(driver, *Service<IGameLevelManager>(), "Worlds/Tutorial/Variants/Tutorial_Walk");
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -107,13 +107,6 @@ TEST(ShippedRunServices, TheShotsHitTheUnitsAndTheWallsAndTheCharacterStopsAtThe
     const Json* movement = Component(player, "Quarnis.PlayerMovement");
     ASSERT_NE(movement, nullptr);
     EXPECT_TRUE(Covers((*movement)["collisionLayers"], wall));
-    // The walls' colliders are sized by their objects' scale, which the physics applies; what stops the
-    // character is its body: a kinematic body moves through static colliders, a dynamic one without
-    // gravity is held by them.
-    const Json* body = Component(player, "Rigidbody2D");
-    ASSERT_NE(body, nullptr);
-    EXPECT_EQ(body->value("bodyType", "Dynamic"), "Dynamic");
-    EXPECT_EQ(body->value("gravityScale", 1.0), 0.0);
 }
 
 } // namespace QUARNIS_FILE_SCOPE

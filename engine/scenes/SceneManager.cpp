@@ -81,8 +81,7 @@ void Fill(Scene scene, const std::string& name) {
 }
 
 Scene Load(const std::string& name, LoadSceneMode mode) {
-    if (!SceneManager::CanLoad(name))
-        throw std::invalid_argument(MissingScene(name));
+    if (!SceneManager::CanLoad(name)) throw std::invalid_argument(MissingScene(name));
     Scene scene;
     {
         ConstructionBatch batch;

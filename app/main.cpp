@@ -286,6 +286,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     const bool asked = engine::Application::QuitRequested();
+    // A window shows the player what is missing; a headless run has no one to show it to, so it fails.
+    bool shown = false;
+#if QUARNIS_DESKTOP
+    shown = window != nullptr;
+#endif
+    if (!shown && !engine::SceneManager::MissingSceneFiles().empty()) {
+        std::cerr << "quarnis: the scene file " << engine::SceneManager::MissingSceneFiles().front() << " is missing\n";
+        driver.Quit();
+        engine::Application::SetIsPlaying(false);
+        return 1;
+    }
 #if QUARNIS_DESKTOP
     if (!screenshot.empty() || !places.empty()) {
         try {

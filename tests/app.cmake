@@ -10,7 +10,17 @@ if(QUARNIS_BUILD_TESTS)
   add_test(NAME app_boots_twice_into_the_tutorial
            COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/BootTwice.sh" "$<TARGET_FILE:quarnis_app>"
                    "${CMAKE_CURRENT_BINARY_DIR}/app_boot")
+  # A screen's file missing from the content: named in the error, and the headless run fails.
+  add_test(NAME app_missing_screen_file_fails_the_headless_run
+           COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/MissingScreen.sh" "$<TARGET_FILE:quarnis_app>"
+                   "${CMAKE_CURRENT_BINARY_DIR}/app_missing_screen" "${PROJECT_SOURCE_DIR}/assets"
+                   "${PROJECT_SOURCE_DIR}/docs/save-format.md")
+  # The save format's document, followed on a folder the game saved, reads every store.
+  add_test(NAME app_save_format_document_reads_every_store
+           COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/SaveFormatDoc.sh" "$<TARGET_FILE:quarnis_app>"
+                   "${CMAKE_CURRENT_BINARY_DIR}/app_save_format" "${PROJECT_SOURCE_DIR}/docs/save-format.md")
   set_tests_properties(app_help app_version app_unknown_argument app_runs_frames app_boots_twice_into_the_tutorial
+                       app_missing_screen_file_fails_the_headless_run app_save_format_document_reads_every_store
                        PROPERTIES LABELS unit)
   # The scripted player plays headless: the help names the switch, and a fresh start plays its frames.
   add_test(NAME app_help_names_autoplay COMMAND quarnis_app --help)

@@ -28,7 +28,10 @@ if(QUARNIS_BUILD_TESTS)
   set_tests_properties(lint_refuses_library_cycle PROPERTIES
     PASS_REGULAR_EXPRESSION "include cycle between the folders of different libraries: core/data \\(core\\), view/states \\(view\\); core/data/Left\\.cpp:3 includes view/states/Right\\.h; view/states/Right\\.h:2 includes core/data/Left\\.h")
   add_test(NAME lint_mutate_script COMMAND Python3::Interpreter "${PROJECT_SOURCE_DIR}/tests/scripts/MutateTest.py")
-  set_tests_properties(lint_includes lint_format lint_refuses_upward_include lint_refuses_header_cycle
+  # The thread sanitizer's preset makes its shared precompiled headers with the sanitizer's flags.
+  add_test(NAME lint_tsan_precompiled_header_flags
+           COMMAND Python3::Interpreter "${PROJECT_SOURCE_DIR}/scripts/check-pch-flags" --preset tsan)
+  set_tests_properties(lint_tsan_precompiled_header_flags lint_includes lint_format lint_refuses_upward_include lint_refuses_header_cycle
                        lint_refuses_heavy_header lint_refuses_reach_through_records lint_refuses_library_cycle
                        lint_mutate_script PROPERTIES LABELS lint)
 endif()

@@ -2,6 +2,10 @@
 // The currency service's store. Text read into it from outside (a cloud import, or the save data's
 // restore of its records) goes through the service, which keeps its live pockets on the imported
 // balances; without an import hook the store reads as any dirty storage does.
+//
+// A saved pocket whose "$type" the store's serializer cannot build (a currency type of a later version,
+// or another type) is not loaded: it is named in one warning and kept as it was read, and every later
+// write of the store (the file and the cloud backup) carries it again in its wallet's list.
 
 #include "economy/currencies/CurrencySO.h"
 
@@ -18,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quarnis {
 
@@ -51,9 +56,25 @@ public:
     bool ReadExternalData(std::string_view data, bool overrideExisting, bool disableEncryption) {
         return JsonFileStorageDirty<CurrencySO>::ExternalLoadData(data, overrideExisting, disableEncryption);
     }
+    std::string ExternalSaveData(bool disableEncryption = false, bool indented = false) override;
+
+    // A saved pocket kept unread: its wallet (empty for the global one) and its compact JSON.
+    struct KeptEntry {
+        std::string WalletID;
+        std::string Json;
+    };
+    const std::vector<KeptEntry>& KeptEntries() const { return _kept; }
+
+protected:
+    bool ParseData(std::string_view data, bool overrideExisting) override;
+    void SaveData(std::string_view data) override;
 
 private:
+    // The text with the kept entries appended to their wallets' lists.
+    std::string WithKeptEntries(std::string_view text) const;
+
     ImportHook _importHook;
+    std::vector<KeptEntry> _kept;
 };
 
 } // namespace quarnis

@@ -28,6 +28,7 @@ struct State {
     std::set<int> unloading;
     int frames = 1;
     ThreadPriority priority = ThreadPriority::Normal;
+    std::vector<std::string> missingFiles;
 };
 
 State& S() {
@@ -42,6 +43,12 @@ State& S() {
 std::string ContentPath(const std::string& name) { return "scenes/" + name; }
 
 bool HasFile(const std::string& name) { return Resources::HasFile(ContentPath(name)); }
+
+// The error of a name with neither builder nor file: it names the file looked for, and keeps it.
+std::string MissingScene(const std::string& name) {
+    return "Scene '" + name + "' couldn't be loaded: no builder and no scene file " +
+           SceneManager::RecordMissingScene(name);
+}
 
 // Makes the scene's objects (constructed, not awake: the caller's batch is open).
 void Fill(Scene scene, const std::string& name) {
@@ -59,7 +66,7 @@ void Fill(Scene scene, const std::string& name) {
         return;
     }
     const std::shared_ptr<Asset> asset = Resources::Load(ContentPath(name));
-    if (!asset) throw std::invalid_argument("Scene '" + name + "' couldn't be loaded: no builder and no scene file");
+    if (!asset) throw std::invalid_argument(MissingScene(name));
     // A template or a data asset in the scene's place is bad data, not a wrong request.
     const std::shared_ptr<SceneContent> content = std::dynamic_pointer_cast<SceneContent>(asset);
     if (!content) {
@@ -74,8 +81,7 @@ void Fill(Scene scene, const std::string& name) {
 }
 
 Scene Load(const std::string& name, LoadSceneMode mode) {
-    if (!SceneManager::CanLoad(name))
-        throw std::invalid_argument("Scene '" + name + "' couldn't be loaded: no builder and no scene file");
+    if (!SceneManager::CanLoad(name)) throw std::invalid_argument(MissingScene(name));
     Scene scene;
     {
         ConstructionBatch batch;
@@ -105,13 +111,21 @@ void SceneManager::RegisterBuilder(const std::string& name, Builder builder) {
     S().builders[name] = std::move(builder);
 }
 
+const std::vector<std::string>& SceneManager::MissingSceneFiles() { return S().missingFiles; }
+
+std::string SceneManager::RecordMissingScene(const std::string& name) {
+    std::string file = (Resources::AssetsRoot() / (ContentPath(name) + ".json")).string();
+    S().missingFiles.push_back(file);
+    return file;
+}
+
 bool SceneManager::CanLoad(const std::string& name) { return S().builders.contains(name) || HasFile(name); }
 
 Scene SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) { return Load(name, mode); }
 
 std::shared_ptr<SceneOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
     if (!CanLoad(name)) {
-        Log::Error("Scene '" + name + "' couldn't be loaded: no builder and no scene file");
+        Log::Error(MissingScene(name));
         return nullptr;
     }
     auto op = std::make_shared<SceneOperation>(S().frames, [name, mode] { return Load(name, mode); });

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -28,6 +29,12 @@ public:
     static void RegisterBuilder(const std::string& name, Builder builder);
     // A builder or a scene file exists for the name.
     static bool CanLoad(const std::string& name);
+    // The scene files that loads asked for and did not find (no builder either), in order, since the
+    // last reset: a run without a screen it needed can end with them.
+    static const std::vector<std::string>& MissingSceneFiles();
+    // Records the file of a name that neither a builder nor a file answers to, for a caller that
+    // reports the failure itself; the file's path.
+    static std::string RecordMissingScene(const std::string& name);
 
     // At once. Throws std::invalid_argument for an unknown name, AssetFormatError for bad data.
     static Scene LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);

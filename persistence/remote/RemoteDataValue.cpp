@@ -1,5 +1,6 @@
 #include "persistence/remote/RemoteDataValue.h"
 
+#include "base/json/JsonDepth.h"
 #include "base/runtime/CultureInfo.h"
 #include "base/runtime/NumberFormat.h"
 #include "engine/core/Log.h"
@@ -107,6 +108,14 @@ const std::string& RemoteDataValue::StringValue() const {
 const std::shared_ptr<const RemoteDataValue::Token>& RemoteDataValue::TokenValue() const {
     if (!_tokenParsed) {
         _tokenParsed = true;
+        // A child is handed out as a copy, and copies and texts of JSON recurse: deeper text is no object.
+        const std::size_t depth = base::json::JsonNestingDepth(_text);
+        if (depth > kMaxDepth) {
+            engine::Log::Error("[RemoteDataValue] A value nests " + std::to_string(depth) +
+                               " levels deep, more than the " + std::to_string(kMaxDepth) +
+                               " allowed; it is read as no object");
+            return _token;
+        }
         nlohmann::json parsed = nlohmann::json::parse(_text, nullptr, false);
         if (parsed.is_object()) _token = std::make_shared<const Token>(Token{std::move(parsed)});
     }

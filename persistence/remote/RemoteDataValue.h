@@ -9,6 +9,7 @@
 
 #include "engine/math/Vector2.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,6 +21,9 @@ namespace quarnis {
 class RemoteDataValue {
 public:
     struct Token;
+
+    // The deepest nesting that TokenValue reads, as for the saves.
+    static constexpr std::size_t kMaxDepth = 64;
 
     // A value without text (HasValue false).
     RemoteDataValue() = default;

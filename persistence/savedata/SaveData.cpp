@@ -8,6 +8,10 @@
 #include "persistence/savedata/RunDataSO.h"
 #include "persistence/savedata/UnlinkedSaveObject.h"
 #include "persistence/storage/AJsonFileStorage.h"
+#include "persistence/storage/IDataStorageDirty.h"
+#include "persistence/storage/SaveFolderLock.h"
+#include "persistence/storage/SavingManager.h"
+#include "persistence/storage/StandardPaths.h"
 #include "services/records/TimeTrackerSO.h"
 
 #include "core/services/AGame.h"
@@ -33,7 +37,9 @@ namespace {
 
 struct TableEntry {
     std::string_view saveId;
-    std::string_view keyWord; // fixed words; only their lengths are part of the format
+    // Fixed words: each one, mixed with the device id, derives its file's key, so changing a word (even
+    // to another of the same length) leaves that storage's existing files unreadable.
+    std::string_view keyWord;
 };
 
 constexpr std::array<TableEntry, SaveData::kStorageCount> kTable{{
@@ -168,6 +174,8 @@ bool SaveData::IsLoaded() {
 engine::Routine SaveData::Load() {
     State& state = Current();
     state.loadStarted = true;
+    // Taken before the first storage loads, so that a second game on this folder says so at start.
+    SaveFolderLock::MayWrite(StandardPaths::SaveDataDirectory());
     const std::uint64_t generation = state.generation;
     const std::array<DataStorageItem, kStorageCount> items = DataStorages();
     float totalWeight = 0.0f;
@@ -208,6 +216,16 @@ AJsonFileStorage* SaveData::StorageForRecord(const std::string& key) {
     for (const DataStorageItem& item : DataStorages()) {
         if (item.Storage->SaveID() == key) storage = item.Storage;
     }
+    // The stores outside the table (the timer store, the currency store) are backed up from the saving
+    // manager's list, so they are found there by their own ids.
+    if (storage == nullptr) {
+        if (SavingManager* saving = SavingManager::Instance()) {
+            for (IDataStorageDirty* registered : saving->DataStorages()) {
+                auto* json = dynamic_cast<AJsonFileStorage*>(registered);
+                if (json != nullptr && !json->IsDisposed() && json->SaveID() == key) storage = json;
+            }
+        }
+    }
     if (storage == nullptr) {
         if (auto* provider = Service<ICurrencyDataStorageProvider>()) storage = provider->GetCurrencyDataStorage();
     }
@@ -224,7 +242,7 @@ std::optional<std::string> SaveData::CheckExternalData(const UserDataRecords& re
         if (first == std::string::npos || text[first] != '{') {
             reason = "the text is not a JSON object";
         } else {
-            reason = storage->CheckReadable(text);
+            reason = storage->CheckOwnSaveObject(text);
         }
         if (reason) return "[SaveData] the cloud records of '" + key + "' cannot be restored: " + *reason;
     }

@@ -162,12 +162,15 @@ public:
     static void DoWhenLoaded(const Action& callback, int priority = 0);
 
     // Restores every storage that has a record under its bare save id from its chunk records
-    // ("0*appdata", "1*appdata", ...); the AND of the restores. Keys that name no storage of the table
-    // go to the currency store (ICurrencyDataStorageProvider.h), when that service is registered.
+    // ("0*appdata", "1*appdata", ...); the AND of the restores. A key that names no storage of the table
+    // goes to the registered storage of the saving manager with that id (the timer store "euza", the
+    // currency store), else to the currency store (ICurrencyDataStorageProvider.h), when that service
+    // is registered.
     // Closes the writes of every storage until the next boot (ADataStorage.h).
     static bool LoadExternalData(const UserDataRecords& records);
     // Whether LoadExternalData would restore every storage whole: nothing when each restored storage's
-    // joined text reads as one JSON object of its save object, else the reason, naming the save id.
+    // joined text reads as one JSON object of its own save object (every member that save object
+    // writes present, so another storage's text is refused), else the reason, naming the save id.
     // Nothing is written or changed.
     static std::optional<std::string> CheckExternalData(const UserDataRecords& records);
     // The values of the chunks 0*id, 1*id, ... joined up to the first gap (at most 99 chunks).
@@ -176,7 +179,8 @@ public:
     static void ForgetStorages();
 
 private:
-    // The storage a record's key restores: the table's storage of that save id, else the currency store.
+    // The storage a record's key restores: the table's storage of that save id, else the saving
+    // manager's storage of that id, else the currency store.
     static AJsonFileStorage* StorageForRecord(const std::string& key);
     template <class T>
     static std::unique_ptr<IRegistryStorage> MakeStorage(std::string_view saveId, std::string_view keyWord) {

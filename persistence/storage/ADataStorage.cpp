@@ -5,6 +5,7 @@
 #include "persistence/storage/Crypt.h"
 #include "persistence/storage/DataStorageUtils.h"
 #include "persistence/storage/KeyDerivation.h"
+#include "persistence/storage/SaveFolderLock.h"
 #include "persistence/storage/StandardPaths.h"
 
 #include "engine/core/Application.h"
@@ -78,19 +79,32 @@ ADataStorage::FileText ADataStorage::ReadFile() {
         file.readable = true;
         return file;
     }
-    KeepUnreadableFile(file.bytes);
+    const std::string kept = KeepUnreadableFile(file.bytes);
     engine::Log::Warning("[ADataStorage] The file of '" + _uniqueSaveID +
                          "' does not decrypt; it starts from its defaults, the file is kept as " +
-                         std::filesystem::path(BackupPath(_filePath)).filename().string());
+                         std::filesystem::path(kept).filename().string());
     WriteDefaults();
     return file;
 }
 
-void ADataStorage::KeepUnreadableFile(const std::string& bytes) const {
-    AtomicFileWriter::CreateNew(BackupPath(_filePath), bytes);
+bool ADataStorage::HoldsFolder() const {
+    return SaveFolderLock::MayWrite(std::filesystem::path(_filePath).parent_path().string());
+}
+
+std::string ADataStorage::KeepUnreadableFile(const std::string& bytes) const {
+    // A process that may not write leaves the damaged file itself in place: it never writes over it.
+    if (!HoldsFolder()) return _filePath;
+    for (int number = 1;; ++number) {
+        const std::string path = BackupPath(_filePath, number);
+        if (AtomicFileWriter::CreateNew(path, bytes)) return path;
+        // The same bytes kept by an earlier load: that copy is the one kept.
+        const std::optional<std::string> existing = DataStorageUtils::ReadAllBytes(path);
+        if (existing && *existing == bytes) return path;
+    }
 }
 
 bool ADataStorage::Load(bool overrideExisting) {
+    if (HoldsFolder()) AtomicFileWriter::RemoveStaleTemporaries(_filePath);
     FileText file = ReadFile();
     if (!file.exists) {
         _saveFileExists = false;
@@ -104,10 +118,9 @@ bool ADataStorage::Load(bool overrideExisting) {
     if (!file.readable || !parsed) WriteDefaults();
     if (file.readable && _brokenText) {
         // Kept before anything can write over it: the next save writes only what was read.
-        KeepUnreadableFile(file.bytes);
-        engine::Log::Error("[ADataStorage] The save of '" + _uniqueSaveID +
-                           "' could not be read whole: " + *_brokenText + " The file is kept as " +
-                           std::filesystem::path(BackupPath(_filePath)).filename().string());
+        const std::string kept = KeepUnreadableFile(file.bytes);
+        engine::Log::Error("[ADataStorage] The save of '" + _uniqueSaveID + "' could not be read whole: " +
+                           *_brokenText + " The file is kept as " + std::filesystem::path(kept).filename().string());
     }
     ClearBrokenText();
     OnLoaded();
@@ -152,7 +165,7 @@ void ADataStorage::CloseWrites() { WritesClosedFlag().store(true); }
 void ADataStorage::OpenWrites() { WritesClosedFlag().store(false); }
 bool ADataStorage::WritesClosed() { return WritesClosedFlag().load(); }
 
-bool ADataStorage::MayWrite() const { return !WritesClosed() || _writingOverClosed; }
+bool ADataStorage::MayWrite() const { return HoldsFolder() && (!WritesClosed() || _writingOverClosed); }
 
 bool ADataStorage::SaveOverClosedWrites() {
     _writingOverClosed = true;
@@ -173,6 +186,7 @@ void ADataStorage::DeleteData() {
 }
 
 void ADataStorage::SaveData(std::string_view data) {
+    // Another game holds the folder (said once, by the lock), or a restore has closed the writes.
     if (!MayWrite()) return;
     if (_locked) {
         AtomicFileWriter::Replace(_filePath, Encrypt(data));
@@ -208,8 +222,8 @@ void ADataStorage::DeleteSaveFile(std::string_view uniqueSaveID, std::string_vie
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
         throw std::system_error(errno, std::generic_category(), "Could not delete '" + path + "'");
     }
-    // A temporary file left by an interrupted write goes with it.
-    ::unlink(AtomicFileWriter::TemporaryPath(path).c_str());
+    // Temporary files left by interrupted writes go with it.
+    AtomicFileWriter::RemoveStaleTemporaries(path);
 }
 
 void ADataStorage::CreateFoldersInPath(std::string_view filePath) {
@@ -218,9 +232,10 @@ void ADataStorage::CreateFoldersInPath(std::string_view filePath) {
     std::filesystem::create_directories(folder);
 }
 
-std::string ADataStorage::BackupPath(std::string_view filePath) {
+std::string ADataStorage::BackupPath(std::string_view filePath, int number) {
     const std::size_t keep = filePath.size() >= 4 ? filePath.size() - 4 : 0;
-    return std::string(filePath.substr(0, keep)) + ".bkp";
+    const std::string stem(filePath.substr(0, keep));
+    return number <= 1 ? stem + ".bkp" : stem + "." + std::to_string(number) + ".bkp";
 }
 
 } // namespace quarnis

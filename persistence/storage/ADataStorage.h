@@ -6,7 +6,11 @@
 //
 // A file that holds text which does not decrypt, or whose payload cannot be read whole, is copied once
 // to "<path without its last four characters>.bkp" (appdata.dat gives appdata.bkp) before anything can
-// write over it; an existing backup is never replaced, so the first unreadable state is the one kept.
+// write over it. An existing backup is never replaced: a later damage with other bytes is kept as
+// appdata.2.bkp, appdata.3.bkp, ..., and the same bytes found again are not copied twice.
+//
+// A process that another game process keeps out of the save folder (SaveFolderLock.h) reads but
+// writes nothing: no save, no backup copy, no deletion.
 //
 // Load, ParseData, WriteDefaults and SaveData may run on a storage's worker thread (JsonFileStorage.h);
 // the storage takes no lock of its own.
@@ -82,8 +86,9 @@ public:
     static void DeleteSaveFile(std::string_view uniqueSaveID, std::string_view extension);
     // Creates the folder part of the path when it is not empty.
     static void CreateFoldersInPath(std::string_view filePath);
-    // Where an unreadable file is kept: the path without its last four characters, then ".bkp".
-    static std::string BackupPath(std::string_view filePath);
+    // Where an unreadable file is kept: the path without its last four characters, then ".bkp" for
+    // the first backup, ".<number>.bkp" for the later ones.
+    static std::string BackupPath(std::string_view filePath, int number = 1);
 
 protected:
     // A non-empty key word switches encryption on. The id names the file, so it may not be empty nor
@@ -98,7 +103,8 @@ protected:
     virtual bool ParseData(std::string_view data, bool overrideExisting) = 0;
     // Encrypts when locked, then replaces the file with the text; nothing while writes are closed.
     virtual void SaveData(std::string_view data);
-    // False while writes are closed, except during this storage's SaveOverClosedWrites.
+    // False while another game process holds the save folder, and while writes are closed except during
+    // this storage's SaveOverClosedWrites.
     bool MayWrite() const;
     // The first string value of the property in the text; the base knows no format and gives none.
     virtual std::optional<std::string> PreloadStringValueIn(std::string_view data, std::string_view propertyName);
@@ -117,8 +123,11 @@ private:
         std::string text;  // decoded and, when locked, decrypted
     };
     FileText ReadFile();
-    // Copies unreadable bytes to the backup path unless a backup is there already.
-    void KeepUnreadableFile(const std::string& bytes) const;
+    // False while another game process holds the save folder (SaveFolderLock.h).
+    bool HoldsFolder() const;
+    // Copies unreadable bytes to the first free backup path, unless a backup holds them already; the
+    // path of the copy kept.
+    std::string KeepUnreadableFile(const std::string& bytes) const;
 
     bool _saveFileExists = false;
     std::string _filePath;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <vector>
 
 namespace quarnis {
 
@@ -106,6 +107,44 @@ std::optional<std::string> AJsonFileStorage::CheckReadable(std::string_view data
     const std::shared_ptr<ASaveObject> fresh = NewSaveObject();
     if (!fresh) return std::string("No save object.");
     return PopulateInto(*fresh, data);
+}
+
+namespace {
+// The member names of the text's outermost object, in order; the text has been read whole already.
+std::vector<std::string> OuterMembers(std::string_view text, int maxDepth) {
+    std::vector<std::string> names;
+    base::json::JsonReader reader(text, maxDepth);
+    if (!reader.Read() || reader.TokenType() != base::json::JsonToken::StartObject) return names;
+    while (reader.Read() && reader.TokenType() == base::json::JsonToken::PropertyName) {
+        names.push_back(reader.StringValue());
+        reader.Read();
+        reader.Skip();
+    }
+    return names;
+}
+} // namespace
+
+std::optional<std::string> AJsonFileStorage::CheckOwnSaveObject(std::string_view data) {
+    if (std::optional<std::string> reason = CheckReadable(data)) return reason;
+    const std::shared_ptr<ASaveObject> fresh = NewSaveObject();
+    std::string defaults;
+    int maxDepth = base::json::JsonReader::DefaultMaxDepth;
+    {
+        const SharedJsonSerializer::Use use(_customDictionary, _serializer.get());
+        std::lock_guard objectLock(fresh->SyncRoot());
+        fresh->WriteDefaults();
+        base::json::JsonWriter writer(defaults, Formatting::None);
+        WriteSaveObject(writer, use.Serializer(), *fresh);
+        maxDepth = use.Serializer().Settings().MaxDepth;
+    }
+    const std::vector<std::string> present = OuterMembers(data, maxDepth);
+    std::string missing;
+    for (const std::string& member : OuterMembers(defaults, maxDepth)) {
+        if (std::find(present.begin(), present.end(), member) != present.end()) continue;
+        missing += (missing.empty() ? "'" : ", '") + member + "'";
+    }
+    if (missing.empty()) return std::nullopt;
+    return "it is not a save of '" + SaveID() + "': the members " + missing + " are missing.";
 }
 
 std::optional<std::string> AJsonFileStorage::PopulateInto(ASaveObject& saveObject, std::string_view data) {

@@ -82,6 +82,9 @@ public:
     // Reads plain text into a fresh save object, leaving this storage as it is: the reason when the
     // text is not one whole JSON value of the save object.
     std::optional<std::string> CheckReadable(std::string_view data);
+    // CheckReadable, and the text must hold every member the save object writes: another storage's
+    // save, whose members a read would pass over, leaves defaults and is refused.
+    std::optional<std::string> CheckOwnSaveObject(std::string_view data);
     void SetAsDirty() override {}
 
     // Creates the save object when there is none, then puts its members to their defaults.

@@ -1,13 +1,18 @@
 #include "persistence/storage/AtomicFileWriter.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -114,12 +119,49 @@ void Rename(const std::string& temporary, const std::string& path, const char* w
     Fail(error, what, path);
 }
 
+constexpr std::string_view kTemporaryInfix = ".tmp.";
+
+// The process id in a temporary file's name, 0 when the name is not one.
+long TemporaryOwner(const std::string& fileName, const std::string& targetFileName) {
+    const std::string prefix = targetFileName + std::string(kTemporaryInfix);
+    if (!fileName.starts_with(prefix)) return 0;
+    const char* first = fileName.data() + prefix.size();
+    const char* last = fileName.data() + fileName.size();
+    long pid = 0;
+    const std::from_chars_result read = std::from_chars(first, last, pid);
+    if (read.ec != std::errc() || read.ptr == last || *read.ptr != '.' || pid <= 0) return 0;
+    return pid;
+}
+
 bool Exists(const std::string& path) {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0;
 }
 
 } // namespace
+
+std::string AtomicFileWriter::TemporaryPath(const std::string& path) {
+    static std::atomic<std::uint64_t> count{0};
+    return path + std::string(kTemporaryInfix) + std::to_string(::getpid()) + "." + std::to_string(++count);
+}
+
+bool AtomicFileWriter::IsTemporaryOf(const std::string& fileName, const std::string& targetFileName) {
+    return TemporaryOwner(fileName, targetFileName) != 0;
+}
+
+void AtomicFileWriter::RemoveStaleTemporaries(const std::string& path) {
+    const std::filesystem::path target(path);
+    const std::string targetName = target.filename().string();
+    std::error_code error;
+    std::filesystem::directory_iterator it(FolderOf(path), error);
+    if (error) return;
+    for (const std::filesystem::directory_entry& entry : it) {
+        const long pid = TemporaryOwner(entry.path().filename().string(), targetName);
+        if (pid == 0) continue;
+        const bool stale = pid == ::getpid() || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+        if (stale) RemoveQuietly(entry.path().string());
+    }
+}
 
 void AtomicFileWriter::Replace(const std::string& path, std::string_view bytes) {
     const Steps steps(path);
@@ -132,10 +174,7 @@ void AtomicFileWriter::Replace(const std::string& path, std::string_view bytes) 
 }
 
 bool AtomicFileWriter::CreateNew(const std::string& path, std::string_view bytes) {
-    if (Exists(path)) {
-        RemoveQuietly(TemporaryPath(path)); // what a write interrupted after taking the name left
-        return false;
-    }
+    if (Exists(path)) return false;
     const Steps steps(path);
     const std::string temporary = TemporaryPath(path);
     WriteTemporary(temporary, bytes, steps);

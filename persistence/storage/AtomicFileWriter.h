@@ -1,8 +1,10 @@
 #pragma once
-// Crash-safe writing of whole files. The bytes go to a temporary file beside the target (the target's
-// path with ".tmp" appended), are flushed to the disk, and the temporary file then takes the target's
-// place in one step, so that a reader finds the old file or the new one and never a part of either. A
-// temporary file left by a crash is overwritten by the next write and never read.
+// Crash-safe writing of whole files. The bytes go to a temporary file beside the target, are flushed
+// to the disk, and the temporary file then takes the target's place in one step, so that a reader finds
+// the old file or the new one and never a part of either. Each write has a temporary file of its own
+// ("<target>.tmp.<process id>.<count>"), so two writers of one target, in one process or two, never write
+// into each other's file. A temporary file left by a crash is never read; RemoveStaleTemporaries
+// removes those of processes that no longer run.
 //
 // The step hook is the seam through which tests stop a write after any step, as a crash would: an
 // exception from the hook leaves the files as they are at that point. Real failures (disk full, no
@@ -32,7 +34,13 @@ public:
     // Writes the bytes as a new file at `path`; false, and nothing changed, when a file is already there.
     static bool CreateNew(const std::string& path, std::string_view bytes);
 
-    static std::string TemporaryPath(const std::string& path) { return path + ".tmp"; }
+    // A temporary path for one write of the target, used by no other write.
+    static std::string TemporaryPath(const std::string& path);
+    // Whether the file name is one of the target's temporary files.
+    static bool IsTemporaryOf(const std::string& fileName, const std::string& targetFileName);
+    // Removes the target's temporary files left by processes that no longer run and by this one (a
+    // write of this process that was stopped); a live process's file may be mid-write and stays.
+    static void RemoveStaleTemporaries(const std::string& path);
 
     // Installs the hook called after each step of every write; returns the previous one.
     static StepHook SetStepHook(StepHook hook);

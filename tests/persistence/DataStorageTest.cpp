@@ -58,6 +58,29 @@ TEST_F(DataStorage, AnUndecryptableFileIsBackedUpOnceWithItsBytesAndDefaultsLoad
     EXPECT_EQ(ReadBytes("appdata.bkp"), foreign);
 }
 
+TEST_F(DataStorage, ASecondDamageIsKeptUnderANewNameThatTheLogNames) {
+    const std::string first = "Zmlyc3QgZGFtYWdl";
+    const std::string second = "c2Vjb25kIGRhbWFnZQ==";
+    WriteBytes("appdata.dat", first);
+    { Storage storage("appdata", "appkey"); }
+    WriteBytes("appdata.dat", second);
+    {
+        engine::LogCapture capture;
+        Storage storage("appdata", "appkey");
+        EXPECT_FALSE(storage.FileDecrypted());
+        EXPECT_TRUE(capture.Contains("kept as appdata.2.bkp"));
+        storage.Save(); // the damaged file itself is written over now
+    }
+    EXPECT_EQ(ReadBytes("appdata.bkp"), first);
+    EXPECT_EQ(ReadBytes("appdata.2.bkp"), second);
+    // The same damage found again is not copied a second time, and the log names the copy there.
+    WriteBytes("appdata.dat", first);
+    engine::LogCapture capture;
+    Storage storage("appdata", "appkey");
+    EXPECT_TRUE(capture.Contains("kept as appdata.bkp"));
+    EXPECT_FALSE(Exists("appdata.3.bkp"));
+}
+
 TEST_F(DataStorage, AFileOfAnotherKeyWordDoesNotDecrypt) {
     {
         Storage writer("appdata", "otherword", false);

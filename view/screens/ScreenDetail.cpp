@@ -111,11 +111,14 @@ engine::Routine ScreenDetail::DoLoadScreen(std::string sceneName, bool hideLoade
         co_return;
     }
     _loadError = false;
+    _missingFile.clear();
     ScreenName = std::move(sceneName);
     // Checked first so that a name no scene answers to fails here, before the engine logs it too.
     if (engine::SceneManager::CanLoad(ScreenName))
         _loadOperation = engine::SceneManager::LoadSceneAsync(ScreenName, engine::LoadSceneMode::Additive);
     if (!_loadOperation) {
+        if (!engine::SceneManager::CanLoad(ScreenName))
+            _missingFile = engine::SceneManager::RecordMissingScene(ScreenName);
         _loadingRoutine = {};
         _lastAttempt = Attempt::CannotStart;
         co_return;

@@ -60,6 +60,8 @@ public:
     bool IsLoading() const { return _isLoading; }
     bool IsUnloading() const { return _isUnloading; }
     bool LoadError() const { return _loadError; }
+    // The scene file that the last load looked for and did not find; empty when it was not missing.
+    const std::string& MissingFile() const { return _missingFile; }
     float LoadProgress() const;
     float LoadOperationProgress() const;
     float UnloadProgress() const;
@@ -105,6 +107,7 @@ private:
     bool _isLoading = false;
     bool _isUnloading = false;
     bool _loadError = false;
+    std::string _missingFile;
     std::shared_ptr<engine::SceneOperation> _loadOperation;
     std::shared_ptr<engine::SceneOperation> _unloadOperation;
     std::vector<engine::Ref<engine::SceneObject>> _rootSceneObjects;

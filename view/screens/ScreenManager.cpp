@@ -168,7 +168,11 @@ engine::Routine ScreenManager::PreloadScreensInternal(PreloadResult onPreloadRes
         for (std::size_t i = 0; _screenDetails && i < _screenDetails->size(); ++i) {
             const ScreenDetail& detail = *(*_screenDetails)[i];
             if (detail.PreloadSetting == ScreenPreloadType::Preload && detail.LoadError())
-                engine::Log::Error("Screen '" + detail.ScreenName + "' could not be preloaded", this);
+                engine::Log::Error("Screen '" + detail.ScreenName + "' could not be preloaded" +
+                                       (detail.MissingFile().empty()
+                                            ? std::string()
+                                            : ", its scene file " + detail.MissingFile() + " is missing"),
+                                   this);
         }
         _preloadProgress = 1.0f;
         SetPreloaded(true);
@@ -290,7 +294,10 @@ void ScreenManager::EndFailedChange(const std::string& sceneName, AScreenChangeC
         }
         engine::Log::Error(message, this);
     } else {
-        engine::Log::Error("Screen change to '" + sceneName + "' failed: the screen could not be loaded", this);
+        const std::string missing = controller->NewScreen ? controller->NewScreen->MissingFile() : std::string();
+        engine::Log::Error("Screen change to '" + sceneName + "' failed: the screen could not be loaded" +
+                               (missing.empty() ? std::string() : ", its scene file " + missing + " is missing"),
+                           this);
     }
     controller->Clear();
     _nextScreenName.reset();

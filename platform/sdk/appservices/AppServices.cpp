@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 
+#include "base/json/JsonDepth.h"
+
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -77,6 +79,12 @@ E ReadName(const nlohmann::json& root, const char* member, const std::array<std:
 
 // Parses the whole script before anything is changed, so that bad data changes nothing.
 Script Parse(std::string_view json, Script script) {
+    // Messages dump members, recursively: deeper text is refused before it is parsed.
+    const std::size_t depth = base::json::JsonNestingDepth(json);
+    if (depth > AppServices::kMaxDepth) {
+        throw std::invalid_argument("the JSON nests " + std::to_string(depth) + " levels deep, more than the " +
+                                    std::to_string(AppServices::kMaxDepth) + " allowed");
+    }
     const nlohmann::json root = nlohmann::json::parse(json);
     if (!root.is_object()) throw std::invalid_argument("the root is not an object");
     script.check = ReadName(root, "check", kTaskNames, script.check);
@@ -112,7 +120,8 @@ void ReadFileOnce(State& s) {
     try {
         s.script = Parse(text, s.script);
     } catch (const std::exception& e) {
-        engine::Log::Error("[AppServices] " + path.string() + ": " + e.what());
+        // The game plays on with the defaults.
+        engine::Log::Warning("[AppServices] " + path.string() + ": " + e.what() + "; the defaults are used");
     }
 }
 

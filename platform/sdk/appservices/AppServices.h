@@ -19,6 +19,7 @@
 
 #include "base/runtime/TimeSpan.h"
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -35,6 +36,8 @@ struct ConfigValue {
 class AppServices {
 public:
     static constexpr const char* kScriptFileName = "appservices.json";
+    // The deepest nesting a script may have, as for the saves; deeper scripts are refused whole.
+    static constexpr std::size_t kMaxDepth = 64;
     // The maximum age of cached values when a fetch names none: twelve hours.
     static base::runtime::TimeSpan DefaultCacheExpiration() { return base::runtime::TimeSpan::FromHours(12); }
 

@@ -1,5 +1,6 @@
 #include "economy/currencies/CurrencyManager.h"
 #include "economy/currencies/CurrencyPocketIntSO.h"
+#include "economy/currencies/CurrencySO.h"
 
 #include "economy/currencies/CurrencyDefinitionInt.h"
 #include "economy/currencies/ICurrencyManager.h"
@@ -7,6 +8,7 @@
 #include "persistence/savedata/ICurrencyDataStorageProvider.h"
 #include "persistence/storage/AJsonFileStorage.h"
 #include "persistence/storage/DirtyFlag.h"
+#include "persistence/storage/JsonFileStorageDirty.h"
 
 #include "core/data/SInt.h"
 #include "core/services/AGame.h"
@@ -183,6 +185,33 @@ TEST_F(CurrencyService, AnElementOfAnotherRegisteredTypeBuildsNothingAndTheOther
     CurrencyManager* second = Start();
     EXPECT_EQ(second->GetCurrencyPocket<int>(diamond)->Value(), 8);
     EXPECT_EQ(second->GetCurrencyPocket<int>(gold)->Value(), 100);
+}
+
+TEST_F(CurrencyService, AnEntryOfAnUnknownTypeIsOneWarningNamingItAndStaysInTheFile) {
+    // A currency type of a later version, in the global wallet and in a custom one.
+    const std::string future = R"({"$type":"_CFuture","id":"Stars","V":3})";
+    const std::string store = R"({"GlobalW":{"CItms":[)" + future + R"(,{"$type":"_CInt","id":"Diamond","V":)" +
+                              Word(8) + R"(}]},"CustomWs":[{"WID":"w","WData":{"CItms":[)" + future + "]}}]}";
+    // Written as the later version did: a read here would drop the entry before any write.
+    WriteBytes("_CRC.dat", JsonFileStorageDirty<CurrencySO>("_CRC", "vkeq", false).Encrypt(store));
+    engine::LogCapture log;
+    CurrencyManager* service = Start();
+    EXPECT_EQ(log.Count("[CurrencyStore] The currency entry 'Stars' of the global wallet in '_CRC' has the unknown "
+                        "type '_CFuture': it is not loaded and is kept in the file as it is"),
+              1u);
+    EXPECT_EQ(log.Count("[CurrencyStore] The currency entry 'Stars' of the wallet 'w' in '_CRC' has the unknown "
+                        "type '_CFuture': it is not loaded and is kept in the file as it is"),
+              1u);
+    EXPECT_EQ(service->GetCurrencyPocket<int>(diamond)->Value(), 8);
+    ASSERT_TRUE(service->AddCurrency<int>(diamond, 1, DirtyFlag::Immediate));
+    Stop(service);
+
+    CurrencyManager* again = Start();
+    EXPECT_EQ(again->GetCurrencyPocket<int>(diamond)->Value(), 9);
+    const std::string text = Text(again);
+    EXPECT_NE(text.find(R"({"$type":"_CInt","id":"Diamond","V":)" + Word(9) + "}"), std::string::npos) << text;
+    EXPECT_NE(text.find("," + future + R"(]},"CustomWs")"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("WID":"w","WData":{"CItms":[)" + future + "]"), std::string::npos) << text;
 }
 
 TEST_F(CurrencyService, CustomWalletsNeedTheReadyServiceAndComeBackAfterARestart) {

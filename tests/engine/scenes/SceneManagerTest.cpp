@@ -1,5 +1,6 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/assets/AssetFormatError.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scenes/Scenes.h"
@@ -7,6 +8,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace engine::test {
 namespace QUARNIS_FILE_SCOPE {
@@ -88,11 +92,20 @@ TEST_F(SceneManagerTest, UnloadDestroysTheSceneButNotWhatIsKept) {
     EXPECT_EQ(SceneManager::UnloadSceneAsync(Scenes::KeptAcrossLoadsScene()), nullptr);
 }
 
-TEST_F(SceneManagerTest, AnUnknownSceneCannotStart) {
+TEST_F(SceneManagerTest, AnUnknownSceneCannotStartAndItsMissingFileIsNamedAndKept) {
+    const std::string file = (Resources::AssetsRoot() / "scenes" / "Nowhere.json").string();
     LogCapture capture;
     EXPECT_EQ(SceneManager::LoadSceneAsync("Nowhere"), nullptr);
-    EXPECT_TRUE(capture.Contains("Nowhere"));
-    EXPECT_THROW(SceneManager::LoadScene("Nowhere"), std::invalid_argument);
+    EXPECT_TRUE(capture.Contains("Scene 'Nowhere' couldn't be loaded: no builder and no scene file " + file));
+    try {
+        SceneManager::LoadScene("Nowhere");
+        ADD_FAILURE() << "an unknown scene loaded";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_NE(std::string(error.what()).find(file), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(SceneManager::MissingSceneFiles(), (std::vector<std::string>{file, file}));
+    EXPECT_FALSE(SceneManager::CanLoad("Elsewhere")); // asking is not a failed load
+    EXPECT_EQ(SceneManager::MissingSceneFiles().size(), 2u);
 }
 
 TEST_F(SceneManagerTest, SingleLoadFromABuilderReplacesTheOtherScenes) {

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -69,26 +70,28 @@ protected:
     ~BackendManagerTest() override { UnregisterService<IBackendWindows>(&windows); }
 
     BackendManager* MakeManager() { return engine::SceneObject::Create("Backend")->AddComponent<BackendManager>(); }
-    // Runs the start-up login; whether it ended within 20 frames.
+    // Runs the start-up login; whether it ended within 20 frames. A routine still waiting then (for a
+    // window) ends in a later frame, after this has returned: it shares its flag instead of pointing
+    // into this frame's stack.
     bool StartUp(BackendManager* manager, const std::function<void()>& whileRunning = {}) {
-        bool done = false;
-        manager->StartRoutine(Ended(manager->LoadingRoutine(), &done));
-        for (int frame = 0; frame < 20 && !done; ++frame) {
+        const auto done = std::make_shared<bool>(false);
+        manager->StartRoutine(Ended(manager->LoadingRoutine(), done));
+        for (int frame = 0; frame < 20 && !*done; ++frame) {
             if (whileRunning) whileRunning();
             driver.Step();
         }
-        return done;
+        return *done;
     }
-    static engine::Routine Ended(engine::Routine routine, bool* done) {
+    static engine::Routine Ended(engine::Routine routine, std::shared_ptr<bool> done) {
         co_await std::move(routine);
         *done = true;
     }
     template <class Start>
     bool RunRoutine(BackendManager* manager, Start start) {
-        bool done = false;
-        manager->StartRoutine(Ended(start(), &done));
-        for (int frame = 0; frame < 20 && !done; ++frame) driver.Step();
-        return done;
+        const auto done = std::make_shared<bool>(false);
+        manager->StartRoutine(Ended(start(), done));
+        for (int frame = 0; frame < 20 && !*done; ++frame) driver.Step();
+        return *done;
     }
 
     FakeWindows windows;

@@ -2,6 +2,7 @@
 #include "persistence/backend/EventMigrationResult.h"
 #include "persistence/savedata/AppDataSO.h"
 #include "persistence/savedata/PlayerProfileSO.h"
+#include "persistence/savedata/RunDataSO.h"
 #include "persistence/storage/IDataStorage.h"
 #include "persistence/storage/JsonFileStorageDirty.h"
 #include "persistence/storage/SavingManager.h"
@@ -238,7 +239,10 @@ TEST_F(BackendMigrationTest, ABrokenBackupRestoresNothingAndReportsNoMigration) 
     const std::string a = R"({"PlayerName":"Alice",)";
     const std::string b = R"("_appOpenCount":4})";
     const std::string offers = R"({})";
+    // The run data's save under the app data's id: a read would pass over every member.
+    const std::string runData = dynamic_cast<IDataStorage&>(*SaveData::CurrentRunDataDS()).ExternalSaveData(true);
     for (const Case& c : {
+             Case{"another storage's save", {{"appdata", "appdata"}, {"0*appdata", runData}}},
              Case{"gap",
                   {{"appdata", "appdata"},
                    {"0*appdata", a},

@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -35,14 +36,15 @@ protected:
     }
 
     // Runs the routine on the migration service until its callback has answered (at most 100 frames).
+    // A routine that answers after that answers into shared state, not into this frame's stack.
     std::optional<bool> Run(const std::function<engine::Routine(BackendMigrationManager::Callback)>& start) {
-        std::optional<bool> answer;
-        migration->StartRoutine(start([&answer](bool ok) { answer = ok; }));
-        for (int frame = 0; frame < 100 && !answer; ++frame) driver.Step();
-        return answer;
+        const auto answer = std::make_shared<std::optional<bool>>();
+        migration->StartRoutine(start([answer](bool ok) { *answer = ok; }));
+        for (int frame = 0; frame < 100 && !*answer; ++frame) driver.Step();
+        return *answer;
     }
 
-    static engine::Routine LogIn(std::string customId, std::string* accountId) {
+    static engine::Routine LogIn(std::string customId, std::shared_ptr<std::string> accountId) {
         platform::sdk::backend::LoginWithCustomIDRequest login;
         login.CreateAccount = true;
         login.CustomId = std::move(customId);
@@ -53,11 +55,11 @@ protected:
     }
     // Logs in to the backend account of the custom id (made when new); its account id.
     std::string LogInAs(const std::string& customId) {
-        std::string accountId;
-        migration->StartRoutine(LogIn(customId, &accountId));
-        for (int frame = 0; frame < 10 && accountId.empty(); ++frame) driver.Step();
-        EXPECT_FALSE(accountId.empty());
-        return accountId;
+        const auto accountId = std::make_shared<std::string>();
+        migration->StartRoutine(LogIn(customId, accountId));
+        for (int frame = 0; frame < 10 && accountId->empty(); ++frame) driver.Step();
+        EXPECT_FALSE(accountId->empty());
+        return *accountId;
     }
 
     std::filesystem::path backendFolder;

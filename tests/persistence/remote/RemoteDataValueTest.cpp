@@ -92,6 +92,23 @@ TEST_F(RemoteDataValueTest, BlankPathGivesTheValueItselfAndTextWithoutObjectHasN
     EXPECT_EQ(plain.TokenValue(), nullptr);
 }
 
+TEST_F(RemoteDataValueTest, AValueNestedTooDeeplyHasNoChildrenAndOneErrorNamesTheDepth) {
+    // The selected child holds the depth, which a copy of it would follow.
+    constexpr int kLevels = 100000;
+    const RemoteDataValue deep(R"({"a":)" + std::string(kLevels, '[') + std::string(kLevels, ']') + "}");
+    engine::LogCapture log;
+    RemoteDataValue child;
+    EXPECT_FALSE(deep.TryGetChildValue("a", child, false));
+    EXPECT_EQ(log.Count("[RemoteDataValue] A value nests 100001 levels deep, more than the 64 allowed; it is read "
+                        "as no object"),
+              1u);
+    // The limit itself reads, and brackets inside strings are not nesting.
+    const RemoteDataValue limit(R"({"a":")" + std::string(100, '[') + R"(","b":)" + std::string(63, '[') +
+                                std::string(63, ']') + "}");
+    ASSERT_TRUE(limit.TryGetChildValue("a", child));
+    EXPECT_EQ(child.StringValue(), std::string(100, '['));
+}
+
 TEST_F(RemoteDataValueTest, VectorFromTheFirstTwoChildren) {
     RemoteDataValue child;
     ASSERT_TRUE(RemoteDataValue(R"({"v":[1.5,-2,7]})").TryGetChildValue("v", child));

@@ -114,6 +114,20 @@ TEST_F(AppServicesTest, BadScriptDataIsOneErrorNamingTheSourceAndPlaceAndChanges
     }
 }
 
+TEST_F(AppServicesTest, AScriptNestedTooDeeplyIsOneErrorNamingTheFileAndTheDepth) {
+    // Held by a known member, whose error message would dump it whole.
+    constexpr int kLevels = 100000;
+    WriteScript(R"({"fetch": )" + std::string(kLevels, '[') + std::string(kLevels, ']') + "}");
+    engine::LogCapture log;
+    EXPECT_TRUE(AppServices::Keys().empty());
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_TRUE(log.Contains((folder / AppServices::kScriptFileName).string()));
+    EXPECT_TRUE(log.Contains("nests 100001 levels deep, more than the 64 allowed"));
+    // The depth allowed still reads.
+    EXPECT_TRUE(AppServices::LoadScript(
+        R"({"values": {"k": "v"}, "x": )" + std::string(63, '[') + std::string(63, ']') + "}", "script.json"));
+}
+
 TEST_F(AppServicesTest, AnUnreadableFileIsLoggedWithItsPath) {
     WriteScript("{oops");
     engine::LogCapture log;

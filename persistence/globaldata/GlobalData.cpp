@@ -71,6 +71,17 @@ std::shared_ptr<GlobalData> GlobalData::Instance() {
     return registry;
 }
 
+std::shared_ptr<GlobalData> GlobalData::UseEmptyRegistry() {
+    State& state = S();
+    if (!IsLive(state.instance)) {
+        state.instance = CreateInstance<GlobalData>();
+        state.instance->SetName(FILE_PATH);
+    }
+    std::shared_ptr<GlobalData> registry = state.instance;
+    WhenGlobalDataLoadedPromise()->Dispatch(registry.get());
+    return registry;
+}
+
 const std::shared_ptr<GlobalData::LoadedPromise>& GlobalData::WhenGlobalDataLoadedPromise() {
     State& state = S();
     if (!state.promise) state.promise = std::make_shared<LoadedPromise>();

@@ -207,6 +207,30 @@ TEST_F(GlobalDataTest, AMissingRegistryAssetIsLoggedOnceAndRunTimeRegistrationSt
     EXPECT_EQ(log.Count("[GlobalData] Initialize - no registry asset at 'GlobalData'; an empty registry is used"), 1u);
 }
 
+TEST_F(GlobalDataTest, AFixtureThatNeedsNoRegistrySaysSoAndNothingIsLogged) {
+    engine::Resources::SetAssetsRoot(Fixtures("empty"));
+    engine::LogCapture log;
+    std::shared_ptr<GlobalData> empty = GlobalData::UseEmptyRegistry();
+    const auto& promise = GlobalData::WhenGlobalDataLoadedPromise();
+    ASSERT_TRUE(promise->IsResolved());
+    EXPECT_EQ(promise->Value(), empty.get());
+    EXPECT_EQ(GlobalData::Instance(), empty);
+    EXPECT_FALSE(empty->HasDictionary());
+    EXPECT_EQ(GlobalData::Get<AudioSettings>(), nullptr);
+    auto audio = NewAudio("Made");
+    GlobalData::RegisterData<AudioSettings>(audio);
+    EXPECT_EQ(GlobalData::Get<AudioSettings>(), audio);
+    EXPECT_TRUE(log.Entries().empty());
+
+    // A registry that is loaded stays.
+    engine::Resources::SetAssetsRoot(Fixtures("good"));
+    engine::Resources::UnloadAsset(empty);
+    std::shared_ptr<GlobalData> loaded = GlobalData::Instance();
+    EXPECT_NE(GlobalData::Get<VideoSettings>(), nullptr);
+    EXPECT_EQ(GlobalData::UseEmptyRegistry(), loaded);
+    EXPECT_NE(GlobalData::Get<VideoSettings>(), nullptr);
+}
+
 TEST_F(GlobalDataTest, BadRegistryDataNamesTheFileAndFieldAndLeavesNoRegistry) {
     engine::Resources::SetAssetsRoot(Fixtures("bad"));
     for (int attempt = 0; attempt < 2; ++attempt) {

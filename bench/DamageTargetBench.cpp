@@ -6,6 +6,7 @@
 #include "bench/support/BenchEnemy.h"
 #include "bench/support/BenchPlayer.h"
 #include "bench/support/Iterations.h"
+#include "bench/support/NoRegistry.h"
 
 #include "combat/attack/AttackManager.h"
 #include "combat/units/EffectsController.h"

@@ -10,6 +10,7 @@
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/FrameTimes.h"
 #include "bench/support/Iterations.h"
+#include "bench/support/NoRegistry.h"
 
 #include "combat/attack/Weapon.h"
 #include "combat/enemies/AIUnitMovement.h"

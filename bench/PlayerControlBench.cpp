@@ -4,6 +4,7 @@
 // heap allocations; the aim is none.
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/Iterations.h"
+#include "bench/support/NoRegistry.h"
 
 #include "combat/units/AvatarConfig.h"
 #include "combat/units/EffectsController.h"

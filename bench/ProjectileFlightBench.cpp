@@ -7,6 +7,7 @@
 #include "bench/support/BenchPlayer.h"
 #include "bench/support/FrameTimes.h"
 #include "bench/support/Iterations.h"
+#include "bench/support/NoRegistry.h"
 
 #include "combat/attack/AProjectile.h"
 #include "combat/attack/AttackBoostModifier.h"

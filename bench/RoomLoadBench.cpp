@@ -4,6 +4,7 @@
 
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/Iterations.h"
+#include "bench/support/NoRegistry.h"
 
 #include "runs/levels/LevelSelector.h"
 #include "runs/levels/LevelTypeSO.h"

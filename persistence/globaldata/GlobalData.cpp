@@ -2,6 +2,7 @@
 
 #include "persistence/globaldata/IGlobalDataRegisteredCallback.h"
 #include "persistence/globaldata/IGlobalDataUnregisteredCallback.h"
+#include "persistence/globaldata/OptionalRegistry.h"
 
 #include "base/runtime/TypeCatalogue.h"
 #include "engine/assets/DescribedTypeOf.h"
@@ -45,6 +46,19 @@ bool IsLive(const std::shared_ptr<GlobalData>& registry) { return registry && !r
 // converters in the shared serializer) before any save is read.
 ENGINE_LOAD_HOOK(GlobalDataLoadHook) { GlobalData::Instance(); }
 
+namespace {
+
+// Not one of the statics that a world reset restores: a program says it once.
+bool& RegistryOptional() {
+    static bool optional = false;
+    return optional;
+}
+
+} // namespace
+
+void SetGlobalDataRegistryOptional(bool optional) { RegistryOptional() = optional; }
+bool GlobalDataRegistryOptional() { return RegistryOptional(); }
+
 int GlobalData::AssetData::CompareTo(const AssetData& other) const {
     static const std::string none;
     const std::string& mine = Asset ? Asset->Name() : none;
@@ -59,8 +73,9 @@ std::shared_ptr<GlobalData> GlobalData::Instance() {
     state.instance.reset();
     std::shared_ptr<GlobalData> loaded = engine::Resources::Load<GlobalData>(FILE_PATH);
     if (!loaded) {
-        engine::Log::Error(std::string("[GlobalData] Initialize - no registry asset at '") + FILE_PATH +
-                           "'; an empty registry is used");
+        if (!GlobalDataRegistryOptional())
+            engine::Log::Error(std::string("[GlobalData] Initialize - no registry asset at '") + FILE_PATH +
+                               "'; an empty registry is used");
         loaded = CreateInstance<GlobalData>();
         loaded->SetName(FILE_PATH);
     }

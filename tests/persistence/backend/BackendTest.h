@@ -5,7 +5,6 @@
 
 #include "persistence/backend/BackendCustomLoginRequest.h"
 #include "persistence/backend/BackendMigrationManager.h"
-#include "persistence/globaldata/GlobalData.h"
 
 #include "tests/persistence/savedata/SaveDataTest.h"
 
@@ -27,8 +26,6 @@ class BackendTest : public SaveDataTest {
 protected:
     BackendTest() : backendFolder(engine::testing::MakeUniqueTempFolder("quarnis-backend")) {
         platform::sdk::backend::BackendClient::SetFolder(backendFolder.string());
-        // The backend's tests read no settings from a registry: an empty one, said so.
-        GlobalData::UseEmptyRegistry();
         LoadAll();
         migration = engine::SceneObject::Create("Migration")->AddComponent<BackendMigrationManager>();
     }

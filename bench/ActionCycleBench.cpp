@@ -4,6 +4,7 @@
 // then it stops listening. 50 such actions run, each starting again two frames after its end.
 // Reported: the heap allocations per frame once every list and routine has its size; the aim is none.
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/Iterations.h"
 
 #include "base/runtime/Delegate.h"
 #include "base/signals/Signal.h"
@@ -113,7 +114,7 @@ void BM_ActionCycleFrame(benchmark::State& state) {
     if (cycles == 0) state.SkipWithError("no action cycled");
     engine::World::Reset();
 }
-BENCHMARK(BM_ActionCycleFrame)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ActionCycleFrame)->Iterations(bench::FixedIterations(2000))->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

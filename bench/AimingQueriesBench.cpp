@@ -5,6 +5,8 @@
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/BenchEnemy.h"
 #include "bench/support/BenchPlayer.h"
+#include "bench/support/Iterations.h"
+#include "bench/support/NoRegistry.h"
 
 #include "runs/levels/ClassicLevelMode.h"
 #include "runs/run/GameLevelManager.h"
@@ -90,7 +92,7 @@ void BM_FindClosestPreferablyVisibleEnemyToPlayer(benchmark::State& state) {
     }
     state.counters["allocs_per_call"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_FindClosestPreferablyVisibleEnemyToPlayer)->Iterations(20000);
+BENCHMARK(BM_FindClosestPreferablyVisibleEnemyToPlayer)->Iterations(bench::FixedIterations(20000));
 
 void BM_FindClosestEnemyWithTwoIgnored(benchmark::State& state) {
     AimWorld world;
@@ -104,7 +106,7 @@ void BM_FindClosestEnemyWithTwoIgnored(benchmark::State& state) {
     }
     state.counters["allocs_per_call"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_FindClosestEnemyWithTwoIgnored)->Iterations(20000);
+BENCHMARK(BM_FindClosestEnemyWithTwoIgnored)->Iterations(bench::FixedIterations(20000));
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/AllocationSites.h"
 #include "bench/support/FrameTimes.h"
+#include "bench/support/Iterations.h"
 
 #include "tests/app/autoplay/AutoplayGame.h"
 
@@ -78,7 +79,7 @@ void BM_AutoplayRun(benchmark::State& state) {
     state.counters["log_entries"] = static_cast<double>(g_logged);
     bench::ReportFrameTimes(state, frames);
 }
-BENCHMARK(BM_AutoplayRun)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutoplayRun)->Iterations(bench::FixedIterations(1))->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,10 +1,16 @@
 // The headless boot of the shipped content: from loading the first scene of the loader settings to the
-// play screen shown, on a fresh data folder (a first start: every storage writes its defaults) and on
-// the saves a first start left. Wall time per boot, the frames it took and its heap allocations.
+// first screen a player can use. On a fresh data folder (a first start: every storage writes its
+// defaults) that is the tutorial's room, playing with the character in it; on the saves of a player who
+// has finished the tutorial it is the play screen, shown. Wall time per boot, the frames it took and its
+// heap allocations.
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/Iterations.h"
 
 #include "persistence/startup/LoaderSettings.h"
+
+#include "runs/run/GameLevelManager.h"
+#include "runs/worlds/GameModeManager.h"
 
 #include "view/screens/ScreenDetail.h"
 #include "view/screens/ScreenManager.h"
@@ -23,6 +29,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -49,6 +56,18 @@ bool PlayScreenShown() {
     return active != nullptr && active->ScreenName == "PlayScreen";
 }
 
+// The tutorial's room plays and the character stands in it: the joystick moves it from now on. (The
+// tutorial is not a run that counts as playing: only its room does.)
+bool TutorialRoomPlaying() {
+    quarnis::GameLevelManager* run = quarnis::Service<quarnis::GameLevelManager>();
+    return run != nullptr && run->IsLevelPlaying() && run->Player() != nullptr;
+}
+
+struct Boots {
+    const char* firstScreen;
+    std::function<bool()> usable;
+};
+
 void Prepare() {
     engine::World::Reset();
     engine::Resources::SetAssetsRoot(kAssets);
@@ -56,12 +75,13 @@ void Prepare() {
     engine::Application::SetIsPlaying(true);
 }
 
-// From loading the first scene to the play screen shown; the frames it took.
-int Boot(engine::HeadlessDriver& driver) {
+// From loading the first scene to the first usable screen; the frames it took.
+int Boot(engine::HeadlessDriver& driver, const Boots& boots) {
     engine::SceneManager::LoadScene(quarnis::LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
     int frames = 0;
-    while (!PlayScreenShown()) {
-        if (++frames > kFrameLimit) throw std::runtime_error("the boot did not reach the play screen");
+    while (!boots.usable()) {
+        if (++frames > kFrameLimit)
+            throw std::runtime_error(std::string("the boot did not reach ") + boots.firstScreen);
         driver.Step();
     }
     return frames;
@@ -74,15 +94,23 @@ void Finish(engine::HeadlessDriver& driver) {
     engine::Application::SetIsPlaying(false);
 }
 
+// The saves of a player who has played the tutorial: a first start, the tutorial marked completed.
+void WriteSavesPastTheTutorial() {
+    EmptyFolder();
+    Prepare();
+    engine::HeadlessDriver driver;
+    Boot(driver, Boots{"the tutorial's room", TutorialRoomPlaying});
+    quarnis::Service<quarnis::GameModeManager>()->SetTutorialCompleted();
+    // The completion is a dirty save: written within two seconds.
+    for (int i = 0; i < 120; ++i) driver.Step();
+    Finish(driver);
+}
+
 void Run(benchmark::State& state, bool fresh) {
     engine::Log::SetSink([](const engine::LogEntry&) {});
-    EmptyFolder();
-    if (!fresh) {
-        Prepare();
-        engine::HeadlessDriver driver;
-        Boot(driver);
-        Finish(driver);
-    }
+    const Boots boots =
+        fresh ? Boots{"the tutorial's room", TutorialRoomPlaying} : Boots{"the play screen", PlayScreenShown};
+    if (!fresh) WriteSavesPastTheTutorial();
     int frames = 0;
     long long allocations = 0;
     for (auto _ : state) {
@@ -92,7 +120,7 @@ void Run(benchmark::State& state, bool fresh) {
         engine::HeadlessDriver driver;
         bench::ResetAllocations();
         state.ResumeTiming();
-        frames = Boot(driver);
+        frames = Boot(driver, boots);
         state.PauseTiming();
         allocations += bench::Allocations();
         Finish(driver);
@@ -110,7 +138,15 @@ void BootOnSaves(benchmark::State& state) { Run(state, false); }
 
 } // namespace
 
-BENCHMARK(BootFresh)->Name("Boot/FreshFolder")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
-BENCHMARK(BootOnSaves)->Name("Boot/OnSaves")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BootFresh)
+    ->Name("Boot/FreshFolder")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(bench::FixedIterations(10));
+BENCHMARK(BootOnSaves)
+    ->Name("Boot/OnSaves")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(bench::FixedIterations(10));
 
 BENCHMARK_MAIN();

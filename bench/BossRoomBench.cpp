@@ -11,6 +11,7 @@
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/AllocationSites.h"
 #include "bench/support/FrameTimes.h"
+#include "bench/support/Iterations.h"
 
 #include "tests/app/autoplay/AutoplayGame.h"
 
@@ -168,7 +169,7 @@ void BM_BossRoom(benchmark::State& state) {
     if (room->run->Player() == nullptr || room->run->Player()->IsDead())
         state.SkipWithError("the player character died");
 }
-BENCHMARK(BM_BossRoom)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BossRoom)->Iterations(bench::FixedIterations(kFrames))->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

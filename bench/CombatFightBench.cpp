@@ -8,6 +8,7 @@
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/AllocationSites.h"
 #include "bench/support/FrameTimes.h"
+#include "bench/support/Iterations.h"
 
 #include "tests/combat/support/FightHarness.h"
 
@@ -104,7 +105,7 @@ void BM_CombatFight(benchmark::State& state) {
     state.counters["topup_allocs_per_frame"] = static_cast<double>(fight.topUpAllocations) / count;
     state.counters["projectiles_in_flight"] = static_cast<double>(inFlight) / count;
 }
-BENCHMARK(BM_CombatFight)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CombatFight)->Iterations(bench::FixedIterations(kFrames))->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

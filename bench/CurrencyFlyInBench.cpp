@@ -5,6 +5,7 @@
 // are expected to allocate; the chunks, pools and tweens should not).
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/NoRegistry.h"
 
 #include "economy/currencies/CurrencyDefinitionInt.h"
 #include "economy/currencies/CurrencyManager.h"

@@ -4,6 +4,7 @@
 // expected to allocate, nothing else).
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/NoRegistry.h"
 
 #include "economy/currencies/CurrencyDefinitionInt.h"
 #include "economy/currencies/CurrencyManager.h"

@@ -5,6 +5,8 @@
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/BenchEnemy.h"
 #include "bench/support/BenchPlayer.h"
+#include "bench/support/Iterations.h"
+#include "bench/support/NoRegistry.h"
 
 #include "combat/attack/AttackManager.h"
 #include "combat/units/EffectsController.h"
@@ -73,7 +75,7 @@ void BM_DamageTargetOnEnemiesWithEffects(benchmark::State& state) {
     }
     state.counters["allocs_per_call"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_DamageTargetOnEnemiesWithEffects)->Iterations(100000);
+BENCHMARK(BM_DamageTargetOnEnemiesWithEffects)->Iterations(bench::FixedIterations(100000));
 
 } // namespace
 

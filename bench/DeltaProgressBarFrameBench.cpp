@@ -2,6 +2,7 @@
 // action plays its tween, which moves the bar's displayed progress, its view's fill and raises its
 // change to a colour controller (time per bar per frame, heap allocations of a steady frame).
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/NoRegistry.h"
 
 #include "view/progress/DeltaProgressBarColorController.h"
 #include "view/progress/DeltaProgressBarController.h"

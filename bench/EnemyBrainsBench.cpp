@@ -9,6 +9,8 @@
 // frame; the aim is p99 under 0.3 ms and no allocation.
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/FrameTimes.h"
+#include "bench/support/Iterations.h"
+#include "bench/support/NoRegistry.h"
 
 #include "combat/attack/Weapon.h"
 #include "combat/enemies/AIUnitMovement.h"
@@ -216,13 +218,15 @@ void RunRoom(benchmark::State& state, Trees trees) {
 }
 
 void BM_EnemyBrainsFrameStockTrees(benchmark::State& state) { RunRoom(state, Trees::Stock); }
-BENCHMARK(BM_EnemyBrainsFrameStockTrees)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EnemyBrainsFrameStockTrees)->Iterations(bench::FixedIterations(kFrames))->Unit(benchmark::kMicrosecond);
 
 void BM_EnemyBrainsFrameMovementTrees(benchmark::State& state) { RunRoom(state, Trees::Movement); }
-BENCHMARK(BM_EnemyBrainsFrameMovementTrees)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EnemyBrainsFrameMovementTrees)->Iterations(bench::FixedIterations(kFrames))->Unit(benchmark::kMicrosecond);
 
 void BM_EnemyBrainsFrameAttackingTrees(benchmark::State& state) { RunRoom(state, Trees::Attacking); }
-BENCHMARK(BM_EnemyBrainsFrameAttackingTrees)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EnemyBrainsFrameAttackingTrees)
+    ->Iterations(bench::FixedIterations(kFrames))
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

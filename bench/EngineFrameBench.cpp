@@ -1,6 +1,7 @@
 // The cost of a steady frame: 10,000 updating behaviours, stepped by the headless driver.
 // Reports the time per component per frame and the heap allocations of one steady frame.
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/NoRegistry.h"
 
 #include "engine/backends/HeadlessDriver.h"
 #include "engine/core/SceneObject.h"

@@ -13,7 +13,6 @@
 #include "economy/records/CurrencySkin.h"
 
 #include "engine/assets/Resources.h"
-#include "engine/core/Log.h"
 
 #include <benchmark/benchmark.h>
 
@@ -64,12 +63,10 @@ void BM_FormatCurrencyAmount(benchmark::State& state) {
 BENCHMARK(BM_FormatCurrencyAmount);
 
 void BM_GlobalDataGet(benchmark::State& state) {
-    {
-        // No registry asset beside the benchmark: the empty run-time one is used.
-        engine::LogCapture quiet;
-        engine::Resources::SetAssetsRoot("/nonexistent-quarnis-bench-assets");
-        quarnis::GlobalData::RegisterData<BenchSettings>(engine::Asset::CreateInstance<BenchSettings>());
-    }
+    // No registry asset beside the benchmark, and none needed: an empty run-time one.
+    engine::Resources::SetAssetsRoot("/nonexistent-quarnis-bench-assets");
+    quarnis::GlobalData::UseEmptyRegistry();
+    quarnis::GlobalData::RegisterData<BenchSettings>(engine::Asset::CreateInstance<BenchSettings>());
     bench::ResetAllocations();
     for (auto _ : state) {
         std::shared_ptr<BenchSettings> settings = quarnis::GlobalData::Get<BenchSettings>();

@@ -3,6 +3,7 @@
 // time per frame and the heap allocations per frame (all frames, and the steady ones, in which no
 // enemy throws and no gathering or flight starts).
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/NoRegistry.h"
 #include "bench/support/SteadyFrames.h"
 
 #include "runs/loot/LootManager.h"

@@ -2,6 +2,7 @@
 // toward their targets advanced every frame (time per motion, heap allocations per frame), and making
 // one of each once the tween pool is warm (allocations per motion made).
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/NoRegistry.h"
 
 #include "core/extensions/MotionExtensions.h"
 

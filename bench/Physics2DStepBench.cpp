@@ -3,6 +3,7 @@
 // Reports the mean and p99 time per step and the heap allocations of one steady step; a second
 // benchmark prints the physics golden hash, so that the release build can be checked against it.
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/Iterations.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -128,7 +129,7 @@ void BM_GoldenHash(benchmark::State& state) {
 }
 
 BENCHMARK(BM_RoomStep)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GoldenHash)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GoldenHash)->Iterations(bench::FixedIterations(1))->Unit(benchmark::kMillisecond);
 
 } // namespace
 

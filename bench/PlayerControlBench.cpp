@@ -3,6 +3,8 @@
 // character holds no weapon here, so no projectile is fired). Reported per frame: the time and the
 // heap allocations; the aim is none.
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/Iterations.h"
+#include "bench/support/NoRegistry.h"
 
 #include "combat/units/AvatarConfig.h"
 #include "combat/units/EffectsController.h"
@@ -116,7 +118,7 @@ void BM_PlayerControlFrame(benchmark::State& state) {
     }
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_PlayerControlFrame)->Iterations(20000);
+BENCHMARK(BM_PlayerControlFrame)->Iterations(bench::FixedIterations(20000));
 
 } // namespace
 

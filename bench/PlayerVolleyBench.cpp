@@ -5,6 +5,7 @@
 // back to their pool. Reported: the time and the heap allocations per frame, the projectiles fired per
 // frame and the frame time per projectile fired; the aim is no allocation in a steady frame.
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/Iterations.h"
 
 #include "combat/attack/AttackManager.h"
 #include "combat/attack/BulletManager.h"
@@ -121,6 +122,8 @@ struct VolleyRoom {
         stats->damage = BenchFloatStat::Of(10.0f);
         stats->attackSpeed = BenchFloatStat::Of(200.0f);
         stats->moveSpeed = BenchFloatStat::Of(150.0f);
+        // The bench has no registry asset and needs none but this entry.
+        GlobalData::UseEmptyRegistry();
         GlobalData::RegisterData<PlayerAttributesStatic>(stats);
 
         engine::SceneObject::Create("Attacks")->AddComponent<AttackManager>();
@@ -223,7 +226,7 @@ void BM_PlayerVolleyFrame(benchmark::State& state) {
     state.counters["time_per_projectile"] =
         benchmark::Counter(static_cast<double>(fired), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_PlayerVolleyFrame)->Iterations(10000);
+BENCHMARK(BM_PlayerVolleyFrame)->Iterations(bench::FixedIterations(10000));
 
 } // namespace
 

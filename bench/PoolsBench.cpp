@@ -3,6 +3,7 @@
 // none of them should allocate.
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/NoRegistry.h"
 #include "core/extensions/SceneObjectExtensions.h"
 #include "core/pools/PooledObjects.h"
 #include "engine/assets/DescribedTypeOf.h"

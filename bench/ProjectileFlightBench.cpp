@@ -6,6 +6,8 @@
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/BenchPlayer.h"
 #include "bench/support/FrameTimes.h"
+#include "bench/support/Iterations.h"
+#include "bench/support/NoRegistry.h"
 
 #include "combat/attack/AProjectile.h"
 #include "combat/attack/AttackBoostModifier.h"
@@ -220,8 +222,10 @@ void Run(benchmark::State& state, bool burn) {
 
 void BM_ProjectilesWithBoostBurnAndRage(benchmark::State& state) { Run(state, true); }
 void BM_ProjectilesWithBoostAndRage(benchmark::State& state) { Run(state, false); }
-BENCHMARK(BM_ProjectilesWithBoostBurnAndRage)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ProjectilesWithBoostAndRage)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProjectilesWithBoostBurnAndRage)
+    ->Iterations(bench::FixedIterations(kFrames))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProjectilesWithBoostAndRage)->Iterations(bench::FixedIterations(kFrames))->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

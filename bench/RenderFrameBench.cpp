@@ -5,6 +5,7 @@
 // frame and the heap allocations of one steady frame. A last world has 50 unit avatars whose clips'
 // four events a second reach listeners through the avatar's signals.
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/NoRegistry.h"
 
 #include "combat/units/AvatarConfig.h"
 

@@ -3,6 +3,7 @@
 // the search of the total for each currency.
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/Iterations.h"
 #include "economy/currencies/CurrencyDefinitionInt.h"
 #include "economy/records/MultiRewardInstance.h"
 #include "economy/rewards/CurrencyIntRewardInstance.h"
@@ -42,7 +43,7 @@ void BM_SimplifyAndAddLootIntoRunningTotal(benchmark::State& state) {
     if (total.Rewards()->size() != static_cast<std::size_t>(currencies)) state.SkipWithError("the total grew");
     if (allocations != 0) state.SkipWithError("a merge allocated");
 }
-BENCHMARK(BM_SimplifyAndAddLootIntoRunningTotal)->Arg(10)->Arg(100)->Iterations(10000);
+BENCHMARK(BM_SimplifyAndAddLootIntoRunningTotal)->Arg(10)->Arg(100)->Iterations(bench::FixedIterations(10000));
 
 } // namespace
 

@@ -3,6 +3,8 @@
 // the load's start to the room's announcement, the old room's removal included.
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/Iterations.h"
+#include "bench/support/NoRegistry.h"
 
 #include "runs/levels/LevelSelector.h"
 #include "runs/levels/LevelTypeSO.h"
@@ -157,7 +159,7 @@ void BM_RoomLoad(benchmark::State& state) {
     engine::World::Reset();
     std::filesystem::remove_all(root);
 }
-BENCHMARK(BM_RoomLoad)->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoomLoad)->Iterations(bench::FixedIterations(100))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

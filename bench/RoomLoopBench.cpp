@@ -7,6 +7,7 @@
 // (between LevelLoadCompleted and StartGamePlay), whose aim is none.
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/BenchPlayer.h"
+#include "bench/support/Iterations.h"
 
 #include "runs/levels/LevelFlowDefinition.h"
 #include "runs/levels/LevelSelector.h"
@@ -28,6 +29,7 @@
 
 #include "persistence/globaldata/GlobalData.h"
 #include "persistence/savedata/SaveDataLoader.h"
+#include "persistence/savedata/StaticTemplates.h"
 
 #include "combat/records/Pools.h"
 #include "combat/units/APlayer.h"
@@ -134,12 +136,19 @@ void BM_RoomLoop(benchmark::State& state) {
     const std::filesystem::path root = std::filesystem::temp_directory_path() / "quarnis-room-loop-bench";
     Write(root / "assets" / "LevelPrefabs" / "LoopRoom.json", Layout());
     Write(root / "assets" / "VariantPrefabs" / "LoopRoom_1.json", Variant());
+    // No languages: the texts the rooms show stay their terms.
+    Write(root / "assets" / "localisation" / "Languages.json",
+          Json{{"$type", "Localisation.LanguageList"}, {"Languages", Json::array()}});
     std::filesystem::create_directories(root / "data");
 
     engine::World::Reset();
     engine::Application::SetPersistentDataPath((root / "data").string());
     engine::Scenes::CreateScene("Bench");
     engine::Resources::SetAssetsRoot(root / "assets");
+    // The bench's assets hold no registry: it needs none but the entries registered here and below (the
+    // save-data loader's templates, whose default player name it leaves empty).
+    quarnis::GlobalData::UseEmptyRegistry();
+    quarnis::GlobalData::RegisterData(engine::Asset::CreateInstance<quarnis::StaticTemplates>());
     engine::HeadlessDriver driver(0.02f);
     engine::SceneObject::Create("Game")->AddComponent<quarnis::DefaultGame>();
     auto* loader = engine::SceneObject::Create("SaveDataLoader")->AddComponent<quarnis::SaveDataLoader>();
@@ -269,7 +278,7 @@ void BM_RoomLoop(benchmark::State& state) {
     engine::World::Reset();
     std::filesystem::remove_all(root);
 }
-BENCHMARK(BM_RoomLoop)->Iterations(kRooms)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoomLoop)->Iterations(bench::FixedIterations(kRooms))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

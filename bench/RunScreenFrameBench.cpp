@@ -4,6 +4,7 @@
 // per frame (all frames, and the steady ones, in which no pop-up comes or goes), and the cost of one
 // damage number.
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/NoRegistry.h"
 #include "bench/support/SteadyFrames.h"
 
 #include "runs/ui/MessageController.h"

@@ -4,6 +4,7 @@
 // members yet, so their files are small.
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/NoRegistry.h"
 
 #include "meta/records/OfferDataSO.h"
 #include "meta/records/TimeRewardSO.h"

@@ -3,6 +3,7 @@
 // rest of the frame is the engine's. Reports the time per frame and the heap allocations of one
 // steady frame, and the cost of one occlusion round trip (a window covering the screen and leaving).
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/NoRegistry.h"
 
 #include "view/screens/BaseScreenController.h"
 #include "view/screens/ScreenManager.h"

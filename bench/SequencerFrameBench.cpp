@@ -2,6 +2,7 @@
 // and a parallel main sequence of 200 callback actions waiting out their delays (time per action per
 // frame, heap allocations of a steady frame).
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/NoRegistry.h"
 
 #include "view/sequencer/CallbackSequenceAction.h"
 #include "view/sequencer/Sequencer.h"

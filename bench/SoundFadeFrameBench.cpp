@@ -1,6 +1,7 @@
 // The sound middleware in a steady frame: 256 playing variations fading their volume, stepped by the
 // headless driver, must not allocate; and the cost of starting a play of a named group among 64.
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/NoRegistry.h"
 
 #include "engine/audio/SoundGroup.h"
 #include "engine/audio/SoundGroupVariation.h"

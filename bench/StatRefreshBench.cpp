@@ -4,6 +4,7 @@
 // frame (one per shown stat however many changes it had). A second case reads CurrentValue and sets an
 // existing owner's modifier within a frame: the aim is no allocation for either.
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/NoRegistry.h"
 
 #include "combat/units/DynamicAttributesManager.h"
 #include "combat/units/FloatAttributeDisplay.h"

@@ -3,6 +3,7 @@
 // all views), and a frame without a refresh for comparison.
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/NoRegistry.h"
 
 #include "economy/timers/BaseTimerController.h"
 #include "economy/timers/LocalTimerManager.h"

@@ -2,6 +2,7 @@
 // to the shadow's material. Reports the time of one shader update and the heap allocations of a steady
 // frame of the spotlight (aim: none).
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/NoRegistry.h"
 
 #include "view/tutorials/TutorialSpotlightController.h"
 

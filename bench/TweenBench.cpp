@@ -2,6 +2,7 @@
 // (time per tween, heap allocations per frame), and making and killing a tween once the pool is warm
 // (allocations per tween made), plain, curve-eased and as a canvas-group fade.
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/NoRegistry.h"
 
 #include "platform/tween/CanvasGroupTweens.h"
 #include "platform/tween/Tweens.h"

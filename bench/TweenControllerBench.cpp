@@ -3,6 +3,7 @@
 // allocations per build, tweens left alive after the kill), and a steady frame of ten such playing
 // controllers (allocations per frame).
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/NoRegistry.h"
 
 #include "platform/tween/Tweens.h"
 #include "view/tweens/TweenAnimationController.h"

@@ -3,6 +3,7 @@
 // raycasts the mouse once through every raycaster, and the render record takes every graphic.
 // Reports the time per graphic per frame and the heap allocations of one steady frame.
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/NoRegistry.h"
 
 #include "engine/backends/HeadlessDriver.h"
 #include "engine/core/SceneObject.h"

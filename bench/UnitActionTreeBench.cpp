@@ -4,6 +4,7 @@
 // with the unit-action base's smoothed turn. Reported: the time per unit and frame, and the heap
 // allocations per frame; the aim is none.
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/NoRegistry.h"
 
 #include "combat/enemies/BaseUnitAction.h"
 #include "combat/enemies/BehaviourTreeSequences.h"

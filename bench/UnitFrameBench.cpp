@@ -2,6 +2,7 @@
 // carrying two endless ticking effects (poison and fire) whose ticks hurt it. Reported: the time per
 // unit and frame, and the heap allocations per frame; the aim is none.
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/NoRegistry.h"
 
 #include "combat/units/AvatarConfig.h"
 #include "combat/units/DamagableUnit.h"

@@ -5,6 +5,7 @@
 // test and multipliers, the wave manager's frame), and apart of the trigger tests alone and of the
 // level mode's questions alone. The aim is no allocation.
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/NoRegistry.h"
 
 #include "runs/levels/EnemyCountRequirement.h"
 #include "runs/levels/EnemyWaveManager.h"
@@ -15,7 +16,9 @@
 #include "runs/levels/WavesLevelMode.h"
 #include "runs/rundata/RunDataManager.h"
 
+#include "persistence/globaldata/GlobalData.h"
 #include "persistence/savedata/SaveDataLoader.h"
+#include "persistence/savedata/StaticTemplates.h"
 
 #include "tests/combat/support/FakeGameLevelManager.h"
 
@@ -25,6 +28,7 @@
 #include "core/services/DefaultGame.h"
 #include "core/services/Services.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/backends/HeadlessDriver.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
@@ -35,6 +39,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,6 +64,15 @@ struct WaveRoom {
         std::filesystem::create_directories(folder);
         engine::Application::SetPersistentDataPath(folder.string());
         engine::Scenes::CreateScene("Bench");
+        // No registry and no languages beside the bench: the loader's templates alone, whose default
+        // player name stays empty, and an empty language list.
+        const std::filesystem::path assets = folder / "assets";
+        std::filesystem::create_directories(assets / "localisation");
+        std::ofstream(assets / "localisation" / "Languages.json")
+            << R"({"$type": "Localisation.LanguageList", "Languages": []})";
+        engine::Resources::SetAssetsRoot(assets);
+        quarnis::GlobalData::UseEmptyRegistry();
+        quarnis::GlobalData::RegisterData(engine::Asset::CreateInstance<quarnis::StaticTemplates>());
         engine::SceneObject::Create("Game")->AddComponent<quarnis::DefaultGame>();
         auto* loader = engine::SceneObject::Create("SaveDataLoader")->AddComponent<quarnis::SaveDataLoader>();
         loader->StartRoutine(loader->LoadingRoutine());

@@ -3,6 +3,7 @@
 // of three tween segments opened and closed, each cut short. Reports the time and the heap allocations
 // of one frame or one cycle after warm-up.
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/NoRegistry.h"
 
 #include "view/windows/animations/WindowAnimationController.h"
 #include "view/windows/animations/WindowTweenCanvasGroupAnimation.h"

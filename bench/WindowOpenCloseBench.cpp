@@ -2,6 +2,7 @@
 // the window and a number of other windows already open. Time and heap allocations per cycle.
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/NoRegistry.h"
 
 #include "view/behaviours/AViewBehaviour.h"
 #include "view/windows/WindowDefinition.h"

@@ -202,6 +202,7 @@ TypeRegistrar TypeRegistrar::Register(Description type) {
     TypeRegistrar registrar(TypeCatalogue::Register(type.type, type.fullName));
     std::unique_lock lock(Mutex());
     TypeInfo& info = *registrar._info;
+    info._cppType = type.cppType;
     info._fullName = std::string(type.fullName);
     std::string_view::size_type dot = type.fullName.find_last_of(".+");
     info._name = std::string(dot == std::string_view::npos ? type.fullName : type.fullName.substr(dot + 1));

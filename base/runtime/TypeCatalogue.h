@@ -113,6 +113,7 @@ public:
     static TypeRegistrar Of(std::string_view fullName, std::string_view moduleName) {
         static_assert((std::is_base_of_v<Bases, T> && ...), "every listed base must be a base of the type");
         Description type{typeid(T),
+                         &typeid(T),
                          fullName,
                          moduleName,
                          {TypeInfo::BaseLink{typeid(Bases), &UpcastTo<T, Bases>}...},
@@ -141,6 +142,7 @@ private:
     // What Of() learns of a type; the factories are null for types that cannot be made.
     struct Description {
         std::type_index type;
+        const std::type_info* cppType;
         std::string_view fullName;
         std::string_view moduleName;
         std::vector<TypeInfo::BaseLink> bases;

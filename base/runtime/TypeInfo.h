@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace base::runtime {
@@ -30,6 +31,9 @@ public:
     explicit TypeInfo(std::type_index type) : _type(type) {}
 
     std::type_index Type() const { return _type; }
+    // The C++ type information the registration was made from (its class bases included); null for an
+    // entry that no registration has filled.
+    const std::type_info* CppType() const { return _cppType; }
     // The last segment of the full name ("Vanto.DataStructures.UDateTime" -> "UDateTime").
     const std::string& Name() const { return _name; }
     const std::string& FullName() const { return _fullName; }
@@ -67,6 +71,7 @@ private:
     friend class TypeRegistrar;
 
     std::type_index _type;
+    const std::type_info* _cppType = nullptr;
     std::string _name;
     std::string _fullName;
     std::string _moduleName;

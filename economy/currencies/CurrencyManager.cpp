@@ -44,7 +44,8 @@ std::shared_ptr<base::json::JsonSerializer> StoreSerializer() {
 
 } // namespace
 
-ENGINE_REGISTER_TYPE(CurrencyManager, "Vanto.Currencies.CurrencyManager", "Vanto", engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(CurrencyManager, "Vanto.Currencies.CurrencyManager", "Vanto", engine::ScriptBehaviour,
+                     IHasLoadingRoutine);
 
 CurrencyManager::~CurrencyManager() { _alive.reset(); }
 

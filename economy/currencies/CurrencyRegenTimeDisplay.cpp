@@ -19,8 +19,7 @@
 
 namespace quarnis {
 
-ENGINE_REGISTER_TYPE(CurrencyRegenTimeDisplay, "Vanto.Currencies.CurrencyRegenTimeDisplay", "Vanto",
-                     engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(CurrencyRegenTimeDisplay, "Vanto.Currencies.CurrencyRegenTimeDisplay", "Vanto", AViewBehaviour);
 
 namespace {
 

@@ -48,8 +48,10 @@ PLATFORM_REGISTER_JSON_TYPE(CurrencyAmountDouble, "Vanto.Currencies.CurrencyAmou
                             CurrencyAmount<double>, ICurrencyAmount)
     .Attribute(Vanto::Serialization::JsonTypeNameAttribute::Key, "CADbl");
 PLATFORM_REGISTER_TYPE(IRewardInstance, "Vanto.Rewards.IRewardInstance", "Vanto");
-PLATFORM_REGISTER_TYPE(MultiRewardInstance, "Vanto.Rewards.MultiRewardInstance", "Vanto", IRewardInstance,
-                       IMultiRewardInstance)
+// IRewardInstance beside ARewardInstance: the abstract base registers with the economy, which a program
+// of the data layer alone does not link.
+PLATFORM_REGISTER_TYPE(MultiRewardInstance, "Vanto.Rewards.MultiRewardInstance", "Vanto", ARewardInstance,
+                       IRewardInstance, IMultiRewardInstance)
     .Extension(typeid(base::json::JsonTypeHooks), &MultiRewardInstance::JsonHooks::Table)
     .Attribute(Vanto::Serialization::JsonTypeNameAttribute::Key, "multiRew");
 

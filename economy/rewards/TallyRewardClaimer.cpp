@@ -10,7 +10,8 @@
 
 namespace quarnis {
 
-ENGINE_REGISTER_TYPE(TallyRewardClaimer, "Quarnis.TallyRewardClaimer", "Quarnis", engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(TallyRewardClaimer, "Quarnis.TallyRewardClaimer", "Quarnis", engine::ScriptBehaviour,
+                     IHasLoadingRoutine);
 
 engine::Routine TallyRewardClaimer::ServiceLoadingRoutine() { co_return; }
 

@@ -8,7 +8,7 @@
 
 namespace quarnis {
 
-ENGINE_REGISTER_TYPE(SimpleTimerView, "Vanto.Timers.SimpleTimerView", "Vanto", engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(SimpleTimerView, "Vanto.Timers.SimpleTimerView", "Vanto", AViewBehaviour);
 
 SimpleTimerView::SimpleTimerView() : timerListener(std::make_shared<TimerListener>()) {}
 

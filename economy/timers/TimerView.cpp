@@ -7,7 +7,7 @@
 
 namespace quarnis {
 
-ENGINE_REGISTER_TYPE(TimerView, "Vanto.Timers.TimerView", "Vanto", engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(TimerView, "Vanto.Timers.TimerView", "Vanto", AViewBehaviour);
 
 void TimerView::SetBaseTimerController(BaseTimerController* controller) {
     if (BaseTimerController* old = _baseTimerController.Get()) StopListening(*old);

@@ -6,10 +6,14 @@
 //
 // A member that is not a described field, or a property, is not followed: an asset held only that way
 // counts as held from outside and stays loaded.
+//
+// A walk that follows objects is also told of every Ref field that names a scene object or component
+// (dead ones included), so that UnloadUnusedAssets keeps the templates whose prototypes they name.
 
 #include "base/runtime/Members.h"
 #include "engine/assets/DescribedType.h"
 #include "engine/assets/FieldKinds.h"
+#include "engine/core/ObjectId.h"
 
 #include <string_view>
 #include <type_traits>
@@ -25,17 +29,22 @@ public:
     virtual ~AssetReferences() = default;
     // Once per field that holds an asset.
     virtual void Reached(const Asset& asset) = 0;
+    // Once per Ref field that names a scene object or component, when the walk follows objects.
+    virtual void ReachedObject(ObjectId) {}
     // Whether each such field is emptied once reached.
     bool Clears() const { return _clears; }
+    bool FollowsObjects() const { return _followsObjects; }
 
     // Walks the described fields of an asset of a registered type; others hold nothing that is followed.
     static void Walk(Asset& asset, AssetReferences& references);
 
 protected:
-    explicit AssetReferences(bool clears) : _clears(clears) {}
+    explicit AssetReferences(bool clears, bool followsObjects = false)
+        : _clears(clears), _followsObjects(followsObjects) {}
 
 private:
     bool _clears;
+    bool _followsObjects;
 };
 
 // The visitor of `Fields(V&)` that reports to an AssetReferences.
@@ -82,6 +91,8 @@ void AssetReferenceWalker::Visit(T& value) {
         if constexpr (Record<B>) fields::Walk(*value, *this);
     } else if constexpr (Record<T>) {
         fields::Walk(value, *this);
+    } else if constexpr (IsRef<T>::value && (SceneRefField<T> || AnyObjectRefField<T>)) {
+        if (_references.FollowsObjects() && !value.IsNull()) _references.ReachedObject(value.Id());
     }
 }
 

@@ -7,7 +7,10 @@
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/Json.h"
 #include "engine/core/OverflowingNumbers.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Statics.h"
+#include "engine/core/Transform.h"
+#include "engine/templates/Template.h"
 #include "engine/templates/TemplateFile.h"
 
 #include <deque>
@@ -173,9 +176,63 @@ void Abandon(State& s, LoadSession& session) {
     session.made.clear();
 }
 
+// Every object and component of the built prototypes of the cached templates, each to its template's
+// index among the cache's entries.
+using PrototypeIndex = std::unordered_map<ObjectId, std::size_t>;
+
+void AddPrototype(SceneObject& root, std::size_t node, PrototypeIndex& index) {
+    std::vector<SceneObject*> stack{&root};
+    while (!stack.empty()) {
+        SceneObject* object = stack.back();
+        stack.pop_back();
+        index.emplace(object->Id(), node);
+        index.emplace(object->GetTransform()->Id(), node);
+        for (std::size_t i = 0; i < object->ComponentCount(); ++i) index.emplace(object->GetComponentAt(i)->Id(), node);
+        const Transform& transform = *object->GetTransform();
+        for (std::size_t i = 0; i < transform.ChildCount(); ++i)
+            stack.push_back(transform.GetChild(i)->GetSceneObject());
+    }
+}
+
+// The prototypes' templates that a walk's Ref fields name.
+class PrototypeReach final : public AssetReferences {
+public:
+    explicit PrototypeReach(const PrototypeIndex& index) : AssetReferences(false, true), _index(index) {}
+    std::vector<std::size_t> found;
+    void Reached(const Asset&) override {}
+    void ReachedObject(ObjectId id) override {
+        if (const auto it = _index.find(id); it != _index.end()) found.push_back(it->second);
+    }
+
+private:
+    const PrototypeIndex& _index;
+};
+
+void WalkComponent(Component& component, AssetReferences& references) {
+    const DescribedType* type = DescribedType::Find(std::type_index(typeid(component)));
+    if (type && type->references) type->references(dynamic_cast<void*>(&component), references);
+}
+
+void WalkPrototype(SceneObject& root, AssetReferences& references) {
+    std::vector<SceneObject*> stack{&root};
+    while (!stack.empty()) {
+        SceneObject* object = stack.back();
+        stack.pop_back();
+        for (std::size_t i = 0; i < object->ComponentCount(); ++i)
+            WalkComponent(*object->GetComponentAt(i), references);
+        const Transform& transform = *object->GetTransform();
+        for (std::size_t i = 0; i < transform.ChildCount(); ++i)
+            stack.push_back(transform.GetChild(i)->GetSceneObject());
+    }
+}
+
 // The assets reachable from outside the cache: those held by more than the cache and the cached
 // assets' fields, and every asset they reach. The rest are destroyed, their hooks seeing their fields
 // whole, then emptied and dropped, so that cycles are freed and no chain frees itself recursively.
+//
+// References to a template's prototype are weak, yet copies instantiate from them: a template whose
+// prototype a live scene object names through a Ref field counts as held from outside, and one whose
+// prototype a cached asset (or another template's prototype) names is reached from that asset.
 std::size_t Collect(State& s) {
     struct Node {
         std::map<std::string, std::shared_ptr<Asset>, std::less<>>::iterator entry;
@@ -213,6 +270,30 @@ std::size_t Collect(State& s) {
     std::vector<std::size_t> stack;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         if (nodes[i].entry->second.use_count() > nodes[i].heldByCache) {
+            nodes[i].reached = true;
+            stack.push_back(i);
+        }
+    }
+    PrototypeIndex prototypes;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const auto* tree = dynamic_cast<const Template*>(nodes[i].entry->second.get());
+        if (SceneObject* root = tree ? tree->BuiltPrototype() : nullptr) AddPrototype(*root, i, prototypes);
+    }
+    // Without a built prototype no reference can name one: the common case walks nothing more.
+    if (!prototypes.empty()) {
+        PrototypeReach reach(prototypes);
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            reach.found.clear();
+            Asset& asset = *nodes[i].entry->second;
+            AssetReferences::Walk(asset, reach);
+            const auto* tree = dynamic_cast<const Template*>(&asset);
+            if (SceneObject* root = tree ? tree->BuiltPrototype() : nullptr) WalkPrototype(*root, reach);
+            nodes[i].reaches.insert(nodes[i].reaches.end(), reach.found.begin(), reach.found.end());
+        }
+        reach.found.clear();
+        for (Component* component : SceneObject::FindObjectsOfType<Component>(true)) WalkComponent(*component, reach);
+        for (std::size_t i : reach.found) {
+            if (nodes[i].reached) continue;
             nodes[i].reached = true;
             stack.push_back(i);
         }

@@ -18,7 +18,8 @@
 
 namespace quarnis {
 
-ENGINE_REGISTER_TYPE(InventoryManager, "Quarnis.InventoryManager", "Quarnis", engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(InventoryManager, "Quarnis.InventoryManager", "Quarnis", engine::ScriptBehaviour,
+                     IHasLoadingRoutine);
 
 engine::Routine InventoryManager::ServiceLoadingRoutine() {
     // The claimer is loaded before the inventory; without one, items come only through AddItemToInventory.

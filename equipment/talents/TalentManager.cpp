@@ -10,7 +10,7 @@
 
 namespace quarnis {
 
-ENGINE_REGISTER_TYPE(TalentManager, "Quarnis.TalentManager", "Quarnis", engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(TalentManager, "Quarnis.TalentManager", "Quarnis", engine::ScriptBehaviour, IHasLoadingRoutine);
 
 void TalentManager::SetSystemUnlocked(bool unlocked) {
     _systemUnlocked = unlocked;

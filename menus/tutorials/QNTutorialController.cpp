@@ -11,8 +11,7 @@
 
 namespace quarnis {
 
-ENGINE_REGISTER_TYPE(QNTutorialController, "Quarnis.QNTutorialController", "Quarnis", ATutorialController,
-                     engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(QNTutorialController, "Quarnis.QNTutorialController", "Quarnis", ATutorialController);
 
 void QNTutorialController::EnterStep(QNTutorialStep& step) {
     const std::shared_ptr<StepList> list = TutorialStepList();

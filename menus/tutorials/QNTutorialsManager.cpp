@@ -7,8 +7,7 @@
 
 namespace quarnis {
 
-ENGINE_REGISTER_TYPE(QNTutorialsManager, "Quarnis.QNTutorialsManager", "Quarnis", ATutorialsManager,
-                     engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(QNTutorialsManager, "Quarnis.QNTutorialsManager", "Quarnis", ATutorialsManager);
 
 bool QNTutorialsManager::IsTutorialFlagCompleted(const TutorialFlag& flag) {
     const AppDataSO* app = SaveData::AppData();

@@ -8,7 +8,8 @@
 
 namespace quarnis {
 
-ENGINE_REGISTER_TYPE(GameEventsManager, "Quarnis.GameEventsManager", "Quarnis", engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(GameEventsManager, "Quarnis.GameEventsManager", "Quarnis", engine::ScriptBehaviour,
+                     IHasLoadingRoutine);
 
 void GameEventsManager::SetSystemUnlocked(bool unlocked) {
     _systemUnlocked = unlocked;

@@ -19,7 +19,7 @@
 
 namespace quarnis {
 
-ENGINE_REGISTER_TYPE(BackendManager, "Quarnis.BackendManager", "Quarnis", engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(BackendManager, "Quarnis.BackendManager", "Quarnis", engine::ScriptBehaviour, IHasLoadingRoutine);
 
 namespace {
 

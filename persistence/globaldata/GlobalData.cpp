@@ -2,6 +2,7 @@
 
 #include "persistence/globaldata/IGlobalDataRegisteredCallback.h"
 #include "persistence/globaldata/IGlobalDataUnregisteredCallback.h"
+#include "persistence/globaldata/OptionalRegistry.h"
 
 #include "base/runtime/TypeCatalogue.h"
 #include "engine/assets/DescribedTypeOf.h"
@@ -45,6 +46,19 @@ bool IsLive(const std::shared_ptr<GlobalData>& registry) { return registry && !r
 // converters in the shared serializer) before any save is read.
 ENGINE_LOAD_HOOK(GlobalDataLoadHook) { GlobalData::Instance(); }
 
+namespace {
+
+// Not one of the statics that a world reset restores: a program says it once.
+bool& RegistryOptional() {
+    static bool optional = false;
+    return optional;
+}
+
+} // namespace
+
+void SetGlobalDataRegistryOptional(bool optional) { RegistryOptional() = optional; }
+bool GlobalDataRegistryOptional() { return RegistryOptional(); }
+
 int GlobalData::AssetData::CompareTo(const AssetData& other) const {
     static const std::string none;
     const std::string& mine = Asset ? Asset->Name() : none;
@@ -59,13 +73,25 @@ std::shared_ptr<GlobalData> GlobalData::Instance() {
     state.instance.reset();
     std::shared_ptr<GlobalData> loaded = engine::Resources::Load<GlobalData>(FILE_PATH);
     if (!loaded) {
-        engine::Log::Error(std::string("[GlobalData] Initialize - no registry asset at '") + FILE_PATH +
-                           "'; an empty registry is used");
+        if (!GlobalDataRegistryOptional())
+            engine::Log::Error(std::string("[GlobalData] Initialize - no registry asset at '") + FILE_PATH +
+                               "'; an empty registry is used");
         loaded = CreateInstance<GlobalData>();
         loaded->SetName(FILE_PATH);
     }
     // Loading may already have made it the instance (a registration from an asset's own hooks).
     if (!IsLive(state.instance)) state.instance = loaded;
+    std::shared_ptr<GlobalData> registry = state.instance;
+    WhenGlobalDataLoadedPromise()->Dispatch(registry.get());
+    return registry;
+}
+
+std::shared_ptr<GlobalData> GlobalData::UseEmptyRegistry() {
+    State& state = S();
+    if (!IsLive(state.instance)) {
+        state.instance = CreateInstance<GlobalData>();
+        state.instance->SetName(FILE_PATH);
+    }
     std::shared_ptr<GlobalData> registry = state.instance;
     WhenGlobalDataLoadedPromise()->Dispatch(registry.get());
     return registry;

@@ -59,6 +59,10 @@ public:
     // that is logged; an empty registry made at run time takes its place, so run-time registration works.
     // Bad data throws the loader's AssetFormatError and leaves no registry.
     static std::shared_ptr<GlobalData> Instance();
+    // For a program or test fixture that has no registry asset and needs none: when no registry is
+    // loaded, an empty one made at run time becomes the instance, as after a missing asset but without
+    // its error. A loaded registry stays. Fulfils WhenGlobalDataLoadedPromise as Instance() does.
+    static std::shared_ptr<GlobalData> UseEmptyRegistry();
     // Fulfilled with the registry when it has loaded; made on first use.
     static const std::shared_ptr<LoadedPromise>& WhenGlobalDataLoadedPromise();
 

@@ -15,7 +15,7 @@
 
 namespace quarnis {
 
-ENGINE_REGISTER_TYPE(SaveDataLoader, "Quarnis.SaveDataLoader", "Quarnis", engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(SaveDataLoader, "Quarnis.SaveDataLoader", "Quarnis", engine::ScriptBehaviour, IHasLoadingRoutine);
 
 namespace {
 

@@ -29,7 +29,7 @@ ENGINE_REGISTER_TYPE(GameFactoryAudioGroupReference, "Vanto.GameFactory.GameFact
 ENGINE_REGISTER_TYPE(GameFactoryGlobalDataAssetReference, "Vanto.GameFactory.GameFactoryGlobalDataAssetReference",
                      "Vanto", engine::Asset);
 ENGINE_REGISTER_TYPE(GameFactoryCurrencySkinReference, "Vanto.GameFactory.GameFactoryCurrencySkinReference", "Vanto",
-                     engine::Asset);
+                     engine::Asset, ICurrencySkin);
 
 void GameFactorySkin::MigrateLegacyDictionaries() {
     Migrate(_TemplatesOLD, _Templates);

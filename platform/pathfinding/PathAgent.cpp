@@ -10,7 +10,7 @@
 
 namespace platform::pathfinding {
 
-ENGINE_REGISTER_TYPE(PathAgent, "Pathfinding.PathAgent", "Pathfinding", engine::Behaviour);
+ENGINE_REGISTER_TYPE(PathAgent, "Pathfinding.PathAgent", "Pathfinding", engine::ScriptBehaviour);
 
 engine::Rigidbody2D* PathAgent::Body() const {
     // Looked up again only when the one found is gone: a component search per call is dear.

@@ -27,7 +27,7 @@ namespace quarnis {
 
 ENGINE_REGISTER_TYPE(LevelType, "Quarnis.LevelType", "Quarnis");
 ENGINE_REGISTER_TYPE(LevelShaderSettings, "Quarnis.LevelShaderSettings", "Quarnis");
-ENGINE_REGISTER_TYPE(LevelFlowDefinition, "Quarnis.LevelFlowDefinition", "Quarnis", SavedDefinition,
+ENGINE_REGISTER_TYPE(LevelFlowDefinition, "Quarnis.LevelFlowDefinition", "Quarnis", SavedDefinition, ILevelFlow,
                      IRemoteConfigUpdatable);
 
 namespace {

@@ -21,7 +21,7 @@ ENGINE_REGISTER_TYPE(ISkillDropTable, "Quarnis.ISkillDropTable", "Quarnis").Abst
 // Both tables are read from saves and authored inside reward definitions.
 ENGINE_REGISTER_TYPE(SkillDropTable, "Quarnis.SkillDropTable", "Quarnis", ISkillDropTable)
     .Extension(typeid(base::json::JsonTypeHooks), &base::json::JsonTypeHooksFor<SkillDropTable>::Table);
-ENGINE_REGISTER_TYPE(SkillStaticDropTable, "Quarnis.SkillStaticDropTable", "Quarnis", engine::Asset);
+ENGINE_REGISTER_TYPE(SkillStaticDropTable, "Quarnis.SkillStaticDropTable", "Quarnis", engine::Asset, ISkillDropTable);
 ENGINE_REGISTER_TYPE(SkillStaticDropTableAdapter, "Quarnis.SkillStaticDropTableAdapter", "Quarnis", ISkillDropTable)
     .Extension(typeid(base::json::JsonTypeHooks), &base::json::JsonTypeHooksFor<SkillStaticDropTableAdapter>::Table);
 

@@ -9,7 +9,7 @@
 
 namespace quarnis {
 
-ENGINE_REGISTER_TYPE(Analytics, "Quarnis.Analytics", "Quarnis", engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(Analytics, "Quarnis.Analytics", "Quarnis", engine::ScriptBehaviour, IHasLoadingRoutine);
 
 engine::Routine Analytics::ServiceLoadingRoutine() {
     Game::GameLoaded().AddListener(base::signals::Signal<>::Callback::Bind(this, &Analytics::OnGameLoaded));

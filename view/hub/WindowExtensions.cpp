@@ -17,7 +17,8 @@
 
 namespace quarnis {
 
-ENGINE_REGISTER_TYPE(WindowExtensions, "Quarnis.WindowExtensions", "Quarnis", engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(WindowExtensions, "Quarnis.WindowExtensions", "Quarnis", engine::ScriptBehaviour,
+                     IHasLoadingRoutine);
 
 void WindowExtensions::RegisterShopView(IShopView* view) {
     _shopView = engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(view));

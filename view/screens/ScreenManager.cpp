@@ -25,7 +25,8 @@
 
 namespace quarnis {
 
-ENGINE_REGISTER_TYPE(ScreenManager, "Vanto.Screens.ScreenManager", "Vanto", engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(ScreenManager, "Vanto.Screens.ScreenManager", "Vanto", engine::ScriptBehaviour,
+                     IHasLoadingRoutine);
 
 namespace {
 

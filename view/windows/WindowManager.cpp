@@ -17,7 +17,8 @@
 
 namespace quarnis {
 
-ENGINE_REGISTER_TYPE(WindowManager, "Vanto.Windows.WindowManager", "Vanto", engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(WindowManager, "Vanto.Windows.WindowManager", "Vanto", engine::ScriptBehaviour,
+                     IHasLoadingRoutine);
 
 namespace {
 

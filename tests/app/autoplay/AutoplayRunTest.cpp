@@ -253,6 +253,7 @@ TEST(AutoplayDeath, WithOneHealthPointTheReviveCountdownRunsOutAfterTenSecondsAn
     AutoplayGame game(options);
     game.ReachPlayScreenAfterTutorial();
     const std::size_t roomsBefore = game.Rooms().size();
+    const engine::LogCapture log;
     AutoplayGame::PressStartRun();
     // In the first combat room the character is left one health point.
     ASSERT_TRUE(game.RunUntil([&] { return game.Rooms().size() > roomsBefore + 1; }, 60 * kSecond));
@@ -277,6 +278,8 @@ TEST(AutoplayDeath, WithOneHealthPointTheReviveCountdownRunsOutAfterTenSecondsAn
     ASSERT_TRUE(game.RunUntil([&] { return !game.Results().empty(); }, 30 * kSecond));
     EXPECT_EQ(game.Results(), std::vector<RunResultType>{RunResultType::Died});
     EXPECT_EQ(game.Signals().back(), "RunFinished(Died)");
+    // The death, the revive offer and the result log no warning and no error.
+    EXPECT_EQ(Problems(log), "");
 }
 
 // A new player is taken through the tutorial's two rooms; the last exit starts the first classic run,

@@ -1,4 +1,5 @@
 #include "engine/assets/AssetFormatError.h"
+#include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/World.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/Template.h"
@@ -13,6 +14,17 @@ namespace engine::test {
 namespace QUARNIS_FILE_SCOPE {
 
 using ::testing::HasSubstr;
+
+// A data asset that names an object of a template's prototype, as a weapon's shot does.
+class PrototypeHolder : public Asset {
+public:
+    Ref<Health> shot;
+    template <class V>
+    void Fields(V& v) {
+        v("shot", shot);
+    }
+};
+ENGINE_REGISTER_TYPE(PrototypeHolder, "Tests.PrototypeHolder", "Tests", Asset);
 
 class TemplatePrototypeTest : public AssetTest {
 protected:
@@ -126,6 +138,53 @@ TEST_F(TemplatePrototypeTest, AnUnknownMemberOfATemplateReferenceFailsNamingTheM
     } catch (const AssetFormatError& e) {
         EXPECT_THAT(e.what(), HasSubstr("MisspelledTemplateReference"));
         EXPECT_THAT(e.what(), HasSubstr("no such member of a template reference: $pth"));
+    }
+}
+
+TEST_F(TemplatePrototypeTest, ALiveCopysReferenceKeepsTheTemplateOfThePrototypeItNames) {
+    SceneObject* archer = Instantiate(Load("templates/Archer"));
+    auto* link = archer->GetComponent<Link>();
+    Ref<SceneObject> prototype = link->object.Get()->GetTransform()->Root()->GetSceneObject();
+    ASSERT_TRUE(prototype.IsAlive());
+
+    Resources::UnloadUnusedAssets();
+    EXPECT_TRUE(link->target.IsAlive());
+    ASSERT_TRUE(link->object.IsAlive());
+    SceneObject* shot = nullptr;
+    EXPECT_NO_THROW(shot = Instantiate(link->object.Get()));
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->Name(), "Child(Clone)");
+    EXPECT_EQ(Load("templates/ParentChild")->BuiltPrototype(), prototype.Get());
+
+    // Once nothing names it, it goes.
+    Object::DestroyImmediate(archer);
+    Object::DestroyImmediate(shot);
+    Resources::UnloadUnusedAssets();
+    EXPECT_FALSE(prototype.IsAlive());
+}
+
+TEST_F(TemplatePrototypeTest, AnAssetOrPrototypeNamingAPrototypeKeepsItsTemplateWhileItIsHeldItself) {
+    struct Case {
+        const char* holder;
+        bool buildHolderPrototype;
+    };
+    for (const Case& c : {Case{"defs/PrototypeHolder", false}, Case{"templates/Archer", true}}) {
+        SCOPED_TRACE(c.holder);
+        std::shared_ptr<Asset> holder = Resources::Load(c.holder);
+        ASSERT_NE(holder, nullptr);
+        if (c.buildHolderPrototype) {
+            ASSERT_NE(std::dynamic_pointer_cast<Template>(holder)->Prototype(), nullptr);
+        }
+        Ref<SceneObject> prototype = Load("templates/ParentChild")->BuiltPrototype();
+        ASSERT_TRUE(prototype.IsAlive());
+
+        Resources::UnloadUnusedAssets();
+        EXPECT_TRUE(prototype.IsAlive());
+
+        holder.reset();
+        Resources::UnloadUnusedAssets();
+        EXPECT_FALSE(prototype.IsAlive());
+        EXPECT_EQ(World::SceneObjectCount(), 0u);
     }
 }
 

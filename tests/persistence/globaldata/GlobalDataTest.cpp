@@ -4,6 +4,7 @@
 #include "persistence/globaldata/GlobalDataSettings.h"
 #include "persistence/globaldata/IGlobalDataRegisteredCallback.h"
 #include "persistence/globaldata/IGlobalDataUnregisteredCallback.h"
+#include "persistence/globaldata/OptionalRegistry.h"
 
 #include "engine/assets/AssetFormatError.h"
 #include "engine/assets/DescribedTypeOf.h"
@@ -204,6 +205,49 @@ TEST_F(GlobalDataTest, AMissingRegistryAssetIsLoggedOnceAndRunTimeRegistrationSt
     auto audio = NewAudio("Made");
     GlobalData::RegisterData<AudioSettings>(audio);
     EXPECT_EQ(GlobalData::Get<AudioSettings>(), audio);
+    EXPECT_EQ(log.Count("[GlobalData] Initialize - no registry asset at 'GlobalData'; an empty registry is used"), 1u);
+}
+
+TEST_F(GlobalDataTest, AFixtureThatNeedsNoRegistrySaysSoAndNothingIsLogged) {
+    engine::Resources::SetAssetsRoot(Fixtures("empty"));
+    engine::LogCapture log;
+    std::shared_ptr<GlobalData> empty = GlobalData::UseEmptyRegistry();
+    const auto& promise = GlobalData::WhenGlobalDataLoadedPromise();
+    ASSERT_TRUE(promise->IsResolved());
+    EXPECT_EQ(promise->Value(), empty.get());
+    EXPECT_EQ(GlobalData::Instance(), empty);
+    EXPECT_FALSE(empty->HasDictionary());
+    EXPECT_EQ(GlobalData::Get<AudioSettings>(), nullptr);
+    auto audio = NewAudio("Made");
+    GlobalData::RegisterData<AudioSettings>(audio);
+    EXPECT_EQ(GlobalData::Get<AudioSettings>(), audio);
+    EXPECT_TRUE(log.Entries().empty());
+
+    // A registry that is loaded stays.
+    engine::Resources::SetAssetsRoot(Fixtures("good"));
+    engine::Resources::UnloadAsset(empty);
+    std::shared_ptr<GlobalData> loaded = GlobalData::Instance();
+    ASSERT_TRUE(loaded->HasDictionary());
+    EXPECT_EQ(GlobalData::UseEmptyRegistry(), loaded);
+    EXPECT_TRUE(GlobalData::Instance()->HasDictionary());
+    EXPECT_NE(GlobalData::Get<AudioSettings>(), nullptr);
+}
+
+TEST_F(GlobalDataTest, AProgramThatNeedsNoRegistrySaysSoOnceAndAMissingAssetIsThenNoError) {
+    engine::Resources::SetAssetsRoot(Fixtures("empty"));
+    engine::LogCapture log;
+    quarnis::SetGlobalDataRegistryOptional(true);
+    EXPECT_FALSE(GlobalData::Instance()->HasDictionary());
+    // It outlives a world reset, which makes the registry again.
+    engine::World::Reset();
+    engine::Resources::SetAssetsRoot(Fixtures("empty"));
+    EXPECT_FALSE(GlobalData::Instance()->HasDictionary());
+    EXPECT_TRUE(log.Entries().empty());
+
+    quarnis::SetGlobalDataRegistryOptional(false);
+    engine::World::Reset();
+    engine::Resources::SetAssetsRoot(Fixtures("empty"));
+    GlobalData::Instance();
     EXPECT_EQ(log.Count("[GlobalData] Initialize - no registry asset at 'GlobalData'; an empty registry is used"), 1u);
 }
 

@@ -188,6 +188,8 @@ TEST_F(RemoteConfigTutorialConditionTest, OneOnlyForATrueBooleanKnownAtOnce) {
         engine::World::Reset();
         auto table = engine::Asset::CreateInstance<RemoteConfigGlobalData>();
         if (c.remote) table->DefaultValues.push_back(RemoteKeyValuePair{c.id, *c.remote});
+        // The test's only entry: no registry asset is needed.
+        GlobalData::UseEmptyRegistry();
         GlobalData::RegisterData(table);
         if (c.fetched) RemoteConfigFetcher::FinishWithoutFetch();
         RemoteConfigTutorialCondition source;

@@ -122,6 +122,8 @@ TEST_F(TutorialSpotlightControllerTest, TheRemoteShadowAlphaSetsTheShadowColourW
         material = engine::Material::Create(nullptr);
         auto table = engine::Asset::CreateInstance<RemoteConfigGlobalData>();
         if (c.remote) table->DefaultValues.push_back(RemoteKeyValuePair{"tutorial_shadow_alpha", *c.remote});
+        // The test's only entry: no registry asset is needed.
+        GlobalData::UseEmptyRegistry();
         GlobalData::RegisterData(table);
         if (!c.answeredLater) RemoteConfigFetcher::FinishWithoutFetch();
         TutorialSpotlightController* spotlight = MakeSpotlight();
@@ -135,6 +137,7 @@ TEST_F(TutorialSpotlightControllerTest, TheRemoteShadowAlphaSetsTheShadowColourW
 TEST_F(TutorialSpotlightControllerTest, AnAnswerArrivingAfterTheSpotlightIsGoneIsDropped) {
     auto table = engine::Asset::CreateInstance<RemoteConfigGlobalData>();
     table->DefaultValues.push_back(RemoteKeyValuePair{"tutorial_shadow_alpha", "0.9"});
+    GlobalData::UseEmptyRegistry();
     GlobalData::RegisterData(table);
     engine::Object::Destroy(MakeSpotlight()->GetSceneObject());
     driver.Step();

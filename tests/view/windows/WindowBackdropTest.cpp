@@ -8,6 +8,7 @@
 
 #include "core/services/Services.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -144,14 +145,37 @@ TEST_F(WindowBackdropTest, ABackdropUpdatedEachFrameCapturesAgainWithItsWindowHi
     EXPECT_EQ(CachedRenderTextures::ActiveRenderTextures().size(), 1u);
 }
 
-TEST_F(WindowBackdropTest, TheRenderPipelineBackdropIsNotImplementedAndItsServiceOnlyRegisters) {
+TEST_F(WindowBackdropTest, TheRenderPipelineBackdropCannotDrawAndItsServiceOnlyRegisters) {
     auto* pipeline = engine::SceneObject::Create("Pipeline")->AddComponent<PipelineBlurScreenShotService>();
     EXPECT_EQ(Service<PipelineBlurScreenShotService>(), pipeline);
     EXPECT_TRUE(pipeline->BlurPromises().empty());
 
     auto* backdrop = engine::SceneObject::Create("Backdrop")->AddComponent<PipelineWindowBlurController>();
     EXPECT_THROW(backdrop->CreateBackground(), std::logic_error);
-    EXPECT_THROW(backdrop->ReleaseBackground(), std::logic_error);
+    // It never holds a texture, so there is nothing to give back.
+    EXPECT_NO_THROW(backdrop->ReleaseBackground());
+}
+
+TEST_F(WindowBackdropTest, AWindowWithTheRenderPipelineBackdropClosesAndIsDestroyedWithoutThrowing) {
+    Start();
+    service->DisableBlurredBackgrounds = true;
+    WindowDetail::Ptr record = Open("PipelineBackdropped");
+    ASSERT_TRUE(record);
+    StepUntil(record, WindowState::Opened);
+    EXPECT_NO_THROW(service->CloseWindowImmediately(record));
+    EXPECT_EQ(record->State(), WindowState::Pooled);
+
+    // The engine logs what a destruction hook throws: nothing may be logged.
+    engine::LogCapture log;
+    engine::SceneObject* root = record->RootSceneObject();
+    ASSERT_NE(root, nullptr);
+    engine::Object::DestroyImmediate(root);
+
+    // A window destroyed while open releases its backdrop too.
+    auto* window = engine::SceneObject::Create("Open")->AddComponent<RecordingWindow>();
+    window->BlurredBackground = window->GetSceneObject()->AddComponent<PipelineWindowBlurController>();
+    engine::Object::DestroyImmediate(window->GetSceneObject());
+    EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -13,8 +13,8 @@ void PipelineWindowBlurController::CreateBackground() {
     throw std::logic_error("[PipelineWindowBlurController] CreateBackground is not implemented");
 }
 
-void PipelineWindowBlurController::ReleaseBackground() {
-    throw std::logic_error("[PipelineWindowBlurController] ReleaseBackground is not implemented");
-}
+// CreateBackground never succeeds, so no texture is ever held: there is nothing to give back, and a
+// window that closes or is destroyed with this backdrop must not fail for it.
+void PipelineWindowBlurController::ReleaseBackground() {}
 
 } // namespace quarnis

@@ -1,6 +1,7 @@
 #pragma once
 // The render-pipeline form of a window backdrop. This system has no render pipeline to draw it with:
-// both operations fail with a not-implemented error.
+// drawing it (CreateBackground) fails with a not-implemented error; giving back, which follows every
+// close and destruction of its window, has nothing to give back.
 
 #include "view/windows/AWindowBlurredBackground.h"
 
@@ -14,8 +15,9 @@ namespace quarnis {
 
 class PipelineWindowBlurController : public AWindowBlurredBackground {
 public:
-    // Throw std::logic_error ("not implemented").
+    // Throws std::logic_error ("not implemented").
     void CreateBackground() override;
+    // Does nothing: no texture is ever held.
     void ReleaseBackground() override;
 
     template <class V>

@@ -2,6 +2,7 @@
 // with a trivial per-frame operation (time per action of one pass, heap allocations of a pass and of a
 // whole engine frame around it).
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/NoRegistry.h"
 
 #include "visuals/core/FastUpdate.h"
 #include "visuals/core/UpdateInEditorCore.h"

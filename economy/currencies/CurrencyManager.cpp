@@ -76,6 +76,10 @@ engine::Routine CurrencyManager::ServiceLoadingRoutine() {
 }
 
 void CurrencyManager::Initialize() {
+    // Every read from outside, the save data's restore of the store's records included, keeps the live
+    // pockets on the imported balances: a restore that swapped the save object would leave the wallet
+    // reading a destroyed one.
+    CurrencyDS->SetImportHook(CurrencyStore::ImportHook::Bind(this, &CurrencyManager::ImportStore));
     CurrencySO& store = Store();
     GlobalWallet = std::make_unique<Wallet>(GlobalWalletID, store.GlobalWalletData, &store, CurrencyDefinitions);
     if (SetNegativeValuesToZero) GlobalWallet->SetResetNegativeValuesToZero(true);

@@ -111,10 +111,6 @@ bool QuarnisCurrencyManager::ExternalLoadData(std::string_view data, bool overri
 }
 
 void QuarnisCurrencyManager::Initialize() {
-    // Every read from outside, the save data's restore of the store's records included, keeps the live
-    // pockets on the imported balances.
-    if (CurrencyDS)
-        CurrencyDS->SetImportHook(CurrencyStore::ImportHook::Bind(this, &QuarnisCurrencyManager::ImportStore));
     CurrencyManagerRegen::Initialize();
     StartRoutine(SetupClaimersRoutine());
 }

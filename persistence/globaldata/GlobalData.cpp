@@ -44,7 +44,7 @@ bool IsLive(const std::shared_ptr<GlobalData>& registry) { return registry && !r
 
 // Loads the registry once the first scene has loaded, so that its assets are registered (and their
 // converters in the shared serializer) before any save is read.
-ENGINE_LOAD_HOOK(GlobalDataLoadHook) { GlobalData::Instance(); }
+ENGINE_LOAD_HOOK(GlobalDataLoadHook) { GlobalData::Preload(); }
 
 namespace {
 
@@ -84,6 +84,11 @@ std::shared_ptr<GlobalData> GlobalData::Instance() {
     std::shared_ptr<GlobalData> registry = state.instance;
     WhenGlobalDataLoadedPromise()->Dispatch(registry.get());
     return registry;
+}
+
+void GlobalData::Preload() {
+    if (IsLive(S().instance) || !engine::Resources::HasFile(FILE_PATH)) return;
+    Instance();
 }
 
 std::shared_ptr<GlobalData> GlobalData::UseEmptyRegistry() {

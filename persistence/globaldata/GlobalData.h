@@ -63,6 +63,10 @@ public:
     // loaded, an empty one made at run time becomes the instance, as after a missing asset but without
     // its error. A loaded registry stays. Fulfils WhenGlobalDataLoadedPromise as Instance() does.
     static std::shared_ptr<GlobalData> UseEmptyRegistry();
+    // The start-up's early load: loads the registry when its asset is there. Without one it does
+    // nothing, so a program that needs no registry logs nothing, and the first use reports the missing
+    // asset.
+    static void Preload();
     // Fulfilled with the registry when it has loaded; made on first use.
     static const std::shared_ptr<LoadedPromise>& WhenGlobalDataLoadedPromise();
 

@@ -4,6 +4,7 @@
 // finished writes of each file through the file writer's step hook.
 
 #include "persistence/storage/AtomicFileWriter.h"
+#include "tests/persistence/globaldata/RegistryOptionalScope.h"
 
 #include "engine/core/Application.h"
 #include "tests/engine/EngineTest.h"
@@ -24,6 +25,7 @@ namespace quarnis::test {
 
 class StorageTest : public engine::test::EngineTest {
 protected:
+    RegistryOptionalScope registryOptional; // the fixture registers its global data in code
     static constexpr const char* kDeviceId = "4f1e9a7c2b6d4e8f";
 
     StorageTest() : folder(engine::testing::MakeUniqueTempFolder("quarnis-storage")) {

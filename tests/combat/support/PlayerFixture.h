@@ -163,6 +163,7 @@ protected:
         stats->levelUpHeal = Stat(0.0f);
         stats->healthRecovery = Stat(0.0f);
         stats->dodgeChance = Stat(0.0f);
+        GlobalData::UseEmptyRegistry(); // the fixture registers its data in code and needs no asset
         GlobalData::RegisterData<PlayerAttributesStatic>(stats);
         provider = engine::Asset::CreateInstance<WindowProvider>();
         SetWindow("Revive", revive);

@@ -6,6 +6,7 @@
 #include "combat/units/APlayer.h"
 #include "combat/units/DamagableUnit.h"
 #include "combat/units/EffectsController.h"
+#include "tests/persistence/globaldata/RegistryOptionalScope.h"
 
 #include "tests/combat/support/FakeGameLevelManager.h"
 #include "tests/combat/support/FakeMessagesManager.h"
@@ -201,6 +202,7 @@ using WithGame = WithGameOf<>;
 template <class TGame>
 class UnitFixtureOf : public engine::test::EngineTest, private WithGameOf<TGame> {
 protected:
+    RegistryOptionalScope registryOptional; // the fixture registers its global data in code
     using ShapeController = std::function<void(engine::AnimatorController&)>;
 
     // A unit of type T with its avatar (at local (0, 0.5, 0)) and its effects controller, all woken

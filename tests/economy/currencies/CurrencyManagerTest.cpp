@@ -151,16 +151,11 @@ TEST_F(CurrencyService, NegativeBalancesAreResetAtLoadingWhenAsked) {
 }
 
 TEST_F(CurrencyService, AGoldPocketSavedAsDoubleStillStartsTheServiceAndStaysWordForWord) {
-    CurrencyManager* first = Start();
     const std::string wrong = R"({"$type":"_CDbl","id":"Gold","P1":12345,"P2":-678,"S":true})";
-    ASSERT_TRUE(first->GetCurrencyDataStorage()->ExternalLoadData(R"({"GlobalW":{"CItms":[)" + wrong +
-                                                                      R"(,{"$type":"_CInt","id":"Diamond","V":)" +
-                                                                      Word(5) + R"(}]},"CustomWs":null})",
-                                                                  true, true));
-    // The read replaced the pockets made at start-up instead of adding to them.
-    ASSERT_EQ(first->CurrencyDS->Data()->GlobalWalletData->CurrencyPocketSOs()->size(), 2u);
-    first->GetCurrencyDataStorage()->Save();
-    Stop(first);
+    WriteBytes("_CRC.dat",
+               JsonFileStorageDirty<CurrencySO>("_CRC", "vkeq", false)
+                   .Encrypt(R"({"GlobalW":{"CItms":[)" + wrong + R"(,{"$type":"_CInt","id":"Diamond","V":)" + Word(5) +
+                            R"(}]},"CustomWs":null})"));
 
     engine::LogCapture log;
     CurrencyManager* second = Start();
@@ -172,6 +167,20 @@ TEST_F(CurrencyService, AGoldPocketSavedAsDoubleStillStartsTheServiceAndStaysWor
     EXPECT_FALSE(second->AddCurrency<int>(gold, 1, DirtyFlag::Immediate));
     EXPECT_TRUE(second->AddCurrency<int>(diamond, 1, DirtyFlag::Immediate));
     EXPECT_NE(Text(second).find(wrong), std::string::npos) << Text(second);
+}
+
+TEST_F(CurrencyService, ARestoreOfTheStoreKeepsTheLiveWalletOnTheRestoredBalances) {
+    CurrencyManager* service = Start();
+    Wallet* wallet = service->GetGlobalWallet();
+    ASSERT_NE(wallet, nullptr);
+    // What a save-data restore hands the store: its records, read from outside.
+    ASSERT_TRUE(service->GetCurrencyDataStorage()->ExternalLoadData(
+        R"({"GlobalW":{"CItms":[{"$type":"_CInt","id":"Gold","V":)" + Word(7) + R"(}]},"CustomWs":null})", true, true));
+    EXPECT_EQ(service->GetGlobalWallet(), wallet);
+    EXPECT_EQ(service->GetCurrencyPocket<int>(gold)->Value(), 7);
+    EXPECT_EQ(service->GetCurrencyPocket<int>(diamond)->Value(), 5);
+    ASSERT_TRUE(service->AddCurrency<int>(gold, 3, DirtyFlag::Immediate));
+    EXPECT_NE(Text(service).find(R"("id":"Gold","V":)" + Word(10)), std::string::npos) << Text(service);
 }
 
 TEST_F(CurrencyService, AnElementOfAnotherRegisteredTypeBuildsNothingAndTheOthersLoad) {

@@ -30,6 +30,7 @@ protected:
     CurrencyWorld() {
         engine::Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/economy");
         translator->Definitions() = {gold, diamond, essence};
+        GlobalData::UseEmptyRegistry(); // the fixture registers its data in code and needs no asset
         GlobalData::RegisterData<CurrencyDefinitions>(translator);
     }
 

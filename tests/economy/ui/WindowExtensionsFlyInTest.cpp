@@ -1,6 +1,7 @@
 // The UI hub's fly-ins: currency displays from the claim shine or an anchor, items one after another
 // to the Equip button, the shine played while flights are pending, and the skill-chosen effect.
 
+#include "tests/persistence/globaldata/RegistryOptionalScope.h"
 #include "view/hub/IPlayableAnimation.h"
 #include "view/hub/WindowExtensions.h"
 
@@ -96,6 +97,7 @@ public:
 
 class WindowExtensionsFlyInTest : public engine::test::EngineTest {
 protected:
+    RegistryOptionalScope registryOptional; // the fixture registers its global data in code
     WindowExtensionsFlyInTest() {
         SceneObject::Create("Game")->AddComponent<DefaultGame>();
         hub = SceneObject::Create("Hub")->AddComponent<WindowExtensions>();

@@ -208,6 +208,21 @@ TEST_F(GlobalDataTest, AMissingRegistryAssetIsLoggedOnceAndRunTimeRegistrationSt
     EXPECT_EQ(log.Count("[GlobalData] Initialize - no registry asset at 'GlobalData'; an empty registry is used"), 1u);
 }
 
+TEST_F(GlobalDataTest, TheEarlyLoadLoadsAnAuthoredRegistryAndLeavesAMissingOneToItsFirstUse) {
+    GlobalData::Preload();
+    ASSERT_TRUE(GlobalData::WhenGlobalDataLoadedPromise()->IsResolved());
+    EXPECT_TRUE(GlobalData::Instance()->HasDictionary());
+
+    engine::World::Reset();
+    engine::Resources::SetAssetsRoot(Fixtures("empty"));
+    engine::LogCapture log;
+    GlobalData::Preload();
+    EXPECT_TRUE(log.Entries().empty());
+    EXPECT_FALSE(GlobalData::WhenGlobalDataLoadedPromise()->IsResolved());
+    EXPECT_EQ(GlobalData::Get<AudioSettings>(), nullptr);
+    EXPECT_EQ(log.Count("[GlobalData] Initialize - no registry asset at 'GlobalData'; an empty registry is used"), 1u);
+}
+
 TEST_F(GlobalDataTest, AFixtureThatNeedsNoRegistrySaysSoAndNothingIsLogged) {
     engine::Resources::SetAssetsRoot(Fixtures("empty"));
     engine::LogCapture log;

@@ -38,6 +38,7 @@ protected:
         engine::Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/persistence/remote");
         game = engine::SceneObject::Create("Game")->AddComponent<FirstOpenGame>();
         table = engine::Asset::CreateInstance<RemoteConfigGlobalData>();
+        GlobalData::UseEmptyRegistry(); // the fixture registers its data in code and needs no asset
         GlobalData::RegisterData(table);
     }
 

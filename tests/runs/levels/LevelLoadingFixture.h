@@ -58,6 +58,7 @@ protected:
         world->levelFlowDefinition = flow;
         auto worlds = engine::Asset::CreateInstance<GameWorldsDefinition>();
         worlds->normalWorlds = {world};
+        GlobalData::UseEmptyRegistry(); // the fixture registers its data in code and needs no asset
         GlobalData::RegisterData<GameWorldsDefinition>(worlds);
         modes = engine::SceneObject::Create("Worlds")->AddComponent<GameModeManager>();
         modes->_DestroyProtectionType = DestroyProtectionType::None;

@@ -39,6 +39,7 @@ public:
     };
 
     UnitDispersionFixture() : skin(engine::Asset::CreateInstance<QuarnisFactorySkin>()) {
+        GlobalData::UseEmptyRegistry(); // the fixture registers its data in code and needs no asset
         GlobalData::RegisterData<GameFactorySettings>(engine::Asset::CreateInstance<GameFactorySettings>());
         GameFactory::SetCurrentSkin(skin);
     }

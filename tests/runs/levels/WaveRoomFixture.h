@@ -73,6 +73,7 @@ class WaveRoomFixture : public SaveDataTest {
 protected:
     WaveRoomFixture() {
         LoadAll();
+        GlobalData::UseEmptyRegistry(); // the fixture registers its data in code and needs no asset
         GlobalData::RegisterData<GameWorldsDefinition>(engine::Asset::CreateInstance<GameWorldsDefinition>());
         modes = engine::SceneObject::Create("Worlds")->AddComponent<GameModeManager>();
         modes->_DestroyProtectionType = DestroyProtectionType::None;

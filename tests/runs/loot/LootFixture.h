@@ -87,6 +87,7 @@ protected:
         stats->coinDrop = StatOf(0.0f);
         stats->xpGain = StatOf(0.0f);
         stats->healthRecovery = StatOf(0.0f);
+        GlobalData::UseEmptyRegistry(); // the fixture registers its data in code and needs no asset
         GlobalData::RegisterData<PlayerAttributesStatic>(stats);
 
         gold = engine::Asset::CreateInstance<BackendCurrencyDefinitionInt>();

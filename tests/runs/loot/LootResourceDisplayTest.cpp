@@ -1,4 +1,5 @@
 #include "runs/loot/LootResourceDisplay.h"
+#include "tests/persistence/globaldata/RegistryOptionalScope.h"
 
 #include "runs/loot/LootResourceBossChoose.h"
 #include "runs/loot/LootResourceChest.h"
@@ -35,6 +36,7 @@ namespace QUARNIS_FILE_SCOPE {
 
 class LootResourceDisplayTest : public engine::test::EngineTest {
 protected:
+    RegistryOptionalScope registryOptional; // the fixture registers its global data in code
     LootResourceDisplayTest() {
         auto english = engine::Asset::CreateInstance<platform::localisation::LanguageTerms>();
         english->SetLanguage("English", "en", false);

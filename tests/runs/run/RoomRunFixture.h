@@ -90,6 +90,7 @@ protected:
         SaveData::AppData()->SetTutorialCompleted(true);
         auto translator = engine::Asset::CreateInstance<GameWorldDefinitionsTranslator>();
         translator->Definitions() = {world};
+        GlobalData::UseEmptyRegistry(); // the fixture registers its data in code and needs no asset
         GlobalData::RegisterData<GameWorldDefinitionsTranslator>(translator);
         modes->SetCurrentNormalWorld(world);
         hall = Variant("Cave_A_1", "Hall_A");

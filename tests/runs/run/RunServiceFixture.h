@@ -60,6 +60,7 @@ protected:
         LoadAll();
         stats = engine::Asset::CreateInstance<PlayerAttributesStatic>();
         stats->health = StatOf(250.0f);
+        GlobalData::UseEmptyRegistry(); // the fixture registers its data in code and needs no asset
         GlobalData::RegisterData<PlayerAttributesStatic>(stats);
         provider = engine::Asset::CreateInstance<WindowProvider>();
         WindowSetter afterLevelSetter{"AfterLevel", afterLevel};

@@ -43,6 +43,7 @@ protected:
         playerStats->health = health;
         playerStats->healthRecovery = healthRecovery;
         playerStats->resistance = resistance;
+        GlobalData::UseEmptyRegistry(); // the fixture registers its data in code and needs no asset
         GlobalData::RegisterData<PlayerAttributesStatic>(playerStats);
         list = engine::Asset::CreateInstance<AbilityDefinitionList>();
         abilities = engine::SceneObject::Create("Abilities")->AddComponent<AbilityManager>();

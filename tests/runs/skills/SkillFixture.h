@@ -35,6 +35,7 @@ protected:
         stats = engine::SceneObject::Create("Stats")->AddComponent<DynamicAttributesManager>();
         stats->dynamicAttributesList = list;
         translator = engine::Asset::CreateInstance<SkillDefinitionsTranslator>();
+        GlobalData::UseEmptyRegistry(); // the fixture registers its data in code and needs no asset
         GlobalData::RegisterData<SkillDefinitionsTranslator>(translator);
         sounds = engine::SceneObject::Create("Sounds")->AddComponent<SoundModel>();
         sounds->LevelUpChoose = "LevelUpChoose";

@@ -1,4 +1,5 @@
 #include "runs/ui/BossSelectWindowController.h"
+#include "tests/persistence/globaldata/RegistryOptionalScope.h"
 
 #include "tests/combat/support/UnitFixture.h"
 #include "tests/runs/ui/RunWindowFixture.h"
@@ -28,6 +29,7 @@ namespace QUARNIS_FILE_SCOPE {
 
 class BossSelectWindowControllerTest : public RunWindowFixture {
 protected:
+    RegistryOptionalScope registryOptional; // the fixture registers its global data in code
     BossSelectWindowControllerTest() {
         slime = MakeUnit("GiantSlime", true);
         lord = MakeUnit("fire_lord", true);

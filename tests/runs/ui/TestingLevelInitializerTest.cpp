@@ -1,4 +1,5 @@
 #include "runs/ui/TestingLevelInitializer.h"
+#include "tests/persistence/globaldata/RegistryOptionalScope.h"
 
 #include "runs/levels/LevelMap.h"
 
@@ -17,6 +18,7 @@ namespace QUARNIS_FILE_SCOPE {
 
 class TestingLevelInitializerTest : public engine::test::EngineTest {
 protected:
+    RegistryOptionalScope registryOptional; // the fixture registers its global data in code
     TestingLevelInitializerTest() { engine::SceneObject::Create("Game")->AddComponent<DefaultGame>(); }
 };
 

@@ -1,6 +1,7 @@
 #include "services/ads/NoAdsRewardClaimer.h"
 #include "services/ads/RemoveAdsRewardDefinition.h"
 #include "services/ads/RemoveAdsRewardInstance.h"
+#include "tests/persistence/globaldata/RegistryOptionalScope.h"
 
 #include "tests/services/support/FakeAds.h"
 
@@ -22,6 +23,7 @@ namespace QUARNIS_FILE_SCOPE {
 
 class NoAdsRewardClaimerTest : public engine::test::EngineTest {
 protected:
+    RegistryOptionalScope registryOptional; // the fixture registers its global data in code
     NoAdsRewardClaimerTest() {
         engine::SceneObject::Create("Game")->AddComponent<DefaultGame>();
         driver.Step();

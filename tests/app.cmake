@@ -19,8 +19,13 @@ if(QUARNIS_BUILD_TESTS)
   add_test(NAME app_save_format_document_reads_every_store
            COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/SaveFormatDoc.sh" "$<TARGET_FILE:quarnis_app>"
                    "${CMAKE_CURRENT_BINARY_DIR}/app_save_format" "${PROJECT_SOURCE_DIR}/docs/save-format.md")
+  # Killed again and again while it starts and saves: every store still reads whole, the wallet holds.
+  add_test(NAME app_kills_during_saves_leave_every_store_readable
+           COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/KillDuringSaves.sh" "$<TARGET_FILE:quarnis_app>"
+                   "${CMAKE_CURRENT_BINARY_DIR}/app_kills" "${PROJECT_SOURCE_DIR}/docs/save-format.md" 8)
   set_tests_properties(app_help app_version app_unknown_argument app_runs_frames app_boots_twice_into_the_tutorial
                        app_missing_screen_file_fails_the_headless_run app_save_format_document_reads_every_store
+                       app_kills_during_saves_leave_every_store_readable
                        PROPERTIES LABELS unit)
   # The scripted player plays headless: the help names the switch, and a fresh start plays its frames.
   add_test(NAME app_help_names_autoplay COMMAND quarnis_app --help)

@@ -1,7 +1,7 @@
 // The shipped analytics service: a fan-out of the app-services SDK's provider and the data folder's
 // log. It registers through the log whatever the SDK's dependency check says; the SDK hears only what
 // comes once its check said "available", and nothing when it said anything else. A reboot starts the
-// service again over the same log.
+// service again over the same log; a player whose record is empty after two app openings is not new.
 #include "services/analytics/AnalyticsLogImplementation.h"
 #include "services/records/IAnalytics.h"
 
@@ -71,9 +71,12 @@ TEST_P(ShippedAnalytics, TheServiceRegistersThroughTheLogAndTheSdkHearsOnlyOnceA
     analytics->LogEvent("probe", "n", 1);
     driver.Run(5);
     EXPECT_EQ(Logged(R"("name":"probe","parameters":[{"name":"n","type":"int","value":1}])"), 1u);
-    // What came before the SDK's answer was dropped, not kept for later.
-    const std::vector<std::string> heard =
-        GetParam().sdkHears ? std::vector<std::string>{"event probe(n:int=1)"} : std::vector<std::string>{};
+    // What came before the SDK's answer was dropped, not kept for later: the real-user property is set
+    // the moment the service registers through the log, a frame before the answer; the new user is
+    // logged by the engagement tracker's later section.
+    const std::vector<std::string> heard = GetParam().sdkHears
+                                               ? std::vector<std::string>{"event new_user()", "event probe(n:int=1)"}
+                                               : std::vector<std::string>{};
     EXPECT_EQ(AppServicesAnalytics::CallTexts(), heard);
 
     // A reboot destroys the managers and makes them again: the player is marked again, not new again.

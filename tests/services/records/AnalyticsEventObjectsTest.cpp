@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace quarnis::test {
 namespace QUARNIS_FILE_SCOPE {
@@ -34,7 +36,7 @@ TEST(AnalyticsEventObjectsTest, AnItemUpgradeMadeWithoutAListHoldsAnEmptyOne) {
     EXPECT_EQ(withNull.CurrenciesSpend.size(), 1u);
 }
 
-TEST(AnalyticsEventObjectsTest, TheOtherEventsTakeTheirFieldsInOrderAndNameTheirKinds) {
+TEST(AnalyticsEventObjectsTest, TheOtherEventsTakeTheirFieldsInOrder) {
     const EventRewardCollected reward(RewardType::FloatingSpirit, nullptr, "spirit",
                                       static_cast<WorldDifficultySetting>(1), false, true);
     EXPECT_EQ(reward.Type, RewardType::FloatingSpirit);
@@ -52,16 +54,23 @@ TEST(AnalyticsEventObjectsTest, TheOtherEventsTakeTheirFieldsInOrderAndNameTheir
     EXPECT_EQ(pass.BpType, PremiumRewardType::Pass);
     EXPECT_EQ(pass.EType, EventBattlePass::EventType::Skip);
     EXPECT_EQ(pass.Tier, "12");
+}
 
-    // The analytics reports name the kinds; the numbers are those the saves and reports use.
-    using base::runtime::EnumName;
-    EXPECT_EQ(EnumName(RewardType::AdCorner), "AdCorner");
-    EXPECT_EQ(static_cast<int>(RewardType::AdCorner), 7);
-    EXPECT_EQ(EnumName(PurchaseType::TimeChest), "TimeChest");
-    EXPECT_EQ(static_cast<int>(PurchaseType::TimeChest), 4);
-    EXPECT_EQ(EnumName(UpgradeType::RarityEnhance), "RarityEnhance");
-    EXPECT_EQ(EnumName(PremiumRewardType::Free), "Free");
-    EXPECT_EQ(EnumName(EventBattlePass::EventType::Claim), "Claim");
+// The kinds, numbered 0, 1, ... in this order: the reports send their names, the game's data their numbers.
+template <class E>
+void ExpectNumberedInOrder(const std::vector<std::string>& names) {
+    EXPECT_EQ(base::runtime::EnumNames<E>(), names);
+    const std::vector<E>& values = base::runtime::EnumValues<E>();
+    for (std::size_t i = 0; i < values.size(); ++i) EXPECT_EQ(static_cast<std::size_t>(values[i]), i) << names[i];
+}
+
+TEST(AnalyticsEventObjectsTest, TheKindsAreNumberedInTheirOrderAndNamed) {
+    ExpectNumberedInOrder<RewardType>({"DailyReward", "ShopChestReward", "StageChest", "TimeReward", "EventChest",
+                                       "OfflineEarnings", "FloatingSpirit", "AdCorner"});
+    ExpectNumberedInOrder<PurchaseType>({"Chest", "Coins", "Talents", "DailyDeal", "TimeChest"});
+    ExpectNumberedInOrder<UpgradeType>({"LevelUp", "Enhance", "RarityEnhance"});
+    ExpectNumberedInOrder<PremiumRewardType>({"Free", "Pass"});
+    ExpectNumberedInOrder<EventBattlePass::EventType>({"Claim", "Skip"});
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -130,6 +130,15 @@ TEST_F(BaseAnalyticsManagerTest, AReadyProviderRegistersTheServiceAsSoonAsLoadin
     driver.Step();
     EXPECT_EQ(Service<IAnalytics>(), static_cast<IAnalytics*>(manager));
     EXPECT_EQ(resumed, 1);
+    engine::Object::DestroyImmediate(object);
+
+    // The mock, ready by default, ends its initialisation at once: the service is there in the same step.
+    object = engine::SceneObject::Create("Mock analytics");
+    manager = object->AddComponent<TestAnalyticsManager>();
+    manager->_DestroyProtectionType = DestroyProtectionType::None;
+    manager->Implementation = object->AddComponent<MockAnalyticsImplementation>();
+    Load();
+    EXPECT_EQ(Service<IAnalytics>(), static_cast<IAnalytics*>(manager));
 }
 
 TEST_F(BaseAnalyticsManagerTest, AProviderReadyAfterLoadingRegistersTheServiceAtThatMoment) {

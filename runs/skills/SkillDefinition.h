@@ -8,6 +8,7 @@
 #include "runs/skills/SkillData.h"
 
 #include "services/records/AnalyticsID.h"
+#include "services/records/IAnalyticsIdentifiable.h"
 
 #include "persistence/definitions/SavedDefinition.h"
 #include "persistence/skins/GameFactoryLocalizedStringReference.h"
@@ -22,7 +23,7 @@
 
 namespace quarnis {
 
-class SkillDefinition : public SavedDefinition {
+class SkillDefinition : public SavedDefinition, public IAnalyticsIdentifiable {
 public:
     // Every live skill is known, so that a reset of the engine's statics puts every run level back to 0.
     SkillDefinition();
@@ -30,8 +31,8 @@ public:
     SkillDefinition(const SkillDefinition&) = delete;
     SkillDefinition& operator=(const SkillDefinition&) = delete;
 
-    virtual const quarnis::AnalyticsID& AnalyticsID() const { return analyticsID; }
-    virtual void SetAnalyticsID(quarnis::AnalyticsID id) { analyticsID = std::move(id); }
+    const quarnis::AnalyticsID& AnalyticsID() const override { return analyticsID; }
+    void SetAnalyticsID(quarnis::AnalyticsID id) override { analyticsID = std::move(id); }
 
     // The skin's value when the reference is set and resolves in the current skin, else the default.
     std::shared_ptr<engine::Sprite> Image() const;

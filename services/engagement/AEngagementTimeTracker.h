@@ -25,10 +25,8 @@ public:
     bool IsInitialized() const { return _isInitialized; }
     // The recorded seconds plus the running ones; none before the load or for a user not tracked.
     std::optional<std::int64_t> TotalUserEngagement() override;
-    // The clock value at which the running measurement started: 0 never tracked, -1 stopped.
-    virtual std::int64_t TrackingStartTimestamp();
-    // Clock seconds.
-    virtual std::int64_t GetCurrentTimestamp() = 0;
+    std::int64_t TrackingStartTimestamp() override;
+    std::int64_t GetCurrentTimestamp() override = 0;
     virtual float AutoSaveIntervalSeconds() const { return 30.0f; }
     // None before the load.
     virtual IEngagementTimeSO* Data() = 0;

@@ -15,7 +15,9 @@
 #include "equipment/items/ItemRarityDefinitionsTranslator.h"
 #include "equipment/items/ItemTypesStatic.h"
 
-#include "services/analytics/Analytics.h"
+#include "services/analytics/BaseAnalyticsManager.h"
+#include "services/records/EventLoading.h"
+#include "tests/services/support/RecordingAnalytics.h"
 
 #include "runs/run/GameLevelManager.h"
 #include "runs/rundata/RunDataManager.h"
@@ -47,6 +49,7 @@
 #include "tests/persistence/StorageTest.h"
 
 #include "core/data/GameVersion.h"
+#include "core/services/EventAggregator.h"
 #include "core/services/Services.h"
 
 #include "engine/assets/Asset.h"
@@ -213,7 +216,12 @@ protected:
         screens = Loaded<ScreenManager>("Screens");
         claimer = Loaded<TallyRewardClaimer>("Claimer");
         inventory = Loaded<InventoryManager>("Inventory");
-        analytics = Loaded<Analytics>("Analytics");
+        SceneObject* analyticsObject = SceneObject::Create("Analytics");
+        analytics = analyticsObject->AddComponent<RecordingAnalytics>();
+        auto* analyticsService = analyticsObject->AddComponent<BaseAnalyticsManager>();
+        analyticsService->_DestroyProtectionType = DestroyProtectionType::None;
+        analyticsService->Implementation = analytics;
+        analyticsService->StartRoutine(analyticsService->LoadingRoutine());
         hub = SceneObject::Create("Hub")->AddComponent<WindowExtensions>();
         hub->playViewOnShowTaskQueue = Asset::CreateInstance<TaskQueue>();
         RegisterService<WindowExtensions>(hub);
@@ -281,7 +289,7 @@ protected:
     ScreenManager* screens = nullptr;
     TallyRewardClaimer* claimer = nullptr;
     InventoryManager* inventory = nullptr;
-    Analytics* analytics = nullptr;
+    RecordingAnalytics* analytics = nullptr;
     WindowExtensions* hub = nullptr;
     RunDataManager* runData = nullptr;
     GameModeManager* modes = nullptr;
@@ -337,11 +345,13 @@ TEST_F(QuarnisGameLoaderTest, APlayerPastTheTutorialIsLoadedBeforeThePlayScreenC
 }
 
 TEST_F(QuarnisGameLoaderTest, CompletionSendsTheLoadingEventMarksTheRealUserAndSetsTheFrameRate) {
+    std::vector<int> loadingTimes;
+    Game::EventAggregator()->Register<EventLoading>(EventHandler<EventLoading>::FromLambda(
+        [&loadingTimes](EventLoading& loading) { loadingTimes.push_back(loading.LoadingTime); }));
     Boot();
     EXPECT_EQ(engine::Application::TargetFrameRate(), 60);
-    EXPECT_EQ(analytics->LastLoadingTime(), 0);
-    ASSERT_NE(analytics->UserProperty("test_user"), nullptr);
-    EXPECT_EQ(*analytics->UserProperty("test_user"), "false");
+    EXPECT_EQ(loadingTimes, std::vector<int>{0});
+    EXPECT_EQ(analytics->Log(), std::vector<std::string>{"A: property test_user=false"});
 }
 
 TEST_F(QuarnisGameLoaderTest, AStoredFrameRateChoiceStays) {

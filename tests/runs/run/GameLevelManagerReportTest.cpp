@@ -14,6 +14,7 @@
 #include "services/records/EventEventFinished.h"
 #include "services/records/EventRunStarted.h"
 #include "services/records/IEngagementTimeTracker.h"
+#include "tests/services/support/FakeEngagementTracker.h"
 
 #include "persistence/worldskins/GameWorldSkin.h"
 
@@ -110,14 +111,6 @@ public:
         if (throws) throw std::runtime_error("no inventory");
         return equipped;
     }
-};
-
-class FakeTracker : public IEngagementTimeTracker {
-public:
-    bool eligible = true;
-    std::optional<std::int64_t> total;
-    bool IsUserEligibleForTracking() override { return eligible; }
-    std::optional<std::int64_t> TotalUserEngagement() override { return total; }
 };
 
 class GameLevelManagerReportTest : public RunServiceFixture {
@@ -334,7 +327,7 @@ TEST_F(GameLevelManagerReportTest, ADailyTaskRunOnAnotherBundleReportsNoTaskPric
 TEST_F(GameLevelManagerReportTest, TheTutorialTakesItsTimeFromTheEngagementTrackerWhenItCanTell) {
     StartWorlds({5});
     StartView();
-    FakeTracker tracker;
+    FakeEngagementTracker tracker;
     RegisterService<IEngagementTimeTracker>(&tracker);
     const struct {
         bool eligible;

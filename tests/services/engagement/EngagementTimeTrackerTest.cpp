@@ -1,8 +1,10 @@
 #include "services/engagement/EngagementTimeTracker.h"
 
-#include "services/analytics/Analytics.h"
+#include "services/analytics/BaseAnalyticsManager.h"
+#include "services/engagement/Engagement.h"
 #include "services/records/IEndOfLevelQueue.h"
 #include "services/records/IEngagementTimeTracker.h"
+#include "tests/services/support/RecordingAnalytics.h"
 
 #include "tests/persistence/savedata/SaveDataTest.h"
 
@@ -72,12 +74,16 @@ protected:
         driver.Step();
         return tracker;
     }
-    Analytics* StartAnalytics() {
-        auto* analytics = engine::SceneObject::Create("Analytics")->AddComponent<Analytics>();
+    // The analytics service over a recording provider; the provider's log is what was sent.
+    RecordingAnalytics* StartAnalytics() {
+        auto* object = engine::SceneObject::Create("Analytics");
+        auto* provider = object->AddComponent<RecordingAnalytics>();
+        auto* analytics = object->AddComponent<BaseAnalyticsManager>();
         analytics->_DestroyProtectionType = DestroyProtectionType::None;
+        analytics->Implementation = provider;
         analytics->StartRoutine(analytics->LoadingRoutine());
         driver.Step();
-        return analytics;
+        return provider;
     }
     // Seconds of the wall clock and of real frame time pass together.
     void Pass(float seconds) {
@@ -105,21 +111,22 @@ TEST_F(EngagementTimeTrackerTest, ANewInstallIsTrackedFromTheLoadAndLogsNewUserO
     driver.Resume();
     clock->Advance(TimeSpan::FromSeconds(10));
     EXPECT_EQ(tracker->TotalUserEngagement(), std::optional<std::int64_t>(10));
-    Analytics* analytics = StartAnalytics();
-    EXPECT_EQ(analytics->LoggedEvents(), std::vector<std::string>{"new_user"});
+    RecordingAnalytics* analytics = StartAnalytics();
+    EXPECT_EQ(analytics->Log(), std::vector<std::string>{"A: event new_user"});
 }
 
 TEST_F(EngagementTimeTrackerTest, APlayerWithoutARecordWhoOpenedTheAppTwiceIsNeverTracked) {
     SaveData::AppData()->SetAppOpenCount(2);
     StartTracker();
-    Analytics* analytics = StartAnalytics();
+    RecordingAnalytics* analytics = StartAnalytics();
     EXPECT_FALSE(tracker->IsUserEligibleForTracking());
     EXPECT_EQ(tracker->TotalUserEngagement(), std::nullopt);
     EXPECT_FALSE(tracker->IsAutoSaving());
     driver.Pause();
     driver.Resume();
     EXPECT_EQ(Record().TrackingStartTimestamp(), 0);
-    EXPECT_TRUE(analytics->LoggedEvents().empty());
+    EXPECT_TRUE(analytics->Log().empty());
+    EXPECT_EQ(Engagement::Time(), std::nullopt);
     // A recorded player stays tracked whatever the count of openings.
     Record().SetRecordedTimeSeconds(50);
     EXPECT_TRUE(tracker->IsUserEligibleForTracking());
@@ -193,6 +200,21 @@ TEST_F(EngagementTimeTrackerTest, TheRecordIsMarkedForSavingOnlyFromTheEndOfLeve
     EXPECT_EQ(SaveData::TimeTracker()->GetDirtyFlag(), DirtyFlag::NoChange);
     EXPECT_TRUE(queue.queued.empty());
     RegisterService<IEndOfLevelQueue>(&queue);
+}
+
+TEST_F(EngagementTimeTrackerTest, EngagementTimeReadsTheTrackerRegisteredNowNotOneARebootDestroyed) {
+    EXPECT_EQ(Engagement::Time(), std::nullopt) << "before any tracker";
+    StartTracker();
+    clock->Advance(TimeSpan::FromSeconds(12));
+    EXPECT_EQ(Engagement::Time(), std::optional<std::int64_t>(12));
+    // The reboot destroys the tracker: there is no time until the next one loads, and then it is that one's.
+    engine::Object::Destroy(tracker->GetSceneObject());
+    driver.Step();
+    EXPECT_EQ(Engagement::Time(), std::nullopt);
+    Record().SetRecordedTimeSeconds(100);
+    StartTracker();
+    clock->Advance(TimeSpan::FromSeconds(3));
+    EXPECT_EQ(Engagement::Time(), std::optional<std::int64_t>(103));
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -2,16 +2,19 @@
 // stat refresh under the slots' names, the load-time validation, the recount and the token change.
 #include "equipment/inventory/InventoryManager.h"
 
+#include "tests/economy/currencies/CurrencyWorld.h"
 #include "tests/equipment/EquipmentWorld.h"
 
 #include "runs/run/IEquippedItems.h"
 
 #include "economy/currencies/CurrencyDefinitionInt.h"
+#include "economy/records/CurrencyDefinitions.h"
 #include "economy/records/IRewardInstance.h"
 #include "economy/records/MultiRewardInstance.h"
 #include "economy/rewards/ICurrencyRewardInstance.h"
 
 #include "persistence/conditions/ConditionServices.h"
+#include "persistence/storage/DirtyFlag.h"
 
 #include "core/services/Services.h"
 
@@ -317,6 +320,107 @@ TEST_F(InventoryManagerTest, ATokenCurrencyWorthLessThanOneIsLeftOutWithAnErrorN
     EXPECT_EQ(log.Count("[InventoryManager] The token currency 'Broken' is left out: its token value 0 is below 1"),
               1u);
     EXPECT_EQ(inventory->GetTokenRewardsOfValue(12)->Rewards()->size(), 1u);
+}
+
+TEST_F(InventoryManagerTest, TheDuplicateRepairDropsFromTheListWhatIsAlsoEquipped) {
+    const ItemPtr twice = Item(sword, common), once = Item(band, common);
+    LoadSavedJson(R"({"_inventory":[],"_equippedItems":{}})");
+    Save().AddItemToInventory(twice);
+    Save().AddItemToInventory(once);
+    Save().SetEquippedItem(ItemSlotType::Weapon, twice);
+    Save().AddItemToInventory(twice);
+    Save().FixDuplicateItemsProblem();
+    EXPECT_EQ(Save().Inventory(), std::vector<ItemPtr>{once});
+    ItemSlotType slot = ItemSlotType::Undefined;
+    EXPECT_TRUE(Save().IsItemEquipped(*twice, slot));
+    EXPECT_EQ(slot, ItemSlotType::Weapon);
+    EXPECT_FALSE(Save().IsItemEquipped(*once, slot));
+    EXPECT_EQ(slot, ItemSlotType::Undefined);
+    Save().SetEquippedItem(ItemSlotType::Undefined, once);
+    EXPECT_EQ(Save().EquippedItems().size(), 1u) << "Undefined is no slot";
+}
+
+// The badges read the currency service: gold and the type's material for a level, tokens held apart
+// from the item and gold for a grade, another item of the rarity for a rarity-up.
+class InventoryBadges : public EquipmentWorld {
+protected:
+    InventoryBadges() {
+        gold = NewCurrency<CurrencyDefinitionInt>("Gold");
+        material = NewCurrency<CurrencyDefinitionInt>("QN_WeaponMaterial");
+        token = engine::Asset::CreateInstance<TokenCurrencyDefinition>();
+        token->SetUniqueID("TokenLow");
+        auto translator = engine::Asset::CreateInstance<CurrencyDefinitions>();
+        translator->Definitions() = {gold, material, token};
+        GlobalData::RegisterData<CurrencyDefinitions>(translator);
+        auto pricing = engine::Asset::CreateInstance<UpgradePricingDefinition>();
+        pricing->pricing = {{2, 3, 100}, {3, 4, 200}};
+        weapon->upgradeMaterial = material;
+        weapon->pricingDefinition = pricing;
+        tokenCurrencies = {token};
+        StartCurrencies({gold, material, token});
+        LoadInventory();
+    }
+    void Hold(const std::shared_ptr<ABaseCurrencyDefinition>& currency, int amount) {
+        currencies->SetCurrency<int>(currency, amount, DirtyFlag::OnEndOfFrame);
+        inventory->InvokeEquipmentChanged();
+    }
+
+    std::shared_ptr<CurrencyDefinitionInt> gold, material;
+    std::shared_ptr<TokenCurrencyDefinition> token;
+};
+
+TEST_F(InventoryBadges, ALevelNeedsBothPricesOfTheNextLevel) {
+    const ItemPtr item = Item(sword, common, 2);
+    inventory->AddItemToInventory(item);
+    EXPECT_EQ(item->GetInvestedMaterials().Value(), 3);
+    struct Case {
+        int gold, material;
+        bool available;
+    };
+    for (const Case& c : {Case{200, 4, true}, Case{199, 4, false}, Case{200, 3, false}}) {
+        Hold(gold, c.gold);
+        Hold(material, c.material);
+        EXPECT_EQ(item->IsUpgradePurchaseAvailable(), c.available) << c.gold << " " << c.material;
+    }
+    EXPECT_FALSE(Item(sword, common, 10)->IsUpgradePurchaseAvailable()) << "at the maximum level";
+}
+
+TEST_F(InventoryBadges, AGradeNeedsTokensFromElsewhereAndGoldForTheMissingTokens) {
+    // Rare grade 1 costs 10; with 4 extras 6 are missing, and 600 gold.
+    const ItemPtr item = Item(sword, rare);
+    item->SetExtraExpTokens(4);
+    inventory->AddItemToInventory(Item(band, common)); // 5 tokens held apart from the item
+    struct Case {
+        bool equipped;
+        int tokens, gold;
+        bool available;
+    };
+    const Case cases[] = {{true, 1, 600, true},
+                          {true, 0, 600, false},
+                          {true, 1, 599, false},
+                          {false, 1, 600, true},
+                          {false, 0, 600, false}};
+    for (const Case& c : cases) {
+        if (c.equipped)
+            inventory->SetItemEquipped(ItemSlotType::Weapon, item);
+        else if (!inventory->OwnsItem(*item) || inventory->IsItemEquipped(*item))
+            inventory->UnEquipItem(item);
+        Hold(token, c.tokens);
+        Hold(gold, c.gold);
+        EXPECT_EQ(item->IsEnchantPurchaseAvailable(), c.available)
+            << (c.equipped ? "equipped " : "unequipped ") << c.tokens << " " << c.gold;
+    }
+}
+
+TEST_F(InventoryBadges, ARarityUpNeedsAnotherUnequippedItemOfTheRarity) {
+    const ItemPtr item = Item(sword, common, 1, 1);
+    inventory->AddItemToInventory(item);
+    EXPECT_FALSE(item->IsEnchantPurchaseAvailable()) << "the item is the only common one";
+    inventory->AddItemToInventory(Item(band, common));
+    EXPECT_TRUE(item->IsEnchantPurchaseAvailable());
+    sword->rarityFilter = ListFilterType::Whitelist;
+    sword->rarities = {common};
+    EXPECT_FALSE(item->IsEnchantPurchaseAvailable()) << "the definition allows no next rarity";
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -10,7 +10,11 @@
 
 #include "tests/equipment/EquipmentWorld.h"
 
+#include "persistence/remote/RemoteConfigFetcher.h"
+#include "persistence/remote/RemoteConfigGlobalData.h"
 #include "persistence/storage/JsonFileStorageUtils.h"
+
+#include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -246,6 +250,36 @@ TEST_F(ItemInstanceTest, TheComparersSortByTheirKeysWithMissingItemsLast) {
     EXPECT_EQ(sorted(ItemInstanceComparers::TokenValueComparer()),
               (std::vector<ItemPtr>{legendaryNine, rareGraded, rareBand, commonTen, rareSword, nullptr}));
     EXPECT_EQ(ItemInstanceComparers::RarityComparer().Compare(commonTen, commonTen), 0);
+}
+
+TEST_F(ItemInstanceTest, AGrowthPresetTakesARemoteListWithEntriesAndKeepsItsOwnOtherwise) {
+    growth->rarityPresetsRemoteDefinition.RemoteId = "item_growth";
+    growth->rarityPresetsRemoteDefinition.RemoteKeyTree = {"Sword"};
+    auto table = engine::Asset::CreateInstance<RemoteConfigGlobalData>();
+    table->UpdatedAssets = {growth};
+    GlobalData::RegisterData(table);
+    struct Case {
+        const char* remote;
+        float rareLevelTwo; // the value of a rare item at level 2, grade 1 afterwards
+        bool warned;
+    };
+    // The authored rare entry: 20 + 2 x 2 + 10 x 1.
+    const Case cases[] = {
+        {R"({"Sword":[{"rarity":"03_Rare","baseValue":1,"levelIncrement":1,"gradeIncrement":1}]})", 4.0f, false},
+        {R"({"Sword":[]})", 34.0f, true},
+        {R"({"Axe":[]})", 34.0f, false}};
+    const auto authored = growth->rarityPresets;
+    // Once the fetch has finished, every rebuild of the table answers the bindings at once.
+    RemoteConfigFetcher::FinishWithoutFetch();
+    for (const Case& c : cases) {
+        growth->rarityPresets = authored;
+        table->DefaultValues = {{"item_growth", c.remote}};
+        engine::LogCapture log;
+        table->Init(nullptr);
+        EXPECT_EQ(growth->GetValue(rare.get(), 1, 2), c.rareLevelTwo) << c.remote;
+        EXPECT_EQ(log.Contains("[SimpleFloatItemGrowthPreset]"), c.warned) << c.remote;
+    }
+    EXPECT_EQ(growth->GetValue(legendary.get(), 3, 9), 0.0f) << "a rarity without an entry gives 0";
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -53,7 +53,13 @@ TEST_F(ItemRarityDefinitionTest, TheOrderFollowsTheCompareValuesAndAMissingRarit
     EXPECT_FALSE(*low < nullptr);
     EXPECT_FALSE(*low <= nullptr);
     EXPECT_TRUE(*low < *high);
+    EXPECT_FALSE(*high < *twin);
+    EXPECT_TRUE(*high > *low);
+    EXPECT_FALSE(*high > *twin);
+    EXPECT_TRUE(*high >= *twin);
+    EXPECT_FALSE(*low >= *high);
     EXPECT_TRUE(*high <= *twin);
+    EXPECT_FALSE(*high <= *low);
     EXPECT_TRUE(high->Equals(high.get()));
     EXPECT_FALSE(high->Equals(twin.get()));
 

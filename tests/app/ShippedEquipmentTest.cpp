@@ -4,6 +4,9 @@
 // the data folder's app-services script.
 #include "tests/app/ItemContentCheck.h"
 
+#include "tests/app/AssetsCopy.h"
+#include "tests/app/ShippedGameTest.h"
+
 #include "equipment/inventory/InventoryManager.h"
 #include "equipment/items/UpgradePricingDefinition.h"
 
@@ -15,16 +18,11 @@
 #include "combat/units/DynamicAttributesManager.h"
 #include "combat/units/PlayerAttributesStatic.h"
 
-#include "view/screens/ScreenDetail.h"
-#include "view/screens/ScreenManager.h"
-
 #include "persistence/conditions/GameConditions.h"
 #include "persistence/savedata/AppDataSO.h"
 #include "persistence/savedata/SaveData.h"
 #include "persistence/startup/Game.h"
 #include "persistence/startup/LoaderSettings.h"
-
-#include "tests/persistence/StorageTest.h"
 
 #include "core/services/Services.h"
 
@@ -37,24 +35,17 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace quarnis::test {
 namespace QUARNIS_FILE_SCOPE {
 
-namespace fs = std::filesystem;
-
-const fs::path kAssets = fs::path(QUARNIS_TEST_FIXTURES) / ".." / ".." / "assets";
-
 using ShippedItemContent = engine::test::EngineTest;
 
 TEST_F(ShippedItemContent, EveryRarityTypeAndItemResolvesWithGradesTokensAndPricesInRange) {
-    engine::Resources::SetAssetsRoot(kAssets);
+    engine::Resources::SetAssetsRoot(AssetsCopy::Shipped());
     for (const ContentProblem& problem : ItemContentCheck::Check())
         ADD_FAILURE() << problem.file << ": " << problem.field << ": " << problem.message;
 }
@@ -71,32 +62,14 @@ struct BrokenItemCopy {
 
 void PrintTo(const BrokenItemCopy& copy, std::ostream* out) { *out << copy.name; }
 
-class ShippedItemsBroken : public engine::test::EngineTest, public ::testing::WithParamInterface<BrokenItemCopy> {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        _root = fs::temp_directory_path() / ("quarnis_broken_items_" + GetParam().name);
-        fs::remove_all(_root);
-        fs::copy(kAssets, _root, fs::copy_options::recursive);
-    }
-    void TearDown() override {
-        fs::remove_all(_root);
-        EngineTest::TearDown();
-    }
-
-    fs::path _root;
-};
+class ShippedItemsBroken : public engine::test::EngineTest, public ::testing::WithParamInterface<BrokenItemCopy> {};
 
 TEST_P(ShippedItemsBroken, GivesOneProblemNamingTheFileAndTheField) {
     const BrokenItemCopy& copy = GetParam();
-    const fs::path file = _root / (copy.file + ".json");
-    nlohmann::json changed = nlohmann::json::parse(std::ifstream(file));
-    const nlohmann::json::json_pointer pointer(copy.pointer);
-    ASSERT_TRUE(changed.contains(pointer)) << copy.pointer;
-    changed[pointer] = nlohmann::json::parse(copy.value);
-    std::ofstream(file) << changed.dump(1);
+    const AssetsCopy assets("items_" + copy.name);
+    ASSERT_TRUE(assets.Change(copy.file, copy.pointer, copy.value)) << copy.pointer;
 
-    engine::Resources::SetAssetsRoot(_root);
+    engine::Resources::SetAssetsRoot(assets.Root());
     engine::LogCapture log;
     const std::vector<ContentProblem> problems = ItemContentCheck::Check();
     ASSERT_EQ(problems.size(), 1u) << (problems.empty() ? "" : problems[0].file + " " + problems[0].field);
@@ -123,23 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenItemCopy{"NamedTypeMissing", "Items/ItemTypesStatic", "/pet", "null", "Items/ItemTypesStatic", "pet"}),
     [](const ::testing::TestParamInfo<BrokenItemCopy>& info) { return info.param.name; });
 
-class ShippedEquipment : public StorageTest {
+class ShippedEquipment : public ShippedGameTest {
 protected:
-    ShippedEquipment() {
-        engine::Resources::SetAssetsRoot(kAssets.string());
-        engine::Application::SetIsPlaying(true);
-    }
-    ~ShippedEquipment() override { engine::Application::SetIsPlaying(false); }
-
-    static bool ScreenShown(const std::string& name) {
-        const ScreenManager* screens = Service<ScreenManager>();
-        return screens != nullptr && !screens->IsChanging() && screens->ActiveScreen() != nullptr &&
-               screens->ActiveScreen()->ScreenName == name;
-    }
-    bool StepUntil(const std::string& screen, int frames) {
-        for (int frame = 0; frame < frames && !ScreenShown(screen); ++frame) driver.Step();
-        return ScreenShown(screen);
-    }
     static float WeaponModifier() {
         float value = 0;
         const auto& damage = PlayerAttributesStatic::Instance()->damage;

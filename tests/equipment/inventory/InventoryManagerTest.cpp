@@ -75,6 +75,25 @@ TEST_F(InventoryManagerTest, EquippingOverAnItemPutsItBackOnceAtTheEndOfTheFrame
     EXPECT_EQ(inventory->OwnedItemCount(), 3);
 }
 
+TEST_F(InventoryManagerTest, AnOwnedItemIsNotAddedTwiceAndANullOneNotAtAll) {
+    LoadInventory();
+    const ItemPtr kept = Item(sword, common), worn = Item(band, common), foreign = Item(band, rare);
+    inventory->AddItemToInventory(kept);
+    inventory->SetItemEquipped(ItemSlotType::RingLeft, worn);
+    inventory->AddItemToInventory(kept);
+    inventory->AddItemToInventory(worn);
+    inventory->AddItemToInventory(nullptr);
+    EXPECT_EQ(inventory->GetInventory(), std::vector<ItemPtr>{kept});
+    EXPECT_TRUE(inventory->OwnsItem(*kept));
+    EXPECT_TRUE(inventory->OwnsItem(*worn));
+    EXPECT_FALSE(inventory->OwnsItem(*foreign));
+    EXPECT_TRUE(inventory->HasItemForSlot(ItemSlotType::Weapon));
+    EXPECT_FALSE(inventory->HasItemForSlot(ItemSlotType::RingRight)) << "the only ring is equipped";
+    EXPECT_EQ(inventory->GetItemsOfType(ring, true), std::vector<ItemPtr>{worn});
+    EXPECT_EQ(inventory->GetItemsOfRarity(common, false), std::vector<ItemPtr>{kept});
+    EXPECT_TRUE(inventory->GetItemsOfRarityAndType(rare, ring, true).empty());
+}
+
 TEST_F(InventoryManagerTest, AnItemSetIntoAnotherSlotLeavesTheFirstAndIsPutBackOnceWhenUnequipped) {
     LoadInventory();
     const ItemPtr band1 = Item(band, common, 4);
@@ -272,6 +291,8 @@ TEST_F(InventoryManagerTest, ARecountStoppedByAnUnknownRarityNamesTheItemAndKeep
 }
 
 TEST_F(InventoryManagerTest, NextRarityFollowsTheRarityOrderAndEndsAtTheTop) {
+    // The translator's order is not the rarity order.
+    rarities->Definitions() = {rare, legendary, common};
     LoadInventory();
     EXPECT_EQ(inventory->GetNextRarity(nullptr), common);
     EXPECT_EQ(inventory->GetNextRarity(common), rare);

@@ -2,8 +2,11 @@
 // their one modifier again, and the frame that follows, in which the 30 shown displays redraw at its
 // end. Reported per refresh: the time (refresh and frame), the heap allocations and the redraws in the
 // frame (one per shown stat however many changes it had). A second case reads CurrentValue and sets an
-// existing owner's modifier within a frame: the aim is no allocation for either.
+// existing owner's modifier within a frame: the aim is no allocation for either. A third applies the
+// modifiers of seven equipped items (one per slot, no other owner) at a full refresh: the aim is no
+// allocation, the slots' names being made once.
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/EquipmentBench.h"
 #include "bench/support/NoRegistry.h"
 
 #include "combat/units/DynamicAttributesManager.h"
@@ -65,7 +68,7 @@ struct StatWorld {
     std::vector<std::shared_ptr<BenchStat>> stats;
     std::vector<std::unique_ptr<Owner>> owners;
 
-    StatWorld() {
+    explicit StatWorld(int ownerCount = kOwners) {
         engine::World::Reset();
         engine::Scenes::CreateScene("Bench");
         engine::SceneObject::Create("Game")->AddComponent<quarnis::DefaultGame>();
@@ -80,7 +83,7 @@ struct StatWorld {
         manager = engine::SceneObject::Create("Stats")->AddComponent<quarnis::DynamicAttributesManager>();
         manager->dynamicAttributesList = list;
         manager->StartRoutine(manager->LoadingRoutine());
-        for (int i = 0; i < kOwners; ++i) {
+        for (int i = 0; i < ownerCount; ++i) {
             owners.push_back(
                 std::make_unique<Owner>("Skill 'bench" + std::to_string(i) + "'", stats[(i * 3) % kStats]));
             Owner* owner = owners.back().get();
@@ -140,6 +143,34 @@ void BM_ReadAndSetAnExistingModifier(benchmark::State& state) {
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ReadAndSetAnExistingModifier);
+
+void BM_FullRefreshWithSevenEquippedItems(benchmark::State& state) {
+    StatWorld world(0);
+    std::unique_ptr<bench::EquipmentBench> equipment;
+    {
+        std::vector<std::shared_ptr<quarnis::FloatDynamicAttribute>> stats(world.stats.begin(),
+                                                                           world.stats.begin() + 7);
+        equipment = std::make_unique<bench::EquipmentBench>(stats);
+    }
+    quarnis::InventoryManager* inventory = equipment->StartInventory();
+    world.driver.Step();
+    for (std::size_t i = 0; i < std::size(bench::EquipmentBench::kSlots); ++i)
+        inventory->SetItemEquipped(bench::EquipmentBench::kSlots[i], equipment->NewItem(i, i, 5, 1));
+    world.driver.Step();
+    long long allocations = 0;
+    for (auto _ : state) {
+        bench::ResetAllocations();
+        world.manager->RequestAllAttributesRefresh();
+        allocations += bench::Allocations();
+        state.PauseTiming();
+        world.driver.Step();
+        state.ResumeTiming();
+    }
+    benchmark::DoNotOptimize(world.stats[0]->CurrentValue());
+    state.counters["allocs_per_refresh"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    equipment.reset();
+}
+BENCHMARK(BM_FullRefreshWithSevenEquippedItems);
 
 } // namespace
 

@@ -18,10 +18,11 @@ quarnis_subsystem(economy     USES core data persistence view)
 # The platform services come before the runs: the in-run windows offer rewarded videos.
 quarnis_subsystem(services    USES core data persistence view economy)
 quarnis_subsystem(combat      USES core data persistence view economy)
-quarnis_subsystem(runs        USES core data persistence view economy combat services)
-quarnis_subsystem(equipment   USES core data persistence view economy combat runs)
-# The effects framework comes before the meta game and the menus, whose widgets are animated by it.
+# The effects framework comes before the equipment (the rarities write their colours with its helpers),
+# the meta game and the menus, whose widgets are animated by it.
 quarnis_subsystem(visuals     USES core data persistence view economy combat)
+quarnis_subsystem(runs        USES core data persistence view economy combat services)
+quarnis_subsystem(equipment   USES core data persistence view economy combat runs services visuals)
 quarnis_subsystem(meta        USES core data persistence view economy combat runs equipment services)
 quarnis_subsystem(menus       USES core data persistence view economy combat runs equipment services meta
                               visuals)

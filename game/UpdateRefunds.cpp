@@ -52,6 +52,7 @@ using Vanto::Utils::Helpers::Random::WeightedRandomBag;
 using RarityPtr = std::shared_ptr<ItemRarityDefinition>;
 using DefinitionPtr = std::shared_ptr<ItemDefinition>;
 using Version = AppDataSO::Version;
+using InventorySystem::ItemInstance;
 
 constexpr const char* kLog = "[QuarnisGameLoader] ";
 
@@ -201,21 +202,24 @@ void UpdateRefunds::DoNecklaceAndAmuletRefund() {
     if (appData->HasPlayedVersionSatisfying(
             [&affected](const Version& played) { return played.CompareTo(affected, Version::Category::Patch) > 0; }))
         return;
-    const auto equipped = inventory->GetAllEquipped();
+    // The table may keep entries of emptied slots: only the items count.
+    std::vector<InventoryManager::ItemPtr> equipped;
+    for (const SlotItemPair& entry : inventory->GetAllEquipped())
+        if (entry.Item) equipped.push_back(entry.Item);
     if (equipped.empty()) return;
 
     int compareSum = 0, gradeSum = 0, levelSum = 0;
-    for (const auto& [slot, item] : equipped) {
-        compareSum += item->rarity ? item->rarity->compareValue : 0;
-        gradeSum += item->grade;
-        levelSum += item->level;
+    for (const InventoryManager::ItemPtr& item : equipped) {
+        compareSum += item->Rarity() ? item->Rarity()->compareValue : 0;
+        gradeSum += item->Grade();
+        levelSum += item->Level();
     }
     const double count = static_cast<double>(equipped.size());
     std::shared_ptr<ItemRarityDefinitionsTranslator> translator = GlobalData::Get<ItemRarityDefinitionsTranslator>();
     if (!translator) return;
     RarityPtr rarity = translator->GetRarityByCompareValue(static_cast<int>(std::floor(compareSum / count)));
     if (!rarity) return;
-    const int grade = std::min(static_cast<int>(std::floor(gradeSum / count)), rarity->MaxGrade);
+    const int grade = std::min(static_cast<int>(std::floor(gradeSum / count)), rarity->MaxGrade());
     const int level = std::min(static_cast<int>(std::floor(levelSum / count)), rarity->maxLevel);
 
     auto reward = std::make_shared<MultiRewardInstance>();
@@ -250,7 +254,7 @@ void UpdateRefunds::DoNecklaceAndAmuletRefund() {
         for (const InventoryManager::ItemPtr& item : newItems) {
             if (inventory->GetItems(true, [&item](const ItemInstance& owned) { return &owned == item.get(); }).empty())
                 continue;
-            for (ItemSlotType slot : item->definition->type->allowedSlots) {
+            for (ItemSlotType slot : item->Definition()->type->allowedSlots) {
                 if (inventory->HasEquippedInSlot(slot)) continue;
                 inventory->SetItemEquipped(slot, item);
                 break;

@@ -13,12 +13,14 @@ struct Vector3;
 
 namespace quarnis {
 
+namespace InventorySystem {
 class ItemInstance;
+}
 
 class IUpdateItemDisplayValue {
 public:
     virtual ~IUpdateItemDisplayValue() = default;
-    virtual std::shared_ptr<ItemInstance> UpdatedItem() const = 0;
+    virtual std::shared_ptr<InventorySystem::ItemInstance> UpdatedItem() const = 0;
     virtual bool IsValid() const = 0;
     virtual void ApplyToDisplayValue() = 0;
     virtual void Animate(const engine::Vector3& worldPosition, float delay) = 0;

@@ -10,7 +10,7 @@ namespace quarnis {
 
 class FakeItemRewardClaimer : public ItemRewardClaimer {
 protected:
-    bool GrantItem(const std::shared_ptr<ItemInstance>&) override { return true; }
+    bool GrantItem(const std::shared_ptr<InventorySystem::ItemInstance>&) override { return true; }
 };
 
 } // namespace quarnis

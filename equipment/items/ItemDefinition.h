@@ -1,10 +1,18 @@
 #pragma once
-// An item that can be owned: its type, the rarities it comes in, its name and icon (each the current
-// skin's value when its reference has one there, else the default).
+// An item that can be owned: its type, the attributes and abilities it gives, the rarities it may have,
+// its analytics id, and its name and icon (each the current skin's value when its reference has one
+// there, else the default).
 
+#include "equipment/items/AItemAttribute.h"
+#include "equipment/items/ItemAbility.h"
 #include "equipment/items/ItemRarityDefinition.h"
 #include "equipment/items/ItemTypeDefinition.h"
 
+#include "services/records/AnalyticsID.h"
+
+#include "economy/rewards/ListFilterType.h"
+
+#include "persistence/conditions/ItemSlotType.h"
 #include "persistence/definitions/ASavedDefinition.h"
 #include "persistence/skins/GameFactoryLocalizedStringReference.h"
 #include "persistence/skins/GameFactorySpriteReference.h"
@@ -12,42 +20,73 @@
 #include "engine/render/Sprite.h"
 #include "platform/localisation/LocalizedString.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace quarnis {
 
+namespace InventorySystem {
+class ItemInstance;
+}
+
 class ItemDefinition : public ASavedDefinition {
 public:
+    using RarityPtr = std::shared_ptr<ItemRarityDefinition>;
+    using AttributeList = std::vector<std::shared_ptr<AItemAttribute>>;
+    using AbilityList = std::vector<const ItemAbility*>;
+
     std::string SaveID() const override { return _SaveID; }
     void SetSaveID(const std::string& value) override { _SaveID = value; }
 
-    std::shared_ptr<ItemTypeDefinition> type;
-    std::vector<std::shared_ptr<ItemRarityDefinition>> availableRarities;
     platform::localisation::LocalizedString nameLocalizedDefault;
     std::shared_ptr<GameFactoryLocalizedStringReference> nameLocalized;
     std::shared_ptr<engine::Sprite> iconDefault;
     std::shared_ptr<GameFactorySpriteReference> icon;
+    std::shared_ptr<ItemTypeDefinition> type;
+    AttributeList attributes;
+    std::vector<ItemAbility> abilities;
+    ListFilterType rarityFilter = ListFilterType::Blacklist;
+    std::vector<RarityPtr> rarities;
+    quarnis::AnalyticsID analyticsID;
 
     platform::localisation::LocalizedString NameLocalized() const;
     std::shared_ptr<engine::Sprite> Icon() const;
+    const std::shared_ptr<ItemTypeDefinition>& Type() const { return type; }
+    virtual const quarnis::AnalyticsID& AnalyticsID() const { return analyticsID; }
+    virtual void SetAnalyticsID(quarnis::AnalyticsID value) { analyticsID = std::move(value); }
 
-    bool IsRarityAvailable(const std::shared_ptr<ItemRarityDefinition>& rarity) const {
-        return rarity &&
-               std::find(availableRarities.begin(), availableRarities.end(), rarity) != availableRarities.end();
-    }
+    // Whitelist: the list holds the rarity; Blacklist: it does not. std::out_of_range naming
+    // "rarityFilter" for another filter value.
+    bool IsRarityAvailable(const RarityPtr& rarity) const;
+    // The rarity translator's rarities that pass, in translator order.
+    std::vector<RarityPtr> GetAvailableRarities() const;
+
+    AttributeList GetAllAttributesForRarity(const ItemRarityDefinition* rarity) const;
+    AbilityList GetAllAbilitiesForRarity(const ItemRarityDefinition* rarity) const;
+    // The lowest unlock rarity above `current`; none when no entry unlocks above it.
+    RarityPtr GetNextUnlockingAttributeRarity(const ItemRarityDefinition* current) const;
+    RarityPtr GetNextUnlockingAbilityRarity(const ItemRarityDefinition* current) const;
+    // The entries that unlock at that next rarity, in list order; empty without one.
+    AttributeList GetNextUnlockedAttributes(const ItemRarityDefinition* current) const;
+    AbilityList GetNextUnlockedAbilities(const ItemRarityDefinition* current) const;
+
+    // Every attribute, then every ability, in list order, whatever their unlock rarities.
+    void ApplyAttributes(ItemSlotType slot, const InventorySystem::ItemInstance& item) const;
 
     template <class V>
     void Fields(V& v) {
         v("_SaveID", _SaveID);
-        v("type", type);
-        v("availableRarities", availableRarities);
         v("nameLocalizedDefault", nameLocalizedDefault);
         v("nameLocalized", nameLocalized);
         v("iconDefault", iconDefault);
         v("icon", icon);
+        v("type", type);
+        v("attributes", attributes);
+        v("abilities", abilities);
+        v("rarityFilter", rarityFilter);
+        v("rarities", rarities);
+        v("analyticsID", analyticsID);
     }
 
 private:

@@ -13,9 +13,9 @@ namespace quarnis {
 
 class ItemDisplayValue : public IUpdateItemDisplayValue {
 public:
-    explicit ItemDisplayValue(std::shared_ptr<ItemInstance> item) : _item(std::move(item)) {}
+    explicit ItemDisplayValue(std::shared_ptr<InventorySystem::ItemInstance> item) : _item(std::move(item)) {}
 
-    std::shared_ptr<ItemInstance> UpdatedItem() const override { return _item; }
+    std::shared_ptr<InventorySystem::ItemInstance> UpdatedItem() const override { return _item; }
     bool IsValid() const override { return _item != nullptr && !_used; }
     void ApplyToDisplayValue() override { _used = true; }
     void Animate(const engine::Vector3&, float) override { _used = true; }
@@ -24,7 +24,7 @@ public:
     void Animate(const engine::SceneObject*, float) override { _used = true; }
 
 private:
-    std::shared_ptr<ItemInstance> _item;
+    std::shared_ptr<InventorySystem::ItemInstance> _item;
     bool _used = false;
 };
 

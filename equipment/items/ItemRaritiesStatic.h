@@ -11,11 +11,21 @@ namespace quarnis {
 
 class ItemRaritiesStatic : public AGlobalDataObject<ItemRaritiesStatic> {
 public:
-    std::shared_ptr<ItemRarityDefinition> common;
-    std::shared_ptr<ItemRarityDefinition> grand;
-    std::shared_ptr<ItemRarityDefinition> rare;
-    std::shared_ptr<ItemRarityDefinition> epic;
-    std::shared_ptr<ItemRarityDefinition> legendary;
+    using RarityPtr = std::shared_ptr<ItemRarityDefinition>;
+
+    RarityPtr common;
+    RarityPtr grand;
+    RarityPtr rare;
+    RarityPtr epic;
+    RarityPtr legendary;
+    RarityPtr mythic;
+
+    const RarityPtr& Common() const { return common; }
+    const RarityPtr& Grand() const { return grand; }
+    const RarityPtr& Rare() const { return rare; }
+    const RarityPtr& Epic() const { return epic; }
+    const RarityPtr& Legendary() const { return legendary; }
+    const RarityPtr& Mythic() const { return mythic; }
 
     template <class V>
     void Fields(V& v) {
@@ -24,6 +34,7 @@ public:
         v("rare", rare);
         v("epic", epic);
         v("legendary", legendary);
+        v("mythic", mythic);
     }
 };
 

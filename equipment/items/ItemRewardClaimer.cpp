@@ -22,7 +22,7 @@ bool ItemRewardClaimer::TryClaim(const std::shared_ptr<IRewardInstance>& rewardI
     return true;
 }
 
-bool ItemRewardClaimer::GrantItem(const std::shared_ptr<ItemInstance>& item) {
+bool ItemRewardClaimer::GrantItem(const std::shared_ptr<InventorySystem::ItemInstance>& item) {
     // Without the equipment service the item would be lost while the reward reads as claimed.
     InventoryManager* inventory = Service<InventoryManager>();
     if (inventory == nullptr) return false;

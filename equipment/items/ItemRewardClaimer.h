@@ -29,7 +29,7 @@ public:
 
 protected:
     // Whether the item reached its owner.
-    virtual bool GrantItem(const std::shared_ptr<ItemInstance>& item);
+    virtual bool GrantItem(const std::shared_ptr<InventorySystem::ItemInstance>& item);
 
 private:
     SilentClaimEvent _onSilentClaim;

@@ -18,17 +18,17 @@ namespace quarnis {
 
 class ItemRewardInstance : public ARewardInstance, public ILootItemReward {
 public:
-    explicit ItemRewardInstance(std::shared_ptr<ItemInstance> item) : _item(std::move(item)) {}
+    explicit ItemRewardInstance(std::shared_ptr<InventorySystem::ItemInstance> item) : _item(std::move(item)) {}
 
     // The display handle is not copied: it belongs to the claim that made it.
     std::shared_ptr<IRewardInstance> GetCopy(bool deepCopy) const override {
-        auto copy =
-            std::make_shared<ItemRewardInstance>(deepCopy && _item ? std::make_shared<ItemInstance>(*_item) : _item);
+        auto copy = std::make_shared<ItemRewardInstance>(
+            deepCopy && _item ? std::make_shared<InventorySystem::ItemInstance>(*_item) : _item);
         copy->SetIsClaimed(IsClaimed());
         return copy;
     }
 
-    const std::shared_ptr<ItemInstance>& Item() const { return _item; }
+    const std::shared_ptr<InventorySystem::ItemInstance>& Item() const { return _item; }
     std::shared_ptr<ILootItem> LootItem() const override { return _item; }
     const std::shared_ptr<IUpdateItemDisplayValue>& UpdateItemDisplayValue() const { return _updateItemDisplayValue; }
     void SetUpdateItemDisplayValue(std::shared_ptr<IUpdateItemDisplayValue> value) {
@@ -36,7 +36,7 @@ public:
     }
 
 private:
-    std::shared_ptr<ItemInstance> _item;
+    std::shared_ptr<InventorySystem::ItemInstance> _item;
     std::shared_ptr<IUpdateItemDisplayValue> _updateItemDisplayValue;
 };
 

@@ -1,5 +1,8 @@
 #pragma once
-// The equipment slots an item may be equipped in.
+// The equipment slots an item may be equipped in. A member's name is also the slot's text: the key of
+// the stat modifiers an equipped item sets and of the saved equipped-items table.
+
+#include "base/runtime/EnumReflection.h"
 
 namespace quarnis {
 
@@ -14,5 +17,6 @@ enum class ItemSlotType {
     Boots = 7,
     Necklace = 103,
 };
+PLATFORM_REFLECT_ENUM(ItemSlotType, Undefined, Weapon, Armor, Amulet, RingLeft, RingRight, Pet, Boots, Necklace);
 
 } // namespace quarnis

@@ -2,22 +2,18 @@
 // The equipped items as the run service sees them (the run-started report lists them). The inventory
 // service implements it.
 
-#include "persistence/conditions/ItemSlotType.h"
+#include "runs/run/SlotItemPair.h"
 
 #include "core/services/IService.h"
 
-#include <memory>
-#include <utility>
 #include <vector>
 
 namespace quarnis {
 
-class ItemInstance;
-
 class IEquippedItems : public IService {
 public:
-    // One pair per equipped slot, in slot order; the item may be none.
-    virtual std::vector<std::pair<ItemSlotType, std::shared_ptr<ItemInstance>>> GetAllEquipped() const = 0;
+    // One pair per entry of the equipped-items table, in the table's (saved) order; the item may be none.
+    virtual std::vector<SlotItemPair> GetAllEquipped() const = 0;
 };
 
 } // namespace quarnis

@@ -10,13 +10,15 @@
 
 namespace quarnis {
 
+namespace InventorySystem {
 class ItemInstance;
+}
 class TalentDefinition;
 enum class WorldDifficultySetting;
 
 class EventRunStarted : public IEvent {
 public:
-    using Items = std::vector<std::shared_ptr<ItemInstance>>;
+    using Items = std::vector<std::shared_ptr<InventorySystem::ItemInstance>>;
     using Talents = std::vector<std::shared_ptr<TalentDefinition>>;
 
     EventRunStarted(Items equippedGear, Talents leveledTalents, float totalHealth, float totalDamage,

@@ -1,16 +1,16 @@
 // The content check over the shipped assets, and a broken copy of each kind of reference it checks.
 #include "tests/app/WorldContentCheck.h"
 
+#include "tests/app/AssetsCopy.h"
+
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "tests/engine/EngineTest.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,7 +19,7 @@ namespace QUARNIS_FILE_SCOPE {
 
 namespace fs = std::filesystem;
 
-const fs::path kAssets = fs::path(QUARNIS_TEST_FIXTURES) / ".." / ".." / "assets";
+const fs::path kAssets = AssetsCopy::Shipped();
 const std::vector<std::string> kTriggers = {"Windows/Triggers/Reinforcement"};
 
 using ShippedContent = engine::test::EngineTest;
@@ -44,38 +44,20 @@ struct BrokenCopy {
 
 void PrintTo(const BrokenCopy& copy, std::ostream* out) { *out << copy.name; }
 
-class ShippedWorldsBroken : public engine::test::EngineTest, public ::testing::WithParamInterface<BrokenCopy> {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        _root = fs::temp_directory_path() / ("quarnis_broken_worlds_" + GetParam().name);
-        fs::remove_all(_root);
-        fs::copy(kAssets, _root, fs::copy_options::recursive);
-    }
-    void TearDown() override {
-        fs::remove_all(_root);
-        EngineTest::TearDown();
-    }
-
-    fs::path _root;
-};
+class ShippedWorldsBroken : public engine::test::EngineTest, public ::testing::WithParamInterface<BrokenCopy> {};
 
 TEST_P(ShippedWorldsBroken, GivesOneProblemNamingTheFileAndTheField) {
     const BrokenCopy& copy = GetParam();
+    const AssetsCopy assets("worlds_" + copy.name);
     if (!copy.strayCopyOf.empty())
-        fs::copy_file(_root / (copy.strayCopyOf + ".json"), _root / "Worlds/UnitReferences/Stray.json");
-    const fs::path file = _root / (copy.file + ".json");
+        fs::copy_file(assets.File(copy.strayCopyOf), assets.File("Worlds/UnitReferences/Stray"));
     if (copy.pointer.empty()) {
-        ASSERT_TRUE(fs::remove(file)) << file;
+        ASSERT_TRUE(fs::remove(assets.File(copy.file))) << assets.File(copy.file);
     } else {
-        nlohmann::json changed = nlohmann::json::parse(std::ifstream(file));
-        const nlohmann::json::json_pointer pointer(copy.pointer);
-        ASSERT_TRUE(changed.contains(pointer)) << copy.pointer;
-        changed[pointer] = nlohmann::json::parse(copy.value);
-        std::ofstream(file) << changed.dump(1);
+        ASSERT_TRUE(assets.Change(copy.file, copy.pointer, copy.value)) << copy.pointer;
     }
 
-    engine::Resources::SetAssetsRoot(_root);
+    engine::Resources::SetAssetsRoot(assets.Root());
     engine::LogCapture log;
     const std::vector<ContentProblem> problems = WorldContentCheck::Check("Worlds/GameWorlds", kTriggers);
     ASSERT_EQ(problems.size(), 1u) << (problems.empty() ? "" : problems[0].file + ": " + problems[0].field);

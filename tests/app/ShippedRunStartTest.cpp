@@ -24,7 +24,7 @@
 #include "persistence/savedata/SaveData.h"
 #include "persistence/startup/Game.h"
 #include "persistence/startup/LoaderSettings.h"
-#include "tests/persistence/StorageTest.h"
+#include "tests/app/ShippedGameTest.h"
 
 #include "core/services/Services.h"
 
@@ -52,24 +52,8 @@
 namespace quarnis::test {
 namespace QUARNIS_FILE_SCOPE {
 
-class ShippedRunStart : public StorageTest {
+class ShippedRunStart : public ShippedGameTest {
 protected:
-    ShippedRunStart() {
-        engine::Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/../../assets");
-        engine::Application::SetIsPlaying(true);
-    }
-    ~ShippedRunStart() override { engine::Application::SetIsPlaying(false); }
-
-    static bool ScreenShown(const std::string& name) {
-        const ScreenManager* screens = Service<ScreenManager>();
-        return screens != nullptr && !screens->IsChanging() && screens->ActiveScreen() != nullptr &&
-               screens->ActiveScreen()->ScreenName == name;
-    }
-    bool StepUntil(const std::string& screen, int frames) {
-        for (int frame = 0; frame < frames && !ScreenShown(screen); ++frame) driver.Step();
-        return ScreenShown(screen);
-    }
-
     // The tutorial done and saved, the game is opened again and the start button pressed; the run
     // service once its first room has loaded, else null (the failure recorded).
     GameLevelManager* StartFirstRun() {

@@ -31,6 +31,7 @@
 #include "economy/records/CurrencyDefinitions.h"
 #include "economy/records/MultiRewardInstance.h"
 #include "economy/rewards/CurrencyIntRewardInstance.h"
+#include "economy/rewards/ListFilterType.h"
 #include "economy/rewards/TallyRewardClaimer.h"
 
 #include "view/game/TaskQueue.h"
@@ -125,7 +126,7 @@ protected:
         for (int i = 0; i < 5; ++i) {
             auto rarity = Named<ItemRarityDefinition>(rarityIds[i]);
             rarity->compareValue = i;
-            rarity->MaxGrade = i;
+            for (int grade = 1; grade <= i; ++grade) rarity->gradeDefinitions.push_back({grade, 10});
             rarity->maxLevel = 10 * (i + 1);
             rarityTranslator->Definitions().push_back(rarity);
             rarities.push_back(rarity);
@@ -179,14 +180,15 @@ protected:
     std::shared_ptr<ItemTypeDefinition> Type(const std::string& id, std::vector<ItemSlotType> slots) {
         auto type = Named<ItemTypeDefinition>(id);
         type->allowedSlots = std::move(slots);
-        type->upgradeMaterial = scroll;
+        type->upgradeMaterial = std::dynamic_pointer_cast<CurrencyDefinitionInt>(scroll);
         return type;
     }
     static std::shared_ptr<ItemDefinition> Item(const std::string& id, std::shared_ptr<ItemTypeDefinition> type,
                                                 std::vector<std::shared_ptr<ItemRarityDefinition>> allowed) {
         auto definition = Named<ItemDefinition>(id);
         definition->type = std::move(type);
-        definition->availableRarities = std::move(allowed);
+        definition->rarityFilter = ListFilterType::Whitelist;
+        definition->rarities = std::move(allowed);
         return definition;
     }
 
@@ -267,11 +269,11 @@ protected:
         return active != nullptr ? active->ScreenName : "none";
     }
 
-    std::shared_ptr<ItemInstance> Equip(ItemSlotType slot, const std::string& definitionId, int rarity, int level,
-                                        int grade) {
+    std::shared_ptr<InventorySystem::ItemInstance> Equip(ItemSlotType slot, const std::string& definitionId, int rarity,
+                                                         int level, int grade) {
         std::shared_ptr<ItemDefinition> definition =
             GlobalData::Get<ItemDefinitionsTranslator>()->GetDefinition(definitionId);
-        auto item = std::make_shared<ItemInstance>(definition, rarities[rarity], level, grade);
+        auto item = std::make_shared<InventorySystem::ItemInstance>(definition, rarities[rarity], level, grade);
         inventory->SetItemEquipped(slot, item);
         return item;
     }
@@ -308,10 +310,10 @@ TEST_F(QuarnisGameLoaderTest, ANewPlayerGetsTheFirstCommonWeaponAndTheTutorialRu
     Boot();
     const auto items = inventory->GetItems(true, nullptr);
     ASSERT_EQ(items.size(), 1u);
-    EXPECT_EQ(items[0]->definition->SaveID(), "Sword");
-    EXPECT_EQ(items[0]->rarity, rarities[0]);
-    EXPECT_EQ(items[0]->level, 1);
-    EXPECT_EQ(items[0]->grade, 0);
+    EXPECT_EQ(items[0]->Definition()->SaveID(), "Sword");
+    EXPECT_EQ(items[0]->Rarity(), rarities[0]);
+    EXPECT_EQ(items[0]->Level(), 1);
+    EXPECT_EQ(items[0]->Grade(), 0);
     EXPECT_EQ(modes->CurrentWorld(), worlds->tutorialGameWorld.get());
     EXPECT_TRUE(overlay->GetSceneObject()->ActiveSelf());
     // The tutorial run (today: the play screen) was started before the version and GameLoaded.
@@ -417,23 +419,24 @@ TEST_F(QuarnisGameLoaderTest, MigrationCheckMinusOneOnlyRecordsOneBattlePassPurc
 TEST_F(QuarnisGameLoaderTest, APlayerOf139GetsTheNecklaceAndAmuletRefundOnce) {
     SaveData::AppData()->SetTutorialCompleted(true);
     SaveData::AppData()->TryRegisterPlayedVersion(Version(1, 3, 9, 0));
-    // Rarities 2, 2 and 3 average to 2 (rare: grade cap 2, level cap 30); grades 1, 2, 4 to 2; levels
-    // 10, 20, 50 to 26.
-    Equip(ItemSlotType::Weapon, "Sword", 2, 10, 1);
+    // Rarities 2, 2 and 3 average to 2 (rare: grade cap 2, level cap 30); grades 1, 2, 3 to 2; levels
+    // 18, 20, 40 to 26.
+    Equip(ItemSlotType::Weapon, "Sword", 2, 18, 1);
     Equip(ItemSlotType::Armor, "Armor", 2, 20, 2);
-    Equip(ItemSlotType::RingLeft, "Ring", 3, 50, 4);
+    Equip(ItemSlotType::RingLeft, "Ring", 3, 40, 3);
     Boot();
 
     const auto equipped = inventory->GetAllEquipped();
     std::vector<std::string> slots;
     for (const auto& [slot, item] : equipped)
-        slots.push_back(std::to_string(static_cast<int>(slot)) + ":" + item->definition->SaveID());
-    EXPECT_EQ(slots, (std::vector<std::string>{"1:Sword", "2:Armor", "3:Amulet", "4:Ring", "5:Ring", "7:Boots"}));
+        slots.push_back(std::to_string(static_cast<int>(slot)) + ":" + item->Definition()->SaveID());
+    // In table order: the three equipped before, then the refund's amulet, boots and second ring.
+    EXPECT_EQ(slots, (std::vector<std::string>{"1:Sword", "2:Armor", "4:Ring", "3:Amulet", "7:Boots", "5:Ring"}));
     for (const auto& [slot, item] : equipped) {
         if (slot != ItemSlotType::Amulet && slot != ItemSlotType::Boots && slot != ItemSlotType::RingRight) continue;
-        EXPECT_EQ(item->rarity, rarities[2]);
-        EXPECT_EQ(item->level, 26);
-        EXPECT_EQ(item->grade, 2);
+        EXPECT_EQ(item->Rarity(), rarities[2]);
+        EXPECT_EQ(item->Level(), 26);
+        EXPECT_EQ(item->Grade(), 2);
     }
     EXPECT_EQ(claimer->ClaimedAmount("Diamond"), 2 * 200);
     NoticeWindowController* notice = RunPopupQueue();
@@ -473,7 +476,7 @@ TEST_F(QuarnisGameLoaderTest, ANecklaceRefundThatCannotBeClaimedEquipsNothingAnd
     UpdateRefunds::NecklaceAndAmuletRefund();
     const auto equipped = inventory->GetAllEquipped();
     ASSERT_EQ(equipped.size(), 1u);
-    EXPECT_EQ(equipped[0].second->definition->SaveID(), "Sword");
+    EXPECT_EQ(equipped[0].Item->Definition()->SaveID(), "Sword");
     EXPECT_EQ(inventory->GetItems(true, nullptr).size(), 1u);
     EXPECT_EQ(claimer->ClaimedAmount("Diamond"), 0);
     EXPECT_EQ(hub->playViewOnShowTaskQueue->Tasks().size(), 1u);

@@ -34,7 +34,7 @@ namespace quarnis::test {
 class TestItemHandle : public IUpdateItemDisplayValue {
 public:
     explicit TestItemHandle(std::shared_ptr<TestLeaf> leaf) : leaf(std::move(leaf)) {}
-    std::shared_ptr<ItemInstance> UpdatedItem() const override { return nullptr; }
+    std::shared_ptr<InventorySystem::ItemInstance> UpdatedItem() const override { return nullptr; }
     bool IsValid() const override { return true; }
     void ApplyToDisplayValue() override { ++applied; }
     void Animate(const engine::Vector3&, float) override {}

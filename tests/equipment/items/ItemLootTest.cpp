@@ -49,6 +49,7 @@ protected:
         platform::localisation::Localisation::AddLanguage(english);
         platform::localisation::Localisation::SetCurrentLanguage("English");
 
+        epic->maxLevel = 40;
         epic->nameLocalizedDefault = LocalizedString("Rarity/Epic");
         epic->defaultColorDefault = engine::Color::Magenta();
         epic->frameImageDefault = NewSprite();
@@ -64,7 +65,7 @@ protected:
 };
 
 TEST_F(ItemLootTest, ADropOfAnOwnedItemShowsItsDefinitionAndRarity) {
-    const auto item = std::make_shared<ItemInstance>(blade, epic, 7, 0);
+    const auto item = std::make_shared<InventorySystem::ItemInstance>(blade, epic, 7, 0);
     const LootResourceEquipment drop(item, true);
     EXPECT_EQ(drop.LootName(), "Blade");
     EXPECT_EQ(drop.DisplaySprite(), blade->iconDefault);
@@ -74,7 +75,7 @@ TEST_F(ItemLootTest, ADropOfAnOwnedItemShowsItsDefinitionAndRarity) {
     EXPECT_EQ(drop.ItemRarity()->FrameImage(), epic->frameImageDefault);
 
     // An item without a definition or rarity shows nothing and has no rarity.
-    const LootResourceEquipment bare(std::make_shared<ItemInstance>(nullptr, nullptr, 1, 0), false);
+    const LootResourceEquipment bare(std::make_shared<InventorySystem::ItemInstance>(nullptr, nullptr, 1, 0), false);
     EXPECT_EQ(bare.LootName(), "");
     EXPECT_EQ(bare.DisplaySprite(), nullptr);
     EXPECT_EQ(bare.ItemRarity(), nullptr);
@@ -88,14 +89,14 @@ TEST_F(ItemLootTest, AGroupOfRandomItemsShowsItsTypesBigIconAndRaritysName) {
 }
 
 TEST_F(ItemLootTest, TheDropsRewardIsAnItemRewardOfTheSameItem) {
-    const auto item = std::make_shared<ItemInstance>(blade, epic, 1, 0);
+    const auto item = std::make_shared<InventorySystem::ItemInstance>(blade, epic, 1, 0);
     LootResourceEquipment drop(item, true);
     const auto reward = std::dynamic_pointer_cast<ItemRewardInstance>(drop.CreateRewardInstance());
     ASSERT_NE(reward, nullptr);
     EXPECT_EQ(reward->Item(), item);
     EXPECT_EQ(reward->LootItem(), item);
     // Asked with another owner than itself, an item makes no reward of someone else's object.
-    EXPECT_EQ(item->CreateItemReward(std::make_shared<ItemInstance>(blade, epic, 1, 0)), nullptr);
+    EXPECT_EQ(item->CreateItemReward(std::make_shared<InventorySystem::ItemInstance>(blade, epic, 1, 0)), nullptr);
     EXPECT_EQ(item->CreateItemReward(nullptr), nullptr);
 }
 
@@ -130,7 +131,7 @@ TEST_F(ItemLootTest, TheLooksAreTheSkinsValuesWhenTheSkinHoldsThemElseTheDefault
     EXPECT_EQ(epic->FrameImage(), skinFrame);
     EXPECT_EQ(epic->NameLocalized(), LocalizedString("Skin/Katana"));
     EXPECT_EQ(blade->Icon(), skinIcon);
-    EXPECT_EQ(ItemInstance(blade, epic, 1, 0).LootItemName(), "Katana");
+    EXPECT_EQ(InventorySystem::ItemInstance(blade, epic, 1, 0).LootItemName(), "Katana");
     EXPECT_EQ(sword->BigIcon(), skinBig);
 }
 

@@ -31,7 +31,8 @@ using engine::SceneObject;
 using RewardPtr = std::shared_ptr<IRewardInstance>;
 
 std::shared_ptr<ItemRewardInstance> ItemReward() {
-    return std::make_shared<ItemRewardInstance>(std::make_shared<ItemInstance>(nullptr, nullptr, 1, 0));
+    return std::make_shared<ItemRewardInstance>(
+        std::make_shared<InventorySystem::ItemInstance>(nullptr, nullptr, 1, 0));
 }
 
 class ItemRewardClaimers : public engine::test::EngineTest {
@@ -41,6 +42,7 @@ protected:
         inventory = SceneObject::Create("Inventory")->AddComponent<InventoryManager>();
         inventory->_DestroyProtectionType = DestroyProtectionType::None;
         inventory->StartRoutine(inventory->LoadingRoutine());
+        driver.Run(2);
     }
     std::size_t Owned() const { return inventory->GetItems(true, nullptr).size(); }
 

@@ -28,7 +28,7 @@ protected:
 
 TEST_F(ItemTypeDefinitionTest, TheNameIsTheSkinsTextWhenTheSkinHoldsOneElseTheDefaultTerm) {
     auto type = engine::Asset::CreateInstance<ItemTypeDefinition>();
-    type->defaultName = LocalizedString("Items/Sword");
+    type->nameLocalizedDefault = LocalizedString("Items/Sword");
     EXPECT_EQ(type->NameLocalized(), LocalizedString("Items/Sword"));
 
     auto held = engine::Asset::CreateInstance<GameFactoryLocalizedStringReference>();
@@ -36,9 +36,9 @@ TEST_F(ItemTypeDefinitionTest, TheNameIsTheSkinsTextWhenTheSkinHoldsOneElseTheDe
     skin->LocalizedStrings().ValuesDictionary().Set(held, LocalizedString("Skin/Blade"));
     GameFactory::SetCurrentSkin(skin);
 
-    type->nameReference = engine::Asset::CreateInstance<GameFactoryLocalizedStringReference>();
+    type->nameLocalized = engine::Asset::CreateInstance<GameFactoryLocalizedStringReference>();
     EXPECT_EQ(type->NameLocalized(), LocalizedString("Items/Sword"));
-    type->nameReference = held;
+    type->nameLocalized = held;
     EXPECT_EQ(type->NameLocalized(), LocalizedString("Skin/Blade"));
 }
 

@@ -106,8 +106,8 @@ private:
 class FakeEquipment : public IEquippedItems {
 public:
     bool throws = false;
-    std::vector<std::pair<ItemSlotType, std::shared_ptr<ItemInstance>>> equipped;
-    std::vector<std::pair<ItemSlotType, std::shared_ptr<ItemInstance>>> GetAllEquipped() const override {
+    std::vector<SlotItemPair> equipped;
+    std::vector<SlotItemPair> GetAllEquipped() const override {
         if (throws) throw std::runtime_error("no inventory");
         return equipped;
     }
@@ -202,8 +202,8 @@ TEST_F(GameLevelManagerReportTest, AFreshClassicStartDropsAChestAndReportsTheLoa
     StartWorlds({5});
     StartView();
     stats->damage = StatOf(40.0f);
-    const auto sword = Opaque<ItemInstance>(0);
-    const auto ring = Opaque<ItemInstance>(1);
+    const auto sword = Opaque<InventorySystem::ItemInstance>(0);
+    const auto ring = Opaque<InventorySystem::ItemInstance>(1);
     equipment.equipped = {
         {ItemSlotType::Weapon, sword}, {ItemSlotType::Armor, nullptr}, {ItemSlotType::RingLeft, ring}};
     const struct {

@@ -1,0 +1,37 @@
+#pragma once
+// An item attribute on a float stat: the growth value as a modifier of its kind.
+
+#include "equipment/items/AItemAttribute.h"
+#include "equipment/items/FloatItemGrowthPreset.h"
+
+#include "combat/units/FloatDynamicAttribute.h"
+
+#include <memory>
+#include <string>
+
+namespace quarnis {
+
+class FloatItemAttribute : public AItemAttribute {
+public:
+    std::shared_ptr<FloatItemGrowthPreset> growthPreset;
+    std::shared_ptr<FloatDynamicAttribute> attribute;
+    FloatAttributeModifierType type = FloatAttributeModifierType::Flat;
+    std::string suffix;
+
+    std::shared_ptr<ADynamicAttribute> Attribute() const override { return attribute; }
+    void ApplyModifier(ItemSlotType slot, const InventorySystem::ItemInstance& item) const override;
+    float GetValue(const ItemRarityDefinition* rarity, int grade, int level) const override;
+    using AItemAttribute::GetValue;
+    const std::string& Suffix() const override { return suffix; }
+
+    template <class V>
+    void Fields(V& v) {
+        AItemAttribute::Fields(v);
+        v("growthPreset", growthPreset);
+        v("attribute", attribute);
+        v("type", type);
+        v("suffix", suffix);
+    }
+};
+
+} // namespace quarnis

@@ -1,0 +1,40 @@
+#pragma once
+// The clean slate of the tests that boot the shipped game headless: a storage test world whose assets
+// are the shipped content, playing, and a step to a shown screen.
+
+#include "view/screens/ScreenDetail.h"
+#include "view/screens/ScreenManager.h"
+
+#include "tests/persistence/StorageTest.h"
+
+#include "core/services/Services.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
+
+#include <string>
+
+namespace quarnis::test {
+
+class ShippedGameTest : public StorageTest {
+protected:
+    ShippedGameTest() {
+        engine::Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/../../assets");
+        engine::Application::SetIsPlaying(true);
+    }
+    ~ShippedGameTest() override { engine::Application::SetIsPlaying(false); }
+
+    // The screen is the active one and no change is running.
+    static bool ScreenShown(const std::string& name) {
+        const ScreenManager* screens = Service<ScreenManager>();
+        return screens != nullptr && !screens->IsChanging() && screens->ActiveScreen() != nullptr &&
+               screens->ActiveScreen()->ScreenName == name;
+    }
+    // Steps until the screen is shown, at most the given frames; whether it is.
+    bool StepUntil(const std::string& screen, int frames) {
+        for (int frame = 0; frame < frames && !ScreenShown(screen); ++frame) driver.Step();
+        return ScreenShown(screen);
+    }
+};
+
+} // namespace quarnis::test

@@ -9,6 +9,7 @@
 #include "equipment/items/ItemTypeDefinition.h"
 
 #include "services/records/AnalyticsID.h"
+#include "services/records/IAnalyticsIdentifiable.h"
 
 #include "economy/rewards/ListFilterType.h"
 
@@ -30,7 +31,7 @@ namespace InventorySystem {
 class ItemInstance;
 }
 
-class ItemDefinition : public ASavedDefinition {
+class ItemDefinition : public ASavedDefinition, public IAnalyticsIdentifiable {
 public:
     using RarityPtr = std::shared_ptr<ItemRarityDefinition>;
     using AttributeList = std::vector<std::shared_ptr<AItemAttribute>>;
@@ -53,8 +54,8 @@ public:
     platform::localisation::LocalizedString NameLocalized() const;
     std::shared_ptr<engine::Sprite> Icon() const;
     const std::shared_ptr<ItemTypeDefinition>& Type() const { return type; }
-    virtual const quarnis::AnalyticsID& AnalyticsID() const { return analyticsID; }
-    virtual void SetAnalyticsID(quarnis::AnalyticsID value) { analyticsID = std::move(value); }
+    const quarnis::AnalyticsID& AnalyticsID() const override { return analyticsID; }
+    void SetAnalyticsID(quarnis::AnalyticsID value) override { analyticsID = std::move(value); }
 
     // Whitelist: the list holds the rarity; Blacklist: it does not. std::out_of_range naming
     // "rarityFilter" for another filter value.

@@ -13,11 +13,16 @@ float SimpleFloatItemGrowthPreset::GetValue(const ItemRarityDefinition* rarity, 
 }
 
 void SimpleFloatItemGrowthPreset::OnRemoteUpdate() {
+    // The answer may come after the remote fetch, when the preset may be gone. A key the remote
+    // configuration does not hold is the usual case: the designer's entries stay, unsaid.
+    std::weak_ptr<SimpleFloatItemGrowthPreset> weak =
+        std::static_pointer_cast<SimpleFloatItemGrowthPreset>(shared_from_this());
     rarityPresetsRemoteDefinition.UpdateValue<std::vector<ItemSimpleGrowthPresetItem>>(
-        [this](const std::vector<ItemSimpleGrowthPresetItem>& entries, RemoteUpdateResolveResult result) {
-            if (result == RemoteUpdateResolveResult::Success) TryReplacePresets(entries);
+        [weak](const std::vector<ItemSimpleGrowthPresetItem>& entries, RemoteUpdateResolveResult result) {
+            std::shared_ptr<SimpleFloatItemGrowthPreset> self = weak.lock();
+            if (self && result == RemoteUpdateResolveResult::Success) self->TryReplacePresets(entries);
         },
-        TypeAllowList(), true);
+        TypeAllowList(), false);
 }
 
 bool SimpleFloatItemGrowthPreset::TryReplacePresets(const std::vector<ItemSimpleGrowthPresetItem>& entries) {

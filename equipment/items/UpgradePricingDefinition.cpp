@@ -36,20 +36,29 @@ int UpgradePricingDefinition::GetSumMaterials(int level) const {
 }
 
 void UpgradePricingDefinition::OnRemoteUpdate() {
+    // The answer may come after the remote fetch, when the table may be gone.
+    std::weak_ptr<UpgradePricingDefinition> weak =
+        std::static_pointer_cast<UpgradePricingDefinition>(shared_from_this());
     specificRemotePricingDefinition.UpdateValue<std::vector<UpgradePricingItem>>(
-        [this](const std::vector<UpgradePricingItem>& rows, RemoteUpdateResolveResult result) {
-            if (result == RemoteUpdateResolveResult::Success && TryReplacePricing(rows, "specific")) return;
-            AskDefaultBinding();
+        [weak](const std::vector<UpgradePricingItem>& rows, RemoteUpdateResolveResult result) {
+            std::shared_ptr<UpgradePricingDefinition> self = weak.lock();
+            if (!self) return;
+            if (result == RemoteUpdateResolveResult::Success && self->TryReplacePricing(rows, "specific")) return;
+            self->AskDefaultBinding();
         },
         RowTypes(), false);
 }
 
 void UpgradePricingDefinition::AskDefaultBinding() {
+    std::weak_ptr<UpgradePricingDefinition> weak =
+        std::static_pointer_cast<UpgradePricingDefinition>(shared_from_this());
+    // A key the remote configuration does not hold is the usual case: the designer's table stays, unsaid.
     defaultRemotePricingDefinition.UpdateValue<std::vector<UpgradePricingItem>>(
-        [this](const std::vector<UpgradePricingItem>& rows, RemoteUpdateResolveResult result) {
-            if (result == RemoteUpdateResolveResult::Success) TryReplacePricing(rows, "default");
+        [weak](const std::vector<UpgradePricingItem>& rows, RemoteUpdateResolveResult result) {
+            std::shared_ptr<UpgradePricingDefinition> self = weak.lock();
+            if (self && result == RemoteUpdateResolveResult::Success) self->TryReplacePricing(rows, "default");
         },
-        RowTypes(), true);
+        RowTypes(), false);
 }
 
 bool UpgradePricingDefinition::TryReplacePricing(const std::vector<UpgradePricingItem>& rows, const char* source) {

@@ -267,17 +267,21 @@ TEST_F(ItemInstanceTest, AGrowthPresetTakesARemoteListWithEntriesAndKeepsItsOwnO
     const Case cases[] = {
         {R"({"Sword":[{"rarity":"03_Rare","baseValue":1,"levelIncrement":1,"gradeIncrement":1}]})", 4.0f, false},
         {R"({"Sword":[]})", 34.0f, true},
-        {R"({"Axe":[]})", 34.0f, false}};
+        {R"({"Axe":[]})", 34.0f, false},
+        {nullptr, 34.0f, false}}; // the remote configuration holds no such key: the usual case
     const auto authored = growth->rarityPresets;
     // Once the fetch has finished, every rebuild of the table answers the bindings at once.
     RemoteConfigFetcher::FinishWithoutFetch();
     for (const Case& c : cases) {
         growth->rarityPresets = authored;
-        table->DefaultValues = {{"item_growth", c.remote}};
+        const std::string name = c.remote ? c.remote : "no key";
+        table->DefaultValues.clear();
+        if (c.remote) table->DefaultValues = {{"item_growth", c.remote}};
         engine::LogCapture log;
         table->Init(nullptr);
-        EXPECT_EQ(growth->GetValue(rare.get(), 1, 2), c.rareLevelTwo) << c.remote;
-        EXPECT_EQ(log.Contains("[SimpleFloatItemGrowthPreset]"), c.warned) << c.remote;
+        EXPECT_EQ(growth->GetValue(rare.get(), 1, 2), c.rareLevelTwo) << name;
+        EXPECT_EQ(log.Contains("[SimpleFloatItemGrowthPreset]"), c.warned) << name;
+        EXPECT_FALSE(log.Contains("[RemoteDataValueUpdater]")) << name;
     }
     EXPECT_EQ(growth->GetValue(legendary.get(), 3, 9), 0.0f) << "a rarity without an entry gives 0";
 }

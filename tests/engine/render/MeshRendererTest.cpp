@@ -8,6 +8,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/templates/Instantiate.h"
 #include "tests/engine/EngineTest.h"
 #include "tests/engine/math/MathTestSupport.h"
 
@@ -238,6 +239,26 @@ TEST_F(MeshRendererTest, SettingsAreKept) {
     EXPECT_FALSE(renderer->AllowOcclusionWhenDynamic());
 }
 
+TEST_F(MeshRendererTest, ACopyKeepsTheSharedMeshTheMaterialListAndTheSettings) {
+    auto first = NewMaterial("First");
+    auto second = NewMaterial("Second");
+    auto mesh = Quad(true);
+    MeshRenderer* renderer = NewRenderer("Quad", mesh);
+    const std::vector<std::shared_ptr<Material>> materials = {first, second};
+    renderer->SetSharedMaterials(materials);
+    renderer->SetShadowCasting(ShadowCastingMode::TwoSided);
+    renderer->SetReceiveShadows(false);
+    SceneObject* copy = Instantiate(renderer->GetSceneObject());
+    auto* copied = copy->GetComponent<MeshRenderer>();
+    ASSERT_NE(copied, nullptr);
+    std::vector<std::shared_ptr<Material>> out;
+    copied->GetSharedMaterials(out);
+    EXPECT_EQ(out, materials);
+    EXPECT_EQ(copied->ShadowCasting(), ShadowCastingMode::TwoSided);
+    EXPECT_FALSE(copied->ReceiveShadows());
+    EXPECT_EQ(copy->GetComponent<MeshFilter>()->SharedMesh(), mesh);
+}
+
 class SkinnedMeshRendererTest : public MeshRendererTest {
 protected:
     // A quad whose right half follows the second bone.
@@ -287,6 +308,19 @@ TEST_F(SkinnedMeshRendererTest, VerticesFollowTheirWeightedBonesAndBakeIntoTheRe
     skinned->BakeMesh(*baked);
     EXPECT_TRUE(Near(baked->Vertices()[0], Vector3{0, 0, 0}));
     EXPECT_TRUE(Near(baked->Vertices()[2], Vector3{-9, 5, 0}));
+}
+
+TEST_F(SkinnedMeshRendererTest, ACopyOfATreeFollowsItsOwnBones) {
+    Transform* left = nullptr;
+    Transform* right = nullptr;
+    SkinnedMeshRenderer* skinned = NewSkinned(left, right);
+    left->SetParent(skinned->GetTransform(), true);
+    right->SetParent(skinned->GetTransform(), true);
+    SceneObject* copy = Instantiate(skinned->GetSceneObject());
+    auto* copied = copy->GetComponent<SkinnedMeshRenderer>();
+    ASSERT_EQ(copied->Bones().size(), 2u);
+    EXPECT_EQ(copied->Bones()[1].Get()->GetSceneObject()->ParentObject(), copy);
+    EXPECT_EQ(copied->SharedMesh(), skinned->SharedMesh());
 }
 
 } // namespace QUARNIS_FILE_SCOPE

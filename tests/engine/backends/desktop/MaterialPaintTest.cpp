@@ -1,5 +1,6 @@
 // The painter's programs, blend factors and meshes, read back as pixels.
 
+#include "engine/assets/Resources.h"
 #include "engine/backends/desktop/MaterialProgram.h"
 #include "engine/core/Log.h"
 #include "engine/render/MeshFilter.h"
@@ -309,6 +310,44 @@ TEST_F(MaterialPaintTest, RichTextIsDrawnWithItsOutlineAndGlowAroundTheFace) {
     label->SetGlowColor({0, 1, 0, 1});
     Paint();
     EXPECT_GT(count({0, 255, 0, 255}), 50) << "a green glow outside the ring";
+}
+
+TEST_F(MaterialPaintTest, TheShippedColourOperationShadersDrawByTheirDescriptions) {
+    Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/../../assets");
+    struct Case {
+        const char* shader;
+        Color over;
+        Color32 expected;
+    } cases[] = {
+        // Alpha blending unless the material writes its factors.
+        {"DynamicMaterial/ColorOperation/NoAlphaAdditive", {1, 0, 0, 0.5f}, {128, 128, 0, 255}},
+        {"DynamicMaterial/ColorOperation/Multiply", {1, 0.5f, 0, 1}, {0, 128, 0, 255}},
+        {"Sprites/Default", {1, 0, 0, 0.5f}, {128, 128, 0, 255}},
+    };
+    LogCapture log;
+    for (const Case& c : cases) {
+        std::shared_ptr<Shader> shader = Shader::Find(c.shader);
+        ASSERT_FALSE(shader->IsFallback()) << c.shader;
+        auto material = Material::Create(shader);
+        material->EnableKeyword("SATURATION");
+        SpriteRenderer* under = NewSprite("Under", 0.5f, 0.5f, {0, 1, 0, 1}, 0);
+        SpriteRenderer* over = NewSprite("Over", 0.5f, 0.5f, c.over, 1, material);
+        Paint();
+        ExpectColour(150, 150, c.expected, c.shader);
+        Object::DestroyImmediate(under->GetSceneObject());
+        Object::DestroyImmediate(over->GetSceneObject());
+    }
+    // (The shipped content's other files need the game's types, which this program does not link.)
+    EXPECT_FALSE(log.Contains("Shader"));
+    EXPECT_FALSE(log.Contains("program"));
+    // The additive wrapper's factors, as the material writes them.
+    auto additive = Material::Create(Shader::Find("DynamicMaterial/ColorOperation/NoAlphaAdditive"));
+    additive->SetInt("MySrcMode", 5);
+    additive->SetInt("MyDstMode", 1);
+    NewSprite("Under", 0.5f, 0.5f, {0, 0.5f, 0, 1}, 0);
+    NewSprite("Over", 0.5f, 0.5f, {0.5f, 0, 0, 1}, 1, additive);
+    Paint();
+    ExpectColour(150, 150, {128, 128, 0, 255}, "additive");
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -73,5 +73,17 @@ TEST_F(ShaderDescriptionTest, ANameCannotReachADescriptionOutsideTheResources) {
     std::filesystem::remove(outside);
 }
 
+TEST_F(ShaderDescriptionTest, AMaterialFileLoadsItsShadersDescription) {
+    Write("Shaders/Effects/Tint", R"({"$type": "Shader", "program": "ColorOperation"})");
+    Write("Materials/Tinted", R"({"$type": "Material", "shader": "Effects/Tint", "keywords": ["BASIC"]})");
+    LogCapture log;
+    auto material = Resources::Load<Material>("Materials/Tinted");
+    ASSERT_TRUE(material);
+    EXPECT_EQ(material->GetShader()->Program(), "ColorOperation");
+    EXPECT_EQ(material->GetShader(), Shader::Find("Effects/Tint"));
+    EXPECT_TRUE(log.Entries().empty());
+    EXPECT_GT(material->GetInstanceID(), 0);
+}
+
 } // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

@@ -1,7 +1,5 @@
 #include "engine/backends/desktop/ProgramTextures.h"
 
-#include "engine/math/Color32.h"
-
 #include <SDL.h>
 
 #include <algorithm>
@@ -12,7 +10,9 @@ namespace engine::desktop {
 std::size_t ProgramTextures::KeyHash::operator()(const Key& k) const noexcept {
     const std::size_t a = std::hash<ObjectId>{}(k.texture);
     const std::size_t b = std::hash<ObjectId>{}(k.material);
-    return a ^ (b * 0x9E3779B97F4A7C15ull) ^ (static_cast<std::size_t>(k.tint) << 7);
+    const std::uint32_t tint = std::uint32_t{k.tint.r} << 24 | std::uint32_t{k.tint.g} << 16 |
+                               std::uint32_t{k.tint.b} << 8 | k.tint.a;
+    return a ^ (b * 0x9E3779B97F4A7C15ull) ^ (static_cast<std::size_t>(tint) << 7);
 }
 
 ProgramTextures::~ProgramTextures() { Clear(); }
@@ -26,9 +26,7 @@ void ProgramTextures::Clear() {
 
 SDL_Texture* ProgramTextures::Get(ObjectId texture, const TextureCache::Entry& source, ObjectId material, Color tint,
                                   const MaterialProgram& program) {
-    const Color32 t = tint;
-    const Key key{texture, material,
-                  std::uint32_t{t.r} << 24 | std::uint32_t{t.g} << 16 | std::uint32_t{t.b} << 8 | t.a};
+    const Key key{texture, material, Color32(tint)};
     auto found = _entries.find(key);
     if (found != _entries.end() && found->second.applied == source.applied &&
         found->second.program.SameOperations(program))

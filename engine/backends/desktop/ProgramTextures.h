@@ -9,6 +9,7 @@
 #include "engine/backends/desktop/TextureCache.h"
 #include "engine/core/ObjectId.h"
 #include "engine/math/Color.h"
+#include "engine/math/Color32.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -40,7 +41,7 @@ private:
     struct Key {
         ObjectId texture;
         ObjectId material;
-        std::uint32_t tint = 0;
+        Color32 tint;
         friend bool operator==(const Key&, const Key&) = default;
     };
     struct KeyHash {

@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -168,6 +170,8 @@ TEST_F(MaterialPaintTest, ColourOperationsFollowTheirKeywordsAndValues) {
          "added, clamped"},
         {"CONTRAST", "_Contrast", 2.0f, {0.75f, 0.25f, 0.5f, 1}, {255, 0, 128, 255}, "contrast"},
         {"HUE", "_Hue", std::numbers::pi_v<float>, {1, 0, 0, 1}, {0, 255, 255, 255}, "red turned to cyan"},
+        {"HUE", "_Hue", std::numbers::pi_v<float>, {0, 0, 1, 1}, {255, 255, 0, 255}, "blue turned past red to yellow"},
+        {"HUE", "_Hue", -std::numbers::pi_v<float> / 3, {1, 0, 0, 1}, {255, 0, 255, 255}, "red turned back to magenta"},
         {"TINT", "_Saturation", 1.0f, {1, 0, 0, 1}, {255, 0, 0, 255}, "without its keyword nothing happens"},
     };
     int row = 0;
@@ -348,6 +352,33 @@ TEST_F(MaterialPaintTest, TheShippedColourOperationShadersDrawByTheirDescription
     NewSprite("Over", 0.5f, 0.5f, {0.5f, 0, 0, 1}, 1, additive);
     Paint();
     ExpectColour(150, 150, {128, 128, 0, 255}, "additive");
+}
+
+TEST_F(MaterialPaintTest, AnUntexturedMeshIsCompositedWithItsOwnAlpha) {
+    // (1, 1): the plain sum, whatever the alpha, which SDL has no mode for.
+    NewSprite("Under", -0.5f, -0.5f, {0, 0.5f, 0, 1}, 0);
+    MeshRenderer* mesh = NewTriangle({128, 0, 0, 51}, Blending(1, 1));
+    mesh->SetSortingOrder(1);
+    Paint();
+    ExpectColour(20, 20, {128, 128, 0, 255}, "summed");
+}
+
+TEST_F(MaterialPaintTest, ABlendEndsWithItsDrawAndTheNextDrawsAlphaBlend) {
+    NewTriangle({128, 0, 0, 255}, Blending(5, 1));
+    // A red particle after the additive mesh, over the blue background: added, it would be magenta.
+    SceneObject* sparks = SceneObject::Create("Sparks");
+    auto* particles = sparks->AddComponent<ParticleSystem>();
+    sparks->AddComponent<ParticleSystemRenderer>()->SetSortingOrder(1);
+    EmitParams spark;
+    spark.position = Vector3(0.5f, 0.5f, 0);
+    spark.velocity = Vector3(0, 0, 0);
+    spark.startColor = Color(1, 0, 0, 1);
+    spark.startSize = 0.2f;
+    spark.startLifetime = 100.0f;
+    particles->Emit(spark, 1);
+    Paint();
+    ExpectColour(20, 20, {128, 0, 255, 255}, "the mesh added to the blue");
+    ExpectColour(150, 150, {255, 0, 0, 255}, "the particle alpha blended");
 }
 
 } // namespace QUARNIS_FILE_SCOPE

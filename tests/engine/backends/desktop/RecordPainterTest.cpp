@@ -133,14 +133,14 @@ TEST_F(RecordPainterTest, LinesParticlesTilesAndRadialFillsAreDrawnWhereTheRecor
     spark.startLifetime = 100.0f;
     particles->Emit(spark, 1);
 
-    // A tiled image: a 10-pixel tile, yellow on its left half and cyan on its right, over 40 pixels.
+    // A tiled image: a 10-pixel tile, yellow on its left half and cyan on its right, over 40 x 25 pixels.
     auto tile = Texture2D::Create(10, 10, TextureFormat::RGBA32, false);
     tile->SetFilterMode(FilterMode::Point);
     for (int y = 0; y < 10; ++y) {
         for (int x = 0; x < 10; ++x) tile->SetPixel(x, y, x < 5 ? Color(1, 1, 0, 1) : Color(0, 1, 1, 1));
     }
     tile->Apply();
-    Image* tiled = NewImage("Tiled", canvas->GetSceneObject(), {10, 10, 40, 20});
+    Image* tiled = NewImage("Tiled", canvas->GetSceneObject(), {10, 10, 40, 25});
     tiled->SetSprite(Sprite::Create(tile, Rect(0, 0, 10, 10), {0.5f, 0.5f}, 100.0f));
     tiled->SetType(ImageType::Tiled);
 
@@ -163,6 +163,8 @@ TEST_F(RecordPainterTest, LinesParticlesTilesAndRadialFillsAreDrawnWhereTheRecor
         {22, 20, {255, 255, 0, 255}, "second tile, left half"},
         {37, 20, {0, 255, 255, 255}, "third tile, right half"},
         {52, 20, {0, 0, 255, 255}, "past the tiled image"},
+        {12, 33, {255, 255, 0, 255}, "the top row's cut tile"},
+        {12, 37, {0, 0, 255, 255}, "above the tiled image: its top row is cut at its edge"},
         {70, 20, {255, 255, 255, 255}, "radial fill's lower left quarter"},
         {90, 20, {0, 0, 255, 255}, "radial fill's lower right quarter, not reached"},
         {70, 40, {0, 0, 255, 255}, "radial fill's upper left quarter, not reached"},

@@ -10,8 +10,8 @@ namespace engine::desktop {
 std::size_t ProgramTextures::KeyHash::operator()(const Key& k) const noexcept {
     const std::size_t a = std::hash<ObjectId>{}(k.texture);
     const std::size_t b = std::hash<ObjectId>{}(k.material);
-    const std::uint32_t tint = std::uint32_t{k.tint.r} << 24 | std::uint32_t{k.tint.g} << 16 |
-                               std::uint32_t{k.tint.b} << 8 | k.tint.a;
+    const std::uint32_t tint =
+        std::uint32_t{k.tint.r} << 24 | std::uint32_t{k.tint.g} << 16 | std::uint32_t{k.tint.b} << 8 | k.tint.a;
     return a ^ (b * 0x9E3779B97F4A7C15ull) ^ (static_cast<std::size_t>(tint) << 7);
 }
 

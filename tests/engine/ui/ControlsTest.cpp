@@ -1,9 +1,9 @@
 #include "engine/ui/Slider.h"
 
+#include "engine/templates/Instantiate.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/templates/Instantiate.h"
 #include "engine/ui/Toggle.h"
 #include "tests/engine/UiTestSupport.h"
 #include "tests/engine/math/MathTestSupport.h"

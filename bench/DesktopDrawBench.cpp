@@ -1,6 +1,8 @@
 // The cost of drawing one frame's render record in the desktop window with SDL's software renderer at
 // 540 x 960: 1,000 sprites under one camera and 300 UI graphics (250 images, every fifth sliced, and
 // 50 texts). Reports the time per drawn frame and the heap allocations of one steady frame.
+// BM_DrawMaterials draws 200 mesh quads and 300 images, on four colour-operation materials (1) or on
+// plain ones (0), with the allocations of one steady frame's record and of its drawing.
 #include "bench/support/AllocationCounter.h"
 
 #include "engine/backends/HeadlessDriver.h"
@@ -10,7 +12,10 @@
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderRecord.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -24,6 +29,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -116,6 +122,89 @@ void BM_DrawRecord(benchmark::State& state) {
 }
 
 BENCHMARK(BM_DrawRecord)->Unit(benchmark::kMillisecond);
+
+constexpr int kMeshes = 200;
+constexpr int kEffectImages = 300;
+
+// Four materials: colour operations (saturation, hue, contrast, brightness) or plain ones.
+std::vector<std::shared_ptr<engine::Material>> Materials(bool operated,
+                                                         const std::shared_ptr<engine::Texture2D>& main) {
+    auto shader = engine::Shader::Register(operated ? "Bench/ColorOperation" : "Bench/Plain");
+    if (operated) shader->SetProgram("ColorOperation", {{"MySrcMode", 5}, {"MyDstMode", 10}});
+    const char* keywords[] = {"SATURATION", "HUE", "CONTRAST", "BASIC"};
+    const char* properties[] = {"_Saturation", "_Hue", "_Contrast", "_BrightnessMultiply"};
+    const float values[] = {-1.5f, 1.2f, 1.5f, 1.3f};
+    std::vector<std::shared_ptr<engine::Material>> out;
+    for (int i = 0; i < 4; ++i) {
+        auto material = engine::Material::Create(shader);
+        material->SetMainTexture(main);
+        if (operated) {
+            material->EnableKeyword(keywords[i]);
+            material->SetFloat(properties[i], values[i]);
+        }
+        out.push_back(material);
+    }
+    return out;
+}
+
+void BuildMaterialWorld(bool operated) {
+    engine::World::Reset();
+    engine::Scenes::CreateScene("Bench");
+    engine::Screen::SetSize(kWidth, kHeight);
+    auto* camera = engine::SceneObject::Create("Camera")->AddComponent<engine::Camera>();
+    camera->GetTransform()->SetPosition({0, 0, -10});
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(5);
+    auto texture = Checker(16);
+    const auto materials = Materials(operated, texture);
+    auto quad = engine::Mesh::Create();
+    quad->SetVertices(std::vector<engine::Vector3>{{0, 0, 0}, {0, 0.2f, 0}, {0.2f, 0.2f, 0}, {0.2f, 0, 0}});
+    quad->SetUVs(0, std::vector<engine::Vector2>{{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    quad->SetColors(std::vector<engine::Color32>(4, engine::Color32{255, 255, 255, 255}));
+    quad->SetSubMeshCount(1);
+    quad->SetTriangles(std::vector<int>{0, 1, 2, 0, 2, 3}, 0);
+    for (int i = 0; i < kMeshes; ++i) {
+        engine::SceneObject* object = engine::SceneObject::Create("Quad");
+        object->GetTransform()->SetPosition(
+            {static_cast<float>(i % 20) * 0.14f - 1.4f, static_cast<float>(i / 20) * 0.4f - 4.4f, 0});
+        object->AddComponent<engine::MeshFilter>()->SetSharedMesh(quad);
+        object->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(materials[static_cast<std::size_t>(i % 4)]);
+    }
+    engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
+    root->AddComponent<engine::Canvas>();
+    auto panel = engine::Sprite::Create(texture, engine::Rect(0, 0, 16, 16), {0.5f, 0.5f}, 100.0f);
+    for (int i = 0; i < kEffectImages; ++i) {
+        auto* image = UiObject("Icon", root, static_cast<float>(i % 10) * 54, static_cast<float>(i / 10) * 30, 50, 28)
+                          ->AddComponent<engine::Image>();
+        image->SetSprite(panel);
+        image->SetMaterial(materials[static_cast<std::size_t>(i % 4)]);
+        image->SetColor({1, 1, 1, i % 2 ? 1.0f : 0.8f});
+    }
+}
+
+void BM_DrawMaterials(benchmark::State& state) {
+    BuildMaterialWorld(state.range(0) != 0);
+    engine::HeadlessDriver driver(1.0f / 60.0f);
+    driver.Run(3);
+    bench::ResetAllocations();
+    driver.Run(1);
+    const long long recordAllocations = bench::Allocations();
+    engine::desktop::OffscreenTarget target(kWidth, kHeight);
+    engine::desktop::RecordPainter painter(target.Renderer());
+    const engine::FrameRecord& record = engine::RenderRecord::Last();
+    painter.Draw(record, kWidth, kHeight); // textures uploaded and operated
+    bench::ResetAllocations();
+    painter.Draw(record, kWidth, kHeight);
+    const long long allocations = bench::Allocations();
+    for (auto _ : state) painter.Draw(record, kWidth, kHeight);
+    state.counters["allocations_per_frame"] = static_cast<double>(allocations);
+    state.counters["record_allocations_per_frame"] = static_cast<double>(recordAllocations);
+    state.counters["drawn_meshes"] = static_cast<double>(record.DrawsOf(record.Cameras()[0]).size());
+    state.counters["operated_textures"] = static_cast<double>(painter.OperatedTextures().Size());
+    engine::World::Reset();
+}
+
+BENCHMARK(BM_DrawMaterials)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -20,6 +20,8 @@ std::shared_ptr<Asset> Asset::Own(Asset* created, std::string name, std::string 
         delete a;
     });
     asset->SetName(std::move(name));
+    // Read from its file: the positive id of a stored object.
+    if (!path.empty()) asset->TakeStoredInstanceId();
     asset->_path = std::move(path);
     return asset;
 }

@@ -42,12 +42,16 @@ struct Table {
     Slots slots;
     std::vector<std::uint32_t> free;
     int nextInstanceId = 0;
+    int nextStoredId = 0;
 };
 
 Table& T() {
     static Table* table = [] {
         auto* t = new Table();
-        Statics::Register("engine.Object.instanceIds", [] { T().nextInstanceId = 0; });
+        Statics::Register("engine.Object.instanceIds", [] {
+            T().nextInstanceId = 0;
+            T().nextStoredId = 0;
+        });
         return t;
     }();
     return *table;
@@ -97,6 +101,8 @@ Object* Object::Find(ObjectId id) {
 base::runtime::LivenessToken Object::GetLivenessToken() const { return {_slotGeneration, _id.generation}; }
 
 void Object::DestroyNow() { MarkDestroyed(); }
+
+void Object::TakeStoredInstanceId() { _instanceId = ++T().nextStoredId; }
 
 void Object::Destroy(Object* object) {
     if (!IsAlive(object)) return;

@@ -1,11 +1,11 @@
 #pragma once
 // The root of everything the engine can destroy: scene objects, components, assets.
-// An object has an instance id (negative, as for objects made at run time), a name and a destroyed
-// state. Raw pointers do not learn about destruction; hold an engine::Ref<T> (Ref.h) instead.
-// Two tests are told apart: a plain null test (`p == nullptr`, `ref.IsNull()`), which a destroyed
-// object still passes as present, and the alive test (`IsAlive(p)`, `ref.IsAlive()`, `if (ref)`).
-// Every object is a liveness source: a callback bound to one carries its token, and the lists that hold
-// the callback skip and drop it once the object is destroyed.
+// An object has an instance id (negative for objects made at run time: in code, copied or
+// instantiated; positive for an asset read from its file), a name and a destroyed state. Raw pointers do not learn
+// about destruction; hold an engine::Ref<T> (Ref.h) instead. Two tests are told apart: a plain null test (`p ==
+// nullptr`, `ref.IsNull()`), which a destroyed object still passes as present, and the alive test (`IsAlive(p)`,
+// `ref.IsAlive()`, `if (ref)`). Every object is a liveness source: a callback bound to one carries its token, and the
+// lists that hold the callback skip and drop it once the object is destroyed.
 
 #include "base/runtime/LivenessToken.h"
 #include "engine/core/HideFlags.h"
@@ -63,6 +63,8 @@ protected:
     virtual void DestroyNow();
     // Marks destroyed and frees the slot, so every handle reads empty from now on.
     void MarkDestroyed();
+    // Gives the object the next positive instance id: it was read from an asset file.
+    void TakeStoredInstanceId();
     void AddCoreType(CoreType kind) { _kinds |= static_cast<std::uint8_t>(kind); }
 
 private:

@@ -83,6 +83,9 @@ struct Mathf {
     // the clock; a zero frame time leaves the value and the velocity as they were.
     static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float deltaTime,
                             float maxSpeed = Infinity);
+    // Smooth 2D gradient noise: the same point always gives the same value, in 0..1; whole-number
+    // points give 0.5. Non-finite coordinates give 0.5 as well.
+    static float PerlinNoise(float x, float y);
     static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime, float deltaTime,
                                  float maxSpeed = Infinity) {
         return SmoothDamp(current, current + DeltaAngle(current, target), currentVelocity, smoothTime, deltaTime,

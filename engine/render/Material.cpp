@@ -38,7 +38,10 @@ std::shared_ptr<Material> Material::Create(const Material& source) {
     return material;
 }
 
-void Material::SetShader(std::shared_ptr<Shader> shader) { _shader = shader ? std::move(shader) : Shader::Fallback(); }
+void Material::SetShader(std::shared_ptr<Shader> shader) {
+    _shader = shader ? std::move(shader) : Shader::Fallback();
+    ++_changes;
+}
 
 MaterialProperty* Material::Find(int id) {
     for (MaterialProperty& p : _properties) {
@@ -57,6 +60,7 @@ void Material::WarnKind(int id, Kind held, Kind wanted) const {
 }
 
 MaterialProperty* Material::Writable(int id, Kind kind) {
+    ++_changes;
     if (MaterialProperty* p = Find(id)) {
         if (p->kind == kind || (Numeric(p->kind) && Numeric(kind))) return p;
         WarnKind(id, p->kind, kind);
@@ -188,6 +192,7 @@ Vector2 Material::GetTextureScale(int id) const {
 }
 
 void Material::SetKeyword(std::string_view keyword, bool enabled) {
+    ++_changes;
     const int id = Shader::KeywordToID(keyword);
     for (Keyword& k : _keywords) {
         if (k.id == id) {
@@ -254,6 +259,7 @@ void Material::Load(const MaterialData& data) {
     _shader = fallback ? Shader::Fallback() : Shader::Find(data.shader);
     _properties.clear();
     _keywords.clear();
+    ++_changes;
     auto add = [this](const std::string& name, Kind kind) -> MaterialProperty& {
         MaterialProperty& p = _properties.emplace_back();
         p.id = Shader::PropertyToID(name);

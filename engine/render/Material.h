@@ -17,6 +17,7 @@
 #include "engine/render/MaterialProperty.h"
 #include "engine/render/Shader.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -91,6 +92,8 @@ public:
     int PropertyWriteCount(std::string_view name) const;
     int PropertyWriteCount(int id) const;
     int KeywordWriteCount(std::string_view keyword) const;
+    // Grows with every write of a property, a keyword or the shader: what a backend keys its caches on.
+    std::uint64_t ChangeCount() const { return _changes; }
 
     // Every property held, in the order of their first writes.
     const std::vector<MaterialProperty>& Properties() const { return _properties; }
@@ -131,6 +134,12 @@ private:
     std::shared_ptr<Shader> _shader;
     std::vector<MaterialProperty> _properties;
     std::vector<Keyword> _keywords;
+    std::uint64_t _changes = 0;
+    // Where the render record being built lists this material (RenderRecord.cpp): the build's serial
+    // and the index, so that a material drawn many times is listed once without a search.
+    mutable std::uint64_t _recordSerial = 0;
+    mutable std::uint32_t _recordIndex = 0;
+    friend class RenderRecord;
 };
 
 } // namespace engine

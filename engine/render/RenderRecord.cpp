@@ -42,6 +42,19 @@ State& S() {
 
 std::uint32_t Count(std::size_t from, std::size_t to) { return static_cast<std::uint32_t>(to - from); }
 
+std::uint32_t AddName(std::string& names, std::string_view name) {
+    const auto at = static_cast<std::uint32_t>(names.size());
+    names.append(name);
+    return at;
+}
+
+RecordedValue ToRecorded(const MaterialProperty& p) {
+    RecordedValue value;
+    static_cast<MaterialValue&>(value) = p;
+    if (p.texture && !p.texture->IsDestroyed()) value.texture = p.texture->Id();
+    return value;
+}
+
 // Clears the part of the camera's target texture it draws into.
 void ClearTarget(const Camera& camera) {
     auto* target = dynamic_cast<RenderTexture*>(camera.TargetTexture());
@@ -71,8 +84,13 @@ public:
             draw.sortingLayerId = renderer->SortingLayerID();
             draw.sortingLayerValue = SortingLayer::GetLayerValueFromID(draw.sortingLayerId);
             draw.sortingOrder = renderer->SortingOrder();
-            draw.material = material ? material->Id() : ObjectId{};
             draw.sequence = renderer->_sequence;
+            if (renderer->DrawsMeshes()) {
+                FrameRecord::MeshWriter writer(record, out, renderer->_block.Values());
+                renderer->BuildMeshDraws(draw, writer);
+                continue;
+            }
+            draw.material = material ? material->Id() : ObjectId{};
             const std::size_t mark = record._points.size();
             if (!renderer->BuildDraw(draw, record._points)) {
                 record._points.resize(mark);
@@ -80,11 +98,15 @@ public:
             }
             draw.firstPoint = static_cast<std::uint32_t>(mark);
             draw.pointCount = Count(mark, record._points.size());
+            draw.materialIndex = ListMaterial(record, material);
+            draw.firstBlockValue = static_cast<std::uint32_t>(record._values.size());
+            AddValues(record, renderer->_block.Values());
+            draw.blockValueCount = Count(draw.firstBlockValue, record._values.size());
             out.push_back(draw);
         }
         std::sort(out.begin(), out.end(), [](const DrawRecord& a, const DrawRecord& b) {
-            return std::tie(a.sortingLayerValue, a.sortingOrder, a.sequence) <
-                   std::tie(b.sortingLayerValue, b.sortingOrder, b.sequence);
+            return std::tie(a.sortingLayerValue, a.sortingOrder, a.sequence, a.subMesh) <
+                   std::tie(b.sortingLayerValue, b.sortingOrder, b.sequence, b.subMesh);
         });
     }
 
@@ -127,6 +149,43 @@ void RenderRecord::RecordFrame() {
     s.records[s.building].Clear();
 }
 
+std::uint32_t RenderRecord::ListMaterial(FrameRecord& record, const Material* material) {
+    if (!material || material->IsDestroyed()) return kNoMaterial;
+    if (material->_recordSerial == record._serial) return material->_recordIndex;
+    MaterialRecord m;
+    m.material = material->Id();
+    const Shader& shader = *material->GetShader();
+    m.shader = shader.Id();
+    m.shaderNameOffset = AddName(record._names, shader.Name());
+    m.shaderNameLength = static_cast<std::uint32_t>(shader.Name().size());
+    m.programOffset = AddName(record._names, shader.Program());
+    m.programLength = static_cast<std::uint32_t>(shader.Program().size());
+    m.firstValue = static_cast<std::uint32_t>(record._values.size());
+    AddValues(record, material->Properties());
+    m.valueCount = Count(m.firstValue, record._values.size());
+    m.firstDefault = static_cast<std::uint32_t>(record._values.size());
+    for (const Shader::Default& d : shader.Defaults()) {
+        RecordedValue value;
+        value.id = Shader::PropertyToID(d.name);
+        value.kind = MaterialPropertyKind::Float;
+        value.floatValue = d.value;
+        record._values.push_back(value);
+    }
+    m.defaultCount = Count(m.firstDefault, record._values.size());
+    m.firstKeyword = static_cast<std::uint32_t>(record._keywords.size());
+    material->GetEnabledKeywords(record._keywords);
+    m.keywordCount = Count(m.firstKeyword, record._keywords.size());
+    m.changeCount = material->ChangeCount();
+    material->_recordSerial = record._serial;
+    material->_recordIndex = static_cast<std::uint32_t>(record._materials.size());
+    record._materials.push_back(m);
+    return material->_recordIndex;
+}
+
+void RenderRecord::AddValues(FrameRecord& record, std::span<const MaterialProperty> values) {
+    for (const MaterialProperty& p : values) record._values.push_back(ToRecorded(p));
+}
+
 void RenderRecord::SetCanvasRecorder(CanvasRecorderFn recorder) { g_canvasRecorder = recorder; }
 
 void RenderRecord::RecordRender(Camera& camera) {
@@ -148,12 +207,7 @@ void RenderRecord::RecordBlit(const Texture* source, const RenderTexture* target
     blit.firstKeyword = static_cast<std::uint32_t>(record._keywords.size());
     if (material) {
         blit.material = material->Id();
-        for (const MaterialProperty& p : material->Properties()) {
-            RecordedValue value;
-            static_cast<MaterialValue&>(value) = p;
-            if (p.texture) value.texture = p.texture->Id();
-            record._values.push_back(value);
-        }
+        AddValues(record, material->Properties());
         material->GetEnabledKeywords(record._keywords);
     }
     blit.valueCount = Count(blit.firstValue, record._values.size());

@@ -4,7 +4,10 @@
 // keep their room and a steady frame allocates nothing.
 
 #include "engine/render/FrameRecord.h"
+#include "engine/render/MaterialProperty.h"
 
+#include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -32,6 +35,12 @@ public:
     static void RecordRender(Camera& camera);
     // A blit (Graphics::Blit), after its pixels were copied.
     static void RecordBlit(const Texture* source, const RenderTexture* target, const Material* material, int pass);
+
+    // The material's index in the record being built, listing it with its shader, values and keywords
+    // the first time; kNoMaterial for none or a destroyed one.
+    static std::uint32_t ListMaterial(FrameRecord& record, const Material* material);
+    // Appends values (a property block's) to the record's values.
+    static void AddValues(FrameRecord& record, std::span<const MaterialProperty> values);
 
 private:
     class Builder;

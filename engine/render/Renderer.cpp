@@ -36,6 +36,31 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     _instanced = false;
 }
 
+void Renderer::GetSharedMaterials(std::vector<std::shared_ptr<Material>>& out) const {
+    out.clear();
+    if (!_sharedMaterial && _moreMaterials.empty()) return;
+    out.push_back(_sharedMaterial);
+    out.insert(out.end(), _moreMaterials.begin(), _moreMaterials.end());
+}
+
+void Renderer::SetSharedMaterials(std::span<const std::shared_ptr<Material>> materials) {
+    SetSharedMaterial(materials.empty() ? nullptr : materials.front());
+    _moreMaterials.assign(materials.empty() ? materials.end() : materials.begin() + 1, materials.end());
+}
+
+int Renderer::MaterialCount() const {
+    return _sharedMaterial || !_moreMaterials.empty() ? 1 + static_cast<int>(_moreMaterials.size()) : 0;
+}
+
+const std::shared_ptr<Material>& Renderer::SharedMaterialAt(int index) const {
+    static const std::shared_ptr<Material> none;
+    if (index == 0) return _sharedMaterial;
+    if (index < 0 || index > static_cast<int>(_moreMaterials.size())) return none;
+    return _moreMaterials[static_cast<std::size_t>(index - 1)];
+}
+
+void Renderer::BuildMeshDraws(const DrawRecord&, FrameRecord::MeshWriter&) const {}
+
 const std::shared_ptr<Material>& Renderer::GetMaterial() {
     if (!_instanced) {
         std::shared_ptr<Material> copy = _sharedMaterial && !_sharedMaterial->IsDestroyed()

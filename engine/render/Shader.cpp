@@ -1,17 +1,19 @@
 #include "engine/render/Shader.h"
 
 #include "engine/assets/DescribedTypeOf.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/render/NameTable.h"
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 namespace engine {
 
-PLATFORM_REGISTER_TYPE(Shader, "Engine.Shader", "Engine", Asset);
+ENGINE_REGISTER_TYPE(Shader, "Engine.Shader", "Engine", Asset);
 
 namespace {
 
@@ -52,17 +54,69 @@ std::shared_ptr<Shader> Shader::Register(std::string name, const std::vector<std
     auto shader = Asset::CreateInstance<Shader>();
     shader->SetName(name);
     shader->_passCount = passCount;
-    for (const std::string& property : properties) shader->_properties.push_back(PropertyToID(property));
+    shader->_propertyNames = properties;
+    shader->NameProperties();
     S().shaders[std::move(name)] = shader;
     return shader;
 }
 
+std::string Shader::DescriptionPath(std::string_view name) { return "Shaders/" + std::string(name); }
+
 std::shared_ptr<Shader> Shader::Find(std::string_view name) {
     auto it = S().shaders.find(name);
     if (it != S().shaders.end()) return it->second;
-    Log::Warning("Shader '" + std::string(name) + "' is not registered; the fallback shader '" +
-                 std::string(kFallbackName) + "' is used");
+    const std::string fallback = "; the fallback shader '" + std::string(kFallbackName) + "' is used";
+    if (!name.empty()) {
+        try {
+            // The resources refuse a path that leads outside their root, so a name cannot reach other files.
+            const std::string path = DescriptionPath(name);
+            if (Resources::HasFile(path)) {
+                std::shared_ptr<Shader> loaded = Resources::Load<Shader>(path);
+                loaded->SetName(std::string(name));
+                S().shaders[std::string(name)] = loaded;
+                return loaded;
+            }
+        } catch (const std::exception& error) {
+            Log::Error("Shader '" + std::string(name) + "': " + error.what() + fallback);
+            return Fallback();
+        }
+    }
+    Log::Warning("Shader '" + std::string(name) + "' is not registered" + fallback);
     return Fallback();
+}
+
+void Shader::SetProgram(std::string program, std::vector<Default> defaults) {
+    _program = std::move(program);
+    _defaults = std::move(defaults);
+}
+
+std::string Shader::Problem(std::string& field) const {
+    if (_passCount < 1) {
+        field = "passCount";
+        return "a shader needs at least one pass";
+    }
+    auto names = [&field](const std::vector<std::string>& list, const char* listName) -> std::string {
+        std::set<std::string_view> seen;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (!list[i].empty() && seen.insert(list[i]).second) continue;
+            field = std::string(listName) + "[" + std::to_string(i) + "]";
+            return list[i].empty() ? "a name cannot be empty" : "'" + list[i] + "' is given twice";
+        }
+        return "";
+    };
+    std::string problem = names(_propertyNames, "properties");
+    if (problem.empty()) problem = names(_keywordNames, "keywords");
+    if (!problem.empty()) return problem;
+    std::vector<std::string> defaults;
+    for (const Default& d : _defaults) defaults.push_back(d.name);
+    problem = names(defaults, "defaults");
+    if (!problem.empty()) field += ".name";
+    return problem;
+}
+
+void Shader::NameProperties() {
+    _properties.clear();
+    for (const std::string& property : _propertyNames) _properties.push_back(PropertyToID(property));
 }
 
 bool Shader::IsRegistered(std::string_view name) { return S().shaders.find(name) != S().shaders.end(); }

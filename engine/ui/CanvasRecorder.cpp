@@ -1,5 +1,7 @@
 #include "engine/ui/CanvasRecorder.h"
 
+#include "engine/math/Mathf.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/render/FrameRecord.h"
 #include "engine/render/RenderRecord.h"
 #include "engine/ui/Canvas.h"
@@ -28,6 +30,22 @@ bool Touches(const Rect& a, const Rect& b) {
 }
 
 } // namespace
+
+void CanvasRecorder::AddVertices(FrameRecord& record, GraphicRecord& g, const VertexHelper& mesh,
+                                 const Matrix4x4& toWorld, float alpha, const Camera* camera) {
+    g.hasVertices = true;
+    g.firstVertex = static_cast<std::uint32_t>(record._uiVertices.size());
+    for (const UIVertex& local : mesh.Vertices()) {
+        UIVertex& v = record._uiVertices.emplace_back(local);
+        const Vector2 at = RectTransformUtility::WorldToScreenPoint(camera, toWorld.MultiplyPoint3x4(local.position));
+        v.position = {at.x, at.y, 0.0f};
+        v.color.a = static_cast<std::uint8_t>(Mathf::RoundToInt(static_cast<float>(v.color.a) * alpha));
+    }
+    g.vertexCount = static_cast<std::uint32_t>(mesh.Vertices().size());
+    g.firstIndex = static_cast<std::uint32_t>(record._uiIndices.size());
+    record._uiIndices.insert(record._uiIndices.end(), mesh.Indices().begin(), mesh.Indices().end());
+    g.indexCount = static_cast<std::uint32_t>(mesh.Indices().size());
+}
 
 void CanvasRecorder::Record(FrameRecord& record, const std::vector<Camera*>& cameras) {
     std::vector<Canvas::Drawn>& drawn = Scratch();
@@ -60,7 +78,9 @@ void CanvasRecorder::Record(FrameRecord& record, const std::vector<Camera*>& cam
             g.unitScale = (unit - origin).Magnitude();
             g.color = graphic.GetColor();
             g.color.a *= state.groups.alpha;
-            g.material = graphic.MaterialForRendering()->Id();
+            const Material* material = graphic.MaterialForRendering().get();
+            g.material = material->Id();
+            g.materialIndex = RenderRecord::ListMaterial(record, material);
             if (const Outline* outline = state.outline) {
                 g.outline = true;
                 g.outlineEffectColor = outline->EffectColor();
@@ -73,6 +93,8 @@ void CanvasRecorder::Record(FrameRecord& record, const std::vector<Camera*>& cam
             }
             g.textOffset = static_cast<std::uint32_t>(mark);
             g.textLength = static_cast<std::uint32_t>(record._text.size() - mark);
+            if (state.meshModified)
+                AddVertices(record, g, graphic.GeneratedMesh(), state.toWorld, state.groups.alpha, camera);
             record._graphics.push_back(g);
         });
         c.graphicCount = static_cast<std::uint32_t>(record._graphics.size()) - c.firstGraphic;

@@ -4,7 +4,9 @@
 // enabled ones on a rect transform, with their corners in screen pixels, colour (alpha times the canvas
 // groups' alpha), material, sprite or texture and rect, text and settings, outline effect and the clip
 // rect of the masks above them. A graphic that its masks hide wholly is left out; so is one whose
-// sprite or texture is gone.
+// sprite or texture is gone. A graphic with an enabled mesh modifier also carries its generated mesh,
+// in screen pixels, with the canvas groups' alpha in its vertex colours. Every graphic's material is
+// listed in the record's materials.
 
 #include <vector>
 
@@ -12,11 +14,18 @@ namespace engine {
 
 class Camera;
 class FrameRecord;
+class VertexHelper;
+struct Matrix4x4;
+struct GraphicRecord;
 
 class CanvasRecorder {
 public:
     // `cameras`: the cameras that rendered, in depth order.
     static void Record(FrameRecord& record, const std::vector<Camera*>& cameras);
+
+private:
+    static void AddVertices(FrameRecord& record, GraphicRecord& graphic, const VertexHelper& mesh,
+                            const Matrix4x4& toWorld, float alpha, const Camera* camera);
 };
 
 } // namespace engine

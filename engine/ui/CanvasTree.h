@@ -5,8 +5,8 @@
 // carries what the objects above a graphic do to it: the nearest enabled canvas, the canvas groups'
 // alpha and raycast blocking (CanvasGroup.h), and the clip rect of the enabled rect masks (RectMask2D.h)
 // in screen pixels; and of the graphic's own object its local-to-world matrix (built down the walk,
-// the same product Transform::LocalToWorldMatrix makes), rect transform and rect, and enabled outline
-// effect.
+// the same product Transform::LocalToWorldMatrix makes), rect transform and rect, enabled outline
+// effect, and whether an enabled mesh modifier rewrites its mesh.
 // Allocates nothing.
 
 #include "engine/core/SceneObject.h"
@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/IMeshModifier.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -40,6 +41,7 @@ public:
         const RectTransform* rect = nullptr;
         Rect localRect;
         const Outline* outline = nullptr;
+        bool meshModified = false;
     };
 
     // Calls visit(graphic, state) for every active, enabled graphic under the root canvas, nested
@@ -75,6 +77,7 @@ private:
         state.rect = dynamic_cast<const RectTransform*>(transform);
         state.localRect = state.rect ? state.rect->GetRectIn(state.localRect) : Rect{};
         state.outline = nullptr;
+        state.meshModified = false;
         CanvasGroup::Effect own;
         bool ignoresParents = false;
         Graphic* graphic = nullptr;
@@ -95,6 +98,8 @@ private:
                 if (mask->IsActiveAndEnabled() && state.rect) Clip(state, camera);
             } else if (auto* outline = dynamic_cast<Outline*>(c)) {
                 if (outline->Enabled() && !state.outline) state.outline = outline;
+            } else if (auto* modifier = dynamic_cast<IMeshModifier*>(c)) {
+                state.meshModified = state.meshModified || modifier->ModifiesMesh();
             }
         }
         CanvasGroup::Merge(state.groups, own, ignoresParents);

@@ -1,9 +1,11 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/assets/DescribedTypeOf.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Statics.h"
 #include "engine/render/Shader.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/IMeshModifier.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -45,5 +47,39 @@ RectTransform* Graphic::GetRectTransform() const { return dynamic_cast<RectTrans
 Canvas* Graphic::GetCanvas() const { return Canvas::NearestOf(GetSceneObject()); }
 
 bool Graphic::BuildRecord(GraphicRecord&, std::string&) const { return false; }
+
+Rect Graphic::CurrentDrawingRect() const {
+    const RectTransform* rect = GetRectTransform();
+    return rect ? DrawingRect(rect->GetRect()) : Rect{};
+}
+
+const VertexHelper& Graphic::GeneratedMesh() const {
+    const Rect rect = CurrentDrawingRect();
+    if (!_verticesDirty && rect == _builtRect && _color == _builtColor) return _mesh;
+    _verticesDirty = false;
+    _builtRect = rect;
+    _builtColor = _color;
+    ++_builds;
+    _mesh.Clear();
+    OnPopulateMesh(_mesh);
+    const SceneObject* object = GetSceneObject();
+    for (std::size_t i = 1; i < object->ComponentCount(); ++i) {
+        auto* modifier = dynamic_cast<IMeshModifier*>(object->GetComponentAt(i));
+        if (modifier && modifier->ModifiesMesh()) modifier->ModifyMesh(_mesh);
+    }
+    return _mesh;
+}
+
+void Graphic::OnPopulateMesh(VertexHelper& vertices) const {
+    const Rect r = CurrentDrawingRect();
+    const Rect uv = MeshUvRect();
+    const Color32 color = _color;
+    vertices.AddVert({r.XMin(), r.YMin(), 0.0f}, color, {uv.XMin(), uv.YMin()});
+    vertices.AddVert({r.XMin(), r.YMax(), 0.0f}, color, {uv.XMin(), uv.YMax()});
+    vertices.AddVert({r.XMax(), r.YMax(), 0.0f}, color, {uv.XMax(), uv.YMax()});
+    vertices.AddVert({r.XMax(), r.YMin(), 0.0f}, color, {uv.XMax(), uv.YMin()});
+    vertices.AddTriangle(0, 1, 2);
+    vertices.AddTriangle(2, 3, 0);
+}
 
 } // namespace engine

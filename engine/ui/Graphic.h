@@ -4,12 +4,18 @@
 // every active, enabled graphic under a drawn root canvas (engine/ui/CanvasRecorder.h); the event
 // system hits every active, enabled raycast target under the point, whatever it draws, so a subclass
 // that draws nothing is still hit.
+//
+// A graphic also has a mesh (GeneratedMesh): OnPopulateMesh fills it in the graphic's local space and
+// the enabled mesh modifiers on its object (IMeshModifier.h) rewrite it, in component order. It is
+// rebuilt when asked (SetVerticesDirty, a modifier switched on or off) and when the drawing rect or
+// the colour changed since the last build; a graphic with a modifier is recorded with it.
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Material.h"
 #include "engine/ui/GraphicRecord.h"
+#include "engine/ui/VertexHelper.h"
 
 #include <memory>
 #include <string>
@@ -47,6 +53,12 @@ public:
     // its text, if any, to `text`. False: it draws nothing this frame.
     virtual bool BuildRecord(GraphicRecord& record, std::string& text) const;
 
+    // The mesh as last built, rebuilt first when it is out of date.
+    const VertexHelper& GeneratedMesh() const;
+    void SetVerticesDirty() { _verticesDirty = true; }
+    // How many times the mesh was built.
+    int MeshBuildCount() const { return _builds; }
+
     template <class V>
     void Fields(V& v) {
         v.Property(
@@ -59,7 +71,20 @@ public:
 protected:
     Graphic() = default;
 
+    // By default the drawing rect as one quad (bottom left, top left, top right, bottom right) in the
+    // graphic's colour, with uv0 spanning MeshUvRect().
+    virtual void OnPopulateMesh(VertexHelper& vertices) const;
+    // The part of the texture the default mesh shows, 0..1.
+    virtual Rect MeshUvRect() const { return {0.0f, 0.0f, 1.0f, 1.0f}; }
+
 private:
+    Rect CurrentDrawingRect() const;
+
+    mutable VertexHelper _mesh;
+    mutable bool _verticesDirty = true;
+    mutable Rect _builtRect;
+    mutable Color _builtColor;
+    mutable int _builds = 0;
     Color _color = Color::White();
     std::shared_ptr<Material> _material;
     bool _raycastTarget = true;

@@ -29,8 +29,15 @@ struct GraphicRecord {
     float unitScale = 1.0f;
     // The graphic's colour with the alpha of the canvas groups above it multiplied in.
     Color color;
-    // The graphic's material, or the default UI material.
+    // The graphic's material, or the default UI material, and its index in FrameRecord::Materials().
     ObjectId material;
+    std::uint32_t materialIndex = 0xFFFFFFFFu;
+    // A graphic whose mesh modifiers rewrote its vertices is drawn from them (FrameRecord::VerticesOf).
+    bool hasVertices = false;
+    std::uint32_t firstVertex = 0;
+    std::uint32_t vertexCount = 0;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
 
     // Images: the sprite (none without one) and its texture, the sprite's rect in texture pixels and its
     // border (left, bottom, right, top, texture pixels). Raw images: the texture. Both: the part of

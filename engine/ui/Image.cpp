@@ -51,6 +51,15 @@ Rect Image::DrawingRect(const Rect& rect) const {
     return r;
 }
 
+Rect Image::MeshUvRect() const {
+    const Texture2D* texture = _sprite && !_sprite->IsDestroyed() ? _sprite->GetTexture().get() : nullptr;
+    if (!texture || texture->Width() <= 0 || texture->Height() <= 0) return Graphic::MeshUvRect();
+    const Rect r = _sprite->TextureRect();
+    const float w = static_cast<float>(texture->Width());
+    const float h = static_cast<float>(texture->Height());
+    return {r.x / w, r.y / h, r.width / w, r.height / h};
+}
+
 bool Image::BuildRecord(GraphicRecord& record, std::string&) const {
     record.kind = GraphicKind::Image;
     if (_sprite) {

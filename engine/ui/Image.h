@@ -45,6 +45,11 @@ public:
     Rect DrawingRect(const Rect& rect) const override;
     bool BuildRecord(GraphicRecord& record, std::string& text) const override;
 
+protected:
+    // The sprite's rect in its texture.
+    Rect MeshUvRect() const override;
+
+public:
     template <class V>
     void Fields(V& v) {
         Graphic::Fields(v);

@@ -72,8 +72,42 @@ void StripTags(std::string_view text, std::string& out) {
 } // namespace
 
 RecordPainter::RecordPainter(SDL_Renderer* renderer, std::string fontPath)
-    : _renderer(renderer), _textures(renderer), _texts(renderer, std::move(fontPath)) {
+    : _renderer(renderer), _textures(renderer), _texts(renderer, std::move(fontPath)), _programs(renderer),
+      _compositor(renderer), _blendMode(SDL_BLENDMODE_BLEND) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+RecordPainter::Shaded RecordPainter::Shade(const FrameRecord& record, std::uint32_t materialIndex,
+                                           std::span<const RecordedValue> block, ObjectId textureId,
+                                           const TextureCache::Entry* texture, Color tint) {
+    _program = ResolveProgram(record, materialIndex, block, _logged);
+    if (_program.blockTint) tint = Times(tint, _program.tint);
+    _composite = !BlendCompositor::SdlMode(_program.srcFactor, _program.dstFactor, _blendMode);
+    _srcFactor = _program.srcFactor;
+    _dstFactor = _program.dstFactor;
+    Shaded shaded;
+    shaded.texture = texture ? texture->texture : nullptr;
+    shaded.color = tint;
+    shaded.tint = tint;
+    if (!_program.Operates()) return shaded;
+    if (texture) {
+        const MaterialRecord* m = record.MaterialOf(materialIndex);
+        if (SDL_Texture* operated = _programs.Get(textureId, *texture, m ? m->material : ObjectId{}, tint, _program)) {
+            shaded.texture = operated;
+            shaded.color = Color::White();
+        }
+        return shaded;
+    }
+    shaded.color = _program.Apply(tint);
+    shaded.perVertex = &_program;
+    return shaded;
+}
+
+void RecordPainter::Unshade() {
+    _composite = false;
+    _blendMode = SDL_BLENDMODE_BLEND;
+    _srcFactor = 5;
+    _dstFactor = 10;
 }
 
 RecordPainter::~RecordPainter() = default;
@@ -129,7 +163,11 @@ void RecordPainter::DrawCamera(const FrameRecord& record, const CameraRecord& ca
     };
     for (const DrawRecord& draw : record.DrawsOf(camera)) {
         if (draw.kind == DrawKind::Sprite) {
-            DrawSprite(camera, draw);
+            DrawSprite(record, camera, draw);
+            continue;
+        }
+        if (draw.kind == DrawKind::Mesh) {
+            DrawMesh(record, camera, draw);
             continue;
         }
         const auto points = record.PointsOf(draw);
@@ -159,7 +197,7 @@ void RecordPainter::DrawCamera(const FrameRecord& record, const CameraRecord& ca
     SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
-void RecordPainter::DrawSprite(const CameraRecord& camera, const DrawRecord& draw) {
+void RecordPainter::DrawSprite(const FrameRecord& record, const CameraRecord& camera, const DrawRecord& draw) {
     const TextureCache::Entry* texture = _textures.Get(draw.texture);
     const Matrix4x4 toClip = camera.projection * camera.worldToCamera;
     _vertices.clear();
@@ -184,13 +222,66 @@ void RecordPainter::DrawSprite(const CameraRecord& camera, const DrawRecord& dra
         quad[i].tex_coord = {uvs[i].x, 1.0f - uvs[i].y};
     }
     for (int i : {0, 1, 2, 0, 2, 3}) _vertices.push_back(quad[i]);
-    Flush(texture ? texture->texture : nullptr, texture || !draw.texture ? draw.color : kMissingImage);
+    if (!texture && draw.texture) {
+        Flush(nullptr, kMissingImage);
+        return;
+    }
+    const Shaded shaded =
+        Shade(record, draw.materialIndex, record.BlockValuesOf(draw), draw.texture, texture, draw.color);
+    Flush(shaded.texture, shaded.color);
+    Unshade();
+}
+
+void RecordPainter::DrawMesh(const FrameRecord& record, const CameraRecord& camera, const DrawRecord& draw) {
+    const auto vertices = record.VerticesOf(draw);
+    const auto indices = record.IndicesOf(draw);
+    if (vertices.empty() || indices.size() < 3) return;
+    for (std::uint32_t index : indices) {
+        if (index < vertices.size()) continue;
+        _logged.Warn(Key(draw.renderer, 2), "desktop: a mesh of '" + NameOf(draw.renderer) +
+                                                "' names a vertex it does not have; that sub-mesh is not drawn");
+        return;
+    }
+    // The texture is the program's "_MainTex", white without.
+    const std::span<const RecordedValue> block = record.BlockValuesOf(draw);
+    const MaterialProgram program = ResolveProgram(record, draw.materialIndex, block, _logged);
+    const TextureCache::Entry* texture = program.mainTexture ? _textures.Get(program.mainTexture) : nullptr;
+    const Shaded shaded = Shade(record, draw.materialIndex, block, program.mainTexture, texture, Color::White());
+    const Matrix4x4 toClip = camera.projection * camera.worldToCamera;
+    _vertices.clear();
+    for (const MeshVertex& m : vertices) {
+        SDL_Vertex v{};
+        const Vector2 at = RecordPlaces::ToScreen(camera, toClip, m.position);
+        v.position = {at.x, Flip(at.y)};
+        v.tex_coord = {m.uv.x, 1.0f - m.uv.y};
+        const Color c = static_cast<Color>(m.color);
+        v.color = ToSdl(shaded.perVertex ? shaded.perVertex->Apply(Times(c, shaded.tint)) : Times(c, shaded.color));
+        _vertices.push_back(v);
+    }
+    _indices.assign(indices.begin(), indices.end());
+    FlushTriangles(shaded.texture);
+    Unshade();
 }
 
 void RecordPainter::DrawGraphic(const FrameRecord& record, const GraphicRecord& g) {
+    if (g.outline && g.kind != GraphicKind::Other) {
+        // The outline effect: four copies in its colour, shifted by its distance each way, behind.
+        GraphicRecord copy = g;
+        copy.color = g.outlineEffectColor;
+        copy.color.a *= g.color.a;
+        const Vector2 d = g.outlineEffectDistance * g.unitScale;
+        for (const Vector2 shift : {Vector2{d.x, d.y}, Vector2{d.x, -d.y}, Vector2{-d.x, d.y}, Vector2{-d.x, -d.y}}) {
+            for (std::size_t i = 0; i < 4; ++i) copy.corners[i] = g.corners[i] + shift;
+            DrawGraphicOnce(record, copy, true);
+        }
+    }
+    DrawGraphicOnce(record, g, false);
+}
+
+void RecordPainter::DrawGraphicOnce(const FrameRecord& record, const GraphicRecord& g, bool outlinePass) {
     switch (g.kind) {
     case GraphicKind::Text:
-    case GraphicKind::RichText: DrawText(record, g); return;
+    case GraphicKind::RichText: DrawText(record, g, outlinePass); return;
     case GraphicKind::Image:
     case GraphicKind::RawImage: break;
     case GraphicKind::Other:
@@ -208,7 +299,19 @@ void RecordPainter::DrawGraphic(const FrameRecord& record, const GraphicRecord& 
         DrawBox(g, kMissingImage, false);
         return;
     }
-    SDL_Texture* sdl = texture ? texture->texture : nullptr;
+    if (g.hasVertices && !outlinePass) {
+        DrawVertices(record, g, Shade(record, g.materialIndex, {}, g.texture, texture, Color::White()));
+        Unshade();
+        return;
+    }
+    const Shaded shaded = Shade(record, g.materialIndex, {}, g.texture, texture, g.color);
+    GraphicRecord tinted = g;
+    tinted.color = shaded.color;
+    DrawImageKinds(tinted, texture, shaded.texture);
+    Unshade();
+}
+
+void RecordPainter::DrawImageKinds(const GraphicRecord& g, const TextureCache::Entry* texture, SDL_Texture* sdl) {
     Rect uv = g.uvRect;
     Vector2 size{1, 1};
     if (texture) size = {static_cast<float>(texture->width), static_cast<float>(texture->height)};
@@ -228,6 +331,26 @@ void RecordPainter::DrawGraphic(const FrameRecord& record, const GraphicRecord& 
         return;
     }
     DrawImage(g, sdl, uv);
+}
+
+void RecordPainter::DrawVertices(const FrameRecord& record, const GraphicRecord& g, const Shaded& shaded) {
+    const auto vertices = record.VerticesOf(g);
+    const auto indices = record.IndicesOf(g);
+    _vertices.clear();
+    for (const UIVertex& u : vertices) {
+        SDL_Vertex v{};
+        v.position = {u.position.x, Flip(u.position.y)};
+        v.tex_coord = {u.uv0.x, 1.0f - u.uv0.y};
+        const Color c = static_cast<Color>(u.color);
+        v.color = ToSdl(shaded.perVertex ? shaded.perVertex->Apply(Times(c, shaded.tint)) : Times(c, shaded.color));
+        _vertices.push_back(v);
+    }
+    _indices.clear();
+    for (std::uint32_t index : indices) {
+        if (index >= vertices.size()) return;
+        _indices.push_back(static_cast<int>(index));
+    }
+    FlushTriangles(shaded.texture);
 }
 
 void RecordPainter::DrawImage(const GraphicRecord& g, SDL_Texture* texture, Rect uv) {
@@ -367,14 +490,13 @@ void RecordPainter::DrawFilled(const GraphicRecord& g, SDL_Texture* texture, Rec
     FlushGeometry(texture, g.color);
 }
 
-void RecordPainter::DrawText(const FrameRecord& record, const GraphicRecord& g) {
+void RecordPainter::DrawText(const FrameRecord& record, const GraphicRecord& g, bool outlinePass) {
     std::string_view text = record.TextOf(g);
     Color color = g.color;
     if (g.kind == GraphicKind::RichText) {
         StripTags(text, _plain);
         text = _plain;
-        color = Times(color, Color(g.faceColor.r / 255.0f, g.faceColor.g / 255.0f, g.faceColor.b / 255.0f,
-                                   g.faceColor.a / 255.0f));
+        if (!outlinePass) color = Times(color, static_cast<Color>(g.faceColor));
     }
     if (text.empty()) return;
     const Rect rect = RecordPlaces::Bounds(g);
@@ -393,10 +515,39 @@ void RecordPainter::DrawText(const FrameRecord& record, const GraphicRecord& g) 
     // Rows count from the top: upper, middle, lower.
     const float top = row == 0 ? rect.YMax() : (row == 1 ? rect.Center().y + h / 2 : rect.YMin() + h);
     const SDL_FRect target{std::round(x), std::round(Flip(top)), w, h};
-    const SDL_Color c = ToSdl(color);
-    SDL_SetTextureColorMod(picture->texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(picture->texture, c.a);
-    SDL_RenderCopyF(_renderer, picture->texture, nullptr, &target);
+    auto copy = [&](Color tint, float radius) {
+        const SDL_Color c = ToSdl(tint);
+        SDL_SetTextureColorMod(picture->texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(picture->texture, c.a);
+        if (radius <= 0.0f) {
+            SDL_RenderCopyF(_renderer, picture->texture, nullptr, &target);
+            return;
+        }
+        // Eight copies around the face make the ring.
+        for (int i = 0; i < 8; ++i) {
+            const float a = static_cast<float>(i) * std::numbers::pi_v<float> / 4.0f;
+            SDL_FRect at = target;
+            at.x += std::round(std::cos(a) * radius);
+            at.y += std::round(std::sin(a) * radius);
+            SDL_RenderCopyF(_renderer, picture->texture, nullptr, &at);
+        }
+    };
+    if (g.kind == GraphicKind::RichText && !outlinePass) {
+        // The outline width is a share of the glyphs' size, as the label's material gives it.
+        const float outline =
+            g.outlineWidth > 0.0f ? std::max(1.0f, g.outlineWidth * static_cast<float>(pixelSize) * 0.25f) : 0.0f;
+        if (g.glowColor.a > 0.0f) {
+            Color glow = g.glowColor;
+            glow.a *= g.color.a;
+            copy(glow, outline + std::max(2.0f, static_cast<float>(pixelSize) / 8.0f));
+        }
+        if (outline > 0.0f) {
+            Color ring = static_cast<Color>(g.outlineColor);
+            ring.a *= g.color.a;
+            copy(ring, outline);
+        }
+    }
+    copy(color, 0.0f);
 }
 
 void RecordPainter::DrawBox(const GraphicRecord& g, Color fill, bool withName) {
@@ -435,7 +586,7 @@ void RecordPainter::Flush(SDL_Texture* texture, Color color) {
     if (_vertices.empty()) return;
     // Quads (bottom left, top left, top right; bottom left, top right, bottom right) that stand
     // upright are copied as rectangles: far cheaper in software than triangles.
-    bool upright = _vertices.size() % 6 == 0;
+    bool upright = _vertices.size() % 6 == 0 && !_composite;
     for (std::size_t i = 0; upright && i < _vertices.size(); i += 6) {
         const SDL_Vertex* q = &_vertices[i];
         upright = q[0].position.x == q[1].position.x && q[1].position.y == q[2].position.y &&
@@ -448,12 +599,15 @@ void RecordPainter::Flush(SDL_Texture* texture, Color color) {
     const SDL_Color c = ToSdl(color);
     int width = 1;
     int height = 1;
+    const auto mode = static_cast<SDL_BlendMode>(_blendMode);
     if (texture) {
         SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
+        SDL_SetTextureBlendMode(texture, mode);
     } else {
         SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+        SDL_SetRenderDrawBlendMode(_renderer, mode);
     }
     for (std::size_t i = 0; i < _vertices.size(); i += 6) {
         const SDL_Vertex* q = &_vertices[i];
@@ -484,6 +638,10 @@ void RecordPainter::Flush(SDL_Texture* texture, Color color) {
         else
             SDL_RenderCopyExF(_renderer, texture, &source, &target, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
     }
+    if (texture)
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    else
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     _vertices.clear();
 }
 
@@ -491,12 +649,32 @@ void RecordPainter::FlushGeometry(SDL_Texture* texture, Color color) {
     if (_vertices.empty()) return;
     const SDL_Color c = ToSdl(color);
     for (SDL_Vertex& v : _vertices) v.color = c;
+    _indices.clear();
+    FlushTriangles(texture);
+}
+
+void RecordPainter::FlushTriangles(SDL_Texture* texture) {
+    if (_vertices.empty()) return;
     if (texture) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
     }
-    SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()), nullptr, 0);
+    const int* indices = _indices.empty() ? nullptr : _indices.data();
+    const int vertexCount = static_cast<int>(_vertices.size());
+    const int indexCount = static_cast<int>(_indices.size());
+    if (_composite) {
+        _compositor.Draw(_vertices.data(), vertexCount, indices, indexCount, texture, _srcFactor, _dstFactor, _width,
+                         _height);
+    } else {
+        const auto mode = static_cast<SDL_BlendMode>(_blendMode);
+        if (texture) SDL_SetTextureBlendMode(texture, mode);
+        SDL_SetRenderDrawBlendMode(_renderer, mode);
+        SDL_RenderGeometry(_renderer, texture, _vertices.data(), vertexCount, indices, indexCount);
+        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    }
     _vertices.clear();
+    _indices.clear();
 }
 
 } // namespace engine::desktop

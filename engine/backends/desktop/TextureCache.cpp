@@ -36,7 +36,8 @@ SDL_Surface* LoadPng(const Texture& texture) {
     return converted;
 }
 
-SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Texture* texture, const PixelBuffer& texels) {
+SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Texture* texture, const PixelBuffer& texels,
+                    std::vector<std::uint32_t>& words) {
     const int width = texels.Width();
     const int height = texels.Height();
     if (!texture) {
@@ -45,7 +46,7 @@ SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Texture* texture, const PixelBuf
     }
     // The engine keeps the bottom row first; the renderer wants the top row first.
     // ARGB words: the format the software renderer blends fastest.
-    std::vector<std::uint32_t> words(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    words.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     std::size_t i = 0;
     for (int y = height - 1; y >= 0; --y) {
         for (int x = 0; x < width; ++x) {
@@ -82,6 +83,12 @@ const TextureCache::Entry* TextureCache::Get(ObjectId id) {
         entry.texture = SDL_CreateTextureFromSurface(_renderer, png);
         entry.width = png->w;
         entry.height = png->h;
+        entry.pixels.resize(static_cast<std::size_t>(png->w) * static_cast<std::size_t>(png->h));
+        for (int y = 0; y < png->h; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(png->pixels) +
+                                                                     static_cast<std::ptrdiff_t>(y) * png->pitch);
+            std::copy(row, row + png->w, entry.pixels.begin() + static_cast<std::ptrdiff_t>(y) * png->w);
+        }
         SDL_FreeSurface(png);
     } else {
         const PixelBuffer& texels = detail::TexelAccess::Of(*texture);
@@ -90,7 +97,7 @@ const TextureCache::Entry* TextureCache::Get(ObjectId id) {
             SDL_DestroyTexture(entry.texture);
             entry.texture = nullptr;
         }
-        entry.texture = Upload(_renderer, entry.texture, texels);
+        entry.texture = Upload(_renderer, entry.texture, texels, entry.pixels);
         entry.width = texels.Width();
         entry.height = texels.Height();
     }

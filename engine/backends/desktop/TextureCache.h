@@ -6,7 +6,9 @@
 
 #include "engine/core/ObjectId.h"
 
+#include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -25,6 +27,8 @@ public:
         int width = 0;
         int height = 0;
         int applied = -1;
+        // The pixels uploaded, top row first, as ARGB words: what the painter's programs recolour.
+        std::vector<std::uint32_t> pixels;
     };
     // The texture of `id`, or null when there is none to draw.
     const Entry* Get(ObjectId id);

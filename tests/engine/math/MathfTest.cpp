@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -97,6 +99,32 @@ TEST(MathfTest, SmoothDampWithZeroFrameTimeChangesNothing) {
     float velocity = 3.0f;
     EXPECT_EQ(Mathf::SmoothDamp(5.0f, 5.0f, velocity, 0.3f, 0.0f), 5.0f);
     EXPECT_EQ(velocity, 3.0f);
+}
+
+TEST(MathfTest, PerlinNoiseIsSmoothRepeatableAndWithinZeroToOne) {
+    float low = 1.0f, high = 0.0f, steepest = 0.0f;
+    for (int i = 0; i < 400; ++i) {
+        for (int j = 0; j < 40; ++j) {
+            const float x = 0.037f * static_cast<float>(i) - 3.0f;
+            const float y = 0.091f * static_cast<float>(j) + 100.0f;
+            const float n = Mathf::PerlinNoise(x, y);
+            ASSERT_EQ(n, Mathf::PerlinNoise(x, y));
+            low = std::min(low, n);
+            high = std::max(high, n);
+            // A step of 0.001 moves the value by little: no jumps at cell edges.
+            steepest = std::max(steepest, std::abs(Mathf::PerlinNoise(x + 0.001f, y) - n));
+        }
+    }
+    EXPECT_GE(low, 0.0f);
+    EXPECT_LE(high, 1.0f);
+    EXPECT_LT(low, 0.3f) << "it spreads over the range";
+    EXPECT_GT(high, 0.7f);
+    EXPECT_LT(steepest, 0.01f);
+    EXPECT_FLOAT_EQ(Mathf::PerlinNoise(3.0f, -7.0f), 0.5f);
+    EXPECT_NE(Mathf::PerlinNoise(0.3f, 0.7f), Mathf::PerlinNoise(0.7f, 0.3f));
+    EXPECT_FLOAT_EQ(Mathf::PerlinNoise(std::nanf(""), 1.0f), 0.5f);
+    EXPECT_EQ(Mathf::PerlinNoise(0.25f, 0.5f), Mathf::PerlinNoise(256.25f, 0.5f)) << "it repeats every 256";
+    EXPECT_GE(Mathf::PerlinNoise(3e9f, -3e9f), 0.0f);
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -293,5 +293,14 @@ TEST_F(AnimatorTest, ControllersLoadFromDataWithTheirBehaviours) {
     ExpectRefused("render/BadController", "layers[0].stateMachine.states[1].name", "state 'Idle' is given twice");
 }
 
+// Controller data stores a parameter's type by number; the numbers are the engine's and fixed.
+TEST(AnimatorControllerParameterTest, TypesKeepTheirStoredNumbers) {
+    const std::pair<AnimatorControllerParameterType, int> types[] = {{AnimatorControllerParameterType::Float, 1},
+                                                                     {AnimatorControllerParameterType::Int, 3},
+                                                                     {AnimatorControllerParameterType::Bool, 4},
+                                                                     {AnimatorControllerParameterType::Trigger, 9}};
+    for (const auto& [type, number] : types) EXPECT_EQ(static_cast<int>(type), number) << base::runtime::EnumName(type);
+}
+
 } // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

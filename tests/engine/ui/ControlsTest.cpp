@@ -1,5 +1,6 @@
 #include "engine/ui/Slider.h"
 
+#include "engine/templates/Instantiate.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
@@ -84,6 +85,18 @@ TEST_F(ControlsTest, AToggleFlipsOnAClickAndItsQuietSetterNotifiesNothing) {
     PressAtCentre(driver, *box);
     EXPECT_TRUE(toggle->IsOn());
     EXPECT_THAT(heard, ElementsAre(false));
+}
+
+TEST_F(ControlsTest, ACopyOfAToggleKeepsItsControlSettings) {
+    Canvas* canvas = NewCanvas("Canvas");
+    Image* box = NewImage("Box", canvas->GetSceneObject(), {0, 0, 100, 100});
+    auto* toggle = box->GetSceneObject()->AddComponent<Toggle>();
+    toggle->SetInteractable(false);
+    toggle->SetIsOnWithoutNotify(true);
+    auto* copy = Instantiate(box->GetSceneObject())->GetComponent<Toggle>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->Interactable());
+    EXPECT_TRUE(copy->IsOn());
 }
 
 TEST_F(ControlsTest, AnInputFieldNotifiesTypedTextOnlyWhenItChanges) {

@@ -16,7 +16,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/ui/UiTest.h"
+#include "tests/engine/backends/desktop/PaintTest.h"
 
 #include <gtest/gtest.h>
 
@@ -35,43 +35,14 @@ namespace QUARNIS_FILE_SCOPE {
 using desktop::OffscreenTarget;
 using desktop::RecordPainter;
 
-constexpr int kSide = 200;
-
 // A graphic of a kind the backend has no drawing for, drawn by the record all the same.
 class Unknown : public Graphic {
 public:
     bool BuildRecord(GraphicRecord&, std::string&) const override { return true; }
 };
 
-std::shared_ptr<Texture2D> Solid(int side, Color color) {
-    auto texture = Texture2D::Create(side, side, TextureFormat::RGBA32, false);
-    texture->SetFilterMode(FilterMode::Point);
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) texture->SetPixel(x, y, color);
-    }
-    texture->Apply();
-    return texture;
-}
-
-std::string Show(Color32 c) {
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
-}
-
-class RecordPainterTest : public UiTest {
+class RecordPainterTest : public PaintTest {
 protected:
-    RecordPainterTest() {
-        Screen::SetSize(kSide, kSide);
-        // An orthographic camera two world units high over the whole picture, on blue.
-        SceneObject* eye = SceneObject::Create("Camera");
-        eye->GetTransform()->SetPosition({0, 0, -10});
-        auto* camera = eye->AddComponent<Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(1);
-        camera->SetClearFlags(CameraClearFlags::SolidColor);
-        camera->SetBackgroundColor({0, 0, 1, 1});
-        canvas = NewCanvas("Canvas");
-    }
-
     // A sprite one world unit square (100 pixels) centred at (x, y).
     SpriteRenderer* NewSprite(const char* name, float x, float y, Color color, int order) {
         SceneObject* object = SceneObject::Create(name);
@@ -83,28 +54,6 @@ protected:
         return renderer;
     }
 
-    void Paint() {
-        driver.Step();
-        painter.Draw(RenderRecord::Last(), kSide, kSide);
-    }
-
-    void ExpectColour(int x, int y, Color32 expected, const char* what) const {
-        const Color32 got = target.Pixel(x, y);
-        const bool near =
-            std::abs(got.r - expected.r) <= 2 && std::abs(got.g - expected.g) <= 2 && std::abs(got.b - expected.b) <= 2;
-        EXPECT_TRUE(near) << what << " at (" << x << ", " << y << "): " << Show(got) << ", expected " << Show(expected);
-    }
-
-    struct Point {
-        int x, y;
-        Color32 colour;
-        const char* what;
-    };
-    template <std::size_t N>
-    void ExpectColours(const Point (&points)[N]) const {
-        for (const Point& p : points) ExpectColour(p.x, p.y, p.colour, p.what);
-    }
-
     // How many pixels of the block are brighter than the blue background in red.
     int RedPixels(int x0, int y0, int x1, int y1) const {
         int count = 0;
@@ -113,10 +62,6 @@ protected:
         }
         return count;
     }
-
-    Canvas* canvas = nullptr;
-    OffscreenTarget target{kSide, kSide};
-    RecordPainter painter{target.Renderer()};
 };
 
 TEST_F(RecordPainterTest, AHandBuiltRecordIsDrawnWithTheColoursItNames) {
@@ -188,14 +133,14 @@ TEST_F(RecordPainterTest, LinesParticlesTilesAndRadialFillsAreDrawnWhereTheRecor
     spark.startLifetime = 100.0f;
     particles->Emit(spark, 1);
 
-    // A tiled image: a 10-pixel tile, yellow on its left half and cyan on its right, over 40 pixels.
+    // A tiled image: a 10-pixel tile, yellow on its left half and cyan on its right, over 40 x 25 pixels.
     auto tile = Texture2D::Create(10, 10, TextureFormat::RGBA32, false);
     tile->SetFilterMode(FilterMode::Point);
     for (int y = 0; y < 10; ++y) {
         for (int x = 0; x < 10; ++x) tile->SetPixel(x, y, x < 5 ? Color(1, 1, 0, 1) : Color(0, 1, 1, 1));
     }
     tile->Apply();
-    Image* tiled = NewImage("Tiled", canvas->GetSceneObject(), {10, 10, 40, 20});
+    Image* tiled = NewImage("Tiled", canvas->GetSceneObject(), {10, 10, 40, 25});
     tiled->SetSprite(Sprite::Create(tile, Rect(0, 0, 10, 10), {0.5f, 0.5f}, 100.0f));
     tiled->SetType(ImageType::Tiled);
 
@@ -218,6 +163,8 @@ TEST_F(RecordPainterTest, LinesParticlesTilesAndRadialFillsAreDrawnWhereTheRecor
         {22, 20, {255, 255, 0, 255}, "second tile, left half"},
         {37, 20, {0, 255, 255, 255}, "third tile, right half"},
         {52, 20, {0, 0, 255, 255}, "past the tiled image"},
+        {12, 33, {255, 255, 0, 255}, "the top row's cut tile"},
+        {12, 37, {0, 0, 255, 255}, "above the tiled image: its top row is cut at its edge"},
         {70, 20, {255, 255, 255, 255}, "radial fill's lower left quarter"},
         {90, 20, {0, 0, 255, 255}, "radial fill's lower right quarter, not reached"},
         {70, 40, {0, 0, 255, 255}, "radial fill's upper left quarter, not reached"},

@@ -1,0 +1,178 @@
+#include "engine/backends/desktop/MaterialProgram.h"
+
+#include "engine/backends/desktop/OnceLog.h"
+#include "engine/core/Object.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/FrameRecord.h"
+#include "engine/render/Shader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace engine::desktop {
+namespace {
+
+struct Ids {
+    int src = Shader::PropertyToID("MySrcMode");
+    int dst = Shader::PropertyToID("MyDstMode");
+    int multiply = Shader::PropertyToID("_BrightnessMultiply");
+    int add = Shader::PropertyToID("_BrightnessAdditive");
+    int saturation = Shader::PropertyToID("_Saturation");
+    int contrast = Shader::PropertyToID("_Contrast");
+    int hue = Shader::PropertyToID("_Hue");
+    int color = Shader::PropertyToID("_Color");
+    int mainTex = Shader::PropertyToID("_MainTex");
+    int keyMultiply = Shader::KeywordToID("BRIGHTNESS_MULTIPLY");
+    int keyAdd = Shader::KeywordToID("BRIGHTNESS_ADDITIVE");
+    int keySaturation = Shader::KeywordToID("SATURATION");
+    int keyContrast = Shader::KeywordToID("CONTRAST");
+    int keyHue = Shader::KeywordToID("HUE");
+    int keyBasic = Shader::KeywordToID("BASIC");
+    int keyAdvanced = Shader::KeywordToID("ADVANCED");
+};
+
+const Ids& I() {
+    static const Ids ids;
+    return ids;
+}
+
+float Number(const RecordedValue& v) {
+    return v.kind == MaterialPropertyKind::Int ? static_cast<float>(v.intValue) : v.floatValue;
+}
+
+bool Numeric(const RecordedValue& v) {
+    return v.kind == MaterialPropertyKind::Float || v.kind == MaterialPropertyKind::Int;
+}
+
+const RecordedValue* InBlock(std::span<const RecordedValue> block, int id) {
+    for (const RecordedValue& v : block) {
+        if (v.id == id) return &v;
+    }
+    return nullptr;
+}
+
+Color Clamp(Color c) { return {Mathf::Clamp01(c.r), Mathf::Clamp01(c.g), Mathf::Clamp01(c.b), c.a}; }
+
+Color TurnHue(Color c, float radians) {
+    const float max = std::max({c.r, c.g, c.b});
+    const float min = std::min({c.r, c.g, c.b});
+    const float chroma = max - min;
+    if (chroma <= 0.0f) return c;
+    float h;
+    if (max == c.r)
+        h = std::fmod((c.g - c.b) / chroma, 6.0f);
+    else if (max == c.g)
+        h = (c.b - c.r) / chroma + 2.0f;
+    else
+        h = (c.r - c.g) / chroma + 4.0f;
+    h += radians * 3.0f / Mathf::PI; // a turn is 6 sectors
+    h = std::fmod(h, 6.0f);
+    if (h < 0.0f) h += 6.0f;
+    const float x = chroma * (1.0f - std::fabs(std::fmod(h, 2.0f) - 1.0f));
+    float r = 0, g = 0, b = 0;
+    switch (static_cast<int>(h)) {
+    case 0: r = chroma, g = x; break;
+    case 1: r = x, g = chroma; break;
+    case 2: g = chroma, b = x; break;
+    case 3: g = x, b = chroma; break;
+    case 4: r = x, b = chroma; break;
+    default: r = chroma, b = x; break;
+    }
+    return {r + min, g + min, b + min, c.a};
+}
+
+} // namespace
+
+Color MaterialProgram::Apply(Color c) const {
+    if (multiply) c = Clamp({c.r * multiplyBy, c.g * multiplyBy, c.b * multiplyBy, c.a});
+    if (additive) c = Clamp({c.r + add, c.g + add, c.b + add, c.a});
+    if (saturation) {
+        const float luma = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+        c = Clamp({c.r + (luma - c.r) * saturate, c.g + (luma - c.g) * saturate, c.b + (luma - c.b) * saturate, c.a});
+    }
+    if (contrast) {
+        auto k = [this](float v) { return (v - 0.5f) * contrastBy + 0.5f; };
+        c = Clamp({k(c.r), k(c.g), k(c.b), c.a});
+    }
+    if (hue) c = Clamp(TurnHue(c, hueBy));
+    return c;
+}
+
+bool MaterialProgram::SameOperations(const MaterialProgram& o) const {
+    return multiply == o.multiply && additive == o.additive && saturation == o.saturation && contrast == o.contrast &&
+           hue == o.hue && multiplyBy == o.multiplyBy && add == o.add && saturate == o.saturate &&
+           contrastBy == o.contrastBy && hueBy == o.hueBy;
+}
+
+MaterialProgram ResolveProgram(const FrameRecord& record, std::uint32_t materialIndex,
+                               std::span<const RecordedValue> block, OnceLog& logged) {
+    const Ids& ids = I();
+    MaterialProgram p;
+    const MaterialRecord* m = record.MaterialOf(materialIndex);
+    // Block, then material, then the program's defaults.
+    auto number = [&](int id, float otherwise) {
+        if (const RecordedValue* v = InBlock(block, id); v && Numeric(*v)) return Number(*v);
+        if (m) {
+            if (const RecordedValue* v = record.FindValue(*m, id); v && Numeric(*v)) return Number(*v);
+            if (const RecordedValue* v = record.FindDefault(*m, id)) return Number(*v);
+        }
+        return otherwise;
+    };
+    if (const RecordedValue* v = InBlock(block, ids.color); v && v->kind == MaterialPropertyKind::Color) {
+        p.blockTint = true;
+        p.tint = v->color;
+    }
+    if (const RecordedValue* v = InBlock(block, ids.mainTex); v && v->kind == MaterialPropertyKind::Texture) {
+        p.mainTexture = v->texture;
+    } else if (m) {
+        if (const RecordedValue* t = record.FindValue(*m, ids.mainTex); t && t->kind == MaterialPropertyKind::Texture)
+            p.mainTexture = t->texture;
+    }
+    if (!m) return p;
+
+    const float src = number(ids.src, 5.0f);
+    const float dst = number(ids.dst, 10.0f);
+    const auto valid = [](float f) { return f >= 0.0f && f <= 10.0f && f == std::floor(f); };
+    if (valid(src) && valid(dst)) {
+        p.srcFactor = static_cast<int>(src);
+        p.dstFactor = static_cast<int>(dst);
+    } else {
+        const unsigned long long key =
+            (std::hash<std::uint64_t>{}(static_cast<std::uint64_t>(m->material.index) << 32 | m->material.generation)
+             << 2) |
+            1u;
+        if (!logged.Seen(key)) {
+            const Object* material = Object::Find(m->material);
+            logged.Warn(key, "desktop: material '" + (material ? material->Name() : std::string("(destroyed)")) +
+                                 "' blends with the factors (" + std::to_string(src) + ", " + std::to_string(dst) +
+                                 "), which cannot be drawn; drawn with alpha blending");
+        }
+    }
+
+    const std::string_view program = record.ProgramOf(*m);
+    if (program.empty()) return p;
+    if (program != MaterialProgram::kColorOperation) {
+        const unsigned long long key = (std::hash<std::string_view>{}(program) << 2) | 2u;
+        if (!logged.Seen(key))
+            logged.Warn(key, "desktop: no program '" + std::string(program) + "' (shader '" +
+                                 std::string(record.ShaderNameOf(*m)) + "'); drawn as the default");
+        return p;
+    }
+    p.colorOperation = true;
+    const bool basic = record.HasKeyword(*m, ids.keyBasic);
+    const bool advanced = record.HasKeyword(*m, ids.keyAdvanced);
+    p.multiply = basic || record.HasKeyword(*m, ids.keyMultiply);
+    p.additive = basic || record.HasKeyword(*m, ids.keyAdd);
+    p.saturation = advanced || record.HasKeyword(*m, ids.keySaturation);
+    p.contrast = advanced || record.HasKeyword(*m, ids.keyContrast);
+    p.hue = advanced || record.HasKeyword(*m, ids.keyHue);
+    if (p.multiply) p.multiplyBy = number(ids.multiply, 1.0f);
+    if (p.additive) p.add = number(ids.add, 0.0f);
+    if (p.saturation) p.saturate = number(ids.saturation, 0.0f);
+    if (p.contrast) p.contrastBy = number(ids.contrast, 1.0f);
+    if (p.hue) p.hueBy = number(ids.hue, 0.0f);
+    return p;
+}
+
+} // namespace engine::desktop

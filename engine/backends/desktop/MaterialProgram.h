@@ -1,0 +1,70 @@
+#pragma once
+// What the painter makes of a drawn material (FrameRecord::Materials()), standing in for its shader:
+// the program its shader names, the blend factors and the colour operations, each value taken from
+// the draw's property block, else the material, else the program's defaults.
+//
+// Programs: "" (the default: textured, tinted by the draw's own colour, alpha blended) and
+// "ColorOperation", which after the tint runs, in this order, each clamped to 0..1 with alpha kept:
+//   BRIGHTNESS_MULTIPLY  rgb × _BrightnessMultiply        (also on with BASIC)
+//   BRIGHTNESS_ADDITIVE  rgb + _BrightnessAdditive        (also on with BASIC)
+//   SATURATION           rgb + (luma − rgb) × _Saturation (also on with ADVANCED; luma 0.299, 0.587, 0.114)
+//   CONTRAST             (rgb − 0.5) × _Contrast + 0.5    (also on with ADVANCED)
+//   HUE                  the HSV hue turned by _Hue radians (also on with ADVANCED)
+// The tint is the draw's own colour (a sprite's or graphic's colour, a block's "_Color"); a material's
+// "_Color" tints nothing, since a shared preset holds the colour of whoever wrote it last.
+// "MySrcMode" and "MyDstMode" are blend factor numbers (0 zero, 1 one, 2 destination colour, 3 source
+// colour, 4 one minus destination colour, 5 source alpha, 6 one minus source colour, 7 destination
+// alpha, 8 one minus destination alpha, 9 source alpha saturated, 10 one minus source alpha); the
+// default pair is (5, 10).
+
+#include "engine/core/ObjectId.h"
+#include "engine/math/Color.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace engine {
+class FrameRecord;
+struct RecordedValue;
+} // namespace engine
+
+namespace engine::desktop {
+
+class OnceLog;
+
+struct MaterialProgram {
+    bool colorOperation = false;
+    int srcFactor = 5;
+    int dstFactor = 10;
+    bool multiply = false;
+    bool additive = false;
+    bool saturation = false;
+    bool contrast = false;
+    bool hue = false;
+    float multiplyBy = 1.0f;
+    float add = 0.0f;
+    float saturate = 0.0f;
+    float contrastBy = 1.0f;
+    float hueBy = 0.0f;
+    // A block's "_Color": the renderer's own tint.
+    bool blockTint = false;
+    Color tint = Color::White();
+    // "_MainTex" of the block, else of the material; none without.
+    ObjectId mainTexture;
+
+    bool Operates() const { return multiply || additive || saturation || contrast || hue; }
+    // The colour operations on a colour that is already tinted.
+    Color Apply(Color c) const;
+    bool SameOperations(const MaterialProgram& o) const;
+
+    static constexpr const char* kColorOperation = "ColorOperation";
+};
+
+// The program of a draw's material (kNoMaterial: the default) with the draw's block. An unknown
+// program is the default one, and a factor outside 0..10 makes the pair alpha blending; each is
+// logged once, per program name and per material.
+MaterialProgram ResolveProgram(const FrameRecord& record, std::uint32_t materialIndex,
+                               std::span<const RecordedValue> block, OnceLog& logged);
+
+} // namespace engine::desktop

@@ -1,0 +1,66 @@
+#include "engine/backends/desktop/ProgramTextures.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::desktop {
+
+std::size_t ProgramTextures::KeyHash::operator()(const Key& k) const noexcept {
+    const std::size_t a = std::hash<ObjectId>{}(k.texture);
+    const std::size_t b = std::hash<ObjectId>{}(k.material);
+    const std::uint32_t tint =
+        std::uint32_t{k.tint.r} << 24 | std::uint32_t{k.tint.g} << 16 | std::uint32_t{k.tint.b} << 8 | k.tint.a;
+    return a ^ (b * 0x9E3779B97F4A7C15ull) ^ (static_cast<std::size_t>(tint) << 7);
+}
+
+ProgramTextures::~ProgramTextures() { Clear(); }
+
+void ProgramTextures::Clear() {
+    for (auto& [key, entry] : _entries) {
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    }
+    _entries.clear();
+}
+
+SDL_Texture* ProgramTextures::Get(ObjectId texture, const TextureCache::Entry& source, ObjectId material, Color tint,
+                                  const MaterialProgram& program) {
+    const Key key{texture, material, Color32(tint)};
+    auto found = _entries.find(key);
+    if (found != _entries.end() && found->second.applied == source.applied &&
+        found->second.program.SameOperations(program))
+        return found->second.texture;
+    if (found == _entries.end()) {
+        if (_entries.size() >= kMaxEntries) Clear();
+        found = _entries.emplace(key, Entry{}).first;
+    }
+    Entry& entry = found->second;
+    const std::size_t n = static_cast<std::size_t>(source.width) * static_cast<std::size_t>(source.height);
+    if (source.pixels.size() != n || n == 0) return nullptr;
+    if (!entry.texture) {
+        entry.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, source.width,
+                                          source.height);
+        if (!entry.texture) return nullptr;
+        SDL_ScaleMode scale = SDL_ScaleModeNearest;
+        SDL_GetTextureScaleMode(source.texture, &scale);
+        SDL_SetTextureScaleMode(entry.texture, scale);
+    }
+    _words.resize(n);
+    const Color tinted = tint;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t w = source.pixels[i];
+        const Color texel{((w >> 16) & 0xFFu) / 255.0f, ((w >> 8) & 0xFFu) / 255.0f, (w & 0xFFu) / 255.0f,
+                          (w >> 24) / 255.0f};
+        const Color32 c =
+            program.Apply({texel.r * tinted.r, texel.g * tinted.g, texel.b * tinted.b, texel.a * tinted.a});
+        _words[i] = std::uint32_t{c.a} << 24 | std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
+    }
+    SDL_UpdateTexture(entry.texture, nullptr, _words.data(), source.width * 4);
+    entry.applied = source.applied;
+    entry.program = program;
+    ++_builds;
+    return entry.texture;
+}
+
+} // namespace engine::desktop

@@ -30,6 +30,7 @@ Placement LiveCopy(const SceneObject& o, Transform* parent, bool worldPositionSt
 }
 
 SceneObject* CopyLive(const SceneObject& original, const Placement& placement) {
+    if (const InstantiationPlan* plan = InstantiationPlan::Cached(original)) return plan->Run(original, placement);
     return InstantiationPlan(original).Run(original, placement);
 }
 

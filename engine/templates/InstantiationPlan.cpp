@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <typeindex>
@@ -106,6 +107,37 @@ bool InstantiationPlan::Fits(const SceneObject& object, std::size_t& node) const
 const InstantiationPlan& InstantiationPlan::Keep(const SceneObject& source, std::unique_ptr<InstantiationPlan>& kept) {
     if (!kept || !kept->Fits(source)) kept = std::make_unique<InstantiationPlan>(source);
     return *kept;
+}
+
+const InstantiationPlan* InstantiationPlan::Cached(const SceneObject& source) {
+    struct Entry {
+        ObjectId source;
+        std::unique_ptr<InstantiationPlan> plan;
+        std::uint64_t used = 0;
+    };
+    static constexpr std::size_t kKept = 32;
+    thread_local std::array<Entry, kKept> entries;
+    thread_local std::uint64_t clock = 0;
+    Entry* chosen = nullptr;
+    for (Entry& e : entries) {
+        if (e.plan && e.source == source.Id()) {
+            chosen = &e;
+            break;
+        }
+    }
+    if (!chosen) {
+        // A plan being run is never replaced.
+        for (Entry& e : entries) {
+            if (e.plan && e.plan->_running) continue;
+            if (!chosen || e.used < chosen->used) chosen = &e;
+        }
+        if (!chosen) return nullptr;
+        chosen->source = source.Id();
+        chosen->plan.reset();
+    }
+    if (chosen->plan && chosen->plan->_running) return nullptr;
+    chosen->used = ++clock;
+    return &Keep(source, chosen->plan);
 }
 
 SceneObject* InstantiationPlan::Run(const SceneObject& source, const Placement& placement) const {

@@ -42,6 +42,10 @@ public:
     bool Fits(const SceneObject& source) const;
     // The plan in `kept` when it fits the source, else a new one put there.
     static const InstantiationPlan& Keep(const SceneObject& source, std::unique_ptr<InstantiationPlan>& kept);
+    // The plan of the source among the few kept for the originals copied last (a room's units and
+    // tiles are copied again at each load); the one used longest ago makes room for a new one. Null
+    // while the source's plan is being run (a copy of it made from inside its own copy).
+    static const InstantiationPlan* Cached(const SceneObject& source);
 
     // The copy's root, named "<name>(Clone)"; when anything fails nothing of the copy is left.
     SceneObject* Run(const SceneObject& source, const Placement& placement) const;

@@ -1,7 +1,6 @@
 #include "engine/templates/InstantiationPlan.h"
 
 #include "engine/assets/DescribedTypeOf.h"
-#include "engine/assets/Json.h"
 #include "engine/render/DataCheck.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/Template.h"
@@ -9,6 +8,7 @@
 #include "engine/templates/TreeSnapshot.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/engine/assets/AssetTest.h"
+#include "tests/engine/templates/SameTree.h"
 
 #include <gtest/gtest.h>
 
@@ -98,23 +98,6 @@ protected:
     SceneObject* ByPlan(const SceneObject& original) {
         return InstantiationPlan(original).Run(original, {Holder(), false, std::nullopt, std::nullopt});
     }
-    static void ExpectSameTree(const TemplateNode& a, const TemplateNode& b) {
-        EXPECT_EQ(a.name, b.name);
-        EXPECT_EQ(a.path, b.path);
-        EXPECT_EQ(a.active, b.active) << a.path;
-        EXPECT_EQ(a.layer, b.layer) << a.path;
-        EXPECT_EQ(a.tag, b.tag) << a.path;
-        EXPECT_EQ(a.transformType, b.transformType) << a.path;
-        EXPECT_EQ(TreeOf(a.transform), TreeOf(b.transform)) << a.path;
-        ASSERT_EQ(a.components.size(), b.components.size()) << a.path;
-        for (std::size_t i = 0; i < a.components.size(); ++i) {
-            EXPECT_EQ(a.components[i].type, b.components[i].type) << a.path;
-            EXPECT_EQ(TreeOf(a.components[i].fields), TreeOf(b.components[i].fields)) << a.path << " #" << i;
-        }
-        ASSERT_EQ(a.children.size(), b.children.size()) << a.path;
-        for (std::size_t i = 0; i < a.children.size(); ++i) ExpectSameTree(a.children[i], b.children[i]);
-    }
-
     // Root (Kit, Health) > Body (RectTransform, Health, inactive) > Tip (Health); an outsider beside.
     struct Live {
         SceneObject* root;
@@ -282,6 +265,22 @@ TEST_F(InstantiationPlanTest, ATemplateEditedAfterItsPlanWasMadeInstantiatesTheE
     EXPECT_EQ(copiedChild->GetComponent<Health>()->max, 5);
     EXPECT_EQ(copiedChild->GetComponent<Link>()->target.Get(), copy->GetComponent<Health>());
     EXPECT_EQ(copy->GetTransform()->GetChild(1)->GetSceneObject()->Name(), "Added");
+}
+
+// Copies of a live original share a kept plan; a change of its objects is met all the same.
+TEST_F(InstantiationPlanTest, ALiveOriginalChangedBetweenTwoCopiesIsCopiedInItsNewForm) {
+    const Live live = MakeLive();
+    EXPECT_EQ(Instantiate(live.root)->GetTransform()->ChildCount(), 1u);
+    live.kit->number = 55;
+    SceneObject* extra = SceneObject::Create("Extra");
+    extra->AddComponent<Health>()->max = 66;
+    extra->GetTransform()->SetParent(live.root->GetTransform(), false);
+    SceneObject* copy = Instantiate(live.root);
+    EXPECT_EQ(copy->GetComponent<Kit>()->number, 55);
+    ASSERT_EQ(copy->GetTransform()->ChildCount(), 2u);
+    EXPECT_EQ(copy->GetTransform()->GetChild(1)->GetSceneObject()->GetComponent<Health>()->max, 66);
+    Object::DestroyImmediate(live.kit);
+    EXPECT_EQ(Instantiate(live.root)->GetComponent<Kit>(), nullptr);
 }
 
 TEST_F(InstantiationPlanTest, AFailedCopyLeavesNothingAndTheNextOneWorks) {

@@ -267,6 +267,34 @@ TEST_F(InstantiationPlanTest, ATemplateEditedAfterItsPlanWasMadeInstantiatesTheE
     EXPECT_EQ(copy->GetTransform()->GetChild(1)->GetSceneObject()->Name(), "Added");
 }
 
+// The placements of Instantiate.h, on the copies the plans make (live originals, built prototypes).
+TEST_F(InstantiationPlanTest, CopiesByThePlanArePlacedAsAsked) {
+    SceneObject* holder = SceneObject::Create("Holder");
+    holder->GetTransform()->SetPosition({10, 0, 0});
+    const Live live = MakeLive();
+    live.root->GetTransform()->SetPositionAndRotation({1, 2, 3}, Quaternion::Euler({0, 0, 90}));
+    const Quaternion turned = Quaternion::Euler({0, 90, 0});
+
+    SceneObject* free = Instantiate(live.root);
+    EXPECT_EQ(free->GetTransform()->Parent(), nullptr);
+    EXPECT_EQ(free->GetTransform()->Position(), Vector3(1, 2, 3));
+    EXPECT_EQ(free->GetTransform()->Rotation(), live.root->GetTransform()->Rotation());
+    SceneObject* local = Instantiate(live.root, holder->GetTransform());
+    EXPECT_EQ(local->GetTransform()->LocalPosition(), Vector3(1, 2, 3));
+    SceneObject* kept = Instantiate(live.root, holder->GetTransform(), true);
+    EXPECT_EQ(kept->GetTransform()->Position(), Vector3(1, 2, 3));
+    SceneObject* placed = Instantiate(live.root, Vector3(0, 0, 7), turned, holder->GetTransform());
+    EXPECT_EQ(placed->GetTransform()->Parent(), holder->GetTransform());
+    EXPECT_EQ(placed->GetTransform()->Position(), Vector3(0, 0, 7));
+    EXPECT_EQ(placed->GetTransform()->Rotation(), turned);
+
+    auto parentChild = Resources::Load<Template>("templates/ParentChild");
+    parentChild->Prototype();
+    SceneObject* fromPrototype = Instantiate(*parentChild, Vector3(0, 0, 7), turned, holder->GetTransform());
+    EXPECT_EQ(fromPrototype->GetTransform()->Position(), Vector3(0, 0, 7));
+    EXPECT_EQ(fromPrototype->GetTransform()->Rotation(), turned);
+}
+
 // Copies of a live original share a kept plan; a change of its objects is met all the same.
 TEST_F(InstantiationPlanTest, ALiveOriginalChangedBetweenTwoCopiesIsCopiedInItsNewForm) {
     const Live live = MakeLive();

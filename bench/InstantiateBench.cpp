@@ -1,5 +1,7 @@
 // The cost of one instance of a template of 50 objects with 4 components each (fields, a reference
-// between components of the tree, wake and enable), and of a copy of a live instance.
+// between components of the tree, wake and enable), read from its data or copied from its built
+// prototype, and of a copy of a live instance; beside them the same copies made the old way (the
+// data read with no plan, and a snapshot of the original built again), so each figure is a ratio.
 
 #include "bench/support/AllocationCounter.h"
 #include "engine/assets/DescribedTypeOf.h"
@@ -8,11 +10,15 @@
 #include "engine/core/World.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/templates/Instantiate.h"
+#include "engine/templates/InstantiationPlan.h"
 #include "engine/templates/Template.h"
 #include "engine/templates/TemplateFile.h"
+#include "engine/templates/TreeBuilder.h"
+#include "engine/templates/TreeSnapshot.h"
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -69,11 +75,11 @@ engine::Template& FiftyObjects() {
 }
 
 // Times each copy; destroying it is not counted.
-template <class Original>
-void TimeCopies(benchmark::State& state, const Original& original) {
+template <class Copy>
+void TimeCopies(benchmark::State& state, const Copy& make) {
     const long long before = bench::Allocations();
     for (auto _ : state) {
-        engine::SceneObject* copy = engine::Instantiate(original);
+        engine::SceneObject* copy = make();
         benchmark::DoNotOptimize(copy);
         state.PauseTiming();
         engine::Object::DestroyImmediate(copy);
@@ -85,20 +91,62 @@ void TimeCopies(benchmark::State& state, const Original& original) {
     engine::World::Reset();
 }
 
+engine::SceneObject* Rebuilt(const engine::ObjectTreeData& data) {
+    return engine::TreeBuilder::Build(
+               data, [](engine::SceneObject& root, std::size_t) { root.SetName(root.Name() + "(Clone)"); })
+        .front();
+}
+
 void BM_InstantiateTemplateOf50Objects(benchmark::State& state) {
     engine::World::Reset();
     engine::Scenes::CreateScene("Bench");
-    TimeCopies(state, FiftyObjects());
+    TimeCopies(state, [] { return engine::Instantiate(FiftyObjects()); });
 }
 BENCHMARK(BM_InstantiateTemplateOf50Objects)->Unit(benchmark::kMicrosecond);
+
+void BM_InstantiateTemplateOf50ObjectsOldPath(benchmark::State& state) {
+    engine::World::Reset();
+    engine::Scenes::CreateScene("Bench");
+    TimeCopies(state, [] { return Rebuilt(FiftyObjects().Data()); });
+}
+BENCHMARK(BM_InstantiateTemplateOf50ObjectsOldPath)->Unit(benchmark::kMicrosecond);
+
+// Once a prototype is built, the copies copy it.
+void BM_InstantiateBuiltTemplateOf50Objects(benchmark::State& state) {
+    engine::World::Reset();
+    engine::Scenes::CreateScene("Bench");
+    FiftyObjects().Prototype();
+    TimeCopies(state, [] { return engine::Instantiate(FiftyObjects()); });
+}
+BENCHMARK(BM_InstantiateBuiltTemplateOf50Objects)->Unit(benchmark::kMicrosecond);
 
 void BM_InstantiateLiveObjectOf50Objects(benchmark::State& state) {
     engine::World::Reset();
     engine::Scenes::CreateScene("Bench");
     const engine::SceneObject* original = engine::Instantiate(FiftyObjects());
-    TimeCopies(state, original);
+    TimeCopies(state, [original] { return engine::Instantiate(original); });
 }
 BENCHMARK(BM_InstantiateLiveObjectOf50Objects)->Unit(benchmark::kMicrosecond);
+
+// A pool's copies: the plan kept from one copy to the next.
+void BM_InstantiateLiveObjectOf50ObjectsKeptPlan(benchmark::State& state) {
+    engine::World::Reset();
+    engine::Scenes::CreateScene("Bench");
+    const engine::SceneObject* original = engine::Instantiate(FiftyObjects());
+    std::unique_ptr<engine::InstantiationPlan> plan;
+    TimeCopies(state, [original, &plan] {
+        return engine::Instantiate(original, {}, engine::Quaternion::Identity(), nullptr, plan);
+    });
+}
+BENCHMARK(BM_InstantiateLiveObjectOf50ObjectsKeptPlan)->Unit(benchmark::kMicrosecond);
+
+void BM_InstantiateLiveObjectOf50ObjectsOldPath(benchmark::State& state) {
+    engine::World::Reset();
+    engine::Scenes::CreateScene("Bench");
+    const engine::SceneObject* original = engine::Instantiate(FiftyObjects());
+    TimeCopies(state, [original] { return Rebuilt(engine::TreeSnapshot::Of(*original)); });
+}
+BENCHMARK(BM_InstantiateLiveObjectOf50ObjectsOldPath)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

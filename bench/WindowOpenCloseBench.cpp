@@ -1,7 +1,9 @@
 // The window service: opening and closing a pooled window again and again, with a number of views in
-// the window and a number of other windows already open. Time and heap allocations per cycle.
+// the window and a number of other windows already open. Time and heap allocations per cycle. With
+// QUARNIS_ALLOCATION_SITES set in the environment it prints where the cycles allocated.
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/AllocationSites.h"
 #include "bench/support/NoRegistry.h"
 
 #include "view/behaviours/AViewBehaviour.h"
@@ -118,10 +120,16 @@ void BM_OpenAndClosePooledWindow(benchmark::State& state) {
     // The first opening loads and instantiates; the cycles reuse the pooled instance.
     service->CloseWindowImmediately(service->OpenWindowOnRoot(definition, {}));
 
+    const std::unique_ptr<bench::AllocationSites> sites = bench::AllocationSites::FromEnvironment();
+    if (sites) sites->Start();
     bench::ResetAllocations();
     for (auto _ : state) {
         const quarnis::WindowDetail::Ptr record = service->OpenWindowOnRoot(definition, {});
         service->CloseWindowImmediately(record);
+    }
+    if (sites) {
+        sites->Stop();
+        sites->Report(12);
     }
     state.counters["allocations/cycle"] =
         benchmark::Counter(static_cast<double>(bench::Allocations()), benchmark::Counter::kAvgIterations);

@@ -5,7 +5,8 @@ if(QUARNIS_BUILD_TESTS)
        "${PROJECT_SOURCE_DIR}/tests/app/autoplay/*.cpp")
   list(TRANSFORM autoplay_tests REPLACE "\\.cpp$" "")
   quarnis_test(shipped_assets_tests DIRS app EXCLUDE ${autoplay_tests}
-               FILES combat/support/FightHarness combat/support/ScriptedJoystick DEPS quarnis)
+               FILES combat/support/FightHarness combat/support/ScriptedJoystick engine/templates/SameTree
+               DEPS quarnis)
   quarnis_test(autoplay_tests FILES ${autoplay_tests} DEPS quarnis_autoplay)
 endif()
 

@@ -22,6 +22,7 @@ namespace engine {
 class Asset;
 class AssetReferences;
 class Component;
+class FieldCopier;
 class FieldReader;
 class FieldWriter;
 class SceneObject;
@@ -31,6 +32,8 @@ struct DescribedType {
     // `object` points at a T.
     void (*read)(void* object, JsonNode json, FieldReader& reader) = nullptr;
     void (*write)(const void* object, JsonSlot json, FieldWriter& writer) = nullptr;
+    // The fields of one T into another, as write then read would carry them (FieldCopier.h).
+    void (*copy)(const void* from, void* to, FieldCopier& copier) = nullptr;
     // Reports (and, when asked, empties) the asset references in the object's fields (AssetReferences.h).
     void (*references)(void* object, AssetReferences& references) = nullptr;
     // Checks that need the assets the fields name to be read as well (T::CheckRead): a load runs them

@@ -5,6 +5,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetReferences.h"
 #include "engine/assets/DescribedType.h"
+#include "engine/assets/FieldCopier.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/FieldWriter.h"
 #include "engine/core/Component.h"
@@ -22,6 +23,9 @@ const DescribedType* DescribedTypeOf() {
         DescribedType t{typeid(T)};
         t.read = [](void* o, JsonNode j, FieldReader& r) { r.ReadRecord(*static_cast<T*>(o), j); };
         t.write = [](const void* o, JsonSlot j, FieldWriter& w) { w.WriteRecord(*static_cast<const T*>(o), j); };
+        t.copy = [](const void* from, void* to, FieldCopier& c) {
+            c.CopyRecord(*static_cast<const T*>(from), *static_cast<T*>(to));
+        };
         t.references = [](void* o, AssetReferences& r) {
             AssetReferenceWalker walker(r);
             fields::Walk(*static_cast<T*>(o), walker);

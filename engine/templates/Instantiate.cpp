@@ -3,9 +3,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/templates/InstantiationPlan.h"
 #include "engine/templates/Template.h"
-#include "engine/templates/TreeBuilder.h"
-#include "engine/templates/TreeSnapshot.h"
 
 #include <optional>
 #include <stdexcept>
@@ -15,44 +14,34 @@
 namespace engine {
 namespace {
 
-struct Pose {
-    Vector3 position;
-    Quaternion rotation;
-};
-
-// `world`: the copy's world placement, when it is given rather than taken from the data.
-SceneObject* Copy(const ObjectTreeData& data, Transform* parent, bool worldPositionStays, std::optional<Pose> world) {
-    if (parent && !IsAlive(parent)) throw std::invalid_argument("The parent has been destroyed");
-    std::vector<SceneObject*> roots = TreeBuilder::Build(data, [&](SceneObject& root, std::size_t) {
-        root.SetName(root.Name() + "(Clone)");
-        Transform* t = root.GetTransform();
-        if (parent) t->SetParent(parent, worldPositionStays);
-        if (world) t->SetPositionAndRotation(world->position, world->rotation);
-    });
-    return roots.front();
-}
+using Placement = InstantiationPlan::Placement;
 
 const SceneObject& Live(const SceneObject* original) {
     if (!IsAlive(original)) throw std::invalid_argument("The object you want to instantiate is null or destroyed");
     return *original;
 }
 
-// A template's prototype, once built, is what its copies copy, changes made at run time included.
-SceneObject* CopyTemplate(const Template& original, Transform* parent, bool worldPositionStays,
-                          std::optional<Pose> world) {
-    if (const SceneObject* prototype = original.BuiltPrototype())
-        return Copy(TreeSnapshot::Of(*prototype), parent, worldPositionStays, world);
-    return Copy(original.Data(), parent, worldPositionStays, world);
+Placement At(Transform* parent, Vector3 position, Quaternion rotation) { return {parent, false, position, rotation}; }
+
+// A live original's copy without a parent, or keeping its world placement, takes the original's.
+Placement LiveCopy(const SceneObject& o, Transform* parent, bool worldPositionStays) {
+    if (!parent || worldPositionStays) return At(parent, o.GetTransform()->Position(), o.GetTransform()->Rotation());
+    return {parent, false, std::nullopt, std::nullopt};
+}
+
+SceneObject* CopyLive(const SceneObject& original, const Placement& placement) {
+    if (const InstantiationPlan* plan = InstantiationPlan::Cached(original)) return plan->Run(original, placement);
+    return InstantiationPlan(original).Run(original, placement);
 }
 
 } // namespace
 
 SceneObject* Instantiate(const Template& original, Transform* parent, bool worldPositionStays) {
-    return CopyTemplate(original, parent, worldPositionStays, std::nullopt);
+    return original.Instantiate({parent, worldPositionStays, std::nullopt, std::nullopt});
 }
 
 SceneObject* Instantiate(const Template& original, Vector3 position, Quaternion rotation, Transform* parent) {
-    return CopyTemplate(original, parent, false, Pose{position, rotation});
+    return original.Instantiate(At(parent, position, rotation));
 }
 
 SceneObject* Instantiate(const std::shared_ptr<Template>& original, Transform* parent, bool worldPositionStays) {
@@ -62,13 +51,17 @@ SceneObject* Instantiate(const std::shared_ptr<Template>& original, Transform* p
 
 SceneObject* Instantiate(const SceneObject* original, Transform* parent, bool worldPositionStays) {
     const SceneObject& o = Live(original);
-    std::optional<Pose> world;
-    if (!parent || worldPositionStays) world = Pose{o.GetTransform()->Position(), o.GetTransform()->Rotation()};
-    return Copy(TreeSnapshot::Of(o), parent, false, world);
+    return CopyLive(o, LiveCopy(o, parent, worldPositionStays));
 }
 
 SceneObject* Instantiate(const SceneObject* original, Vector3 position, Quaternion rotation, Transform* parent) {
-    return Copy(TreeSnapshot::Of(Live(original)), parent, false, Pose{position, rotation});
+    return CopyLive(Live(original), At(parent, position, rotation));
+}
+
+SceneObject* Instantiate(const SceneObject* original, Vector3 position, Quaternion rotation, Transform* parent,
+                         std::unique_ptr<InstantiationPlan>& plan) {
+    const SceneObject& o = Live(original);
+    return InstantiationPlan::Keep(o, plan).Run(o, At(parent, position, rotation));
 }
 
 // The copy's component is the one of the same type at the same rank among that type's components, not

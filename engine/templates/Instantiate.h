@@ -1,6 +1,7 @@
 #pragma once
 // Copies of templates and of live objects. A copy is built from the original's serialized fields
-// (TreeBuilder.h): references that point inside the copied tree point at the copy's own objects,
+// through an instantiation plan (InstantiationPlan.h), as TreeBuilder.h would build it from the
+// original's snapshot: references that point inside the copied tree point at the copy's own objects,
 // others keep their targets. The copy's root is named "<name>(Clone)" and takes the original's
 // active flag; its components are all constructed before any wakes (then wake, then enable).
 //
@@ -19,6 +20,7 @@
 namespace engine {
 
 class Component;
+class InstantiationPlan;
 class SceneObject;
 class Template;
 class Transform;
@@ -33,6 +35,10 @@ SceneObject* Instantiate(const std::shared_ptr<Template>& original, Transform* p
 SceneObject* Instantiate(const SceneObject* original, Transform* parent = nullptr, bool worldPositionStays = false);
 SceneObject* Instantiate(const SceneObject* original, Vector3 position, Quaternion rotation,
                          Transform* parent = nullptr);
+// The same through a plan kept by the caller (a pool copying one original many times): made again
+// only when the original's objects or components changed since.
+SceneObject* Instantiate(const SceneObject* original, Vector3 position, Quaternion rotation, Transform* parent,
+                         std::unique_ptr<InstantiationPlan>& plan);
 
 namespace detail {
 Component* CorrespondingComponent(const Component& original, const SceneObject& copy);

@@ -48,9 +48,31 @@ SceneObject* Template::FindInPrototype(const ReferencePath& path) const {
     return object;
 }
 
+SceneObject* Template::Instantiate(const InstantiationPlan::Placement& placement) const {
+    const SceneObject* prototype = BuiltPrototype();
+    if (!prototype) {
+        if (placement.parent && !IsAlive(placement.parent))
+            throw std::invalid_argument("The parent has been destroyed");
+        if (!_dataPlan) _dataPlan = std::make_unique<TreeBuilder::Plan>(Data());
+        std::vector<SceneObject*> roots = TreeBuilder::Build(
+            Data(),
+            [&](SceneObject& root, std::size_t) {
+                root.SetName(root.Name() + "(Clone)");
+                Transform* t = root.GetTransform();
+                if (placement.parent) t->SetParent(placement.parent, placement.worldPositionStays);
+                if (placement.position && placement.rotation)
+                    t->SetPositionAndRotation(*placement.position, *placement.rotation);
+            },
+            false, _dataPlan.get());
+        return roots.front();
+    }
+    return InstantiationPlan::Keep(*prototype, _plan).Run(*prototype, placement);
+}
+
 void Template::DestroyPrototype() const {
     SceneObject* built = BuiltPrototype();
     _prototype = {};
+    _plan.reset();
     if (built) Object::DestroyImmediate(built);
 }
 

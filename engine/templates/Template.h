@@ -5,10 +5,16 @@
 // Its prototype is the tree as live objects, so that code can read and set a template's components:
 // built on the first request (components constructed, fields read), in no scene, never woken,
 // enabled or started, and found by no search. Once it exists, Instantiate copies the prototype, so
-// changes made to it carry into the copies. It is destroyed with the template (unload, destroy).
+// changes made to it carry into the copies; until then copies are read from the data (through a
+// plan of the data made once). It is destroyed with the template (unload, destroy). Copies of the
+// prototype run one instantiation plan, made again when its objects or components changed.
 
 #include "engine/core/ObjectId.h"
+#include "engine/templates/InstantiationPlan.h"
 #include "engine/templates/ObjectTree.h"
+#include "engine/templates/TreeBuilder.h"
+
+#include <memory>
 
 namespace engine {
 
@@ -31,6 +37,9 @@ public:
     // null when there is none.
     SceneObject* FindInPrototype(const ReferencePath& path) const;
 
+    // A copy of the prototype (Instantiate.h). A destroyed template is copied from its data.
+    SceneObject* Instantiate(const InstantiationPlan::Placement& placement) const;
+
 protected:
     void DestroyNow() override;
 
@@ -38,6 +47,9 @@ private:
     void DestroyPrototype() const;
 
     mutable ObjectId _prototype;
+    mutable std::unique_ptr<InstantiationPlan> _plan;
+    // For copies read from the data while there is no prototype; the data never changes.
+    mutable std::unique_ptr<TreeBuilder::Plan> _dataPlan;
 };
 
 } // namespace engine

@@ -33,18 +33,24 @@ struct BuiltObject {
 
 class Construction final : public ObjectResolver {
 public:
-    Construction(const ObjectTreeData& trees, const TreeBuilder::PlaceRoot& place, bool outOfScene)
-        : _trees(trees), _place(place), _reader(trees.file, this), _outOfScene(outOfScene) {}
+    Construction(const ObjectTreeData& trees, const TreeBuilder::PlaceRoot& place, bool outOfScene,
+                 const std::vector<std::string>* typeNames, const std::unordered_map<std::string, std::size_t>* paths)
+        : _trees(trees), _place(place), _reader(trees.file, this), _outOfScene(outOfScene), _typeNames(typeNames),
+          _paths(paths) {}
 
     std::vector<SceneObject*> Run() {
         ConstructionBatch batch;
         try {
             for (std::size_t i = 0; i < _trees.roots.size(); ++i) Make(_trees.roots[i], nullptr, i);
+            std::size_t component = 0;
             for (const BuiltObject& built : _objects) {
                 _reader.SetObjectPath(built.node->path);
                 for (const BuiltComponent& c : built.components) {
                     // Errors name the field as "Type.field".
-                    FieldReader::FieldScope scope(_reader, WrittenTypeName(*TypeCatalogue::Find(c.data->type->type)));
+                    FieldReader::FieldScope scope(
+                        _reader, _typeNames ? (*_typeNames)[component]
+                                            : WrittenTypeName(*TypeCatalogue::Find(c.data->type->type)));
+                    ++component;
                     _reader.ReadDescribed(*c.data->type, dynamic_cast<void*>(c.component), c.data->fields);
                 }
             }
@@ -56,6 +62,11 @@ public:
     }
 
     SceneObject* Resolve(const ReferencePath& path) override {
+        if (_paths) {
+            auto at = _paths->find(path.ObjectText());
+            if (at == _paths->end()) throw std::invalid_argument("no object '" + path.ObjectText() + "' in this file");
+            return _objects[at->second].object;
+        }
         auto it = _byPath.find(path.ObjectText());
         if (it == _byPath.end()) throw std::invalid_argument("no object '" + path.ObjectText() + "' in this file");
         return it->second;
@@ -71,7 +82,7 @@ private:
     void Make(const TemplateNode& node, Transform* parent, std::size_t rootIndex) {
         SceneObject* object = Create(node);
         if (!parent) _roots.push_back(object);
-        _byPath.emplace(node.path, object);
+        if (!_paths) _byPath.emplace(node.path, object);
         if (parent) object->GetTransform()->SetParent(parent, false);
         object->SetActive(node.active);
         object->SetLayer(node.layer);
@@ -99,12 +110,27 @@ private:
     std::vector<BuiltObject> _objects;
     std::unordered_map<std::string, SceneObject*> _byPath;
     bool _outOfScene;
+    const std::vector<std::string>* _typeNames;
+    const std::unordered_map<std::string, std::size_t>* _paths;
 };
 
 } // namespace
 
-std::vector<SceneObject*> TreeBuilder::Build(const ObjectTreeData& trees, const PlaceRoot& place, bool outOfScene) {
-    return Construction(trees, place, outOfScene).Run();
+TreeBuilder::Plan::Plan(const ObjectTreeData& trees) {
+    for (const TemplateNode& root : trees.roots) Add(root);
+}
+
+void TreeBuilder::Plan::Add(const TemplateNode& node) {
+    _objects.emplace(node.path, _objects.size());
+    for (const TemplateComponent& c : node.components)
+        _typeNames.push_back(WrittenTypeName(*TypeCatalogue::Find(c.type->type)));
+    for (const TemplateNode& child : node.children) Add(child);
+}
+
+std::vector<SceneObject*> TreeBuilder::Build(const ObjectTreeData& trees, const PlaceRoot& place, bool outOfScene,
+                                             const Plan* plan) {
+    if (plan) return Construction(trees, place, outOfScene, &plan->_typeNames, &plan->_objects).Run();
+    return Construction(trees, place, outOfScene, nullptr, nullptr).Run();
 }
 
 } // namespace engine

@@ -9,7 +9,10 @@
 
 #include "engine/templates/ObjectTree.h"
 
+#include <cstddef>
 #include <functional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -22,8 +25,23 @@ public:
     // components exist: it puts the root where it belongs (a parent, a scene, a placement).
     using PlaceRoot = std::function<void(SceneObject& root, std::size_t index)>;
 
-    static std::vector<SceneObject*> Build(const ObjectTreeData& trees, const PlaceRoot& place,
-                                           bool outOfScene = false);
+    // What a build takes apart from the objects and their fields, worked out once for trees built
+    // many times (a template's copies): each component's type name for errors, and each object's
+    // place in build order by its path, so a reference finds its object without a table per build.
+    class Plan {
+    public:
+        explicit Plan(const ObjectTreeData& trees);
+
+    private:
+        friend class TreeBuilder;
+        void Add(const TemplateNode& node);
+        std::vector<std::string> _typeNames; // by component, in build order
+        std::unordered_map<std::string, std::size_t> _objects;
+    };
+
+    // `plan`, when given, was made from these trees.
+    static std::vector<SceneObject*> Build(const ObjectTreeData& trees, const PlaceRoot& place, bool outOfScene = false,
+                                           const Plan* plan = nullptr);
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/assets/DescribedTypeOf.h"
+#include "engine/core/ComponentChanges.h"
 #include "engine/core/FramePhases.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
@@ -9,6 +10,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/InstanceList.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace engine {
@@ -24,6 +26,9 @@ constexpr int kLayoutOrder = 1000;
 // Joined once when the program starts; handlers outlive world resets (FramePhases.h).
 const FramePhases::Id g_layout = FramePhases::Add(FramePhase::AfterLateUpdate, UpdateCanvases, nullptr, kLayoutOrder);
 
+// Moves on whenever a canvas is made or freed, so that the canvases above any canvas may have changed.
+std::uint64_t g_canvasesMade = 1;
+
 bool SameBits(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
 // Inserts by key, after the entries of the same key: a stable insertion sort, with no allocation.
@@ -35,9 +40,15 @@ void InsertSorted(std::vector<Canvas::Drawn>& out, std::size_t from, Canvas::Dra
 
 } // namespace
 
-Canvas::Canvas() { InstanceList<Canvas>::Join(this); }
+Canvas::Canvas() {
+    InstanceList<Canvas>::Join(this);
+    ++g_canvasesMade;
+}
 
-Canvas::~Canvas() { InstanceList<Canvas>::Leave(this); }
+Canvas::~Canvas() {
+    InstanceList<Canvas>::Leave(this);
+    ++g_canvasesMade;
+}
 
 void Canvas::ForceUpdateCanvases() { UpdateRootCanvases(); }
 
@@ -95,18 +106,50 @@ Canvas* Canvas::NearestOf(const SceneObject* object) {
     return nullptr;
 }
 
-Canvas* Canvas::RootCanvas() const {
-    Canvas* root = const_cast<Canvas*>(this);
-    for (const SceneObject* o = GetSceneObject(); o != nullptr; o = o->ParentObject()) {
+void Canvas::FindChain() const {
+    _chainCount = 0;
+    _chainOverflow = false;
+    // Walked upwards, so each object's canvases are put before those already found.
+    for (const SceneObject* o = GetSceneObject(); o != nullptr && !_chainOverflow; o = o->ParentObject()) {
+        const std::size_t below = _chainCount;
         for (std::size_t i = 0; i < o->ComponentCount(); ++i) {
             auto* canvas = dynamic_cast<Canvas*>(o->GetComponentAt(i));
-            if (canvas && canvas->Enabled()) {
-                root = canvas;
+            if (!canvas) continue;
+            if (_chainCount == kChainKept) {
+                _chainOverflow = true;
                 break;
             }
+            _chain[_chainCount++] = canvas;
         }
+        std::rotate(_chain.begin(), _chain.begin() + static_cast<std::ptrdiff_t>(below),
+                    _chain.begin() + static_cast<std::ptrdiff_t>(_chainCount));
     }
-    return root;
+    _chainFound = true;
+    _chainCanvases = g_canvasesMade;
+    _chainComponents = ComponentChanges::Stamp();
+}
+
+Canvas* Canvas::RootCanvas() const {
+    if (!_chainFound || _chainCanvases != g_canvasesMade || (!_woke && _chainComponents != ComponentChanges::Stamp()))
+        FindChain();
+    if (_chainOverflow) {
+        Canvas* root = const_cast<Canvas*>(this);
+        for (const SceneObject* o = GetSceneObject(); o != nullptr; o = o->ParentObject()) {
+            for (std::size_t i = 0; i < o->ComponentCount(); ++i) {
+                auto* canvas = dynamic_cast<Canvas*>(o->GetComponentAt(i));
+                if (canvas && canvas->Enabled()) {
+                    root = canvas;
+                    break;
+                }
+            }
+        }
+        return root;
+    }
+    // A canvas being destroyed has left its object already (it is freed later).
+    for (std::size_t i = 0; i < _chainCount; ++i) {
+        if (!_chain[i]->IsDestroyed() && _chain[i]->Enabled()) return _chain[i];
+    }
+    return const_cast<Canvas*>(this);
 }
 
 Rect Canvas::PixelRect() const {

@@ -22,6 +22,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RenderMode.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -59,6 +62,8 @@ public:
     void SetSortingOrder(int order) { _sortingOrder = order; }
 
     // The outermost enabled canvas among this object and its ancestors; this one when none is enabled.
+    // The canvases above are kept from one call to the next and found again only after the parent
+    // chain or the canvases on it changed, so the per-frame callers cost no walk.
     Canvas* RootCanvas() const;
     bool IsRootCanvas() const { return RootCanvas() == this; }
     // The pixels the root canvas covers: its camera's pixel rect, or the whole screen without one.
@@ -96,18 +101,39 @@ public:
     }
 
 protected:
+    void Awake() override {
+        _woke = true;
+        _chainFound = false;
+    }
     void OnEnable() override { UpdateLayout(); }
-    void OnTransformParentChanged() override { UpdateLayout(); }
+    void OnTransformParentChanged() override {
+        _chainFound = false;
+        UpdateLayout();
+    }
 
 private:
     // Drives the rect transform of a root screen-space canvas; does nothing otherwise.
     void UpdateLayout();
+    // The canvases on this object and its ancestors, outermost object first, each object's in component
+    // order: found again when this canvas heard that its parent chain changed (once awake), when a
+    // canvas was made or freed anywhere, and before it wakes whenever any component or parent changed.
+    void FindChain() const;
+
+    static constexpr std::size_t kChainKept = 6;
 
     engine::RenderMode _renderMode = engine::RenderMode::ScreenSpaceOverlay;
     Ref<Camera> _worldCamera;
     float _scaleFactor = 1.0f;
     float _planeDistance = 100.0f;
     int _sortingOrder = 0;
+
+    mutable std::array<Canvas*, kChainKept> _chain{};
+    mutable std::size_t _chainCount = 0;
+    mutable bool _chainFound = false;
+    bool _woke = false;                  // from then on it is told of every change of its parent chain
+    mutable bool _chainOverflow = false; // more canvases above than kept: walked on each call
+    mutable std::uint64_t _chainCanvases = 0;
+    mutable std::uint64_t _chainComponents = 0;
 };
 
 } // namespace engine

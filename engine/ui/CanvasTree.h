@@ -24,7 +24,10 @@
 #include "engine/ui/RectTransformUtility.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <typeinfo>
 
 namespace engine {
 
@@ -68,6 +71,41 @@ public:
     }
 
 private:
+    // What a component is to the walk, in the order the walk tests it.
+    enum class Part : std::uint8_t { Unknown, Other, Graphic, Group, Canvas, Mask, Outline, Modifier };
+
+    static Part PartOfType(Component& c) {
+        if (dynamic_cast<Graphic*>(&c)) return Part::Graphic;
+        if (dynamic_cast<CanvasGroup*>(&c)) return Part::Group;
+        if (dynamic_cast<Canvas*>(&c)) return Part::Canvas;
+        if (dynamic_cast<RectMask2D*>(&c)) return Part::Mask;
+        if (dynamic_cast<Outline*>(&c)) return Part::Outline;
+        if (dynamic_cast<IMeshModifier*>(&c)) return Part::Modifier;
+        return Part::Other;
+    }
+    // Worked out once per run-time type and kept in a small open table: the walk meets every
+    // component of the UI every frame, and a failed cast walks the type tree comparing type names.
+    // Walks run on the main thread only.
+    static Part PartOf(Component& c) {
+        struct Entry {
+            const std::type_info* type = nullptr;
+            Part part = Part::Unknown;
+        };
+        static std::array<Entry, 256> table{};
+        const std::type_info* type = &typeid(c);
+        std::size_t slot = (reinterpret_cast<std::uintptr_t>(type) >> 4) % table.size();
+        for (std::size_t probe = 0; probe < table.size(); ++probe, slot = (slot + 1) % table.size()) {
+            Entry& entry = table[slot];
+            if (entry.type == type) return entry.part;
+            if (entry.type == nullptr) {
+                entry.part = PartOfType(c);
+                entry.type = type;
+                return entry.part;
+            }
+        }
+        return PartOfType(c);
+    }
+
     template <class Visit>
     static void WalkObject(const SceneObject& object, const Camera* camera, State state, Visit& visit) {
         if (!object.ActiveInHierarchy()) return;
@@ -86,28 +124,40 @@ private:
         const std::size_t count = object.ComponentCount();
         for (std::size_t i = 1; i < count; ++i) {
             Component* c = object.GetComponentAt(i);
-            if (auto* g = dynamic_cast<Graphic*>(c)) {
+            switch (PartOf(*c)) {
+            case Part::Graphic:
                 severalGraphics = severalGraphics || graphic != nullptr;
-                graphic = graphic ? graphic : g;
-            } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
-                ignoresParents = group->AddTo(own) || ignoresParents;
-            } else if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+                graphic = graphic ? graphic : static_cast<Graphic*>(c);
+                break;
+            case Part::Group: ignoresParents = static_cast<CanvasGroup*>(c)->AddTo(own) || ignoresParents; break;
+            case Part::Canvas: {
+                auto* canvas = static_cast<Canvas*>(c);
                 if (!canvas->Enabled()) return;
                 state.canvas = canvas;
-            } else if (auto* mask = dynamic_cast<RectMask2D*>(c)) {
-                if (mask->IsActiveAndEnabled() && state.rect) Clip(state, camera);
-            } else if (auto* outline = dynamic_cast<Outline*>(c)) {
+                break;
+            }
+            case Part::Mask:
+                if (static_cast<RectMask2D*>(c)->IsActiveAndEnabled() && state.rect) Clip(state, camera);
+                break;
+            case Part::Outline: {
+                auto* outline = static_cast<Outline*>(c);
                 if (outline->Enabled() && !state.outline) state.outline = outline;
-            } else if (auto* modifier = dynamic_cast<IMeshModifier*>(c)) {
-                state.meshModified = state.meshModified || modifier->ModifiesMesh();
+                break;
+            }
+            case Part::Modifier:
+                state.meshModified = state.meshModified || dynamic_cast<IMeshModifier*>(c)->ModifiesMesh();
+                break;
+            default: break;
             }
         }
         CanvasGroup::Merge(state.groups, own, ignoresParents);
         const State& seen = state;
         if (severalGraphics) {
             for (std::size_t i = 1; i < object.ComponentCount(); ++i) {
-                auto* g = dynamic_cast<Graphic*>(object.GetComponentAt(i));
-                if (g && g->IsActiveAndEnabled()) visit(*g, seen);
+                Component* c = object.GetComponentAt(i);
+                if (PartOf(*c) != Part::Graphic) continue;
+                auto* g = static_cast<Graphic*>(c);
+                if (g->IsActiveAndEnabled()) visit(*g, seen);
             }
         } else if (graphic && graphic->IsActiveAndEnabled()) {
             visit(*graphic, seen);

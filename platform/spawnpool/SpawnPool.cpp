@@ -180,7 +180,8 @@ void SpawnPool::DestroyCopies() {
 }
 
 Transform* SpawnPool::NewCopy(TemplatePool& pool, engine::Vector3 position, engine::Quaternion rotation) {
-    engine::SceneObject* copy = engine::Instantiate(pool.Template()->GetSceneObject(), position, rotation, Group());
+    engine::SceneObject* copy =
+        engine::Instantiate(pool.Template()->GetSceneObject(), position, rotation, Group(), pool._plan);
     return copy->GetTransform();
 }
 

@@ -5,10 +5,12 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/templates/InstantiationPlan.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace platform::spawnpool {
@@ -40,6 +42,9 @@ private:
 
     engine::Ref<engine::Transform> _template;
     SpawnPool* _owner = nullptr;
+    // How a copy of the template is made, kept from one copy to the next (made again when the
+    // template's objects or components changed).
+    std::unique_ptr<engine::InstantiationPlan> _plan;
     // The components of a copy and of its children that hear spawns, in the order they are told, as
     // found while the component-changes stamp was `stamp`: finding them costs a cast per component,
     // and a pool hands its copies out and takes them back many times a frame.

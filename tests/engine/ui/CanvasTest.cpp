@@ -69,6 +69,64 @@ TEST_F(CanvasTest, TheRootIsTheOutermostEnabledCanvasAbove) {
     EXPECT_EQ(inner->RootCanvas(), inner);
 }
 
+// The root is kept between calls; each change below must reach it.
+TEST_F(CanvasTest, TheRootFollowsChangesOfTheParentChainAndOfTheCanvasesOnIt) {
+    Canvas* outer = NewCanvas("outer");
+    Canvas* other = NewCanvas("other");
+    SceneObject* plain = NewUiObject("plain", outer->GetSceneObject());
+    Canvas* inner = NewCanvas("inner", plain);
+    ASSERT_EQ(inner->RootCanvas(), outer);
+
+    plain->GetTransform()->SetParent(other->GetTransform(), false);
+    EXPECT_EQ(inner->RootCanvas(), other);
+
+    // A canvas added above, on an object between the two.
+    Canvas* added = plain->AddComponent<Canvas>();
+    EXPECT_EQ(inner->RootCanvas(), other);
+    other->SetEnabled(false);
+    EXPECT_EQ(inner->RootCanvas(), added);
+
+    Object::DestroyImmediate(added);
+    EXPECT_EQ(inner->RootCanvas(), inner);
+    other->SetEnabled(true);
+    EXPECT_EQ(inner->RootCanvas(), other);
+
+    // Destroyed at the end of the frame: the root until then, not after.
+    SceneObject* otherObject = other->GetSceneObject();
+    Object::Destroy(other);
+    EXPECT_EQ(inner->RootCanvas(), other);
+    driver.Step();
+    EXPECT_EQ(inner->RootCanvas(), inner);
+
+    // The whole chain moved under another canvas by moving its top.
+    Canvas* top = NewCanvas("top");
+    otherObject->GetTransform()->SetParent(top->GetTransform(), false);
+    EXPECT_EQ(inner->RootCanvas(), top);
+}
+
+// A canvas that never woke hears nothing of its parents; it is found again all the same.
+TEST_F(CanvasTest, ACanvasThatNeverWokeFollowsItsParentChain) {
+    SceneObject* asleep = NewUiObject("asleep");
+    asleep->SetActive(false);
+    Canvas* inner = NewCanvas("inner", asleep);
+    ASSERT_EQ(inner->RootCanvas(), inner);
+    Canvas* outer = NewCanvas("outer");
+    asleep->GetTransform()->SetParent(outer->GetTransform(), false);
+    EXPECT_EQ(inner->RootCanvas(), outer);
+    asleep->GetTransform()->SetParent(nullptr, false);
+    EXPECT_EQ(inner->RootCanvas(), inner);
+}
+
+// More canvases above than are kept: every one still counts.
+TEST_F(CanvasTest, ALongChainOfCanvasesHasItsOutermostAsRoot) {
+    Canvas* outer = NewCanvas("c0");
+    Canvas* last = outer;
+    for (int i = 1; i < 10; ++i) last = NewCanvas("c" + std::to_string(i), last->GetSceneObject());
+    EXPECT_EQ(last->RootCanvas(), outer);
+    outer->SetEnabled(false);
+    EXPECT_EQ(last->RootCanvas(), outer->GetTransform()->GetChild(0)->GetSceneObject()->GetComponent<Canvas>());
+}
+
 TEST_F(CanvasTest, TheWorldCameraReadsEmptyOnceTheCameraIsDestroyed) {
     Camera* camera = NewCamera({0, 0, -10});
     Canvas* canvas = NewCanvas("canvas");

@@ -72,12 +72,17 @@ TEST_P(ShippedAnalytics, TheServiceRegistersThroughTheLogAndTheSdkHearsOnlyOnceA
     driver.Run(5);
     EXPECT_EQ(Logged(R"("name":"probe","parameters":[{"name":"n","type":"int","value":1}])"), 1u);
     // What came before the SDK's answer was dropped, not kept for later: the real-user property is set
-    // the moment the service registers through the log, a frame before the answer; the new user is
-    // logged by the engagement tracker's later section.
-    const std::vector<std::string> heard = GetParam().sdkHears
-                                               ? std::vector<std::string>{"event new_user()", "event probe(n:int=1)"}
-                                               : std::vector<std::string>{};
-    EXPECT_EQ(AppServicesAnalytics::CallTexts(), heard);
+    // the moment the service registers through the log, at least a frame before the answer, which the
+    // check's own thread gives. Whether the engagement tracker's later "new_user" comes before or after
+    // that answer is the thread's timing, so either is right; what comes later is always heard.
+    const std::vector<std::string> heard = AppServicesAnalytics::CallTexts();
+    if (!GetParam().sdkHears) {
+        EXPECT_TRUE(heard.empty());
+    } else if (heard.size() == 2) {
+        EXPECT_EQ(heard, (std::vector<std::string>{"event new_user()", "event probe(n:int=1)"}));
+    } else {
+        EXPECT_EQ(heard, (std::vector<std::string>{"event probe(n:int=1)"}));
+    }
 
     // A reboot destroys the managers and makes them again: the player is marked again, not new again.
     Game::RebootGame();

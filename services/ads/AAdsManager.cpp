@@ -62,10 +62,12 @@ void AAdsManager::HandleUpdate() {
         _invokeRewardedVideoResultCallback = false;
         _resultSignal.Dispatch(_uniqueVideoID, _completed);
     }
-    if (std::exchange(_invokeRewardedVideoPlayingChangeCallback, false)) _playingSignal.Dispatch(_rewardedVideoPlayingState);
+    if (std::exchange(_invokeRewardedVideoPlayingChangeCallback, false))
+        _playingSignal.Dispatch(_rewardedVideoPlayingState);
     if (std::exchange(_invokePopupLoadedCallback, false)) _popupLoadedSignal.Dispatch(_popupLoadedState);
     if (std::exchange(_invokePopupClosedCallback, false)) _popupClosedSignal.Dispatch();
-    if (std::exchange(_invokeInterstitialLoadedCallback, false)) _interstitialLoadedSignal.Dispatch(_interstitialLoadedState);
+    if (std::exchange(_invokeInterstitialLoadedCallback, false))
+        _interstitialLoadedSignal.Dispatch(_interstitialLoadedState);
     if (std::exchange(_invokeInterstitialClosedCallback, false)) _interstitialClosedSignal.Dispatch();
     if (std::exchange(_invokeInterstitialFailedCallback, false)) _interstitialFailedSignal.Dispatch();
     if (std::exchange(_invokeOfferWallLoadedCallback, false)) _offerWallLoadedSignal.Dispatch(_offerWallLoadedState);
@@ -80,8 +82,7 @@ void AAdsManager::HandleUpdate() {
 
 void AAdsManager::OnDestroy() {
     AServiceManager<IAds>::OnDestroy();
-    for (base::signals::IBaseSignal* signal :
-         std::initializer_list<base::signals::IBaseSignal*>{
+    for (base::signals::IBaseSignal* signal : std::initializer_list<base::signals::IBaseSignal*>{
              &_availabilitySignal, &_resultSignal, &_playingSignal, &_interstitialLoadedSignal,
              &_interstitialClosedSignal, &_interstitialFailedSignal, &_popupLoadedSignal, &_popupClosedSignal,
              &_bannerVisibilitySignal, &_offerWallLoadedSignal, &_offerWallVisibleSignal, &_offerWallCurrencySignal})

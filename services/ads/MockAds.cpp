@@ -46,13 +46,19 @@ bool MockInterstitialAds::IsLoaded(const std::string&) const { NotImplemented("I
 base::signals::Signal<bool>& MockInterstitialAds::OnInterstitialLoadedChangeSignal() {
     NotImplemented("OnInterstitialLoadedChangeSignal");
 }
-base::signals::Signal<>& MockInterstitialAds::OnInterstitialClosedSignal() { NotImplemented("OnInterstitialClosedSignal"); }
-base::signals::Signal<>& MockInterstitialAds::OnInterstitialFailedSignal() { NotImplemented("OnInterstitialFailedSignal"); }
+base::signals::Signal<>& MockInterstitialAds::OnInterstitialClosedSignal() {
+    NotImplemented("OnInterstitialClosedSignal");
+}
+base::signals::Signal<>& MockInterstitialAds::OnInterstitialFailedSignal() {
+    NotImplemented("OnInterstitialFailedSignal");
+}
 
 void MockRewardedVideoAds::Load(const std::string&) { NotImplemented("Load"); }
 bool MockRewardedVideoAds::ShowIfReady(const std::string&, const std::string&) { NotImplemented("ShowIfReady"); }
 bool MockRewardedVideoAds::IsLoaded(const std::string&) const { NotImplemented("IsLoaded"); }
-base::signals::Signal<bool>& MockRewardedVideoAds::OnVideoLoadedChangeSignal() { NotImplemented("OnVideoLoadedChangeSignal"); }
+base::signals::Signal<bool>& MockRewardedVideoAds::OnVideoLoadedChangeSignal() {
+    NotImplemented("OnVideoLoadedChangeSignal");
+}
 base::signals::Signal<std::string, bool>& MockRewardedVideoAds::OnVideoWatchResultSignal() {
     NotImplemented("OnVideoWatchResultSignal");
 }

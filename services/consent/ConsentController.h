@@ -45,8 +45,12 @@ protected:
 private:
     void Answer(bool accepted);
     static void Show(engine::Button* button, bool shown);
-    base::runtime::Delegate<void()> AcceptListener() { return base::runtime::Delegate<void()>::Bind(this, &ConsentController::Accept); }
-    base::runtime::Delegate<void()> RejectListener() { return base::runtime::Delegate<void()>::Bind(this, &ConsentController::Reject); }
+    base::runtime::Delegate<void()> AcceptListener() {
+        return base::runtime::Delegate<void()>::Bind(this, &ConsentController::Accept);
+    }
+    base::runtime::Delegate<void()> RejectListener() {
+        return base::runtime::Delegate<void()>::Bind(this, &ConsentController::Reject);
+    }
 
     base::signals::Signal<bool> _onConsentResult;
     bool _answered = false;

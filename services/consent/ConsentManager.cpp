@@ -62,7 +62,8 @@ void ConsentManager::TryGetPPToSConsent() {
         return;
     }
     popup->SetAcceptOnlyMode();
-    popup->OnConsentResult().AddListener(base::signals::Signal<bool>::Callback::Bind(this, &ConsentManager::OnPPToSAnswer));
+    popup->OnConsentResult().AddListener(
+        base::signals::Signal<bool>::Callback::Bind(this, &ConsentManager::OnPPToSAnswer));
 }
 
 void ConsentManager::OnPPToSAnswer(bool accepted) {
@@ -80,7 +81,8 @@ void ConsentManager::TryGetAndroidPAConsent() {
         _confirmationsFinished = true;
         return;
     }
-    popup->OnConsentResult().AddListener(base::signals::Signal<bool>::Callback::Bind(this, &ConsentManager::OnPAAnswer));
+    popup->OnConsentResult().AddListener(
+        base::signals::Signal<bool>::Callback::Bind(this, &ConsentManager::OnPAAnswer));
     SetPersonalizedAdsConsentDisplayed(true);
 }
 

@@ -1,7 +1,7 @@
 #include "platform/sdk/ads/AdvertOverlay.h"
 
-#include "engine/core/Screen.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -98,7 +98,8 @@ void AdvertOverlay::Build() {
 void AdvertOverlay::Update() {
     if (_closed) return;
     _elapsed += engine::Time::UnscaledDeltaTime();
-    if (engine::Image* fill = _fill.Get()) fill->SetFillAmount(_length > 0.0f ? std::min(1.0f, _elapsed / _length) : 1.0f);
+    if (engine::Image* fill = _fill.Get())
+        fill->SetFillAmount(_length > 0.0f ? std::min(1.0f, _elapsed / _length) : 1.0f);
     if (!_reachedEnd && _elapsed >= _length) ReachEnd();
     if (_selfCloseAt && _elapsed >= *_selfCloseAt) Close();
 }

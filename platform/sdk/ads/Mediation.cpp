@@ -347,7 +347,9 @@ void Mediation::Init(std::string_view appKey, const std::vector<AdUnit>& adUnits
     }
 }
 
-void Mediation::OnApplicationPause(bool paused) { Record(std::string("onApplicationPause ") + (paused ? "true" : "false")); }
+void Mediation::OnApplicationPause(bool paused) {
+    Record(std::string("onApplicationPause ") + (paused ? "true" : "false"));
+}
 void Mediation::SetConsent(bool consent) { Record(std::string("setConsent ") + (consent ? "true" : "false")); }
 
 void Mediation::LoadBanner(MediationBannerSize size, MediationBannerPosition position) {
@@ -373,7 +375,8 @@ void Mediation::LoadInterstitial() {
     if (!KindOf(AdUnit::Interstitial).initialized) return;
     StartLoading(AdUnit::Interstitial);
     if (!ScriptOf(AdUnit::Interstitial).available)
-        Later(AdUnit::Interstitial, [] { E().interstitial.LoadFailed.Dispatch(Error(509, "No interstitial to load")); });
+        Later(AdUnit::Interstitial,
+              [] { E().interstitial.LoadFailed.Dispatch(Error(509, "No interstitial to load")); });
 }
 
 bool Mediation::IsInterstitialReady() { return KindOf(AdUnit::Interstitial).ready; }
@@ -461,11 +464,13 @@ void Mediation::ShowOfferWall(std::string_view placement) {
     const KindScript script = ScriptOf(AdUnit::OfferWall);
     if (!KindOf(AdUnit::OfferWall).ready || Showing() || script.end == ShowEnd::Failed ||
         script.end == ShowEnd::FailedWithoutClose) {
-        Later(AdUnit::OfferWall, [] { E().offerWall.ShowFailed.Dispatch(Error(1024, "The offer wall failed to show")); });
+        Later(AdUnit::OfferWall,
+              [] { E().offerWall.ShowFailed.Dispatch(Error(1024, "The offer wall failed to show")); });
         return;
     }
-    OpenOverlay(AdUnit::OfferWall, placement.empty() ? std::string("Offer wall") : "Offer wall: " + std::string(placement),
-                nullptr, [](bool) { Deliver(AdUnit::OfferWall, [] { E().offerWall.Closed.Dispatch(); }); });
+    OpenOverlay(AdUnit::OfferWall,
+                placement.empty() ? std::string("Offer wall") : "Offer wall: " + std::string(placement), nullptr,
+                [](bool) { Deliver(AdUnit::OfferWall, [] { E().offerWall.Closed.Dispatch(); }); });
     Deliver(AdUnit::OfferWall, [] { E().offerWall.Opened.Dispatch(); });
     ReportImpression(AdUnit::OfferWall);
 }

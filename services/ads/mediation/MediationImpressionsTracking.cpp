@@ -25,7 +25,7 @@ using Names = platform::sdk::appservices::AppServicesAnalytics;
 
 namespace {
 base::signals::Signal<ImpressionData>::Callback Listener(MediationImpressionsTracking* self,
-                                                          void (MediationImpressionsTracking::*method)(ImpressionData)) {
+                                                         void (MediationImpressionsTracking::*method)(ImpressionData)) {
     return base::signals::Signal<ImpressionData>::Callback::Bind(self, method);
 }
 } // namespace

@@ -22,7 +22,9 @@ public:
     // Throws std::logic_error: not implemented.
     void LoadAndShow(const std::string& adTag) override;
     bool IsLoaded(const std::string& adTag) const override;
-    base::signals::Signal<bool>& OnInterstitialLoadedChangeSignal() override { return _onInterstitialLoadedChangeSignal.Get(); }
+    base::signals::Signal<bool>& OnInterstitialLoadedChangeSignal() override {
+        return _onInterstitialLoadedChangeSignal.Get();
+    }
     base::signals::Signal<>& OnInterstitialClosedSignal() override { return _onInterstitialClosedSignal.Get(); }
     base::signals::Signal<>& OnInterstitialFailedSignal() override { return _onInterstitialFailedSignal.Get(); }
 

@@ -50,7 +50,8 @@ std::string MediationOfferWallAds::PrintCurrencyUpdates(const std::vector<OfferW
     for (std::size_t i = 0; i < currencyUpdates.size(); ++i) {
         if (i > 0) text += ",";
         const OfferWallCurrencyUpdate& update = currencyUpdates[i];
-        text += update.CurrencyID + "-Change:" + std::to_string(update.Change) + " Total:" + std::to_string(update.Total);
+        text +=
+            update.CurrencyID + "-Change:" + std::to_string(update.Change) + " Total:" + std::to_string(update.Total);
     }
     return text + "]";
 }
@@ -114,9 +115,8 @@ OfferWallCurrencyPromisePtr MediationOfferWallAds::GetCurrencyUpdate() {
 }
 
 void MediationOfferWallAds::OnAvailable(bool available) {
-    OnMainThread(this, [available](MediationOfferWallAds& unit) {
-        unit._onOfferWallLoadedChangeSignal.Dispatch(available);
-    });
+    OnMainThread(this,
+                 [available](MediationOfferWallAds& unit) { unit._onOfferWallLoadedChangeSignal.Dispatch(available); });
 }
 
 void MediationOfferWallAds::OnOpened() {
@@ -159,7 +159,8 @@ void MediationOfferWallAds::HandleCredited(const CreditDictionary& credits) {
 }
 
 void MediationOfferWallAds::OnCreditsFailed(MediationError error) {
-    OnMainThread(this, [error = std::move(error)](MediationOfferWallAds& unit) { unit.FailPendingQuery(error.description); });
+    OnMainThread(this,
+                 [error = std::move(error)](MediationOfferWallAds& unit) { unit.FailPendingQuery(error.description); });
 }
 
 void MediationOfferWallAds::FailPendingQuery(const std::string& message) {

@@ -26,7 +26,9 @@ public:
     bool IsCurrencyUpdateRequested() const { return _currencyUpdatePromise != nullptr; }
     const std::string& CurrentPlacementID() const override { return _currentPlacementID; }
     bool OfferWallOpened() const override { return _offerWallOpened; }
-    base::signals::Signal<bool>& OnOfferWallLoadedChangeSignal() override { return _onOfferWallLoadedChangeSignal.Get(); }
+    base::signals::Signal<bool>& OnOfferWallLoadedChangeSignal() override {
+        return _onOfferWallLoadedChangeSignal.Get();
+    }
     base::signals::Signal<bool>& OnOfferWallVisibleChangeSignal() override {
         return _onOfferWallVisibleChangeSignal.Get();
     }

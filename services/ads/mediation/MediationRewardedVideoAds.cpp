@@ -78,9 +78,8 @@ bool MediationRewardedVideoAds::ShowIfReady(const std::string& uniqueVideoID, co
 }
 
 void MediationRewardedVideoAds::OnAvailabilityChanged(bool) {
-    OnMainThread(this, [](MediationRewardedVideoAds& unit) {
-        unit._onVideoLoadedChangeSignal.Dispatch(unit.IsLoaded({}));
-    });
+    OnMainThread(this,
+                 [](MediationRewardedVideoAds& unit) { unit._onVideoLoadedChangeSignal.Dispatch(unit.IsLoaded({})); });
 }
 
 void MediationRewardedVideoAds::OnRewarded(std::string) {

@@ -25,6 +25,7 @@
 #include "persistence/startup/Game.h"
 #include "persistence/startup/LoaderSettings.h"
 #include "tests/persistence/StorageTest.h"
+#include "tests/services/support/ConsentAnswered.h"
 
 #include "core/services/Services.h"
 
@@ -73,6 +74,7 @@ protected:
     // The tutorial done and saved, the game is opened again and the start button pressed; the run
     // service once its first room has loaded, else null (the failure recorded).
     GameLevelManager* StartFirstRun() {
+        quarnis::test::AnswerConsentQuestions();
         engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
         driver.Run(120);
         if (Service<GameModeManager>() == nullptr) {

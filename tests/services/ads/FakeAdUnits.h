@@ -4,6 +4,7 @@
 // records the placements it was told were shown.
 
 #include "services/ads/AAdverts.h"
+#include "services/ads/IBannerAds.h"
 #include "services/ads/IInterstitialAds.h"
 #include "services/ads/IOfferWallAds.h"
 #include "services/ads/IOnAdShownListener.h"
@@ -75,6 +76,21 @@ public:
 
     base::signals::Signal<bool> loadedChange;
     base::signals::Signal<> closed;
+};
+
+class FakeBannerUnit : public engine::ScriptBehaviour, public IBannerAds {
+public:
+    bool loaded = false;
+    int preloads = 0, shows = 0;
+    bool ShowIfReady(BannerPosition, BannerSize) override {
+        ++shows;
+        return true;
+    }
+    void Hide(BannerPosition) override {}
+    void Preload(BannerPosition, BannerSize) override { ++preloads; }
+    void DestroyBanner() override {}
+    bool IsShown() const override { return false; }
+    bool IsLoaded(BannerPosition, BannerSize) const override { return loaded; }
 };
 
 class FakeOfferWallUnit : public engine::ScriptBehaviour, public IOfferWallAds {

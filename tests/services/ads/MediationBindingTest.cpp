@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -339,6 +340,27 @@ TEST_F(MediationBindingTest, EachImpressionIsLoggedAsTheStandardAdImpressionEven
                                     "ad_unit=text:REWARDED_VIDEO ad_format=text:Stand-in REWARDED_VIDEO "
                                     "currency=text:USD revenue=double:0.020000 ]"});
     UnregisterService<IAnalytics>(analytics);
+}
+
+TEST_F(MediationBindingTest, ABannerLoadsForANewPlaceAndIsHiddenUnlessTheGameShowsIt) {
+    Build();
+    auto* banner = provider->GetSceneObject()->GetComponent<MediationBannerAds>();
+    Mediation::ClearCalls();
+    banner->Preload(BannerPosition::Top, BannerSize::Normal);
+    Frames(1); // loaded: hidden at once, and again a few frames later
+    Frames(MediationBannerAds::FIRST_LOAD_HIDE_DELAY_FRAMES + 1);
+    EXPECT_EQ(Mediation::Calls(), (Log{"loadBanner SMART TOP", "hideBanner", "hideBanner"}));
+    EXPECT_TRUE(manager->IsBannerReady());
+    Mediation::ClearCalls();
+    EXPECT_TRUE(manager->ShowBannerIfReady(BannerPosition::Top, BannerSize::Normal));
+    EXPECT_TRUE(manager->ShowBannerIfReady(BannerPosition::BottomLeft, BannerSize::Large));
+    Frames(MediationBannerAds::FIRST_LOAD_HIDE_DELAY_FRAMES + 2);
+    EXPECT_EQ(Mediation::Calls(), (Log{"displayBanner", "loadBanner LARGE BOTTOM"})) << "a shown banner stays";
+    EXPECT_TRUE(banner->IsLoaded(BannerPosition::BottomLeft, BannerSize::Large));
+    EXPECT_EQ(MediationBannerAds::ToPlatformPosition(BannerPosition::TopLeft),
+              platform::sdk::ads::MediationBannerPosition::Bottom);
+    EXPECT_EQ(MediationBannerAds::ToPlatformSize(BannerSize::Small), platform::sdk::ads::MediationBannerSize::Banner);
+    EXPECT_THROW(MediationBannerAds::ToPlatformPosition(static_cast<BannerPosition>(12)), std::out_of_range);
 }
 
 // The landed video button through the real service and the on-screen stand-in.

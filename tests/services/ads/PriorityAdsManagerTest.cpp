@@ -101,6 +101,27 @@ TEST_F(PriorityAdsManagerTest, TheOfferWallComesFromItsOwnProviderAndWithoutItTh
     EXPECT_EQ(manager->GetOfferWallCurrencyUpdate(), wall->promise);
 }
 
+TEST_F(PriorityAdsManagerTest, TheFirstBannerCallFixesTheBannerUnitForGood) {
+    const auto banner = [](const char* name) {
+        auto* object = engine::SceneObject::Create(name);
+        engine::ConstructionBatch batch;
+        auto* unit = object->AddComponent<FakeBannerUnit>();
+        object->AddComponent<FakeAdverts>()->SetDontDestroyOnLoad = false;
+        return unit;
+    };
+    FakeBannerUnit* back = banner("Back");
+    FakeBannerUnit* first = banner("First");
+    manager->BackFill = {back->GetSceneObject()->GetComponent<FakeAdverts>()};
+    EXPECT_TRUE(manager->PreloadBanner(BannerPosition::Bottom, BannerSize::Normal));
+    EXPECT_EQ(back->preloads, 1);
+    // A better-placed provider added later is not switched to.
+    manager->FirstPriority = {first->GetSceneObject()->GetComponent<FakeAdverts>()};
+    first->loaded = true;
+    EXPECT_TRUE(manager->ShowBannerIfReady(BannerPosition::Bottom, BannerSize::Normal));
+    EXPECT_EQ(back->shows, 1);
+    EXPECT_EQ(first->shows + first->preloads, 0);
+}
+
 TEST_F(PriorityAdsManagerTest, BannerReadinessIsNotImplementedAndAnUnknownKindIsRefused) {
     EXPECT_THROW((void)manager->IsBannerReady(), std::logic_error);
     EXPECT_THROW(manager->NotifyOnShownListeners(static_cast<BaseAdsManager::AdType>(7), "x"), std::out_of_range);

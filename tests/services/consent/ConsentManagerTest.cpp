@@ -155,7 +155,7 @@ TEST_F(ConsentManagerTest, APopupMissingAButtonIsOneErrorAndItsQuestionIsSkipped
     EXPECT_EQ(StoredKeys(), "-1 -1 -1");
 }
 
-TEST_F(ConsentManagerTest, ContinueOnlyModeShowsContinueWhichAnswersNo) {
+TEST_F(ConsentManagerTest, TheDefaultModeOffersAcceptAndRejectAndContinueOnlyAnswersNo) {
     auto* object = engine::SceneObject::Create("Popup");
     ConsentController* popup = nullptr;
     engine::Button *accept = nullptr, *reject = nullptr, *go = nullptr;
@@ -164,11 +164,17 @@ TEST_F(ConsentManagerTest, ContinueOnlyModeShowsContinueWhichAnswersNo) {
         accept = engine::SceneObject::Create("Accept")->AddComponent<engine::Button>();
         reject = engine::SceneObject::Create("Reject")->AddComponent<engine::Button>();
         go = engine::SceneObject::Create("Continue")->AddComponent<engine::Button>();
+        // Laid out the other way round: the default mode shows accept and reject, hides continue.
+        accept->GetSceneObject()->SetActive(false);
+        reject->GetSceneObject()->SetActive(false);
         popup = object->AddComponent<ConsentController>();
         popup->_AcceptButton = accept;
         popup->_RejectButton = reject;
         popup->_ContinueButton = go;
     }
+    EXPECT_TRUE(accept->GetSceneObject()->ActiveSelf());
+    EXPECT_TRUE(reject->GetSceneObject()->ActiveSelf());
+    EXPECT_FALSE(go->GetSceneObject()->ActiveSelf());
     popup->SetContinueOnlyMode();
     EXPECT_FALSE(accept->GetSceneObject()->ActiveSelf());
     EXPECT_FALSE(reject->GetSceneObject()->ActiveSelf());

@@ -7,6 +7,7 @@
 #include "runs/ui/ReviveWindowController.h"
 
 #include "services/ads/VideoButton.h"
+#include "services/consent/ConsentController.h"
 
 #include "view/windows/BaseWindowController.h"
 #include "view/windows/WindowDetail.h"
@@ -18,6 +19,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "platform/sdk/ads/AdvertOverlay.h"
+#include "platform/sdk/ads/Mediation.h"
 
 #include <vector>
 
@@ -90,9 +93,24 @@ bool AnyShowingOf() {
     });
 }
 
+// A consent popup's answer: its decline when it offers one, else its accept.
+engine::Button* ConsentAnswer() {
+    for (ConsentController* popup : engine::SceneObject::FindObjectsOfType<ConsentController>()) {
+        if (!popup->IsActiveAndEnabled() || !popup->IsComplete()) continue;
+        if (engine::Button* no = Usable(popup->_RejectButton.Get())) return no;
+        if (engine::Button* yes = Usable(popup->_AcceptButton.Get())) return yes;
+    }
+    return nullptr;
+}
+
+bool AdvertShowing() { return platform::sdk::ads::Mediation::Overlay() != nullptr; }
+
 } // namespace
 
 engine::Button* WindowAnswers::Find(const Options& options) {
+    if (const platform::sdk::ads::AdvertOverlay* advert = platform::sdk::ads::Mediation::Overlay())
+        return advert->ReachedEnd() ? Usable(advert->CloseButton()) : nullptr;
+    if (engine::Button* consent = ConsentAnswer()) return consent;
     if (engine::Button* card = FirstAnswer<LevelUpWindowController>(FirstCard)) return card;
     if (engine::Button* no = FirstAnswer<ReinforcementWindowController>(Decline)) return no;
     if (options.declineRevive)
@@ -104,8 +122,9 @@ engine::Button* WindowAnswers::Find(const Options& options) {
 }
 
 bool WindowAnswers::AnyShowing() {
-    return AnyShowingOf<LevelUpWindowController>() || AnyShowingOf<ReinforcementWindowController>() ||
-           AnyShowingOf<ReviveWindowController>() || AnyShowingOf<AfterLevelWindowController>();
+    return AdvertShowing() || ConsentAnswer() != nullptr || AnyShowingOf<LevelUpWindowController>() ||
+           AnyShowingOf<ReinforcementWindowController>() || AnyShowingOf<ReviveWindowController>() ||
+           AnyShowingOf<AfterLevelWindowController>();
 }
 
 } // namespace quarnis::autoplay

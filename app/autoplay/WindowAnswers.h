@@ -1,8 +1,9 @@
 #pragma once
 // The button the scripted player taps on the open windows of a run: the first card of the level-up
 // window once it can be clicked, the decline of the reinforcement and revive windows, the close of the
-// after-level window. A window counts while it is opened, interactive and has the focus; a button while
-// it is active and interactable.
+// after-level window. Before those, at start-up, the consent questions: the terms are accepted and
+// personalised adverts declined; and an advert on screen is closed once it has run to its end. A window counts while it
+// is opened, interactive and has the focus; a button while it is active and interactable.
 
 namespace engine {
 class Button;

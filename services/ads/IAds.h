@@ -6,6 +6,7 @@
 
 #include "services/ads/BannerPosition.h"
 #include "services/ads/BannerSize.h"
+#include "services/ads/OfferWallCurrencyPromise.h"
 #include "services/ads/OfferWallCurrencyUpdate.h"
 
 #include "core/services/IService.h"
@@ -16,6 +17,8 @@
 #include <vector>
 
 namespace quarnis {
+
+class AAdverts;
 
 class IAds : public IService {
 public:
@@ -59,8 +62,21 @@ public:
     virtual void HideBanner(BannerPosition position) = 0;
     // An empty id opens the default placement.
     virtual bool ShowOfferWallIfReady(const std::string& placementID) = 0;
+    // The credits the offer wall earned; null (no promise) when there is no offer wall, which callers
+    // treat as a failure.
+    virtual OfferWallCurrencyPromisePtr GetOfferWallCurrencyUpdate() = 0;
     // Publishes the rewarded-video availability again.
     virtual void UpdateRewardedVideoAvailability() = 0;
+    // Every provider of the service, in its order (a strategy may hold empty slots: null).
+    virtual std::vector<AAdverts*> GetAdverts() = 0;
+    // Those providers that are a T, in order.
+    template <class T>
+    std::vector<T*> GetAdverts() {
+        std::vector<T*> found;
+        for (AAdverts* adverts : GetAdverts())
+            if (T* typed = dynamic_cast<T*>(adverts)) found.push_back(typed);
+        return found;
+    }
 };
 
 } // namespace quarnis

@@ -1,8 +1,9 @@
 #!/bin/sh
 # Runs the game with --screenshot twice and checks the pictures: PNG files of the expected size, the
 # loading screen's progress bar (anchored from 10 % to 13 % of the height, 10 % to 90 % of the width)
-# in its track colour after the first frame, and a frame of the new player's tutorial room that differs
-# from it.
+# in its track colour after the first frame, the terms question of a fresh data folder drawn over
+# the loading screen, and (the questions answered) a frame of the new player's tutorial room that
+# differs from the loading screen.
 # usage: Screenshot.sh <expected width> <expected height> <work folder> <png_pixel> <command...>
 set -u
 width=$1
@@ -10,15 +11,18 @@ height=$2
 work=$3
 probe=$4
 shift 4
+here=$(dirname "$0")
 rm -rf "$work"
 mkdir -p "$work"
 
 # take <frames> <name> <command...>: runs the game for that many frames and checks the picture's
-# file and size.
+# file and size. With $answered set the consent questions count as answered.
 take() {
     frames=$1
     picture=$work/$2.png
     shift 2
+    mkdir -p "$work/data-$frames"
+    if [ -n "${answered:-}" ]; then cp "$here/ConsentAnswered.prefs.json" "$work/data-$frames/prefs.json"; fi
     "$@" --frames "$frames" --data-dir "$work/data-$frames" --screenshot "$picture" >"$work/run-$frames.log" 2>&1
     code=$?
     if [ $code -ne 0 ]; then echo "the game exited with $code"; cat "$work/run-$frames.log"; exit 1; fi
@@ -53,6 +57,13 @@ background=$(pixel "$work/loading.png" "$((width / 2)),$((bar_y + height * 5 / 1
 near "$background" "20 23 41" || { echo "the loading screen's background under the bar is $background, not 20 23 41"; exit 1; }
 loading_centre=$(pixel "$work/loading.png" "$centre")
 
+# A fresh data folder waits on the terms question: its panel over the loading screen, left of its text.
+take 90 consent "$@"
+panel=$(pixel "$work/consent.png" "$((width / 10)),$((height / 2))")
+near "$panel" "33 38 64" || { echo "the consent popup's panel is $panel at $((width / 10)),$((height / 2)), not 33 38 64"; exit 1; }
+grep -q "starting the tutorial run" "$work/run-90.log" && { echo "the game started before the terms were answered"; exit 1; }
+
+answered=1
 take 120 play "$@"
 grep -q "starting the tutorial run" "$work/run-120.log" || { echo "the game did not start the tutorial"; cat "$work/run-120.log"; exit 1; }
 play_centre=$(pixel "$work/play.png" "$centre")

@@ -12,6 +12,7 @@
 #include "persistence/storage/DirtyFlag.h"
 #include "services/records/TimeTrackerSO.h"
 #include "tests/persistence/StorageTest.h"
+#include "tests/services/support/ConsentAnswered.h"
 
 #include "core/services/Services.h"
 
@@ -62,6 +63,7 @@ constexpr const char* kNewUser = R"("kind":"event","name":"new_user")";
 
 TEST_P(ShippedAnalytics, TheServiceRegistersThroughTheLogAndTheSdkHearsOnlyOnceAvailable) {
     WriteBytes(AppServices::kScriptFileName, GetParam().script);
+    quarnis::test::AnswerConsentQuestions();
     engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
     driver.Run(120);
     IAnalytics* analytics = Service<IAnalytics>();
@@ -95,6 +97,7 @@ TEST_P(ShippedAnalytics, TheServiceRegistersThroughTheLogAndTheSdkHearsOnlyOnceA
 
 TEST_P(ShippedAnalytics, APlayerWithAnEmptyRecordWhoOpenedTheAppTwiceIsNeverNew) {
     WriteBytes(AppServices::kScriptFileName, GetParam().script);
+    quarnis::test::AnswerConsentQuestions();
     engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
     driver.Run(120);
     ASSERT_EQ(Logged(kNewUser), 1u);

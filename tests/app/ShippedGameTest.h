@@ -1,11 +1,13 @@
 #pragma once
 // The clean slate of the tests that boot the shipped game headless: a storage test world whose assets
-// are the shipped content, playing, and a step to a shown screen.
+// are the shipped content, playing, the consent questions answered (a player's taps are not scripted
+// here), and a step to a shown screen.
 
 #include "view/screens/ScreenDetail.h"
 #include "view/screens/ScreenManager.h"
 
 #include "tests/persistence/StorageTest.h"
+#include "tests/services/support/ConsentAnswered.h"
 
 #include "core/services/Services.h"
 
@@ -21,6 +23,7 @@ protected:
     ShippedGameTest() {
         engine::Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/../../assets");
         engine::Application::SetIsPlaying(true);
+        AnswerConsentQuestions();
     }
     ~ShippedGameTest() override { engine::Application::SetIsPlaying(false); }
 

@@ -7,6 +7,7 @@
 
 #include "persistence/startup/LoaderSettings.h"
 #include "tests/persistence/StorageTest.h"
+#include "tests/services/support/ConsentAnswered.h"
 
 #include "core/services/Services.h"
 
@@ -55,6 +56,7 @@ protected:
 };
 
 TEST_F(ShippedMouseJoystick, APressAndDragOnTheJoystickWalksTheCharacterThatWayAndLettingGoStopsIt) {
+    quarnis::test::AnswerConsentQuestions();
     engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
     for (int frame = 0; frame < 1800 && !ReadyToWalk(); ++frame) driver.Step();
     ASSERT_TRUE(ReadyToWalk()) << "no room of the tutorial plays after 30 s";

@@ -7,6 +7,7 @@
 #include "persistence/startup/Game.h"
 #include "persistence/startup/LoaderSettings.h"
 #include "tests/persistence/StorageTest.h"
+#include "tests/services/support/ConsentAnswered.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
@@ -45,6 +46,7 @@ TEST_P(ShippedRemoteConfig, TheAppServicesScriptOfTheDataFolderIsReadAtStartUp) 
     if (GetParam().script) WriteBytes(AppServices::kScriptFileName, *GetParam().script);
     engine::LogCapture log;
     // A saved pocket takes the remote values when it is read: the second start, over the first's save.
+    quarnis::test::AnswerConsentQuestions();
     engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
     driver.Run(120);
     Game::RebootGame();

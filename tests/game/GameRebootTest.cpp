@@ -17,6 +17,7 @@
 #include "persistence/globaldata/GlobalData.h"
 
 #include "tests/persistence/StorageTest.h"
+#include "tests/services/support/ConsentAnswered.h"
 
 #include "core/services/EventAggregator.h"
 #include "core/services/GlobalEventAggregator.h"
@@ -128,6 +129,7 @@ protected:
 };
 
 TEST_F(ShippedBootTest, ANewPlayerStartsInTheTutorialAndARebootAfterItReachesThePlayScreen) {
+    quarnis::test::AnswerConsentQuestions();
     engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
     StepUntilShown("DungeonScreen");
     ASSERT_NE(Service<GameModeManager>(), nullptr);

@@ -77,6 +77,13 @@ public:
     bool ShowBannerIfReady(BannerPosition, BannerSize) override { return !_hasRemoveAds && bannerReady; }
     void HideBanner(BannerPosition) override {}
     bool ShowOfferWallIfReady(const std::string&) override { return IsOfferWallReady(); }
+    // The promise handed to the next credit queries (none: no offer wall).
+    OfferWallCurrencyPromisePtr currencyUpdate;
+    OfferWallCurrencyPromisePtr GetOfferWallCurrencyUpdate() override { return currencyUpdate; }
+    // The providers GetAdverts answers with.
+    std::vector<AAdverts*> adverts;
+    std::vector<AAdverts*> GetAdverts() override { return adverts; }
+    using IAds::GetAdverts;
     void UpdateRewardedVideoAvailability() override {
         ++availabilityUpdates;
         _availability.Dispatch(IsRewardedVideoReady());

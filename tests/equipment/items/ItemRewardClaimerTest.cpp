@@ -4,6 +4,7 @@
 #include "equipment/items/ItemInstance.h"
 #include "equipment/items/ItemRewardInstance.h"
 #include "equipment/items/UpdatedItemCollector.h"
+#include "tests/persistence/globaldata/RegistryOptionalScope.h"
 
 #include "runs/skills/SkillRewardInstance.h"
 
@@ -37,6 +38,7 @@ std::shared_ptr<ItemRewardInstance> ItemReward() {
 
 class ItemRewardClaimers : public engine::test::EngineTest {
 protected:
+    RegistryOptionalScope registryOptional; // the fixture registers its global data in code
     ItemRewardClaimers() {
         SceneObject::Create("Game")->AddComponent<DefaultGame>();
         inventory = SceneObject::Create("Inventory")->AddComponent<InventoryManager>();

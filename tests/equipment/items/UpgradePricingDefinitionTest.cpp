@@ -2,6 +2,7 @@
 // invested, and the remote tables: the specific binding first, then the default one, refusing tables
 // without rows or with a negative price.
 #include "equipment/items/UpgradePricingDefinition.h"
+#include "tests/persistence/globaldata/RegistryOptionalScope.h"
 
 #include "persistence/globaldata/GlobalData.h"
 #include "persistence/remote/RemoteConfigFetcher.h"
@@ -24,6 +25,7 @@ namespace QUARNIS_FILE_SCOPE {
 
 class UpgradePricingTest : public engine::test::EngineTest {
 protected:
+    RegistryOptionalScope registryOptional; // the fixture registers its global data in code
     UpgradePricingTest() { pricing->pricing = {{2, 3, 100}, {3, 4, 200}, {4, 5, 300}}; }
 
     std::pair<int, int> Price(int level) const {

@@ -4,6 +4,7 @@
 #include "equipment/talents/BoolEnablingTalentAttribute.h"
 #include "equipment/talents/FloatTalentAttribute.h"
 #include "equipment/talents/FloatTalentMultiAttribute.h"
+#include "equipment/talents/TalentDefinitionsTranslator.h"
 #include "equipment/talents/TalentsLevelingDefinition.h"
 #include "equipment/talents/TalentsPricingDefinition.h"
 
@@ -16,6 +17,7 @@
 namespace quarnis {
 
 ENGINE_REGISTER_TYPE(TalentDefinition, "Quarnis.TalentDefinition", "Quarnis", SavedDefinition);
+ENGINE_REGISTER_TYPE(TalentDefinitionsTranslator, "Quarnis.TalentDefinitionsTranslator", "Quarnis", engine::Asset);
 ENGINE_REGISTER_TYPE(ATalentAttribute, "Quarnis.ATalentAttribute", "Quarnis").Abstract();
 ENGINE_REGISTER_TYPE(AFloatTalentAttribute, "Quarnis.AFloatTalentAttribute", "Quarnis", ATalentAttribute).Abstract();
 ENGINE_REGISTER_TYPE(FloatTalentAttribute, "Quarnis.FloatTalentAttribute", "Quarnis", AFloatTalentAttribute);

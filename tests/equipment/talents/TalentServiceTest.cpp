@@ -5,19 +5,32 @@
 
 #include "services/records/EventPurchaseCompleted.h"
 
-#include "persistence/conditions/CompoundCondition.h"
-#include "persistence/startup/Game.h"
+#include "economy/currencies/CurrencyDefinitionInt.h"
+#include "economy/currencies/CurrencyManager.h"
+#include "economy/records/CurrencyDefinitions.h"
 
+#include "persistence/conditions/CompoundCondition.h"
+#include "persistence/globaldata/GlobalData.h"
+#include "persistence/remote/RemoteConfigFetcher.h"
+#include "persistence/remote/RemoteConfigGlobalData.h"
+#include "persistence/startup/Game.h"
+#include "persistence/storage/DirtyFlag.h"
+
+#include "tests/economy/currencies/CurrencyWorld.h"
 #include "tests/equipment/talents/TalentWorld.h"
 
 #include "core/services/EventAggregator.h"
 #include "core/services/EventHandler.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "platform/sdk/appservices/AppServices.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -190,6 +203,96 @@ TEST_F(TalentServiceTest, LoadingSharesTheSavedRecordsKeepsUnknownOnesAndReadsNe
     EXPECT_NE(json.find(R"("Edge":{"level":2})"), std::string::npos) << json;
     EXPECT_NE(json.find(R"("Vigour":{"level":0})"), std::string::npos) << json;
     EXPECT_EQ(json.find(R"("_talentData")"), 1u) << json;
+}
+
+// Gold in a currency service that starts before the talents.
+class TalentBadges : public TalentWorld {
+protected:
+    TalentBadges() {
+        gold = NewCurrency<CurrencyDefinitionInt>("Gold");
+        auto translator = engine::Asset::CreateInstance<CurrencyDefinitions>();
+        translator->Definitions() = {gold};
+        GlobalData::RegisterData<CurrencyDefinitions>(translator);
+        currencies = engine::SceneObject::Create("Currencies")->AddComponent<CurrencyManager>();
+        currencies->_DestroyProtectionType = DestroyProtectionType::None;
+        currencies->CurrencyDefinitions = {gold};
+        currencies->StartRoutine(currencies->LoadingRoutine());
+        talents->talentsNotification = engine::Asset::CreateInstance<GlobalNotificationHolder>();
+        talents->systemUnlockCondition = std::make_shared<FixedCondition>(true);
+        // Cap 3 above the total of 0 at account level 1.
+        talents->levelingDefinition->levelSetup = {{1, 3}};
+        Load();
+    }
+    int Badge() const { return talents->talentsNotification->OwnNotificationsCount(); }
+
+    std::shared_ptr<CurrencyDefinitionInt> gold;
+    CurrencyManager* currencies = nullptr;
+};
+
+TEST_F(TalentBadges, TheBadgeCountsThePurchasesTheGoldCoversUpToTheCapAndFollowsTheGold) {
+    ASSERT_TRUE(talents->SystemUnlocked());
+    EXPECT_EQ(Badge(), 0);
+    // Prices 100, 110, 120, 130, 140: two purchases cost 210, five 600.
+    const struct { int gold, badge; } cases[] = {{209, 1}, {210, 2}, {600, 3}, {99, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gold);
+        currencies->SetCurrency<int>(gold, c.gold, DirtyFlag::OnEndOfFrame);
+        driver.Run(1);
+        EXPECT_EQ(Badge(), c.badge) << "a change of gold asks for a recount at the end of the frame";
+    }
+    talents->systemUnlockCondition = std::make_shared<FixedCondition>(false);
+    currencies->SetCurrency<int>(gold, 600, DirtyFlag::OnEndOfFrame);
+    talents->RequestUnlockCheck();
+    driver.Run(1);
+    EXPECT_FALSE(talents->SystemUnlocked());
+    talents->RecountBadge();
+    EXPECT_EQ(Badge(), 0);
+}
+
+class TalentRemoteCondition : public TalentWorld {
+protected:
+    void Fetch(std::map<std::string, std::string> server) {
+        GlobalData::RegisterData(engine::Asset::CreateInstance<RemoteConfigGlobalData>());
+        platform::sdk::appservices::AppServices::SetServerValues(std::move(server));
+        platform::sdk::appservices::AppServices::SetFetchOutcome(
+            platform::sdk::appservices::TaskStatus::RanToCompletion);
+        RemoteConfigFetcher::Fetch();
+        driver.Run(2);
+        ASSERT_TRUE(RemoteConfigFetcher::IsFetchFinished());
+    }
+};
+
+TEST_F(TalentRemoteCondition, TheRemoteConditionReplacesTheDesignersAndAnUnreadableOneKeepsIt) {
+    const struct {
+        const char* config;
+        bool replaced;
+        bool logged;
+    } cases[] = {
+        {R"({"UnlockSystemCondition":{"$type":"CompoundCondition","operator":1,"conditions":[]}})", true, false},
+        {R"({"UnlockSystemCondition":{"$type":"NoSuchCondition"}})", false, true},
+        {R"({"Other":1})", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.config);
+        const auto designer = std::make_shared<FixedCondition>(true);
+        talents->systemUnlockCondition = designer;
+        Fetch({{"talents_config", c.config}});
+        engine::LogCapture log;
+        Load();
+        if (c.replaced) {
+            EXPECT_NE(std::dynamic_pointer_cast<CompoundCondition>(talents->systemUnlockCondition), nullptr);
+            EXPECT_FALSE(talents->SystemUnlocked()) << "any of no conditions";
+        } else {
+            EXPECT_EQ(talents->systemUnlockCondition, designer);
+            EXPECT_TRUE(talents->SystemUnlocked());
+        }
+        EXPECT_EQ(log.Contains("the designer condition stays"), c.logged);
+        // A fresh service for the next case.
+        engine::Object::DestroyImmediate(talents->GetSceneObject());
+        talents = engine::SceneObject::Create("Talents")->AddComponent<TalentManager>();
+        talents->_DestroyProtectionType = DestroyProtectionType::None;
+        talents->allTalents = {edge};
+    }
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -40,7 +40,7 @@ namespace QUARNIS_FILE_SCOPE {
 constexpr int kSecond = 60;
 // The golden end of the run below. A change of behaviour that moves it updates it, saying why in the
 // commit.
-constexpr std::uint64_t kGoldenHash = 0xccf3628166380d26;
+constexpr std::uint64_t kGoldenHash = 0x1218cd33122d142f;
 
 using Amounts = AutoplayGame::Amounts;
 

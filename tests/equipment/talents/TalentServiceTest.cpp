@@ -1,3 +1,4 @@
+#include "equipment/talents/FloatTalentMultiAttribute.h"
 #include "equipment/talents/TalentManager.h"
 #include "equipment/talents/TalentsLevelingDefinition.h"
 #include "equipment/talents/TalentsPricingDefinition.h"
@@ -203,6 +204,27 @@ TEST_F(TalentServiceTest, LoadingSharesTheSavedRecordsKeepsUnknownOnesAndReadsNe
     EXPECT_NE(json.find(R"("Edge":{"level":2})"), std::string::npos) << json;
     EXPECT_NE(json.find(R"("Vigour":{"level":0})"), std::string::npos) << json;
     EXPECT_EQ(json.find(R"("_talentData")"), 1u) << json;
+}
+
+TEST_F(TalentServiceTest, AMultiStatTalentSetsItsModifierOnEveryStatFromLevelOneOnly) {
+    auto power = engine::Asset::CreateInstance<TestFloatStat>();
+    power->SetName("Power");
+    auto effect = std::make_shared<FloatTalentMultiAttribute>();
+    effect->attributes = {damage, power};
+    effect->baseValue = 4;
+    effect->increment = 1;
+    auto talent = Talent("Might");
+    talent->attribute = effect;
+    float value = 0;
+    talent->SetCurrentLevel(0);
+    talent->ApplyAttributes();
+    EXPECT_FALSE(power->TryGetValueModifier("Talent 'Might'", value, FloatAttributeModifierType::Flat));
+    EXPECT_FLOAT_EQ(DamageModifier("Talent 'Might'"), -1);
+    talent->SetCurrentLevel(2);
+    talent->ApplyAttributes();
+    ASSERT_TRUE(power->TryGetValueModifier("Talent 'Might'", value, FloatAttributeModifierType::Flat));
+    EXPECT_FLOAT_EQ(value, 5);
+    EXPECT_FLOAT_EQ(DamageModifier("Talent 'Might'"), 5);
 }
 
 // Gold in a currency service that starts before the talents.

@@ -1,7 +1,7 @@
 #include "equipment/items/ItemRewardClaimer.h"
 
 #include "equipment/inventory/InventoryManager.h"
-#include "equipment/items/ItemDisplayValue.h"
+#include "equipment/items/ItemPocket.h"
 
 #include "core/services/Services.h"
 
@@ -13,9 +13,9 @@ bool ItemRewardClaimer::IsFullyClaimable(const std::shared_ptr<IRewardInstance>&
 
 bool ItemRewardClaimer::TryClaim(const std::shared_ptr<IRewardInstance>& rewardInstance) {
     auto reward = std::dynamic_pointer_cast<ItemRewardInstance>(rewardInstance);
-    if (!reward || reward->IsClaimed() || !reward->Item()) return false;
+    if (!reward || reward->IsClaimed() || !reward->Item() || !reward->Item()->IsValid()) return false;
     if (!GrantItem(reward->Item())) return false;
-    auto handle = std::make_shared<ItemDisplayValue>(reward->Item());
+    auto handle = std::make_shared<ItemPocket>(reward);
     reward->SetUpdateItemDisplayValue(handle);
     _onSilentClaim.Dispatch(handle);
     reward->SetIsClaimed(true);

@@ -18,8 +18,8 @@ class ItemRewardClaimer : public IItemRewardClaimer {
 public:
     // Exactly the item rewards.
     bool IsFullyClaimable(const std::shared_ptr<IRewardInstance>& rewardInstance) override;
-    // False, changing nothing, for a claimed reward, one of another kind, one without an item, or an item
-    // the inventory could not take (no inventory service).
+    // False, changing nothing, for a claimed reward, one of another kind, one without an item or whose item
+    // no longer resolves, or an item the inventory could not take (no inventory service).
     bool TryClaim(const std::shared_ptr<IRewardInstance>& rewardInstance) override;
     // Removes the event's handlers.
     void Dispose() override { _onSilentClaim.RemoveAllListeners(); }

@@ -1,6 +1,9 @@
 #include "equipment/talents/TalentsSO.h"
 
+#include "equipment/talents/TalentDefinition.h"
+
 #include "persistence/savedata/SaveData.h"
+#include "persistence/storage/DirtyFlag.h"
 
 namespace quarnis {
 namespace {
@@ -12,4 +15,18 @@ const bool s_registered = [] {
 }();
 
 } // namespace
+
+bool TalentsSO::TryGetTalentData(const TalentDefinition& talent, std::shared_ptr<quarnis::TalentData>& data) const {
+    const auto found = _talentData.find(talent.UniqueID());
+    if (found == _talentData.end() || !found->second) return false;
+    data = found->second;
+    return true;
+}
+
+void TalentsSO::SetTalentData(const TalentDefinition* talent, std::shared_ptr<quarnis::TalentData> data) {
+    if (talent == nullptr || !data) return;
+    _talentData[talent->UniqueID()] = std::move(data);
+    SetDirty(DirtyFlag::OnEndOfFrame);
+}
+
 } // namespace quarnis

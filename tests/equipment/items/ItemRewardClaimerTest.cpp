@@ -2,6 +2,7 @@
 #include "equipment/inventory/InventoryManager.h"
 #include "equipment/items/FakeItemRewardClaimer.h"
 #include "equipment/items/ItemInstance.h"
+#include "equipment/items/ItemPocket.h"
 #include "equipment/items/ItemRewardInstance.h"
 #include "equipment/items/UpdatedItemCollector.h"
 #include "tests/persistence/globaldata/RegistryOptionalScope.h"
@@ -16,13 +17,16 @@
 #include "core/services/DefaultGame.h"
 #include "core/services/Services.h"
 
+#include "engine/assets/Asset.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/Vector3.h"
 #include "tests/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace quarnis::test {
@@ -31,9 +35,21 @@ namespace QUARNIS_FILE_SCOPE {
 using engine::SceneObject;
 using RewardPtr = std::shared_ptr<IRewardInstance>;
 
+// An item of a definition and a rarity that resolve (made once, shared by the tests' items).
 std::shared_ptr<ItemRewardInstance> ItemReward() {
+    static const auto definition = [] {
+        auto made = engine::Asset::CreateInstance<ItemDefinition>();
+        made->SetSaveID("ClaimedSword");
+        return made;
+    }();
+    static const auto rarity = [] {
+        auto made = engine::Asset::CreateInstance<ItemRarityDefinition>();
+        made->SetSaveID("ClaimedCommon");
+        made->maxLevel = 5;
+        return made;
+    }();
     return std::make_shared<ItemRewardInstance>(
-        std::make_shared<InventorySystem::ItemInstance>(nullptr, nullptr, 1, 0));
+        std::make_shared<InventorySystem::ItemInstance>(definition, rarity, 1, 0));
 }
 
 class ItemRewardClaimers : public engine::test::EngineTest {
@@ -65,9 +81,47 @@ TEST_F(ItemRewardClaimers, TheClaimerAddsTheItemAndRaisesOneValidHandleInEveryUs
     EXPECT_EQ(handle, reward->UpdateItemDisplayValue());
     EXPECT_TRUE(handle->IsValid());
     EXPECT_EQ(handle->UpdatedItem(), reward->Item());
-    handle->ApplyToDisplayValue();
-    EXPECT_FALSE(handle->IsValid());
+    auto pocket = std::dynamic_pointer_cast<ItemPocket>(handle);
+    ASSERT_NE(pocket, nullptr);
+    EXPECT_EQ(pocket->UpdatedReward(), reward);
+    // Item displays read the item: applying or animating a valid pocket is not implemented.
+    EXPECT_THROW(handle->ApplyToDisplayValue(), std::logic_error);
+    EXPECT_THROW(handle->Animate(engine::Vector3{}, 0.5f), std::logic_error);
+    EXPECT_THROW(handle->Animate(static_cast<const engine::SceneObject*>(nullptr), 0.5f), std::logic_error);
+    EXPECT_TRUE(handle->IsValid());
+    EXPECT_FALSE(claimer.TryClaim(reward));
+    EXPECT_EQ(Owned(), 1u);
+    EXPECT_EQ(collector.UpdatedItems()->size(), 1u);
     collector.Dispose();
+}
+
+TEST_F(ItemRewardClaimers, AnItemThatNoLongerResolvesIsNotClaimed) {
+    ItemRewardClaimer claimer;
+    UpdatedItemCollector collector = claimer.GetNewUpdatedItemCollector();
+    auto unresolved = std::make_shared<ItemRewardInstance>(
+        std::make_shared<InventorySystem::ItemInstance>(nullptr, ItemReward()->Item()->Rarity(), 1, 0));
+    EXPECT_TRUE(claimer.IsFullyClaimable(unresolved));
+    EXPECT_FALSE(claimer.TryClaim(unresolved));
+    EXPECT_FALSE(unresolved->IsClaimed());
+    EXPECT_EQ(unresolved->UpdateItemDisplayValue(), nullptr);
+    EXPECT_EQ(Owned(), 0u);
+    EXPECT_TRUE(collector.UpdatedItems()->empty());
+}
+
+TEST_F(ItemRewardClaimers, AClaimedCopyHasANewItemTheSameHandleAndTheClaimedFlag) {
+    ItemRewardClaimer claimer;
+    auto reward = ItemReward();
+    ASSERT_TRUE(claimer.TryClaim(reward));
+    for (bool deep : {false, true}) {
+        auto copy = std::dynamic_pointer_cast<ItemRewardInstance>(reward->GetCopy(deep));
+        ASSERT_NE(copy, nullptr);
+        ASSERT_NE(copy->Item(), nullptr);
+        EXPECT_NE(copy->Item(), reward->Item());
+        EXPECT_EQ(copy->Item()->Definition(), reward->Item()->Definition());
+        EXPECT_EQ(copy->UpdateItemDisplayValue(), reward->UpdateItemDisplayValue());
+        EXPECT_TRUE(copy->IsClaimed());
+        EXPECT_TRUE(copy->RewardEquals(reward.get()));
+    }
 }
 
 TEST_F(ItemRewardClaimers, TheFakeClaimerRaisesTheHandleAndLeavesTheInventoryAlone) {

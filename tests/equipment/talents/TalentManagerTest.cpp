@@ -12,6 +12,7 @@
 #include "core/services/DefaultGame.h"
 #include "core/services/Services.h"
 
+#include "engine/assets/Asset.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 
@@ -40,6 +41,7 @@ protected:
 TEST_F(TalentManagerTest, OnceLoadedItIsFoundAsItselfAndAsTheTalentServiceUntilDestroyed) {
     EXPECT_EQ(Service<ITalentService>(), nullptr);
     talents->StartRoutine(talents->LoadingRoutine());
+    driver.Run(2);
     EXPECT_EQ(Service<TalentManager>(), talents);
     EXPECT_EQ(Service<ITalentService>(), talents);
     engine::Object::DestroyImmediate(talents->GetSceneObject());
@@ -47,14 +49,19 @@ TEST_F(TalentManagerTest, OnceLoadedItIsFoundAsItselfAndAsTheTalentServiceUntilD
     EXPECT_EQ(Service<ITalentService>(), nullptr);
 }
 
-TEST_F(TalentManagerTest, TheTotalLevelIsTheSumOfAllTalentLevels) {
+TEST_F(TalentManagerTest, TheTotalLevelIsTheSumOfTheTalentsRecords) {
     EXPECT_EQ(talents->TotalLevel(), 0);
-    talents->TalentLevels() = {3, 0, 7, 1};
+    for (int level : {3, 0, 7, 1}) {
+        auto talent = engine::Asset::CreateInstance<TalentDefinition>();
+        talent->SetCurrentLevel(level);
+        talents->allTalents.push_back(talent);
+    }
     EXPECT_EQ(talents->TotalLevel(), 11);
 }
 
 TEST_F(TalentManagerTest, ChangingTheUnlockMovesTheLockOnTheHubsTalentsButton) {
     talents->StartRoutine(talents->LoadingRoutine());
+    driver.Run(2);
     talents->SetSystemUnlocked(true); // no hub yet: only the flag
     EXPECT_TRUE(talents->SystemUnlocked());
     talents->SetSystemUnlocked(false);
@@ -97,6 +104,7 @@ TEST_F(TalentManagerTest, TalentsOfAMinimumLevelComeInListOrderAndTheServiceIsFo
               TalentManager::Talents{});
     EXPECT_EQ(Service<ILeveledTalents>(), nullptr);
     talents->StartRoutine(talents->LoadingRoutine());
+    driver.Run(2);
     EXPECT_EQ(Service<ILeveledTalents>(), static_cast<ILeveledTalents*>(talents));
     engine::Object::DestroyImmediate(talents->GetSceneObject());
     EXPECT_EQ(Service<ILeveledTalents>(), nullptr);

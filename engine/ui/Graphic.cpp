@@ -25,7 +25,27 @@ std::shared_ptr<Material>& DefaultSlot() {
     return *slot;
 }
 
+std::shared_ptr<Texture2D>& WhiteSlot() {
+    static auto* slot = [] {
+        auto* s = new std::shared_ptr<Texture2D>();
+        Statics::Register("engine.Graphic.WhiteTexture", [] { WhiteSlot().reset(); });
+        return s;
+    }();
+    return *slot;
+}
+
 } // namespace
+
+const std::shared_ptr<Texture2D>& Graphic::WhiteTexture() {
+    std::shared_ptr<Texture2D>& slot = WhiteSlot();
+    if (!slot || slot->IsDestroyed()) {
+        slot = Texture2D::Create(1, 1);
+        slot->SetName("UI White");
+        slot->SetPixel(0, 0, Color::White());
+        slot->Apply();
+    }
+    return slot;
+}
 
 const std::shared_ptr<Material>& Graphic::DefaultMaterial() {
     std::shared_ptr<Material>& slot = DefaultSlot();

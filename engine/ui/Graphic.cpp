@@ -3,6 +3,7 @@
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Statics.h"
+#include "engine/core/Time.h"
 #include "engine/render/Shader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/IMeshModifier.h"
@@ -75,8 +76,11 @@ Rect Graphic::CurrentDrawingRect() const {
 
 const VertexHelper& Graphic::GeneratedMesh() const {
     const Rect rect = CurrentDrawingRect();
-    if (!_verticesDirty && rect == _builtRect && _color == _builtColor) return _mesh;
+    const long long frame = Time::FrameCount();
+    const bool stale = RebuildsEveryFrame() && frame != _builtFrame;
+    if (!_verticesDirty && !stale && rect == _builtRect && _color == _builtColor) return _mesh;
     _verticesDirty = false;
+    _builtFrame = frame;
     _builtRect = rect;
     _builtColor = _color;
     ++_builds;

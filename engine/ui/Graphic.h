@@ -60,6 +60,9 @@ public:
     // Marks its material as changed; counted, for graphics that swap or rewrite theirs.
     void SetMaterialDirty() { ++_materialChanges; }
     int MaterialChangeCount() const { return _materialChanges; }
+    // True: its mesh is rebuilt once in every frame it is asked for, whatever changed (a model that
+    // animates).
+    virtual bool RebuildsEveryFrame() const { return false; }
     // True: it is recorded from its own mesh (triangles in pixels) even without a mesh modifier.
     virtual bool DrawsOwnMesh() const { return false; }
     // The texture its mesh is drawn with: by default the UI's white texture.
@@ -95,6 +98,7 @@ private:
     mutable Rect _builtRect;
     mutable Color _builtColor;
     mutable int _builds = 0;
+    mutable long long _builtFrame = -1;
     int _materialChanges = 0;
     Color _color = Color::White();
     std::shared_ptr<Material> _material;

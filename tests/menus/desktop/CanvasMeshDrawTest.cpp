@@ -51,6 +51,7 @@ protected:
         provider->_material = material;
         renderer->MeshProviders().emplace_back(provider);
         RectOf(model)->SetPivot({0.5f, 0.5f});
+        RectOf(model)->SetAnchoredPosition({100, 300});
         renderer->SetExplicitScale(0.6f);
         renderer->SetEulerRotation({20, 30, 0});
 

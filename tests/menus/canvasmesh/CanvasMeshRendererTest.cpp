@@ -14,6 +14,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/templates/Instantiate.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +193,22 @@ TEST_F(CanvasMeshRendererTest, SkinnedProvidersComeBeforeStaticOnesDepthFirst) {
     for (const auto& p : renderer->MeshProviders())
         order.push_back(p->GetSceneObject()->Name() + (dynamic_cast<CanvasSkinnedMeshProvider*>(p.Get()) ? "*" : ""));
     EXPECT_EQ(order, (std::vector<std::string>{"B*", "C*", "A", "C"}));
+    renderer->SetRootTransform(root->GetTransform());
+    EXPECT_EQ(renderer->MeshProviders().size(), 4u) << "the list is made again, not added to";
+}
+
+TEST_F(CanvasMeshRendererTest, ACopyOfAProviderKeepsItsTextureCoordinateSet) {
+    SceneObject* part = SceneObject::Create("Part");
+    part->AddComponent<engine::MeshFilter>();
+    part->AddComponent<engine::MeshRenderer>();
+    auto* scene = part->AddComponent<CanvasSceneMeshProvider>();
+    scene->Reset();
+    scene->UVChannel = 2;
+    SceneObject* copy = engine::Instantiate(part);
+    auto* copied = copy->GetComponent<CanvasSceneMeshProvider>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->UVChannel, 2);
+    EXPECT_EQ(copied->GetMeshFilter(), copy->GetComponent<engine::MeshFilter>());
 }
 
 TEST_F(CanvasMeshRendererTest, AnElementOfNoWidthCollapsesTheModelToItsPivot) {

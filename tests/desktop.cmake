@@ -3,10 +3,11 @@
 if(QUARNIS_BUILD_TESTS AND QUARNIS_DESKTOP)
   file(GLOB_RECURSE desktop_test_sources CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/tests"
        "${PROJECT_SOURCE_DIR}/tests/engine/backends/desktop/*.cpp" "${PROJECT_SOURCE_DIR}/tests/view/desktop/*.cpp"
-       "${PROJECT_SOURCE_DIR}/tests/visuals/desktop/*.cpp")
+       "${PROJECT_SOURCE_DIR}/tests/visuals/desktop/*.cpp"
+       "${PROJECT_SOURCE_DIR}/tests/menus/desktop/*.cpp")
   list(TRANSFORM desktop_test_sources REPLACE "\\.cpp$" "")
   quarnis_test(desktop_tests FILES ${desktop_test_sources} engine/assets/AssetTestTypes DEPS engine_desktop quarnis_view
-               quarnis_visuals)
+               quarnis_visuals quarnis_menus)
   set_tests_properties(desktop_tests PROPERTIES ENVIRONMENT
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/engine/backends/desktop/leaks.supp")
   find_program(QUARNIS_XVFB_RUN xvfb-run)

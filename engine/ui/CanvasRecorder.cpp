@@ -11,6 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -27,6 +29,16 @@ std::vector<Canvas::Drawn>& Scratch() {
 
 bool Touches(const Rect& a, const Rect& b) {
     return a.XMax() >= b.XMin() && a.XMin() <= b.XMax() && a.YMax() >= b.YMin() && a.YMin() <= b.YMax();
+}
+
+void PlaceAtVertices(const FrameRecord& record, GraphicRecord& g) {
+    Vector2 lo{Mathf::Infinity, Mathf::Infinity};
+    Vector2 hi{-Mathf::Infinity, -Mathf::Infinity};
+    for (const UIVertex& v : record.VerticesOf(g)) {
+        lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+        hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+    }
+    g.corners = {lo, Vector2{lo.x, hi.y}, hi, Vector2{hi.x, lo.y}};
 }
 
 } // namespace
@@ -93,8 +105,11 @@ void CanvasRecorder::Record(FrameRecord& record, const std::vector<Camera*>& cam
             }
             g.textOffset = static_cast<std::uint32_t>(mark);
             g.textLength = static_cast<std::uint32_t>(record._text.size() - mark);
-            if (state.meshModified)
+            const bool ownMesh = graphic.DrawsOwnMesh();
+            if (state.meshModified || ownMesh)
                 AddVertices(record, g, graphic.GeneratedMesh(), state.toWorld, state.groups.alpha, camera);
+            // A graphic drawn from its own mesh is placed where its triangles are.
+            if (ownMesh && g.vertexCount > 0) PlaceAtVertices(record, g);
             record._graphics.push_back(g);
         });
         c.graphicCount = static_cast<std::uint32_t>(record._graphics.size()) - c.firstGraphic;

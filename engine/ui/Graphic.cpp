@@ -3,6 +3,7 @@
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Statics.h"
+#include "engine/core/Time.h"
 #include "engine/render/Shader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/IMeshModifier.h"
@@ -25,7 +26,27 @@ std::shared_ptr<Material>& DefaultSlot() {
     return *slot;
 }
 
+std::shared_ptr<Texture2D>& WhiteSlot() {
+    static auto* slot = [] {
+        auto* s = new std::shared_ptr<Texture2D>();
+        Statics::Register("engine.Graphic.WhiteTexture", [] { WhiteSlot().reset(); });
+        return s;
+    }();
+    return *slot;
+}
+
 } // namespace
+
+const std::shared_ptr<Texture2D>& Graphic::WhiteTexture() {
+    std::shared_ptr<Texture2D>& slot = WhiteSlot();
+    if (!slot || slot->IsDestroyed()) {
+        slot = Texture2D::Create(1, 1);
+        slot->SetName("UI White");
+        slot->SetPixel(0, 0, Color::White());
+        slot->Apply();
+    }
+    return slot;
+}
 
 const std::shared_ptr<Material>& Graphic::DefaultMaterial() {
     std::shared_ptr<Material>& slot = DefaultSlot();
@@ -55,8 +76,11 @@ Rect Graphic::CurrentDrawingRect() const {
 
 const VertexHelper& Graphic::GeneratedMesh() const {
     const Rect rect = CurrentDrawingRect();
-    if (!_verticesDirty && rect == _builtRect && _color == _builtColor) return _mesh;
+    const long long frame = Time::FrameCount();
+    const bool stale = RebuildsEveryFrame() && frame != _builtFrame;
+    if (!_verticesDirty && !stale && rect == _builtRect && _color == _builtColor) return _mesh;
     _verticesDirty = false;
+    _builtFrame = frame;
     _builtRect = rect;
     _builtColor = _color;
     ++_builds;

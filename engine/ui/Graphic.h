@@ -14,6 +14,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/GraphicRecord.h"
 #include "engine/ui/VertexHelper.h"
 
@@ -56,6 +57,18 @@ public:
     // The mesh as last built, rebuilt first when it is out of date.
     const VertexHelper& GeneratedMesh() const;
     void SetVerticesDirty() { _verticesDirty = true; }
+    // Marks its material as changed; counted, for graphics that swap or rewrite theirs.
+    void SetMaterialDirty() { ++_materialChanges; }
+    int MaterialChangeCount() const { return _materialChanges; }
+    // True: its mesh is rebuilt once in every frame it is asked for, whatever changed (a model that
+    // animates).
+    virtual bool RebuildsEveryFrame() const { return false; }
+    // True: it is recorded from its own mesh (triangles in pixels) even without a mesh modifier.
+    virtual bool DrawsOwnMesh() const { return false; }
+    // The texture its mesh is drawn with: by default the UI's white texture.
+    virtual std::shared_ptr<Texture> MainTexture() const { return WhiteTexture(); }
+    // One white pixel, made once.
+    static const std::shared_ptr<Texture2D>& WhiteTexture();
     // How many times the mesh was built.
     int MeshBuildCount() const { return _builds; }
 
@@ -85,6 +98,8 @@ private:
     mutable Rect _builtRect;
     mutable Color _builtColor;
     mutable int _builds = 0;
+    mutable long long _builtFrame = -1;
+    int _materialChanges = 0;
     Color _color = Color::White();
     std::shared_ptr<Material> _material;
     bool _raycastTarget = true;

@@ -87,6 +87,19 @@ TEST_F(FlightTest, ADelayWaitsOffScreenAndATargetChangedInFlightBendsTheFlight) 
     EXPECT_EQ(GUIPositionTweener::Tween(nullptr, {}, 1, 1, 0), nullptr);
 }
 
+TEST_F(FlightTest, AWaitAfterArrivalHidesTheElementAndDelaysTheFinishedSignal) {
+    GUIPositionTweener* tweener = Fly();
+    tweener->WaitForSecondsAfterReachingDestination = 0.25f;
+    for (int i = 0; i < 5; ++i) frames.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"reached"}));
+    frames.Step();
+    EXPECT_EQ(element->Position(), Vector3(2, 2, 0));
+    frames.Step();
+    EXPECT_EQ(log.size(), 1u);
+    frames.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"reached", "finished"}));
+}
+
 class DragRotatorTest : public engine::test::EngineTest {
 public:
     DragRotatorTest() {
@@ -144,8 +157,11 @@ TEST_F(DragRotatorTest, ANewDragKillsTheReturn) {
     Release();
     EXPECT_TRUE(rotator->RotateBackTweener().IsActive());
     for (int i = 0; i < 20; ++i) driver.Step();
-    Drag(10);
+    // The touch alone, before any move, stops the return.
+    engine::PointerEventData touch(events);
+    rotator->OnBeginDrag(touch);
     EXPECT_FALSE(rotator->RotateBackTweener().IsActive());
+    Drag(10);
     const float yaw = Yaw();
     for (int i = 0; i < 200; ++i) driver.Step();
     EXPECT_NEAR(Yaw(), yaw, 1e-3f);

@@ -82,6 +82,11 @@ TEST_F(GridAndSizeLayoutTest, ACentredGridCentresItsPartialRowAndSpacingAndPaddi
     EXPECT_EQ(UpperLeft(cells[3]), Vector2(50, 100));
     EXPECT_EQ(UpperLeft(cells[4]), Vector2(150, 100));
 
+    grid->SetChildAlignment(TextAnchor::UpperLeft);
+    driver.Step();
+    EXPECT_EQ(UpperLeft(cells[3]), Vector2(0, 100));
+    EXPECT_EQ(UpperLeft(cells[4]), Vector2(100, 100));
+
     grid->SetChildAlignment(TextAnchor::UpperRight);
     driver.Step();
     EXPECT_EQ(UpperLeft(cells[4]), Vector2(200, 100));

@@ -249,6 +249,9 @@ void Lifecycle::SetActive(SceneObject* object, bool active) {
     if (object->_activeSelf == active) return;
     object->_activeSelf = active;
     RefreshActiveState(object);
+    if (Transform* parent = object->_transform ? object->_transform->Parent() : nullptr) {
+        Guard(parent, [parent] { parent->OnChildrenChanged(); });
+    }
 }
 
 void Lifecycle::RefreshActiveState(SceneObject* object) {

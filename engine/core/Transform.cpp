@@ -50,6 +50,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         throw std::invalid_argument("A transform cannot be parented to itself or to one of its descendants");
     }
     if (parent && parent->GetSceneObject()->_destroying) return;
+    detail::Lifecycle::Guard(this, [this] { OnBeforeParentChanged(); });
+    if (IsDestroyed() || object->_destroying) return;
     const Vector3 position = Position();
     const Quaternion rotation = Rotation();
     const Vector3 scale = LossyScale();

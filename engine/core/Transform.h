@@ -86,6 +86,9 @@ public:
 
 protected:
     virtual void OnParentChanged() {}
+    // Just before a re-parent is carried out.
+    virtual void OnBeforeParentChanged() {}
+    // A child was added, removed, moved among its siblings, activated or deactivated.
     virtual void OnChildrenChanged() {}
     // Marks this transform and its descendants changed; subclasses call it when they move themselves.
     void MarkChanged();

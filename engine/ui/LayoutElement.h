@@ -1,6 +1,6 @@
 #pragma once
 // The sizes a layout may give a UI object: minimum, preferred and flexible, each per axis (-1: not
-// set), and whether layouts leave it out. Values only: nothing lays the object out from them yet.
+// set), and whether layouts leave it out. The row and column layouts read them (LayoutUtility.h).
 
 #include "engine/core/Behaviour.h"
 

@@ -1,5 +1,9 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransformListener.h"
+
+#include <cstddef>
 #include <vector>
 
 namespace engine {
@@ -16,6 +20,15 @@ void CollectSubtree(RectTransform* rect, std::vector<RectTransform*>& out) {
 }
 
 bool SameBits(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
+// Tells the listening components of a transform's object; by index, as a listener may add components.
+template <class Call>
+void Tell(const Transform* transform, Call call) {
+    const SceneObject* object = transform->GetSceneObject();
+    for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
+        if (auto* listener = dynamic_cast<IRectTransformListener*>(object->GetComponentAt(i))) call(*listener);
+    }
+}
 
 } // namespace
 
@@ -76,11 +89,38 @@ void RectTransform::ChangeRect(const std::function<void()>& change) {
     std::vector<RectTransform*> subtree;
     CollectSubtree(this, subtree);
     // Read outside moves against the old rectangles, before they change.
-    for (RectTransform* rect : subtree) rect->Sync();
+    std::vector<Vector2> sizes;
+    sizes.reserve(subtree.size());
+    for (RectTransform* rect : subtree) {
+        rect->Sync();
+        sizes.push_back(rect->GetRect().Size());
+    }
     change();
     // Parents come first, so each child is placed in its parent's new rectangle.
     for (RectTransform* rect : subtree) rect->Place();
     MarkChanged();
+    TellResized(subtree, sizes);
+}
+
+void RectTransform::TellResized(const std::vector<RectTransform*>& subtree, const std::vector<Vector2>& sizes) {
+    for (std::size_t i = 0; i < subtree.size(); ++i) {
+        RectTransform* rect = subtree[i];
+        if (rect->IsDestroyed() || rect->GetRect().Size() == sizes[i]) continue;
+        Tell(rect, [](IRectTransformListener& l) { l.OnRectTransformDimensionsChange(); });
+        // A parent laying out its children hears of a child's new size as a change of its children.
+        if (i == 0 && rect->Parent()) {
+            Tell(rect->Parent(), [](IRectTransformListener& l) { l.OnTransformChildrenChanged(); });
+        }
+    }
+}
+
+void RectTransform::OnBeforeParentChanged() {
+    _sizeBeforeParentChange = GetRect().Size();
+    Tell(this, [](IRectTransformListener& l) { l.OnBeforeTransformParentChanged(); });
+}
+
+void RectTransform::OnChildrenChanged() {
+    Tell(this, [](IRectTransformListener& l) { l.OnTransformChildrenChanged(); });
 }
 
 void RectTransform::OnParentChanged() {
@@ -94,6 +134,9 @@ void RectTransform::OnParentChanged() {
             rect->Sync();
         }
     }
+    Tell(this, [](IRectTransformListener& l) { l.OnAfterTransformParentChanged(); });
+    // Only its own size is compared: enough for the layouts that hold it, old and new.
+    TellResized({this}, {_sizeBeforeParentChange});
 }
 
 void RectTransform::SetAnchorMin(Vector2 value) {

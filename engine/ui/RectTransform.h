@@ -8,7 +8,8 @@
 // pivot or size keeps the anchored positions of this transform and of the rect transforms below it,
 // as a layout would. A re-parent that keeps the local position (worldPositionStays false) keeps the
 // anchored position; one that keeps the world position keeps that instead. A move through the plain
-// Transform setters is read back as a new anchored position.
+// Transform setters is read back as a new anchored position. Components that listen hear of size
+// changes, re-parents and changes of the children (RectTransformListener.h).
 
 #include "engine/core/Transform.h"
 #include "engine/math/Rect.h"
@@ -17,6 +18,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace engine {
 
@@ -64,7 +66,10 @@ public:
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
 
 protected:
+    // Each tells the listening components on the object (RectTransformListener.h).
+    void OnBeforeParentChanged() override;
     void OnParentChanged() override;
+    void OnChildrenChanged() override;
 
 private:
     Rect ParentRect() const;
@@ -76,6 +81,8 @@ private:
     // Runs a change of the rectangle, then puts the anchored positions of this transform and the rect
     // transforms below it back.
     void ChangeRect(const std::function<void()>& change);
+    // Tells the rect transforms whose size is no longer the one recorded, and the parent of the first.
+    static void TellResized(const std::vector<RectTransform*>& subtree, const std::vector<Vector2>& sizes);
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};
@@ -84,6 +91,7 @@ private:
     mutable Vector2 _anchoredPosition{0.0f, 0.0f};
     // The local position as last placed or read; a difference means it was moved from outside.
     mutable Vector3 _placedLocal{0.0f, 0.0f, 0.0f};
+    Vector2 _sizeBeforeParentChange{0.0f, 0.0f};
 };
 
 } // namespace engine

@@ -1,0 +1,128 @@
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "tests/engine/ui/UiTest.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace engine::test {
+namespace QUARNIS_FILE_SCOPE {
+
+class LayoutGroupTest : public UiTest {
+public:
+    // A 300 × 100 row under an overlay canvas, with children of 40 × 20.
+    HorizontalLayoutGroup* NewRow(int children) {
+        Canvas* canvas = NewCanvas("Canvas");
+        SceneObject* row = Place(NewUiObject("Row", canvas->GetSceneObject()), {0, 0, 300, 100});
+        for (int i = 0; i < children; ++i) {
+            SceneObject* child = NewUiObject("Item", row);
+            RectOf(child)->SetSizeDelta({40, 20});
+            items.push_back(RectOf(child));
+        }
+        auto* group = row->AddComponent<HorizontalLayoutGroup>();
+        group->SetChildForceExpandWidth(false);
+        group->SetChildForceExpandHeight(false);
+        return group;
+    }
+    // The child's rectangle in the parent's space, with the parent's upper left at (0, 0) and y down.
+    static Rect FromUpperLeft(const RectTransform* child) {
+        const auto* parent = static_cast<const RectTransform*>(child->Parent());
+        const Rect p = parent->GetRect();
+        const Rect c = child->GetRect();
+        const Vector2 local = static_cast<Vector2>(child->LocalPosition());
+        return {local.x + c.x - p.x, p.y + p.height - (local.y + c.y + c.height), c.width, c.height};
+    }
+
+    std::vector<RectTransform*> items;
+};
+
+TEST_F(LayoutGroupTest, ARowPlacesItsChildrenByPaddingSpacingAndAlignment) {
+    struct Case {
+        TextAnchor alignment;
+        float firstX;
+        float y;
+    };
+    // Two children of 40 with spacing 10 take 90 of the 300 - 10 - 20 inner width; 20 of 100 - 5 - 15 in height.
+    const Case cases[] = {
+        {TextAnchor::UpperLeft, 10, 5},   {TextAnchor::UpperCenter, 100, 5}, {TextAnchor::UpperRight, 190, 5},
+        {TextAnchor::MiddleLeft, 10, 35}, {TextAnchor::LowerRight, 190, 65},
+    };
+    for (const Case& c : cases) {
+        items.clear();
+        HorizontalLayoutGroup* row = NewRow(2);
+        row->SetPadding({10, 20, 5, 15});
+        row->SetSpacing(10);
+        row->SetChildAlignment(c.alignment);
+        driver.Step();
+        SCOPED_TRACE(static_cast<int>(c.alignment));
+        EXPECT_EQ(FromUpperLeft(items[0]), Rect(c.firstX, c.y, 40, 20));
+        EXPECT_EQ(FromUpperLeft(items[1]), Rect(c.firstX + 50, c.y, 40, 20));
+    }
+}
+
+TEST_F(LayoutGroupTest, AControllingRowGivesChildrenTheirPreferredSizesAndSharesTheRestByFlexibleSize) {
+    HorizontalLayoutGroup* row = NewRow(3);
+    row->SetChildControlWidth(true);
+    row->SetChildControlHeight(true);
+    auto* first = items[0]->GetSceneObject()->AddComponent<LayoutElement>();
+    first->SetPreferredWidth(100);
+    auto* second = items[1]->GetSceneObject()->AddComponent<LayoutElement>();
+    second->SetPreferredWidth(50);
+    second->SetFlexibleWidth(1);
+    second->SetMinHeight(30);
+    items[2]->GetSceneObject()->AddComponent<LayoutElement>()->SetIgnoreLayout(true);
+    driver.Step();
+    EXPECT_EQ(FromUpperLeft(items[0]), Rect(0, 0, 100, 0));
+    // The free 150 goes to the only flexible child.
+    EXPECT_EQ(FromUpperLeft(items[1]), Rect(100, 0, 200, 30));
+    EXPECT_EQ(items[2]->GetRect().Size(), Vector2(40, 20));
+    EXPECT_FLOAT_EQ(row->TotalPreferredSize(0), 150);
+    EXPECT_FLOAT_EQ(row->TotalMinSize(1), 30);
+}
+
+TEST_F(LayoutGroupTest, AddingActivatingOrResizingAChildLaysTheRowOutAgainAndASteadyFrameLaysOutNothing) {
+    HorizontalLayoutGroup* row = NewRow(2);
+    driver.Step();
+    EXPECT_FALSE(row->IsMarked());
+    const std::size_t before = LayoutRebuilder::RebuildCount();
+    driver.Step();
+    driver.Step();
+    EXPECT_EQ(LayoutRebuilder::RebuildCount(), before);
+
+    items[0]->GetSceneObject()->SetActive(false);
+    EXPECT_TRUE(row->IsMarked());
+    driver.Step();
+    EXPECT_EQ(FromUpperLeft(items[1]).x, 0);
+
+    items[0]->GetSceneObject()->SetActive(true);
+    items[0]->SetSizeDelta({70, 20});
+    driver.Step();
+    EXPECT_EQ(FromUpperLeft(items[1]).x, 70);
+
+    SceneObject* third = NewUiObject("Third", row->GetSceneObject());
+    RectOf(third)->SetSizeDelta({10, 10});
+    driver.Step();
+    EXPECT_EQ(FromUpperLeft(RectOf(third)).x, 110);
+}
+
+TEST_F(LayoutGroupTest, AColumnInARowIsLaidOutFirstSoTheRowReadsItsSize) {
+    HorizontalLayoutGroup* row = NewRow(1);
+    row->SetChildControlWidth(true);
+    SceneObject* column = NewUiObject("Column", row->GetSceneObject());
+    auto* inner = column->AddComponent<VerticalLayoutGroup>();
+    inner->SetPadding({7, 8, 0, 0});
+    SceneObject* leaf = NewUiObject("Leaf", column);
+    leaf->AddComponent<LayoutElement>()->SetPreferredWidth(60);
+    inner->SetChildControlWidth(true);
+    inner->SetChildForceExpandWidth(false);
+    driver.Step();
+    // The column asks for 60 + 15 and nothing flexible; the row's first child asks for nothing.
+    EXPECT_EQ(FromUpperLeft(RectOf(column)).width, 75);
+    EXPECT_EQ(FromUpperLeft(RectOf(leaf)), Rect(7, 0, 60, 100));
+}
+
+} // namespace QUARNIS_FILE_SCOPE
+} // namespace engine::test

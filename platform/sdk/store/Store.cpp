@@ -338,8 +338,6 @@ void Fail(const std::string& productID, PurchaseFailureReason reason) {
     OnListenerThread(CurrentScript().thread, [&] { listener->OnPurchaseFailed(product, reason); });
 }
 
-void Later(std::function<void()> deliver) { S().due.push_back(std::move(deliver)); }
-
 void EnsureAgent() {
     State& s = S();
     if (s.agent.Get() != nullptr) return;
@@ -425,13 +423,15 @@ void Store::Record(std::string call) {
     s.calls.push_back(std::move(call));
 }
 
+void Store::Later(std::function<void()> deliver) { S().due.push_back(std::move(deliver)); }
+
 void Store::Initialize(IStoreListener* listener, const ConfigurationBuilder& builder) {
     Record("initialize");
     State& s = S();
     ReadPendingOnce(s);
     s.listener = listener;
     EnsureAgent();
-    Later([definitions = builder.Products(), disconnected = builder.GooglePlay().ServiceDisconnectAtInitializeListener()] {
+    Store::Later([definitions = builder.Products(), disconnected = builder.GooglePlay().ServiceDisconnectAtInitializeListener()] {
         FinishInitialization(definitions, disconnected);
     });
 }
@@ -448,11 +448,11 @@ void Store::StartPurchase(const std::string& productID) {
     State& s = S();
     const StoreScript script = CurrentScript();
     if (s.purchasing) {
-        Later([productID] { Fail(productID, PurchaseFailureReason::ExistingPurchasePending); });
+        Store::Later([productID] { Fail(productID, PurchaseFailureReason::ExistingPurchasePending); });
         return;
     }
     if (s.controller == nullptr || s.controller->WithID(productID) == nullptr) {
-        Later([productID] { Fail(productID, PurchaseFailureReason::ProductUnavailable); });
+        Store::Later([productID] { Fail(productID, PurchaseFailureReason::ProductUnavailable); });
         return;
     }
     s.purchasing = true;
@@ -468,9 +468,9 @@ void Store::StartPurchase(const std::string& productID) {
         return;
     }
     if (script.purchaseFailure) {
-        Later([productID, reason = *script.purchaseFailure] { Fail(productID, reason); });
+        Store::Later([productID, reason = *script.purchaseFailure] { Fail(productID, reason); });
     } else {
-        Later([productID] { Complete(productID); });
+        Store::Later([productID] { Complete(productID); });
     }
 }
 

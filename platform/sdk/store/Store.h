@@ -26,6 +26,7 @@
 #include "platform/sdk/store/StoreScript.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,8 @@ public:
     static void StartPurchase(const std::string& productID);
     static void Confirm(Product* product);
     static void Record(std::string call);
+    // Runs at the next tick.
+    static void Later(std::function<void()> deliver);
 };
 
 } // namespace platform::sdk::store

@@ -59,8 +59,8 @@ void OfferWallManager::FillNewMirror(Wallet& wallet, const std::vector<OfferWall
             }
             wallet.SetCurrency<int>(definition, static_cast<int>(paid), DirtyFlag::OnEndOfFrame);
         } else if (dynamic_cast<ACurrencyPocketOf<double>*>(pocket) != nullptr) {
-            wallet.SetCurrency<double>(definition, static_cast<double>(static_cast<float>(paid)),
-                                       DirtyFlag::OnEndOfFrame);
+            // Kept in double precision: single precision would lose credits above 2^24.
+            wallet.SetCurrency<double>(definition, static_cast<double>(paid), DirtyFlag::OnEndOfFrame);
         } else {
             engine::Log::Error("[OfferWallManager] The mirror has no whole or floating pocket for '" +
                                update.CurrencyID + "'");

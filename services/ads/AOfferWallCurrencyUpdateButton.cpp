@@ -59,8 +59,9 @@ void AOfferWallCurrencyUpdateButton::OnClick() {
     }
     SetState(BtnState::WaitingForResult);
     // Bound to this component: an answer after it is gone calls nothing.
-    promise->Then(OfferWallCurrencyPromise::OnFulfilled::Bind(this, &AOfferWallCurrencyUpdateButton::OnCurrencyUpdateReceived),
-                  OfferWallCurrencyPromise::OnFailed::Bind(this, &AOfferWallCurrencyUpdateButton::OnFailedToGetUpdate));
+    promise->Then(
+        OfferWallCurrencyPromise::OnFulfilled::Bind(this, &AOfferWallCurrencyUpdateButton::OnCurrencyUpdateReceived),
+        OfferWallCurrencyPromise::OnFailed::Bind(this, &AOfferWallCurrencyUpdateButton::OnFailedToGetUpdate));
 }
 
 void AOfferWallCurrencyUpdateButton::OnCurrencyUpdateReceived(const std::vector<OfferWallCurrencyUpdate>& updates) {

@@ -39,7 +39,8 @@ public:
     virtual void OnRewardReceived(const std::shared_ptr<IRewardInstance>& rewardInstance);
     virtual bool ClaimReward(const std::shared_ptr<IRewardInstance>& rewardInstance, bool silently);
     // The display handles to animate; none when the claim failed.
-    virtual std::shared_ptr<UpdatedCurrencyList> ClaimRewardSilently(const std::shared_ptr<IRewardInstance>& rewardInstance);
+    virtual std::shared_ptr<UpdatedCurrencyList>
+    ClaimRewardSilently(const std::shared_ptr<IRewardInstance>& rewardInstance);
 
     void OnCurrencyUpdateReceived(const std::vector<OfferWallCurrencyUpdate>& offerWallCurrencyUpdate);
 

@@ -34,7 +34,8 @@ bool OfferWallCurrencyExtensions::TryGetReward(const std::vector<OfferWallCurren
     return all;
 }
 
-std::shared_ptr<IRewardInstance> OfferWallCurrencyExtensions::Combine(std::vector<std::shared_ptr<IRewardInstance>> rewards) {
+std::shared_ptr<IRewardInstance>
+OfferWallCurrencyExtensions::Combine(std::vector<std::shared_ptr<IRewardInstance>> rewards) {
     if (rewards.empty()) return nullptr;
     if (rewards.size() == 1) return rewards.front();
     auto multi = std::make_shared<MultiRewardInstance>();

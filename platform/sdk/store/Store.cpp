@@ -37,7 +37,7 @@ namespace platform::sdk::store {
 namespace {
 
 constexpr std::array<const char*, 8> kFailureNames{
-    "PurchasingUnavailable", "ExistingPurchasePending", "ProductUnavailable", "SignatureInvalid",
+    "PurchasingUnavailable", "ExistingPurchasePending", "ProductUnavailable",   "SignatureInvalid",
     "UserCancelled",         "PaymentDeclined",         "DuplicateTransaction", "Unknown"};
 constexpr std::array<const char*, 3> kInitFailureNames{"PurchasingUnavailable", "NoProductsAvailable", "AppNotKnown"};
 
@@ -71,6 +71,7 @@ struct State {
 
     engine::Ref<StoreSheet> sheet;
     engine::Ref<StoreAgent> agent;
+    bool windowed = false;
 };
 
 State& S() {
@@ -89,8 +90,7 @@ bool ReadBool(const nlohmann::json& object, const std::string& place, const char
     return it->get<bool>();
 }
 
-std::string ReadText(const nlohmann::json& object, const std::string& place, const char* member,
-                     std::string current) {
+std::string ReadText(const nlohmann::json& object, const std::string& place, const char* member, std::string current) {
     const auto it = object.find(member);
     if (it == object.end()) return current;
     if (!it->is_string()) Refuse(place + member, "is not a string");
@@ -134,7 +134,10 @@ StoreScript Parse(std::string_view json, StoreScript script) {
         }
     }
     script.disconnected = ReadBool(root, "", "disconnected", script.disconnected);
-    script.sheet = ReadBool(root, "", "sheet", script.sheet);
+    if (const auto it = root.find("sheet"); it != root.end()) {
+        if (!it->is_boolean()) Refuse("sheet", "is not a boolean");
+        script.sheet = it->get<bool>();
+    }
     if (const auto it = root.find("products"); it != root.end()) {
         if (!it->is_object()) Refuse("products", "is not an object");
         for (const auto& [id, value] : it->items()) {
@@ -202,7 +205,8 @@ void ReadPendingOnce(State& s) {
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     try {
         if (!in.good() && !in.eof()) throw std::runtime_error("the file cannot be read");
-        if (base::json::JsonNestingDepth(text) > Store::kMaxDepth) throw std::invalid_argument("the JSON nests too deep");
+        if (base::json::JsonNestingDepth(text) > Store::kMaxDepth)
+            throw std::invalid_argument("the JSON nests too deep");
         const nlohmann::json root = nlohmann::json::parse(text);
         if (!root.is_object()) throw std::invalid_argument("the root is not an object");
         std::int64_t next = 1;
@@ -405,6 +409,7 @@ void FinishInitialization(std::vector<ProductDefinition> definitions, GooglePlay
         s.pending.clear();
         s.sheet = nullptr;
         s.agent = nullptr;
+        s.windowed = false;
     });
     return true;
 }();
@@ -431,7 +436,8 @@ void Store::Initialize(IStoreListener* listener, const ConfigurationBuilder& bui
     ReadPendingOnce(s);
     s.listener = listener;
     EnsureAgent();
-    Store::Later([definitions = builder.Products(), disconnected = builder.GooglePlay().ServiceDisconnectAtInitializeListener()] {
+    Store::Later([definitions = builder.Products(),
+                  disconnected = builder.GooglePlay().ServiceDisconnectAtInitializeListener()] {
         FinishInitialization(definitions, disconnected);
     });
 }
@@ -456,7 +462,7 @@ void Store::StartPurchase(const std::string& productID) {
         return;
     }
     s.purchasing = true;
-    if (script.sheet) {
+    if (script.sheet.value_or(s.windowed)) {
         const ProductMetadata& metadata = s.controller->WithID(productID)->Metadata();
         s.sheet = StoreSheet::Open(metadata.localizedTitle, metadata.localizedPriceString, [productID](bool bought) {
             if (bought) {
@@ -488,6 +494,8 @@ void Store::SetScript(const StoreScript& script) {
 }
 
 StoreScript Store::Script() { return CurrentScript(); }
+
+void Store::SetWindowed(bool windowed) { S().windowed = windowed; }
 
 bool Store::LoadScript(std::string_view json, std::string_view sourceName) {
     State& s = S();

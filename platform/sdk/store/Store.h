@@ -17,10 +17,11 @@
 //                                "currency": "USD"}},
 //    "purchase": {"end": "Bought" | "UserCancelled" | ... (a failure reason), "twice": false,
 //                 "thread": false, "productID": ""},
-//    "sheet": false}
+//    "sheet": true}
 // A file that cannot be read or holds bad data is logged once with its path and the place, and the
-// defaults stay. With "sheet" a purchase shows the store sheet (StoreSheet.h) and the player answers;
-// cancel is the user-cancelled failure.
+// defaults stay. With "sheet" (by default: when the game runs in a window) a purchase shows the store
+// sheet (StoreSheet.h) and the player answers; cancel is the user-cancelled failure. Headless, the
+// script answers.
 
 #include "platform/sdk/store/ConfigurationBuilder.h"
 #include "platform/sdk/store/StoreScript.h"
@@ -47,6 +48,9 @@ public:
     static void Initialize(IStoreListener* listener, const ConfigurationBuilder& builder);
     // The listener is forgotten (its owner goes away); its answers due are dropped.
     static void RemoveListener(const IStoreListener* listener);
+
+    // In a window a purchase shows the store sheet unless the script says otherwise.
+    static void SetWindowed(bool windowed);
 
     // ---- Scripting and reading (tests) ----
     static void SetScript(const StoreScript& script);

@@ -34,8 +34,9 @@ struct StoreScript {
     bool thread = false;
     // Not empty: the completion names this product instead of the one bought.
     std::string deliverAs;
-    // A purchase shows the store sheet and the player answers (the window); otherwise the script does.
-    bool sheet = false;
+    // A purchase shows the store sheet and the player answers; otherwise the script does. None: the
+    // sheet shows when the game runs in a window (Store::SetWindowed).
+    std::optional<bool> sheet;
 };
 
 } // namespace platform::sdk::store

@@ -41,7 +41,8 @@ void ABaseVCExchangeButton::OnClick() {
 }
 
 void ABaseVCExchangeButton::UpdateGraphic() {
-    if (engine::Button* button = Button.Get()) button->SetInteractable(RewardInstance() && !RewardInstance()->IsClaimed());
+    if (engine::Button* button = Button.Get())
+        button->SetInteractable(RewardInstance() && !RewardInstance()->IsClaimed());
 }
 
 } // namespace quarnis

@@ -54,7 +54,8 @@ void ABaseVCExchangeDisplay::DisplayOfferForMissingPrice() const {
     IOfferManager* offers = Service<IOfferManager>();
     if (currencies == nullptr || offers == nullptr || !_price) return;
     ACurrencyPocket* pocket = currencies->GetCurrencyPocket(_price->CurrencyDefinition());
-    std::shared_ptr<ICurrencyAmount> missing = pocket != nullptr ? _price->Subtract(pocket->CurrencyAmount().get()) : _price;
+    std::shared_ptr<ICurrencyAmount> missing =
+        pocket != nullptr ? _price->Subtract(pocket->CurrencyAmount().get()) : _price;
     if (!missing) return;
     const IOfferManager::CurrencyAmountList needed{std::move(missing)};
     offers->DisplayOffer(&needed);

@@ -18,8 +18,9 @@ class ClaimRewardParams {
 public:
     ClaimRewardParams(std::shared_ptr<AVirtualCurrencyOfferDefinition> offerDefinition,
                       std::shared_ptr<IRewardInstance> offerInstance, bool canClaimAgain,
-                      std::shared_ptr<IRewardInstance> originalReward, std::shared_ptr<CurrencyAmountInt> keysUnlockPrice,
-                      BonusClaimForAdType bonusType, std::string bonusAdID)
+                      std::shared_ptr<IRewardInstance> originalReward,
+                      std::shared_ptr<CurrencyAmountInt> keysUnlockPrice, BonusClaimForAdType bonusType,
+                      std::string bonusAdID)
         : OfferDefinition(std::move(offerDefinition)), OfferInstance(std::move(offerInstance)),
           CanClaimAgain(canClaimAgain), OriginalReward(std::move(originalReward)),
           KeysUnlockPrice(std::move(keysUnlockPrice)), BonusType(bonusType), BonusAdID(std::move(bonusAdID)) {}

@@ -20,7 +20,8 @@ void IAPOfferPurchaseButton::OnStateChange() {
 
 void IAPOfferPurchaseButton::LoadOfferDefinition() {
     if (_offerDefinition) return;
-    if (IOfferManager* offers = Service<IOfferManager>()) _offerDefinition = offers->GetRealCurrencyOffer(ProductID().ID);
+    if (IOfferManager* offers = Service<IOfferManager>())
+        _offerDefinition = offers->GetRealCurrencyOffer(ProductID().ID);
 }
 
 void IAPOfferPurchaseButton::CreateRewardInstance() {

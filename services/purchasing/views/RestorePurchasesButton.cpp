@@ -37,8 +37,8 @@ void RestorePurchasesButton::UpdateState() {
     engine::Button* button = _button.Get();
     if (button == nullptr) return;
     const IPurchasingManager* purchasing = Service<IPurchasingManager>();
-    button->SetInteractable(purchasing != nullptr && purchasing->Initialized() && purchasing->CurrentPurchaseID().empty() &&
-                            !purchasing->RestoringTransactions());
+    button->SetInteractable(purchasing != nullptr && purchasing->Initialized() &&
+                            purchasing->CurrentPurchaseID().empty() && !purchasing->RestoringTransactions());
 }
 
 void RestorePurchasesButton::OnClick() {

@@ -84,7 +84,8 @@ void VCOfferExchangeDisplay::ShowOfferDefinition() {
 void VCOfferExchangeDisplay::CreateOfferInstance() {
     if (_offerInstance && !RecreateInstance) return;
     if (!_offerDefinition) return;
-    _offerInstance = std::dynamic_pointer_cast<VirtualCurrencyOfferInstance>(_offerDefinition->CreateOfferInstance(false));
+    _offerInstance =
+        std::dynamic_pointer_cast<VirtualCurrencyOfferInstance>(_offerDefinition->CreateOfferInstance(false));
 }
 
 } // namespace quarnis

@@ -22,7 +22,9 @@ public:
     std::string ExchangeOfferID() const;
     const std::shared_ptr<AVirtualCurrencyOfferDefinition>& OfferDefinition() const { return _offerDefinition; }
     const std::shared_ptr<VirtualCurrencyOfferInstance>& OfferInstance() const { return _offerInstance; }
-    void SetOfferInstance(std::shared_ptr<VirtualCurrencyOfferInstance> instance) { _offerInstance = std::move(instance); }
+    void SetOfferInstance(std::shared_ptr<VirtualCurrencyOfferInstance> instance) {
+        _offerInstance = std::move(instance);
+    }
     void SetExchangeOfferIDField(std::string id) { _exchangeOfferID = std::move(id); }
 
     void SetOffer(std::shared_ptr<AVirtualCurrencyOfferDefinition> offerDefinition, bool createAndShowInstance,

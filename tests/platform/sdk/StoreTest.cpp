@@ -1,10 +1,11 @@
 // The store stand-in: its script (file and code), the transactions it keeps pending in the data folder,
 // and answers that come in a later tick.
+#include "platform/sdk/store/Store.h"
 #include "platform/sdk/store/ConfigurationBuilder.h"
 #include "platform/sdk/store/ExtensionProvider.h"
 #include "platform/sdk/store/IStoreListener.h"
-#include "platform/sdk/store/Store.h"
 #include "platform/sdk/store/StoreController.h"
+#include "platform/sdk/store/StoreSheet.h"
 
 #include "engine/core/Log.h"
 #include "tests/engine/EngineTest.h"
@@ -129,7 +130,7 @@ TEST_F(StoreTest, APendingTransactionIsKeptInTheDataFolderAndComesAgainAfterTheN
     Restart();
     Initialize();
     EXPECT_EQ(listener.heard, (Log{"initialized", "bought gems T2"})); // T1 was confirmed, T2 was not
-    EXPECT_TRUE(Store::PendingTransactions().empty()); // answered complete this time
+    EXPECT_TRUE(Store::PendingTransactions().empty());                 // answered complete this time
 }
 
 TEST_F(StoreTest, AnUnreadablePendingFileIsOneErrorAndIsNeverWrittenOver) {
@@ -150,7 +151,7 @@ TEST_F(StoreTest, ABadScriptFileIsOneErrorNamingThePathAndThePlaceAndTheDefaults
     std::ofstream(folder.Path() / Store::kScriptFileName) << R"({"sheet": true, "purchase": {"end": "Maybe"}})";
     const engine::LogCapture log;
     const StoreScript script = Store::Script();
-    EXPECT_FALSE(script.sheet);
+    EXPECT_FALSE(script.sheet.has_value());
     EXPECT_FALSE(script.purchaseFailure.has_value());
     ASSERT_EQ(log.Entries().size(), 1u);
     EXPECT_NE(log.Entries()[0].message.find((folder.Path() / Store::kScriptFileName).string()), std::string::npos);
@@ -158,14 +159,13 @@ TEST_F(StoreTest, ABadScriptFileIsOneErrorNamingThePathAndThePlaceAndTheDefaults
 }
 
 TEST_F(StoreTest, AGoodScriptFileSetsEveryMember) {
-    std::ofstream(folder.Path() / Store::kScriptFileName)
-        << R"({"initialize": 9, "disconnected": true, "sheet": true,
+    std::ofstream(folder.Path() / Store::kScriptFileName) << R"({"initialize": 9, "disconnected": true, "sheet": true,
               "products": {"gems": {"title": "Gems", "price": 2.5, "priceText": "2,50 €", "currency": "EUR"}},
               "purchase": {"end": "PaymentDeclined", "twice": true, "thread": true, "productID": "other"}})";
     const StoreScript script = Store::Script();
     EXPECT_EQ(script.initializationFailure, 9);
     EXPECT_TRUE(script.disconnected);
-    EXPECT_TRUE(script.sheet);
+    EXPECT_EQ(script.sheet, true);
     EXPECT_EQ(script.products.at("gems").priceText, "2,50 €");
     EXPECT_EQ(script.products.at("gems").price, 2.5);
     EXPECT_EQ(script.purchaseFailure, PurchaseFailureReason::PaymentDeclined);
@@ -187,6 +187,24 @@ TEST_F(StoreTest, ACompletionCanComeTwiceOnAThreadOfItsOwnOrForAnotherProduct) {
     Store::Tick();
     EXPECT_EQ(listener.heard, (Log{"initialized", "bought pass T1", "bought pass T1"}));
     EXPECT_TRUE(Store::PendingTransactions().empty());
+}
+
+TEST_F(StoreTest, InAWindowAPurchaseShowsTheSheetWhoseCancelIsTheUserCancelledFailure) {
+    Store::SetWindowed(true);
+    Initialize();
+    listener.controller->InitiatePurchase("gems");
+    ASSERT_NE(Store::Sheet(), nullptr);
+    EXPECT_EQ(Store::Sheet()->Title(), "gems");
+    EXPECT_EQ(Store::Sheet()->Price(), "$0.99");
+    Store::Sheet()->Answer(false);
+    EXPECT_EQ(listener.heard.back(), "failed gems UserCancelled");
+    StoreScript headless;
+    headless.sheet = false;
+    Store::SetScript(headless);
+    listener.controller->InitiatePurchase("gems");
+    EXPECT_EQ(Store::Sheet(), nullptr);
+    Store::Tick();
+    EXPECT_EQ(listener.heard.back(), "bought gems T1");
 }
 
 TEST_F(StoreTest, ASecondPurchaseWhileOneIsUnderWayFailsAsExistingPurchasePending) {

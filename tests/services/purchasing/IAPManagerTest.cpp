@@ -106,8 +106,8 @@ TEST_F(IAPManagerTest, ACompletionIsProcessedByEveryListeningListenerThenSignall
     EXPECT_EQ(refusing->completed, 1);
     EXPECT_EQ(gems->granted, 1);
     EXPECT_EQ(manager->CurrentPurchaseID(), "");
-    EXPECT_EQ(signals.entries,
-              (Entries{"initiating gems_small", "state", "result gems_small true Unknown", "state", "claimed gems_small"}));
+    EXPECT_EQ(signals.entries, (Entries{"initiating gems_small", "state", "result gems_small true Unknown", "state",
+                                        "claimed gems_small"}));
     EXPECT_TRUE(manager->PendingProducts().empty());
     EXPECT_TRUE(Store::PendingTransactions().empty());
 }
@@ -155,10 +155,9 @@ TEST_F(IAPManagerTest, EachFailureReachesTheListenersClearsThePurchaseAndLeavesT
         Tick();
         EXPECT_EQ(gems->failed, failedBefore + 1);
         EXPECT_EQ(manager->CurrentPurchaseID(), "");
-        EXPECT_EQ(signals.entries,
-                  (Entries{std::string("result gems_small false ") +
-                               platform::sdk::store::PurchaseFailureReasonName(reason),
-                           "state"}));
+        EXPECT_EQ(signals.entries, (Entries{std::string("result gems_small false ") +
+                                                platform::sdk::store::PurchaseFailureReasonName(reason),
+                                            "state"}));
         EXPECT_EQ(manager->PendingProducts().size(), 1u);
     }
 }
@@ -175,10 +174,8 @@ TEST_F(IAPManagerTest, TheSameTransactionDeliveredTwiceIsGrantedOnceAndRecordedO
     auto* game = AddListener<QNPurchaseListener>(engine::SceneObject::Create("GameListener"));
     manager->PurchaseListeners = {game};
     int claimedEvents = 0;
-    game->OnProductClaimedEvent.Add(
-        PurchaseListener::ClaimedEvent::DelegateType::FromLambda([&](StoreProduct*, const RewardForPurchase&) {
-            ++claimedEvents;
-        }));
+    game->OnProductClaimedEvent.Add(PurchaseListener::ClaimedEvent::DelegateType::FromLambda(
+        [&](StoreProduct*, const RewardForPurchase&) { ++claimedEvents; }));
     StoreScript script;
     script.deliverTwice = true;
     Script(script);

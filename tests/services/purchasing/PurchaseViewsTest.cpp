@@ -268,9 +268,9 @@ protected:
         RegisterService<IOfferManager>(&offers);
         RegisterService<IGlobalCurrencyClaimer>(&claimer);
         RegisterService<IWindowManager>(&windows);
-        offers.virtualOffer = std::make_shared<VirtualCurrencyOfferDefinition>(
-            "chest", std::make_shared<CurrencyAmountInt>(gold, 50),
-            std::make_shared<CurrencyIntRewardDefinition>(gold, 500));
+        offers.virtualOffer =
+            std::make_shared<VirtualCurrencyOfferDefinition>("chest", std::make_shared<CurrencyAmountInt>(gold, 50),
+                                                             std::make_shared<CurrencyIntRewardDefinition>(gold, 500));
         root = engine::SceneObject::Create("Window")->AddComponent<ParentViewBehaviour>();
         engine::SceneObject* object = engine::SceneObject::Create("Exchange");
         object->GetTransform()->SetParent(root->GetSceneObject()->GetTransform());

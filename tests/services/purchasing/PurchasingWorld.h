@@ -48,7 +48,8 @@ struct SignalLog {
         manager.OnStateChange().AddListener(base::signals::Signal<>::Callback::Bind(this, &SignalLog::State));
         manager.OnInitiatingPurchase().AddListener(
             base::signals::Signal<std::string>::Callback::Bind(this, &SignalLog::Initiating));
-        manager.OnPurchaseResult().AddListener(IPurchasingManager::ResultSignal::Callback::Bind(this, &SignalLog::Result));
+        manager.OnPurchaseResult().AddListener(
+            IPurchasingManager::ResultSignal::Callback::Bind(this, &SignalLog::Result));
         manager.OnPurchaseClaimed().AddListener(
             base::signals::Signal<StoreProduct*>::Callback::Bind(this, &SignalLog::Claimed));
     }

@@ -23,6 +23,11 @@ void AVCOfferExchangeButton::Unhook() {
     _hooked = nullptr;
 }
 
+void AVCOfferExchangeButton::Awake() {
+    VCOfferExchangeDisplay::Awake();
+    if (!Button) Button = GetComponent<engine::Button>();
+}
+
 void AVCOfferExchangeButton::OnShow() {
     Hook(Button.Get());
     VCOfferExchangeDisplay::OnShow();

@@ -43,6 +43,7 @@ public:
     }
 
 protected:
+    void Awake() override;
     void OnShow() override;
     void OnHide() override;
     void OnDestroy() override;

@@ -1,5 +1,6 @@
 // The offer wall: credit reports paid by difference against the mirror wallet, the asynchronous
 // credit flow, the credit-update button's states and the open button.
+#include "services/ads/OfferWallCurrencyExtensions.h"
 #include "services/ads/OfferWallCurrencyUpdateButton.h"
 #include "services/ads/OfferWallManager.h"
 #include "services/ads/OpenOfferWallButton.h"
@@ -177,6 +178,21 @@ TEST_F(OfferWallTest, TheGamesServicePaysThroughTheGlobalRewardClaimer) {
     ASSERT_TRUE(game->TryClaimReward(reward));
     EXPECT_EQ(SavedGold(), 12);
     EXPECT_EQ(MirrorGold(), 12);
+}
+
+TEST_F(OfferWallTest, TheExtensionsPayEachReportsChangeWithoutTheMirror) {
+    const Updates report{{"credits", 15, 900}};
+    std::shared_ptr<IRewardInstance> reward;
+    ASSERT_TRUE(OfferWallCurrencyExtensions::TryGetReward(&report, reward));
+    EXPECT_EQ(GoldOf(reward), 15);
+    EXPECT_FALSE(HasMirror());
+    const Updates empty;
+    EXPECT_TRUE(OfferWallCurrencyExtensions::TryGetReward(&empty, reward));
+    EXPECT_EQ(reward, nullptr);
+    EXPECT_FALSE(OfferWallCurrencyExtensions::TryGetReward(nullptr, reward));
+    const Updates mixed{{"credits", 1, 1}, {"coins", 2, 2}};
+    EXPECT_FALSE(OfferWallCurrencyExtensions::TryGetReward(&mixed, reward));
+    EXPECT_EQ(GoldOf(reward), 1);
 }
 
 class OfferWallButtonTest : public OfferWallTest {

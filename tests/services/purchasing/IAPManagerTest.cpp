@@ -112,6 +112,20 @@ TEST_F(IAPManagerTest, ACompletionIsProcessedByEveryListeningListenerThenSignall
     EXPECT_TRUE(Store::PendingTransactions().empty());
 }
 
+TEST_F(IAPManagerTest, TwoListenersThatGrantOneIdBothGrantAndTheClaimIsSignalledOnce) {
+    auto second = AddListener(engine::SceneObject::Create("Second"));
+    auto other = engine::Asset::CreateInstance<CountingResolver>();
+    second->PurchaseDefinitions = {{{"gems_small"}, other}};
+    manager->PurchaseListeners = {listener, second};
+    Initialized();
+    ASSERT_TRUE(manager->InitiatePurchase("gems_small"));
+    EXPECT_EQ(gems->initiated + other->initiated, 2);
+    Tick();
+    EXPECT_EQ(gems->granted, 1);
+    EXPECT_EQ(other->granted, 1);
+    EXPECT_EQ(std::count(signals.entries.begin(), signals.entries.end(), "claimed gems_small"), 1);
+}
+
 TEST_F(IAPManagerTest, ACompletionOfAnotherProductLeavesTheCurrentPurchaseInProgress) {
     Initialized();
     ASSERT_TRUE(manager->InitiatePurchase("gems_small"));

@@ -9,6 +9,7 @@
 
 #include "tests/economy/offers/OfferWorld.h"
 #include "tests/economy/rewards/GlobalClaimerWorld.h"
+#include "tests/services/purchasing/FakeOffers.h"
 #include "tests/services/purchasing/PurchasingWorld.h"
 #include "tests/services/support/RecordingAnalytics.h"
 
@@ -44,34 +45,6 @@ namespace QUARNIS_FILE_SCOPE {
 
 using platform::sdk::store::Store;
 using platform::sdk::store::StoreScript;
-
-// Offers by id; records every request to show an offer for missing currency.
-class FakeOffers : public IOfferManager {
-public:
-    std::shared_ptr<IAPOfferDefinition> real;
-    std::shared_ptr<VirtualCurrencyOfferDefinition> virtualOffer;
-    std::vector<std::vector<double>> displayed;
-
-    std::shared_ptr<AOfferDefinition> GetOffer(const std::string&) override { return nullptr; }
-    std::shared_ptr<IAPOfferDefinition> GetRealCurrencyOffer(const std::string& id) override {
-        return real && real->OfferID() == id ? real : nullptr;
-    }
-    std::shared_ptr<VirtualCurrencyOfferDefinition> GetVirtualCurrencyOffer(const std::string& id) override {
-        return virtualOffer && virtualOffer->OfferID() == id ? virtualOffer : nullptr;
-    }
-    bool DisplayOffer(const CurrencyAmountList* needed) override {
-        std::vector<double> amounts;
-        for (const auto& amount : *needed) amounts.push_back(amount->GetValue<double>());
-        displayed.push_back(amounts);
-        return true;
-    }
-    bool ShowClaimWindow(const std::shared_ptr<IRewardInstance>&) override { return false; }
-
-protected:
-    std::shared_ptr<ABaseOfferGenerator> FindOfferGenerator(bool (*)(const ABaseOfferGenerator&)) override {
-        return nullptr;
-    }
-};
 
 class PurchaseViewsTest : public PurchasingWorld {
 protected:

@@ -32,6 +32,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -285,6 +286,7 @@ TEST_F(OfferWallButtonTest, AFailedQueryOrClaimShowsFailedAndNothingElse) {
     ads.currencyUpdate = nullptr; // no offer wall
     Click();
     EXPECT_EQ(button->CurrentState(), BtnState::Failed);
+    EXPECT_THROW(button->SetState(static_cast<BtnState>(9)), std::out_of_range);
 }
 
 TEST_F(OfferWallButtonTest, OpenButtonWithGraphicAlphaShowsHalfAlphaAfterAClickUntilTheNextReport) {

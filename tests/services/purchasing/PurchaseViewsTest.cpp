@@ -135,6 +135,10 @@ TEST_F(PurchaseViewsTest, APurchaseButtonStartsItsPurchaseAndIsOffDuringAnyPurch
     manager->RestoreTransactions();
     manager->OnStateChange().Dispatch(); // the buttons refresh on the next state change
     EXPECT_FALSE(packButton->Button->Interactable());
+    // Without the purchase check a button is on whenever the service is initialised.
+    packButton->UninteractiveWhenPurchasing = false;
+    manager->OnStateChange().Dispatch();
+    EXPECT_TRUE(packButton->Button->Interactable());
 }
 
 TEST_F(PurchaseViewsTest, TheRestoreButtonRestoresOnlyWhenTheServiceIsIdle) {

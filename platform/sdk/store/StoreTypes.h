@@ -1,6 +1,6 @@
 #pragma once
 // The store stand-in's own vocabulary: product kinds, the reasons a purchase or the initialisation
-// fails, what a listener answers for a completed purchase, and the pieces of a catalogue product.
+// fails, what a listener answers for a completed purchase, and what a catalogue product is made of.
 
 #include <string>
 #include <vector>

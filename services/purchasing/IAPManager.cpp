@@ -5,10 +5,11 @@
 #include "platform/sdk/store/Store.h"
 #include "platform/sdk/store/StoreController.h"
 
+#include "services/ads/mediation/MainThreadHandoff.h"
+
 #include "view/behaviours/ObjectValue.h"
 #include "view/windows/IWindowManager.h"
 
-#include "core/services/AGame.h"
 #include "core/services/Services.h"
 
 #include "engine/assets/DescribedTypeOf.h"
@@ -116,14 +117,11 @@ bool IAPManager::InitiatePurchase(const std::string& productID) {
 store::PurchaseProcessingResult IAPManager::ProcessPurchase(StoreProduct* product) {
     if (engine::IsMainThread()) return CompletePurchase(product);
     // Answered pending here; granted on the main thread, and confirmed there when completed.
-    const engine::Ref<IAPManager> self(this);
-    AGame::CallOnMainThread(AGame::Callback::FromLambda([self, product] {
-        IAPManager* alive = self.Get();
-        if (alive == nullptr) return;
-        if (alive->CompletePurchase(product) == store::PurchaseProcessingResult::Complete &&
-            alive->_storeController != nullptr)
-            alive->_storeController->ConfirmPendingPurchase(product);
-    }));
+    OnMainThread(this, [product](IAPManager& manager) {
+        if (manager.CompletePurchase(product) == store::PurchaseProcessingResult::Complete &&
+            manager._storeController != nullptr)
+            manager._storeController->ConfirmPendingPurchase(product);
+    });
     return store::PurchaseProcessingResult::Pending;
 }
 
@@ -166,10 +164,7 @@ store::PurchaseProcessingResult IAPManager::CompletePurchase(StoreProduct* produ
 
 void IAPManager::OnPurchaseFailed(StoreProduct* product, PurchaseFailureReason reason) {
     if (!engine::IsMainThread()) {
-        const engine::Ref<IAPManager> self(this);
-        AGame::CallOnMainThread(AGame::Callback::FromLambda([self, product, reason] {
-            if (IAPManager* alive = self.Get()) alive->OnPurchaseFailed(product, reason);
-        }));
+        OnMainThread(this, [product, reason](IAPManager& manager) { manager.OnPurchaseFailed(product, reason); });
         return;
     }
     if (product == nullptr) return;

@@ -34,11 +34,11 @@ TEST_F(MetaTypesTest, ADailyTaskLoadsFromDataWithItsRewardsAndTheirRemoteBinding
 TEST_F(MetaTypesTest, TheChestOffersLoadFromDataAndAreFoundByOfferID) {
     const auto offers = engine::Resources::Load<ChestOfferGenerator>("ChestOffers");
     ASSERT_NE(offers, nullptr);
-    ASSERT_EQ(offers->timedChestOffers.size(), 2u);
+    ASSERT_EQ(offers->chestOffers.size(), 2u);
     const auto large = offers->GetChestOffer("Large");
     ASSERT_NE(large, nullptr);
     EXPECT_EQ(large->GetUnlockTime(), 28800);
-    EXPECT_EQ(offers->GetOffer("Small"), offers->timedChestOffers[0]);
+    EXPECT_EQ(offers->GetOffer("Small"), offers->chestOffers[0]);
     EXPECT_EQ(offers->GetChestOffer("Medium"), nullptr);
 }
 

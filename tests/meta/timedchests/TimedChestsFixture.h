@@ -29,7 +29,7 @@ protected:
     TimedChestsOn() {
         generator = engine::Asset::CreateInstance<ChestOfferGenerator>();
         for (const char* id : {"Novice", "Small", "Medium", "Large", "Epic"})
-            generator->timedChestOffers.push_back(std::make_shared<TimedChestOfferDefinition>(id));
+            generator->chestOffers.push_back(std::make_shared<TimedChestOfferDefinition>(id));
         offers = engine::SceneObject::Create("Offers")->AddComponent<BaseOfferManager>();
         offers->OfferGenerators.push_back(generator);
     }
@@ -57,7 +57,7 @@ protected:
         engine::SceneObject* object = engine::SceneObject::Create("Slot" + std::to_string(position));
         object->SetActive(false);
         auto* slot = object->AddComponent<ChestSlotController>();
-        slot->_idPrefix = prefix;
+        slot->Prefix = prefix;
         slot->Position = position;
         object->SetActive(true);
         return slot;

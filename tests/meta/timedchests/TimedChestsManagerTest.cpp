@@ -252,7 +252,7 @@ TEST_F(TimedChestsDayTest, TheOpenNowPriceIsTheFullPriceUntilTheTimerRunsThenThe
     auto gems = engine::Asset::CreateInstance<CurrencyDefinitionInt>();
     gems->SetUniqueID("Diamond");
     const auto price = std::make_shared<CurrencyAmountInt>(gems, 40);
-    generator->timedChestOffers[1]->Price = price;
+    generator->chestOffers[1]->Price = price;
     TimedChestsManager* manager = StartChestsWithDay();
     ChestSlotController* slot = AddSlot(0);
     EXPECT_EQ(manager->ComputePrice(slot), nullptr);
@@ -263,7 +263,7 @@ TEST_F(TimedChestsDayTest, TheOpenNowPriceIsTheFullPriceUntilTheTimerRunsThenThe
     auto* timer = object->AddComponent<BaseTimerController>();
     timer->_timerID = slot->UniqueID();
     object->SetActive(true);
-    slot->_timerController = timer;
+    slot->chestTimer = timer;
     driver.Step();
     EXPECT_TRUE(manager->AllChestClosed());
     EXPECT_FALSE(manager->IsAnyChestRunning());

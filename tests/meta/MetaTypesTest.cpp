@@ -2,6 +2,7 @@
 #include "meta/dailytasks/DailyTaskRewardDefinition.h"
 #include "meta/interstitial/AfterRunInterstitialDefinition.h"
 #include "meta/timedchests/ChestOfferGenerator.h"
+#include "meta/timedchests/TimedChest.h"
 
 #include "tests/engine/EngineTest.h"
 
@@ -40,6 +41,19 @@ TEST_F(MetaTypesTest, TheChestOffersLoadFromDataAndAreFoundByOfferID) {
     EXPECT_EQ(large->GetUnlockTime(), 28800);
     EXPECT_EQ(offers->GetOffer("Small"), offers->chestOffers[0]);
     EXPECT_EQ(offers->GetChestOffer("Medium"), nullptr);
+    // The Small chest's contents come with its chest asset, a table by tier.
+    const auto small = offers->GetChestOffer("Small");
+    ASSERT_NE(small->GetChestDefinition(), nullptr);
+    EXPECT_EQ(small->GetDescriptionTerm(), "Chests/Small/Description");
+    const auto& chest = *small->GetChestDefinition();
+    EXPECT_EQ(chest.SaveID(), "Supply");
+    EXPECT_EQ(chest.ChestNameLocalized().Term(), "Chests/Supply");
+    EXPECT_EQ(chest.LocalizationItemCount, 2);
+    EXPECT_EQ(chest.RemoteDropDefinition.RemoteKeyTree, std::vector<std::string>{"drop"});
+    ASSERT_NE(chest.ChestDropDefinition, nullptr);
+    EXPECT_NE(chest.ChestDropDefinition->GetRewardDefinition(""), nullptr);
+    EXPECT_NE(chest.ChestDropDefinition->GetRewardDefinition("Tier1"), nullptr);
+    EXPECT_EQ(chest.ChestDropDefinition->GetRewardDefinition("Tier2"), nullptr);
 }
 
 TEST_F(MetaTypesTest, TheInterstitialRulesLoadFromData) {

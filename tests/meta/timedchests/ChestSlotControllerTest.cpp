@@ -8,6 +8,7 @@
 #include "tests/meta/timedchests/TimedChestsFixture.h"
 
 #include "economy/currencies/CurrencyDefinitionInt.h"
+#include "economy/currencies/QuarnisCurrencyManager.h"
 #include "economy/records/CurrencyAmountInt.h"
 #include "economy/timers/BaseTimerController.h"
 #include "economy/timers/LocalTimerManager.h"
@@ -305,6 +306,19 @@ TEST_F(ChestSlotTest, AnOfferIdWithoutAChestOfferShowsEmptyAndTheNextChestReplac
 TEST_F(ChestSlotTest, AVideoTakesTheConfiguredHoursOffTheSlotsTimer) {
     auto remote = engine::Asset::CreateInstance<RemoteConfigGlobalData>();
     GlobalData::RegisterData(remote);
+    auto videos = engine::Asset::CreateInstance<CurrencyDefinitionInt>();
+    videos->SetUniqueID("AdWatchedTimeChestsCurrency");
+    videos->InitialAmount = 5;
+    engine::SceneObject* object = engine::SceneObject::Create("Currencies");
+    auto* currencies = object->AddComponent<QuarnisCurrencyManager>();
+    currencies->_DestroyProtectionType = DestroyProtectionType::None;
+    currencies->CurrencyDefinitions = {videos};
+    currencies->AdWatchedTimeChestsCD = videos;
+    currencies->StartRoutine(currencies->LoadingRoutine());
+    driver.Run(2);
+    const auto videosLeft = [&] { return currencies->GetCurrencyPocket<int>(videos)->Value(); };
+    ASSERT_EQ(videosLeft(), 5);
+
     StartChests();
     ChestSlotController* slot = NewSlot(0);
     Save().RegisterChestOffer("P0", "Small");
@@ -312,6 +326,7 @@ TEST_F(ChestSlotTest, AVideoTakesTheConfiguredHoursOffTheSlotsTimer) {
     driver.Step();
     chests->RemoveTimeFromChest(slot);
     EXPECT_NEAR(slot->ChestTimer()->GetRemainingTime(), 36000.0 - 7200.0, 1.0);
+    EXPECT_EQ(videosLeft(), 4);
 
     remote->DefaultValues = {{TimedChestsManager::VideoSkipHoursKey, "3"}};
     RemoteConfigFetcher::FinishWithoutFetch();
@@ -323,7 +338,9 @@ TEST_F(ChestSlotTest, AVideoTakesTheConfiguredHoursOffTheSlotsTimer) {
     chests->RemoveTimeFromChest(slot);
     driver.Step();
     EXPECT_EQ(slot->ChestTimer()->State(), TimerState::Expired);
+    EXPECT_EQ(videosLeft(), 2);
     chests->RemoveTimeFromChest(nullptr);
+    EXPECT_EQ(videosLeft(), 2);
 }
 
 class TimerViewTest : public ChestSlotTest {

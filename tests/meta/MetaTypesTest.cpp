@@ -1,3 +1,5 @@
+#include "meta/chests/Chest.h"
+#include "meta/chests/ChestRewardDefinition.h"
 #include "meta/dailytasks/DailyTaskDefinition.h"
 #include "meta/dailytasks/DailyTaskRewardDefinition.h"
 #include "meta/interstitial/AfterRunInterstitialDefinition.h"
@@ -6,10 +8,13 @@
 
 #include "tests/engine/EngineTest.h"
 
+#include "economy/rewards/MultiRewardDefinition.h"
+
 #include "engine/assets/Resources.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,6 +59,23 @@ TEST_F(MetaTypesTest, TheChestOffersLoadFromDataAndAreFoundByOfferID) {
     EXPECT_NE(chest.ChestDropDefinition->GetRewardDefinition(""), nullptr);
     EXPECT_NE(chest.ChestDropDefinition->GetRewardDefinition("Tier1"), nullptr);
     EXPECT_EQ(chest.ChestDropDefinition->GetRewardDefinition("Tier2"), nullptr);
+}
+
+TEST_F(MetaTypesTest, AChestLoadsFromDataWithItsLookAndAChestRewardOfAnotherChest) {
+    const auto big = engine::Resources::Load<Chest>("BigChest");
+    ASSERT_NE(big, nullptr);
+    EXPECT_EQ(big->SaveID(), "Big");
+    const auto* reward = dynamic_cast<const ChestRewardDefinition*>(big->ChestDropDefinition.get());
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->Min, 2);
+    EXPECT_EQ(reward->Max, 2);
+    const std::shared_ptr<Chest>& wooden = reward->ChestDefinition();
+    ASSERT_NE(wooden, nullptr);
+    EXPECT_EQ(wooden->SaveID(), "Wooden");
+    EXPECT_EQ(wooden->ChestNameLocalized().Term(), "Chests/Wooden");
+    EXPECT_NE(wooden->VisualDefinition, nullptr);
+    EXPECT_NE(dynamic_cast<const MultiRewardDefinition*>(wooden->ChestDropDefinition.get()), nullptr);
+    EXPECT_EQ(wooden->RemoteDropDefinition.RemoteId, "wooden_chest");
 }
 
 TEST_F(MetaTypesTest, TheInterstitialRulesLoadFromData) {

@@ -11,7 +11,6 @@
 #include "economy/currencies/QuarnisCurrencyManager.h"
 #include "economy/records/CurrencyAmountInt.h"
 #include "economy/timers/BaseTimerController.h"
-#include "economy/timers/LocalTimerManager.h"
 #include "economy/timers/TimerState.h"
 #include "economy/ui/CurrencyDisplay.h"
 
@@ -59,14 +58,7 @@ using base::runtime::TimeSpan;
 
 class ChestSlotTest : public TimedChestsFixture {
 protected:
-    ChestSlotTest()
-        : clock(std::make_shared<base::runtime::ManualClock>(
-              DateTime(2026, 3, 2, 12, 0, 0, base::runtime::DateTimeKind::Utc))) {
-        DateTime::SetClock(clock);
-        engine::SceneObject* timers = engine::SceneObject::Create("Timers");
-        timers->SetActive(false);
-        timers->AddComponent<LocalTimerManager>()->UpdateInterval = 1;
-        timers->SetActive(true);
+    ChestSlotTest() : clock(UseManualTimers(DateTime(2026, 3, 2, 12, 0, 0, base::runtime::DateTimeKind::Utc))) {
         gems->SetUniqueID("Diamond");
         for (const auto& offer : generator->chestOffers) {
             offer->Price = std::make_shared<CurrencyAmountInt>(gems, 40);

@@ -11,11 +11,15 @@
 #include "tests/persistence/savedata/SaveDataTest.h"
 
 #include "economy/offers/BaseOfferManager.h"
+#include "economy/timers/LocalTimerManager.h"
 
 #include "meta/records/TimedChestsSO.h"
 #include "persistence/savedata/AppDataSO.h"
 #include "persistence/savedata/SaveData.h"
 
+#include "base/runtime/Clock.h"
+#include "base/runtime/DateTime.h"
+#include "base/runtime/TimeSpan.h"
 #include "engine/core/SceneObject.h"
 
 #include <memory>
@@ -61,6 +65,19 @@ protected:
         slot->Position = position;
         object->SetActive(true);
         return slot;
+    }
+
+    // The device clock stands at that UTC time until moved, and a timer service checks its timers every
+    // frame. The caller resets the clock after the world.
+    std::shared_ptr<base::runtime::ManualClock> UseManualTimers(const base::runtime::DateTime& utcNow,
+                                                                base::runtime::TimeSpan localOffset = {}) {
+        auto clock = std::make_shared<base::runtime::ManualClock>(utcNow, localOffset);
+        base::runtime::DateTime::SetClock(clock);
+        engine::SceneObject* timers = engine::SceneObject::Create("Timers");
+        timers->SetActive(false);
+        timers->AddComponent<LocalTimerManager>()->UpdateInterval = 1;
+        timers->SetActive(true);
+        return clock;
     }
 
     static TimedChestsSO& Save() { return SaveData::AppData()->TimedChests(); }

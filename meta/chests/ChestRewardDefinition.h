@@ -1,6 +1,6 @@
 #pragma once
 // A reward of chests: each unit of the rolled amount is one opening of the chest, rolled apart; several
-// are merged into one multi reward.
+// are merged into one multi reward. In JSON the chest is its save id.
 
 #include "meta/chests/Chest.h"
 
@@ -41,6 +41,11 @@ public:
     template <class V>
     void Fields(V& v) {
         ARandomAmountRewardDefinition::Fields(v);
+        v("_chestDefinition", _chestDefinition);
+    }
+    template <class V>
+    void JsonMembers(V& v) {
+        ARandomAmountRewardDefinition::JsonMembers(v);
         v("_chestDefinition", _chestDefinition);
     }
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The rolled contents of a chest: a multi reward whose children are what the chest held, remembering the
-// chest. Claimed child by child like any multi reward; openers find it in a reward to show the chest.
+// chest. Claimed child by child like any multi reward; openers find it in a reward to show the chest. In
+// JSON the multi reward's members and the chest as its save id.
 
 #include "economy/records/IRewardInstance.h"
 #include "economy/records/MultiRewardInstance.h"
@@ -26,6 +27,12 @@ public:
 
     // Each child's own copy, the same chest and the claimed flag.
     std::shared_ptr<IRewardInstance> GetCopy(bool deepCopy) const override;
+
+    template <class V>
+    void JsonMembers(V& v) {
+        MultiRewardInstance::JsonMembers(v);
+        v("_chestDefinition", _chestDefinition);
+    }
 
 private:
     std::shared_ptr<AChest> _chestDefinition;

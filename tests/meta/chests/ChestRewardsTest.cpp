@@ -1,4 +1,5 @@
 #include "meta/chests/Chest.h"
+#include "meta/chests/ChestDefinitions.h"
 #include "meta/chests/ChestRewardDefinition.h"
 #include "meta/chests/ChestRewardInstance.h"
 #include "meta/chests/RandomDistributedCurrencyIntRewardDefinition.h"
@@ -11,6 +12,7 @@
 
 #include "economy/currencies/CurrencyDefinitionInt.h"
 #include "economy/rewards/ARewardDefinition.h"
+#include "economy/rewards/CurrencyIntRewardDefinition.h"
 #include "economy/rewards/CurrencyIntRewardInstance.h"
 #include "economy/rewards/EmptyRewardInstance.h"
 #include "economy/rewards/RewardRandom.h"
@@ -20,6 +22,7 @@
 #include "persistence/globaldata/GlobalData.h"
 #include "persistence/remote/RemoteConfigFetcher.h"
 #include "persistence/remote/RemoteConfigGlobalData.h"
+#include "persistence/storage/JsonFileStorageUtils.h"
 
 #include "tests/engine/EngineTest.h"
 
@@ -136,6 +139,40 @@ TEST_F(ChestRewardsTest, AChestRewardOfTwoGivesTwoChestsRolledApartInOneMultiRew
     engine::LogCapture log;
     EXPECT_NE(std::dynamic_pointer_cast<EmptyRewardInstance>(ChestRewardDefinition().CreateReward(false)), nullptr);
     EXPECT_TRUE(log.Contains("[ChestRewardDefinition]"));
+}
+
+TEST_F(ChestRewardsTest, RemoteTextNamesAChestRewardAndASavedTreeKeepsTheChestByItsSaveID) {
+    auto chests = engine::Asset::CreateInstance<ChestDefinitions>();
+    chests->Definitions() = {chest};
+    GlobalData::RegisterData<ChestDefinitions>(chests);
+    auto gold = engine::Asset::CreateInstance<CurrencyDefinitionInt>();
+    gold->SetUniqueID("Gold");
+    chest->ChestDropDefinition = std::make_shared<CurrencyIntRewardDefinition>(gold, 4);
+
+    const auto read = JsonFileStorageUtils::Deserialize<std::shared_ptr<IRewardDefinition>>(
+        R"({"$type":"Quarnis.ChestRewardDefinition","_chestDefinition":"Wooden","RndAmMode":1,"Min":1,"Max":1})");
+    const auto definition = std::dynamic_pointer_cast<ChestRewardDefinition>(read);
+    ASSERT_NE(definition, nullptr);
+    EXPECT_EQ(definition->ChestDefinition(), chest);
+    const std::string written = JsonFileStorageUtils::Serialize(std::vector<std::shared_ptr<IRewardDefinition>>{read});
+    EXPECT_NE(written.find(R"("$type":"Quarnis.ChestRewardDefinition)"), std::string::npos) << written;
+    EXPECT_NE(written.find(R"("_chestDefinition":"Wooden")"), std::string::npos) << written;
+
+    using Leaves = std::vector<std::shared_ptr<IRewardInstance>>;
+    std::shared_ptr<IRewardInstance> rolled = definition->CreateReward(false);
+    rolled->SetIsClaimed(true);
+    const std::string text = JsonFileStorageUtils::Serialize(Leaves{rolled});
+    EXPECT_NE(text.find(R"("_chestDefinition":"Wooden")"), std::string::npos) << text;
+    const Leaves back = JsonFileStorageUtils::Deserialize<Leaves>(text);
+    ASSERT_EQ(back.size(), 1u);
+    const auto opened = std::dynamic_pointer_cast<ChestRewardInstance>(back[0]);
+    ASSERT_NE(opened, nullptr) << text << " read as " << (back[0] ? typeid(*back[0]).name() : "none");
+    EXPECT_EQ(opened->ChestDefinition(), chest);
+    EXPECT_TRUE(opened->IsClaimed());
+    ASSERT_EQ(opened->Rewards()->size(), 1u);
+    const auto* leaf = dynamic_cast<const CurrencyIntRewardInstance*>(opened->Rewards()->at(0).get());
+    ASSERT_NE(leaf, nullptr);
+    EXPECT_EQ(leaf->Amount().Value(), 4);
 }
 
 class ChestRemoteTest : public ChestRewardsTest {

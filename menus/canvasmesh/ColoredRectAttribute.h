@@ -15,6 +15,7 @@ public:
     enum class DisplayMode { Left, Right, Top, Bottom };
 
     explicit ColoredRectAttribute(InspectorColors::Rgba color) : Color(color) {}
+    ColoredRectAttribute(float r, float g, float b, float a) : Color(InspectorColors::Rgba{r, g, b, a}) {}
     explicit ColoredRectAttribute(std::string getColor) : GetColor(std::move(getColor)) {}
 
     std::optional<InspectorColors::Rgba> Color;

@@ -12,6 +12,7 @@ namespace quarnis::Vanto::External::InspectorExtensions {
 class GUIBackgroundColorAttribute {
 public:
     explicit GUIBackgroundColorAttribute(InspectorColors::Rgba color) : Color(color) {}
+    GUIBackgroundColorAttribute(float r, float g, float b, float a) : Color(InspectorColors::Rgba{r, g, b, a}) {}
     explicit GUIBackgroundColorAttribute(std::string getColor) : GetColor(std::move(getColor)) {}
 
     std::optional<InspectorColors::Rgba> Color;

@@ -130,13 +130,18 @@ TEST(InspectorAttributesTest, AColourOrAMemberNameIsStoredWhereTheInspectorLooks
         const char* wantGetColor;
     };
     const ColoredRectAttribute rectByColour(InspectorColors::Lime);
+    const ColoredRectAttribute rectByParts(0.1f, 0.2f, 0.3f, 0.4f);
     const ColoredRectAttribute rectByMember("TintOf");
     const GUIBackgroundColorAttribute backgroundByColour(InspectorColors::Aqua);
+    const GUIBackgroundColorAttribute backgroundByParts(0.5f, 0.6f, 0.7f, 0.8f);
     const GUIBackgroundColorAttribute backgroundByMember("BackgroundOf");
     const Case cases[] = {
         {"rect colour", rectByColour.Color, rectByColour.GetColor, InspectorColors::Lime, ""},
+        {"rect parts", rectByParts.Color, rectByParts.GetColor, InspectorColors::Rgba{0.1f, 0.2f, 0.3f, 0.4f}, ""},
         {"rect member", rectByMember.Color, rectByMember.GetColor, std::nullopt, "TintOf"},
         {"background colour", backgroundByColour.Color, backgroundByColour.GetColor, InspectorColors::Aqua, ""},
+        {"background parts", backgroundByParts.Color, backgroundByParts.GetColor,
+         InspectorColors::Rgba{0.5f, 0.6f, 0.7f, 0.8f}, ""},
         {"background member", backgroundByMember.Color, backgroundByMember.GetColor, std::nullopt, "BackgroundOf"},
     };
     for (const Case& c : cases) {

@@ -96,7 +96,8 @@ std::int32_t AnalyticsValues::CurrencyGained(const std::shared_ptr<IRewardInstan
 std::string AnalyticsValues::GroupGained(const std::shared_ptr<IRewardInstance>& reward,
                                          const std::vector<CurrencyID>& group) {
     if (!reward) return kNull;
-    const std::shared_ptr<RewardInstanceList> leaves = CurrencyRewardsExtensionMethods::FlattenAndSimplifyCurrenciesToList(reward);
+    const std::shared_ptr<RewardInstanceList> leaves =
+        CurrencyRewardsExtensionMethods::FlattenAndSimplifyCurrenciesToList(reward);
     const auto isCurrency = [](const std::shared_ptr<IRewardInstance>& leaf) {
         return dynamic_cast<const ICurrencyRewardInstance*>(leaf.get()) != nullptr;
     };

@@ -160,7 +160,8 @@ AnalyticsParameter QuarnisAnalyticsManager::ParamItemAttributes(const std::vecto
 engine::Routine QuarnisAnalyticsManager::ServiceLoadingRoutine() {
     engine::Routine base = BaseAnalyticsManager::ServiceLoadingRoutine();
     co_await std::move(base);
-    Game::GameLoaded().AddOnce(base::signals::Signal<>::Callback::Bind(this, &QuarnisAnalyticsManager::RegisterListeners));
+    Game::GameLoaded().AddOnce(
+        base::signals::Signal<>::Callback::Bind(this, &QuarnisAnalyticsManager::RegisterListeners));
 }
 
 void QuarnisAnalyticsManager::RegisterListeners() {
@@ -460,16 +461,14 @@ void QuarnisAnalyticsManager::OnTutorial(EventTutorial&) {
         if (total) p.emplace_back(AnalyticsParameter("tutorialTime", *total - (runData ? runData->TutorialTime : 0)));
         // |INT_MIN| does not fit: it is held at the largest value.
         const std::int64_t damage = runData ? std::llabs(std::int64_t{runData->PlayerDamageTaken()}) : 0;
-        p.emplace_back(Int("tutorialDamageTaken",
-                           static_cast<std::int32_t>(std::min<std::int64_t>(damage, std::numeric_limits<std::int32_t>::max()))));
+        p.emplace_back(Int("tutorialDamageTaken", static_cast<std::int32_t>(std::min<std::int64_t>(
+                                                      damage, std::numeric_limits<std::int32_t>::max()))));
         return p;
     });
 }
 
 void QuarnisAnalyticsManager::OnTutorialStepStarted(EventTutorialStepStarted& evt) {
-    Report(kTutorialProgress, [&] {
-        return AnalyticsParameters{Text("type", evt.Type), Int("step", evt.StepIndex)};
-    });
+    Report(kTutorialProgress, [&] { return AnalyticsParameters{Text("type", evt.Type), Int("step", evt.StepIndex)}; });
 }
 
 void QuarnisAnalyticsManager::OnLoading(EventLoading& evt) {

@@ -271,9 +271,9 @@ TEST_F(GameAnalytics, AnUpgradeThatSpentANonIntegerAmountIsOneErrorAndNoEvent) {
     essence->SetUniqueID("Essence");
     const std::size_t before = Log().size();
     engine::LogCapture log;
-    EXPECT_NO_THROW(Trigger(EventItemUpgraded("Level", UpgradeType::LevelUp, Sword(1, 0), Sword(2, 0), 0,
-                                              {std::make_shared<CurrencyAmountInt>(C("Gold"), 10),
-                                               std::make_shared<CurrencyAmountDouble>(essence, 2.5)})));
+    EXPECT_NO_THROW(Trigger(EventItemUpgraded(
+        "Level", UpgradeType::LevelUp, Sword(1, 0), Sword(2, 0), 0,
+        {std::make_shared<CurrencyAmountInt>(C("Gold"), 10), std::make_shared<CurrencyAmountDouble>(essence, 2.5)})));
     EXPECT_EQ(Log().size(), before);
     ASSERT_EQ(log.Entries().size(), 1u);
     EXPECT_EQ(log.Entries()[0].level, engine::LogLevel::Error);
@@ -320,11 +320,11 @@ TEST_F(GameAnalytics, ARunFinishedSendsTwentyOneParametersEndingWithTheStageAndT
     config.EnemyConfig = std::vector<std::string>{"5:2", "8:1"};
     Trigger(EventRunFinished(RunResultType::Died, Tree({Leaf("Gold", 40)}), {skill}, {}, false, 1,
                              RunDataSO::ReviveOpt::Gems, 17, 1, 0, config, WorldDifficultySetting::Hard));
-    EXPECT_EQ(Names(), (std::vector<std::string>{
-                           "runNumber", "runResult", "runStage", "reward", "xpTokensGained", "MaterialsGained",
-                           "talentCheck", "abilitiesPicked", "stageWorld", "doubledReward", "sacTaken", "reviveOption",
-                           "coinsGained", "gemsGained", "breadGained", "wheelSpin", "bonusWheel", "damageTaken",
-                           "stageConfig", "gameMode"}))
+    EXPECT_EQ(Names(), (std::vector<std::string>{"runNumber",      "runResult",       "runStage",    "reward",
+                                                 "xpTokensGained", "MaterialsGained", "talentCheck", "abilitiesPicked",
+                                                 "stageWorld",     "doubledReward",   "sacTaken",    "reviveOption",
+                                                 "coinsGained",    "gemsGained",      "breadGained", "wheelSpin",
+                                                 "bonusWheel",     "damageTaken",     "stageConfig", "gameMode"}))
         << "an untracked user's run has no time in game";
     EXPECT_NE(Last().find("runResult=int:1 "), std::string::npos) << Last();
     EXPECT_NE(Last().find("abilitiesPicked=text:[\"12:2\"] "), std::string::npos) << Last();
@@ -333,8 +333,8 @@ TEST_F(GameAnalytics, ARunFinishedSendsTwentyOneParametersEndingWithTheStageAndT
     EXPECT_NE(Last().find("stageConfig=text:[\"Forest_3\",\"5:2\",\"8:1\"] gameMode=int:1 ]"), std::string::npos)
         << Last();
     tracker.eligible = true;
-    Trigger(EventRunFinished(RunResultType::Completed, nullptr, {}, {}, true, 0, RunDataSO::ReviveOpt::No, 0, 0, 0,
-                             {}, WorldDifficultySetting::Normal));
+    Trigger(EventRunFinished(RunResultType::Completed, nullptr, {}, {}, true, 0, RunDataSO::ReviveOpt::No, 0, 0, 0, {},
+                             WorldDifficultySetting::Normal));
     EXPECT_EQ(Names().size(), 21u);
     EXPECT_NE(Last().find("abilitiesPicked=text:null timeInGame=long:500 "), std::string::npos) << Last();
 }
@@ -356,8 +356,8 @@ TEST_F(GameAnalytics, ADailyTaskRunReportsTheTaskItsPriceAndItsWaves) {
     Loaded();
     auto task = engine::Asset::CreateInstance<DailyTaskDefinition>();
     task->SetUniqueID("Task_Swamp");
-    Trigger(EventEventFinished(RunResultType::Surrender, task, std::make_shared<FixedPrice>(), 6, 3,
-                               Leaf("Diamond", 2), 9));
+    Trigger(EventEventFinished(RunResultType::Surrender, task, std::make_shared<FixedPrice>(), 6, 3, Leaf("Diamond", 2),
+                               9));
     EXPECT_EQ(Last(), "A: event eventFinished [ eventName=text:Task_Swamp eventResult=text:Surrender "
                       "eventPrice=text:CrcPrice eventWave=int:3 totalWaves=int:6 coinsGained=int:0 gemsGained=int:2 "
                       "xpTokensGained=text:[\"0\",\"0\",\"0\"] MaterialsGained=text:[\"0\",\"0\",\"0\",\"0\",\"0\"] "

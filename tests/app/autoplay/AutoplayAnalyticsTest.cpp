@@ -97,7 +97,11 @@ TEST(AutoplayAnalytics, ANewPlayersTutorialAndFirstRunAreLoggedInOrderWithTheirP
     EXPECT_TRUE(Json::parse(finished.at("parameters")[19].at("value").get<std::string>()).is_array());
     // The wallet and world progress reached the user properties.
     EXPECT_NE(Find(lines, "user property", "inv_coins"), nullptr);
-    EXPECT_NE(Find(lines, "user property", "maxWorld"), nullptr);
+    std::vector<std::string> world;
+    for (std::size_t i = 0; i < lines.size() && world.empty(); ++i)
+        if (lines[i].at("kind") == "user property" && lines[i].at("name") == "maxWorld")
+            for (std::size_t j = i; j < i + 4 && j < lines.size(); ++j) world.push_back(lines[j].at("name"));
+    EXPECT_EQ(world, (std::vector<std::string>{"maxWorld", "maxStage", "maxHardWorld", "maxHardStage"}));
 }
 
 } // namespace QUARNIS_FILE_SCOPE

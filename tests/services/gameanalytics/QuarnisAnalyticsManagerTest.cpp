@@ -294,6 +294,9 @@ TEST_F(GameAnalytics, CurrenciesAreNamedByTheirIds) {
                   {CurrencyID::Gold, CurrencyID::QN_RareDust, CurrencyID::Diamond, CurrencyID::QN_CommonDust}),
               "dustcoinsgems");
     EXPECT_EQ(QuarnisAnalyticsManager::GetCurrencyName({CurrencyID::Gold, CurrencyID::Energy}), "coinsbread");
+    EXPECT_EQ(QuarnisAnalyticsManager::ParamItemAttributes({"Damage +5", "Say \"hi\""}),
+              AnalyticsParameter("attributes", std::string(R"(["Damage +5","Say \"hi\""])")));
+    EXPECT_EQ(QuarnisAnalyticsManager::UserActionSpecialOfferResult(3), "specialOffer_3");
 }
 
 TEST_F(GameAnalytics, ARunStartedReportsItsGearTalentsAndRoundedTotals) {

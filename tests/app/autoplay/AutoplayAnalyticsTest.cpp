@@ -1,17 +1,27 @@
 // What the analytics log of the shipped game says after a new player's first start played by the
 // scripted player (as `--autoplay` plays it): the loading, the tutorial's rooms, then the classic run's
-// start and end, in the order they happened, each with its parameters in order and of their types.
+// start and end, in the order they happened, each with its parameters in order and of their types; and
+// the new player's session-recording draw.
 #include "tests/app/autoplay/AutoplayGame.h"
 
 #include "services/analytics/AnalyticsLogImplementation.h"
+#include "services/records/ISessionRecordingManager.h"
+#include "services/sessionrecording/SessionRecordingManager.h"
+
+#include "persistence/savedata/AppDataSO.h"
+#include "persistence/savedata/SaveData.h"
+
+#include "core/services/Services.h"
 
 #include "engine/core/Application.h"
+#include "platform/sdk/sessionrecording/SessionRecording.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +31,7 @@ namespace QUARNIS_FILE_SCOPE {
 constexpr int kSecond = 60;
 
 using Json = nlohmann::json;
+using platform::sdk::sessionrecording::SessionRecording;
 
 // The log's lines, each read as JSON.
 std::vector<Json> ReadLog() {
@@ -102,6 +113,18 @@ TEST(AutoplayAnalytics, ANewPlayersTutorialAndFirstRunAreLoggedInOrderWithTheirP
         if (lines[i].at("kind") == "user property" && lines[i].at("name") == "maxWorld")
             for (std::size_t j = i; j < i + 4 && j < lines.size(); ++j) world.push_back(lines[j].at("name"));
     EXPECT_EQ(world, (std::vector<std::string>{"maxWorld", "maxStage", "maxHardWorld", "maxHardStage"}));
+
+    // Session recording: the shipped switch is off, so the new player is drawn false and not recorded
+    // until a real-money purchase.
+    auto* recording = dynamic_cast<SessionRecordingManager*>(Service<ISessionRecordingManager>());
+    ASSERT_NE(recording, nullptr);
+    EXPECT_EQ(SaveData::AppData()->SessionRecordingEnabled(), std::optional<bool>(false));
+    EXPECT_TRUE(SessionRecording::Calls().empty());
+    recording->StartRecordingAfterPayment();
+    EXPECT_TRUE(SessionRecording::IsRecording());
+    ASSERT_NE(recording->settings, nullptr);
+    EXPECT_TRUE(SessionRecording::IsSetUpWith(recording->settings->APIKey()));
+    EXPECT_EQ(SaveData::AppData()->SessionRecordingEnabled(), std::optional<bool>(true));
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -43,6 +43,7 @@
 #include "economy/records/CurrencyAmountDouble.h"
 #include "economy/records/CurrencyAmountInt.h"
 #include "economy/records/MultiRewardInstance.h"
+#include "economy/rewards/CurrencyDoubleRewardInstance.h"
 #include "economy/rewards/CurrencyIntRewardInstance.h"
 
 #include "view/screens/ScreenDetail.h"
@@ -279,6 +280,21 @@ TEST_F(GameAnalytics, AnUpgradeThatSpentANonIntegerAmountIsOneErrorAndNoEvent) {
     EXPECT_EQ(log.Entries()[0].level, engine::LogLevel::Error);
     EXPECT_NE(log.Entries()[0].message.find("itemUpgrade"), std::string::npos) << log.Entries()[0].message;
     EXPECT_NE(log.Entries()[0].message.find("Essence:2.5"), std::string::npos) << log.Entries()[0].message;
+}
+
+TEST_F(GameAnalytics, ARewardWhoseGroupHoldsAFractionalAmountIsOneErrorAndNoEvent) {
+    Loaded();
+    auto tokens = engine::Asset::CreateInstance<CurrencyDefinitionDouble>();
+    tokens->SetUniqueID("TokenHigh");
+    const Reward reward = Tree({Leaf("Gold", 5), std::make_shared<CurrencyDoubleRewardInstance>(tokens, 1.5)});
+    const std::size_t before = Log().size();
+    engine::LogCapture log;
+    EXPECT_NO_THROW(Trigger(
+        EventRewardCollected(RewardType::DailyReward, reward, "Day 2", WorldDifficultySetting::Normal, false, false)));
+    EXPECT_EQ(Log().size(), before);
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_NE(log.Entries()[0].message.find("\"rewardCollected\""), std::string::npos) << log.Entries()[0].message;
+    EXPECT_NE(log.Entries()[0].message.find("TokenHigh"), std::string::npos) << log.Entries()[0].message;
 }
 
 TEST_F(GameAnalytics, CurrenciesAreNamedByTheirIds) {

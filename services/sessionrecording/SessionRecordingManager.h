@@ -7,7 +7,7 @@
 // fetch does (which, without the SDK, finishes as failed, so the defaults apply). Without a remote id
 // the defaults apply at once.
 
-#include "services/records/ISessionRecordingManager.h"
+#include "services/sessionrecording/ISessionRecordingManager.h"
 #include "services/sessionrecording/SessionRecordingRemoteConfig.h"
 #include "services/sessionrecording/SessionRecordingSettings.h"
 

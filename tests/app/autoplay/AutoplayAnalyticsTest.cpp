@@ -5,7 +5,7 @@
 #include "tests/app/autoplay/AutoplayGame.h"
 
 #include "services/analytics/AnalyticsLogImplementation.h"
-#include "services/records/ISessionRecordingManager.h"
+#include "services/sessionrecording/ISessionRecordingManager.h"
 #include "services/sessionrecording/SessionRecordingManager.h"
 
 #include "persistence/savedata/AppDataSO.h"

@@ -2,7 +2,7 @@
 // app save, the recording at each start and after a real-money purchase.
 #include "services/sessionrecording/SessionRecordingManager.h"
 
-#include "services/records/ISessionRecordingManager.h"
+#include "services/sessionrecording/ISessionRecordingManager.h"
 
 #include "persistence/globaldata/GlobalData.h"
 #include "persistence/remote/RemoteConfigFetcher.h"

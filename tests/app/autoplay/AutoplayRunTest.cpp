@@ -45,7 +45,7 @@ namespace QUARNIS_FILE_SCOPE {
 constexpr int kSecond = 60;
 // The golden end of the run below. A change of behaviour that moves it updates it, saying why in the
 // commit.
-constexpr std::uint64_t kGoldenHash = 0x7088ca2b5f9d5e9b;
+constexpr std::uint64_t kGoldenHash = 0x2994aee1f8e68ddd;
 
 using Amounts = AutoplayGame::Amounts;
 

@@ -1,8 +1,8 @@
 #include "app/autoplay/TalentPurchase.h"
 
+#include "equipment/talents/TalentManager.h"
 #include "equipment/talentscreen/TalentUpgradeWindowController.h"
 #include "equipment/talentscreen/TalentsDisplayController.h"
-#include "equipment/talents/TalentManager.h"
 
 #include "runs/ui/PurchaseWithIngameCurrencyButton.h"
 

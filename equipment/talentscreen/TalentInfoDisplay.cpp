@@ -1,7 +1,7 @@
 #include "equipment/talentscreen/TalentInfoDisplay.h"
 
-#include "equipment/talentscreen/TalentValueText.h"
 #include "equipment/talents/TalentDefinition.h"
+#include "equipment/talentscreen/TalentValueText.h"
 
 #include "engine/assets/DescribedTypeOf.h"
 

@@ -1,10 +1,10 @@
 #include "equipment/talentscreen/TalentUpgradeWindowController.h"
 
+#include "equipment/talents/TalentDefinition.h"
+#include "equipment/talents/TalentManager.h"
 #include "equipment/talentscreen/TalentValueText.h"
 #include "equipment/talentscreen/UpgradeTalentContext.h"
 #include "equipment/talentscreen/UpgradeTalentReturnContext.h"
-#include "equipment/talents/TalentDefinition.h"
-#include "equipment/talents/TalentManager.h"
 
 #include "view/behaviours/ObjectValue.h"
 #include "view/windows/WindowManager.h"
@@ -48,8 +48,9 @@ void SetActive(engine::SceneObject* object, bool active) {
 
 } // namespace
 
-TalentUpgradeWindowController::Talents TalentUpgradeWindowController::MakeRollList(
-    const Talents& allTalents, const std::shared_ptr<TalentDefinition>& target, int count) {
+TalentUpgradeWindowController::Talents
+TalentUpgradeWindowController::MakeRollList(const Talents& allTalents, const std::shared_ptr<TalentDefinition>& target,
+                                            int count) {
     using Bag = Vanto::Utils::Helpers::Random::WeightedRandomBag<std::shared_ptr<TalentDefinition>>;
     Bag bag;
     int drawable = 0;
@@ -78,7 +79,8 @@ TalentUpgradeWindowController::Talents TalentUpgradeWindowController::MakeRollLi
 void TalentUpgradeWindowController::Awake() {
     WindowControllerExtended::Awake();
     if (engine::Button* button = confirmButton.Get())
-        button->OnClick().AddListener(base::runtime::Delegate<void()>::Bind(this, &TalentUpgradeWindowController::Confirm));
+        button->OnClick().AddListener(
+            base::runtime::Delegate<void()>::Bind(this, &TalentUpgradeWindowController::Confirm));
 }
 
 void TalentUpgradeWindowController::OnDestroy() {
@@ -138,12 +140,12 @@ void TalentUpgradeWindowController::StartRoll() {
     _shownIndex = 0;
     SetImage(talentIcon.Get(), _rollList.front());
     const engine::Ref<TalentUpgradeWindowController> self = this;
-    _roll = platform::tween::Tweens::To<int>(
-                [self] { return self.Get() != nullptr ? self.Get()->_shownIndex : 0; },
-                [self](int index) {
-                    if (TalentUpgradeWindowController* window = self.Get()) window->SetShownIndex(index);
-                },
-                static_cast<int>(_rollList.size()) - 1, rollImagesTime)
+    _roll = platform::tween::Tweens::To<int>([self] { return self.Get() != nullptr ? self.Get()->_shownIndex : 0; },
+                                             [self](int index) {
+                                                 if (TalentUpgradeWindowController* window = self.Get())
+                                                     window->SetShownIndex(index);
+                                             },
+                                             static_cast<int>(_rollList.size()) - 1, rollImagesTime)
                 .SetEase(rollImagesEase)
                 .SetTarget(this);
     platform::tween::Sequence end = platform::tween::Tweens::NewSequence();

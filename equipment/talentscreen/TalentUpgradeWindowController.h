@@ -49,8 +49,7 @@ public:
     // `count` - 1 draws from the talents weighted by their random weight, the target last. No two
     // neighbouring draws are the same talent whenever two or more talents have a positive weight;
     // with fewer the draws may repeat. Without any talent to draw the target fills the roll.
-    static Talents MakeRollList(const Talents& allTalents, const std::shared_ptr<TalentDefinition>& target,
-                                int count);
+    static Talents MakeRollList(const Talents& allTalents, const std::shared_ptr<TalentDefinition>& target, int count);
 
     const std::shared_ptr<TalentDefinition>& TargetTalent() const { return _targetTalent; }
     const Talents& RollList() const { return _rollList; }

@@ -1,9 +1,9 @@
 #include "equipment/talentscreen/TalentsDisplayController.h"
 
-#include "equipment/talentscreen/UpgradeTalentContext.h"
-#include "equipment/talentscreen/UpgradeTalentReturnContext.h"
 #include "equipment/talents/TalentDefinition.h"
 #include "equipment/talents/TalentManager.h"
+#include "equipment/talentscreen/UpgradeTalentContext.h"
+#include "equipment/talentscreen/UpgradeTalentReturnContext.h"
 
 #include "view/behaviours/ObjectValue.h"
 #include "view/behaviours/ParentViewBehaviour.h"
@@ -77,7 +77,8 @@ void TalentsDisplayController::SetAllTogglesOff(const ToggleablePopup* except, b
             popup->UpdateState(false, immediate, false);
 }
 
-TalentItemDisplay* TalentsDisplayController::GetDisplayForTalent(const std::shared_ptr<TalentDefinition>& talent) const {
+TalentItemDisplay*
+TalentsDisplayController::GetDisplayForTalent(const std::shared_ptr<TalentDefinition>& talent) const {
     for (const TalentDisplaySet& set : talentDisplays)
         if (set.talent == talent) return set.display.Get();
     return nullptr;

@@ -3,8 +3,8 @@
 // first price band's base, and Back leads to the play screen.
 #include "tests/app/ShippedGameTest.h"
 
-#include "equipment/talentscreen/TalentsDisplayController.h"
 #include "equipment/talents/TalentManager.h"
+#include "equipment/talentscreen/TalentsDisplayController.h"
 
 #include "runs/worlds/GameModeManager.h"
 

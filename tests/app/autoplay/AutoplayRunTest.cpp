@@ -1,6 +1,7 @@
 // The shipped game played headless by the scripted player from a fresh data folder, as `--autoplay`
 // plays it: once the tutorial is done, a classic run of Magic Forest from the play screen to its
-// after-level window and back, the talent it buys then, and its golden end state; a run that dies; a new player's first start.
+// after-level window and back, the talent it buys then, and its golden end state; a run that dies; a new player's first
+// start.
 #include "tests/app/autoplay/AutoplayGame.h"
 
 #include "equipment/talents/TalentDefinition.h"

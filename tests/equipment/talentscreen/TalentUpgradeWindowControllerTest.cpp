@@ -33,9 +33,9 @@ protected:
 
     TalentUpgradeWindowController* OpenOn(const ObjectValue& context) {
         closed.reset();
-        record = service->OpenWindowOnRoot(
-            engine::Resources::Load<WindowDefinition>("Windows/TalentUpgrade"), context,
-            WindowDetail::ClosedCallback::Bind(this, &TalentUpgradeWindowTest::OnClosed));
+        record =
+            service->OpenWindowOnRoot(engine::Resources::Load<WindowDefinition>("Windows/TalentUpgrade"), context,
+                                      WindowDetail::ClosedCallback::Bind(this, &TalentUpgradeWindowTest::OnClosed));
         driver.Run(3);
         return Window();
     }

@@ -1,11 +1,9 @@
 #include "equipment/talentscreen/TalentItemDisplay.h"
 
 #include "equipment/talents/TalentDefinition.h"
-
-#include "persistence/audio/SoundModel.h"
+#include "equipment/talentscreen/TalentSound.h"
 
 #include "engine/assets/DescribedTypeOf.h"
-#include "engine/audio/SoundMiddleware.h"
 
 #include <string>
 
@@ -40,9 +38,6 @@ void TalentItemDisplay::OnDestroy() {
     ParentViewBehaviour::OnDestroy();
 }
 
-void TalentItemDisplay::PlayClick() {
-    if (SoundModel* sounds = SoundModel::Instance(); sounds != nullptr && !sounds->ButtonClick.empty())
-        engine::SoundMiddleware::PlaySoundOnce(sounds->ButtonClick);
-}
+void TalentItemDisplay::PlayClick() { PlayTalentSound(&SoundModel::ButtonClick); }
 
 } // namespace quarnis

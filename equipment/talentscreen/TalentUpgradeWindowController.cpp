@@ -2,14 +2,13 @@
 
 #include "equipment/talents/TalentDefinition.h"
 #include "equipment/talents/TalentManager.h"
+#include "equipment/talentscreen/TalentSound.h"
 #include "equipment/talentscreen/TalentValueText.h"
 #include "equipment/talentscreen/UpgradeTalentContext.h"
 #include "equipment/talentscreen/UpgradeTalentReturnContext.h"
 
 #include "view/behaviours/ObjectValue.h"
 #include "view/windows/WindowManager.h"
-
-#include "persistence/audio/SoundModel.h"
 
 #include "core/random/WeightedRandomBag.h"
 #include "core/services/Services.h"
@@ -18,7 +17,6 @@
 #include "platform/tween/Tweens.h"
 
 #include "engine/assets/DescribedTypeOf.h"
-#include "engine/audio/SoundMiddleware.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
@@ -32,11 +30,6 @@ ENGINE_REGISTER_TYPE(TalentUpgradeWindowController, "Quarnis.TalentUpgradeWindow
                      WindowControllerExtended);
 
 namespace {
-
-void PlaySound(const std::string SoundModel::*sound) {
-    if (SoundModel* sounds = SoundModel::Instance(); sounds != nullptr && !(sounds->*sound).empty())
-        engine::SoundMiddleware::PlaySoundOnce(sounds->*sound);
-}
 
 void SetText(engine::Text* text, const std::string& value) {
     if (text != nullptr) text->SetText(value);
@@ -160,14 +153,14 @@ void TalentUpgradeWindowController::StartRoll() {
 void TalentUpgradeWindowController::SetShownIndex(int index) {
     if (index == _shownIndex || index < 0 || index >= static_cast<int>(_rollList.size())) return;
     _shownIndex = index;
-    PlaySound(&SoundModel::TalentRolling);
+    PlayTalentSound(&SoundModel::TalentRolling);
     SetImage(talentIcon.Get(), _rollList[static_cast<std::size_t>(index)]);
 }
 
 void TalentUpgradeWindowController::EndRoll() {
     _roll.Kill();
     _rolled = true;
-    PlaySound(&SoundModel::TalentReceived);
+    PlayTalentSound(&SoundModel::TalentReceived);
     if (TalentRevelEffectController* reveal = revealEffect.Get()) reveal->Play();
     SetActive(afterRolledContent.Get(), true);
     SetImage(talentIcon.Get(), _targetTalent);

@@ -2,6 +2,7 @@
 
 #include "equipment/talents/TalentDefinition.h"
 #include "equipment/talents/TalentManager.h"
+#include "equipment/talentscreen/TalentSound.h"
 #include "equipment/talentscreen/UpgradeTalentContext.h"
 #include "equipment/talentscreen/UpgradeTalentReturnContext.h"
 
@@ -12,8 +13,6 @@
 
 #include "economy/records/CurrencyAmountInt.h"
 
-#include "persistence/audio/SoundModel.h"
-
 #include "core/services/Services.h"
 
 #include "platform/tween/Sequence.h"
@@ -21,7 +20,6 @@
 #include "platform/tween/Tweens.h"
 
 #include "engine/assets/DescribedTypeOf.h"
-#include "engine/audio/SoundMiddleware.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
@@ -31,15 +29,6 @@
 namespace quarnis {
 
 ENGINE_REGISTER_TYPE(TalentsDisplayController, "Quarnis.TalentsDisplayController", "Quarnis", AViewBehaviour);
-
-namespace {
-
-void PlaySound(const std::string SoundModel::*sound) {
-    if (SoundModel* sounds = SoundModel::Instance(); sounds != nullptr && !(sounds->*sound).empty())
-        engine::SoundMiddleware::PlaySoundOnce(sounds->*sound);
-}
-
-} // namespace
 
 void TalentsDisplayController::Awake() {
     AViewBehaviour::Awake();
@@ -165,7 +154,7 @@ void TalentsDisplayController::OnUpgradeWindowClosed(const WindowDetail::ReturnD
 }
 
 void TalentsDisplayController::FlyIn(ParentViewBehaviour& icon, const std::shared_ptr<TalentDefinition>& talent) {
-    PlaySound(&SoundModel::TalentFlyin);
+    PlayTalentSound(&SoundModel::TalentFlyin);
     if (WindowManager* windows = Service<WindowManager>()) windows->RemoveViewFromTopUI(&icon);
     engine::Transform* transform = icon.GetTransform();
     if (engine::Transform* root = animationRoot.Get()) transform->SetParent(root, false);

@@ -6,6 +6,8 @@
 #include "runs/ui/ReinforcementWindowController.h"
 #include "runs/ui/ReviveWindowController.h"
 
+#include "meta/rewards/RewardSummaryRevealController.h"
+
 #include "services/ads/VideoButton.h"
 #include "services/consent/ConsentController.h"
 
@@ -85,6 +87,13 @@ engine::Button* Decline(ReinforcementWindowController& window) {
     return nullptr;
 }
 
+// The after-level window's close; while its reward slots are being revealed, the reveal's skip first.
+engine::Button* AfterLevelAnswer(AfterLevelWindowController& window) {
+    if (auto* reveal = dynamic_cast<RewardSummaryRevealController*>(window.revealController.Get()))
+        if (engine::Button* skip = Usable(reveal->skipEffectWholeScreenButton.Get())) return skip;
+    return Usable(window.closeButton.Get());
+}
+
 template <class Window>
 bool AnyShowingOf() {
     return AnyWindow<Window>([](const Window& window) {
@@ -117,8 +126,7 @@ engine::Button* WindowAnswers::Find(const Options& options) {
         if (engine::Button* no = FirstAnswer<ReviveWindowController>(
                 [](ReviveWindowController& window) { return Usable(window._closeButton.Get()); }))
             return no;
-    return FirstAnswer<AfterLevelWindowController>(
-        [](AfterLevelWindowController& window) { return Usable(window.closeButton.Get()); });
+    return FirstAnswer<AfterLevelWindowController>(AfterLevelAnswer);
 }
 
 bool WindowAnswers::AnyShowing() {

@@ -19,6 +19,7 @@
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/audio/SoundMiddleware.h"
 #include "engine/core/Log.h"
+#include "engine/routines/Waits.h"
 
 #include <exception>
 #include <string>
@@ -109,6 +110,15 @@ void AfterLevelWindowController::UpdateSlots() {
     display->CleanDisplay();
     const RunDataManager* run = Service<RunDataManager>();
     if (run != nullptr && run->RunRewards) display->SetRewardInstance(run->RunRewards.get());
+    if (RevealController() == nullptr) return;
+    // The cleaned slots are destroyed at the end of this frame: the reveal starts on the next.
+    StopRoutine(_reveal);
+    if (GetSceneObject()->ActiveInHierarchy()) _reveal = StartRoutine(RevealNextFrame());
+}
+
+engine::Routine AfterLevelWindowController::RevealNextFrame() {
+    co_await engine::NextFrame{};
+    if (IRewardReveal* reveal = RevealController()) reveal->PlayRevealEffect();
 }
 
 void AfterLevelWindowController::OnWindowReady() {

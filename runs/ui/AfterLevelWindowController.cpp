@@ -105,11 +105,11 @@ void AfterLevelWindowController::AddProfileExperience(const AfterLevelContext& c
 }
 
 void AfterLevelWindowController::UpdateSlots() {
-    RewardInstanceDisplayController* display = lootDisplay.Get();
-    if (display == nullptr) return;
-    display->CleanDisplay();
-    const RunDataManager* run = Service<RunDataManager>();
-    if (run != nullptr && run->RunRewards) display->SetRewardInstance(run->RunRewards.get());
+    if (RewardInstanceDisplayController* display = lootDisplay.Get()) {
+        display->CleanDisplay();
+        const RunDataManager* run = Service<RunDataManager>();
+        if (run != nullptr && run->RunRewards) display->SetRewardInstance(run->RunRewards.get());
+    }
     if (RevealController() == nullptr) return;
     // The cleaned slots are destroyed at the end of this frame: the reveal starts on the next.
     StopRoutine(_reveal);

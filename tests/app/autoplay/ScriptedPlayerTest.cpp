@@ -217,16 +217,17 @@ void LevelUp(ScriptedPlayerTest& t, bool firstShown, bool clickable) {
 
 // An after-level window whose reveal's skip button takes taps while the reveal plays.
 void AfterLevelRevealing(ScriptedPlayerTest& t, bool revealing) {
+    RewardSummaryRevealController* reveal = nullptr;
     t.Window<AfterLevelWindowController>([&](AfterLevelWindowController& w, engine::SceneObject& root) {
         w.closeButton = t.ButtonOn(root, "Close", 300);
         engine::Button* skip = t.ButtonOn(root, "Skip", 0);
-        auto* reveal = root.AddComponent<RewardSummaryRevealController>();
+        reveal = root.AddComponent<RewardSummaryRevealController>();
         reveal->skipEffectWholeScreenButton = skip;
         reveal->effectRoot = root.GetTransform();
         w.revealController = reveal;
-        // Created with its skip button off; the reveal turns it on.
-        if (revealing) reveal->PlayRevealEffect();
     });
+    // Created with its skip button off; the reveal turns it on.
+    if (revealing) reveal->PlayRevealEffect();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -87,10 +87,11 @@ engine::Button* Decline(ReinforcementWindowController& window) {
     return nullptr;
 }
 
-// The after-level window's close; while its reward slots are being revealed, the reveal's skip first.
+// The after-level window's close, once its reward slots have been revealed: the player watches them
+// come in (a tap during the reveal would only skip it).
 engine::Button* AfterLevelAnswer(AfterLevelWindowController& window) {
-    if (auto* reveal = dynamic_cast<RewardSummaryRevealController*>(window.revealController.Get()))
-        if (engine::Button* skip = Usable(reveal->skipEffectWholeScreenButton.Get())) return skip;
+    if (const auto* reveal = dynamic_cast<const RewardSummaryRevealController*>(window.revealController.Get()))
+        if (reveal->IsRevealing()) return nullptr;
     return Usable(window.closeButton.Get());
 }
 

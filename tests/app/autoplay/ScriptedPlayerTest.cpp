@@ -215,7 +215,7 @@ void LevelUp(ScriptedPlayerTest& t, bool firstShown, bool clickable) {
     if (!firstShown) window->skillDisplays.front().Get()->GetSceneObject()->SetActive(false);
 }
 
-// An after-level window whose reveal's skip button takes taps while the reveal plays.
+// An after-level window whose reveal plays or has ended.
 void AfterLevelRevealing(ScriptedPlayerTest& t, bool revealing) {
     RewardSummaryRevealController* reveal = nullptr;
     t.Window<AfterLevelWindowController>([&](AfterLevelWindowController& w, engine::SceneObject& root) {
@@ -275,8 +275,8 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {},
                    "Close"},
-        AnswerCase{"AfterLevelSkipsItsRevealFirst", [](ScriptedPlayerTest& t) { AfterLevelRevealing(t, true); }, {},
-                   "Skip"},
+        AnswerCase{"AfterLevelWaitsForItsReveal", [](ScriptedPlayerTest& t) { AfterLevelRevealing(t, true); }, {},
+                   ""},
         AnswerCase{"AfterLevelClosesOnceRevealed", [](ScriptedPlayerTest& t) { AfterLevelRevealing(t, false); },
                    {}, "Close"},
         AnswerCase{"AWindowWithoutFocusWaits",

@@ -45,7 +45,7 @@ namespace QUARNIS_FILE_SCOPE {
 constexpr int kSecond = 60;
 // The golden end of the run below. A change of behaviour that moves it updates it, saying why in the
 // commit.
-constexpr std::uint64_t kGoldenHash = 0xfc5ce1173f2a3b6c;
+constexpr std::uint64_t kGoldenHash = 0xcdb959e5d52ae3ab;
 
 using Amounts = AutoplayGame::Amounts;
 

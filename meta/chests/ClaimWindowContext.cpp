@@ -29,15 +29,14 @@ ClaimWindowContext::ClaimWindowContext(std::shared_ptr<IRewardInstance> reward, 
     : ClaimWindowContext(std::move(reward), Wrap(std::move(claimAgainState)), Wrap(std::move(claimAgain)),
                          std::move(chestVisual)) {}
 
-ClaimWindowContext::ClaimWindowContext(std::shared_ptr<IRewardInstance> reward,
-                                       DoubleRewardStateFunc doubleState, RewardResultFunc doubleReward,
+ClaimWindowContext::ClaimWindowContext(std::shared_ptr<IRewardInstance> reward, DoubleRewardStateFunc doubleState,
+                                       RewardResultFunc doubleReward,
                                        std::shared_ptr<ChestVisualDefinition> chestVisual)
     : _reward(std::move(reward)), _chestVisual(std::move(chestVisual)),
       _getDoubleRewardStateFunc(std::move(doubleState)), _doubleRewardFunc(std::move(doubleReward)) {}
 
-ClaimWindowContext::ClaimWindowContext(std::shared_ptr<IRewardInstance> reward,
-                                       GetDoubleRewardState doubleState, GetRewardResult doubleReward,
-                                       std::shared_ptr<ChestVisualDefinition> chestVisual)
+ClaimWindowContext::ClaimWindowContext(std::shared_ptr<IRewardInstance> reward, GetDoubleRewardState doubleState,
+                                       GetRewardResult doubleReward, std::shared_ptr<ChestVisualDefinition> chestVisual)
     : ClaimWindowContext(std::move(reward), Wrap(std::move(doubleState)), Wrap(std::move(doubleReward)),
                          std::move(chestVisual)) {}
 

@@ -1,8 +1,8 @@
 #pragma once
 // What the claim window is opened with: the reward already claimed silently, the chest look when a chest
 // is to open, and at most one repeat offer: claim again for a price or double the reward. The window only
-// sees promises (the constructors are told apart by their function types); openers that answer at once hand synchronous functions, which are wrapped into promises
-// resolved before they are returned.
+// sees promises (the constructors are told apart by their function types); openers that answer at once hand synchronous
+// functions, which are wrapped into promises resolved before they are returned.
 
 #include "meta/chests/ChestVisualDefinition.h"
 

@@ -3,8 +3,8 @@
 // the rarity when asked), its icon, the rarity's frame, the type's small icon, the level above 1 and the
 // grade as stars. Every part is optional; other reward kinds are not shown.
 
-#include "equipment/screen/StarsDisplay.h"
 #include "equipment/items/ColorType.h"
+#include "equipment/screen/StarsDisplay.h"
 
 #include "economy/ui/ABaseRewardInstanceDisplay.h"
 

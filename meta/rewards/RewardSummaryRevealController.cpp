@@ -106,7 +106,8 @@ void RewardSummaryRevealController::SkipRevealEffect() {
     _tweener = Tweens::NewSequence();
     if (engine::Transform* root = effectRoot.Get())
         for (std::size_t i = 0; i < root->ChildCount(); ++i)
-            _tweener.Insert(0.0f, TransformTweens::Scale(root->GetChild(i), 1.0f, itemScaleTime).SetEase(itemScaleEase));
+            _tweener.Insert(0.0f,
+                            TransformTweens::Scale(root->GetChild(i), 1.0f, itemScaleTime).SetEase(itemScaleEase));
 }
 
 void RewardSummaryRevealController::KillEffect() {

@@ -275,10 +275,9 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {},
                    "Close"},
-        AnswerCase{"AfterLevelWaitsForItsReveal", [](ScriptedPlayerTest& t) { AfterLevelRevealing(t, true); }, {},
-                   ""},
-        AnswerCase{"AfterLevelClosesOnceRevealed", [](ScriptedPlayerTest& t) { AfterLevelRevealing(t, false); },
-                   {}, "Close"},
+        AnswerCase{"AfterLevelWaitsForItsReveal", [](ScriptedPlayerTest& t) { AfterLevelRevealing(t, true); }, {}, ""},
+        AnswerCase{
+            "AfterLevelClosesOnceRevealed", [](ScriptedPlayerTest& t) { AfterLevelRevealing(t, false); }, {}, "Close"},
         AnswerCase{"AWindowWithoutFocusWaits",
                    [](ScriptedPlayerTest& t) {
                        t.Window<AfterLevelWindowController>([&](AfterLevelWindowController& w,

@@ -109,7 +109,8 @@ TEST_F(ClaimWindowContextTest, ThePromiseFormsAreKeptUnchangedAndMayResolveLater
     auto pending = std::make_shared<base::signals::Promise<ClaimWindowContext::DoubleRewardState>>();
     const ClaimWindowContext context(
         reward, ClaimWindowContext::DoubleRewardStateFunc([&] { return pending; }),
-        ClaimWindowContext::RewardResultFunc([] { return std::make_shared<base::signals::Promise<ClaimWindowContext::RewardResult>>(); }),
+        ClaimWindowContext::RewardResultFunc(
+            [] { return std::make_shared<base::signals::Promise<ClaimWindowContext::RewardResult>>(); }),
         nullptr);
     EXPECT_FALSE(context.GetClaimAgainStateFunc());
     const auto state = context.GetDoubleRewardStateFunc()();

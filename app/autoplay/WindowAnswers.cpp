@@ -6,6 +6,8 @@
 #include "runs/ui/ReinforcementWindowController.h"
 #include "runs/ui/ReviveWindowController.h"
 
+#include "meta/rewards/RewardSummaryRevealController.h"
+
 #include "services/ads/VideoButton.h"
 #include "services/consent/ConsentController.h"
 
@@ -85,6 +87,14 @@ engine::Button* Decline(ReinforcementWindowController& window) {
     return nullptr;
 }
 
+// The after-level window's close, once its reward slots have been revealed: the player watches them
+// come in (a tap during the reveal would only skip it).
+engine::Button* AfterLevelAnswer(AfterLevelWindowController& window) {
+    if (const auto* reveal = dynamic_cast<const RewardSummaryRevealController*>(window.revealController.Get()))
+        if (reveal->IsRevealing()) return nullptr;
+    return Usable(window.closeButton.Get());
+}
+
 template <class Window>
 bool AnyShowingOf() {
     return AnyWindow<Window>([](const Window& window) {
@@ -117,8 +127,7 @@ engine::Button* WindowAnswers::Find(const Options& options) {
         if (engine::Button* no = FirstAnswer<ReviveWindowController>(
                 [](ReviveWindowController& window) { return Usable(window._closeButton.Get()); }))
             return no;
-    return FirstAnswer<AfterLevelWindowController>(
-        [](AfterLevelWindowController& window) { return Usable(window.closeButton.Get()); });
+    return FirstAnswer<AfterLevelWindowController>(AfterLevelAnswer);
 }
 
 bool WindowAnswers::AnyShowing() {

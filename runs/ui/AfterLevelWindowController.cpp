@@ -19,6 +19,7 @@
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/audio/SoundMiddleware.h"
 #include "engine/core/Log.h"
+#include "engine/routines/Waits.h"
 
 #include <exception>
 #include <string>
@@ -104,11 +105,20 @@ void AfterLevelWindowController::AddProfileExperience(const AfterLevelContext& c
 }
 
 void AfterLevelWindowController::UpdateSlots() {
-    RewardInstanceDisplayController* display = lootDisplay.Get();
-    if (display == nullptr) return;
-    display->CleanDisplay();
-    const RunDataManager* run = Service<RunDataManager>();
-    if (run != nullptr && run->RunRewards) display->SetRewardInstance(run->RunRewards.get());
+    if (RewardInstanceDisplayController* display = lootDisplay.Get()) {
+        display->CleanDisplay();
+        const RunDataManager* run = Service<RunDataManager>();
+        if (run != nullptr && run->RunRewards) display->SetRewardInstance(run->RunRewards.get());
+    }
+    if (RevealController() == nullptr) return;
+    // The cleaned slots are destroyed at the end of this frame: the reveal starts on the next.
+    StopRoutine(_reveal);
+    if (GetSceneObject()->ActiveInHierarchy()) _reveal = StartRoutine(RevealNextFrame());
+}
+
+engine::Routine AfterLevelWindowController::RevealNextFrame() {
+    co_await engine::NextFrame{};
+    if (IRewardReveal* reveal = RevealController()) reveal->PlayRevealEffect();
 }
 
 void AfterLevelWindowController::OnWindowReady() {

@@ -2,8 +2,10 @@
 // The window that closes a classic run that was completed or ended in death: the run's rewards, the
 // world's picture and name, the rooms reached, a win or lose sound, the account experience the run
 // earned (the profile bar animates when the window is ready), and one doubling of the rewards for a
-// rewarded video per opening. The run service finishes the run when it closes.
+// rewarded video per opening. The run service finishes the run when it closes. The reward slots are
+// revealed by the reveal controller, when one is set, on the frame after they are filled.
 
+#include "runs/ui/IRewardReveal.h"
 #include "runs/ui/ProfileLevelUpDisplayController.h"
 
 #include "runs/run/AfterLevelContext.h"
@@ -20,6 +22,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineHandle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -43,6 +47,11 @@ public:
     engine::Ref<VideoButton> videoButton;
     engine::Ref<engine::Text> levelNumber;
     engine::Ref<engine::Text> chapterText;
+    // A component that is an IRewardReveal (the meta game's reveal); another component, or none,
+    // reveals nothing.
+    engine::Ref<engine::Component> revealController;
+
+    IRewardReveal* RevealController() const { return dynamic_cast<IRewardReveal*>(revealController.Get()); }
 
     void PrepareToOpenWindow(const ObjectValue& context) override;
     // Shows the run's rewards afresh.
@@ -62,6 +71,7 @@ public:
         v("videoButton", videoButton);
         v("levelNumber", levelNumber);
         v("chapterText", chapterText);
+        v("revealController", revealController);
     }
 
 protected:
@@ -75,6 +85,7 @@ protected:
 private:
     void AddProfileExperience(const AfterLevelContext& context);
     void Detach();
+    engine::Routine RevealNextFrame();
     base::signals::Signal<>::Callback WatchedListener() {
         return base::signals::Signal<>::Callback::Bind(this, &AfterLevelWindowController::OnVideoWatched);
     }
@@ -83,6 +94,7 @@ private:
     RunResultType _resultType = RunResultType::Completed;
     bool _doubled = false;
     bool _closeWhenOpened = false;
+    engine::RoutineHandle _reveal;
 };
 
 } // namespace quarnis

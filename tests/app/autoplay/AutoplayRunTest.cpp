@@ -4,6 +4,8 @@
 // start.
 #include "tests/app/autoplay/AutoplayGame.h"
 
+#include "meta/rewards/RewardSummaryRevealController.h"
+
 #include "equipment/talents/TalentDefinition.h"
 #include "equipment/talents/TalentManager.h"
 #include "equipment/talents/TalentsSO.h"
@@ -29,10 +31,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -46,7 +51,7 @@ namespace QUARNIS_FILE_SCOPE {
 constexpr int kSecond = 60;
 // The golden end of the run below. A change of behaviour that moves it updates it, saying why in the
 // commit.
-constexpr std::uint64_t kGoldenHash = 0x1ffee6debdc33ebd;
+constexpr std::uint64_t kGoldenHash = 0xe38af2272c626d8a;
 
 using Amounts = AutoplayGame::Amounts;
 
@@ -74,6 +79,10 @@ struct RunFacts {
     std::vector<RunResultType> results;
     bool bossKilled = false, hardUnlockedAfter = false;
     int maxRoom = -1;
+    // The after-level window's reward slots (the children of its reveal's root): how many, the text
+    // of each, and the frame each began to grow after it was shown at nothing.
+    std::vector<std::string> slotTexts;
+    std::vector<long long> slotGrowFrames;
     // The talent bought back on the play screen.
     int talentPurchases = 0;
     bool backFromTalents = false;
@@ -90,6 +99,32 @@ std::string Problems(const engine::LogCapture& log) {
     for (const engine::LogEntry& entry : log.Entries())
         if (entry.level != engine::LogLevel::Info && entry.level != engine::LogLevel::Log) text += entry.message + "\n";
     return text;
+}
+
+// Follows the after-level window's reward slots while it is shown.
+void WatchSlots(long long frame, RunFacts& facts, std::vector<bool>& seenAtZero) {
+    const std::vector<AfterLevelWindowController*> windows =
+        engine::SceneObject::FindObjectsOfType<AfterLevelWindowController>();
+    if (windows.empty()) return;
+    const auto* reveal = dynamic_cast<const RewardSummaryRevealController*>(windows[0]->revealController.Get());
+    const engine::Transform* root = reveal != nullptr ? reveal->effectRoot.Get() : nullptr;
+    if (root == nullptr || root->ChildCount() == 0) return;
+    if (facts.slotGrowFrames.size() < root->ChildCount()) {
+        facts.slotGrowFrames.resize(root->ChildCount(), -1);
+        seenAtZero.resize(root->ChildCount(), false);
+        facts.slotTexts.resize(root->ChildCount());
+    }
+    for (std::size_t i = 0; i < root->ChildCount(); ++i) {
+        const engine::Transform* slot = root->GetChild(i);
+        const float scale = slot->LocalScale().x;
+        if (scale == 0.0f) seenAtZero[i] = true;
+        if (scale > 0.0f && seenAtZero[i] && facts.slotGrowFrames[i] < 0) facts.slotGrowFrames[i] = frame;
+        std::string text;
+        for (const engine::RichTextLabel* label :
+             slot->GetSceneObject()->GetComponentsInChildren<engine::RichTextLabel>())
+            text += (text.empty() ? "" : " ") + label->GetText();
+        facts.slotTexts[i] = text;
+    }
 }
 
 // Plays the run from the play screen to its end and back to the play screen.
@@ -129,7 +164,13 @@ void PlayClassicRun(AutoplayGame& game, RunFacts& facts) {
             for (const auto& [currency, amount] : AutoplayGame::Currencies(room.get()))
                 facts.roomsGenerated[currency] += amount;
 
-    ASSERT_TRUE(game.RunUntil([&] { return !game.Results().empty() && game.Shows("PlayScreen"); }, 30 * kSecond));
+    std::vector<bool> seenAtZero;
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            WatchSlots(game.Frame(), facts, seenAtZero);
+            return !game.Results().empty() && game.Shows("PlayScreen");
+        },
+        30 * kSecond));
     game.RunUntil([] { return false; }, kSecond);
     facts.backOnPlayScreen = game.Shows("PlayScreen");
     facts.walletAfter = AutoplayGame::WalletAmounts();
@@ -241,6 +282,19 @@ TEST_F(AutoplayRun, TheRunEndsCompletedAndItsWindowAddsTheProfileExperienceAndLe
     EXPECT_EQ(facts->profileLevelAfter, facts->profileLevelBefore);
     EXPECT_EQ(facts->profileAfter - facts->profileBefore, 300);
     EXPECT_TRUE(facts->backOnPlayScreen);
+}
+
+TEST_F(AutoplayRun, TheAfterLevelWindowListsTheRunsRewardsWhoseSlotsGrowOneAfterAnother) {
+    ASSERT_GE(facts->slotGrowFrames.size(), 2u);
+    EXPECT_EQ(facts->slotTexts[0], "Gold 450");
+    for (std::size_t i = 0; i < facts->slotGrowFrames.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_GE(facts->slotGrowFrames[i], 0) << "every slot grows from nothing";
+        // 0.2 s apart at 60 frames a second: the scripted player lets the reveal end before it closes.
+        if (i > 0) {
+            EXPECT_EQ(facts->slotGrowFrames[i] - facts->slotGrowFrames[i - 1], 12);
+        }
+    }
 }
 
 TEST_F(AutoplayRun, MagicForestRecordsItsBossAndItsSixRoomsAndItsHardTwinUnlocks) {

@@ -1,5 +1,6 @@
 #include "app/autoplay/ScriptedPlayer.h"
 #include "app/autoplay/WindowAnswers.h"
+#include "meta/rewards/RewardSummaryRevealController.h"
 
 #include "runs/levels/LevelExit.h"
 #include "runs/levels/LocationExit.h"
@@ -214,6 +215,21 @@ void LevelUp(ScriptedPlayerTest& t, bool firstShown, bool clickable) {
     if (!firstShown) window->skillDisplays.front().Get()->GetSceneObject()->SetActive(false);
 }
 
+// An after-level window whose reveal plays or has ended.
+void AfterLevelRevealing(ScriptedPlayerTest& t, bool revealing) {
+    RewardSummaryRevealController* reveal = nullptr;
+    t.Window<AfterLevelWindowController>([&](AfterLevelWindowController& w, engine::SceneObject& root) {
+        w.closeButton = t.ButtonOn(root, "Close", 300);
+        engine::Button* skip = t.ButtonOn(root, "Skip", 0);
+        reveal = root.AddComponent<RewardSummaryRevealController>();
+        reveal->skipEffectWholeScreenButton = skip;
+        reveal->effectRoot = root.GetTransform();
+        w.revealController = reveal;
+    });
+    // Created with its skip button off; the reveal turns it on.
+    if (revealing) reveal->PlayRevealEffect();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     ScriptedPlayer, AnswerCases,
     ::testing::Values(
@@ -259,6 +275,9 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {},
                    "Close"},
+        AnswerCase{"AfterLevelWaitsForItsReveal", [](ScriptedPlayerTest& t) { AfterLevelRevealing(t, true); }, {}, ""},
+        AnswerCase{
+            "AfterLevelClosesOnceRevealed", [](ScriptedPlayerTest& t) { AfterLevelRevealing(t, false); }, {}, "Close"},
         AnswerCase{"AWindowWithoutFocusWaits",
                    [](ScriptedPlayerTest& t) {
                        t.Window<AfterLevelWindowController>([&](AfterLevelWindowController& w,

@@ -1,4 +1,5 @@
 #include "runs/ui/AfterLevelWindowController.h"
+#include "runs/ui/IRewardReveal.h"
 
 #include "runs/levels/LevelFlowDefinition.h"
 #include "runs/run/AfterLevelContext.h"
@@ -29,6 +30,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/audio/SoundMiddleware.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/ScriptBehaviour.h"
 #include "platform/localisation/LanguageTerms.h"
 #include "platform/localisation/Localisation.h"
 
@@ -167,6 +169,37 @@ TEST_F(AfterLevelWindowControllerTest, AClosedWindowNoLongerHearsItsVideo) {
     window->videoButton->SignalVideoWatched().Dispatch();
     EXPECT_TRUE(claimer.claimed.empty());
     EXPECT_FALSE(runData->DoubleCoins);
+}
+
+// Counts the reveals it is asked to play.
+class RecordingReveal : public engine::ScriptBehaviour, public IRewardReveal {
+public:
+    void PlayRevealEffect() override { ++plays; }
+    int plays = 0;
+};
+
+TEST_F(AfterLevelWindowControllerTest, TheRewardSlotsAreRevealedOnTheFrameAfterTheyAreFilled) {
+    AfterLevelWindowController* window = Ended(RunResultType::Completed, 20);
+    auto* reveal = window->GetSceneObject()->AddComponent<RecordingReveal>();
+    window->revealController = reveal;
+    ASSERT_EQ(window->RevealController(), reveal);
+    window->UpdateSlots();
+    EXPECT_EQ(reveal->plays, 0);
+    driver.Step();
+    EXPECT_EQ(reveal->plays, 1);
+    driver.Run(3);
+    EXPECT_EQ(reveal->plays, 1);
+    // The doubled rewards are revealed afresh.
+    window->videoButton->SignalVideoWatched().Dispatch();
+    EXPECT_EQ(reveal->plays, 1);
+    driver.Step();
+    EXPECT_EQ(reveal->plays, 2);
+    // A component that is no reveal reveals nothing.
+    window->revealController = window->closeButton.Get();
+    EXPECT_EQ(window->RevealController(), nullptr);
+    window->UpdateSlots();
+    driver.Run(2);
+    EXPECT_EQ(reveal->plays, 2);
 }
 
 TEST_F(AfterLevelWindowControllerTest, AWrongContextClosesTheWindow) {

@@ -15,9 +15,7 @@ namespace engine {
 ENGINE_REGISTER_TYPE(RecyclingScrollListCell, "Engine.UI.RecyclingScrollListCell", "Engine", ScriptBehaviour);
 ENGINE_REGISTER_TYPE(RecyclingScrollList, "Engine.UI.RecyclingScrollList", "Engine", ScriptBehaviour);
 
-RectTransform* RecyclingScrollList::ContentRect() const {
-    return _scrollRect ? _scrollRect->Content() : nullptr;
-}
+RectTransform* RecyclingScrollList::ContentRect() const { return _scrollRect ? _scrollRect->Content() : nullptr; }
 
 float RecyclingScrollList::ContentHeight() const {
     if (_heights.empty()) return _paddingTop + _paddingBottom;
@@ -29,9 +27,7 @@ float RecyclingScrollList::ViewportHeight() const {
     return viewport ? viewport->GetRect().height : 0.0f;
 }
 
-float RecyclingScrollList::ScrollSize() const {
-    return std::max(0.0f, ContentHeight() - ViewportHeight());
-}
+float RecyclingScrollList::ScrollSize() const { return std::max(0.0f, ContentHeight() - ViewportHeight()); }
 
 float RecyclingScrollList::NormalizedScrollPosition() const {
     const float size = ScrollSize();
@@ -105,8 +101,7 @@ void RecyclingScrollList::RefreshActiveCellViews() {
 
 void RecyclingScrollList::SetScrollPosition(float position) {
     position = std::clamp(position, 0.0f, ScrollSize());
-    if (RectTransform* content = ContentRect())
-        content->SetAnchoredPosition({content->AnchoredPosition().x, position});
+    if (RectTransform* content = ContentRect()) content->SetAnchoredPosition({content->AnchoredPosition().x, position});
     const bool moved = position != _position;
     _position = position;
     RefreshVisible();
@@ -124,10 +119,10 @@ void RecyclingScrollList::JumpToDataIndex(int dataIndex, float scrollerOffset, f
                                           float tweenTime) {
     if (_heights.empty()) return;
     dataIndex = std::clamp(dataIndex, 0, NumberOfCells() - 1);
-    const float target = std::clamp(GetScrollPositionForDataIndex(dataIndex, useSpacing) -
-                                        scrollerOffset * ViewportHeight() +
-                                        cellOffset * _heights[static_cast<std::size_t>(dataIndex)],
-                                    0.0f, ScrollSize());
+    const float target =
+        std::clamp(GetScrollPositionForDataIndex(dataIndex, useSpacing) - scrollerOffset * ViewportHeight() +
+                       cellOffset * _heights[static_cast<std::size_t>(dataIndex)],
+                   0.0f, ScrollSize());
     if (tweenTime <= 0) {
         _tweening = false;
         SetScrollPosition(target);
@@ -186,8 +181,9 @@ void RecyclingScrollList::RefreshVisible() {
     }
     if (start >= 0) {
         for (int index = start; index <= end; ++index) {
-            const bool shown = std::any_of(_active.begin(), _active.end(),
-                                           [index](const RecyclingScrollListCell* c) { return c->_dataIndex == index; });
+            const bool shown = std::any_of(_active.begin(), _active.end(), [index](const RecyclingScrollListCell* c) {
+                return c->_dataIndex == index;
+            });
             if (shown || _dataSource == nullptr) continue;
             RecyclingScrollListCell* cell = _dataSource->GetCellView(*this, index);
             if (cell == nullptr) continue;

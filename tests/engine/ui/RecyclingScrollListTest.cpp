@@ -1,6 +1,6 @@
+#include "engine/ui/RecyclingScrollList.h"
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/ui/IRecyclingScrollListDataSource.h"
-#include "engine/ui/RecyclingScrollList.h"
 #include "engine/ui/RecyclingScrollListCell.h"
 #include "engine/ui/ScrollRect.h"
 #include "tests/engine/ui/UiTest.h"
@@ -63,11 +63,12 @@ public:
         source.small = NewTemplate("Small", canvas->GetSceneObject());
         source.tall = NewTemplate("Tall", canvas->GetSceneObject());
         list->SetDataSource(&source);
-        list->CellViewWillRecycle.AddListener(
-            base::signals::Signal<RecyclingScrollListCell*>::Callback::FromLambda(
-                [this](RecyclingScrollListCell* cell) { recycled.push_back(cell->DataIndex()); }));
-        list->VisibleRangeChanged.AddListener(base::signals::Signal<int, int>::Callback::FromLambda(
-            [this](int lower, int upper) { ranges.push_back({lower, upper}); }));
+        list->CellViewWillRecycle.AddListener(base::signals::Signal<RecyclingScrollListCell*>::Callback::FromLambda(
+            [this](RecyclingScrollListCell* cell) { recycled.push_back(cell->DataIndex()); }));
+        list->VisibleRangeChanged.AddListener(
+            base::signals::Signal<int, int>::Callback::FromLambda([this](int lower, int upper) {
+                ranges.push_back({lower, upper});
+            }));
     }
     static RecyclingScrollListCell* NewTemplate(const std::string& name, SceneObject* parent) {
         SceneObject* object = NewUiObject(name, parent);

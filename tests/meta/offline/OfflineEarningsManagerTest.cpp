@@ -47,12 +47,6 @@ namespace QUARNIS_FILE_SCOPE {
 using base::runtime::DateTime;
 using base::runtime::TimeSpan;
 
-class RefusingClaimer : public RecordingClaimer {
-public:
-    bool CanBeFullyClaimed(const std::shared_ptr<IRewardInstance>&) override { return !refuse; }
-    bool refuse = false;
-};
-
 std::shared_ptr<CurrencyDefinitionInt> Currency(const std::string& id) {
     auto currency = engine::Asset::CreateInstance<CurrencyDefinitionInt>();
     currency->SetUniqueID(id);
@@ -139,7 +133,7 @@ protected:
     std::shared_ptr<CurrencyDefinitionInt> scroll = Currency("Scroll");
     BaseTimerController* countdown = nullptr;
     OfflineEarningsManager* manager = nullptr;
-    RefusingClaimer claimer;
+    RecordingClaimer claimer;
     int changes = 0;
     std::vector<EventRewardCollected> collected;
     EventHandler<EventRewardCollected> onCollected =

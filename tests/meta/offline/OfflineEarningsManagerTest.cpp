@@ -1,4 +1,5 @@
 #include "meta/offline/OfflineEarningsManager.h"
+#include "meta/offline/OfflineEarningsPopup.h"
 
 #include "equipment/talents/TalentDefinition.h"
 
@@ -15,6 +16,7 @@
 #include "economy/rewards/CurrencyIntRewardDefinition.h"
 #include "economy/rewards/CurrencyIntRewardInstance.h"
 #include "economy/timers/BaseTimerController.h"
+#include "economy/timers/ITimerManager.h"
 #include "economy/timers/LocalTimerManager.h"
 
 #include "economy/records/IGlobalRewardClaimer.h"
@@ -268,6 +270,42 @@ TEST_F(OfflineEarningsManagerTest, ASavedRewardThatCannotBeReadStartsEmptyAndThe
         manager->TryRecalculateReward();
         EXPECT_EQ(Held(gold), 10);
     }
+}
+
+class OpenablePopup : public OfflineEarningsPopup {
+public:
+    using OfflineEarningsPopup::TryOpenWindow;
+};
+
+TEST_F(OfflineEarningsManagerTest, ThePopupIsTriedOncePerLaunchAndOnlyWhenAClaimIsPossible) {
+    ITimerManager* timers = Service<ITimerManager>();
+    OpenablePopup popup;
+    // Nothing to claim: not even tried.
+    EXPECT_FALSE(popup.TryOpenWindow());
+    EXPECT_FALSE(manager->PopupTriedOpenThisSession);
+    EXPECT_FALSE(timers->IsTimerDefined(OfflineEarningsPopup::POPUP_TIMER_ID));
+
+    StartedNow(2);
+    ASSERT_TRUE(manager->CanClaim());
+    // Tried: the 6-hour timer starts; with no window catalogue nothing opens.
+    EXPECT_FALSE(popup.TryOpenWindow());
+    EXPECT_TRUE(manager->PopupTriedOpenThisSession);
+    EXPECT_TRUE(timers->IsTimerRunning(OfflineEarningsPopup::POPUP_TIMER_ID));
+    base::runtime::TimeSpan left;
+    ASSERT_TRUE(timers->GetRemainingTimeSpan(OfflineEarningsPopup::POPUP_TIMER_ID, left));
+    EXPECT_NEAR(left.TotalHours(), 6, 0.01);
+    // A second try in this launch is refused even after the timer ran out.
+    clock->Advance(TimeSpan::FromHours(7));
+    timers->RefreshAll();
+    timers->RemoveTimer(OfflineEarningsPopup::POPUP_TIMER_ID);
+    EXPECT_FALSE(popup.TryOpenWindow());
+    EXPECT_FALSE(timers->IsTimerDefined(OfflineEarningsPopup::POPUP_TIMER_ID));
+    // The next launch, while the timer still runs: refused without a new timer.
+    timers->CreateTimer(OfflineEarningsPopup::POPUP_TIMER_ID, 60.0f);
+    manager->PopupTriedOpenThisSession = false;
+    EXPECT_FALSE(popup.TryOpenWindow());
+    ASSERT_TRUE(timers->GetRemainingTimeSpan(OfflineEarningsPopup::POPUP_TIMER_ID, left));
+    EXPECT_LE(left.TotalSeconds(), 60);
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -21,6 +21,7 @@
 #include "view/game/WindowProvider.h"
 #include "view/windows/IWindowManager.h"
 
+#include "economy/records/CurrencyDefinitions.h"
 #include "economy/records/IGlobalRewardClaimer.h"
 #include "meta/records/TimeRewardSO.h"
 #include "persistence/globaldata/GlobalData.h"
@@ -103,10 +104,15 @@ std::shared_ptr<MultiRewardInstance> OfflineEarningsManager::CurrentReward() con
     const std::shared_ptr<MultiRewardInstance>& reward = save->CurrentOfflineReward();
     // A leaf whose currency is no longer known could never be paid: start again from nothing, keeping
     // the start time, so the next recalculation pays all that is due.
+    const std::shared_ptr<CurrencyDefinitions> known = GlobalData::Get<CurrencyDefinitions>();
     if (reward->Rewards())
         for (const std::shared_ptr<IRewardInstance>& child : *reward->Rewards()) {
             const auto* leaf = dynamic_cast<const ICurrencyRewardInstance*>(child.get());
-            if (leaf != nullptr && !leaf->CurrencyDefinition()) {
+            if (leaf == nullptr) continue;
+            const std::shared_ptr<ABaseCurrencyDefinition>& currency = leaf->CurrencyDefinition();
+            std::shared_ptr<ABaseCurrencyDefinition> found;
+            // An id the currencies do not hold reads as a placeholder definition.
+            if (!currency || (known && !known->TryGetDefinition(currency->SaveID(), found))) {
                 engine::Log::Warning(std::string(PrizeWarningsContext) +
                                          "The saved offline reward names an unknown currency and starts empty",
                                      this);

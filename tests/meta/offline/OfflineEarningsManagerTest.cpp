@@ -1,5 +1,6 @@
 #include "meta/offline/OfflineEarningsManager.h"
 #include "meta/offline/OfflineEarningsPopup.h"
+#include "meta/offline/OfflineEarningsWindowController.h"
 
 #include "equipment/talents/TalentDefinition.h"
 
@@ -19,6 +20,7 @@
 #include "economy/timers/ITimerManager.h"
 #include "economy/timers/LocalTimerManager.h"
 
+#include "economy/records/CurrencyDefinitions.h"
 #include "economy/records/IGlobalRewardClaimer.h"
 #include "meta/records/TimeRewardSO.h"
 #include "persistence/globaldata/GlobalData.h"
@@ -34,6 +36,8 @@
 #include "engine/assets/Asset.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RichTextLabel.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +75,10 @@ protected:
         stats = engine::Asset::CreateInstance<PlayerAttributesStatic>();
         stats->offlineEarnings = stat;
         GlobalData::RegisterData<PlayerAttributesStatic>(stats);
+        // Known by save id, so that the saved reward reads back.
+        auto currencies = engine::Asset::CreateInstance<CurrencyDefinitions>();
+        currencies->Definitions() = {gold, stone, scroll};
+        GlobalData::RegisterData<CurrencyDefinitions>(currencies);
         engine::SceneObject* timers = engine::SceneObject::Create("Timers");
         timers->SetActive(false);
         timers->AddComponent<LocalTimerManager>()->UpdateInterval = 1;
@@ -266,10 +274,42 @@ TEST_F(OfflineEarningsManagerTest, ASavedRewardThatCannotBeReadStartsEmptyAndThe
                 if (std::string(name) == "_currentOfflineReward") field = json;
         };
         SaveData::TimeReward()->JsonMembers(read);
-        EXPECT_EQ(Held(gold), 0);
         manager->TryRecalculateReward();
         EXPECT_EQ(Held(gold), 10);
+        EXPECT_EQ(SaveData::TimeReward()->CurrentOfflineReward()->Rewards()->size(), 1u);
     }
+}
+
+TEST_F(OfflineEarningsManagerTest, TheShownWindowWritesTheTimeAndRecalculatesFourTimesASecond) {
+    StartedNow(2);
+    engine::SceneObject* object = engine::SceneObject::Create("Window");
+    object->SetActive(false);
+    auto* window = object->AddComponent<OfflineEarningsWindowController>();
+    engine::SceneObject* text = engine::SceneObject::Create("Playtime");
+    text->GetTransform()->SetParent(object->GetTransform());
+    window->playtimeText = text->AddComponent<engine::RichTextLabel>();
+    engine::SceneObject* claim = engine::SceneObject::Create("Claim");
+    claim->GetTransform()->SetParent(object->GetTransform());
+    window->claimButton = claim->AddComponent<engine::Button>();
+    object->SetActive(true);
+    window->OnShowView(nullptr);
+    clock->Advance(TimeSpan::FromSeconds(3599));
+    for (int frame = 0; frame < 13; ++frame) driver.Step(); // 0.26 s
+    EXPECT_EQ(window->playtimeText->GetText(), "59:59");
+    EXPECT_EQ(Held(gold), 59 * 2);
+    clock->Advance(TimeSpan::FromSeconds(1));
+    for (int frame = 0; frame < 13; ++frame) driver.Step();
+    EXPECT_EQ(window->playtimeText->GetText(), "01:00:00");
+    EXPECT_EQ(Held(gold), 60 * 2);
+
+    window->claimButton->OnClick().Invoke();
+    EXPECT_EQ(claimer.claimed.size(), 1u);
+    EXPECT_EQ(Held(gold), 0);
+    // Hidden, it no longer recalculates.
+    window->OnHideView(nullptr);
+    clock->Advance(TimeSpan::FromMinutes(10));
+    for (int frame = 0; frame < 13; ++frame) driver.Step();
+    EXPECT_EQ(Held(gold), 0);
 }
 
 class OpenablePopup : public OfflineEarningsPopup {

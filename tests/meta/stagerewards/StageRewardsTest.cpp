@@ -16,8 +16,11 @@
 #include "economy/currencies/CurrencyDefinitionInt.h"
 #include "economy/rewards/CurrencyIntRewardDefinition.h"
 
+#include "economy/records/CurrencyDefinitions.h"
 #include "economy/records/IGlobalRewardClaimer.h"
 #include "persistence/globaldata/GlobalData.h"
+#include "persistence/remote/RemoteConfigFetcher.h"
+#include "persistence/remote/RemoteConfigGlobalData.h"
 #include "persistence/startup/Game.h"
 
 #include "core/services/EventAggregator.h"
@@ -235,6 +238,37 @@ TEST_F(StageRewardsTest, RewardsOutOfRoomOrderCountAsFilled) {
     list.Build(WorldDifficultySetting::Normal);
     EXPECT_EQ(Describe(list).substr(Describe(list).rfind('|', Describe(list).size() - 2)),
               "| 0:9=Unclaimed/0.5 0:5=NextClaimable/1.0* 0:5=ReadyToClaim/1.4|");
+}
+
+TEST_F(StageRewardsTest, ARemoteListReplacesTheWorldsStageRewardsOnlyWhenItCanBeRead) {
+    const std::shared_ptr<StageRewardWorldDefinition> stages = normal[0]->stageRewards;
+    stages->RemoteDefinition.RemoteId = "stage_rewards_w0";
+    auto table = Asset::CreateInstance<RemoteConfigGlobalData>();
+    table->UpdatedAssets = {stages};
+    GlobalData::RegisterData(table);
+    auto currencies = Asset::CreateInstance<CurrencyDefinitions>();
+    currencies->Definitions() = {gold};
+    GlobalData::RegisterData<CurrencyDefinitions>(currencies);
+    const struct {
+        const char* value;
+        std::vector<int> rooms;
+    } cases[] = {
+        {R"([{"RoomNeededToClaimReward":4,"Reward":{"$type":"crcIRewDef","UID":"Gold","V":1}},)"
+         R"({"RoomNeededToClaimReward":8,"Reward":{"$type":"crcIRewDef","UID":"Gold","V":2}}])",
+         {4, 8}},
+        {R"([{"RoomNeededToClaimReward":6,"Reward":{"$type":"NoSuchReward"}}])", {4, 8}}, // kept
+        {R"([])", {4, 8}},                                                                // empty: kept
+    };
+    for (const auto& c : cases) {
+        table->DefaultValues = {{"stage_rewards_w0", c.value}};
+        RemoteConfigFetcher::FinishWithoutFetch();
+        std::vector<int> rooms;
+        for (const StageRewardDefinition& d : stages->definitions) {
+            rooms.push_back(d.RoomNeededToClaimReward);
+            EXPECT_NE(d.Reward, nullptr) << c.value;
+        }
+        EXPECT_EQ(rooms, c.rooms) << c.value;
+    }
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -14,7 +14,8 @@ namespace quarnis {
 ENGINE_REGISTER_TYPE(UnitCountPair, "Quarnis.UnitCountPair", "Quarnis");
 ENGINE_REGISTER_TYPE(LootVisualRecord, "Quarnis.LootVisualRecord", "Quarnis", engine::ScriptBehaviour);
 ENGINE_REGISTER_TYPE(StageRewardDefinition, "Quarnis.StageRewardDefinition", "Quarnis");
-ENGINE_REGISTER_TYPE(StageRewardWorldDefinition, "Quarnis.StageRewardWorldDefinition", "Quarnis", engine::Asset);
+ENGINE_REGISTER_TYPE(StageRewardWorldDefinition, "Quarnis.StageRewardWorldDefinition", "Quarnis", engine::Asset,
+                     IRemoteConfigUpdatable);
 ENGINE_REGISTER_TYPE(LuckyWheelDefinitionPack, "Quarnis.LuckyWheelDefinitionPack", "Quarnis", engine::Asset);
 
 } // namespace quarnis

@@ -1,8 +1,9 @@
 #pragma once
 // A world's stage rewards as the world holds them: the rewards for reaching rooms, in rising room
-// order, and the remote binding that can replace them. Claiming them and the badges come with the
-// stage rewards of the meta game.
+// order, and the remote binding that replaces them after a successful remote update with a value
+// (rewards limited to the reward types). Claiming them and the badges are the stage rewards service's.
 
+#include "persistence/remote/IRemoteConfigUpdatable.h"
 #include "persistence/remote/RemoteConfigValueUpdater.h"
 
 #include "economy/records/IRewardDefinition.h"
@@ -25,8 +26,10 @@ struct StageRewardDefinition {
     }
 };
 
-class StageRewardWorldDefinition : public engine::Asset {
+class StageRewardWorldDefinition : public engine::Asset, public IRemoteConfigUpdatable {
 public:
+    void OnRemoteUpdate() override;
+
     std::vector<StageRewardDefinition> definitions;
     RemoteConfigValueUpdater RemoteDefinition;
 

@@ -110,7 +110,7 @@ TEST_F(SmallSaveObjectsTest, DeletingTheOffersOrLoadingThemWithoutAFileBringsBac
 TEST_F(SmallSaveObjectsTest, TheOfflineRewardStartsAtTheMinimumDate) {
     const TimeRewardSO& reward = *SaveData::TimeReward();
     EXPECT_EQ(reward.StartTimeReward().dateTime, base::runtime::DateTime::MinValue);
-    EXPECT_EQ(reward.CurrentOfflineReward().Json, R"({"clmd":false,"rews":[]})");
+    EXPECT_EQ(reward.CurrentOfflineRewardJson().Json, R"({"clmd":false,"rews":[]})");
 }
 
 } // namespace small_save_objects_test

@@ -33,7 +33,8 @@ inline std::string Describe(const std::shared_ptr<IRewardInstance>& reward) {
     return text;
 }
 
-// Grants whatever it is asked to, silently, and keeps what it was given as the claim saw it.
+// Grants whatever it is asked to (unless told to refuse everything), silently, and keeps what it was
+// given as the claim saw it.
 class RecordingClaimer : public IGlobalRewardClaimer {
 public:
     const std::shared_ptr<quarnis::WalletRewardClaimer>& WalletRewardClaimer() const override { return _wallet; }
@@ -42,7 +43,7 @@ public:
     const std::shared_ptr<IItemRewardClaimer>& ItemSilentRewardClaimer() const override { return _items; }
     const std::shared_ptr<MultiRewardClaimer>& RewardClaimer() const override { return _multi; }
     const std::shared_ptr<MultiRewardClaimer>& SilentRewardClaimer() const override { return _multi; }
-    bool CanBeFullyClaimed(const std::shared_ptr<IRewardInstance>&) override { return true; }
+    bool CanBeFullyClaimed(const std::shared_ptr<IRewardInstance>&) override { return !refuse; }
     bool TryClaimSilently(const std::shared_ptr<IRewardInstance>& reward, bool) override {
         claimed.push_back(Describe(reward));
         return true;
@@ -61,6 +62,7 @@ public:
 
     std::vector<std::string> claimed;
     int previews = 0;
+    bool refuse = false;
 
 private:
     bool Preview() {

@@ -1,0 +1,275 @@
+#include "meta/stagerewards/StageRewardsList.h"
+#include "meta/stagerewards/StageRewardsManager.h"
+
+#include "runs/levels/LevelFlowDefinition.h"
+#include "runs/records/StageRewardWorldDefinition.h"
+#include "runs/worlds/GameModeManager.h"
+#include "runs/worlds/GameWorld.h"
+#include "runs/worlds/GameWorldsDefinition.h"
+
+#include "tests/persistence/savedata/SaveDataTest.h"
+#include "tests/runs/ui/RecordingRewardClaimer.h"
+
+#include "services/notifications/GlobalNotificationHolder.h"
+#include "services/records/EventRewardCollected.h"
+
+#include "economy/currencies/CurrencyDefinitionInt.h"
+#include "economy/rewards/CurrencyIntRewardDefinition.h"
+
+#include "economy/records/CurrencyDefinitions.h"
+#include "economy/records/IGlobalRewardClaimer.h"
+#include "persistence/globaldata/GlobalData.h"
+#include "persistence/remote/RemoteConfigFetcher.h"
+#include "persistence/remote/RemoteConfigGlobalData.h"
+#include "persistence/startup/Game.h"
+
+#include "core/services/EventAggregator.h"
+#include "core/services/Services.h"
+
+#include "engine/assets/Asset.h"
+#include "engine/core/SceneObject.h"
+
+#include "base/runtime/EnumReflection.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quarnis::test {
+namespace QUARNIS_FILE_SCOPE {
+
+using engine::Asset;
+
+// Three normal and three hard worlds of 20 rooms; normal world 0 has stage rewards at rooms 5, 10
+// and 15, world 1 at 5 and 20, world 2 at 3; the hard worlds have one at room 5 each.
+class StageRewardsTest : public SaveDataTest {
+protected:
+    StageRewardsTest() {
+        engine::SceneObject::Create("Game")->AddComponent<Game>();
+        auto flow = Asset::CreateInstance<LevelFlowDefinition>();
+        flow->flow.resize(21);
+        worlds = Asset::CreateInstance<GameWorldsDefinition>();
+        const std::vector<std::vector<int>> rooms{{5, 10, 15}, {5, 20}, {3}};
+        for (int i = 0; i < 3; ++i) {
+            normal.push_back(World<GameWorldNormal>("N" + std::to_string(i), i, flow, rooms[i]));
+            hard.push_back(World<GameWorldHard>("H" + std::to_string(i), i, flow, {5}));
+        }
+        worlds->normalWorlds = normal;
+        worlds->hardWorlds = hard;
+        worlds->allWorlds = normal;
+        worlds->allWorlds.insert(worlds->allWorlds.end(), hard.begin(), hard.end());
+        GlobalData::RegisterData<GameWorldsDefinition>(worlds);
+        RegisterService<IGlobalRewardClaimer>(&claimer);
+        Game::EventAggregator()->Register(onCollected);
+    }
+    ~StageRewardsTest() override { Game::EventAggregator()->Unregister(onCollected); }
+
+    template <class T>
+    std::shared_ptr<GameWorld> World(const std::string& id, int index, std::shared_ptr<LevelFlowDefinition> flow,
+                                     const std::vector<int>& rooms) {
+        auto world = Asset::CreateInstance<T>();
+        world->SetUniqueID(id);
+        world->worldIndex = index;
+        world->levelFlowDefinition = std::move(flow);
+        world->stageRewards = Asset::CreateInstance<StageRewardWorldDefinition>();
+        for (int room : rooms)
+            world->stageRewards->definitions.push_back(
+                {room, std::make_shared<CurrencyIntRewardDefinition>(gold, room)});
+        return world;
+    }
+
+    void Start() {
+        LoadAll();
+        modes = engine::SceneObject::Create("Worlds")->AddComponent<GameModeManager>();
+        modes->_DestroyProtectionType = DestroyProtectionType::None;
+        modes->StartRoutine(modes->LoadingRoutine());
+        engine::SceneObject* object = engine::SceneObject::Create("StageRewards");
+        object->SetActive(false);
+        service = object->AddComponent<StageRewardsManager>();
+        service->normalNotification = std::make_shared<GlobalNotificationHolder>();
+        service->hardNotification = std::make_shared<GlobalNotificationHolder>();
+        object->SetActive(true);
+        service->StartRoutine(service->LoadingRoutine());
+        driver.Step();
+    }
+    GameWorldProgressDataAdapter& Progress(const std::shared_ptr<GameWorld>& world) { return *world->ProgressData(); }
+    const StageRewardDefinition& Reward(const std::shared_ptr<GameWorld>& world, std::size_t i) {
+        return world->stageRewards->definitions[i];
+    }
+
+    // "state fill*" per reward item in list order ("|" for a world header; "*" marks the marker).
+    static std::string Describe(const StageRewardsList& list) {
+        std::string text;
+        for (const auto& item : list.items) {
+            if (dynamic_cast<const StageRewardsSeparatorData*>(item.get())) {
+                text += "|";
+                continue;
+            }
+            const auto& part = static_cast<const StageRewardsPartItemData&>(*item);
+            char fill[16];
+            std::snprintf(fill, sizeof fill, "%.1f", part.fill);
+            text += " " + std::to_string(part.world->WorldIndex()) + ":" +
+                    std::to_string(part.definition->RoomNeededToClaimReward) + "=" +
+                    std::string(base::runtime::EnumName(part.state)) + "/" + fill + (part.holdsCurrentStage ? "*" : "");
+        }
+        return text;
+    }
+    const StageRewardsPartItemData& Current(const StageRewardsList& list) const {
+        return static_cast<const StageRewardsPartItemData&>(*list.items.at(list.currentOfferIndex));
+    }
+
+    std::shared_ptr<CurrencyDefinitionInt> gold = [] {
+        auto currency = Asset::CreateInstance<CurrencyDefinitionInt>();
+        currency->SetUniqueID("Gold");
+        return currency;
+    }();
+    std::shared_ptr<GameWorldsDefinition> worlds;
+    std::vector<std::shared_ptr<GameWorld>> normal, hard;
+    GameModeManager* modes = nullptr;
+    StageRewardsManager* service = nullptr;
+    RecordingClaimer claimer;
+    std::vector<EventRewardCollected> collected;
+    EventHandler<EventRewardCollected> onCollected =
+        EventHandler<EventRewardCollected>::FromLambda([this](EventRewardCollected& e) { collected.push_back(e); });
+};
+
+TEST_F(StageRewardsTest, TheListMarksTheClaimsInOrderAndWhereThePlayerStands) {
+    Start();
+    Progress(normal[0]).SetMaxRoomReached(12);
+    StageRewardsList list;
+    list.Build(WorldDifficultySetting::Normal);
+    // Reversed: the highest world's last reward first.
+    EXPECT_EQ(Describe(list), " 2:3=Unclaimed/0.0| 1:20=Unclaimed/0.0 1:5=Unclaimed/0.0| 0:15=Unclaimed/0.4* "
+                              "0:10=NextClaimable/1.4 0:5=ReadyToClaim/2.4|");
+    EXPECT_EQ(Current(list).definition, &Reward(normal[0], 0));
+    EXPECT_EQ(list.currentStageText, "0-12");
+    EXPECT_EQ(service->GetUnclaimedRewardCount(WorldDifficultySetting::Normal), 2);
+
+    ASSERT_TRUE(service->TryClaim(*normal[0], Reward(normal[0], 0)));
+    list.Build(WorldDifficultySetting::Normal);
+    EXPECT_EQ(Describe(list), " 2:3=Unclaimed/0.0| 1:20=Unclaimed/0.0 1:5=Unclaimed/0.0| 0:15=NextClaimable/0.4* "
+                              "0:10=ReadyToClaim/1.4 0:5=Claimed/2.4|");
+    EXPECT_EQ(service->normalNotification->OwnNotificationsCount(), 1);
+}
+
+TEST_F(StageRewardsTest, WithNothingToClaimTheMarkedRewardIsTheCurrentOneAndTheRoomsAreClampedToTheFlow) {
+    Start();
+    Progress(normal[0]).SetMaxRoomReached(30);
+    Progress(normal[0]).SetMaxRoomRewardClaimed(15);
+    Progress(normal[1]).SetUnlocked(true);
+    Progress(normal[1]).SetMaxRoomReached(2);
+    StageRewardsList list;
+    list.Build(WorldDifficultySetting::Normal);
+    EXPECT_EQ(Describe(list), " 2:3=Unclaimed/0.0| 1:20=Unclaimed/-0.2 1:5=NextClaimable/0.4*| 0:15=Claimed/1.0 "
+                              "0:10=Claimed/1.0 0:5=Claimed/1.0|");
+    EXPECT_EQ(Current(list).definition, &Reward(normal[1], 0));
+    EXPECT_EQ(list.currentStageText, "1-2");
+
+    Progress(normal[1]).SetMaxRoomReached(30);
+    list.Build(WorldDifficultySetting::Normal);
+    EXPECT_EQ(list.currentStageText, "1-20"); // clamped to the flow's 20 rooms
+}
+
+TEST_F(StageRewardsTest, OnlyWorldsUpToTheHighestReachedOneCountAndEachDifficultyHasItsBadge) {
+    Start();
+    Progress(normal[0]).SetMaxRoomReached(12);
+    Progress(normal[2]).SetMaxRoomReached(20); // beyond the highest reached world: counts nothing
+    Progress(hard[0]).SetMaxRoomReached(5);
+    service->UpdateNotification();
+    EXPECT_EQ(service->normalNotification->OwnNotificationsCount(), 2);
+    EXPECT_EQ(service->hardNotification->OwnNotificationsCount(), 1);
+    // Claiming the room-10 reward first leaves the room-5 one uncounted.
+    ASSERT_TRUE(service->TryClaim(*normal[0], Reward(normal[0], 1)));
+    EXPECT_EQ(service->GetUnclaimedRewardCount(WorldDifficultySetting::Normal), 0);
+}
+
+TEST_F(StageRewardsTest, BeforeTheSavesLoadNothingCounts) {
+    modes = engine::SceneObject::Create("Worlds")->AddComponent<GameModeManager>();
+    modes->_DestroyProtectionType = DestroyProtectionType::None;
+    modes->StartRoutine(modes->LoadingRoutine());
+    auto* manager = engine::SceneObject::Create("StageRewards")->AddComponent<StageRewardsManager>();
+    EXPECT_EQ(manager->GetUnclaimedRewardCount(WorldDifficultySetting::Normal), 0);
+    StageRewardsList list;
+    list.Build(WorldDifficultySetting::Normal);
+    for (const auto& item : list.items) {
+        if (const auto* part = dynamic_cast<const StageRewardsPartItemData*>(item.get())) {
+            EXPECT_NE(part->state, StageRewardState::ReadyToClaim);
+        }
+    }
+}
+
+TEST_F(StageRewardsTest, AClaimIsRecordedAndReportedOnlyWhenTheClaimerTakesIt) {
+    Start();
+    Progress(normal[0]).SetMaxRoomReached(12);
+    service->UpdateNotification();
+    claimer.refuse = true;
+    EXPECT_FALSE(service->TryClaim(*normal[0], Reward(normal[0], 0)));
+    EXPECT_EQ(Progress(normal[0]).MaxRoomRewardClaimed(), 0);
+    EXPECT_TRUE(collected.empty());
+    EXPECT_EQ(service->normalNotification->OwnNotificationsCount(), 2);
+
+    claimer.refuse = false;
+    std::vector<const StageRewardDefinition*> claimed;
+    service->RewardClaimed.AddListener(decltype(service->RewardClaimed)::Callback::FromLambda(
+        [&](const StageRewardDefinition* d) { claimed.push_back(d); }));
+    ASSERT_TRUE(service->TryClaim(*normal[0], Reward(normal[0], 0)));
+    EXPECT_EQ(Progress(normal[0]).MaxRoomRewardClaimed(), 5);
+    ASSERT_EQ(claimer.claimed.size(), 1u);
+    EXPECT_EQ(claimer.claimed[0].substr(0, 6), "Gold 5");
+    EXPECT_EQ(claimed, (std::vector<const StageRewardDefinition*>{&Reward(normal[0], 0)}));
+    ASSERT_EQ(collected.size(), 1u);
+    EXPECT_EQ(static_cast<int>(collected[0].Type), 2);
+    EXPECT_EQ(collected[0].RewardDesc, "W0S5");
+    EXPECT_EQ(collected[0].WorldDiff, WorldDifficultySetting::Normal);
+    EXPECT_FALSE(collected[0].DoubledCurrency);
+    EXPECT_FALSE(collected[0].AdWatched);
+    EXPECT_EQ(StageRewardsManager::AnalyticsDescription(*normal[2], Reward(normal[0], 1)), "W2S10");
+}
+
+// The second reward at room 5 would divide by nothing: it is filled, so it holds the marker.
+TEST_F(StageRewardsTest, RewardsOutOfRoomOrderCountAsFilled) {
+    normal[0]->stageRewards->definitions = {{5, nullptr}, {5, nullptr}, {9, nullptr}};
+    Start();
+    Progress(normal[0]).SetMaxRoomReached(7);
+    StageRewardsList list;
+    list.Build(WorldDifficultySetting::Normal);
+    EXPECT_EQ(Describe(list).substr(Describe(list).rfind('|', Describe(list).size() - 2)),
+              "| 0:9=Unclaimed/0.5 0:5=NextClaimable/1.0* 0:5=ReadyToClaim/1.4|");
+}
+
+TEST_F(StageRewardsTest, ARemoteListReplacesTheWorldsStageRewardsOnlyWhenItCanBeRead) {
+    const std::shared_ptr<StageRewardWorldDefinition> stages = normal[0]->stageRewards;
+    stages->RemoteDefinition.RemoteId = "stage_rewards_w0";
+    auto table = Asset::CreateInstance<RemoteConfigGlobalData>();
+    table->UpdatedAssets = {stages};
+    GlobalData::RegisterData(table);
+    auto currencies = Asset::CreateInstance<CurrencyDefinitions>();
+    currencies->Definitions() = {gold};
+    GlobalData::RegisterData<CurrencyDefinitions>(currencies);
+    const struct {
+        const char* value;
+        std::vector<int> rooms;
+    } cases[] = {
+        {R"([{"RoomNeededToClaimReward":4,"Reward":{"$type":"crcIRewDef","UID":"Gold","V":1}},)"
+         R"({"RoomNeededToClaimReward":8,"Reward":{"$type":"crcIRewDef","UID":"Gold","V":2}}])",
+         {4, 8}},
+        {R"([{"RoomNeededToClaimReward":6,"Reward":{"$type":"NoSuchReward"}}])", {4, 8}}, // kept
+        {R"([])", {4, 8}},                                                                // empty: kept
+    };
+    for (const auto& c : cases) {
+        table->DefaultValues = {{"stage_rewards_w0", c.value}};
+        RemoteConfigFetcher::FinishWithoutFetch();
+        std::vector<int> rooms;
+        for (const StageRewardDefinition& d : stages->definitions) {
+            rooms.push_back(d.RoomNeededToClaimReward);
+            EXPECT_NE(d.Reward, nullptr) << c.value;
+        }
+        EXPECT_EQ(rooms, c.rooms) << c.value;
+    }
+}
+
+} // namespace QUARNIS_FILE_SCOPE
+} // namespace quarnis::test

@@ -249,13 +249,13 @@ void EquipmentDisplayController::UpdateInventory() {
         std::stable_sort(group.items.begin(), group.items.end(), std::cref(ItemInstanceComparers::RarityComparer()));
     AGame::AddEOFCallback(AGame::Callback::Bind(this, &EquipmentDisplayController::ApplyAutoEquipState), this);
 
-    const EquipItemDisplay* original = itemDisplaySmallTemplate.Get();
     engine::RectTransform* root = itemCollectionRoot.Get();
-    if (_inventoryItemDisplayPool.size() < _sortedInventory.size() && original != nullptr && root != nullptr) {
+    if (_inventoryItemDisplayPool.size() < _sortedInventory.size() && itemDisplaySmallTemplate && root != nullptr) {
         const std::size_t target = _sortedInventory.size() + InventoryPoolReserve;
         _inventoryItemDisplayPool.reserve(target);
         while (_inventoryItemDisplayPool.size() < target) {
-            EquipItemDisplay* cell = engine::Instantiate(original, root);
+            EquipItemDisplay* cell = Copy<EquipItemDisplay>(itemDisplaySmallTemplate, root);
+            if (cell == nullptr) break;
             cell->GetSceneObject()->SetActive(false);
             _inventoryItemDisplayPool.emplace_back(cell);
         }
@@ -282,11 +282,11 @@ void EquipmentDisplayController::UpdateCurrencies() {
     engine::RectTransform* root = materialCollectionRoot.Get();
     if (root == nullptr) return;
     TransformExtensions::DestroyChildrenImmediate(*root);
-    const EquipCurrencyDisplay* original = currencyDisplayTemplate.Get();
-    if (original != nullptr) {
+    if (currencyDisplayTemplate) {
         for (const std::shared_ptr<CurrencyDefinitionInt>& currency : materialCurrenciesToDisplay) {
             if (!currency || EquipCurrencyDisplay::UnitsHeld(currency) < 1) continue;
-            EquipCurrencyDisplay* cell = engine::Instantiate(original, root);
+            EquipCurrencyDisplay* cell = Copy<EquipCurrencyDisplay>(currencyDisplayTemplate, root);
+            if (cell == nullptr) break;
             cell->GetSceneObject()->SetActive(true);
             cell->SetCurrency(currency, false);
             if (engine::Button* button = cell->button.Get()) {
@@ -474,11 +474,22 @@ void EquipmentDisplayController::TryUnEquipItem(const ItemPtr& item) {
 
 // ---- Flights ----
 
+template <class T>
+T* EquipmentDisplayController::Copy(const std::shared_ptr<engine::Template>& original, engine::Transform* parent) {
+    if (!original || parent == nullptr) return nullptr;
+    engine::SceneObject* copy = engine::Instantiate(original, parent);
+    T* component = copy != nullptr ? copy->GetComponent<T>() : nullptr;
+    if (component == nullptr) {
+        if (copy != nullptr) engine::Object::DestroyImmediate(copy);
+        engine::Log::Warning("[EquipmentDisplayController] A cell template has no cell on its root.", this);
+    }
+    return component;
+}
+
 EquipItemDisplay* EquipmentDisplayController::NewLargeCell(engine::Transform* parent, engine::Vector3 position,
                                                            const ItemPtr& item) {
-    const EquipItemDisplay* original = itemDisplayTemplate.Get();
-    if (original == nullptr || parent == nullptr) return nullptr;
-    EquipItemDisplay* cell = engine::Instantiate(original, parent);
+    EquipItemDisplay* cell = Copy<EquipItemDisplay>(itemDisplayTemplate, parent);
+    if (cell == nullptr) return nullptr;
     cell->GetSceneObject()->SetActive(true);
     cell->GetTransform()->SetPosition(position);
     cell->SetItem(item, false);

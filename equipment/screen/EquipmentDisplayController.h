@@ -25,6 +25,7 @@
 #include "persistence/conditions/ItemSlotType.h"
 
 #include "engine/core/Ref.h"
+#include "engine/templates/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -52,9 +53,11 @@ public:
 
     // Designer settings.
     std::vector<SlotDisplayPair> slotDisplays;
-    engine::Ref<EquipItemDisplay> itemDisplayTemplate;
-    engine::Ref<EquipItemDisplay> itemDisplaySmallTemplate;
-    engine::Ref<EquipCurrencyDisplay> currencyDisplayTemplate;
+    // Templates whose root holds an EquipItemDisplay (large, for flights and the overlay; small, for the
+    // grid) and an EquipCurrencyDisplay.
+    std::shared_ptr<engine::Template> itemDisplayTemplate;
+    std::shared_ptr<engine::Template> itemDisplaySmallTemplate;
+    std::shared_ptr<engine::Template> currencyDisplayTemplate;
     engine::Ref<engine::ContentSizeFitter> contentSizeFitter;
     // A component that is an IGridScroller.
     engine::Ref<engine::Component> autoScroller;
@@ -155,6 +158,10 @@ private:
     void ApplyAutoEquipState();
     void RebuildLayout();
     void OnSelectSlotCellClicked(ItemPtr equippedItem, bool);
+    // A copy of the template under `parent` with its root's T; none (the copy destroyed, a warning
+    // logged) when the template is missing or its root has no T.
+    template <class T>
+    T* Copy(const std::shared_ptr<engine::Template>& original, engine::Transform* parent);
     // A large cell under `parent` at the world position, showing the item.
     EquipItemDisplay* NewLargeCell(engine::Transform* parent, engine::Vector3 position, const ItemPtr& item);
     void Fly(platform::tween::Tween tween);

@@ -69,6 +69,7 @@ TEST_F(EquipmentScreen, SlotsShowTheEquippedItemsAndTheGridTheRestSortedByRarity
     const ItemPtr rareSword = Add(Item(sword, rare, 2));
     driver.Step();
     BuildScreen();
+    ASSERT_NE(controller->itemDisplaySmallTemplate, nullptr);
 
     EXPECT_EQ(controller->SlotItemDisplay(ItemSlotType::Weapon)->ItemReference(), equipped);
     EXPECT_TRUE(controller->SlotItemDisplay(ItemSlotType::Weapon)->GetSceneObject()->ActiveSelf());

@@ -2,7 +2,8 @@
 // The equipment world with gold and the item material priced for levels 2 and 3 (3 material and 100
 // gold, then 4 and 200, for weapons and rings), and an equipment screen built in code: slot cells for
 // the weapon and both rings, a grid and a material row in a fitted content column, the flight roots,
-// the slot-choice overlay, the sort and auto-equip buttons, and small and large cell templates.
+// the slot-choice overlay and the sort and auto-equip buttons; the cell templates and the item window
+// come from the test's assets (tests/fixtures/equipment).
 
 #include "equipment/screen/EquipItemDisplay.h"
 #include "equipment/screen/EquipSlotDisplay.h"
@@ -26,6 +27,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/SceneObject.h"
+#include "engine/templates/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -88,16 +90,6 @@ protected:
     }
 
     EquipmentDisplayController* BuildScreen() {
-        templates = Ui("Templates", nullptr);
-        templates->SetActive(false);
-        small = NewCell("Small", templates);
-        large = NewCell("Large", templates);
-        engine::SceneObject* currencyObject = Ui("Currency", templates);
-        currencyCell = currencyObject->AddComponent<EquipCurrencyDisplay>();
-        currencyCell->amountText = Ui("Amount", currencyObject)->AddComponent<engine::Text>();
-        currencyObject->AddComponent<engine::Image>();
-        currencyCell->button = currencyObject->AddComponent<engine::Button>();
-
         screen = Ui("Screen", nullptr);
         screen->AddComponent<engine::Canvas>();
         screen->SetActive(false);
@@ -139,11 +131,11 @@ protected:
         autoEquip->AddComponent<engine::Image>();
         controller->autoEquipButton = autoEquip->AddComponent<engine::Button>();
         controller->autoEquipButtonState = autoEquip->AddComponent<ToggleState>();
-        controller->itemDisplayTemplate = large;
-        controller->itemDisplaySmallTemplate = small;
-        controller->currencyDisplayTemplate = currencyCell;
+        // The cell templates and the item window of the test's assets.
+        controller->itemDisplayTemplate = engine::Resources::Load<engine::Template>("Equipment/ItemCell");
+        controller->itemDisplaySmallTemplate = engine::Resources::Load<engine::Template>("Equipment/ItemCellSmall");
+        controller->currencyDisplayTemplate = engine::Resources::Load<engine::Template>("Equipment/CurrencyCell");
         controller->materialCurrenciesToDisplay = {material, gold};
-        // Found when the test's assets hold it.
         controller->equipItemWindowDefinition = engine::Resources::Load<WindowDefinition>("Windows/ItemEquip");
         screen->SetActive(true);
         return controller;
@@ -164,11 +156,7 @@ protected:
     void Fly() { driver.Run(40); }
 
     std::shared_ptr<CurrencyDefinitionInt> gold, material;
-    engine::SceneObject* templates = nullptr;
     engine::SceneObject* screen = nullptr;
-    EquipItemDisplay* small = nullptr;
-    EquipItemDisplay* large = nullptr;
-    EquipCurrencyDisplay* currencyCell = nullptr;
     EquipmentDisplayController* controller = nullptr;
 };
 

@@ -337,12 +337,12 @@ void EquipmentDisplayController::OnItemClicked(ItemPtr item, bool equipped) {
 
 void EquipmentDisplayController::OnCurrencyClicked(const std::shared_ptr<CurrencyDefinitionInt>& currency) {
     PlaySound(&SoundModel::ButtonClick);
+    // Without a currency window the tap is only the click.
     IWindowManager* windows = Service<IWindowManager>();
-    const WindowDetail::Ptr record =
-        windows ? windows->OpenWindowOnRoot(
-                      currencyInfoWindowDefinition,
-                      ObjectValue::Of(CurrencyInfoContext(currency, EquipCurrencyDisplay::UnitsHeld(currency))))
-                : nullptr;
+    if (!currencyInfoWindowDefinition || windows == nullptr) return;
+    const WindowDetail::Ptr record = windows->OpenWindowOnRoot(
+        currencyInfoWindowDefinition,
+        ObjectValue::Of(CurrencyInfoContext(currency, EquipCurrencyDisplay::UnitsHeld(currency))));
     if (record == nullptr)
         engine::Log::Warning("[EquipmentDisplayController] The currency information window did not open.", this);
 }
@@ -426,6 +426,10 @@ void EquipmentDisplayController::OnSelectSlotCellClicked(ItemPtr equippedItem, b
                        TryGetInventoryItemDisplay(*item, cell);
     CloseSelectSlotOverlay();
     if (known) TryEquipItemToSlot(item, cell, slot);
+}
+
+bool EquipmentDisplayController::IsAnimating() const {
+    return std::any_of(_flights.begin(), _flights.end(), [](const platform::tween::Tween& t) { return t.IsActive(); });
 }
 
 bool EquipmentDisplayController::IsOverlayOpen() const {

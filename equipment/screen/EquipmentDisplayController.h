@@ -93,6 +93,8 @@ public:
     // The cells the slot overlay shows now.
     const std::vector<engine::Ref<EquipItemDisplay>>& OverlayCells() const { return _overlayCells; }
     bool IsOverlayOpen() const;
+    // While an item flies in or out.
+    bool IsAnimating() const;
 
     void UpdateEquipped();
     void UpdateInventory();

@@ -3,6 +3,11 @@
 // after-level window and back, and its golden end state; a run that dies; a new player's first start.
 #include "tests/app/autoplay/AutoplayGame.h"
 
+#include "app/autoplay/EquipmentVisit.h"
+
+#include "equipment/inventory/InventoryManager.h"
+#include "equipment/screen/EquipmentDisplayController.h"
+
 #include "runs/levels/WavesBarController.h"
 #include "runs/run/GameLevelManager.h"
 #include "runs/rundata/RunDataManager.h"
@@ -16,6 +21,9 @@
 #include "combat/units/APlayer.h"
 #include "combat/units/DamagableUnit.h"
 
+#include "view/screens/ChangeScreenButton.h"
+#include "view/screens/ScreenManager.h"
+
 #include "persistence/savedata/PlayerProfileManager.h"
 #include "persistence/startup/Game.h"
 
@@ -23,6 +31,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +77,12 @@ struct RunFacts {
     std::vector<RunResultType> results;
     bool bossKilled = false, hardUnlockedAfter = false;
     int maxRoom = -1;
+    // The weapon the scripted player equipped before the run, the items left unequipped, and the
+    // weapon's level once it had seen to the equipment after the run.
+    std::string weaponBefore;
+    int unequippedBefore = -1;
+    int weaponLevelAfter = 0;
+    bool nextLevelHeldAfter = true;
     // Every warning, error and exception logged from the start button on.
     std::string problems;
     std::uint64_t hash = 0;
@@ -83,6 +98,12 @@ std::string Problems(const engine::LogCapture& log) {
 // Plays the run from the play screen to its end and back to the play screen.
 void PlayClassicRun(AutoplayGame& game, RunFacts& facts) {
     game.ReachPlayScreenAfterTutorial();
+    if (InventoryManager* inventory = Service<InventoryManager>()) {
+        InventoryManager::ItemPtr weapon;
+        facts.weaponBefore =
+            inventory->TryGetEquipped(ItemSlotType::Weapon, weapon) ? weapon->Definition()->SaveID() : "";
+        facts.unequippedBefore = static_cast<int>(inventory->GetInventory().size());
+    }
     facts.walletBefore = AutoplayGame::WalletAmounts();
     PlayerProfileManager* profile = Service<PlayerProfileManager>();
     ASSERT_NE(profile, nullptr);
@@ -118,9 +139,23 @@ void PlayClassicRun(AutoplayGame& game, RunFacts& facts) {
                 facts.roomsGenerated[currency] += amount;
 
     ASSERT_TRUE(game.RunUntil([&] { return !game.Results().empty() && game.Shows("PlayScreen"); }, 30 * kSecond));
-    game.RunUntil([] { return false; }, kSecond);
-    facts.backOnPlayScreen = game.Shows("PlayScreen");
+    facts.backOnPlayScreen = true;
+    // Read before the scripted player spends on the weapon.
     facts.walletAfter = AutoplayGame::WalletAmounts();
+    game.RunUntil([] { return false; }, kSecond);
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            return !EquipmentVisit::Wanted() && game.Shows("PlayScreen") && !Service<ScreenManager>()->IsChanging();
+        },
+        60 * kSecond))
+        << "the scripted player did not come back from the equipment screen";
+    if (InventoryManager* inventory = Service<InventoryManager>()) {
+        InventoryManager::ItemPtr weapon;
+        if (inventory->TryGetEquipped(ItemSlotType::Weapon, weapon)) {
+            facts.weaponLevelAfter = weapon->Level();
+            facts.nextLevelHeldAfter = weapon->IsUpgradePurchaseAvailable();
+        }
+    }
     facts.profileAfter = Service<PlayerProfileManager>()->CurrentExperience();
     facts.profileLevelAfter = Service<PlayerProfileManager>()->CurrentLevel();
     facts.saveAvailable = Service<RunDataManager>()->SaveAvailable();
@@ -234,6 +269,14 @@ TEST_F(AutoplayRun, TheRunsTotalIsTheRoomsRewardsAndTheWalletGainedIt) {
     EXPECT_FALSE(facts->saveAvailable);
 }
 
+TEST_F(AutoplayRun, BeforeTheRunTheScriptedPlayerEquipsTheFirstWeaponAndAfterItLevelsItUp) {
+    EXPECT_EQ(facts->weaponBefore, "Sword");
+    EXPECT_EQ(facts->unequippedBefore, 0);
+    // The run's gold and material pay two levels; the visit ends when the next is not held.
+    EXPECT_EQ(facts->weaponLevelAfter, 3);
+    EXPECT_FALSE(facts->nextLevelHeldAfter);
+}
+
 TEST_F(AutoplayRun, TheRunLogsNoWarningAndNoError) { EXPECT_EQ(facts->problems, ""); }
 
 TEST_F(AutoplayRun, TheSameRunEndsInTheSameStateInEveryBuildAndTwiceInOneProcess) {
@@ -244,6 +287,36 @@ TEST_F(AutoplayRun, TheSameRunEndsInTheSameStateInEveryBuildAndTwiceInOneProcess
     }
     EXPECT_EQ(again.hash, facts->hash);
     EXPECT_EQ(again.hash, kGoldenHash) << "the run now ends in 0x" << std::hex << again.hash;
+}
+
+// The weapon equipped on the equipment screen is saved: a second boot on the same data folder shows it
+// in its slot.
+TEST(AutoplayEquipment, TheWeaponEquippedOnTheScreenIsInItsSlotAfterASecondBoot) {
+    AutoplayGame game({});
+    game.ReachPlayScreenAfterTutorial();
+    Game::RebootGame();
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("PlayScreen"); }, 15 * kSecond));
+    InventoryManager* inventory = Service<InventoryManager>();
+    ASSERT_NE(inventory, nullptr);
+    InventoryManager::ItemPtr weapon;
+    ASSERT_TRUE(inventory->TryGetEquipped(ItemSlotType::Weapon, weapon)) << "read back from the saves";
+    EXPECT_EQ(weapon->Definition()->SaveID(), "Sword");
+    engine::Button* equipment = nullptr;
+    for (ChangeScreenButton* change : engine::SceneObject::FindObjectsOfType<ChangeScreenButton>())
+        if (change->_Screen == "EquipmentScreen") equipment = change->Button();
+    ASSERT_NE(equipment, nullptr) << "the play screen's Equipment button";
+    equipment->OnClick().Invoke();
+    bool shown = false;
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            const EquipmentDisplayController* screen = Service<InventoryManager>()->CurrentDisplayController;
+            const EquipItemDisplay* cell = screen ? screen->SlotItemDisplay(ItemSlotType::Weapon) : nullptr;
+            shown = game.Shows("EquipmentScreen") && cell && cell->GetSceneObject()->ActiveInHierarchy() &&
+                    cell->ItemReference() == weapon;
+            return shown;
+        },
+        10 * kSecond));
+    EXPECT_TRUE(shown);
 }
 
 // The revive window left alone declines by itself once its countdown has run out: the run has died.

@@ -228,11 +228,19 @@ TEST_F(EquipmentScreen, TheMaterialRowSkipsWhatIsNotHeldAndShowsAGainAfterTheFra
     EXPECT_EQ(row->GetChild(0)->GetSceneObject()->GetComponent<EquipCurrencyDisplay>()->amountText.Get()->GetText(),
               "x1");
 
-    // Without a currency window the tap changes nothing and says so.
+    // Without a currency window the tap is only the click; with one that does not open it says so.
+    auto tap = [row] {
+        row->GetChild(0)->GetSceneObject()->GetComponent<EquipCurrencyDisplay>()->button.Get()->OnClick().Invoke();
+    };
+    {
+        const engine::LogCapture log;
+        tap();
+        EXPECT_TRUE(log.Entries().empty());
+    }
+    controller->currencyInfoWindowDefinition = engine::Resources::Load<WindowDefinition>("Windows/Missing");
     const engine::LogCapture log;
-    row->GetChild(0)->GetSceneObject()->GetComponent<EquipCurrencyDisplay>()->button.Get()->OnClick().Invoke();
-    ASSERT_EQ(log.Entries().size(), 1u);
-    EXPECT_EQ(log.Entries()[0].level, engine::LogLevel::Warning);
+    tap();
+    EXPECT_EQ(log.Count("[EquipmentDisplayController] The currency information window did not open."), 1u);
     EXPECT_EQ(row->ChildCount(), 2u);
 }
 

@@ -33,6 +33,7 @@
 #include "engine/backends/desktop/WindowDriver.h"
 #include "engine/core/Screen.h"
 #include "engine/render/RenderRecord.h"
+#include "platform/sdk/store/Store.h"
 
 #include <algorithm>
 #endif
@@ -219,6 +220,8 @@ int main(int argc, char** argv) {
             std::cerr << "quarnis: no window (" << error.what() << "), running headless\n";
         }
     }
+    // In a window the player answers the store's purchases.
+    platform::sdk::store::Store::SetWindowed(window != nullptr);
     std::unique_ptr<engine::HeadlessDriver> own = window ? nullptr : std::make_unique<engine::HeadlessDriver>();
     engine::HeadlessDriver& driver = window ? window->Frames() : *own;
 #else

@@ -1,7 +1,8 @@
 #pragma once
 // Collects the display handles a claimer raises while it is alive: subscribed on creation, unsubscribed
 // (that very subscription) by Dispose. A list already taken by a caller stays valid and keeps its
-// handles. Copies share the list and the subscription.
+// handles. Copies share the list and the subscription. An event whose handlers also receive the sender
+// names the sender's type as Sender.
 
 #include "base/runtime/Delegate.h"
 #include "base/signals/Signal.h"
@@ -11,15 +12,16 @@
 
 namespace quarnis {
 
-template <class Handle>
+template <class Handle, class... Sender>
+    requires(sizeof...(Sender) <= 1)
 class DisplayValueCollectorOf {
 public:
     using HandleList = std::vector<std::shared_ptr<Handle>>;
-    using Event = base::signals::Signal<std::shared_ptr<Handle>>;
+    using Event = base::signals::Signal<Sender*..., std::shared_ptr<Handle>>;
 
     explicit DisplayValueCollectorOf(Event& event) : _event(&event), _handles(std::make_shared<HandleList>()) {
         std::weak_ptr<HandleList> list = _handles;
-        _listener = Event::Callback::FromLambda([list](std::shared_ptr<Handle> handle) {
+        _listener = Event::Callback::FromLambda([list](Sender*..., std::shared_ptr<Handle> handle) {
             if (auto handles = list.lock()) handles->push_back(std::move(handle));
         });
         _event->AddListener(_listener);

@@ -114,13 +114,12 @@ bool GlobalRewardClaimer::ClaimCollecting(const std::shared_ptr<MultiRewardClaim
     // Disposed however the claim ends, so that no later call is collected into these lists.
     struct Collectors {
         UpdatedCurrencyCollector currencies;
-        DisplayValueCollectorOf<IUpdateItemDisplayValue> items;
+        IItemRewardClaimer::Collector items;
         ~Collectors() {
             currencies.Dispose();
             items.Dispose();
         }
-    } collectors{UpdatedCurrencyCollector(wallet),
-                 DisplayValueCollectorOf<IUpdateItemDisplayValue>(items.OnSilentClaimEvent())};
+    } collectors{UpdatedCurrencyCollector(wallet), IItemRewardClaimer::Collector(items.OnSilentClaimEvent())};
     const bool result = composition->TryClaim(reward);
     updatedCurrencies = collectors.currencies.UpdatedCurrencies();
     updatedItems = collectors.items.Handles();

@@ -17,7 +17,7 @@ bool ItemRewardClaimer::TryClaim(const std::shared_ptr<IRewardInstance>& rewardI
     if (!GrantItem(reward->Item())) return false;
     auto handle = std::make_shared<ItemPocket>(reward);
     reward->SetUpdateItemDisplayValue(handle);
-    _onSilentClaim.Dispatch(handle);
+    _onSilentClaim.Dispatch(this, handle);
     reward->SetIsClaimed(true);
     return true;
 }

@@ -2,10 +2,13 @@
 // remote reward tables may name it; run snapshots save the instances of item leaves.
 
 #include "equipment/items/ItemRewardDefinition.h"
+#include "equipment/items/ItemRewardDefinitionDisplay.h"
 #include "equipment/items/ItemRewardInstance.h"
 
 #include "economy/rewards/ARandomAmountRewardDefinition.h"
 #include "economy/rewards/IRewardComparable.h"
+
+#include "economy/ui/RandomAmountRewardDefinitionDisplay.h"
 
 #include "economy/records/ARewardInstance.h"
 
@@ -28,5 +31,8 @@ ENGINE_REGISTER_TYPE(ItemRewardDefinition, "Quarnis.ItemRewardDefinition", "Quar
 PLATFORM_REGISTER_TYPE(ItemRewardInstance, "Quarnis.ItemRewardInstance", "Quarnis", ARewardInstance, IRewardComparable)
     .Extension(typeid(base::json::JsonTypeHooks), &ItemRewardInstance::JsonHooks)
     .Attribute(kJsonTypeName, "ItemRew");
+
+ENGINE_REGISTER_TYPE(ItemRewardDefinitionDisplay, "Quarnis.ItemRewardDefinitionDisplay", "Quarnis",
+                     RandomAmountRewardDefinitionDisplay);
 
 } // namespace quarnis

@@ -1,7 +1,6 @@
 #pragma once
 // The item display handles an item claimer raises between creation and Dispose.
 
-#include "economy/rewards/DisplayValueCollectorOf.h"
 #include "economy/rewards/IItemRewardClaimer.h"
 #include "economy/rewards/IUpdateItemDisplayValue.h"
 
@@ -11,7 +10,7 @@ namespace quarnis {
 
 class UpdatedItemCollector {
 public:
-    using ItemList = DisplayValueCollectorOf<IUpdateItemDisplayValue>::HandleList;
+    using ItemList = IItemRewardClaimer::Collector::HandleList;
 
     explicit UpdatedItemCollector(IItemRewardClaimer& claimer) : _collector(claimer.OnSilentClaimEvent()) {}
 
@@ -20,7 +19,7 @@ public:
     void Dispose() { _collector.Dispose(); }
 
 private:
-    DisplayValueCollectorOf<IUpdateItemDisplayValue> _collector;
+    IItemRewardClaimer::Collector _collector;
 };
 
 } // namespace quarnis

@@ -58,7 +58,7 @@ public:
         if (!leaf || leaf->tag != "item" || leaf->IsClaimed()) return false;
         if (inventory != nullptr) inventory->push_back(leaf);
         leaf->SetIsClaimed(true);
-        _event.Dispatch(std::make_shared<TestItemHandle>(leaf));
+        _event.Dispatch(this, std::make_shared<TestItemHandle>(leaf));
         return true;
     }
     void Dispose() override { _event.RemoveAllListeners(); }

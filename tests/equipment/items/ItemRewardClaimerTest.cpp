@@ -27,6 +27,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace quarnis::test {
@@ -70,9 +71,18 @@ protected:
 TEST_F(ItemRewardClaimers, TheClaimerAddsTheItemAndRaisesOneValidHandleInEveryUse) {
     ItemRewardClaimer claimer;
     UpdatedItemCollector collector = claimer.GetNewUpdatedItemCollector();
+    // A handler hears the claimer as the sender with the handle.
+    std::vector<std::pair<IItemRewardClaimer*, std::shared_ptr<IUpdateItemDisplayValue>>> heard;
+    claimer.OnSilentClaimEvent().AddListener(IItemRewardClaimer::SilentClaimEvent::Callback::FromLambda(
+        [&heard](IItemRewardClaimer* sender, std::shared_ptr<IUpdateItemDisplayValue> handle) {
+            heard.emplace_back(sender, std::move(handle));
+        }));
     auto reward = ItemReward();
     EXPECT_TRUE(claimer.IsFullyClaimable(reward));
     EXPECT_TRUE(claimer.TryClaim(reward));
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard.front().first, &claimer);
+    EXPECT_EQ(heard.front().second, reward->UpdateItemDisplayValue());
     EXPECT_TRUE(reward->IsClaimed());
     ASSERT_EQ(Owned(), 1u);
     EXPECT_EQ(inventory->GetItems(true, nullptr).front(), reward->Item());

@@ -19,6 +19,7 @@
 
 #include "tests/economy/currencies/CurrencyWorld.h"
 #include "tests/equipment/talents/TalentWorld.h"
+#include "tests/persistence/globaldata/RegistryOptionalScope.h"
 
 #include "core/services/EventAggregator.h"
 #include "core/services/EventHandler.h"
@@ -48,6 +49,8 @@ public:
 };
 
 TEST(TalentTables, PricesFollowTheBandAtOrBelowTheLevelAndTheFirstBandBelowEvery) {
+    // A price is a gold amount, whose currency definition comes from the global data.
+    RegistryOptionalScope registry;
     TalentsPricingDefinition pricing;
     pricing.pricing = {{1, 100, 10}, {11, 300, 25}};
     // The price of a purchase is that of total level + 1.

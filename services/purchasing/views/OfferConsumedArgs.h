@@ -1,0 +1,12 @@
+#pragma once
+// The offer that an offer button's purchase or exchange consumed.
+
+#include <string>
+
+namespace quarnis {
+
+struct OfferConsumedArgs {
+    std::string OfferID;
+};
+
+} // namespace quarnis

@@ -1,0 +1,218 @@
+// The store stand-in: its script (file and code), the transactions it keeps pending in the data folder,
+// and answers that come in a later tick.
+#include "platform/sdk/store/Store.h"
+#include "platform/sdk/store/ConfigurationBuilder.h"
+#include "platform/sdk/store/ExtensionProvider.h"
+#include "platform/sdk/store/IStoreListener.h"
+#include "platform/sdk/store/StoreController.h"
+#include "platform/sdk/store/StoreSheet.h"
+
+#include "engine/core/Log.h"
+#include "tests/engine/EngineTest.h"
+#include "tests/engine/core/TempDataFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace store_test {
+
+using platform::sdk::store::ConfigurationBuilder;
+using platform::sdk::store::ExtensionProvider;
+using platform::sdk::store::InitializationFailureReason;
+using platform::sdk::store::Product;
+using platform::sdk::store::ProductType;
+using platform::sdk::store::PurchaseFailureReason;
+using platform::sdk::store::PurchaseProcessingResult;
+using platform::sdk::store::StandardPurchasingModule;
+using platform::sdk::store::Store;
+using platform::sdk::store::StoreController;
+using platform::sdk::store::StoreScript;
+
+using Log = std::vector<std::string>;
+
+// Writes what the store tells it; answers completions as told.
+class Listener : public platform::sdk::store::IStoreListener {
+public:
+    PurchaseProcessingResult answer = PurchaseProcessingResult::Complete;
+    StoreController* controller = nullptr;
+    Log heard;
+
+    void OnInitialized(StoreController* c, ExtensionProvider*) override {
+        controller = c;
+        heard.push_back("initialized");
+    }
+    void OnInitializeFailed(InitializationFailureReason reason) override {
+        heard.push_back("initialize failed " + std::to_string(static_cast<int>(reason)));
+    }
+    PurchaseProcessingResult ProcessPurchase(Product* product) override {
+        heard.push_back("bought " + product->ID() + " " + product->TransactionID());
+        return answer;
+    }
+    void OnPurchaseFailed(Product* product, PurchaseFailureReason reason) override {
+        heard.push_back(std::string("failed ") + product->ID() + " " +
+                        platform::sdk::store::PurchaseFailureReasonName(reason));
+    }
+};
+
+class StoreTest : public engine::test::EngineTest {
+protected:
+    void Initialize() {
+        ConfigurationBuilder builder = ConfigurationBuilder::Instance(StandardPurchasingModule::Instance());
+        builder.AddProduct("gems", ProductType::Consumable).AddProduct("pass", ProductType::NonConsumable);
+        Store::Initialize(&listener, builder);
+        Store::Tick();
+    }
+    // A restart: the world goes, the data folder stays.
+    void Restart() {
+        engine::World::Reset();
+        engine::Application::SetPersistentDataPath(folder.Path().string());
+        scene = engine::Scenes::CreateScene("Test");
+        listener = Listener{};
+    }
+    std::string Read(const char* name) const {
+        std::ifstream in(folder.Path() / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    engine::testing::TempDataFolder folder{"store"};
+    Listener listener;
+};
+
+TEST_F(StoreTest, InitialisationAndPurchasesAnswerInALaterTickWithTheScriptedProducts) {
+    StoreScript script;
+    script.products["gems"] = {"100 Gems", "A pouch", 1.99, "$1.99", "EUR"};
+    Store::SetScript(script);
+    ConfigurationBuilder builder = ConfigurationBuilder::Instance(StandardPurchasingModule::Instance());
+    builder.AddProduct("gems", ProductType::Consumable).AddProduct("gems", ProductType::Subscription);
+    Store::Initialize(&listener, builder);
+    EXPECT_TRUE(listener.heard.empty());
+    Store::Tick();
+    ASSERT_EQ(listener.heard, Log{"initialized"});
+    ASSERT_EQ(listener.controller->Products().size(), 1u); // the first product of an id counts
+    const Product* gems = listener.controller->WithID("gems");
+    EXPECT_EQ(gems->Definition().type, ProductType::Consumable);
+    EXPECT_EQ(gems->Metadata().localizedTitle, "100 Gems");
+    EXPECT_EQ(gems->Metadata().localizedPrice, 1.99);
+    EXPECT_EQ(gems->Metadata().isoCurrencyCode, "EUR");
+    listener.controller->InitiatePurchase("gems");
+    EXPECT_EQ(listener.heard.size(), 1u);
+    Store::Tick();
+    EXPECT_EQ(listener.heard.back(), "bought gems T1");
+    EXPECT_NE(gems->Receipt().find("T1"), std::string::npos);
+    listener.controller->InitiatePurchase("unsold");
+    Store::Tick();
+    EXPECT_EQ(listener.heard.back(), "failed unsold ProductUnavailable");
+}
+
+TEST_F(StoreTest, APendingTransactionIsKeptInTheDataFolderAndComesAgainAfterTheNextInitialisation) {
+    listener.answer = PurchaseProcessingResult::Pending;
+    Initialize();
+    listener.controller->InitiatePurchase("gems");
+    Store::Tick();
+    EXPECT_EQ(Store::PendingTransactions(), Log{"T1"});
+    EXPECT_NE(Read(Store::kPendingFileName).find("T1"), std::string::npos);
+
+    Restart();
+    Initialize();
+    EXPECT_EQ(listener.heard, (Log{"initialized", "bought gems T1"}));
+    // Confirmed: forgotten, and not delivered again.
+    listener.controller->ConfirmPendingPurchase(listener.controller->WithID("gems"));
+    EXPECT_TRUE(Store::PendingTransactions().empty());
+    listener.answer = PurchaseProcessingResult::Pending;
+    listener.controller->InitiatePurchase("gems");
+    Store::Tick();
+    EXPECT_EQ(listener.heard.back(), "bought gems T2"); // the count survives the restart
+
+    Restart();
+    Initialize();
+    EXPECT_EQ(listener.heard, (Log{"initialized", "bought gems T2"})); // T1 was confirmed, T2 was not
+    EXPECT_TRUE(Store::PendingTransactions().empty());                 // answered complete this time
+}
+
+TEST_F(StoreTest, AnUnreadablePendingFileIsOneErrorAndIsNeverWrittenOver) {
+    const std::string bad = R"({"pending": [{"product": 5}]})";
+    std::ofstream(folder.Path() / Store::kPendingFileName) << bad;
+    const engine::LogCapture log;
+    listener.answer = PurchaseProcessingResult::Pending;
+    Initialize();
+    listener.controller->InitiatePurchase("gems");
+    Store::Tick();
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_NE(log.Entries()[0].message.find(Store::kPendingFileName), std::string::npos);
+    EXPECT_NE(log.Entries()[0].message.find("pending[0].product"), std::string::npos);
+    EXPECT_EQ(Read(Store::kPendingFileName), bad);
+}
+
+TEST_F(StoreTest, ABadScriptFileIsOneErrorNamingThePathAndThePlaceAndTheDefaultsStay) {
+    std::ofstream(folder.Path() / Store::kScriptFileName) << R"({"sheet": true, "purchase": {"end": "Maybe"}})";
+    const engine::LogCapture log;
+    const StoreScript script = Store::Script();
+    EXPECT_FALSE(script.sheet.has_value());
+    EXPECT_FALSE(script.purchaseFailure.has_value());
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_NE(log.Entries()[0].message.find((folder.Path() / Store::kScriptFileName).string()), std::string::npos);
+    EXPECT_NE(log.Entries()[0].message.find("purchase.end"), std::string::npos);
+}
+
+TEST_F(StoreTest, AGoodScriptFileSetsEveryMember) {
+    std::ofstream(folder.Path() / Store::kScriptFileName) << R"({"initialize": 9, "disconnected": true, "sheet": true,
+              "products": {"gems": {"title": "Gems", "price": 2.5, "priceText": "2,50 €", "currency": "EUR"}},
+              "purchase": {"end": "PaymentDeclined", "twice": true, "thread": true, "productID": "other"}})";
+    const StoreScript script = Store::Script();
+    EXPECT_EQ(script.initializationFailure, 9);
+    EXPECT_TRUE(script.disconnected);
+    EXPECT_EQ(script.sheet, true);
+    EXPECT_EQ(script.products.at("gems").priceText, "2,50 €");
+    EXPECT_EQ(script.products.at("gems").price, 2.5);
+    EXPECT_EQ(script.purchaseFailure, PurchaseFailureReason::PaymentDeclined);
+    EXPECT_TRUE(script.deliverTwice);
+    EXPECT_TRUE(script.thread);
+    EXPECT_EQ(script.deliverAs, "other");
+    EXPECT_FALSE(Store::LoadScript(R"({"initialize": "Sometimes"})", "test"));
+    EXPECT_EQ(Store::Script().initializationFailure, 9);
+}
+
+TEST_F(StoreTest, ACompletionCanComeTwiceOnAThreadOfItsOwnOrForAnotherProduct) {
+    StoreScript script;
+    script.deliverTwice = true;
+    script.deliverAs = "pass";
+    script.thread = true;
+    Store::SetScript(script);
+    Initialize();
+    listener.controller->InitiatePurchase("gems");
+    Store::Tick();
+    EXPECT_EQ(listener.heard, (Log{"initialized", "bought pass T1", "bought pass T1"}));
+    EXPECT_TRUE(Store::PendingTransactions().empty());
+}
+
+TEST_F(StoreTest, InAWindowAPurchaseShowsTheSheetWhoseCancelIsTheUserCancelledFailure) {
+    Store::SetWindowed(true);
+    Initialize();
+    listener.controller->InitiatePurchase("gems");
+    ASSERT_NE(Store::Sheet(), nullptr);
+    EXPECT_EQ(Store::Sheet()->Title(), "gems");
+    EXPECT_EQ(Store::Sheet()->Price(), "$0.99");
+    Store::Sheet()->Answer(false);
+    EXPECT_EQ(listener.heard.back(), "failed gems UserCancelled");
+    StoreScript headless;
+    headless.sheet = false;
+    Store::SetScript(headless);
+    listener.controller->InitiatePurchase("gems");
+    EXPECT_EQ(Store::Sheet(), nullptr);
+    Store::Tick();
+    EXPECT_EQ(listener.heard.back(), "bought gems T1");
+}
+
+TEST_F(StoreTest, ASecondPurchaseWhileOneIsUnderWayFailsAsExistingPurchasePending) {
+    Initialize();
+    listener.controller->InitiatePurchase("gems");
+    listener.controller->InitiatePurchase("pass");
+    Store::Tick();
+    EXPECT_EQ(listener.heard, (Log{"initialized", "bought gems T1", "failed pass ExistingPurchasePending"}));
+}
+
+} // namespace store_test

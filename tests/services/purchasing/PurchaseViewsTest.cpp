@@ -1,0 +1,331 @@
+// The purchase displays and buttons over the purchasing service, the offer-use tracker, and the offer
+// exchange button over a wallet.
+#include "services/purchasing/views/IAPOfferPurchaseButton.h"
+#include "services/purchasing/views/IAPPurchaseButton.h"
+#include "services/purchasing/views/IAPPurchaseDisplay.h"
+#include "services/purchasing/views/OfferUsedTracking.h"
+#include "services/purchasing/views/RestorePurchasesButton.h"
+#include "services/purchasing/views/VCOfferExchangeButton.h"
+
+#include "tests/economy/offers/OfferWorld.h"
+#include "tests/economy/rewards/GlobalClaimerWorld.h"
+#include "tests/services/purchasing/FakeOffers.h"
+#include "tests/services/purchasing/PurchasingWorld.h"
+#include "tests/services/support/RecordingAnalytics.h"
+
+#include "economy/offers/IOfferManager.h"
+#include "economy/offers/VirtualCurrencyOfferDefinition.h"
+#include "economy/rewards/CurrencyIntRewardDefinition.h"
+#include "economy/rewards/GlobalCurrencyClaimer.h"
+#include "economy/rewards/WalletRewardClaimer.h"
+
+#include "economy/records/CurrencyAmountInt.h"
+
+#include "view/behaviours/ParentViewBehaviour.h"
+#include "view/windows/WindowDefinition.h"
+
+#include "platform/sdk/store/Store.h"
+
+#include "core/services/Services.h"
+
+#include "engine/core/ConstructionBatch.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quarnis::test {
+namespace QUARNIS_FILE_SCOPE {
+
+using platform::sdk::store::Store;
+using platform::sdk::store::StoreScript;
+
+class PurchaseViewsTest : public PurchasingWorld {
+protected:
+    PurchaseViewsTest() {
+        root = engine::SceneObject::Create("Window")->AddComponent<ParentViewBehaviour>();
+        RegisterService<IOfferManager>(&offers);
+    }
+    ~PurchaseViewsTest() override {
+        UnregisterService<IOfferManager>(&offers);
+        UnregisterService<IAnalytics>(analytics);
+    }
+
+    template <class T>
+    T* AddView(const std::string& productID, bool description = true, bool title = true) {
+        engine::SceneObject* object = engine::SceneObject::Create(productID);
+        object->GetTransform()->SetParent(root->GetSceneObject()->GetTransform());
+        engine::ConstructionBatch batch;
+        if constexpr (std::is_base_of_v<IAPPurchaseButton, T>) object->AddComponent<engine::Button>();
+        auto* view = object->AddComponent<T>();
+        view->SetProductID({productID});
+        const auto text = [&](const char* name) {
+            engine::SceneObject* child = engine::SceneObject::Create(name);
+            child->GetTransform()->SetParent(object->GetTransform());
+            return child->AddComponent<engine::Text>();
+        };
+        if (title) view->TitleText = text("Title");
+        if (description) view->DescriptionText = text("Description");
+        view->PriceText = text("Price");
+        return view;
+    }
+    static std::vector<std::string> Texts(const IAPPurchaseDisplay* view) {
+        return {view->Title(), view->Description(), view->Price()};
+    }
+    void Show() { root->OnShowView(nullptr); }
+
+    ParentViewBehaviour* root = nullptr;
+    FakeOffers offers;
+    RecordingAnalytics* analytics = nullptr;
+};
+
+using Texts3 = std::vector<std::string>;
+
+TEST_F(PurchaseViewsTest, DisplaysShowUnavailableMissingOrTheProductsTexts) {
+    StoreScript script;
+    script.products["gems_small"] = {"100 Gems", "A pouch of gems", 0.99, "$0.99", "USD"};
+    Script(script);
+    auto* known = AddView<IAPPurchaseDisplay>("gems_small");
+    auto* missing = AddView<IAPPurchaseDisplay>("unsold");
+    auto* priceOnly = AddView<IAPPurchaseDisplay>("gems_small", false, false);
+    Show();
+    EXPECT_EQ(Texts(known),
+              (Texts3{"Not available", "Purchase not available, probably offline or forbidden", "Not available"}));
+    Tick(); // initialised
+    EXPECT_EQ(Texts(known), (Texts3{"100 Gems", "A pouch of gems", "$0.99"}));
+    EXPECT_EQ(Texts(missing), (Texts3{"Missing", "Something went wrong", "N/A"}));
+    EXPECT_EQ(Texts(priceOnly), (Texts3{"", "", "$0.99"}));
+}
+
+TEST_F(PurchaseViewsTest, ADisplayHearsOnlyTheResultsOfItsProduct) {
+    auto* gemsView = AddView<IAPPurchaseDisplay>("gems_small");
+    auto* packView = AddView<IAPPurchaseDisplay>("starter_pack");
+    std::vector<std::string> heard;
+    for (auto* view : {gemsView, packView})
+        view->OnPurchaseResult.Add(AIAPPurchaseDisplay::ResultEvent::DelegateType::FromLambda(
+            [&heard, view](StoreProduct* product, bool success, PurchaseFailureReason) {
+                heard.push_back(view->ProductID().ID + ":" + product->ID() + (success ? " bought" : " failed"));
+            }));
+    Show();
+    Initialized();
+    ASSERT_TRUE(manager->InitiatePurchase("gems_small"));
+    Tick();
+    EXPECT_EQ(heard, std::vector<std::string>{"gems_small:gems_small bought"});
+}
+
+TEST_F(PurchaseViewsTest, APurchaseButtonStartsItsPurchaseAndIsOffDuringAnyPurchaseOrRestore) {
+    auto* gemsButton = AddView<IAPPurchaseButton>("gems_small");
+    auto* packButton = AddView<IAPPurchaseButton>("starter_pack");
+    Show();
+    EXPECT_FALSE(gemsButton->Button->Interactable()); // uninitialised
+    Initialized();
+    EXPECT_TRUE(gemsButton->Button->Interactable());
+    gemsButton->Button->OnClick().Invoke();
+    EXPECT_EQ(manager->CurrentPurchaseID(), "gems_small");
+    EXPECT_FALSE(packButton->Button->Interactable()); // another product's purchase
+    Tick();
+    EXPECT_TRUE(packButton->Button->Interactable());
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    manager->RestoreTransactions();
+    manager->OnStateChange().Dispatch(); // the buttons refresh on the next state change
+    EXPECT_FALSE(packButton->Button->Interactable());
+    // Without the purchase check a button is on whenever the service is initialised.
+    packButton->UninteractiveWhenPurchasing = false;
+    manager->OnStateChange().Dispatch();
+    EXPECT_TRUE(packButton->Button->Interactable());
+}
+
+TEST_F(PurchaseViewsTest, TheRestoreButtonRestoresOnlyWhenTheServiceIsIdle) {
+    engine::SceneObject* object = engine::SceneObject::Create("Restore");
+    object->AddComponent<engine::Button>();
+    auto* restore = object->AddComponent<RestorePurchasesButton>();
+    EXPECT_FALSE(restore->_button->Interactable());
+    Initialized();
+    EXPECT_TRUE(restore->_button->Interactable());
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    restore->_button->OnClick().Invoke();
+    EXPECT_TRUE(manager->RestoringTransactions());
+    EXPECT_FALSE(restore->_button->Interactable());
+    Tick();
+    manager->OnStateChange().Dispatch();
+    EXPECT_TRUE(restore->_button->Interactable());
+}
+
+class OfferButtonTest : public PurchaseViewsTest {
+protected:
+    OfferButtonTest() {
+        auto gemsDefinition = engine::Asset::CreateInstance<CurrencyDefinitionInt>();
+        gemsDefinition->SetUniqueID("Gem");
+        offers.real = std::make_shared<IAPOfferDefinition>(
+            "gems_small", std::make_shared<CurrencyIntRewardDefinition>(gemsDefinition, 100));
+        button = AddView<IAPOfferPurchaseButton>("gems_small");
+        analytics = button->GetSceneObject()->AddComponent<RecordingAnalytics>();
+        RegisterService<IAnalytics>(analytics);
+        button->GetSceneObject()->AddComponent<OfferUsedTracking>();
+        button->OnOfferConsumedEvent().Add(IOfferConsumer::OfferConsumedEvent::DelegateType::FromLambda(
+            [this](engine::Object* sender, const OfferConsumedArgs& args) {
+                consumed.push_back(args.OfferID);
+                EXPECT_EQ(sender, button);
+            }));
+        Show();
+        Initialized();
+    }
+    std::vector<std::string> Events() const {
+        std::vector<std::string> events;
+        for (const std::string& line : analytics->Log())
+            if (line.find("event ") != std::string::npos) events.push_back(line);
+        return events;
+    }
+
+    IAPOfferPurchaseButton* button = nullptr;
+    std::vector<std::string> consumed;
+};
+
+TEST_F(OfferButtonTest, ABoughtOfferIsConsumedOnceAndLoggedAndANewRewardRolled) {
+    ASSERT_NE(button->CurrentRewardInstance(), nullptr);
+    const auto rolled = button->CurrentRewardInstance();
+    button->Button->OnClick().Invoke();
+    Tick();
+    EXPECT_EQ(consumed, std::vector<std::string>{"gems_small"});
+    const std::vector<std::string> events = Events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_NE(events[0].find("event OfferConsumed offer=text:gems_small"), std::string::npos);
+    ASSERT_NE(button->CurrentRewardInstance(), nullptr);
+    EXPECT_NE(button->CurrentRewardInstance(), rolled);
+}
+
+TEST_F(OfferButtonTest, ACancelledPurchaseConsumesNothingAndKeepsTheRolledReward) {
+    StoreScript script;
+    script.purchaseFailure = platform::sdk::store::PurchaseFailureReason::UserCancelled;
+    Script(script);
+    const auto rolled = button->CurrentRewardInstance();
+    button->Button->OnClick().Invoke();
+    Tick();
+    EXPECT_TRUE(consumed.empty());
+    EXPECT_TRUE(Events().empty());
+    EXPECT_EQ(button->CurrentRewardInstance(), rolled);
+}
+
+// A currency claimer whose answers the test sets: the exchange's claim may fail after the check passed.
+class ScriptedClaimer : public IGlobalCurrencyClaimer {
+public:
+    bool canClaim = true, claims = true;
+    int claimCalls = 0;
+
+    const std::shared_ptr<quarnis::WalletRewardClaimer>& WalletRewardClaimer() const override { return _none; }
+    const std::shared_ptr<quarnis::WalletRewardClaimer>& WalletSilentRewardClaimer() const override { return _none; }
+    const std::shared_ptr<MultiRewardClaimer>& RewardClaimer() const override { return _noMulti; }
+    const std::shared_ptr<MultiRewardClaimer>& SilentRewardClaimer() const override { return _noMulti; }
+    bool CanBeFullyClaimed(const std::shared_ptr<IRewardInstance>&) override { return canClaim; }
+    bool TryClaimSilently(const std::shared_ptr<IRewardInstance>& reward, bool,
+                          std::shared_ptr<UpdatedCurrencyList>& updated) override {
+        updated = std::make_shared<UpdatedCurrencyList>();
+        return TryClaim(reward);
+    }
+    bool TryClaim(const std::shared_ptr<IRewardInstance>& reward) override {
+        ++claimCalls;
+        if (claims) reward->SetIsClaimed(true);
+        return claims;
+    }
+
+private:
+    std::shared_ptr<quarnis::WalletRewardClaimer> _none;
+    std::shared_ptr<MultiRewardClaimer> _noMulti;
+};
+
+class ExchangeButtonTest : public GlobalClaimerWorld {
+protected:
+    ExchangeButtonTest() {
+        RegisterService<IOfferManager>(&offers);
+        RegisterService<IGlobalCurrencyClaimer>(&claimer);
+        RegisterService<IWindowManager>(&windows);
+        offers.virtualOffer =
+            std::make_shared<VirtualCurrencyOfferDefinition>("chest", std::make_shared<CurrencyAmountInt>(gold, 50),
+                                                             std::make_shared<CurrencyIntRewardDefinition>(gold, 500));
+        root = engine::SceneObject::Create("Window")->AddComponent<ParentViewBehaviour>();
+        engine::SceneObject* object = engine::SceneObject::Create("Exchange");
+        object->GetTransform()->SetParent(root->GetSceneObject()->GetTransform());
+        engine::ConstructionBatch batch;
+        auto* click = object->AddComponent<engine::Button>();
+        button = object->AddComponent<VCOfferExchangeButton>();
+        button->Button = click;
+        button->ClaimWindowDefinition = std::make_shared<WindowDefinition>();
+        button->SetExchangeOfferIDField("chest");
+        button->CreateAndShowInstance = true;
+        button->OnOfferConsumedEvent().Add(IOfferConsumer::OfferConsumedEvent::DelegateType::FromLambda(
+            [this](engine::Object*, const OfferConsumedArgs& args) { consumed.push_back(args.OfferID); }));
+    }
+    ~ExchangeButtonTest() override {
+        UnregisterService<IOfferManager>(&offers);
+        UnregisterService<IGlobalCurrencyClaimer>(&claimer);
+        UnregisterService<IWindowManager>(&windows);
+    }
+    void Show() { root->OnShowView(nullptr); }
+    void Click() { button->Button->OnClick().Invoke(); }
+    void SetGold(int value) { wallet->SetCurrency<int>(gold, value, DirtyFlag::NoChange); }
+
+    FakeOffers offers;
+    ScriptedClaimer claimer;
+    RecordingWindows windows;
+    ParentViewBehaviour* root = nullptr;
+    VCOfferExchangeButton* button = nullptr;
+    std::vector<std::string> consumed;
+};
+
+TEST_F(ExchangeButtonTest, WithoutEnoughCurrencyNothingIsSpentAndTheOfferCoversExactlyTheMissingAmount) {
+    SetGold(18);
+    Show();
+    Click();
+    EXPECT_EQ(SavedGold(), 18);
+    EXPECT_EQ(claimer.claimCalls, 0);
+    EXPECT_EQ(offers.displayed, (std::vector<std::vector<double>>{{32.0}}));
+    EXPECT_TRUE(consumed.empty());
+}
+
+TEST_F(ExchangeButtonTest, AClaimThatFailsSpendsNothingOpensNothingAndConsumesNothing) {
+    SetGold(80);
+    claimer.claims = false;
+    Show();
+    const auto first = button->OfferInstance();
+    Click();
+    EXPECT_EQ(claimer.claimCalls, 1);
+    EXPECT_EQ(SavedGold(), 80);
+    EXPECT_TRUE(windows.opened.empty());
+    EXPECT_TRUE(consumed.empty());
+    EXPECT_NE(button->OfferInstance(), first); // a fresh instance, also after a refused claim
+}
+
+TEST_F(ExchangeButtonTest, AClaimThatSucceedsSpendsThePriceOpensTheWindowAndConsumesTheOffer) {
+    SetGold(80);
+    Show();
+    Click();
+    EXPECT_EQ(SavedGold(), 30);
+    ASSERT_EQ(windows.opened.size(), 1u);
+    EXPECT_EQ(windows.opened[0].definition, button->ClaimWindowDefinition);
+    EXPECT_EQ(consumed, std::vector<std::string>{"chest"});
+    // A reward that cannot be fully claimed is not exchanged at all.
+    claimer.canClaim = false;
+    Click();
+    EXPECT_EQ(SavedGold(), 30);
+    EXPECT_EQ(claimer.claimCalls, 1);
+}
+
+TEST_F(ExchangeButtonTest, AFreePriceDrivesTheFreeButtonFromThenOn) {
+    offers.virtualOffer->Price = std::make_shared<CurrencyAmountInt>(gold, 0);
+    engine::SceneObject* freeObject = engine::SceneObject::Create("Free");
+    auto* freeButton = freeObject->AddComponent<engine::Button>();
+    button->Free = freeButton;
+    Show();
+    EXPECT_EQ(button->Button.Get(), freeButton);
+    freeButton->OnClick().Invoke();
+    EXPECT_EQ(consumed, std::vector<std::string>{"chest"});
+}
+
+} // namespace QUARNIS_FILE_SCOPE
+} // namespace quarnis::test

@@ -16,14 +16,14 @@ public:
     enum class Constraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
 
     Vector2 CellSize() const { return _cellSize; }
-    void SetCellSize(Vector2 size) { Set(_cellSize, size); }
+    void SetCellSize(Vector2 size) { SetProperty(_cellSize, size); }
     Vector2 Spacing() const { return _spacing; }
-    void SetSpacing(Vector2 spacing) { Set(_spacing, spacing); }
+    void SetSpacing(Vector2 spacing) { SetProperty(_spacing, spacing); }
     Constraint GetConstraint() const { return _constraint; }
-    void SetConstraint(Constraint constraint) { Set(_constraint, constraint); }
+    void SetConstraint(Constraint constraint) { SetProperty(_constraint, constraint); }
     // Columns or rows for a fixed constraint; at least 1.
     int ConstraintCount() const { return _constraintCount; }
-    void SetConstraintCount(int count) { Set(_constraintCount, count < 1 ? 1 : count); }
+    void SetConstraintCount(int count) { SetProperty(_constraintCount, count < 1 ? 1 : count); }
 
     // The columns and rows the children take at the group's present width.
     int Columns() const;
@@ -44,12 +44,6 @@ public:
     }
 
 private:
-    template <class T>
-    void Set(T& field, T value) {
-        if (field == value) return;
-        field = value;
-        SetDirty();
-    }
     void SetCellsAlongAxis(int axis);
 
     Vector2 _cellSize{100.0f, 100.0f};

@@ -27,6 +27,7 @@
 
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/audio/SoundMiddleware.h"
+#include "engine/core/Log.h"
 #include "engine/templates/Instantiate.h"
 
 #include <string>
@@ -251,8 +252,12 @@ void ItemEquipWindowController::OnEnchantClicked() {
     if (windows == nullptr) return;
     const std::shared_ptr<WindowDefinition>& definition =
         _currentItem->IsMaxGrade() ? enchantRarityWindow : enchantGradeWindow;
-    windows->OpenWindowOnRoot(definition, ObjectValue::Of(EquipItemContext(_currentItem)),
-                              WindowDetail::ClosedCallback::Bind(this, &ItemEquipWindowController::OnEnchantClosed));
+    // Until the enchant windows ship the tap is only the click.
+    if (!definition) return;
+    const WindowDetail::Ptr record = windows->OpenWindowOnRoot(
+        definition, ObjectValue::Of(EquipItemContext(_currentItem)),
+        WindowDetail::ClosedCallback::Bind(this, &ItemEquipWindowController::OnEnchantClosed));
+    if (record == nullptr) engine::Log::Warning("[ItemEquipWindowController] The enchant window did not open.", this);
 }
 
 void ItemEquipWindowController::OpenGoldShop() {

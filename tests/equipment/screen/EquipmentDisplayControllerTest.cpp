@@ -8,7 +8,7 @@
 
 #include "equipment/windows/ItemEquipWindowController.h"
 
-#include "services/records/IEndOfLevelQueue.h"
+#include "tests/services/support/FakeEndOfLevelQueue.h"
 
 #include "core/services/Services.h"
 
@@ -260,20 +260,6 @@ TEST_F(EquipmentScreen, AWindowThatDoesNotOpenChangesNothingAndLogsAWarning) {
                   entry.message.find("[EquipmentDisplayController]") != std::string::npos;
     EXPECT_TRUE(warned);
 }
-
-// The run service's queue: equal actions are kept once; the test runs them when the run ends.
-class FakeEndOfLevelQueue : public IEndOfLevelQueue {
-public:
-    std::vector<Action> queued;
-    void DoOnEndOfLevel(const Action& action) override {
-        if (std::find(queued.begin(), queued.end(), action) == queued.end()) queued.push_back(action);
-    }
-    void RunAll() {
-        std::vector<Action> running;
-        running.swap(queued);
-        for (const Action& action : running) action();
-    }
-};
 
 TEST_F(EquipmentScreen, AChangeDuringARunShowsOnceTheRunHasEnded) {
     FakeEndOfLevelQueue queue;

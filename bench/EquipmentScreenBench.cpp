@@ -1,8 +1,10 @@
 // The equipment screen's grid refresh (UpdateInventory) over 500 unequipped items once its pool has
 // grown: the sort, the saved order, the groups by type and each cell set and rebound. Reported per
-// refresh: the time and the heap allocations; the aim is none per cell (the pool, the cell table and
+// refresh: the time and the heap allocations (with QUARNIS_ALLOCATION_SITES set, where they were made);
+// the aim is none per cell (the pool, the cell table and
 // the groups keep their room, the buttons are rebound to member functions).
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/AllocationSites.h"
 #include "bench/support/EquipmentBench.h"
 #include "bench/support/NoRegistry.h"
 
@@ -70,10 +72,17 @@ struct ScreenWorld {
 void BM_GridRefreshOfFiveHundredItems(benchmark::State& state) {
     ScreenWorld world;
     long long allocations = 0;
+    // With QUARNIS_ALLOCATION_SITES set it prints where the refreshes allocated.
+    const std::unique_ptr<bench::AllocationSites> sites = bench::AllocationSites::FromEnvironment();
+    if (sites) sites->Start();
     for (auto _ : state) {
         bench::ResetAllocations();
         world.screen->UpdateInventory();
         allocations += bench::Allocations();
+    }
+    if (sites) {
+        sites->Stop();
+        sites->Report(8);
     }
     state.counters["allocs_per_refresh"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["cells"] = static_cast<double>(world.screen->SortedInventory().size());

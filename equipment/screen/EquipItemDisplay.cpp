@@ -54,9 +54,12 @@ void EquipItemDisplay::BindClick(const ClickHandler& handler, bool equipped) {
     _handler = handler;
     _equipped = equipped;
     engine::Button* target = button.Get();
-    if (target == nullptr) return;
+    // The button calls this cell, which calls the handler: once bound, a rebinding swaps the handler
+    // only, so that a refresh of a pooled cell allocates nothing.
+    if (target == nullptr || _boundButton == target) return;
     target->OnClick().RemoveAllListeners();
     target->OnClick().AddListener(engine::PersistentEvent::Listener::Bind(this, &EquipItemDisplay::OnClicked));
+    _boundButton = target;
 }
 
 void EquipItemDisplay::OnClicked() {

@@ -76,6 +76,7 @@ private:
 
     ItemPtr _item;
     ClickHandler _handler;
+    engine::Ref<engine::Button> _boundButton;
     bool _equipped = false;
 };
 

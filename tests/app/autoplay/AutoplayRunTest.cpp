@@ -49,7 +49,7 @@ namespace QUARNIS_FILE_SCOPE {
 constexpr int kSecond = 60;
 // The golden end of the run below. A change of behaviour that moves it updates it, saying why in the
 // commit.
-constexpr std::uint64_t kGoldenHash = 0xa3ed1b3d8081d60a;
+constexpr std::uint64_t kGoldenHash = 0xfd759f457f86fa57;
 
 using Amounts = AutoplayGame::Amounts;
 

@@ -90,8 +90,9 @@ void ScriptedPlayer::Update() {
     _direction = steering ? Steering::Steer(_sight) : engine::Vector2::Zero();
     _finger.Steer(level != nullptr ? level->PlayersJoystick() : nullptr, _direction);
     if (engine::Time::UnscaledTime() - _lastTap < TapInterval) return;
-    // Between runs, with no run window asking, the equipment is seen to.
+    // Between runs, with no run window asking, the equipment is seen to first, then the talents.
     engine::Button* answer = windowShowing ? WindowAnswers::Find(_options) : EquipmentVisit::Find();
+    if (answer == nullptr && !windowShowing && !EquipmentVisit::Wanted()) answer = _talents.Next();
     const auto* rect = answer != nullptr ? dynamic_cast<const engine::RectTransform*>(answer->GetTransform()) : nullptr;
     if (rect != nullptr && _finger.Tap(*rect)) {
         ++_taps;

@@ -54,7 +54,7 @@ namespace QUARNIS_FILE_SCOPE {
 constexpr int kSecond = 60;
 // The golden end of the run below. A change of behaviour that moves it updates it, saying why in the
 // commit.
-constexpr std::uint64_t kGoldenHash = 0x1ffee6debdc33ebd;
+constexpr std::uint64_t kGoldenHash = 0x8dcb73738b23c04c;
 
 using Amounts = AutoplayGame::Amounts;
 

@@ -65,7 +65,7 @@ bool EquipmentVisit::Wanted() {
     return inventory != nullptr && (FittingItem(*inventory) != nullptr || WeaponToLevel(*inventory) != nullptr);
 }
 
-engine::Button* EquipmentVisit::Find() {
+engine::Button* EquipmentVisit::Find(bool mayStart) {
     InventoryManager* inventory = Service<InventoryManager>();
     const ScreenManager* screens = Service<ScreenManager>();
     if (inventory == nullptr || screens == nullptr || screens->IsChanging()) return nullptr;
@@ -92,7 +92,7 @@ engine::Button* EquipmentVisit::Find() {
             return Usable(cell->button.Get());
         return ScreenButton("PlayScreen");
     }
-    return Wanted() ? ScreenButton("EquipmentScreen") : nullptr;
+    return mayStart && Wanted() ? ScreenButton("EquipmentScreen") : nullptr;
 }
 
 } // namespace quarnis::autoplay

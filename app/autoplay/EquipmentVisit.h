@@ -15,8 +15,9 @@ class EquipmentVisit {
 public:
     // Whether the equipment asks for a visit now.
     static bool Wanted();
-    // The button to tap now, or null when there is nothing to do or it must wait.
-    static engine::Button* Find();
+    // The button to tap now, or null when there is nothing to do or it must wait; without `mayStart`
+    // it finishes a visit but does not leave the play screen for one.
+    static engine::Button* Find(bool mayStart = true);
 };
 
 } // namespace quarnis::autoplay

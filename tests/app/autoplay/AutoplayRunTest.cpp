@@ -153,6 +153,34 @@ void PlayClassicRun(AutoplayGame& game, RunFacts& facts) {
     facts.backOnPlayScreen = true;
     // Read before the scripted player spends on the weapon.
     facts.walletAfter = AutoplayGame::WalletAmounts();
+    facts.profileAfter = Service<PlayerProfileManager>()->CurrentExperience();
+    facts.profileLevelAfter = Service<PlayerProfileManager>()->CurrentLevel();
+    facts.saveAvailable = Service<RunDataManager>()->SaveAvailable();
+    facts.timeline.assign(game.Timeline().begin() + static_cast<std::ptrdiff_t>(timelineBefore), game.Timeline().end());
+    facts.rooms.assign(game.Rooms().begin() + static_cast<std::ptrdiff_t>(roomsBefore), game.Rooms().end());
+    facts.results = game.Results();
+    GameWorldProgressDataAdapter* forest = Progress("Magic Forest");
+    ASSERT_NE(forest, nullptr);
+    facts.bossKilled = forest->FinalBossKilled();
+    facts.maxRoom = forest->MaxRoomReached();
+    facts.hardUnlockedAfter = Progress("Magic Forest Hard")->Unlocked();
+
+    // The completed world opens the talents: the scripted player buys one and comes back.
+    // Read when the run's window had led back, before the talent bought then.
+    facts.goldBeforeTalent = facts.walletAfter["Gold"];
+    facts.backFromTalents = game.RunUntil(
+        [&] { return game.Player().Talents().Purchases() > 0 && game.Shows("PlayScreen"); }, 30 * kSecond);
+    // Read at once: the equipment is seen to next and spends gold too.
+    facts.goldAfterTalent = AutoplayGame::WalletAmounts()["Gold"];
+    game.RunUntil([] { return false; }, kSecond);
+    facts.talentPurchases = game.Player().Talents().Purchases();
+    if (TalentManager* talents = Service<TalentManager>()) {
+        facts.totalTalentLevel = talents->TotalLevel();
+        for (const auto& talent : talents->AllTalents())
+            if (talent && talent->SaveID() == "Strength") facts.strengthLevel = talent->CurrentLevel();
+    }
+    facts.savedTalents = SaveData::TalentsDS()->ExternalSaveData(true);
+    // Then the equipment: the weapon levelled with what the talent left.
     game.RunUntil([] { return false; }, kSecond);
     ASSERT_TRUE(game.RunUntil(
         [&] {
@@ -167,31 +195,6 @@ void PlayClassicRun(AutoplayGame& game, RunFacts& facts) {
             facts.nextLevelHeldAfter = weapon->IsUpgradePurchaseAvailable();
         }
     }
-    facts.profileAfter = Service<PlayerProfileManager>()->CurrentExperience();
-    facts.profileLevelAfter = Service<PlayerProfileManager>()->CurrentLevel();
-    facts.saveAvailable = Service<RunDataManager>()->SaveAvailable();
-    facts.timeline.assign(game.Timeline().begin() + static_cast<std::ptrdiff_t>(timelineBefore), game.Timeline().end());
-    facts.rooms.assign(game.Rooms().begin() + static_cast<std::ptrdiff_t>(roomsBefore), game.Rooms().end());
-    facts.results = game.Results();
-    GameWorldProgressDataAdapter* forest = Progress("Magic Forest");
-    ASSERT_NE(forest, nullptr);
-    facts.bossKilled = forest->FinalBossKilled();
-    facts.maxRoom = forest->MaxRoomReached();
-    facts.hardUnlockedAfter = Progress("Magic Forest Hard")->Unlocked();
-
-    // The completed world opens the talents: the scripted player buys one and comes back.
-    facts.goldBeforeTalent = AutoplayGame::WalletAmounts()["Gold"];
-    facts.backFromTalents = game.RunUntil(
-        [&] { return game.Player().Talents().Purchases() > 0 && game.Shows("PlayScreen"); }, 30 * kSecond);
-    game.RunUntil([] { return false; }, kSecond);
-    facts.talentPurchases = game.Player().Talents().Purchases();
-    facts.goldAfterTalent = AutoplayGame::WalletAmounts()["Gold"];
-    if (TalentManager* talents = Service<TalentManager>()) {
-        facts.totalTalentLevel = talents->TotalLevel();
-        for (const auto& talent : talents->AllTalents())
-            if (talent && talent->SaveID() == "Strength") facts.strengthLevel = talent->CurrentLevel();
-    }
-    facts.savedTalents = SaveData::TalentsDS()->ExternalSaveData(true);
     facts.hash = game.Hash();
     facts.problems = Problems(log);
 }

@@ -175,6 +175,10 @@ TEST_F(TalentPopupsTest, ATapShowsItsPopupAndHidesTheOthersAndTheWholeScreenHide
     Hide();
     Tap(cells[0]->button.Get());
     EXPECT_EQ(Played("Click"), 2) << "no click sound while hidden";
+    // Shown again, a cell still answers a tap once.
+    Show();
+    Tap(cells[0]->button.Get());
+    EXPECT_EQ(Played("Click"), 3);
 }
 
 TEST_F(TalentPopupsTest, AShownPopupHidesItselfAfterItsTweenAndDelayAndAQuickSecondTapIsIgnored) {

@@ -1,5 +1,7 @@
 #include "app/autoplay/ScriptedPlayer.h"
 
+#include "app/autoplay/EquipmentVisit.h"
+
 #include "runs/levels/LevelExit.h"
 #include "runs/levels/LocationExit.h"
 #include "runs/run/GameLevelManager.h"
@@ -88,7 +90,9 @@ void ScriptedPlayer::Update() {
     _direction = steering ? Steering::Steer(_sight) : engine::Vector2::Zero();
     _finger.Steer(level != nullptr ? level->PlayersJoystick() : nullptr, _direction);
     if (engine::Time::UnscaledTime() - _lastTap < TapInterval) return;
+    // Between runs, with no run window asking, a talent is bought first, then the equipment seen to.
     engine::Button* answer = windowShowing ? WindowAnswers::Find(_options) : _talents.Next();
+    if (answer == nullptr && !windowShowing) answer = EquipmentVisit::Find(!_talents.Pending());
     const auto* rect = answer != nullptr ? dynamic_cast<const engine::RectTransform*>(answer->GetTransform()) : nullptr;
     if (rect != nullptr && _finger.Tap(*rect)) {
         ++_taps;

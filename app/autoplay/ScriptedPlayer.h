@@ -3,8 +3,9 @@
 // with pointer events, as a finger would. In a room it steers the run screen's joystick (Steering.h):
 // it stands to shoot while enemies live and steps away from close ones; once the room is completed it
 // walks to the active window trigger, then through the exit. It answers the run's windows by tapping
-// (WindowAnswers.h) and lets go of the joystick while one is showing. Between runs it buys a talent
-// (TalentPurchase.h). It reads the engine's clock, which
+// (WindowAnswers.h) and lets go of the joystick while one is showing. Between runs it equips and levels
+// up on the equipment screen (EquipmentVisit.h), then buys a talent (TalentPurchase.h). It reads the
+// engine's clock, which
 // the frame driver advances, and never the wall clock.
 
 #include "app/autoplay/Finger.h"

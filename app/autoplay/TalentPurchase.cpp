@@ -71,6 +71,8 @@ TalentUpgradeWindowController* UpgradeWindow() {
 
 } // namespace
 
+bool TalentPurchase::Pending() const { return !_done && CanBuy(); }
+
 engine::Button* TalentPurchase::Next() {
     const std::optional<std::string> screen = Shown();
     const float now = engine::Time::UnscaledTime();

@@ -19,6 +19,8 @@ public:
 
     // The button to tap now for the purchase, or null when there is nothing to do yet.
     engine::Button* Next();
+    // Whether a purchase waits on this visit to the play screen (the gold held, none made yet).
+    bool Pending() const;
     // How many purchases it has made.
     int Purchases() const { return _purchases; }
 

@@ -12,15 +12,15 @@ namespace engine {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return _spacing; }
-    void SetSpacing(float spacing) { Set(_spacing, spacing); }
+    void SetSpacing(float spacing) { SetProperty(_spacing, spacing); }
     bool ChildForceExpandWidth() const { return _childForceExpandWidth; }
-    void SetChildForceExpandWidth(bool value) { Set(_childForceExpandWidth, value); }
+    void SetChildForceExpandWidth(bool value) { SetProperty(_childForceExpandWidth, value); }
     bool ChildForceExpandHeight() const { return _childForceExpandHeight; }
-    void SetChildForceExpandHeight(bool value) { Set(_childForceExpandHeight, value); }
+    void SetChildForceExpandHeight(bool value) { SetProperty(_childForceExpandHeight, value); }
     bool ChildControlWidth() const { return _childControlWidth; }
-    void SetChildControlWidth(bool value) { Set(_childControlWidth, value); }
+    void SetChildControlWidth(bool value) { SetProperty(_childControlWidth, value); }
     bool ChildControlHeight() const { return _childControlHeight; }
-    void SetChildControlHeight(bool value) { Set(_childControlHeight, value); }
+    void SetChildControlHeight(bool value) { SetProperty(_childControlHeight, value); }
 
     void CalculateLayoutInputHorizontal() override {
         LayoutGroup::CalculateLayoutInputHorizontal();
@@ -48,12 +48,6 @@ protected:
     void SetChildrenAlongAxis(int axis);
 
 private:
-    template <class T>
-    void Set(T& field, T value) {
-        if (field == value) return;
-        field = value;
-        SetDirty();
-    }
     void GetChildSizes(const RectTransform& child, int axis, float& min, float& preferred, float& flexible) const;
 
     bool _vertical;

@@ -80,6 +80,13 @@ protected:
     void OnEnable() override { SetDirty(); }
     void OnDisable() override;
 
+    // A setting's setter: a change marks the group.
+    template <class T>
+    void SetProperty(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        SetDirty();
+    }
     void SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis);
     // The fraction of the free space before the children along an axis: 0, 0.5 or 1 by the alignment.
     float GetAlignmentOnAxis(int axis) const;

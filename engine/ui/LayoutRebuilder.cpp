@@ -2,7 +2,10 @@
 
 #include "engine/core/FramePhases.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <exception>
@@ -50,6 +53,25 @@ void Guarded(LayoutGroup* group, Pass pass) {
     }
 }
 
+// The groups of a forced rebuild.
+std::vector<LayoutGroup*>& Forced() {
+    static std::vector<LayoutGroup*> forced = Reserved();
+    return forced;
+}
+
+void Collect(Transform* t, std::vector<LayoutGroup*>& into) {
+    if (!t->GetSceneObject()->ActiveInHierarchy()) return;
+    if (auto* group = t->GetSceneObject()->GetComponent<LayoutGroup>(); group && group->IsActiveAndEnabled())
+        into.push_back(group);
+    for (std::size_t i = 0; i < t->ChildCount(); ++i) Collect(t->GetChild(i), into);
+}
+
+void Fit(LayoutGroup* group, int axis) {
+    if (auto* fitter = group->GetSceneObject()->GetComponent<ContentSizeFitter>();
+        fitter && fitter->IsActiveAndEnabled())
+        fitter->SetLayoutAlongAxis(*group, axis);
+}
+
 void RunFrame(void*) { LayoutRebuilder::RunMarked(); }
 
 // Before the root canvases are laid out on the screen (order 1000 in the same phase).
@@ -92,22 +114,53 @@ void LayoutRebuilder::RunMarked() {
         // Stable, so that groups at one depth run in the order they were marked; sorts in place.
         std::stable_sort(batch.begin(), batch.end(),
                          [](const LayoutGroup* a, const LayoutGroup* b) { return Depth(a) > Depth(b); });
-        auto each = [&batch](auto pass, bool outermostFirst) {
-            const std::size_t n = batch.size();
-            for (std::size_t k = 0; k < n; ++k) {
-                LayoutGroup* group = batch[outermostFirst ? n - 1 - k : k];
-                if (group && group->IsActiveAndEnabled()) Guarded(group, pass);
-            }
-        };
-        each([](LayoutGroup* g) { g->CalculateLayoutInputHorizontal(); }, false);
-        each([](LayoutGroup* g) { g->CalculateLayoutInputVertical(); }, false);
-        each([](LayoutGroup* g) { Placing(g, [g] { g->SetLayoutHorizontal(); }); }, true);
-        each([](LayoutGroup* g) { Placing(g, [g] { g->SetLayoutVertical(); }); }, true);
-        for (LayoutGroup* group : batch) {
-            if (group) ++g_rebuilds;
-        }
+        RunPasses(batch);
     }
     batch.clear();
+}
+
+void LayoutRebuilder::RunPasses(std::vector<LayoutGroup*>& batch) {
+    auto each = [&batch](auto pass, bool outermostFirst) {
+        const std::size_t n = batch.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            LayoutGroup* group = batch[outermostFirst ? n - 1 - k : k];
+            if (group && group->IsActiveAndEnabled()) Guarded(group, pass);
+        }
+    };
+    each([](LayoutGroup* g) { g->CalculateLayoutInputHorizontal(); }, false);
+    each([](LayoutGroup* g) { g->CalculateLayoutInputVertical(); }, false);
+    each(
+        [](LayoutGroup* g) {
+            Placing(g, [g] {
+                Fit(g, 0);
+                g->SetLayoutHorizontal();
+            });
+        },
+        true);
+    each(
+        [](LayoutGroup* g) {
+            Placing(g, [g] {
+                Fit(g, 1);
+                g->SetLayoutVertical();
+            });
+        },
+        true);
+    for (LayoutGroup* group : batch) {
+        if (group) ++g_rebuilds;
+    }
+}
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
+    if (root == nullptr) return;
+    std::vector<LayoutGroup*>& forced = Forced();
+    forced.clear();
+    Collect(root, forced);
+    for (LayoutGroup* group : forced) Unmark(group);
+    // Collected each parent before what it holds; reversed, every group comes after those it holds, as
+    // the passes ask.
+    std::reverse(forced.begin(), forced.end());
+    RunPasses(forced);
+    forced.clear();
 }
 
 std::size_t LayoutRebuilder::RebuildCount() { return g_rebuilds; }

@@ -14,6 +14,7 @@
 
 #include "base/runtime/Members.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,12 @@ public:
     std::vector<ItemPtr> Inventory() const { return _inventory; }
     // The list itself, for walks that must not copy it.
     const std::vector<ItemPtr>& InventoryItems() const { return _inventory; }
+    // Reorders the unequipped items in place (a stable sort); the set does not change, so nothing is
+    // marked for writing: the next write takes the order.
+    template <class Less>
+    void SortInventory(Less less) {
+        std::stable_sort(_inventory.begin(), _inventory.end(), less);
+    }
     const Table& EquippedItems() const { return _equippedItems; }
 
     void AddItemToInventory(const ItemPtr& item);

@@ -1,6 +1,9 @@
 #include "equipment/inventory/InventoryManager.h"
 
+#include "equipment/screen/EquipmentNotificationsController.h"
+
 #include "equipment/items/ItemDefinitionsTranslator.h"
+#include "equipment/items/ItemInstanceComparers.h"
 #include "equipment/items/ItemRarityDefinitionsTranslator.h"
 #include "equipment/items/ItemRewardInstance.h"
 #include "equipment/items/RewardClaimerFactory.h"
@@ -28,6 +31,7 @@
 #include "engine/routines/Waits.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace quarnis {
@@ -168,6 +172,14 @@ std::shared_ptr<MultiRewardInstance> InventoryManager::GetTokenRewardsOfValue(in
 std::vector<InventoryManager::ItemPtr> InventoryManager::GetInventory() const {
     EquipmentSO* save = Save();
     return save ? save->Inventory() : std::vector<ItemPtr>();
+}
+
+EquipmentNotificationsController* InventoryManager::NotificationsController() const {
+    return notificationsController.Get();
+}
+
+void InventoryManager::SortInventory(const AItemInstanceComparer& comparer) {
+    if (EquipmentSO* save = Save()) save->SortInventory(std::cref(comparer));
 }
 
 std::vector<InventoryManager::ItemPtr> InventoryManager::GetItems(bool includeEquipped,

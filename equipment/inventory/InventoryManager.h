@@ -28,6 +28,7 @@
 #include "persistence/startup/ALoadableServiceManagerAs.h"
 
 #include "base/signals/Signal.h"
+#include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 
 #include <functional>
@@ -37,6 +38,9 @@
 
 namespace quarnis {
 
+class AItemInstanceComparer;
+class EquipmentDisplayController;
+class EquipmentNotificationsController;
 class TallyRewardClaimer;
 
 class InventoryManager : public ALoadableServiceManagerAs<InventoryManager, IEquippedItems>,
@@ -57,10 +61,15 @@ public:
     // The experience-token currencies; loading leaves out (with an error naming it) one whose token
     // value is below 1, which could never be given back as change.
     TokenCurrencies tokenCurrencies;
+    // The equipment badges (a component beside the service, may be missing).
+    engine::Ref<EquipmentNotificationsController> notificationsController;
+    // The equipment screen's content while one is showing; that screen sets and clears it.
+    EquipmentDisplayController* CurrentDisplayController = nullptr;
 
     base::signals::Signal<> EquipmentChanged;
     base::signals::Signal<ItemPtr> ItemChanged;
 
+    EquipmentNotificationsController* NotificationsController() const;
     const TokenCurrencies& AllTokenCurrencies() const { return tokenCurrencies; }
     // The unequipped items of each rarity of the rarity translator, in its order, as of the last recount.
     const RarityCounts& RarityItemCounts() const { return _rarityItemCounts; }
@@ -82,6 +91,8 @@ public:
 
     // ---- Items ----
     std::vector<ItemPtr> GetInventory() const;
+    // The saved unequipped list sorted in place (stable) by the comparer.
+    void SortInventory(const AItemInstanceComparer& comparer);
     // The unequipped items passing the filter (a null filter takes all), then the equipped ones in table
     // order when asked.
     std::vector<ItemPtr> GetItems(bool includeEquipped, const ItemFilter& filter) const;
@@ -127,6 +138,7 @@ public:
     void Fields(V& v) {
         ALoadableServiceManager<InventoryManager>::Fields(v);
         v("tokenCurrencies", tokenCurrencies);
+        v("notificationsController", notificationsController);
     }
 
 protected:

@@ -1,5 +1,7 @@
 #include "tests/app/autoplay/AutoplayGame.h"
 
+#include "app/autoplay/EquipmentVisit.h"
+
 #include "tests/engine/core/Fnv1aHash.h"
 
 #include "menus/play/StartRunButton.h"
@@ -132,6 +134,14 @@ void AutoplayGame::ReachPlayScreenAfterTutorial() {
     if (!RunUntil([this] { return Shows("PlayScreen"); }, 15 * second))
         throw std::runtime_error("the reboot did not reach the play screen");
     RunUntil(never, second);
+    // The scripted player sees to the equipment first (the new player's weapon) and comes back.
+    if (_options.scripted && !RunUntil(
+                                 [this] {
+                                     return !EquipmentVisit::Wanted() && Shows("PlayScreen") &&
+                                            !Service<ScreenManager>()->IsChanging();
+                                 },
+                                 30 * second))
+        throw std::runtime_error("the scripted player did not come back from the equipment screen");
 }
 
 void AutoplayGame::PressStartRun() {

@@ -4,6 +4,10 @@
 // start.
 #include "tests/app/autoplay/AutoplayGame.h"
 
+#include "app/autoplay/EquipmentVisit.h"
+
+#include "equipment/inventory/InventoryManager.h"
+#include "equipment/screen/EquipmentDisplayController.h"
 #include "meta/rewards/RewardSummaryRevealController.h"
 
 #include "equipment/talents/TalentDefinition.h"
@@ -23,6 +27,9 @@
 #include "combat/units/APlayer.h"
 #include "combat/units/DamagableUnit.h"
 
+#include "view/screens/ChangeScreenButton.h"
+#include "view/screens/ScreenManager.h"
+
 #include "persistence/savedata/PlayerProfileManager.h"
 #include "persistence/savedata/SaveData.h"
 #include "persistence/startup/Game.h"
@@ -32,6 +39,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Text.h"
 
@@ -83,6 +91,12 @@ struct RunFacts {
     // of each, and the frame each began to grow after it was shown at nothing.
     std::vector<std::string> slotTexts;
     std::vector<long long> slotGrowFrames;
+    // The weapon the scripted player equipped before the run, the items left unequipped, and the
+    // weapon's level once it had seen to the equipment after the run.
+    std::string weaponBefore;
+    int unequippedBefore = -1;
+    int weaponLevelAfter = 0;
+    bool nextLevelHeldAfter = true;
     // The talent bought back on the play screen.
     int talentPurchases = 0;
     bool backFromTalents = false;
@@ -130,6 +144,12 @@ void WatchSlots(long long frame, RunFacts& facts, std::vector<bool>& seenAtZero)
 // Plays the run from the play screen to its end and back to the play screen.
 void PlayClassicRun(AutoplayGame& game, RunFacts& facts) {
     game.ReachPlayScreenAfterTutorial();
+    if (InventoryManager* inventory = Service<InventoryManager>()) {
+        InventoryManager::ItemPtr weapon;
+        facts.weaponBefore =
+            inventory->TryGetEquipped(ItemSlotType::Weapon, weapon) ? weapon->Definition()->SaveID() : "";
+        facts.unequippedBefore = static_cast<int>(inventory->GetInventory().size());
+    }
     facts.walletBefore = AutoplayGame::WalletAmounts();
     PlayerProfileManager* profile = Service<PlayerProfileManager>();
     ASSERT_NE(profile, nullptr);
@@ -171,8 +191,8 @@ void PlayClassicRun(AutoplayGame& game, RunFacts& facts) {
             return !game.Results().empty() && game.Shows("PlayScreen");
         },
         30 * kSecond));
-    game.RunUntil([] { return false; }, kSecond);
-    facts.backOnPlayScreen = game.Shows("PlayScreen");
+    facts.backOnPlayScreen = true;
+    // Read before the scripted player spends on the weapon.
     facts.walletAfter = AutoplayGame::WalletAmounts();
     facts.profileAfter = Service<PlayerProfileManager>()->CurrentExperience();
     facts.profileLevelAfter = Service<PlayerProfileManager>()->CurrentLevel();
@@ -187,18 +207,35 @@ void PlayClassicRun(AutoplayGame& game, RunFacts& facts) {
     facts.hardUnlockedAfter = Progress("Magic Forest Hard")->Unlocked();
 
     // The completed world opens the talents: the scripted player buys one and comes back.
-    facts.goldBeforeTalent = AutoplayGame::WalletAmounts()["Gold"];
+    // Read when the run's window had led back, before the talent bought then.
+    facts.goldBeforeTalent = facts.walletAfter["Gold"];
     facts.backFromTalents = game.RunUntil(
         [&] { return game.Player().Talents().Purchases() > 0 && game.Shows("PlayScreen"); }, 30 * kSecond);
+    // Read at once: the equipment is seen to next and spends gold too.
+    facts.goldAfterTalent = AutoplayGame::WalletAmounts()["Gold"];
     game.RunUntil([] { return false; }, kSecond);
     facts.talentPurchases = game.Player().Talents().Purchases();
-    facts.goldAfterTalent = AutoplayGame::WalletAmounts()["Gold"];
     if (TalentManager* talents = Service<TalentManager>()) {
         facts.totalTalentLevel = talents->TotalLevel();
         for (const auto& talent : talents->AllTalents())
             if (talent && talent->SaveID() == "Strength") facts.strengthLevel = talent->CurrentLevel();
     }
     facts.savedTalents = SaveData::TalentsDS()->ExternalSaveData(true);
+    // Then the equipment: the weapon levelled with what the talent left.
+    game.RunUntil([] { return false; }, kSecond);
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            return !EquipmentVisit::Wanted() && game.Shows("PlayScreen") && !Service<ScreenManager>()->IsChanging();
+        },
+        60 * kSecond))
+        << "the scripted player did not come back from the equipment screen";
+    if (InventoryManager* inventory = Service<InventoryManager>()) {
+        InventoryManager::ItemPtr weapon;
+        if (inventory->TryGetEquipped(ItemSlotType::Weapon, weapon)) {
+            facts.weaponLevelAfter = weapon->Level();
+            facts.nextLevelHeldAfter = weapon->IsUpgradePurchaseAvailable();
+        }
+    }
     facts.hash = game.Hash();
     facts.problems = Problems(log);
 }
@@ -314,6 +351,14 @@ TEST_F(AutoplayRun, TheRunsTotalIsTheRoomsRewardsAndTheWalletGainedIt) {
     EXPECT_FALSE(facts->saveAvailable);
 }
 
+TEST_F(AutoplayRun, BeforeTheRunTheScriptedPlayerEquipsTheFirstWeaponAndAfterItLevelsItUp) {
+    EXPECT_EQ(facts->weaponBefore, "Sword");
+    EXPECT_EQ(facts->unequippedBefore, 0);
+    // The run's gold and material pay two levels; the visit ends when the next is not held.
+    EXPECT_EQ(facts->weaponLevelAfter, 3);
+    EXPECT_FALSE(facts->nextLevelHeldAfter);
+}
+
 TEST_F(AutoplayRun, BackOnThePlayScreenItBuysTheFirstTalentOfTheFixedOrderForItsGold) {
     EXPECT_TRUE(facts->backFromTalents);
     EXPECT_EQ(facts->talentPurchases, 1);
@@ -333,6 +378,36 @@ TEST_F(AutoplayRun, TheSameRunEndsInTheSameStateInEveryBuildAndTwiceInOneProcess
     }
     EXPECT_EQ(again.hash, facts->hash);
     EXPECT_EQ(again.hash, kGoldenHash) << "the run now ends in 0x" << std::hex << again.hash;
+}
+
+// The weapon equipped on the equipment screen is saved: a second boot on the same data folder shows it
+// in its slot.
+TEST(AutoplayEquipment, TheWeaponEquippedOnTheScreenIsInItsSlotAfterASecondBoot) {
+    AutoplayGame game({});
+    game.ReachPlayScreenAfterTutorial();
+    Game::RebootGame();
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("PlayScreen"); }, 15 * kSecond));
+    InventoryManager* inventory = Service<InventoryManager>();
+    ASSERT_NE(inventory, nullptr);
+    InventoryManager::ItemPtr weapon;
+    ASSERT_TRUE(inventory->TryGetEquipped(ItemSlotType::Weapon, weapon)) << "read back from the saves";
+    EXPECT_EQ(weapon->Definition()->SaveID(), "Sword");
+    engine::Button* equipment = nullptr;
+    for (ChangeScreenButton* change : engine::SceneObject::FindObjectsOfType<ChangeScreenButton>())
+        if (change->_Screen == "EquipmentScreen") equipment = change->Button();
+    ASSERT_NE(equipment, nullptr) << "the play screen's Equipment button";
+    equipment->OnClick().Invoke();
+    bool shown = false;
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            const EquipmentDisplayController* screen = Service<InventoryManager>()->CurrentDisplayController;
+            const EquipItemDisplay* cell = screen ? screen->SlotItemDisplay(ItemSlotType::Weapon) : nullptr;
+            shown = game.Shows("EquipmentScreen") && cell && cell->GetSceneObject()->ActiveInHierarchy() &&
+                    cell->ItemReference() == weapon;
+            return shown;
+        },
+        10 * kSecond));
+    EXPECT_TRUE(shown);
 }
 
 // The revive window left alone declines by itself once its countdown has run out: the run has died.

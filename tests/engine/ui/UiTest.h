@@ -54,6 +54,14 @@ public:
         rect->SetOffsetMax(offsetMax);
         return object;
     }
+    // The child's rectangle in the parent's space, with the parent's upper left at (0, 0) and y down.
+    static Rect FromUpperLeft(const RectTransform* child) {
+        const auto* parent = static_cast<const RectTransform*>(child->Parent());
+        const Rect p = parent->GetRect();
+        const Rect c = child->GetRect();
+        const Vector2 local = static_cast<Vector2>(child->LocalPosition());
+        return {local.x + c.x - p.x, p.y + p.height - (local.y + c.y + c.height), c.width, c.height};
+    }
     static Image* NewImage(const std::string& name, SceneObject* parent, const Rect& pixels) {
         return Place(NewUiObject(name, parent), pixels)->AddComponent<Image>();
     }

@@ -2,8 +2,8 @@
 
 #include "services/analytics/BaseAnalyticsManager.h"
 #include "services/engagement/Engagement.h"
-#include "services/records/IEndOfLevelQueue.h"
 #include "services/records/IEngagementTimeTracker.h"
+#include "tests/services/support/FakeEndOfLevelQueue.h"
 #include "tests/services/support/RecordingAnalytics.h"
 
 #include "tests/persistence/savedata/SaveDataTest.h"
@@ -35,20 +35,6 @@ namespace QUARNIS_FILE_SCOPE {
 
 using base::runtime::DateTime;
 using base::runtime::TimeSpan;
-
-// The run service's queue as the tracker sees it: equal actions are kept once; the test runs them.
-class FakeEndOfLevelQueue : public IEndOfLevelQueue {
-public:
-    std::vector<Action> queued;
-    void DoOnEndOfLevel(const Action& action) override {
-        if (std::find(queued.begin(), queued.end(), action) == queued.end()) queued.push_back(action);
-    }
-    void RunAll() {
-        std::vector<Action> running;
-        running.swap(queued);
-        for (const Action& action : running) action();
-    }
-};
 
 // Clock seconds at 2026-03-02 07:00 local (UTC+1).
 constexpr std::int64_t kStart = 1772434800;

@@ -1,0 +1,157 @@
+// The item window of the equipment fixtures over the equipment and currency services: the context check,
+// the colours and texts, the equip buttons and gear-on mark, the attribute and ability rows, and the
+// level-up with its upgrade state.
+#include "equipment/windows/ItemEquipWindowController.h"
+
+#include "tests/equipment/screen/EquipmentScreenWorld.h"
+#include "tests/runs/ui/RunWindowFixture.h"
+
+#include "equipment/windows/CloseEquipWindowEquipRequestContext.h"
+#include "equipment/windows/ItemAttributeDisplay.h"
+
+#include "equipment/screen/EquipItemContext.h"
+
+#include "economy/currencies/ICurrencyManager.h"
+
+#include "view/windows/WindowReturnData.h"
+
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quarnis::test {
+namespace QUARNIS_FILE_SCOPE {
+
+using ItemPtr = InventoryManager::ItemPtr;
+
+class ItemWindow : public RunWindowFixtureOf<EquipmentScreenWorld> {
+protected:
+    ItemWindow() : RunWindowFixtureOf(std::string(QUARNIS_TEST_FIXTURES) + "/equipment") {
+        rare->lightTextColorDefault = engine::Color(0.2f, 0.4f, 0.6f, 1.0f);
+        rare->defaultColorDefault = engine::Color(0.9f, 0.1f, 0.1f, 1.0f);
+        // A second attribute that the legendary rarity unlocks.
+        auto locked = std::make_shared<FloatItemAttribute>();
+        locked->growthPreset = growth;
+        locked->attribute = damage;
+        locked->unlockedSinceRarity = legendary;
+        sword->attributes.push_back(locked);
+    }
+
+    ItemEquipWindowController* Show(const ItemPtr& item, bool equipped = false) {
+        return Open<ItemEquipWindowController>("ItemEquip", ObjectValue::Of(EquipItemContext(item, equipped)));
+    }
+    int Units(const std::shared_ptr<CurrencyDefinitionInt>& currency) const {
+        return EquipCurrencyDisplay::UnitsHeld(currency);
+    }
+    static std::vector<ItemAttributeDisplay*> Rows(const ItemEquipWindowController& window) {
+        std::vector<ItemAttributeDisplay*> rows;
+        engine::Transform* root = window.attributesRoot.Get();
+        for (std::size_t i = 0; i < root->ChildCount(); ++i)
+            if (auto* row = root->GetChild(i)->GetSceneObject()->GetComponent<ItemAttributeDisplay>())
+                rows.push_back(row);
+        return rows;
+    }
+    static bool Active(const engine::Component* component) { return component->GetSceneObject()->ActiveSelf(); }
+};
+
+TEST_F(ItemWindow, AContextOfAnotherTypeClosesTheWindowAtOnce) {
+    for (const ObjectValue& context : {ObjectValue::Of(5), ObjectValue()}) {
+        Open<ItemEquipWindowController>("ItemEquip", context);
+        ASSERT_NE(record, nullptr);
+        EXPECT_NE(record->State(), WindowState::Opened) << static_cast<int>(record->State());
+        for (const auto& opened : service->OpenedWindows()) ADD_FAILURE() << static_cast<int>(opened->State());
+    }
+}
+
+TEST_F(ItemWindow, ItShowsTheItemInItsRaritysColoursWithTheirAlphasAndItsLevelOutOfTheMaximum) {
+    ItemEquipWindowController* window = Show(Item(sword, rare, 2));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->levelText.Get()->GetText(), "2/30");
+    EXPECT_EQ(window->itemNameText.Get()->GetColor(), engine::Color(0.2f, 0.4f, 0.6f, 0.5f));
+    EXPECT_EQ(window->rarityText.Get()->GetColor(), engine::Color(0.2f, 0.4f, 0.6f, 1.0f));
+    EXPECT_EQ(window->glowImage.Get()->GetColor(), engine::Color(0.9f, 0.1f, 0.1f, 0.25f));
+    EXPECT_EQ(window->itemDisplay.Get()->levelText.Get()->GetText(), "2");
+
+    // One current row with the next level's gain (rare: +2 a level), then the legendary's locked row.
+    const std::vector<ItemAttributeDisplay*> rows = Rows(*window);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(window->attributesRoot.Get()->ChildCount(), 3u) << "the kept header stays";
+    EXPECT_FALSE(rows[0]->lockedToggle.Get()->State());
+    EXPECT_EQ(rows[0]->nextLevelAddition.Get()->GetText(), "+2");
+    EXPECT_TRUE(Active(rows[0]->nextLevelAddition.Get()));
+    EXPECT_TRUE(rows[1]->lockedToggle.Get()->State());
+    EXPECT_EQ(rows[1]->lockedRarityText.Get()->GetText(), legendary->NameLocalized().ToString());
+    // No current ability: no ability section at all.
+    EXPECT_FALSE(window->abilitiesRoot.Get()->GetSceneObject()->ActiveSelf());
+}
+
+TEST_F(ItemWindow, TheEquipButtonsFollowWhetherTheItemIsEquippedAndTheGearOnMarkAnEmptyAllowedSlot) {
+    const ItemPtr left = Item(band, common);
+    inventory->AddItemToInventory(left);
+    inventory->SetItemEquipped(ItemSlotType::RingLeft, left);
+    ObjectValue result;
+    record = service->OpenWindowOnRoot(
+        engine::Resources::Load<WindowDefinition>("Windows/ItemEquip"), ObjectValue::Of(EquipItemContext(left, true)),
+        WindowDetail::ClosedCallback::FromLambda(
+            [&result](const WindowDetail::ReturnDataPtr& data) { result = data ? data->Result() : ObjectValue(); }));
+    driver.Run(3);
+    auto* window = dynamic_cast<ItemEquipWindowController*>(record->WindowController());
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(Active(window->unEquipButton.Get()));
+    EXPECT_FALSE(Active(window->equipButton.Get()));
+    EXPECT_TRUE(window->gearOnNotification.Get()->ActiveSelf()) << "the right ring slot is empty";
+
+    window->equipButton.Get()->OnClick().Invoke();
+    driver.Run(3);
+    const auto* request = result.As<CloseEquipWindowEquipRequestContext>();
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->Item, left);
+}
+
+TEST_F(ItemWindow, ALevelUpSpendsGoldThenMaterialRaisesTheLevelAndShowsItAtOnce) {
+    const ItemPtr item = Item(sword, rare, 1);
+    Hold(gold, 150);
+    Hold(material, 3);
+    ItemEquipWindowController* window = Show(item);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->upgradeButtonState.Get()->State());
+    EXPECT_TRUE(window->upgradeButton.Get()->Interactable());
+    EXPECT_TRUE(window->upgradeNotification.Get()->OwnNotificationEnabled());
+
+    window->upgradeButton.Get()->OnClick().Invoke();
+    EXPECT_EQ(item->Level(), 2);
+    EXPECT_EQ(Units(gold), 50);
+    EXPECT_EQ(Units(material), 0);
+    EXPECT_EQ(window->levelText.Get()->GetText(), "2/30");
+    EXPECT_EQ(Rows(*window)[0]->value.Get()->GetText(), "24") << "rare: 20 and 2 a level";
+    EXPECT_FALSE(window->upgradeButtonState.Get()->State()) << "the next level's 4 material are not held";
+    EXPECT_FALSE(window->upgradeNotification.Get()->OwnNotificationEnabled());
+}
+
+TEST_F(ItemWindow, TheUpgradeStateIsOffAtTheMaximumLevelOrWithoutTheMaterialAndATapWithoutGoldSpendsNothing) {
+    struct Case {
+        int level, gold, material;
+        bool on;
+    };
+    for (const Case& c : {Case{10, 1000, 10, false}, Case{1, 1000, 2, false}, Case{1, 0, 3, true}}) {
+        Hold(gold, c.gold);
+        Hold(material, c.material);
+        const ItemPtr item = Item(sword, common, c.level);
+        ItemEquipWindowController* window = Show(item);
+        ASSERT_NE(window, nullptr);
+        SCOPED_TRACE(c.level);
+        EXPECT_EQ(window->upgradeButtonState.Get()->State(), c.on);
+        EXPECT_EQ(window->upgradeButton.Get()->Interactable(), c.on);
+        window->upgradeButton.Get()->OnClick().Invoke();
+        EXPECT_EQ(item->Level(), c.level) << "nothing bought";
+        EXPECT_EQ(Units(material), c.material) << "a level-up is never partly paid";
+        window->CloseWindowImmediately();
+        driver.Run(2);
+    }
+}
+
+} // namespace QUARNIS_FILE_SCOPE
+} // namespace quarnis::test

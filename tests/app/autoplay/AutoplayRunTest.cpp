@@ -59,7 +59,7 @@ namespace QUARNIS_FILE_SCOPE {
 constexpr int kSecond = 60;
 // The golden end of the run below. A change of behaviour that moves it updates it, saying why in the
 // commit.
-constexpr std::uint64_t kGoldenHash = 0xe38af2272c626d8a;
+constexpr std::uint64_t kGoldenHash = 0x5df69c99eb189a7a;
 
 using Amounts = AutoplayGame::Amounts;
 

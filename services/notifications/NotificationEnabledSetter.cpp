@@ -35,8 +35,9 @@ void NotificationEnabledSetter::OnDestroy() {
 void NotificationEnabledSetter::OnDispatcherChanged(bool) {
     INotificationHolder* holder = CurrentHolder();
     if (holder == nullptr) return;
-    const bool any = std::any_of(enableDispatchers.begin(), enableDispatchers.end(),
-                                 [](const engine::Ref<EnabledSignalDispatcher>& d) { return d.Get() && d.Get()->IsEnabled(); });
+    const bool any =
+        std::any_of(enableDispatchers.begin(), enableDispatchers.end(),
+                    [](const engine::Ref<EnabledSignalDispatcher>& d) { return d.Get() && d.Get()->IsEnabled(); });
     holder->SetOwnNotificationEnabled(any);
 }
 

@@ -4,8 +4,7 @@
 
 namespace quarnis {
 
-ENGINE_REGISTER_TYPE(NotificationIconsManager, "Quarnis.NotificationIconsManager", "Quarnis",
-                     engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(NotificationIconsManager, "Quarnis.NotificationIconsManager", "Quarnis", engine::ScriptBehaviour);
 
 void NotificationIconsManager::OnLoaded() {
     AServiceManager<NotificationIconsManager>::OnLoaded();

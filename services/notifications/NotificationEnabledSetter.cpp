@@ -8,7 +8,7 @@
 
 namespace quarnis {
 
-ENGINE_REGISTER_TYPE(ANotificationSetter, "Quarnis.ANotificationSetter", "Quarnis", engine::ScriptBehaviour);
+ENGINE_REGISTER_TYPE(ANotificationSetter, "Quarnis.ANotificationSetter", "Quarnis", engine::ScriptBehaviour).Abstract();
 ENGINE_REGISTER_TYPE(NotificationEnabledSetter, "Quarnis.NotificationEnabledSetter", "Quarnis", ANotificationSetter);
 
 namespace {

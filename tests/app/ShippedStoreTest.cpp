@@ -1,0 +1,100 @@
+// The shipped store: the gem pack bought on the shipped managers with the store delivering its
+// completion twice gives the gems once and records one purchase; a completion for a product no listener
+// knows is never granted and comes again after a restart.
+#include "tests/app/ShippedGameTest.h"
+
+#include "services/purchasing/IPurchasingManager.h"
+#include "services/sessionrecording/ISessionRecordingManager.h"
+
+#include "economy/currencies/ICurrencyManager.h"
+#include "economy/currencies/Wallet.h"
+#include "economy/records/ABaseCurrencyDefinition.h"
+
+#include "persistence/savedata/AppDataSO.h"
+#include "persistence/savedata/SaveData.h"
+#include "persistence/startup/Game.h"
+#include "persistence/startup/LoaderSettings.h"
+
+#include "core/services/Services.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/scenes/SceneManager.h"
+#include "platform/sdk/store/Store.h"
+#include "platform/sdk/store/StoreScript.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace quarnis::test {
+namespace QUARNIS_FILE_SCOPE {
+
+using platform::sdk::store::Store;
+
+class CountingRecording : public ISessionRecordingManager {
+public:
+    int started = 0;
+    void StartRecordingAfterPayment() override { ++started; }
+};
+
+class ShippedStore : public ShippedGameTest {
+protected:
+    void Boot() {
+        engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
+        for (int frame = 0; frame < 300 && !Ready(); ++frame) driver.Step();
+        ASSERT_TRUE(Ready());
+        RegisterService<ISessionRecordingManager>(&recording);
+    }
+    static bool Ready() {
+        const IPurchasingManager* store = Service<IPurchasingManager>();
+        return store != nullptr && store->Initialized() && Service<ICurrencyManager>() != nullptr;
+    }
+    static int Gems() {
+        const auto gems = engine::Resources::Load<ABaseCurrencyDefinition>("Currencies/Diamond");
+        return Service<ICurrencyManager>()->GetGlobalWallet()->GetCurrencyPocket<int>(gems)->Value();
+    }
+
+    CountingRecording recording;
+};
+
+TEST_F(ShippedStore, TheGemPackDeliveredTwiceGivesItsGemsOnce) {
+    platform::sdk::store::StoreScript script;
+    script.deliverTwice = true;
+    Store::SetScript(script);
+    Boot();
+    const int before = Gems();
+    ASSERT_TRUE(Service<IPurchasingManager>()->InitiatePurchase("gems_pack"));
+    driver.Run(5);
+    EXPECT_EQ(Gems(), before + 500);
+    EXPECT_TRUE(SaveData::AppData()->TryGetIAPBought("gems_pack"));
+    EXPECT_EQ(recording.started, 1);
+    EXPECT_TRUE(Store::PendingTransactions().empty());
+    UnregisterService<ISessionRecordingManager>(&recording);
+}
+
+TEST_F(ShippedStore, ACompletionForAProductNoListenerKnowsStaysPendingAcrossARestart) {
+    platform::sdk::store::StoreScript script;
+    script.deliverAs = "stray_pack";
+    Store::SetScript(script);
+    Boot();
+    const int before = Gems();
+    Service<IPurchasingManager>()->InitiatePurchase("gems_pack");
+    driver.Run(5);
+    EXPECT_EQ(Gems(), before);
+    EXPECT_EQ(recording.started, 0);
+    ASSERT_EQ(Store::PendingTransactions().size(), 1u);
+    UnregisterService<ISessionRecordingManager>(&recording);
+
+    Game::RebootGame();
+    driver.Run(2);
+    Boot();
+    driver.Run(5);
+    EXPECT_EQ(Gems(), before);
+    EXPECT_EQ(Store::PendingTransactions().size(), 1u) << "delivered again, still not granted";
+    EXPECT_GE(Store::Calls().size(), 2u);
+    UnregisterService<ISessionRecordingManager>(&recording);
+}
+
+} // namespace QUARNIS_FILE_SCOPE
+} // namespace quarnis::test

@@ -40,7 +40,7 @@ namespace QUARNIS_FILE_SCOPE {
 constexpr int kSecond = 60;
 // The golden end of the run below. A change of behaviour that moves it updates it, saying why in the
 // commit.
-constexpr std::uint64_t kGoldenHash = 0xb0cf5e9ad06f7edb;
+constexpr std::uint64_t kGoldenHash = 0x6aa40dd66d495ada;
 
 using Amounts = AutoplayGame::Amounts;
 

@@ -107,7 +107,9 @@ bool AdvertShowing() { return platform::sdk::ads::Mediation::Overlay() != nullpt
 
 } // namespace
 
-engine::Button* WindowAnswers::Find(const Options& options) {
+engine::Button* WindowAnswers::Find(const Options& options, Memory& memory) {
+    // A window opened again is a new opening.
+    if (!AnyShowingOf<AfterLevelWindowController>()) memory.videoTappedIn = nullptr;
     if (const platform::sdk::ads::AdvertOverlay* advert = platform::sdk::ads::Mediation::Overlay())
         return advert->ReachedEnd() ? Usable(advert->CloseButton()) : nullptr;
     if (engine::Button* consent = ConsentAnswer()) return consent;
@@ -117,8 +119,18 @@ engine::Button* WindowAnswers::Find(const Options& options) {
         if (engine::Button* no = FirstAnswer<ReviveWindowController>(
                 [](ReviveWindowController& window) { return Usable(window._closeButton.Get()); }))
             return no;
-    return FirstAnswer<AfterLevelWindowController>(
-        [](AfterLevelWindowController& window) { return Usable(window.closeButton.Get()); });
+    return FirstAnswer<AfterLevelWindowController>([&](AfterLevelWindowController& window) -> engine::Button* {
+        // The video once: after a show that failed or was closed early the window is closed.
+        if (options.watchAfterLevelVideo && memory.videoTappedIn != &window)
+            if (const VideoButton* video = window.videoButton.Get())
+                if (engine::Button* watch = Usable(video->Button())) {
+                    memory.videoTappedIn = &window;
+                    return watch;
+                }
+        // A watched video swaps the close for the continue button.
+        if (engine::Button* close = Usable(window.closeButton.Get())) return close;
+        return Usable(window.continueButton.Get());
+    });
 }
 
 bool WindowAnswers::AnyShowing() {

@@ -40,7 +40,7 @@ namespace QUARNIS_FILE_SCOPE {
 constexpr int kSecond = 60;
 // The golden end of the run below. A change of behaviour that moves it updates it, saying why in the
 // commit.
-constexpr std::uint64_t kGoldenHash = 0x6aa40dd66d495ada;
+constexpr std::uint64_t kGoldenHash = 0xc4279ac794e2d040;
 
 using Amounts = AutoplayGame::Amounts;
 
@@ -232,6 +232,14 @@ TEST_F(AutoplayRun, TheRunsTotalIsTheRoomsRewardsAndTheWalletGainedIt) {
         EXPECT_GE(facts->walletAfter.at(currency) - before, amount) << currency;
     }
     EXPECT_FALSE(facts->saveAvailable);
+}
+
+TEST_F(AutoplayRun, TheAfterLevelVideoWatchedToItsEndDoubledTheRunsRewards) {
+    ASSERT_FALSE(facts->runTotal.empty());
+    for (const auto& [currency, amount] : facts->runTotal) {
+        const double before = facts->walletBefore.contains(currency) ? facts->walletBefore.at(currency) : 0.0;
+        EXPECT_GE(facts->walletAfter.at(currency) - before, 2 * amount) << currency;
+    }
 }
 
 TEST_F(AutoplayRun, TheRunLogsNoWarningAndNoError) { EXPECT_EQ(facts->problems, ""); }

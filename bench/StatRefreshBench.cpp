@@ -4,18 +4,27 @@
 // frame (one per shown stat however many changes it had). A second case reads CurrentValue and sets an
 // existing owner's modifier within a frame: the aim is no allocation for either. A third applies the
 // modifiers of seven equipped items (one per slot, no other owner) at a full refresh: the aim is no
-// allocation, the slots' names being made once.
+// allocation, the slots' names being made once. A fourth applies the shipped talents, each raised a few
+// levels, over the shipped player stats: the aim is no allocation, each talent's key being made once.
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/EquipmentBench.h"
 #include "bench/support/NoRegistry.h"
 
+#include "equipment/talents/TalentDefinition.h"
+#include "equipment/talents/TalentManager.h"
+
+#include "combat/units/DynamicAttributesList.h"
 #include "combat/units/DynamicAttributesManager.h"
 #include "combat/units/FloatAttributeDisplay.h"
 #include "combat/units/FloatDynamicAttribute.h"
 
+#include "persistence/savedata/SaveData.h"
+
 #include "core/services/DefaultGame.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/backends/HeadlessDriver.h"
+#include "engine/core/Application.h"
 #include "engine/core/ConstructionBatch.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -23,7 +32,10 @@
 #include "engine/ui/RichTextLabel.h"
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -171,6 +183,53 @@ void BM_FullRefreshWithSevenEquippedItems(benchmark::State& state) {
     equipment.reset();
 }
 BENCHMARK(BM_FullRefreshWithSevenEquippedItems);
+
+void BM_FullRefreshWithTheShippedTalents(benchmark::State& state) {
+    engine::World::Reset();
+    engine::Scenes::CreateScene("Bench");
+    engine::HeadlessDriver driver{0.02f};
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("quarnis-talent-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    engine::Application::SetPersistentDataPath(folder.string());
+    std::ofstream(folder / "device-id") << "benchdevice0003\n";
+    engine::Resources::SetAssetsRoot(QUARNIS_ASSETS_DIR);
+    engine::SceneObject::Create("Game")->AddComponent<quarnis::DefaultGame>();
+    quarnis::SaveData::LoadDataStorage(quarnis::SaveData::StorageAt(quarnis::SaveData::Slot::Talents).Storage());
+
+    auto* stats = engine::SceneObject::Create("Stats")->AddComponent<quarnis::DynamicAttributesManager>();
+    stats->dynamicAttributesList = engine::Resources::Load<quarnis::DynamicAttributesList>("Stats/AttributesList");
+    stats->StartRoutine(stats->LoadingRoutine());
+    auto* talents = engine::SceneObject::Create("Talents")->AddComponent<quarnis::TalentManager>();
+    for (const char* id : {"Strength", "Vitality", "Agility", "Precision", "Recovery", "HeadStart"})
+        if (auto talent = engine::Resources::Load<quarnis::TalentDefinition>(std::string("Talents/Talent") + id))
+            talents->allTalents.push_back(talent);
+    talents->StartRoutine(talents->LoadingRoutine());
+    driver.Step();
+    driver.Step();
+    if (talents->allTalents.size() != 6 || stats->dynamicAttributesList == nullptr) {
+        state.SkipWithError("the shipped talents or stats did not load");
+        return;
+    }
+    for (int round = 0; round < 3; ++round)
+        for (const auto& talent : talents->allTalents) talents->UpgradeTalent(talent);
+    driver.Step();
+    long long allocations = 0;
+    for (auto _ : state) {
+        bench::ResetAllocations();
+        stats->RequestAllAttributesRefresh();
+        allocations += bench::Allocations();
+        state.PauseTiming();
+        driver.Step();
+        state.ResumeTiming();
+    }
+    state.counters["allocs_per_refresh"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["talent_levels"] = static_cast<double>(talents->TotalLevel());
+    engine::World::Reset();
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+}
+BENCHMARK(BM_FullRefreshWithTheShippedTalents);
 
 } // namespace
 

@@ -24,11 +24,14 @@ quarnis_subsystem(visuals     USES core data persistence view economy combat)
 quarnis_subsystem(runs        USES core data persistence view economy combat services)
 quarnis_subsystem(equipment   USES core data persistence view economy combat runs services visuals)
 quarnis_subsystem(meta        USES core data persistence view economy combat runs equipment services)
+# The game's analytics report what runs, items, talents and daily tasks did, so they build after them.
+quarnis_subsystem(gameanalytics FOLDERS services/gameanalytics
+                                USES core data persistence view economy combat runs equipment services meta)
 quarnis_subsystem(menus       USES core data persistence view economy combat runs equipment services meta
                               visuals)
 # The composition root: what wires the later subsystems into start-up.
 quarnis_subsystem(game        USES core data persistence view economy services combat runs equipment meta menus
-                              visuals)
+                              visuals gameanalytics)
 quarnis_build_subsystems()
 
 get_property(subsystem_libraries GLOBAL PROPERTY QUARNIS_SUBSYSTEM_LIBRARIES)

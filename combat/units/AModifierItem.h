@@ -12,6 +12,8 @@ namespace quarnis {
 class AModifierItem {
 public:
     const std::string& ID() const { return id; }
+    // Leaves the key empty: the lists keep a cleared item's key storage for the next one.
+    std::string TakeID() { return std::move(id); }
 
 protected:
     explicit AModifierItem(std::string modifierId) : id(std::move(modifierId)) {}

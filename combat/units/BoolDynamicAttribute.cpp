@@ -17,12 +17,12 @@ void BoolDynamicAttribute::Refresh() {
 }
 
 void BoolDynamicAttribute::Clear() {
-    _modifiers.clear();
+    ModifierLists::Clear(_modifiers, _spareKeys);
     Refresh();
 }
 
 void BoolDynamicAttribute::SetModifier(std::string_view id, bool value) {
-    ModifierLists::Set(_modifiers, id, value);
+    ModifierLists::Set(_modifiers, id, value, &_spareKeys);
     Refresh();
 }
 

@@ -5,6 +5,7 @@
 
 #include "combat/units/ADynamicAttribute.h"
 #include "combat/units/AModifierItem.h"
+#include "combat/units/ModifierLists.h"
 
 #include "base/runtime/EnumReflection.h"
 #include "engine/render/DataCheck.h"
@@ -48,6 +49,7 @@ protected:
 
 private:
     std::vector<BoolModifierItem> _modifiers;
+    ModifierLists::SpareKeys _spareKeys;
     bool _currentValue = false;
 };
 

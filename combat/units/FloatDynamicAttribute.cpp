@@ -18,13 +18,13 @@ void FloatDynamicAttribute::Refresh() {
 }
 
 void FloatDynamicAttribute::Clear() {
-    _flatValueModifiers.clear();
-    _percentageValueModifiers.clear();
+    ModifierLists::Clear(_flatValueModifiers, _spareKeys);
+    ModifierLists::Clear(_percentageValueModifiers, _spareKeys);
     Refresh();
 }
 
 void FloatDynamicAttribute::SetModifier(std::string_view id, float value, FloatAttributeModifierType type) {
-    ModifierLists::Set(ListOf(type), id, value);
+    ModifierLists::Set(ListOf(type), id, value, &_spareKeys);
     Refresh();
 }
 

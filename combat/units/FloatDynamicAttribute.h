@@ -4,6 +4,7 @@
 
 #include "combat/units/ADynamicAttribute.h"
 #include "combat/units/AModifierItem.h"
+#include "combat/units/ModifierLists.h"
 
 #include "base/runtime/EnumReflection.h"
 
@@ -52,6 +53,7 @@ private:
 
     std::vector<FloatModifierItem> _flatValueModifiers;
     std::vector<FloatModifierItem> _percentageValueModifiers;
+    ModifierLists::SpareKeys _spareKeys;
     float _currentValue = 0.0f;
 };
 

@@ -13,12 +13,12 @@ void IntDynamicAttribute::Refresh() {
 }
 
 void IntDynamicAttribute::Clear() {
-    _flatValueModifiers.clear();
+    ModifierLists::Clear(_flatValueModifiers, _spareKeys);
     Refresh();
 }
 
 void IntDynamicAttribute::SetModifier(std::string_view id, std::int32_t value) {
-    ModifierLists::Set(_flatValueModifiers, id, value);
+    ModifierLists::Set(_flatValueModifiers, id, value, &_spareKeys);
     Refresh();
 }
 

@@ -3,6 +3,7 @@
 
 #include "combat/units/ADynamicAttribute.h"
 #include "combat/units/AModifierItem.h"
+#include "combat/units/ModifierLists.h"
 
 #include <cstdint>
 #include <string_view>
@@ -38,6 +39,7 @@ protected:
 
 private:
     std::vector<IntModifierItem> _flatValueModifiers;
+    ModifierLists::SpareKeys _spareKeys;
     std::int32_t _currentValue = 0;
 };
 

@@ -8,7 +8,7 @@ std::shared_ptr<IAPOfferDefinition> ABasicOfferGenerator::GetIAPOffer(const std:
     return FindOfferWithID(realCurrencyOffers, offerID);
 }
 
-std::shared_ptr<VirtualCurrencyOfferDefinition>
+std::shared_ptr<AVirtualCurrencyOfferDefinition>
 ABasicOfferGenerator::GetVirtualCurrencyOffer(const std::string& offerID) {
     return FindOfferWithID(VirtualCurrencyOffers(), offerID);
 }
@@ -36,7 +36,7 @@ ABasicOfferGenerator::GetOffersForCurrency(const std::shared_ptr<ICurrencyAmount
             destList->push_back(offer);
     };
     for (const std::shared_ptr<IAPOfferDefinition>& offer : realCurrencyOffers) add(offer);
-    for (const std::shared_ptr<VirtualCurrencyOfferDefinition>& offer : VirtualCurrencyOffers()) add(offer);
+    for (const std::shared_ptr<AVirtualCurrencyOfferDefinition>& offer : VirtualCurrencyOffers()) add(offer);
     return destList;
 }
 

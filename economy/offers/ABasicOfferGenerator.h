@@ -4,10 +4,10 @@
 
 #include "economy/offers/AOfferDefinition.h"
 #include "economy/offers/AOfferGenerator.h"
+#include "economy/offers/AVirtualCurrencyOfferDefinition.h"
 #include "economy/offers/IAPOfferDefinition.h"
 #include "economy/offers/IIAPOfferGenerator.h"
 #include "economy/offers/IVirtualCurrencyOfferGenerator.h"
-#include "economy/offers/VirtualCurrencyOfferDefinition.h"
 
 #include "economy/records/ICurrencyAmount.h"
 
@@ -25,7 +25,7 @@ public:
 
     IAPOfferList RealCurrencyOffers() override { return realCurrencyOffers; }
     std::shared_ptr<IAPOfferDefinition> GetIAPOffer(const std::string& offerID) override;
-    std::shared_ptr<VirtualCurrencyOfferDefinition> GetVirtualCurrencyOffer(const std::string& offerID) override;
+    std::shared_ptr<AVirtualCurrencyOfferDefinition> GetVirtualCurrencyOffer(const std::string& offerID) override;
     // The real-money offer with the id, else the in-game-currency one.
     std::shared_ptr<AOfferDefinition> GetOffer(const std::string& offerID) override;
     // The closer of the closest in-game-currency offer and the closest real-money offer, in that order.

@@ -4,7 +4,7 @@
 
 namespace quarnis {
 
-std::shared_ptr<VirtualCurrencyOfferDefinition>
+std::shared_ptr<AVirtualCurrencyOfferDefinition>
 AVirtualCurrencyOfferGenerator::GetVirtualCurrencyOffer(const std::string& offerID) {
     return FindOfferWithID(VirtualCurrencyOffers(), offerID);
 }

@@ -3,8 +3,8 @@
 
 #include "economy/offers/AOfferDefinition.h"
 #include "economy/offers/AOfferGenerator.h"
+#include "economy/offers/AVirtualCurrencyOfferDefinition.h"
 #include "economy/offers/IVirtualCurrencyOfferGenerator.h"
-#include "economy/offers/VirtualCurrencyOfferDefinition.h"
 
 #include "economy/records/ICurrencyAmount.h"
 
@@ -15,7 +15,7 @@ namespace quarnis {
 
 class AVirtualCurrencyOfferGenerator : public AOfferGenerator, public IVirtualCurrencyOfferGenerator {
 public:
-    std::shared_ptr<VirtualCurrencyOfferDefinition> GetVirtualCurrencyOffer(const std::string& offerID) override;
+    std::shared_ptr<AVirtualCurrencyOfferDefinition> GetVirtualCurrencyOffer(const std::string& offerID) override;
     std::shared_ptr<AOfferDefinition> GetOffer(const std::string& offerID) override {
         return GetVirtualCurrencyOffer(offerID);
     }

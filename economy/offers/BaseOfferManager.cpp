@@ -29,10 +29,11 @@ std::shared_ptr<IAPOfferDefinition> BaseOfferManager::GetRealCurrencyOffer(const
     return nullptr;
 }
 
-std::shared_ptr<VirtualCurrencyOfferDefinition> BaseOfferManager::GetVirtualCurrencyOffer(const std::string& offerID) {
+std::shared_ptr<AVirtualCurrencyOfferDefinition> BaseOfferManager::GetVirtualCurrencyOffer(const std::string& offerID) {
     for (const std::shared_ptr<ABaseOfferGenerator>& generator : OfferGenerators)
         if (auto* virtualOffers = dynamic_cast<IVirtualCurrencyOfferGenerator*>(generator.get()))
-            if (std::shared_ptr<VirtualCurrencyOfferDefinition> offer = virtualOffers->GetVirtualCurrencyOffer(offerID))
+            if (std::shared_ptr<AVirtualCurrencyOfferDefinition> offer =
+                    virtualOffers->GetVirtualCurrencyOffer(offerID))
                 return offer;
     return nullptr;
 }

@@ -6,9 +6,9 @@
 
 #include "economy/offers/ABaseOfferGenerator.h"
 #include "economy/offers/AOfferDefinition.h"
+#include "economy/offers/AVirtualCurrencyOfferDefinition.h"
 #include "economy/offers/IAPOfferDefinition.h"
 #include "economy/offers/IOfferManager.h"
-#include "economy/offers/VirtualCurrencyOfferDefinition.h"
 
 #include "economy/records/ICurrencyAmount.h"
 #include "economy/records/IRewardInstance.h"
@@ -36,7 +36,7 @@ public:
     // Asks only the real-money generators, in list order.
     std::shared_ptr<IAPOfferDefinition> GetRealCurrencyOffer(const std::string& offerID) override;
     // Asks only the in-game-currency generators, in list order.
-    std::shared_ptr<VirtualCurrencyOfferDefinition> GetVirtualCurrencyOffer(const std::string& offerID) override;
+    std::shared_ptr<AVirtualCurrencyOfferDefinition> GetVirtualCurrencyOffer(const std::string& offerID) override;
     // False for a missing or empty list, when no amount has an offer, or without a window service.
     bool DisplayOffer(const CurrencyAmountList* currenciesNeeded) override;
     // False without a claim window or a window service.

@@ -11,12 +11,16 @@ namespace quarnis {
 
 class BasicOfferGenerator : public ABasicOfferGenerator {
 public:
-    VirtualOfferList virtualCurrencyOffers;
+    using DesignerOfferList = std::vector<std::shared_ptr<VirtualCurrencyOfferDefinition>>;
+
+    DesignerOfferList virtualCurrencyOffers;
 
     // A new copy of the list on every call.
-    VirtualOfferList VirtualCurrencyOffers() override { return virtualCurrencyOffers; }
-    const VirtualOfferList& Offers() const { return virtualCurrencyOffers; }
-    void SetOffers(VirtualOfferList offers) { virtualCurrencyOffers = std::move(offers); }
+    VirtualOfferList VirtualCurrencyOffers() override {
+        return VirtualOfferList(virtualCurrencyOffers.begin(), virtualCurrencyOffers.end());
+    }
+    const DesignerOfferList& Offers() const { return virtualCurrencyOffers; }
+    void SetOffers(DesignerOfferList offers) { virtualCurrencyOffers = std::move(offers); }
 
     template <class V>
     void Fields(V& v) {

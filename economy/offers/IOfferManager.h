@@ -4,8 +4,8 @@
 
 #include "economy/offers/ABaseOfferGenerator.h"
 #include "economy/offers/AOfferDefinition.h"
+#include "economy/offers/AVirtualCurrencyOfferDefinition.h"
 #include "economy/offers/IAPOfferDefinition.h"
-#include "economy/offers/VirtualCurrencyOfferDefinition.h"
 
 #include "economy/records/ICurrencyAmount.h"
 #include "economy/records/IRewardInstance.h"
@@ -25,7 +25,7 @@ public:
 
     virtual std::shared_ptr<AOfferDefinition> GetOffer(const std::string& offerID) = 0;
     virtual std::shared_ptr<IAPOfferDefinition> GetRealCurrencyOffer(const std::string& offerID) = 0;
-    virtual std::shared_ptr<VirtualCurrencyOfferDefinition> GetVirtualCurrencyOffer(const std::string& offerID) = 0;
+    virtual std::shared_ptr<AVirtualCurrencyOfferDefinition> GetVirtualCurrencyOffer(const std::string& offerID) = 0;
     // The first generator that is a T, or none.
     template <class T>
     std::shared_ptr<T> GetOfferGenerator() {

@@ -51,7 +51,7 @@ protected:
     void DoTimeUpdate() override;
     void RefreshTick() override;
 
-private:
+    // For views that follow the controller's state on their own terms.
     void OnControllerState(TimerState state) { UpdateState(state); }
     TimerFollower::StateSignal::Callback StateListener() {
         return TimerFollower::StateSignal::Callback::Bind(this, &TimerView::OnControllerState);

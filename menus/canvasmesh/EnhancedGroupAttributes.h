@@ -4,9 +4,11 @@
 // both show it, it is centred when either centres it, a colour or an expanded state defined on either
 // side is shared (the incoming colour wins when both define one), and the spaces become the larger.
 
-#include <array>
+#include "menus/canvasmesh/InspectorColors.h"
+
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace quarnis::Vanto::External::InspectorExtensions {
 
@@ -14,7 +16,7 @@ enum class ContentAlignment { Left, Center, Right };
 
 struct GroupColor {
     // A colour as red, green, blue, alpha, or the name of a member giving one.
-    std::optional<std::array<float, 4>> DefaultColor;
+    std::optional<InspectorColors::Rgba> DefaultColor;
     std::string Color;
     bool HasColorDefined() const { return DefaultColor.has_value() || !Color.empty(); }
 };

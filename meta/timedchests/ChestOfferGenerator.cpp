@@ -1,11 +1,11 @@
 #include "meta/timedchests/ChestOfferGenerator.h"
 
+#include "economy/offers/OfferLookup.h"
+
 namespace quarnis {
 
 std::shared_ptr<TimedChestOfferDefinition> ChestOfferGenerator::GetChestOffer(const std::string& offerID) const {
-    for (const std::shared_ptr<TimedChestOfferDefinition>& offer : timedChestOffers)
-        if (offer && offer->OfferID() == offerID) return offer;
-    return nullptr;
+    return FindOfferWithID(chestOffers, offerID);
 }
 
 } // namespace quarnis

@@ -1,5 +1,12 @@
 #include "meta/timedchests/TimedChestsManager.h"
 
+#include "meta/timedchests/TimeChestState.h"
+
+#include "runs/worlds/GameModeManager.h"
+#include "runs/worlds/GameWorld.h"
+#include "runs/worlds/WorldDifficultySetting.h"
+
+#include "economy/currencies/QuarnisCurrencyManager.h"
 #include "economy/offers/IOfferManager.h"
 #include "economy/records/CurrencyAmountInt.h"
 #include "economy/timers/TimerState.h"
@@ -98,13 +105,19 @@ bool TimedChestsManager::AllChestClosed() const {
                        [](const ChestSlotController* c) { return c->IsEmpty() || c->IsClosed(); });
 }
 
+bool TimedChestsManager::AnyChestReadyToOpen() const {
+    return std::any_of(_controllers.begin(), _controllers.end(), [](const ChestSlotController* c) {
+        return !c->IsEmpty() && c->DetermineState() == TimeChestState::ReadyToClaim;
+    });
+}
+
 std::shared_ptr<ICurrencyAmount> TimedChestsManager::ComputePrice(const ChestSlotController* controller) const {
     if (controller == nullptr) return nullptr;
-    const TimedChestReward* record = GetChestsOfferConfig(controller->UniqueID());
-    const std::shared_ptr<TimedChestOfferDefinition> offer = record ? GetChestOfferByID(record->OfferID()) : nullptr;
+    const std::string offerID = controller->SavedOfferID();
+    const std::shared_ptr<TimedChestOfferDefinition> offer = offerID.empty() ? nullptr : GetChestOfferByID(offerID);
     if (!offer) return nullptr;
     if (!controller->IsRunning()) return offer->GetPrice();
-    const float remaining = static_cast<float>(controller->_timerController.Get()->GetRemainingTime());
+    const float remaining = static_cast<float>(controller->ChestTimer()->GetRemainingTime());
     const int gems = static_cast<int>(std::ceil(static_cast<float>(_gemsPerHour) / 3600.0f * remaining));
     return std::make_shared<CurrencyAmountInt>(offer->GetPrice()->CurrencyDefinition(), gems);
 }
@@ -116,6 +129,25 @@ void TimedChestsManager::RemoveChestFromSlot(const ChestSlotController* controll
     save->UnRegisterChestOffer(id);
     SaveData::AppData()->UnRegisterChestOffer(id);
     SaveData::AppData()->Save();
+}
+
+void TimedChestsManager::RemoveTimeFromChest(ChestSlotController* controller) {
+    if (controller == nullptr) return;
+    if (BaseTimerController* timer = controller->ChestTimer())
+        timer->RemoveTime(static_cast<float>(_videoSkipTimeAmount) * 3600.0f);
+    if (QuarnisCurrencyManager* currencies = Service<QuarnisCurrencyManager>()) currencies->SpendAdWatchedTimeChests(1);
+}
+
+std::string TimedChestsManager::GetCurrentTier() const {
+    const GameModeManager* worlds = Service<GameModeManager>();
+    const std::shared_ptr<GameWorld> world =
+        worlds ? worlds->GetHighestReachedWorld(WorldDifficultySetting::Normal) : nullptr;
+    return world ? world->WorldTierId() : std::string();
+}
+
+void TimedChestsManager::TestTRemoveChests() {
+    if (TimedChestsSO* save = ChestsSave())
+        for (const ChestSlotController* controller : _controllers) save->UnRegisterChestOffer(controller->UniqueID());
 }
 
 const TimedChestReward* TimedChestsManager::GetChestsOfferConfig(const std::string& uniqueID) const {
@@ -160,8 +192,17 @@ std::string TimedChestsManager::GetChestByRoll(const std::vector<TimedChestDef>&
 
 ChestSlotController* TimedChestsManager::GetFirstEmpty() const {
     ChestSlotController* first = nullptr;
-    for (ChestSlotController* controller : _controllers)
-        if (controller->IsEmpty() && (first == nullptr || controller->Position < first->Position)) first = controller;
+    for (ChestSlotController* controller : _controllers) {
+        const std::string offerID = controller->SavedOfferID();
+        bool empty = offerID.empty();
+        if (!empty && !GetChestOfferByID(offerID)) {
+            engine::Log::Warning(std::string(kLog) + "The slot '" + controller->UniqueID() + "' holds the offer id '" +
+                                     offerID + "' that no chest offer has: it counts as empty",
+                                 controller);
+            empty = true;
+        }
+        if (empty && (first == nullptr || controller->Position < first->Position)) first = controller;
+    }
     return first;
 }
 
@@ -181,6 +222,9 @@ bool TimedChestsManager::GiveChestToSlot(const std::string& offerID) {
     }
     slot->RemoveTimer();
     slot->SetHasNewChest(true);
+    // A legacy entry would hide the new record.
+    if (SaveData::AppData()->GetChestsOfferConfig(slot->UniqueID()) != nullptr)
+        SaveData::AppData()->UnRegisterChestOffer(slot->UniqueID());
     save->RegisterChestOffer(slot->UniqueID(), offer->OfferID());
     if (offerID == LargeSupplyOffer) save->SetLargeSupplyDayCount(save->LargeSupplyDayCount() + 1);
     return true;

@@ -55,6 +55,8 @@ public:
     bool IsAnyChestRunning() const;
     // Every slot is empty or holds a chest whose timer has not started.
     bool AllChestClosed() const;
+    // Some slot holds a chest that is ready to claim.
+    bool AnyChestReadyToOpen() const;
     int GemsPerHour() const { return _gemsPerHour; }
     int VideoSkipTimeAmount() const { return _videoSkipTimeAmount; }
     const TimedChestReward* GetChestsOfferConfig(const std::string& uniqueID) const;
@@ -69,6 +71,8 @@ public:
     // Into the empty slot with the lowest position (the first registered of equal ones); false when no
     // slot is empty or the chest offers do not hold that id, and then no slot is touched.
     bool GiveChestToSlot(const std::string& offerID) override;
+    // The empty slot with the lowest position (the first registered of equal ones). A slot whose saved
+    // offer id names no chest offer counts as empty too, with a warning: it could never be filled again.
     ChestSlotController* GetFirstEmpty() const;
     std::shared_ptr<TimedChestOfferDefinition> GetChestOfferByID(const std::string& offerID) const;
     const std::shared_ptr<ChestOfferGenerator>& OfferGenerator() const { return _offerGenerator; }
@@ -77,6 +81,14 @@ public:
     std::shared_ptr<ICurrencyAmount> ComputePrice(const ChestSlotController* controller) const;
     // Empties the slot (also in the app save's older registry) and writes the app save at once.
     void RemoveChestFromSlot(const ChestSlotController* controller);
+    // The video speed-up: takes the hours per video off the slot's timer and spends one chest speed-up
+    // video.
+    void RemoveTimeFromChest(ChestSlotController* controller);
+    // The tier id of the highest normal world reached; empty before the worlds are known.
+    std::string GetCurrentTier() const;
+    // Debugging aids: the first does nothing, the second empties every registered slot's record.
+    void TestChestAdd() {}
+    void TestTRemoveChests();
 
     template <class V>
     void Fields(V& v) {

@@ -14,7 +14,9 @@
 namespace quarnis {
 
 class ICurrencyAmount;
+namespace InventorySystem {
 class ItemInstance;
+}
 
 enum class UpgradeType { LevelUp = 0, Enhance = 1, RarityEnhance = 2 };
 PLATFORM_REFLECT_ENUM(UpgradeType, LevelUp, Enhance, RarityEnhance);
@@ -23,16 +25,17 @@ class EventItemUpgraded : public IEvent {
 public:
     // Integer amounts: the analytics reports read them as such.
     using Amounts = std::vector<std::shared_ptr<ICurrencyAmount>>;
+    using Item = std::shared_ptr<InventorySystem::ItemInstance>;
 
-    EventItemUpgraded(std::string eventName, UpgradeType type, std::shared_ptr<ItemInstance> itemFrom,
-                      std::shared_ptr<ItemInstance> itemTo, int itemsScrapped, Amounts currenciesSpend = {})
+    EventItemUpgraded(std::string eventName, UpgradeType type, Item itemFrom, Item itemTo, int itemsScrapped,
+                      Amounts currenciesSpend = {})
         : EventName(std::move(eventName)), Type(type), ItemFrom(std::move(itemFrom)), ItemTo(std::move(itemTo)),
           ItemsScrapped(itemsScrapped), CurrenciesSpend(std::move(currenciesSpend)) {}
 
     std::string EventName;
     UpgradeType Type;
-    std::shared_ptr<ItemInstance> ItemFrom;
-    std::shared_ptr<ItemInstance> ItemTo;
+    Item ItemFrom;
+    Item ItemTo;
     int ItemsScrapped = 0;
     // Never null: made without a list, it is empty.
     Amounts CurrenciesSpend;

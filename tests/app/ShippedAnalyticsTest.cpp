@@ -75,15 +75,19 @@ TEST_P(ShippedAnalytics, TheServiceRegistersThroughTheLogAndTheSdkHearsOnlyOnceA
     EXPECT_EQ(Logged(R"("name":"probe","parameters":[{"name":"n","type":"int","value":1}])"), 1u);
     // What came before the SDK's answer was dropped, not kept for later: the real-user property is set
     // the moment the service registers through the log, at least a frame before the answer, which the
-    // check's own thread gives. Whether the engagement tracker's later "new_user" comes before or after
-    // that answer is the thread's timing, so either is right; what comes later is always heard.
+    // check's own thread gives. Whether the engagement tracker's later "new_user" and the loader's
+    // "loading" come before or after that answer is the thread's timing, so the SDK hears the end of
+    // that order, from any point; what comes later is always heard.
     const std::vector<std::string> heard = AppServicesAnalytics::CallTexts();
+    const std::vector<std::string> logged{"event new_user()", "event loading(loadingTime:long=0)",
+                                          "event probe(n:int=1)"};
     if (!GetParam().sdkHears) {
         EXPECT_TRUE(heard.empty());
-    } else if (heard.size() == 2) {
-        EXPECT_EQ(heard, (std::vector<std::string>{"event new_user()", "event probe(n:int=1)"}));
     } else {
-        EXPECT_EQ(heard, (std::vector<std::string>{"event probe(n:int=1)"}));
+        ASSERT_FALSE(heard.empty());
+        ASSERT_LE(heard.size(), logged.size());
+        EXPECT_EQ(heard,
+                  std::vector<std::string>(logged.end() - static_cast<std::ptrdiff_t>(heard.size()), logged.end()));
     }
 
     // A reboot destroys the managers and makes them again: the player is marked again, not new again.

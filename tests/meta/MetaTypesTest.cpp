@@ -1,14 +1,20 @@
+#include "meta/chests/Chest.h"
+#include "meta/chests/ChestRewardDefinition.h"
 #include "meta/dailytasks/DailyTaskDefinition.h"
 #include "meta/dailytasks/DailyTaskRewardDefinition.h"
 #include "meta/interstitial/AfterRunInterstitialDefinition.h"
 #include "meta/timedchests/ChestOfferGenerator.h"
+#include "meta/timedchests/TimedChest.h"
 
 #include "tests/engine/EngineTest.h"
+
+#include "economy/rewards/MultiRewardDefinition.h"
 
 #include "engine/assets/Resources.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,12 +40,42 @@ TEST_F(MetaTypesTest, ADailyTaskLoadsFromDataWithItsRewardsAndTheirRemoteBinding
 TEST_F(MetaTypesTest, TheChestOffersLoadFromDataAndAreFoundByOfferID) {
     const auto offers = engine::Resources::Load<ChestOfferGenerator>("ChestOffers");
     ASSERT_NE(offers, nullptr);
-    ASSERT_EQ(offers->timedChestOffers.size(), 2u);
+    ASSERT_EQ(offers->chestOffers.size(), 2u);
     const auto large = offers->GetChestOffer("Large");
     ASSERT_NE(large, nullptr);
     EXPECT_EQ(large->GetUnlockTime(), 28800);
-    EXPECT_EQ(offers->GetOffer("Small"), offers->timedChestOffers[0]);
+    EXPECT_EQ(offers->GetOffer("Small"), offers->chestOffers[0]);
     EXPECT_EQ(offers->GetChestOffer("Medium"), nullptr);
+    // The Small chest's contents come with its chest asset, a table by tier.
+    const auto small = offers->GetChestOffer("Small");
+    ASSERT_NE(small->GetChestDefinition(), nullptr);
+    EXPECT_EQ(small->GetDescriptionTerm(), "Chests/Small/Description");
+    const auto& chest = *small->GetChestDefinition();
+    EXPECT_EQ(chest.SaveID(), "Supply");
+    EXPECT_EQ(chest.ChestNameLocalized().Term(), "Chests/Supply");
+    EXPECT_EQ(chest.LocalizationItemCount, 2);
+    EXPECT_EQ(chest.RemoteDropDefinition.RemoteKeyTree, std::vector<std::string>{"drop"});
+    ASSERT_NE(chest.ChestDropDefinition, nullptr);
+    EXPECT_NE(chest.ChestDropDefinition->GetRewardDefinition(""), nullptr);
+    EXPECT_NE(chest.ChestDropDefinition->GetRewardDefinition("Tier1"), nullptr);
+    EXPECT_EQ(chest.ChestDropDefinition->GetRewardDefinition("Tier2"), nullptr);
+}
+
+TEST_F(MetaTypesTest, AChestLoadsFromDataWithItsLookAndAChestRewardOfAnotherChest) {
+    const auto big = engine::Resources::Load<Chest>("BigChest");
+    ASSERT_NE(big, nullptr);
+    EXPECT_EQ(big->SaveID(), "Big");
+    const auto* reward = dynamic_cast<const ChestRewardDefinition*>(big->ChestDropDefinition.get());
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->Min, 2);
+    EXPECT_EQ(reward->Max, 2);
+    const std::shared_ptr<Chest>& wooden = reward->ChestDefinition();
+    ASSERT_NE(wooden, nullptr);
+    EXPECT_EQ(wooden->SaveID(), "Wooden");
+    EXPECT_EQ(wooden->ChestNameLocalized().Term(), "Chests/Wooden");
+    EXPECT_NE(wooden->VisualDefinition, nullptr);
+    EXPECT_NE(dynamic_cast<const MultiRewardDefinition*>(wooden->ChestDropDefinition.get()), nullptr);
+    EXPECT_EQ(wooden->RemoteDropDefinition.RemoteId, "wooden_chest");
 }
 
 TEST_F(MetaTypesTest, TheInterstitialRulesLoadFromData) {

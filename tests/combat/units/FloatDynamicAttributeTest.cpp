@@ -117,6 +117,28 @@ TEST_F(FloatStats, ClearDropsEveryModifierAndGivesTheBase) {
     EXPECT_FALSE(stat->TryGetValueModifier("b", value, Type::Percentage));
 }
 
+// The keys of a cleared stat are reused for the next owners: each new owner reads under its own key only.
+TEST_F(FloatStats, OwnersSetAfterAClearReadUnderTheirOwnKeysWhateverTheirLength) {
+    auto stat = FloatStat(10);
+    const std::string longKey = "Talent 'a talent with a long name'";
+    stat->SetModifier(longKey, 5, Type::Flat);
+    stat->SetModifier("b", 50, Type::Percentage);
+    stat->Clear();
+    stat->SetModifier("c", 1, Type::Flat);
+    stat->SetModifier(longKey + " again", 2, Type::Flat);
+    stat->SetModifier("", 3, Type::Percentage);
+    float value = 0;
+    EXPECT_FALSE(stat->TryGetValueModifier(longKey, value, Type::Flat));
+    EXPECT_FALSE(stat->TryGetValueModifier("b", value, Type::Percentage));
+    ASSERT_TRUE(stat->TryGetValueModifier("c", value, Type::Flat));
+    EXPECT_EQ(value, 1.0f);
+    ASSERT_TRUE(stat->TryGetValueModifier(longKey + " again", value, Type::Flat));
+    EXPECT_EQ(value, 2.0f);
+    ASSERT_TRUE(stat->TryGetValueModifier("", value, Type::Percentage));
+    EXPECT_EQ(value, 3.0f);
+    EXPECT_FLOAT_EQ(stat->CurrentValue(), (10.0f + 3.0f) * 1.03f);
+}
+
 TEST_F(FloatStats, EveryChangeTellsAtOnceAndTheFrameTellsItsListenersOnceAtItsEnd) {
     auto stat = FloatStat(10);
     DispatchCounter changed(stat->ValueChanged);

@@ -11,11 +11,15 @@
 #include "tests/persistence/savedata/SaveDataTest.h"
 
 #include "economy/offers/BaseOfferManager.h"
+#include "economy/timers/LocalTimerManager.h"
 
 #include "meta/records/TimedChestsSO.h"
 #include "persistence/savedata/AppDataSO.h"
 #include "persistence/savedata/SaveData.h"
 
+#include "base/runtime/Clock.h"
+#include "base/runtime/DateTime.h"
+#include "base/runtime/TimeSpan.h"
 #include "engine/core/SceneObject.h"
 
 #include <memory>
@@ -29,7 +33,7 @@ protected:
     TimedChestsOn() {
         generator = engine::Asset::CreateInstance<ChestOfferGenerator>();
         for (const char* id : {"Novice", "Small", "Medium", "Large", "Epic"})
-            generator->timedChestOffers.push_back(std::make_shared<TimedChestOfferDefinition>(id));
+            generator->chestOffers.push_back(std::make_shared<TimedChestOfferDefinition>(id));
         offers = engine::SceneObject::Create("Offers")->AddComponent<BaseOfferManager>();
         offers->OfferGenerators.push_back(generator);
     }
@@ -57,10 +61,23 @@ protected:
         engine::SceneObject* object = engine::SceneObject::Create("Slot" + std::to_string(position));
         object->SetActive(false);
         auto* slot = object->AddComponent<ChestSlotController>();
-        slot->_idPrefix = prefix;
+        slot->Prefix = prefix;
         slot->Position = position;
         object->SetActive(true);
         return slot;
+    }
+
+    // The device clock stands at that UTC time until moved, and a timer service checks its timers every
+    // frame. The caller resets the clock after the world.
+    std::shared_ptr<base::runtime::ManualClock> UseManualTimers(const base::runtime::DateTime& utcNow,
+                                                                base::runtime::TimeSpan localOffset = {}) {
+        auto clock = std::make_shared<base::runtime::ManualClock>(utcNow, localOffset);
+        base::runtime::DateTime::SetClock(clock);
+        engine::SceneObject* timers = engine::SceneObject::Create("Timers");
+        timers->SetActive(false);
+        timers->AddComponent<LocalTimerManager>()->UpdateInterval = 1;
+        timers->SetActive(true);
+        return clock;
     }
 
     static TimedChestsSO& Save() { return SaveData::AppData()->TimedChests(); }

@@ -5,7 +5,6 @@
 #include "runs/run/ITimedChests.h"
 
 #include "economy/timers/BaseTimerController.h"
-#include "economy/timers/LocalTimerManager.h"
 #include "economy/timers/TimerState.h"
 
 #include "economy/currencies/CurrencyDefinitionInt.h"
@@ -190,13 +189,8 @@ TEST_F(TimedChestsManagerTest, RemoteValuesReplaceTheAuthoredOnesAndAValueThatIs
 class TimedChestsDayTest : public TimedChestsFixture {
 protected:
     TimedChestsDayTest()
-        : clock(std::make_shared<base::runtime::ManualClock>(
-              DateTime(2026, 3, 2, 21, 0, 0, base::runtime::DateTimeKind::Utc), TimeSpan::FromHours(1))) {
-        DateTime::SetClock(clock);
-        engine::SceneObject* timers = engine::SceneObject::Create("Timers");
-        timers->SetActive(false);
-        timers->AddComponent<LocalTimerManager>()->UpdateInterval = 1;
-        timers->SetActive(true);
+        : clock(UseManualTimers(DateTime(2026, 3, 2, 21, 0, 0, base::runtime::DateTimeKind::Utc),
+                                TimeSpan::FromHours(1))) {
         engine::SceneObject* object = engine::SceneObject::Create("Day");
         object->SetActive(false);
         day = object->AddComponent<BaseTimerController>();
@@ -252,7 +246,7 @@ TEST_F(TimedChestsDayTest, TheOpenNowPriceIsTheFullPriceUntilTheTimerRunsThenThe
     auto gems = engine::Asset::CreateInstance<CurrencyDefinitionInt>();
     gems->SetUniqueID("Diamond");
     const auto price = std::make_shared<CurrencyAmountInt>(gems, 40);
-    generator->timedChestOffers[1]->Price = price;
+    generator->chestOffers[1]->Price = price;
     TimedChestsManager* manager = StartChestsWithDay();
     ChestSlotController* slot = AddSlot(0);
     EXPECT_EQ(manager->ComputePrice(slot), nullptr);
@@ -263,7 +257,7 @@ TEST_F(TimedChestsDayTest, TheOpenNowPriceIsTheFullPriceUntilTheTimerRunsThenThe
     auto* timer = object->AddComponent<BaseTimerController>();
     timer->_timerID = slot->UniqueID();
     object->SetActive(true);
-    slot->_timerController = timer;
+    slot->chestTimer = timer;
     driver.Step();
     EXPECT_TRUE(manager->AllChestClosed());
     EXPECT_FALSE(manager->IsAnyChestRunning());

@@ -2,6 +2,7 @@
 // An offer service for the purchase tests: one real-money and one in-game-currency offer, found by id,
 // and every request to show an offer for missing currency recorded with its amounts.
 
+#include "economy/offers/AVirtualCurrencyOfferDefinition.h"
 #include "economy/offers/IAPOfferDefinition.h"
 #include "economy/offers/IOfferManager.h"
 #include "economy/offers/VirtualCurrencyOfferDefinition.h"
@@ -23,7 +24,7 @@ public:
     std::shared_ptr<IAPOfferDefinition> GetRealCurrencyOffer(const std::string& id) override {
         return real && real->OfferID() == id ? real : nullptr;
     }
-    std::shared_ptr<VirtualCurrencyOfferDefinition> GetVirtualCurrencyOffer(const std::string& id) override {
+    std::shared_ptr<AVirtualCurrencyOfferDefinition> GetVirtualCurrencyOffer(const std::string& id) override {
         return virtualOffer && virtualOffer->OfferID() == id ? virtualOffer : nullptr;
     }
     bool DisplayOffer(const CurrencyAmountList* needed) override {

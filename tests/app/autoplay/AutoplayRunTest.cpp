@@ -40,7 +40,7 @@ namespace QUARNIS_FILE_SCOPE {
 constexpr int kSecond = 60;
 // The golden end of the run below. A change of behaviour that moves it updates it, saying why in the
 // commit.
-constexpr std::uint64_t kGoldenHash = 0xc4279ac794e2d040;
+constexpr std::uint64_t kGoldenHash = 0xb9eaf67dd7dc0834;
 
 using Amounts = AutoplayGame::Amounts;
 

@@ -1,10 +1,10 @@
 // The shipped store: the gem pack bought on the shipped managers with the store delivering its
 // completion twice gives the gems once and records one purchase; a completion for a product no listener
-// knows is never granted and comes again after a restart.
+// knows is never granted and comes again after a restart. "RM_purchase" is read from the session
+// recording stand-in's record.
 #include "tests/app/ShippedGameTest.h"
 
 #include "services/purchasing/IPurchasingManager.h"
-#include "services/sessionrecording/ISessionRecordingManager.h"
 
 #include "economy/currencies/ICurrencyManager.h"
 #include "economy/currencies/Wallet.h"
@@ -19,11 +19,13 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/scenes/SceneManager.h"
+#include "platform/sdk/sessionrecording/SessionRecording.h"
 #include "platform/sdk/store/Store.h"
 #include "platform/sdk/store/StoreScript.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -32,11 +34,10 @@ namespace QUARNIS_FILE_SCOPE {
 
 using platform::sdk::store::Store;
 
-class CountingRecording : public ISessionRecordingManager {
-public:
-    int started = 0;
-    void StartRecordingAfterPayment() override { ++started; }
-};
+long PurchasesTracked() {
+    const auto calls = platform::sdk::sessionrecording::SessionRecording::Calls();
+    return std::count(calls.begin(), calls.end(), "event RM_purchase");
+}
 
 class ShippedStore : public ShippedGameTest {
 protected:
@@ -44,7 +45,6 @@ protected:
         engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
         for (int frame = 0; frame < 300 && !Ready(); ++frame) driver.Step();
         ASSERT_TRUE(Ready());
-        RegisterService<ISessionRecordingManager>(&recording);
     }
     static bool Ready() {
         const IPurchasingManager* store = Service<IPurchasingManager>();
@@ -54,8 +54,6 @@ protected:
         const auto gems = engine::Resources::Load<ABaseCurrencyDefinition>("Currencies/Diamond");
         return Service<ICurrencyManager>()->GetGlobalWallet()->GetCurrencyPocket<int>(gems)->Value();
     }
-
-    CountingRecording recording;
 };
 
 TEST_F(ShippedStore, TheGemPackDeliveredTwiceGivesItsGemsOnce) {
@@ -68,9 +66,8 @@ TEST_F(ShippedStore, TheGemPackDeliveredTwiceGivesItsGemsOnce) {
     driver.Run(5);
     EXPECT_EQ(Gems(), before + 500);
     EXPECT_TRUE(SaveData::AppData()->TryGetIAPBought("gems_pack"));
-    EXPECT_EQ(recording.started, 1);
+    EXPECT_EQ(PurchasesTracked(), 1);
     EXPECT_TRUE(Store::PendingTransactions().empty());
-    UnregisterService<ISessionRecordingManager>(&recording);
 }
 
 TEST_F(ShippedStore, ACompletionForAProductNoListenerKnowsStaysPendingAcrossARestart) {
@@ -82,9 +79,8 @@ TEST_F(ShippedStore, ACompletionForAProductNoListenerKnowsStaysPendingAcrossARes
     Service<IPurchasingManager>()->InitiatePurchase("gems_pack");
     driver.Run(5);
     EXPECT_EQ(Gems(), before);
-    EXPECT_EQ(recording.started, 0);
+    EXPECT_EQ(PurchasesTracked(), 0);
     ASSERT_EQ(Store::PendingTransactions().size(), 1u);
-    UnregisterService<ISessionRecordingManager>(&recording);
 
     Game::RebootGame();
     driver.Run(2);
@@ -93,7 +89,6 @@ TEST_F(ShippedStore, ACompletionForAProductNoListenerKnowsStaysPendingAcrossARes
     EXPECT_EQ(Gems(), before);
     EXPECT_EQ(Store::PendingTransactions().size(), 1u) << "delivered again, still not granted";
     EXPECT_GE(Store::Calls().size(), 2u);
-    UnregisterService<ISessionRecordingManager>(&recording);
 }
 
 } // namespace QUARNIS_FILE_SCOPE

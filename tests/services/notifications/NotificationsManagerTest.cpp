@@ -2,12 +2,15 @@
 // batches, the priority and spacing rules, the channels, the click and push callbacks, the schedule text.
 #include "services/notifications/NotificationsManager.h"
 #include "services/notifications/DailyRewardNotificationPreset.h"
+#include "services/notifications/DailyRewardNotificationToggle.h"
 #include "services/notifications/IDailyRewardTimer.h"
 #include "services/notifications/MobileNotificationsImplementation.h"
 #include "services/notifications/MobileNotificationsImplementationAndroid.h"
 
 #include "tests/core/random/ScriptedRandom.h"
 #include "tests/engine/EngineTest.h"
+
+#include "view/states/ToggleImage.h"
 
 #include "persistence/savedata/AppDataSO.h"
 #include "persistence/savedata/SaveData.h"
@@ -21,6 +24,7 @@
 #include "base/runtime/TimeSpan.h"
 #include "engine/core/ConstructionBatch.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "platform/sdk/notifications/NotificationCenter.h"
 
 #include <gtest/gtest.h>
@@ -354,6 +358,34 @@ TEST_F(NotificationsManagerTest, TheDailyReminderFollowsTheSwitchAndTheDailyTime
     app->SetDailyRewNotifEnabled(false);
     EXPECT_FALSE(preset->OnRescheduleRequest(options));
     UnregisterService<IDailyRewardTimer>(&daily);
+}
+
+TEST_F(NotificationsManagerTest, TheReminderSwitchShowsAndFlipsTheSavedFlagOnlyWhileEnabled) {
+    AppDataSO* app = SaveData::AppData();
+    ASSERT_NE(app, nullptr);
+    app->SetDailyRewNotifEnabled(true);
+    engine::Button* button = nullptr;
+    DailyRewardNotificationToggle* toggle = nullptr;
+    ToggleImage* image = nullptr;
+    {
+        const engine::ConstructionBatch batch;
+        auto* object = engine::SceneObject::Create("Switch");
+        button = object->AddComponent<engine::Button>();
+        image = object->AddComponent<ToggleImage>();
+        toggle = object->AddComponent<DailyRewardNotificationToggle>();
+        toggle->ToglImage = image;
+    }
+    EXPECT_TRUE(image->State());
+    button->OnClick().Invoke();
+    EXPECT_FALSE(app->DailyRewNotifEnabled());
+    EXPECT_FALSE(image->State());
+    toggle->SetEnabled(false);
+    button->OnClick().Invoke();
+    EXPECT_FALSE(app->DailyRewNotifEnabled()) << "a disabled switch does not listen";
+    toggle->SetEnabled(true);
+    button->OnClick().Invoke();
+    EXPECT_TRUE(app->DailyRewNotifEnabled());
+    EXPECT_TRUE(image->State());
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -87,8 +87,8 @@ void ScriptedPlayer::Update() {
     }
     _direction = steering ? Steering::Steer(_sight) : engine::Vector2::Zero();
     _finger.Steer(level != nullptr ? level->PlayersJoystick() : nullptr, _direction);
-    if (!windowShowing || engine::Time::UnscaledTime() - _lastTap < TapInterval) return;
-    engine::Button* answer = WindowAnswers::Find(_options, _memory);
+    if (engine::Time::UnscaledTime() - _lastTap < TapInterval) return;
+    engine::Button* answer = windowShowing ? WindowAnswers::Find(_options, _memory) : _talents.Next();
     const auto* rect = answer != nullptr ? dynamic_cast<const engine::RectTransform*>(answer->GetTransform()) : nullptr;
     if (rect != nullptr && _finger.Tap(*rect)) {
         ++_taps;

@@ -3,11 +3,13 @@
 // with pointer events, as a finger would. In a room it steers the run screen's joystick (Steering.h):
 // it stands to shoot while enemies live and steps away from close ones; once the room is completed it
 // walks to the active window trigger, then through the exit. It answers the run's windows by tapping
-// (WindowAnswers.h) and lets go of the joystick while one is showing. It reads the engine's clock, which
+// (WindowAnswers.h) and lets go of the joystick while one is showing. Between runs it buys a talent
+// (TalentPurchase.h). It reads the engine's clock, which
 // the frame driver advances, and never the wall clock.
 
 #include "app/autoplay/Finger.h"
 #include "app/autoplay/Steering.h"
+#include "app/autoplay/TalentPurchase.h"
 #include "app/autoplay/WindowAnswers.h"
 
 #include "engine/core/Ref.h"
@@ -44,6 +46,7 @@ public:
     engine::Vector2 Direction() const { return _direction; }
     int Taps() const { return _taps; }
     const Finger& Fingers() const { return _finger; }
+    const TalentPurchase& Talents() const { return _talents; }
 
 private:
     static LocationExit* AreaOf(const LevelExit& exit);
@@ -54,6 +57,7 @@ private:
     engine::Ref<LevelExit> _exit;
     engine::Ref<LocationExit> _exitArea;
     Finger _finger;
+    TalentPurchase _talents;
     engine::Vector2 _direction;
     int _taps = 0;
     float _lastTap = -TapInterval;

@@ -21,7 +21,8 @@ using platform::sdk::sessionrecording::SessionRecording;
 } // namespace
 
 engine::Routine SessionRecordingManager::ServiceLoadingRoutine() {
-    // The answer may come after the fetch, when this manager may be gone.
+    // The answer may come after the fetch, when this manager may be gone. A configuration without the key is
+    // the defaults, an expected case: no warning.
     const engine::Ref<SessionRecordingManager> self(this);
     updater.UpdateValue<SessionRecordingRemoteConfig>(
         [self](const SessionRecordingRemoteConfig& value, RemoteUpdateResolveResult result) {
@@ -30,7 +31,7 @@ engine::Routine SessionRecordingManager::ServiceLoadingRoutine() {
             manager->UpdateRemoteData(value, result);
             manager->Initialize();
         },
-        TypeAllowList::Of<SessionRecordingRemoteConfig>(), true);
+        TypeAllowList::Of<SessionRecordingRemoteConfig>(), false);
     co_return;
 }
 

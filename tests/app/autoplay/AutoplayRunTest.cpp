@@ -1,7 +1,12 @@
 // The shipped game played headless by the scripted player from a fresh data folder, as `--autoplay`
 // plays it: once the tutorial is done, a classic run of Magic Forest from the play screen to its
-// after-level window and back, and its golden end state; a run that dies; a new player's first start.
+// after-level window and back, the talent it buys then, and its golden end state; a run that dies; a new player's first
+// start.
 #include "tests/app/autoplay/AutoplayGame.h"
+
+#include "equipment/talents/TalentDefinition.h"
+#include "equipment/talents/TalentManager.h"
+#include "equipment/talents/TalentsSO.h"
 
 #include "runs/levels/WavesBarController.h"
 #include "runs/run/GameLevelManager.h"
@@ -17,6 +22,7 @@
 #include "combat/units/DamagableUnit.h"
 
 #include "persistence/savedata/PlayerProfileManager.h"
+#include "persistence/savedata/SaveData.h"
 #include "persistence/startup/Game.h"
 
 #include "core/services/Services.h"
@@ -68,6 +74,12 @@ struct RunFacts {
     std::vector<RunResultType> results;
     bool bossKilled = false, hardUnlockedAfter = false;
     int maxRoom = -1;
+    // The talent bought back on the play screen.
+    int talentPurchases = 0;
+    bool backFromTalents = false;
+    double goldBeforeTalent = 0, goldAfterTalent = 0;
+    int strengthLevel = -1, totalTalentLevel = -1;
+    std::string savedTalents;
     // Every warning, error and exception logged from the start button on.
     std::string problems;
     std::uint64_t hash = 0;
@@ -132,6 +144,20 @@ void PlayClassicRun(AutoplayGame& game, RunFacts& facts) {
     facts.bossKilled = forest->FinalBossKilled();
     facts.maxRoom = forest->MaxRoomReached();
     facts.hardUnlockedAfter = Progress("Magic Forest Hard")->Unlocked();
+
+    // The completed world opens the talents: the scripted player buys one and comes back.
+    facts.goldBeforeTalent = AutoplayGame::WalletAmounts()["Gold"];
+    facts.backFromTalents = game.RunUntil(
+        [&] { return game.Player().Talents().Purchases() > 0 && game.Shows("PlayScreen"); }, 30 * kSecond);
+    game.RunUntil([] { return false; }, kSecond);
+    facts.talentPurchases = game.Player().Talents().Purchases();
+    facts.goldAfterTalent = AutoplayGame::WalletAmounts()["Gold"];
+    if (TalentManager* talents = Service<TalentManager>()) {
+        facts.totalTalentLevel = talents->TotalLevel();
+        for (const auto& talent : talents->AllTalents())
+            if (talent && talent->SaveID() == "Strength") facts.strengthLevel = talent->CurrentLevel();
+    }
+    facts.savedTalents = SaveData::TalentsDS()->ExternalSaveData(true);
     facts.hash = game.Hash();
     facts.problems = Problems(log);
 }
@@ -240,6 +266,15 @@ TEST_F(AutoplayRun, TheAfterLevelVideoWatchedToItsEndDoubledTheRunsRewards) {
         const double before = facts->walletBefore.contains(currency) ? facts->walletBefore.at(currency) : 0.0;
         EXPECT_GE(facts->walletAfter.at(currency) - before, 2 * amount) << currency;
     }
+}
+
+TEST_F(AutoplayRun, BackOnThePlayScreenItBuysTheFirstTalentOfTheFixedOrderForItsGold) {
+    EXPECT_TRUE(facts->backFromTalents);
+    EXPECT_EQ(facts->talentPurchases, 1);
+    EXPECT_EQ(facts->strengthLevel, 1);
+    EXPECT_EQ(facts->totalTalentLevel, 1);
+    EXPECT_NE(facts->savedTalents.find(R"("Strength":{"level":1})"), std::string::npos) << facts->savedTalents;
+    EXPECT_EQ(facts->goldBeforeTalent - facts->goldAfterTalent, 100.0) << "the first price band's base";
 }
 
 TEST_F(AutoplayRun, TheRunLogsNoWarningAndNoError) { EXPECT_EQ(facts->problems, ""); }

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quarnis::test {
@@ -81,7 +82,12 @@ TEST_F(ItemInstanceTest, EnchantingTheRarityGivesTheNextAtGradeZeroKeepingLevelB
     const ItemPtr item = Item(sword, common, 7, 1);
     item->SetExtraExpTokens(6);
     ASSERT_TRUE(item->CanEnchantRarity());
+    // The equipment service hears of the change with the item, once.
+    std::vector<ItemPtr> changed;
+    inventory->ItemChanged.AddListener(base::signals::Signal<ItemPtr>::Callback::FromLambda(
+        [&changed](ItemPtr heard) { changed.push_back(std::move(heard)); }));
     item->EnchantRarity();
+    EXPECT_EQ(changed, std::vector<ItemPtr>{item});
     EXPECT_EQ(item->Rarity(), rare);
     EXPECT_EQ(item->Grade(), 0);
     EXPECT_EQ(item->Level(), 7);

@@ -19,6 +19,8 @@
 #include "engine/core/SceneObject.h"
 #include "platform/sdk/sessionrecording/SessionRecording.h"
 
+#include "engine/core/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -85,7 +87,13 @@ TEST_F(SessionRecordingTest, AMissingValueOrMemberKeepsTheDefaults) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Remote(c.remote);
+        const engine::LogCapture log;
         Start(true, c.remoteId);
+        // A configuration without the key is an expected case: the defaults, quietly.
+        if (!c.remote) {
+            for (const engine::LogEntry& entry : log.Entries())
+                EXPECT_NE(entry.level, engine::LogLevel::Warning) << entry.message;
+        }
         ASSERT_TRUE(manager->Config().has_value());
         EXPECT_EQ(manager->Config()->enabled, c.enabled);
         EXPECT_TRUE(manager->Config()->allow_new_users);

@@ -1,0 +1,37 @@
+#!/bin/sh
+# Starts the game on a fresh data folder with the scripted player (--autoplay --frames N --screenshot F
+# --places P), the talents opened by the data folder's remote configuration, and checks that the last
+# frame drew the talent screen under the upgrade window: every talent's cell image and the window's
+# value texts are among the places. The run is quiet: no warning, error or sanitizer report.
+# usage: TalentsScreenshot.sh <work folder> <frames> <command...>
+set -u
+work=$1
+frames=$2
+shift 2
+rm -rf "$work"
+mkdir -p "$work/data"
+picture=$work/talents.png
+places=$work/places.txt
+log=$work/run.log
+# A condition that always holds: all of no conditions.
+cat >"$work/data/appservices.json" <<'JSON'
+{"values": {"talents_config": "{\"UnlockSystemCondition\": {\"$type\": \"CompoundCondition\", \"operator\": 0, \"conditions\": []}}"}}
+JSON
+
+"$@" --autoplay --frames "$frames" --data-dir "$work/data" --screenshot "$picture" --places "$places" >"$log" 2>&1
+code=$?
+if [ $code -ne 0 ]; then echo "the game exited with $code"; cat "$log"; exit 1; fi
+if grep -E -q '^\[(warning|error|exception)\]|runtime error|Sanitizer|^quarnis: ' "$log"; then
+    echo "the autoplay run was not quiet:"
+    grep -E '^\[(warning|error|exception)\]|runtime error|Sanitizer|^quarnis: ' "$log" | head -20
+    exit 1
+fi
+[ -s "$picture" ] || { echo "no screenshot was written"; exit 1; }
+[ -s "$places" ] || { echo "no places were written"; exit 1; }
+for talent in Strength Vitality Agility Precision Recovery HeadStart; do
+    grep -q " TalentsView/Content/Cell$talent/Image\$" "$places" || { echo "no cell of $talent in the places:"; cat "$places"; exit 1; }
+done
+for text in Prev Next; do
+    grep -q "/TalentUpgrade(Clone)/Panel/Values/$text\$" "$places" || { echo "no value text $text in the places:"; cat "$places"; exit 1; }
+done
+echo "the talent screen's six cells and the upgrade window's values are drawn"

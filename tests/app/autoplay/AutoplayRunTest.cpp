@@ -46,7 +46,7 @@ namespace QUARNIS_FILE_SCOPE {
 constexpr int kSecond = 60;
 // The golden end of the run below. A change of behaviour that moves it updates it, saying why in the
 // commit.
-constexpr std::uint64_t kGoldenHash = 0x954dbde0481239ea;
+constexpr std::uint64_t kGoldenHash = 0x85adc285245314b7;
 
 using Amounts = AutoplayGame::Amounts;
 

@@ -91,7 +91,7 @@ void ScriptedPlayer::Update() {
     _finger.Steer(level != nullptr ? level->PlayersJoystick() : nullptr, _direction);
     if (engine::Time::UnscaledTime() - _lastTap < TapInterval) return;
     // Between runs, with no run window asking, a talent is bought first, then the equipment seen to.
-    engine::Button* answer = windowShowing ? WindowAnswers::Find(_options) : _talents.Next();
+    engine::Button* answer = windowShowing ? WindowAnswers::Find(_options, _memory) : _talents.Next();
     if (answer == nullptr && !windowShowing) answer = EquipmentVisit::Find(!_talents.Pending());
     const auto* rect = answer != nullptr ? dynamic_cast<const engine::RectTransform*>(answer->GetTransform()) : nullptr;
     if (rect != nullptr && _finger.Tap(*rect)) {

@@ -53,6 +53,7 @@ private:
     static LocationExit* AreaOf(const LevelExit& exit);
 
     Options _options;
+    WindowAnswers::Memory _memory;
     RoomSight _sight;
     engine::Ref<LevelExit> _exit;
     engine::Ref<LocationExit> _exitArea;

@@ -89,12 +89,6 @@ engine::Button* Decline(ReinforcementWindowController& window) {
 
 // The after-level window's close, once its reward slots have been revealed: the player watches them
 // come in (a tap during the reveal would only skip it).
-engine::Button* AfterLevelAnswer(AfterLevelWindowController& window) {
-    if (const auto* reveal = dynamic_cast<const RewardSummaryRevealController*>(window.revealController.Get()))
-        if (reveal->IsRevealing()) return nullptr;
-    return Usable(window.closeButton.Get());
-}
-
 template <class Window>
 bool AnyShowingOf() {
     return AnyWindow<Window>([](const Window& window) {
@@ -117,7 +111,9 @@ bool AdvertShowing() { return platform::sdk::ads::Mediation::Overlay() != nullpt
 
 } // namespace
 
-engine::Button* WindowAnswers::Find(const Options& options) {
+engine::Button* WindowAnswers::Find(const Options& options, Memory& memory) {
+    // A window opened again is a new opening.
+    if (!AnyShowingOf<AfterLevelWindowController>()) memory.videoTappedIn = nullptr;
     if (const platform::sdk::ads::AdvertOverlay* advert = platform::sdk::ads::Mediation::Overlay())
         return advert->ReachedEnd() ? Usable(advert->CloseButton()) : nullptr;
     if (engine::Button* consent = ConsentAnswer()) return consent;
@@ -127,7 +123,21 @@ engine::Button* WindowAnswers::Find(const Options& options) {
         if (engine::Button* no = FirstAnswer<ReviveWindowController>(
                 [](ReviveWindowController& window) { return Usable(window._closeButton.Get()); }))
             return no;
-    return FirstAnswer<AfterLevelWindowController>(AfterLevelAnswer);
+    return FirstAnswer<AfterLevelWindowController>([&](AfterLevelWindowController& window) -> engine::Button* {
+        // Nothing while the reward slots are revealed: a tap would only skip the reveal.
+        if (const auto* reveal = dynamic_cast<const RewardSummaryRevealController*>(window.revealController.Get()))
+            if (reveal->IsRevealing()) return nullptr;
+        // The video once: after a show that failed or was closed early the window is closed.
+        if (options.watchAfterLevelVideo && memory.videoTappedIn != &window)
+            if (const VideoButton* video = window.videoButton.Get())
+                if (engine::Button* watch = Usable(video->Button())) {
+                    memory.videoTappedIn = &window;
+                    return watch;
+                }
+        // A watched video swaps the close for the continue button.
+        if (engine::Button* close = Usable(window.closeButton.Get())) return close;
+        return Usable(window.continueButton.Get());
+    });
 }
 
 bool WindowAnswers::AnyShowing() {

@@ -1,9 +1,10 @@
 #pragma once
 // The button the scripted player taps on the open windows of a run: the first card of the level-up
-// window once it can be clicked, the decline of the reinforcement and revive windows, the close of the
-// after-level window. Before those, at start-up, the consent questions: the terms are accepted and
-// personalised adverts declined; and an advert on screen is closed once it has run to its end. A window counts while it
-// is opened, interactive and has the focus; a button while it is active and interactable.
+// window once it can be clicked, the decline of the reinforcement and revive windows, and in the
+// after-level window its double-reward video (once per opening, unless told to skip it), then its close. Before those,
+// at start-up, the consent questions: the terms are accepted and personalised adverts declined; and an advert on screen
+// is closed once it has run to its end. A window counts while it is opened, interactive and has the focus; a button
+// while it is active and interactable.
 
 namespace engine {
 class Button;
@@ -16,10 +17,20 @@ public:
     struct Options {
         // False leaves the revive window alone, for its countdown to decline.
         bool declineRevive = true;
+        // False closes the after-level window without its video.
+        bool watchAfterLevelVideo = true;
+    };
+    // What the player remembers between taps: the after-level window whose video it tapped.
+    struct Memory {
+        const void* videoTappedIn = nullptr;
     };
 
     // The button to tap now, or null when no window waits for an answer that can be given yet.
-    static engine::Button* Find(const Options& options);
+    static engine::Button* Find(const Options& options, Memory& memory);
+    static engine::Button* Find(const Options& options) {
+        Memory memory;
+        return Find(options, memory);
+    }
     static engine::Button* Find() { return Find(Options{}); }
     // Whether one of those windows is showing (opening, opened or closing): the character is then left
     // alone.

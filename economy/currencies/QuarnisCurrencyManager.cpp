@@ -7,6 +7,7 @@
 #include "economy/records/CurrencyDefinitions.h"
 
 #include "economy/rewards/FakeWalletRewardClaimer.h"
+#include "economy/rewards/GlobalCurrencyClaimer.h"
 #include "economy/rewards/IRewardClaimerFactory.h"
 #include "economy/rewards/WalletRewardClaimer.h"
 
@@ -133,6 +134,9 @@ engine::Routine QuarnisCurrencyManager::SetupClaimersRoutine() {
     claimer->Initialize(currencyRewardClaimer, silentCurrencyRewardClaimer, itemRewardClaimer,
                         fakeCurrencySilentRewardClaimer, fakeCurrencyRewardClaimer, fakeItemRewardClaimer,
                         skillRewardClaimer);
+    // The currency-only claimer over the same wallet claimers: what the store's currency packs claim through.
+    GetSceneObject()->AddComponent<GlobalCurrencyClaimer>()->Initialize(currencyRewardClaimer,
+                                                                        silentCurrencyRewardClaimer);
     if (CurrencyDS && !CurrencyDS->SaveFileExists()) CurrencyDS->Save();
 }
 

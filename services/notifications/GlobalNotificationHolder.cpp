@@ -1,8 +1,11 @@
 #include "services/notifications/GlobalNotificationHolder.h"
 
 #include "engine/assets/DescribedTypeOf.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
 
 namespace quarnis {
 
@@ -28,18 +31,64 @@ void GlobalNotificationHolder::SetOwnNotificationsCount(int value) {
     _stateUpdated.Dispatch();
 }
 
-void GlobalNotificationHolder::Initialize() {
-    // The signal keeps one entry per listener: a second call adds nothing.
-    for (const std::shared_ptr<GlobalNotificationHolder>& child : globalChildHolders)
-        if (child && child.get() != this) child->StateUpdated().AddListener(ChildUpdated());
+namespace {
+
+std::string HolderName(const INotificationHolder& holder) {
+    const auto* asset = dynamic_cast<const engine::Asset*>(&holder);
+    if (asset == nullptr) return "a dynamic holder";
+    return "'" + asset->Name() + "'";
 }
 
-void GlobalNotificationHolder::AddDynamicHolder(INotificationHolder* holder) {
-    if (holder == nullptr ||
-        std::find(_dynamicChildHolders.begin(), _dynamicChildHolders.end(), holder) != _dynamicChildHolders.end())
-        return;
+} // namespace
+
+bool GlobalNotificationHolder::ReachableFrom(const INotificationHolder* from) const {
+    // Walks with a visited set, so that a cycle elsewhere in the data cannot hold the walk.
+    std::unordered_set<const INotificationHolder*> visited;
+    std::vector<const INotificationHolder*> open{from};
+    while (!open.empty()) {
+        const INotificationHolder* holder = open.back();
+        open.pop_back();
+        if (holder == this) return true;
+        if (holder == nullptr || !visited.insert(holder).second) continue;
+        const auto* global = dynamic_cast<const GlobalNotificationHolder*>(holder);
+        if (global == nullptr) continue;
+        for (const std::shared_ptr<GlobalNotificationHolder>& child : global->globalChildHolders)
+            open.push_back(child.get());
+        for (const INotificationHolder* dynamic : global->_dynamicChildHolders) open.push_back(dynamic);
+    }
+    return false;
+}
+
+void GlobalNotificationHolder::RefuseCycle(const INotificationHolder& child) const {
+    engine::Log::Error("[GlobalNotificationHolder] " + HolderName(child) + " is refused as a child of " +
+                       HolderName(*this) + ": it would make " + HolderName(*this) + " its own descendant");
+}
+
+void GlobalNotificationHolder::Initialize() {
+    for (auto it = globalChildHolders.begin(); it != globalChildHolders.end();) {
+        if (*it && ReachableFrom(it->get())) {
+            RefuseCycle(**it);
+            (*it)->StateUpdated().RemoveListener(ChildUpdated());
+            it = globalChildHolders.erase(it);
+            continue;
+        }
+        // The signal keeps one entry per listener: a second call adds nothing.
+        if (*it) (*it)->StateUpdated().AddListener(ChildUpdated());
+        ++it;
+    }
+}
+
+bool GlobalNotificationHolder::AddDynamicHolder(INotificationHolder* holder) {
+    if (holder == nullptr) return false;
+    if (std::find(_dynamicChildHolders.begin(), _dynamicChildHolders.end(), holder) != _dynamicChildHolders.end())
+        return true;
+    if (ReachableFrom(holder)) {
+        RefuseCycle(*holder);
+        return false;
+    }
     _dynamicChildHolders.push_back(holder);
     holder->StateUpdated().AddListener(ChildUpdated());
+    return true;
 }
 
 void GlobalNotificationHolder::RemoveDynamicHolder(INotificationHolder* holder) {

@@ -1,7 +1,9 @@
 #pragma once
 // A badge node shared by every screen: its own count, and a total that adds the totals of its global
 // children and of the dynamic holders attached to it at run time. A child's update travels up as this
-// holder's StateUpdated; totals are walked on demand, never cached. Counts are not saved.
+// holder's StateUpdated; totals are walked on demand, never cached. Counts are not saved. A child that
+// would make the holder its own descendant is refused (dropped from the list, one error), since an update
+// would then travel for ever.
 
 #include "services/records/AGlobalNotificationHolder.h"
 
@@ -26,9 +28,11 @@ public:
     int OwnNotificationsCount() const override { return _ownNotificationsCount; }
     void SetOwnNotificationsCount(int value) override;
 
-    // Listens to the global children; once, however often it is called.
+    // Listens to the global children; once, however often it is called. A child that closes a cycle is
+    // removed from the list.
     void Initialize();
-    void AddDynamicHolder(INotificationHolder* holder);
+    // False for a holder that is refused: none, or one that closes a cycle.
+    bool AddDynamicHolder(INotificationHolder* holder);
     void RemoveDynamicHolder(INotificationHolder* holder);
 
     template <class V>
@@ -38,6 +42,9 @@ public:
     }
 
 private:
+    // Whether this holder is reachable from `from` (itself included) through children of either kind.
+    bool ReachableFrom(const INotificationHolder* from) const;
+    void RefuseCycle(const INotificationHolder& child) const;
     base::signals::Signal<>::Callback ChildUpdated() {
         return base::signals::Signal<>::Callback::Bind(this, &GlobalNotificationHolder::OnChildUpdated);
     }

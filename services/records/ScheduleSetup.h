@@ -5,6 +5,8 @@
 
 #include "base/runtime/EnumReflection.h"
 
+#include <string>
+
 namespace quarnis {
 
 enum class ScheduleTypes { SingleAfterSeconds = 0, SingleByDateTime = 1 };
@@ -18,6 +20,18 @@ struct ScheduleSetup {
     ScheduleSetup() = default;
     // A single trigger that many seconds after scheduling, with no date.
     explicit ScheduleSetup(int seconds) : Type(ScheduleTypes::SingleAfterSeconds), FirstTriggerInSeconds(seconds) {}
+    // Seconds truncated toward zero to whole seconds.
+    explicit ScheduleSetup(double seconds) : ScheduleSetup(static_cast<int>(seconds)) {}
+    explicit ScheduleSetup(float seconds) : ScheduleSetup(static_cast<int>(seconds)) {}
+    // A single trigger at that moment.
+    explicit ScheduleSetup(const Vanto::DataStructures::UDateTime& at)
+        : Type(ScheduleTypes::SingleByDateTime), FirstTrigger(at) {}
+
+    // The whole seconds from now until the trigger: the seconds, or the time to the date by the
+    // device's local clock. Another type is std::out_of_range.
+    int SecondsFromNow() const;
+    // "trigger in {days}d, {hours}h, {minutes}m, {seconds}s".
+    std::string PrintSchedule() const;
 
     template <class V>
     void Fields(V& v) {

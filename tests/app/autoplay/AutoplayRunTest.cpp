@@ -359,6 +359,14 @@ TEST_F(AutoplayRun, BeforeTheRunTheScriptedPlayerEquipsTheFirstWeaponAndAfterItL
     EXPECT_FALSE(facts->nextLevelHeldAfter);
 }
 
+TEST_F(AutoplayRun, TheAfterLevelVideoWatchedToItsEndDoubledTheRunsRewards) {
+    ASSERT_FALSE(facts->runTotal.empty());
+    for (const auto& [currency, amount] : facts->runTotal) {
+        const double before = facts->walletBefore.contains(currency) ? facts->walletBefore.at(currency) : 0.0;
+        EXPECT_GE(facts->walletAfter.at(currency) - before, 2 * amount) << currency;
+    }
+}
+
 TEST_F(AutoplayRun, BackOnThePlayScreenItBuysTheFirstTalentOfTheFixedOrderForItsGold) {
     EXPECT_TRUE(facts->backFromTalents);
     EXPECT_EQ(facts->talentPurchases, 1);

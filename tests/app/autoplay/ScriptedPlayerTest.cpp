@@ -230,6 +230,19 @@ void AfterLevelRevealing(ScriptedPlayerTest& t, bool revealing) {
     if (revealing) reveal->PlayRevealEffect();
 }
 
+// An after-level window with its video, close and continue buttons; a watched video has swapped the
+// close for the continue button and hidden itself.
+AfterLevelWindowController* AfterLevel(ScriptedPlayerTest& t, bool videoShown) {
+    return t.Window<AfterLevelWindowController>([&](AfterLevelWindowController& w, engine::SceneObject& root) {
+        engine::Button* video = t.ButtonOn(root, "Video", 0);
+        w.videoButton = video->GetSceneObject()->AddComponent<VideoButton>();
+        w.closeButton = t.ButtonOn(root, "Close", 300);
+        w.continueButton = t.ButtonOn(root, "Continue", 600);
+        video->GetSceneObject()->SetActive(videoShown);
+        w.closeButton.Get()->GetSceneObject()->SetActive(videoShown);
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(
     ScriptedPlayer, AnswerCases,
     ::testing::Values(
@@ -278,6 +291,13 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"AfterLevelWaitsForItsReveal", [](ScriptedPlayerTest& t) { AfterLevelRevealing(t, true); }, {}, ""},
         AnswerCase{
             "AfterLevelClosesOnceRevealed", [](ScriptedPlayerTest& t) { AfterLevelRevealing(t, false); }, {}, "Close"},
+        AnswerCase{"AfterLevelWatchesItsVideoFirst", [](ScriptedPlayerTest& t) { AfterLevel(t, true); }, {}, "Video"},
+        AnswerCase{
+            "AfterLevelVideoSkipped", [](ScriptedPlayerTest& t) { AfterLevel(t, true); }, {true, false}, "Close"},
+        AnswerCase{"AfterLevelContinuesOnceTheVideoIsWatched",
+                   [](ScriptedPlayerTest& t) { AfterLevel(t, false); },
+                   {},
+                   "Continue"},
         AnswerCase{"AWindowWithoutFocusWaits",
                    [](ScriptedPlayerTest& t) {
                        t.Window<AfterLevelWindowController>([&](AfterLevelWindowController& w,
@@ -288,6 +308,21 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    ""}),
     [](const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
+
+TEST_F(ScriptedPlayerTest, TheAfterLevelVideoIsTappedOncePerOpeningEvenWhenItsShowFailed) {
+    AfterLevelWindowController* window = AfterLevel(*this, true);
+    WindowAnswers::Memory memory;
+    const auto answer = [&] {
+        engine::Button* button = WindowAnswers::Find({}, memory);
+        return button != nullptr ? button->GetSceneObject()->Name() : std::string();
+    };
+    EXPECT_EQ(answer(), "Video");
+    EXPECT_EQ(answer(), "Close") << "the video still offered after a failed show is left";
+    window->SetState(WindowState::Closed);
+    EXPECT_EQ(answer(), "");
+    window->SetState(WindowState::Opened);
+    EXPECT_EQ(answer(), "Video") << "the next opening offers it again";
+}
 
 TEST_F(ScriptedPlayerTest, ItLetsGoOfTheJoystickForAShowingWindowAndTapsItsAnswerAtAFingersPace) {
     engine::SceneObject* door = engine::SceneObject::Create("Exit");

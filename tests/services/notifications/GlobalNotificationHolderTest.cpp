@@ -2,6 +2,8 @@
 
 #include "tests/engine/EngineTest.h"
 
+#include "engine/core/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -115,6 +117,42 @@ TEST_F(GlobalNotificationHolderTest, AHolderGoneLeavesNoListenerOnItsChildren) {
     child->SetOwnNotificationsCount(1);
     local.SetOwnNotificationsCount(1);
     EXPECT_EQ(child->TotalNotificationsCount(), 1);
+}
+
+TEST_F(GlobalNotificationHolderTest, AChildThatWouldCloseACycleIsRefusedWithOneErrorNamingBoth) {
+    const Holder leaf = NewHolder(1);
+    const Holder middle = NewHolder(2, {leaf});
+    const Holder root = NewHolder(0, {middle});
+    root->SetName("Root");
+    leaf->SetName("Leaf");
+    struct Case {
+        const char* what;
+        Holder parent;
+        Holder child;
+    };
+    for (const Case& c : std::vector<Case>{{"grandchild to root", leaf, root}, {"itself", root, root}}) {
+        SCOPED_TRACE(c.what);
+        const engine::LogCapture log;
+        c.parent->globalChildHolders.push_back(c.child);
+        c.parent->Initialize();
+        ASSERT_EQ(log.Entries().size(), 1u);
+        EXPECT_TRUE(log.Contains("'" + c.child->Name() + "' is refused as a child of '" + c.parent->Name() + "'"));
+        // The refused child is dropped, so totals and updates stop where they did.
+        EXPECT_EQ(c.parent->globalChildHolders.size(), c.parent == root ? 1u : 0u);
+        EXPECT_EQ(root->TotalNotificationsCount(), 3);
+        Updates updates(*root);
+        leaf->SetOwnNotificationsCount(1);
+        EXPECT_EQ(updates.count, 1);
+    }
+    // The same check for a global holder attached as a dynamic one; a holder that closes no cycle is kept.
+    const engine::LogCapture log;
+    EXPECT_FALSE(leaf->AddDynamicHolder(root.get()));
+    EXPECT_EQ(log.Entries().size(), 1u);
+    const Holder other = NewHolder(4);
+    EXPECT_TRUE(leaf->AddDynamicHolder(other.get()));
+    EXPECT_EQ(root->TotalNotificationsCount(), 7);
+    EXPECT_EQ(log.Entries().size(), 1u);
+    leaf->RemoveDynamicHolder(other.get());
 }
 
 } // namespace QUARNIS_FILE_SCOPE

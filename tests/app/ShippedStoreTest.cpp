@@ -1,0 +1,102 @@
+// The shipped store: the gem pack bought on the shipped managers with the store delivering its
+// completion twice gives the gems once and records one purchase; a completion for a product no listener
+// knows is never granted and comes again after a restart. "RM_purchase" is read from the session
+// recording stand-in's record. The store's managers are placed by the test: the start-up does not
+// load them yet.
+#include "tests/app/ShippedGameTest.h"
+
+#include "services/purchasing/IPurchasingManager.h"
+
+#include "economy/currencies/ICurrencyManager.h"
+#include "economy/currencies/Wallet.h"
+#include "economy/records/ABaseCurrencyDefinition.h"
+
+#include "persistence/savedata/AppDataSO.h"
+#include "persistence/savedata/SaveData.h"
+#include "persistence/startup/Game.h"
+#include "persistence/startup/LoaderSettings.h"
+
+#include "core/services/Services.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/templates/Template.h"
+#include "platform/sdk/sessionrecording/SessionRecording.h"
+#include "platform/sdk/store/Store.h"
+#include "platform/sdk/store/StoreScript.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace quarnis::test {
+namespace QUARNIS_FILE_SCOPE {
+
+using platform::sdk::store::Store;
+
+long PurchasesTracked() {
+    const auto calls = platform::sdk::sessionrecording::SessionRecording::Calls();
+    return std::count(calls.begin(), calls.end(), "event RM_purchase");
+}
+
+class ShippedStore : public ShippedGameTest {
+protected:
+    void Boot() {
+        engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
+        for (int frame = 0; frame < 300 && Service<ICurrencyManager>() == nullptr; ++frame) driver.Step();
+        driver.Run(60);
+        const auto purchasing = engine::Resources::Load<engine::Template>("Managers/Purchasing");
+        ASSERT_NE(purchasing, nullptr);
+        purchasing->Instantiate({});
+        for (int frame = 0; frame < 300 && !Ready(); ++frame) driver.Step();
+        ASSERT_TRUE(Ready());
+    }
+    static bool Ready() {
+        const IPurchasingManager* store = Service<IPurchasingManager>();
+        return store != nullptr && store->Initialized() && Service<ICurrencyManager>() != nullptr;
+    }
+    static int Gems() {
+        const auto gems = engine::Resources::Load<ABaseCurrencyDefinition>("Currencies/Diamond");
+        return Service<ICurrencyManager>()->GetGlobalWallet()->GetCurrencyPocket<int>(gems)->Value();
+    }
+};
+
+TEST_F(ShippedStore, TheGemPackDeliveredTwiceGivesItsGemsOnce) {
+    platform::sdk::store::StoreScript script;
+    script.deliverTwice = true;
+    Store::SetScript(script);
+    Boot();
+    const int before = Gems();
+    ASSERT_TRUE(Service<IPurchasingManager>()->InitiatePurchase("gems_pack"));
+    driver.Run(5);
+    EXPECT_EQ(Gems(), before + 500);
+    EXPECT_TRUE(SaveData::AppData()->TryGetIAPBought("gems_pack"));
+    EXPECT_EQ(PurchasesTracked(), 1);
+    EXPECT_TRUE(Store::PendingTransactions().empty());
+}
+
+TEST_F(ShippedStore, ACompletionForAProductNoListenerKnowsStaysPendingAcrossARestart) {
+    platform::sdk::store::StoreScript script;
+    script.deliverAs = "stray_pack";
+    Store::SetScript(script);
+    Boot();
+    const int before = Gems();
+    Service<IPurchasingManager>()->InitiatePurchase("gems_pack");
+    driver.Run(5);
+    EXPECT_EQ(Gems(), before);
+    EXPECT_EQ(PurchasesTracked(), 0);
+    ASSERT_EQ(Store::PendingTransactions().size(), 1u);
+
+    Game::RebootGame();
+    driver.Run(2);
+    Boot();
+    driver.Run(5);
+    EXPECT_EQ(Gems(), before);
+    EXPECT_EQ(Store::PendingTransactions().size(), 1u) << "delivered again, still not granted";
+    EXPECT_GE(Store::Calls().size(), 2u);
+}
+
+} // namespace QUARNIS_FILE_SCOPE
+} // namespace quarnis::test

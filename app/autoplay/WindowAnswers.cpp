@@ -124,9 +124,10 @@ engine::Button* WindowAnswers::Find(const Options& options, Memory& memory) {
                 [](ReviveWindowController& window) { return Usable(window._closeButton.Get()); }))
             return no;
     return FirstAnswer<AfterLevelWindowController>([&](AfterLevelWindowController& window) -> engine::Button* {
-        // Nothing while the reward slots are revealed: a tap would only skip the reveal.
+        // Nothing until the reward slots have been revealed: the reveal starts the frame after the window
+        // shows, and a tap during it would only skip it.
         if (const auto* reveal = dynamic_cast<const RewardSummaryRevealController*>(window.revealController.Get()))
-            if (reveal->IsRevealing()) return nullptr;
+            if (!reveal->Revealed()) return nullptr;
         // The video once: after a show that failed or was closed early the window is closed.
         if (options.watchAfterLevelVideo && memory.videoTappedIn != &window)
             if (const VideoButton* video = window.videoButton.Get())

@@ -55,6 +55,7 @@ void RewardSummaryRevealController::PlayRevealEffect() {
     _tweener = Tweens::NewSequence();
     _tweener.AppendInterval(startDelay);
     _revealing = true;
+    _revealed = false;
     SetSkipEnabled(true);
     if (engine::Transform* root = effectRoot.Get()) {
         for (std::size_t i = 0; i < root->ChildCount(); ++i) {
@@ -92,6 +93,7 @@ engine::Routine RewardSummaryRevealController::SpawnEffectLater(engine::Ref<engi
 void RewardSummaryRevealController::OnRevealEnded() {
     if (!_revealing) return;
     _revealing = false;
+    _revealed = true;
     SetSkipEnabled(false);
     _effectCompletedSignal.Dispatch();
 }

@@ -39,6 +39,8 @@ public:
     void SkipRevealEffect();
     void KillEffect();
     bool IsRevealing() const { return _revealing; }
+    // A reveal has ended (played out or skipped) since the last one began: what a player waits for.
+    bool Revealed() const { return _revealed; }
 
     template <class V>
     void Fields(V& v) {
@@ -69,6 +71,7 @@ private:
 
     platform::tween::Sequence _tweener;
     bool _revealing = false;
+    bool _revealed = false;
     base::signals::Signal<> _effectCompletedSignal;
 };
 

@@ -59,7 +59,7 @@ namespace QUARNIS_FILE_SCOPE {
 constexpr int kSecond = 60;
 // The golden end of the run below. A change of behaviour that moves it updates it, saying why in the
 // commit.
-constexpr std::uint64_t kGoldenHash = 0x5df69c99eb189a7a;
+constexpr std::uint64_t kGoldenHash = 0x51d3d3efecbeabbb;
 
 using Amounts = AutoplayGame::Amounts;
 
@@ -323,7 +323,8 @@ TEST_F(AutoplayRun, TheRunEndsCompletedAndItsWindowAddsTheProfileExperienceAndLe
 
 TEST_F(AutoplayRun, TheAfterLevelWindowListsTheRunsRewardsWhoseSlotsGrowOneAfterAnother) {
     ASSERT_GE(facts->slotGrowFrames.size(), 2u);
-    EXPECT_EQ(facts->slotTexts[0], "Gold 450");
+    // Read last: the double-reward video, watched once the slots are revealed, doubled the run's 450.
+    EXPECT_EQ(facts->slotTexts[0], "Gold 900");
     for (std::size_t i = 0; i < facts->slotGrowFrames.size(); ++i) {
         SCOPED_TRACE(i);
         ASSERT_GE(facts->slotGrowFrames[i], 0) << "every slot grows from nothing";
@@ -354,8 +355,9 @@ TEST_F(AutoplayRun, TheRunsTotalIsTheRoomsRewardsAndTheWalletGainedIt) {
 TEST_F(AutoplayRun, BeforeTheRunTheScriptedPlayerEquipsTheFirstWeaponAndAfterItLevelsItUp) {
     EXPECT_EQ(facts->weaponBefore, "Sword");
     EXPECT_EQ(facts->unequippedBefore, 0);
-    // The run's gold and material pay two levels; the visit ends when the next is not held.
-    EXPECT_EQ(facts->weaponLevelAfter, 3);
+    // The run's gold and material, doubled by the video, pay three levels; the visit ends when the next
+    // is not held.
+    EXPECT_EQ(facts->weaponLevelAfter, 4);
     EXPECT_FALSE(facts->nextLevelHeldAfter);
 }
 

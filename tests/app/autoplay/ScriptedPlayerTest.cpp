@@ -215,7 +215,7 @@ void LevelUp(ScriptedPlayerTest& t, bool firstShown, bool clickable) {
     if (!firstShown) window->skillDisplays.front().Get()->GetSceneObject()->SetActive(false);
 }
 
-// An after-level window whose reveal plays or has ended.
+// An after-level window whose reveal plays or has ended (a window whose reveal has not begun waits too).
 void AfterLevelRevealing(ScriptedPlayerTest& t, bool revealing) {
     RewardSummaryRevealController* reveal = nullptr;
     t.Window<AfterLevelWindowController>([&](AfterLevelWindowController& w, engine::SceneObject& root) {
@@ -226,8 +226,9 @@ void AfterLevelRevealing(ScriptedPlayerTest& t, bool revealing) {
         reveal->effectRoot = root.GetTransform();
         w.revealController = reveal;
     });
-    // Created with its skip button off; the reveal turns it on.
-    if (revealing) reveal->PlayRevealEffect();
+    // Created with its skip button off; the reveal turns it on. An ended reveal was played and skipped.
+    reveal->PlayRevealEffect();
+    if (!revealing) reveal->SkipRevealEffect();
 }
 
 // An after-level window with its video, close and continue buttons; a watched video has swapped the

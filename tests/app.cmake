@@ -70,6 +70,10 @@ if(QUARNIS_BUILD_TESTS)
   # 540 x 960 window under a virtual display when xvfb-run is installed.
   if(QUARNIS_DESKTOP)
     set(app_screenshot_env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/engine/backends/desktop/leaks.supp")
+    # The runs in a window under the virtual display check the picture; the leak check at their exit is
+    # left to the headless runs, since its thread-stopping tracer sometimes crashed there (about one run
+    # in three) with the display libraries' threads alive. The address checks stay on.
+    set(app_window_env "LSAN_OPTIONS=detect_leaks=0")
     # Started without a display and without --headless, the game says so and plays headless, without the
     # display libraries' own complaints.
     add_test(NAME app_no_display_runs_headless
@@ -89,7 +93,7 @@ if(QUARNIS_BUILD_TESTS)
                COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/Screenshot.sh" 540 960
                        "${CMAKE_CURRENT_BINARY_DIR}/app_screenshot_window" "$<TARGET_FILE:png_pixel>"
                        "${QUARNIS_XVFB_RUN}" -a -s "-screen 0 1280x1024x24" "$<TARGET_FILE:quarnis_app>")
-      set_tests_properties(app_screenshot_window PROPERTIES LABELS unit ENVIRONMENT "${app_screenshot_env}")
+      set_tests_properties(app_screenshot_window PROPERTIES LABELS unit ENVIRONMENT "${app_window_env}")
     endif()
     # A room of the tutorial as the scripted player walks it on a fresh data folder: the picture shows the
     # floor, the player character and a bar where the last frame's record put them (--places), headless
@@ -105,12 +109,12 @@ if(QUARNIS_BUILD_TESTS)
                COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/RoomScreenshot.sh"
                        "${CMAKE_CURRENT_BINARY_DIR}/app_room_window" "$<TARGET_FILE:png_pixel>" ${app_room_frames}
                        "${QUARNIS_XVFB_RUN}" -a -s "-screen 0 1280x1024x24" "$<TARGET_FILE:quarnis_app>")
-      set_tests_properties(app_autoplay_room_screenshot_window PROPERTIES LABELS unit ENVIRONMENT "${app_screenshot_env}")
+      set_tests_properties(app_autoplay_room_screenshot_window PROPERTIES LABELS unit ENVIRONMENT "${app_window_env}")
     endif()
     # The scripted player's talent purchase after its first run, the talents opened by the remote
     # configuration: the talent screen's cells and the upgrade window's values where the last frame's
     # record put them, headless and, under a virtual display, in a window.
-    set(app_talents_frames 9450)
+    set(app_talents_frames 9675)
     add_test(NAME app_autoplay_talents_screenshot_headless
              COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/TalentsScreenshot.sh"
                      "${CMAKE_CURRENT_BINARY_DIR}/app_talents_headless" ${app_talents_frames}
@@ -121,7 +125,7 @@ if(QUARNIS_BUILD_TESTS)
                COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/TalentsScreenshot.sh"
                        "${CMAKE_CURRENT_BINARY_DIR}/app_talents_window" ${app_talents_frames}
                        "${QUARNIS_XVFB_RUN}" -a -s "-screen 0 1280x1024x24" "$<TARGET_FILE:quarnis_app>")
-      set_tests_properties(app_autoplay_talents_screenshot_window PROPERTIES LABELS unit ENVIRONMENT "${app_screenshot_env}")
+      set_tests_properties(app_autoplay_talents_screenshot_window PROPERTIES LABELS unit ENVIRONMENT "${app_window_env}")
     endif()
     # --places is in the help, and a file that cannot be written is an error naming it.
     add_test(NAME app_help_names_places COMMAND quarnis_app --help)

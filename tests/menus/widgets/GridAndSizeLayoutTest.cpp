@@ -99,6 +99,12 @@ TEST_F(GridAndSizeLayoutTest, ACentredGridCentresItsPartialRowAndSpacingAndPaddi
     const float height = 100.0f - 10.0f / 3.0f - 1.0f;
     EXPECT_FLOAT_EQ(grid->cellHeight, height);
     EXPECT_EQ(UpperLeft(cells[3]), Vector2(300 - 4 - 2 * 100, 3 + height + 5));
+
+    // Centred, a full row still starts at the left padding, one cell and spacing apart.
+    grid->SetChildAlignment(TextAnchor::UpperCenter);
+    driver.Step();
+    EXPECT_EQ(UpperLeft(cells[0]).x, 6);
+    EXPECT_EQ(UpperLeft(cells[2]).x, 6 + 2 * 100);
 }
 
 TEST_F(GridAndSizeLayoutTest, MiddleOrLowerAlignmentsFailAtTheFirstChildAndBadAnchorsAreOutOfRange) {

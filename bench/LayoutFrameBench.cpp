@@ -1,7 +1,6 @@
 // The cost of the layout run: 100 rows of 10 children under a canvas. A steady frame (nothing marked)
 // must lay out nothing and allocate nothing; a frame that resizes one child lays out its row again.
 #include "bench/support/AllocationCounter.h"
-#include "bench/support/NoRegistry.h"
 
 #include "engine/backends/HeadlessDriver.h"
 #include "engine/core/SceneObject.h"

@@ -7,6 +7,8 @@
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/Iterations.h"
 
+#include "tests/services/support/ConsentAnswered.h"
+
 #include "persistence/startup/LoaderSettings.h"
 
 #include "runs/run/GameLevelManager.h"
@@ -73,6 +75,8 @@ void Prepare() {
     engine::Resources::SetAssetsRoot(kAssets);
     engine::Application::SetPersistentDataPath(Folder().string());
     engine::Application::SetIsPlaying(true);
+    // The consent questions of a first start count as answered: no player taps them here.
+    quarnis::test::AnswerConsentQuestions();
 }
 
 // From loading the first scene to the first usable screen; the frames it took.

@@ -3,6 +3,7 @@
 #include "app/autoplay/EquipmentVisit.h"
 
 #include "tests/engine/core/Fnv1aHash.h"
+#include "tests/services/support/ConsentAnswered.h"
 
 #include "menus/play/StartRunButton.h"
 
@@ -87,6 +88,8 @@ AutoplayGame::AutoplayGame(Options options) : _options(std::move(options)), _pla
         base::runtime::DateTime(2026, 1, 1, 12, 0, 0, base::runtime::DateTimeKind::Utc));
     base::runtime::DateTime::SetClock(_clock);
     engine::Application::SetIsPlaying(true);
+    // Without the scripted player nobody taps the consent questions of a first start.
+    if (!_options.scripted) quarnis::test::AnswerConsentQuestions();
     const std::string first = LoaderSettings::MasterScene();
     if (first.empty() || !engine::SceneManager::CanLoad(first))
         throw std::runtime_error("The shipped game has no first scene to load (\"" + first + "\")");

@@ -44,6 +44,7 @@
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstddef>
 #include <cstdint>
@@ -59,7 +60,7 @@ namespace QUARNIS_FILE_SCOPE {
 constexpr int kSecond = 60;
 // The golden end of the run below. A change of behaviour that moves it updates it, saying why in the
 // commit.
-constexpr std::uint64_t kGoldenHash = 0x51d3d3efecbeabbb;
+constexpr std::uint64_t kGoldenHash = 0xb7df5369effa1f5c;
 
 using Amounts = AutoplayGame::Amounts;
 
@@ -91,6 +92,11 @@ struct RunFacts {
     // of each, and the frame each began to grow after it was shown at nothing.
     std::vector<std::string> slotTexts;
     std::vector<long long> slotGrowFrames;
+    // The slots there when the reveal ended; the double-reward video adds one later for a doubled item.
+    std::size_t slotsAtReveal = 0;
+    // The unequipped items and the saved equipment once the window had led back to the play screen.
+    int unequippedAfterRun = -1;
+    std::string savedEquipmentAfterRun;
     // The weapon the scripted player equipped before the run, the items left unequipped, and the
     // weapon's level once it had seen to the equipment after the run.
     std::string weaponBefore;
@@ -123,6 +129,7 @@ void WatchSlots(long long frame, RunFacts& facts, std::vector<bool>& seenAtZero)
     const auto* reveal = dynamic_cast<const RewardSummaryRevealController*>(windows[0]->revealController.Get());
     const engine::Transform* root = reveal != nullptr ? reveal->effectRoot.Get() : nullptr;
     if (root == nullptr || root->ChildCount() == 0) return;
+    if (reveal->Revealed() && facts.slotsAtReveal == 0) facts.slotsAtReveal = root->ChildCount();
     if (facts.slotGrowFrames.size() < root->ChildCount()) {
         facts.slotGrowFrames.resize(root->ChildCount(), -1);
         seenAtZero.resize(root->ChildCount(), false);
@@ -192,6 +199,9 @@ void PlayClassicRun(AutoplayGame& game, RunFacts& facts) {
         },
         30 * kSecond));
     facts.backOnPlayScreen = true;
+    if (InventoryManager* inventory = Service<InventoryManager>())
+        facts.unequippedAfterRun = static_cast<int>(inventory->GetInventory().size());
+    facts.savedEquipmentAfterRun = SaveData::EquipmentDS()->ExternalSaveData(true);
     // Read before the scripted player spends on the weapon.
     facts.walletAfter = AutoplayGame::WalletAmounts();
     facts.profileAfter = Service<PlayerProfileManager>()->CurrentExperience();
@@ -322,10 +332,12 @@ TEST_F(AutoplayRun, TheRunEndsCompletedAndItsWindowAddsTheProfileExperienceAndLe
 }
 
 TEST_F(AutoplayRun, TheAfterLevelWindowListsTheRunsRewardsWhoseSlotsGrowOneAfterAnother) {
-    ASSERT_GE(facts->slotGrowFrames.size(), 2u);
+    // Gold, gems, the weapon material and the boss's item.
+    ASSERT_EQ(facts->slotsAtReveal, 4u);
+    ASSERT_GE(facts->slotGrowFrames.size(), facts->slotsAtReveal);
     // Read last: the double-reward video, watched once the slots are revealed, doubled the run's 450.
     EXPECT_EQ(facts->slotTexts[0], "Gold 900");
-    for (std::size_t i = 0; i < facts->slotGrowFrames.size(); ++i) {
+    for (std::size_t i = 0; i < facts->slotsAtReveal; ++i) {
         SCOPED_TRACE(i);
         ASSERT_GE(facts->slotGrowFrames[i], 0) << "every slot grows from nothing";
         // 0.2 s apart at 60 frames a second: the scripted player lets the reveal end before it closes.
@@ -359,6 +371,24 @@ TEST_F(AutoplayRun, BeforeTheRunTheScriptedPlayerEquipsTheFirstWeaponAndAfterItL
     // is not held.
     EXPECT_EQ(facts->weaponLevelAfter, 4);
     EXPECT_FALSE(facts->nextLevelHeldAfter);
+}
+
+TEST_F(AutoplayRun, TheBossesItemIsInTheSavedInventoryOnceTheWindowLedBack) {
+    // The boss drops one new common item, doubled by the video like the currencies; the weapon stays
+    // equipped.
+    EXPECT_EQ(facts->unequippedAfterRun - facts->unequippedBefore, 2);
+    const nlohmann::json saved = nlohmann::json::parse(facts->savedEquipmentAfterRun, nullptr, false);
+    ASSERT_TRUE(saved.is_object()) << facts->savedEquipmentAfterRun;
+    ASSERT_EQ(saved.value("_inventory", nlohmann::json::array()).size(), 2u) << facts->savedEquipmentAfterRun;
+    for (const nlohmann::json& item : saved["_inventory"]) {
+        EXPECT_EQ(item.value("definition", ""), saved["_inventory"][0].value("definition", ""));
+        EXPECT_NE(item.value("definition", ""), "Sword");
+        EXPECT_EQ(item.value("baseRarity", ""), "01_Common");
+        EXPECT_EQ(item.value("rarity", ""), "01_Common");
+        EXPECT_EQ(item.value("level", 0), 1);
+        EXPECT_EQ(item.value("grade", -1), 0);
+    }
+    EXPECT_EQ(saved["_equippedItems"]["Weapon"].value("definition", ""), "Sword");
 }
 
 TEST_F(AutoplayRun, TheAfterLevelVideoWatchedToItsEndDoubledTheRunsRewards) {

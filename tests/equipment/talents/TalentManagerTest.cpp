@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +72,18 @@ TEST_F(TalentManagerTest, ChangingTheUnlockMovesTheLockOnTheHubsTalentsButton) {
     LoadHub(*made.hub, driver);
     talents->SetSystemUnlocked(true);
     EXPECT_EQ(button->locks, (std::vector<bool>{true, false})) << "locked at the hub's loading, then unlocked";
+}
+
+TEST_F(TalentManagerTest, ItStopsHearingTheHubsPlayViewFocusWhenDestroyed) {
+    const HubWithBar made = CreateHubWithBar();
+    LoadHub(*made.hub, driver);
+    const std::size_t before = made.hub->PlayViewFocused.ListenerCount();
+    talents->StartRoutine(talents->LoadingRoutine());
+    driver.Run(2);
+    ASSERT_EQ(made.hub->PlayViewFocused.ListenerCount(), before + 1);
+    engine::Object::DestroyImmediate(talents->GetSceneObject());
+    EXPECT_EQ(made.hub->PlayViewFocused.ListenerCount(), before);
+    made.hub->PlayViewFocused.Dispatch(); // reaches no destroyed service
 }
 
 } // namespace QUARNIS_FILE_SCOPE

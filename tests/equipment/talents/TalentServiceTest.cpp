@@ -274,6 +274,20 @@ TEST_F(TalentBadges, TheBadgeCountsThePurchasesTheGoldCoversUpToTheCapAndFollows
     EXPECT_EQ(Badge(), 0);
 }
 
+TEST_F(TalentBadges, UnlockingTheSystemRecountsTheBadgeWithoutAChangeOfGold) {
+    talents->systemUnlockCondition = std::make_shared<FixedCondition>(false);
+    talents->RequestUnlockCheck();
+    currencies->SetCurrency<int>(gold, 600, DirtyFlag::OnEndOfFrame);
+    driver.Run(1);
+    ASSERT_FALSE(talents->SystemUnlocked());
+    ASSERT_EQ(Badge(), 0);
+    talents->systemUnlockCondition = std::make_shared<FixedCondition>(true);
+    talents->RequestUnlockCheck();
+    driver.Run(1);
+    EXPECT_TRUE(talents->SystemUnlocked());
+    EXPECT_EQ(Badge(), 3);
+}
+
 class TalentRemoteCondition : public TalentWorld {
 protected:
     void Fetch(std::map<std::string, std::string> server) {

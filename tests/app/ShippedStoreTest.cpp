@@ -1,8 +1,7 @@
 // The shipped store: the gem pack bought on the shipped managers with the store delivering its
 // completion twice gives the gems once and records one purchase; a completion for a product no listener
 // knows is never granted and comes again after a restart. "RM_purchase" is read from the session
-// recording stand-in's record. The store's managers are placed by the test: the start-up does not
-// load them yet.
+// recording stand-in's record.
 #include "tests/app/ShippedGameTest.h"
 
 #include "services/purchasing/IPurchasingManager.h"
@@ -20,7 +19,6 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/scenes/SceneManager.h"
-#include "engine/templates/Template.h"
 #include "platform/sdk/sessionrecording/SessionRecording.h"
 #include "platform/sdk/store/Store.h"
 #include "platform/sdk/store/StoreScript.h"
@@ -45,11 +43,6 @@ class ShippedStore : public ShippedGameTest {
 protected:
     void Boot() {
         engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
-        for (int frame = 0; frame < 300 && Service<ICurrencyManager>() == nullptr; ++frame) driver.Step();
-        driver.Run(60);
-        const auto purchasing = engine::Resources::Load<engine::Template>("Managers/Purchasing");
-        ASSERT_NE(purchasing, nullptr);
-        purchasing->Instantiate({});
         for (int frame = 0; frame < 300 && !Ready(); ++frame) driver.Step();
         ASSERT_TRUE(Ready());
     }

@@ -50,8 +50,8 @@ protected:
         return Popup();
     }
     static std::size_t IndexOf(const std::vector<std::string>& calls, const std::string& prefix) {
-        const auto found =
-            std::find_if(calls.begin(), calls.end(), [&](const std::string& call) { return call.rfind(prefix, 0) == 0; });
+        const auto found = std::find_if(calls.begin(), calls.end(),
+                                        [&](const std::string& call) { return call.rfind(prefix, 0) == 0; });
         return static_cast<std::size_t>(found - calls.begin());
     }
 };

@@ -111,6 +111,22 @@ if(QUARNIS_BUILD_TESTS)
                        "${QUARNIS_XVFB_RUN}" -a -s "-screen 0 1280x1024x24" "$<TARGET_FILE:quarnis_app>")
       set_tests_properties(app_autoplay_room_screenshot_window PROPERTIES LABELS unit ENVIRONMENT "${app_window_env}")
     endif()
+    # The terms question on a fresh data folder and the double-reward video the scripted player watches
+    # after its first run: their panels' colours where the last frame's record put them, headless and,
+    # under a virtual display, in a window.
+    set(app_popup_frames 7800,7725,7875,7650,7950)
+    add_test(NAME app_popup_screenshot_headless
+             COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/PopupScreenshot.sh"
+                     "${CMAKE_CURRENT_BINARY_DIR}/app_popup_headless" "$<TARGET_FILE:png_pixel>" ${app_popup_frames}
+                     "$<TARGET_FILE:quarnis_app>" --headless)
+    set_tests_properties(app_popup_screenshot_headless PROPERTIES LABELS unit ENVIRONMENT "${app_screenshot_env}")
+    if(QUARNIS_XVFB_RUN)
+      add_test(NAME app_popup_screenshot_window
+               COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/PopupScreenshot.sh"
+                       "${CMAKE_CURRENT_BINARY_DIR}/app_popup_window" "$<TARGET_FILE:png_pixel>" ${app_popup_frames}
+                       "${QUARNIS_XVFB_RUN}" -a -s "-screen 0 1280x1024x24" "$<TARGET_FILE:quarnis_app>")
+      set_tests_properties(app_popup_screenshot_window PROPERTIES LABELS unit ENVIRONMENT "${app_window_env}")
+    endif()
     # The scripted player's talent purchase after its first run, the talents opened by the remote
     # configuration: the talent screen's cells and the upgrade window's values where the last frame's
     # record put them, headless and, under a virtual display, in a window.

@@ -177,6 +177,29 @@ TEST_F(NotificationsManagerTest, AnEntryTooCloseToAnEarlierScheduledOneIsDropped
     }
 }
 
+TEST_F(NotificationsManagerTest, ASpacingOfOneSecondHoldsBackAnEntryAtTheSameSecondOnly) {
+    Make({Entry(Preset(1, ScheduleModes::OnGameStart, 3600)), Entry(Preset(2, ScheduleModes::OnGameStart, 3600), 1),
+          Entry(Preset(3, ScheduleModes::OnGameStart, 3601), 1)});
+    EXPECT_EQ(ScheduledIds(), (std::vector<int>{1, 3}));
+}
+
+TEST_F(NotificationsManagerTest, TheAndroidLayerRepeatsANotificationFromSecondsOrFromADate) {
+    Make({});
+    MobileNotificationsImplementationAndroid& android =
+        manager->GetSceneObject()->GetComponent<MobileNotificationsImplementation>()->_androidImplementation;
+    android.ScheduleNotificationRepeating(90, 3600, "Seconds", "text", 7, {}, "");
+    android.ScheduleNotificationRepeating(DateTime(2026, 3, 6, 9, 0, 0), 86400, "Date", "text", 8, {}, "");
+    const auto scheduled = NotificationCenter::Scheduled();
+    ASSERT_EQ(scheduled.size(), 2u);
+    EXPECT_EQ(scheduled[0].id, 7);
+    EXPECT_EQ(scheduled[0].notification.fireTime, DateTime::Now().AddSeconds(90));
+    EXPECT_EQ(scheduled[0].notification.repeatInterval, TimeSpan::FromSeconds(3600));
+    EXPECT_EQ(scheduled[1].id, 8);
+    EXPECT_EQ(scheduled[1].notification.title, "Date");
+    EXPECT_EQ(scheduled[1].notification.fireTime, DateTime(2026, 3, 6, 9, 0, 0));
+    EXPECT_EQ(scheduled[1].notification.repeatInterval, TimeSpan::FromSeconds(86400));
+}
+
 TEST_F(NotificationsManagerTest, APresetWithoutScheduleTakesNoSlotAndDateSchedulesAreSpacedBySecondsFromNow) {
     const auto none = Preset(1, ScheduleModes::OnGameStart, std::nullopt);
     const auto dated = Preset(2, ScheduleModes::OnGameStart, std::nullopt);

@@ -48,7 +48,7 @@ engine::Routine QuarnisGameLoader::OnLoadEnding() {
     engine::Routine base = GameLoaderOrdered::OnLoadEnding();
     co_await std::move(base);
     for (const LoadReportItem& report : CurrentLoadReports())
-        engine::Log::Info(std::string(kLog) + "Loaded " + report.ToString());
+        engine::Log::Info(std::string(kLog) + "Loaded " + report.ToPlainString());
     UpdateRefunds::BrokenRefundRepair();
     UpdateRefunds::FirstWeapon();
     UpdateRefunds::NecklaceAndAmuletRefund();

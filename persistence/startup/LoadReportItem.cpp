@@ -36,11 +36,11 @@ void LoadReportItem::SetLoaded(bool value) {
     if (value) _progress = 1.0f;
 }
 
-std::string LoadReportItem::ToString() const {
+std::string LoadReportItem::Text(bool colored) const {
     char percent[16];
     std::snprintf(percent, sizeof percent, "%02d%%", static_cast<int>(_progress * 100.0f + 0.5f));
     const std::string name = _loadObject ? _loadObject->Name() : std::string();
-    return Colored(percent, "#00ff00ff", _loaded) + " - " + Colored(name, "#ffff00ff", _loaded) +
+    return Colored(percent, "#00ff00ff", colored && _loaded) + " - " + Colored(name, "#ffff00ff", colored && _loaded) +
            (_hasLoadingRoutine ? ": " + _typeName + " " : std::string(" "));
 }
 

@@ -30,9 +30,12 @@ public:
     void SetLoaded(bool value);
 
     // "<percent>% - <name>: <type> ", percent and name in colour tags once loaded.
-    std::string ToString() const;
+    std::string ToString() const { return Text(true); }
+    // The same without colour tags, for the log.
+    std::string ToPlainString() const { return Text(false); }
 
 private:
+    std::string Text(bool colored) const;
     std::shared_ptr<engine::Template> _loadObject;
     engine::Ref<engine::Component> _loadingRoutine;
     std::string _typeName; // kept, so that the text reads the same after the component is gone

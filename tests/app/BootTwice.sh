@@ -21,6 +21,8 @@ run() {
     for wanted in "Loaded " "starting the tutorial run" "loading event 0"; do
         if ! grep -q "$wanted" "$log"; then echo "run $1 did not log \"$wanted\""; cat "$log"; exit 1; fi
     done
+    # The log is plain text: the loading report's colour tags are for the screen only.
+    if grep -q "<color=" "$log"; then echo "run $1 logged colour markup"; grep -m3 "<color=" "$log"; exit 1; fi
     # The run screen is loaded before any run can start, the tutorial run of a new player included.
     if grep -q "there is no run screen view" "$log"; then echo "run $1 started a run without its screen"; cat "$log"; exit 1; fi
 }

@@ -145,6 +145,7 @@ TEST_F(LoaderTest, ASynchronousComponentsWeightCountsOneFrameAfterItsRoutineEnds
     driver.Step();
     EXPECT_FLOAT_EQ(loader->Progress(), 1.0f);
     EXPECT_EQ(report->ToString(), "<color=#00ff00ff>100%</color> - <color=#ffff00ff>Sync</color>: TestLoadable ");
+    EXPECT_EQ(report->ToPlainString(), "100% - Sync: TestLoadable ") << "the log's form has no colour tags";
 }
 
 TEST_F(LoaderTest, AMissingWeightEntryCountsOneAndIsAddedWithOne) {

@@ -6,6 +6,7 @@
 #include "services/purchasing/views/OfferUsedTracking.h"
 #include "services/purchasing/views/RestorePurchasesButton.h"
 #include "services/purchasing/views/VCOfferExchangeButton.h"
+#include "services/purchasing/views/VCOfferExchangeDisplay.h"
 
 #include "tests/economy/offers/OfferWorld.h"
 #include "tests/economy/rewards/GlobalClaimerWorld.h"
@@ -15,6 +16,7 @@
 
 #include "economy/offers/IOfferManager.h"
 #include "economy/offers/VirtualCurrencyOfferDefinition.h"
+#include "economy/offers/VirtualCurrencyOfferInstance.h"
 #include "economy/rewards/CurrencyIntRewardDefinition.h"
 #include "economy/rewards/GlobalCurrencyClaimer.h"
 #include "economy/rewards/WalletRewardClaimer.h"
@@ -22,6 +24,7 @@
 #include "economy/records/CurrencyAmountInt.h"
 
 #include "view/behaviours/ParentViewBehaviour.h"
+#include "view/behaviours/ViewBehaviourLinkType.h"
 #include "view/windows/WindowDefinition.h"
 
 #include "platform/sdk/store/Store.h"
@@ -31,6 +34,7 @@
 #include "engine/core/ConstructionBatch.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/templates/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -155,6 +159,19 @@ TEST_F(PurchaseViewsTest, TheRestoreButtonRestoresOnlyWhenTheServiceIsIdle) {
     Tick();
     manager->OnStateChange().Dispatch();
     EXPECT_TRUE(restore->_button->Interactable());
+}
+
+TEST_F(PurchaseViewsTest, ACopiedButtonKeepsItsProductItsOwnTextsAndItsLinkSettings) {
+    auto* original = AddView<IAPPurchaseButton>("gems_small");
+    original->SetLinkType(ViewBehaviourLinkType::Manual);
+    original->UninteractiveWhenPurchasing = false;
+    auto* copy = engine::Instantiate(original);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->LinkType(), ViewBehaviourLinkType::Manual);
+    EXPECT_EQ(copy->ProductID().ID, "gems_small");
+    EXPECT_FALSE(copy->UninteractiveWhenPurchasing);
+    ASSERT_NE(copy->PriceText.Get(), nullptr);
+    EXPECT_EQ(copy->PriceText->GetSceneObject()->GetTransform()->Parent(), copy->GetSceneObject()->GetTransform());
 }
 
 class OfferButtonTest : public PurchaseViewsTest {
@@ -325,6 +342,47 @@ TEST_F(ExchangeButtonTest, AFreePriceDrivesTheFreeButtonFromThenOn) {
     EXPECT_EQ(button->Button.Get(), freeButton);
     freeButton->OnClick().Invoke();
     EXPECT_EQ(consumed, std::vector<std::string>{"chest"});
+}
+
+TEST_F(ExchangeButtonTest, EachWayOfSettingAnOfferForgetsTheOthersAndShowsItsOwnPrice) {
+    const auto bundle =
+        std::make_shared<VirtualCurrencyOfferDefinition>("bundle", std::make_shared<CurrencyAmountInt>(gold, 70),
+                                                         std::make_shared<CurrencyIntRewardDefinition>(gold, 900));
+    engine::SceneObject* object = engine::SceneObject::Create("Display");
+    object->GetTransform()->SetParent(root->GetSceneObject()->GetTransform());
+    auto* display = object->AddComponent<VCOfferExchangeDisplay>();
+    const auto price = [display] { return display->Price() ? display->Price()->GetValue<double>() : -1.0; };
+
+    // A definition shown as it is: its price, nothing rolled.
+    display->SetOffer(std::shared_ptr<AVirtualCurrencyOfferDefinition>(offers.virtualOffer), false, true);
+    EXPECT_EQ(price(), 50.0);
+    EXPECT_EQ(display->OfferInstance(), nullptr);
+
+    // A rolled instance of another offer replaces the designer id and the definition.
+    display->SetExchangeOfferIDField("chest");
+    const auto instance = std::dynamic_pointer_cast<VirtualCurrencyOfferInstance>(bundle->CreateOfferInstance(false));
+    ASSERT_NE(instance, nullptr);
+    display->SetOffer(instance, true);
+    EXPECT_EQ(display->ExchangeOfferID(), "bundle");
+    EXPECT_EQ(display->OfferDefinition(), nullptr);
+    EXPECT_EQ(price(), 70.0);
+
+    // By id: an unknown id changes nothing; a known one rolls and shows an instance of its offer.
+    EXPECT_FALSE(display->SetOffer("unknown", true, true));
+    EXPECT_EQ(display->OfferInstance(), instance);
+    ASSERT_TRUE(display->SetOffer("chest", true, true));
+    ASSERT_NE(display->OfferInstance(), nullptr);
+    EXPECT_EQ(display->OfferInstance()->OfferID(), "chest");
+    EXPECT_EQ(price(), 50.0);
+}
+
+TEST_F(ExchangeButtonTest, ACopiedButtonKeepsItsOfferAndItsLinkSettings) {
+    button->SetLinkType(ViewBehaviourLinkType::Manual);
+    auto* copy = engine::Instantiate(button);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->LinkType(), ViewBehaviourLinkType::Manual);
+    EXPECT_EQ(copy->ExchangeOfferID(), "chest");
+    EXPECT_TRUE(copy->CreateAndShowInstance);
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -278,5 +278,15 @@ TEST_F(RewardSummaryRevealTest, AnEffectReturnsAfterTheLargerOfItsMinimumAndItsP
     EXPECT_EQ(pooled->AttachTarget(), nullptr);
 }
 
+TEST_F(RewardSummaryRevealTest, ARevealThatEndsWithItsObjectSignalsNothingAndLeavesTheSlotsAlone) {
+    reveal->PlayRevealEffect();
+    RunFor(0.6f);
+    ASSERT_TRUE(started[0]);
+    engine::Object::DestroyImmediate(controllerObject);
+    RunFor(1.5f);
+    EXPECT_TRUE(completions.empty());
+    EXPECT_FALSE(grown[2]) << "the killed sequence grows no later slot";
+}
+
 } // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

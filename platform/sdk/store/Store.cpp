@@ -20,15 +20,19 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <string>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -195,6 +199,16 @@ StoreScript CurrentScript() {
     return s.script;
 }
 
+// The number of a transaction id this store gave ("T" and a count), or 0 for any other id.
+std::int64_t TransactionNumber(const std::string& transaction) {
+    if (transaction.size() < 2 || transaction[0] != 'T') return 0;
+    std::int64_t number = 0;
+    const char* end = transaction.data() + transaction.size();
+    const auto [at, error] = std::from_chars(transaction.data() + 1, end, number);
+    const bool counted = error == std::errc{} && at == end && number > 0;
+    return counted && number < std::numeric_limits<std::int64_t>::max() ? number : 0;
+}
+
 void ReadPendingOnce(State& s) {
     if (s.pendingRead) return;
     s.pendingRead = true;
@@ -226,6 +240,8 @@ void ReadPendingOnce(State& s) {
                                    ReadText(entry, place + ".", "receipt", "")});
             }
         }
+        // A kept transaction's number is never given out again, also where the count is missing or behind.
+        for (const PendingRecord& record : pending) next = std::max(next, TransactionNumber(record.transaction) + 1);
         s.nextTransaction = next;
         s.pending = std::move(pending);
     } catch (const std::exception& e) {

@@ -278,5 +278,29 @@ TEST_F(RewardSummaryRevealTest, AnEffectReturnsAfterTheLargerOfItsMinimumAndItsP
     EXPECT_EQ(pooled->AttachTarget(), nullptr);
 }
 
+TEST_F(RewardSummaryRevealTest, AnEffectPlayedAgainBeforeItReturnedStartsItsTimeAfresh) {
+    engine::Transform* spawned =
+        pool->Spawn(sparkle->GetTransform(), engine::Vector3(), engine::Quaternion::Identity());
+    auto* pooled = spawned->GetSceneObject()->GetComponent<RewardSummaryEffect>();
+    pooled->PlayOn(slots[0]);
+    RunFor(1.5f);
+    pooled->PlayOn(slots[1]);
+    RunFor(1.9f); // past the first play's end
+    EXPECT_TRUE(pool->IsSpawned(spawned));
+    EXPECT_EQ(pooled->AttachTarget(), slots[1]);
+    RunFor(0.2f);
+    EXPECT_FALSE(pool->IsSpawned(spawned));
+}
+
+TEST_F(RewardSummaryRevealTest, ARevealThatEndsWithItsObjectSignalsNothingAndLeavesTheSlotsAlone) {
+    reveal->PlayRevealEffect();
+    RunFor(0.6f);
+    ASSERT_TRUE(started[0]);
+    engine::Object::DestroyImmediate(controllerObject);
+    RunFor(1.5f);
+    EXPECT_TRUE(completions.empty());
+    EXPECT_FALSE(grown[2]) << "the killed sequence grows no later slot";
+}
+
 } // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -8,6 +8,11 @@
 #include "platform/sdk/store/StoreSheet.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextAnchor.h"
 #include "tests/engine/EngineTest.h"
 #include "tests/engine/core/TempDataFolder.h"
 
@@ -31,6 +36,7 @@ using platform::sdk::store::StandardPurchasingModule;
 using platform::sdk::store::Store;
 using platform::sdk::store::StoreController;
 using platform::sdk::store::StoreScript;
+using platform::sdk::store::StoreSheet;
 
 using Log = std::vector<std::string>;
 
@@ -213,6 +219,74 @@ TEST_F(StoreTest, ASecondPurchaseWhileOneIsUnderWayFailsAsExistingPurchasePendin
     listener.controller->InitiatePurchase("pass");
     Store::Tick();
     EXPECT_EQ(listener.heard, (Log{"initialized", "bought gems T1", "failed pass ExistingPurchasePending"}));
+}
+
+TEST_F(StoreTest, ATransactionIdIsNeverGivenOutTwiceAcrossRestartsOrAfterAHandWrittenPendingFile) {
+    // Answered complete, nothing stays pending; the count still survives the restart.
+    Initialize();
+    listener.controller->InitiatePurchase("gems");
+    Store::Tick();
+    EXPECT_EQ(listener.heard.back(), "bought gems T1");
+    Restart();
+    Initialize();
+    listener.controller->InitiatePurchase("gems");
+    Store::Tick();
+    EXPECT_EQ(listener.heard.back(), "bought gems T2");
+
+    // A file without the count, or with one behind the transactions it keeps.
+    struct Case {
+        const char* file;
+        const char* next;
+    };
+    const Case cases[] = {
+        {R"({})", "T1"},
+        {R"({"pending": [{"product": "gems", "transaction": "T4", "receipt": "R4"}]})", "T5"},
+        {R"({"next": 2, "pending": [{"product": "gems", "transaction": "T7", "receipt": "R7"},
+                                    {"product": "gems", "transaction": "other", "receipt": "R"}]})",
+         "T8"},
+        {R"({"next": 9, "pending": [{"product": "gems", "transaction": "T3", "receipt": "R3"}]})", "T9"},
+    };
+    for (const Case& c : cases) {
+        Restart();
+        std::ofstream(folder.Path() / Store::kPendingFileName) << c.file;
+        listener.answer = PurchaseProcessingResult::Pending;
+        Initialize();
+        listener.controller->InitiatePurchase("pass");
+        Store::Tick();
+        EXPECT_EQ(listener.heard.back(), std::string("bought pass ") + c.next) << c.file;
+    }
+}
+
+TEST_F(StoreTest, AScriptLoadedInCodeGoesOverTheDataFoldersFile) {
+    std::ofstream(folder.Path() / Store::kScriptFileName)
+        << R"({"sheet": true, "products": {"gems": {"title": "From the file", "priceText": "1 €"}}})";
+    ASSERT_TRUE(Store::LoadScript(R"({"products": {"gems": {"title": "Loaded"}}})", "test"));
+    const StoreScript script = Store::Script();
+    EXPECT_EQ(script.products.at("gems").title, "Loaded");
+    EXPECT_EQ(script.products.at("gems").priceText, "1 €");
+    EXPECT_EQ(script.sheet, true);
+}
+
+TEST_F(StoreTest, TheSheetIsDrawnOverEveryCanvasWithCentredTextsAndGoesOnceAnswered) {
+    Store::SetWindowed(true);
+    Initialize();
+    listener.controller->InitiatePurchase("gems");
+    const engine::Ref<StoreSheet> sheet(Store::Sheet());
+    ASSERT_NE(sheet.Get(), nullptr);
+    const auto* canvas = sheet->GetSceneObject()->GetComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_TRUE(canvas->DrawnAsOverlay());
+    EXPECT_EQ(canvas->SortingOrder(), StoreSheet::kSortingOrder);
+    Log texts;
+    for (const engine::Text* text : sheet->GetSceneObject()->GetComponentsInChildren<engine::Text>()) {
+        texts.push_back(text->GetText());
+        EXPECT_EQ(text->Alignment(), engine::TextAnchor::MiddleCenter) << text->GetText();
+    }
+    EXPECT_EQ(texts, (Log{"gems", "$0.99", "Buy", "Cancel"}));
+    sheet->BuyButton()->OnClick().Invoke();
+    EXPECT_EQ(listener.heard.back(), "bought gems T1");
+    driver.Step();
+    EXPECT_EQ(sheet.Get(), nullptr);
 }
 
 } // namespace store_test

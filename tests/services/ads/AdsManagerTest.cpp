@@ -227,6 +227,40 @@ TEST_F(AdsManagerTest, TheDestroyedServiceUnregistersAndDropsItsListeners) {
     EXPECT_EQ(Service<IAds>(), nullptr);
 }
 
+TEST_F(AdsManagerTest, TheBannerGoesThroughItsUnitAndEachVisibilityChangeIsSignalledAtOnce) {
+    auto* object = engine::SceneObject::Create("Banners");
+    FakeBannerUnit* banner = nullptr;
+    {
+        engine::ConstructionBatch batch;
+        banner = object->AddComponent<FakeBannerUnit>();
+        object->AddComponent<FakeAdverts>()->SetDontDestroyOnLoad = false;
+    }
+    manager->Adverts = object->GetComponent<FakeAdverts>();
+    std::vector<bool> visible;
+    manager->OnBannerVisibilityChangSignal().AddListener(
+        base::signals::Signal<bool>::Callback::FromLambda([&visible](bool shown) { visible.push_back(shown); }));
+    manager->HideBanner(BannerPosition::Bottom); // never shown: nothing to hide
+    EXPECT_EQ(banner->hides, 0);
+    ASSERT_TRUE(manager->ShowBannerIfReady(BannerPosition::Bottom, BannerSize::Normal));
+    EXPECT_EQ(visible, std::vector<bool>{true});
+    manager->HideBanner(BannerPosition::Bottom);
+    EXPECT_EQ(banner->hides, 1);
+    EXPECT_EQ(visible, (std::vector<bool>{true, false}));
+    // A show the unit refuses is not signalled, and leaves nothing to hide or destroy.
+    banner->showable = false;
+    EXPECT_FALSE(manager->ShowBannerIfReady(BannerPosition::Bottom, BannerSize::Normal));
+    manager->HideBanner(BannerPosition::Bottom);
+    manager->DestroyBanner();
+    EXPECT_EQ(banner->hides, 1);
+    EXPECT_EQ(banner->destroys, 0);
+    EXPECT_EQ(visible, (std::vector<bool>{true, false}));
+    banner->showable = true;
+    ASSERT_TRUE(manager->ShowBannerIfReady(BannerPosition::Bottom, BannerSize::Normal));
+    manager->DestroyBanner();
+    EXPECT_EQ(banner->destroys, 1);
+    EXPECT_EQ(visible, (std::vector<bool>{true, false, true, false}));
+}
+
 TEST(BannerUtilTest, TheBannerHeightFollowsTheSizeAndTheScreensShorterSide) {
     struct Case {
         int width, height;

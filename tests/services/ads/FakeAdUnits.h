@@ -81,14 +81,16 @@ public:
 class FakeBannerUnit : public engine::ScriptBehaviour, public IBannerAds {
 public:
     bool loaded = false;
-    int preloads = 0, shows = 0;
+    // What a show answers.
+    bool showable = true;
+    int preloads = 0, shows = 0, hides = 0, destroys = 0;
     bool ShowIfReady(BannerPosition, BannerSize) override {
         ++shows;
-        return true;
+        return showable;
     }
-    void Hide(BannerPosition) override {}
+    void Hide(BannerPosition) override { ++hides; }
     void Preload(BannerPosition, BannerSize) override { ++preloads; }
-    void DestroyBanner() override {}
+    void DestroyBanner() override { ++destroys; }
     bool IsShown() const override { return false; }
     bool IsLoaded(BannerPosition, BannerSize) const override { return loaded; }
 };

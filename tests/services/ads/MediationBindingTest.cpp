@@ -327,6 +327,24 @@ TEST_F(MediationBindingTest, AnInterstitialLoadsShowsAndLoadsAgainAfterItsClose)
     EXPECT_TRUE(manager->IsInterstitialReady()) << "loaded again after the close";
 }
 
+TEST_F(MediationBindingTest, AnInterstitialWhoseShowFailsIsReportedAsFailedAndGivesTheSoundBack) {
+    MediationScript script = Mediation::Script();
+    script.interstitial.end = ShowEnd::FailedWithoutClose;
+    Mediation::SetScript(script);
+    Build();
+    Frames(2);
+    ASSERT_TRUE(manager->IsInterstitialReady());
+    int failed = 0, closed = 0;
+    manager->OnInterstitialFailedSignal().AddListener(base::signals::Signal<>::Callback::FromLambda([&] { ++failed; }));
+    manager->OnInterstitialClosedSignal().AddListener(base::signals::Signal<>::Callback::FromLambda([&] { ++closed; }));
+    ASSERT_TRUE(manager->ShowInterstitialIfReady("AfterRun"));
+    EXPECT_TRUE(Muted());
+    Frames(3);
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(closed, 0);
+    EXPECT_FALSE(Muted());
+}
+
 TEST_F(MediationBindingTest, EachImpressionIsLoggedAsTheStandardAdImpressionEvent) {
     MediationScript script = Mediation::Script();
     script.rewardedVideo.revenue = 0.02;

@@ -17,6 +17,7 @@
 #include "economy/rewards/WalletRewardClaimer.h"
 
 #include "view/behaviours/ParentViewBehaviour.h"
+#include "view/states/ToggleBehaviour.h"
 #include "view/windows/WindowDefinition.h"
 
 #include "core/services/Services.h"
@@ -34,6 +35,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace quarnis::test {
@@ -102,6 +104,15 @@ TEST_F(OfferWallTest, AReportThatWasNotClaimedIsPaidAtTheNextReport) {
     ASSERT_TRUE(manager->TryGetRewardDifference({{"credits", 50, 150}}, reward));
     EXPECT_EQ(GoldOf(reward), 150);
     EXPECT_EQ(MirrorGold(), 0);
+}
+
+TEST_F(OfferWallTest, OneCreditAboveWhatWasPaidIsPaid) {
+    std::shared_ptr<IRewardInstance> reward;
+    ASSERT_TRUE(manager->TryGetRewardDifference({{"credits", 1, 1}}, reward));
+    EXPECT_EQ(GoldOf(reward), 1);
+    ASSERT_TRUE(manager->TryClaimReward(reward));
+    ASSERT_TRUE(manager->TryGetRewardDifference({{"credits", 1, 2}}, reward));
+    EXPECT_EQ(GoldOf(reward), 1);
 }
 
 TEST_F(OfferWallTest, AnUntranslatedCurrencyAnswersFalseWithTheKnownOnesReward) {
@@ -318,6 +329,50 @@ TEST_F(OfferWallButtonTest, OpenButtonWithGraphicAlphaShowsHalfAlphaAfterAClickU
     ads.offerWallReady = false;
     ads.OnOfferWallLoadedChangeSignal().Dispatch(false);
     EXPECT_FLOAT_EQ(image->GetColor().a, 0.5f);
+}
+
+TEST_F(OfferWallButtonTest, OpenButtonDrivesWhatItsActionNamesAndNothingElse) {
+    using Action = OpenOfferWallButton::ActionOnOfferWallAvailabilityChanged;
+    // While the wall is not ready: the button interactable, its object active, the toggle on.
+    struct Case {
+        Action action;
+        bool interactable, active, toggled;
+    };
+    const Case cases[] = {
+        {Action::SetButtonInteractable, false, true, true},
+        {Action::SetToggle, true, true, false},
+        {Action::SetButtonActive, true, false, true},
+        {Action::DispatchEvent, true, true, true},
+    };
+    for (const Case& c : cases) {
+        engine::SceneObject* object = engine::SceneObject::Create("Open");
+        object->GetTransform()->SetParent(root->GetSceneObject()->GetTransform());
+        engine::SceneObject* buttonObject = engine::SceneObject::Create("Button");
+        buttonObject->GetTransform()->SetParent(object->GetTransform());
+        engine::Button* click = nullptr;
+        ToggleBehaviour* toggle = nullptr;
+        {
+            engine::ConstructionBatch batch;
+            click = buttonObject->AddComponent<engine::Button>();
+            toggle = object->AddComponent<ToggleBehaviour>();
+            auto* open = object->AddComponent<OpenOfferWallButton>();
+            open->_button = click;
+            open->_toggleableBehaviour = toggle;
+            open->WhenOfferWallAvailabilityChanged = c.action;
+        }
+        toggle->SetState(true);
+        ads.offerWallReady = false;
+        Show();
+        const auto state = [&] {
+            return std::tuple{click->Interactable(), buttonObject->ActiveSelf(), toggle->State()};
+        };
+        EXPECT_EQ(state(), std::tuple(c.interactable, c.active, c.toggled)) << static_cast<int>(c.action);
+        ads.offerWallReady = true;
+        ads.OnOfferWallLoadedChangeSignal().Dispatch(true);
+        EXPECT_EQ(state(), std::tuple(true, true, true)) << static_cast<int>(c.action);
+        Hide();
+        engine::Object::DestroyImmediate(object);
+    }
 }
 
 } // namespace QUARNIS_FILE_SCOPE

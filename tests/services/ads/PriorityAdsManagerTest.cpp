@@ -128,5 +128,37 @@ TEST_F(PriorityAdsManagerTest, BannerReadinessIsNotImplementedAndAnUnknownKindIs
     EXPECT_FALSE(manager->ShowBannerIfReady(BannerPosition::Top, BannerSize::Normal));
 }
 
+TEST_F(PriorityAdsManagerTest, TheHeldBannerShowsHidesAndIsDestroyedAndEachChangeIsSignalledAtOnce) {
+    auto* object = engine::SceneObject::Create("Banner");
+    FakeBannerUnit* banner = nullptr;
+    FakeAdverts* provider = nullptr;
+    {
+        engine::ConstructionBatch batch;
+        banner = object->AddComponent<FakeBannerUnit>();
+        provider = object->AddComponent<FakeAdverts>();
+        provider->SetDontDestroyOnLoad = false;
+    }
+    banner->loaded = true;
+    manager->FirstPriority = {provider};
+    std::vector<bool> visible;
+    manager->OnBannerVisibilityChangSignal().AddListener(
+        base::signals::Signal<bool>::Callback::FromLambda([&visible](bool shown) { visible.push_back(shown); }));
+    ASSERT_TRUE(manager->ShowBannerIfReady(BannerPosition::Top, BannerSize::Normal));
+    EXPECT_EQ(visible, std::vector<bool>{true});
+    manager->HideBanner(BannerPosition::Top);
+    EXPECT_EQ(banner->hides, 1);
+    EXPECT_EQ(visible, (std::vector<bool>{true, false}));
+    manager->DestroyBanner();
+    EXPECT_EQ(banner->destroys, 1);
+    EXPECT_EQ(visible, (std::vector<bool>{true, false, false}));
+    // Destroyed, the banner is no longer visible: a hide asks nothing of the unit.
+    manager->HideBanner(BannerPosition::Top);
+    EXPECT_EQ(banner->hides, 1);
+    // A show the unit refuses is not signalled.
+    banner->showable = false;
+    EXPECT_FALSE(manager->ShowBannerIfReady(BannerPosition::Top, BannerSize::Normal));
+    EXPECT_EQ(visible.size(), 3u);
+}
+
 } // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -19,6 +19,9 @@
 
 #include "runs/rundata/RunDataManager.h"
 #include "runs/skills/SkillDefinition.h"
+#include "runs/worlds/GameModeManager.h"
+#include "runs/worlds/GameWorld.h"
+#include "runs/worlds/GameWorldsDefinition.h"
 #include "runs/worlds/WorldDifficultySetting.h"
 
 #include "combat/units/RunResultType.h"
@@ -436,6 +439,38 @@ TEST_F(GameAnalytics, TheGoldPocketSetsItsPropertyAndANewScreenIsOnlyCounted) {
     screens->OnNewScreenShownSignal().Dispatch(&shop);
     EXPECT_EQ(SaveData::AppData()->TryGetScreensOpened("ShopScreen"), 2);
     EXPECT_EQ(Log().size(), before);
+}
+
+TEST_F(GameAnalytics, AWorldDataChangeSetsTheHighestNormalThenTheHighestHardWorldAndRoom) {
+    const auto world = [](std::shared_ptr<GameWorld> made, const std::string& id, int index) {
+        made->SetUniqueID(id);
+        made->worldIndex = index;
+        return made;
+    };
+    auto worlds = engine::Asset::CreateInstance<GameWorldsDefinition>();
+    worlds->normalWorlds = {world(engine::Asset::CreateInstance<GameWorldNormal>(), "N1", 1),
+                            world(engine::Asset::CreateInstance<GameWorldNormal>(), "N2", 2),
+                            world(engine::Asset::CreateInstance<GameWorldNormal>(), "N3", 3)};
+    worlds->hardWorlds = {world(engine::Asset::CreateInstance<GameWorldHard>(), "H1", 1),
+                          world(engine::Asset::CreateInstance<GameWorldHard>(), "H2", 2)};
+    worlds->allWorlds = worlds->normalWorlds;
+    worlds->allWorlds.insert(worlds->allWorlds.end(), worlds->hardWorlds.begin(), worlds->hardWorlds.end());
+    GlobalData::RegisterData<GameWorldsDefinition>(worlds);
+    auto* modes = engine::SceneObject::Create("Worlds")->AddComponent<GameModeManager>();
+    modes->_DestroyProtectionType = DestroyProtectionType::None;
+    modes->StartRoutine(modes->LoadingRoutine());
+    driver.Step();
+    Loaded();
+    for (int i = 0; i < 2; ++i) worlds->normalWorlds[i]->ProgressData()->SetUnlocked(true);
+    worlds->normalWorlds[1]->ProgressData()->SetMaxRoomReached(7);
+    worlds->hardWorlds[0]->ProgressData()->SetUnlocked(true);
+    worlds->hardWorlds[0]->ProgressData()->SetMaxRoomReached(3);
+    const std::size_t before = Log().size();
+    modes->WorldDataChanged().Dispatch();
+    const std::vector<std::string> log = Log();
+    EXPECT_EQ(std::vector<std::string>(log.begin() + static_cast<std::ptrdiff_t>(before), log.end()),
+              (std::vector<std::string>{"A: property maxWorld=1", "A: property maxStage=7",
+                                        "A: property maxHardWorld=0", "A: property maxHardStage=3"}));
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -1,11 +1,13 @@
 // The purchase displays and buttons over the purchasing service, the offer-use tracker, and the offer
 // exchange button over a wallet.
+#include "services/purchasing/views/ABaseVCExchangeButton.h"
 #include "services/purchasing/views/IAPOfferPurchaseButton.h"
 #include "services/purchasing/views/IAPPurchaseButton.h"
 #include "services/purchasing/views/IAPPurchaseDisplay.h"
 #include "services/purchasing/views/OfferUsedTracking.h"
 #include "services/purchasing/views/RestorePurchasesButton.h"
 #include "services/purchasing/views/VCOfferExchangeButton.h"
+#include "services/purchasing/views/VCOfferExchangeDisplay.h"
 
 #include "tests/economy/offers/OfferWorld.h"
 #include "tests/economy/rewards/GlobalClaimerWorld.h"
@@ -15,22 +17,28 @@
 
 #include "economy/offers/IOfferManager.h"
 #include "economy/offers/VirtualCurrencyOfferDefinition.h"
+#include "economy/offers/VirtualCurrencyOfferInstance.h"
 #include "economy/rewards/CurrencyIntRewardDefinition.h"
 #include "economy/rewards/GlobalCurrencyClaimer.h"
 #include "economy/rewards/WalletRewardClaimer.h"
 
 #include "economy/records/CurrencyAmountInt.h"
+#include "economy/ui/ARewardDefinitionDisplayController.h"
+#include "economy/ui/ARewardInstanceDisplayController.h"
 
 #include "view/behaviours/ParentViewBehaviour.h"
+#include "view/behaviours/ViewBehaviourLinkType.h"
 #include "view/windows/WindowDefinition.h"
 
 #include "platform/sdk/store/Store.h"
 
 #include "core/services/Services.h"
 
+#include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/ConstructionBatch.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/templates/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -41,6 +49,30 @@
 #include <vector>
 
 namespace quarnis::test {
+
+// A reward exchange button that records its exchanges and marks the reward claimed; the claim check
+// answers as the test says.
+class RecordingExchangeButton : public ABaseVCExchangeButton {
+public:
+    bool claimable = true;
+    std::vector<std::shared_ptr<ICurrencyAmount>> prices;
+
+    void HandleExchange(const std::shared_ptr<IRewardInstance>& rewardInstance,
+                        const std::shared_ptr<ICurrencyAmount>& price) override {
+        prices.push_back(price);
+        rewardInstance->SetIsClaimed(true);
+    }
+    bool CanBeFullyClaimed(const std::shared_ptr<IRewardInstance>&) override { return claimable; }
+
+    template <class V>
+    void Fields(V& v) {
+        ABaseVCExchangeButton::Fields(v);
+    }
+};
+
+ENGINE_REGISTER_TYPE(RecordingExchangeButton, "Tests.Purchasing.RecordingExchangeButton", "Tests",
+                     ABaseVCExchangeButton);
+
 namespace QUARNIS_FILE_SCOPE {
 
 using platform::sdk::store::Store;
@@ -157,6 +189,49 @@ TEST_F(PurchaseViewsTest, TheRestoreButtonRestoresOnlyWhenTheServiceIsIdle) {
     EXPECT_TRUE(restore->_button->Interactable());
 }
 
+TEST_F(PurchaseViewsTest, ANewProductIdIsShownAtOnceWhileTheDisplayIsActive) {
+    StoreScript script;
+    script.products["gems_small"] = {"100 Gems", "A pouch of gems", 0.99, "$0.99", "USD"};
+    script.products["starter_pack"] = {"Starter", "Gems and gold", 4.99, "$4.99", "USD"};
+    Script(script);
+    auto* view = AddView<IAPPurchaseDisplay>("gems_small");
+    Show();
+    Tick(); // initialised
+    ASSERT_EQ(Texts(view), (Texts3{"100 Gems", "A pouch of gems", "$0.99"}));
+    view->SetProductID({"starter_pack"});
+    EXPECT_EQ(Texts(view), (Texts3{"Starter", "Gems and gold", "$4.99"}));
+}
+
+TEST_F(PurchaseViewsTest, ACopiedButtonKeepsItsProductItsOwnTextsAndItsLinkSettings) {
+    auto* original = AddView<IAPPurchaseButton>("gems_small");
+    original->SetLinkType(ViewBehaviourLinkType::Manual);
+    original->UninteractiveWhenPurchasing = false;
+    auto* copy = engine::Instantiate(original);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->LinkType(), ViewBehaviourLinkType::Manual);
+    EXPECT_EQ(copy->ProductID().ID, "gems_small");
+    EXPECT_FALSE(copy->UninteractiveWhenPurchasing);
+    ASSERT_NE(copy->PriceText.Get(), nullptr);
+    EXPECT_EQ(copy->PriceText->GetSceneObject()->GetTransform()->Parent(), copy->GetSceneObject()->GetTransform());
+}
+
+// Reward displays that keep what they were last given.
+class RecordingInstanceDisplay : public ARewardInstanceDisplayController {
+public:
+    const IRewardInstance* shown = nullptr;
+    void SetRewardInstance(const IRewardInstance* instance) override { shown = instance; }
+    void Hide() override {}
+    void CleanDisplay() override { shown = nullptr; }
+};
+
+class RecordingDefinitionDisplay : public ARewardDefinitionDisplayController {
+public:
+    const IRewardDefinition* shown = nullptr;
+    void SetRewardDefinition(const IRewardDefinition* definition) override { shown = definition; }
+    void Hide() override {}
+    void CleanDisplay() override { shown = nullptr; }
+};
+
 class OfferButtonTest : public PurchaseViewsTest {
 protected:
     OfferButtonTest() {
@@ -210,6 +285,27 @@ TEST_F(OfferButtonTest, ACancelledPurchaseConsumesNothingAndKeepsTheRolledReward
     EXPECT_TRUE(consumed.empty());
     EXPECT_TRUE(Events().empty());
     EXPECT_EQ(button->CurrentRewardInstance(), rolled);
+}
+
+TEST_F(OfferButtonTest, TheRolledRewardOrTheOffersDefinitionIsShownAndANewRollAfterAPurchase) {
+    engine::SceneObject* object = button->GetSceneObject();
+    auto* instances = object->AddComponent<RecordingInstanceDisplay>();
+    auto* definitions = object->AddComponent<RecordingDefinitionDisplay>();
+    button->RewardInstanceDisplay = instances;
+    button->RewardDefinitionDisplay = definitions;
+    manager->OnStateChange().Dispatch();
+    ASSERT_NE(button->CurrentRewardInstance(), nullptr);
+    EXPECT_EQ(instances->shown, button->CurrentRewardInstance().get());
+    EXPECT_EQ(definitions->shown, nullptr);
+    const auto rolled = button->CurrentRewardInstance();
+    button->Button->OnClick().Invoke();
+    Tick();
+    EXPECT_NE(instances->shown, rolled.get());
+    EXPECT_EQ(instances->shown, button->CurrentRewardInstance().get());
+    // Without the instance, the offer's reward definition.
+    button->ShowInstance = false;
+    manager->OnStateChange().Dispatch();
+    EXPECT_EQ(definitions->shown, offers.real->RewardDefinition().get());
 }
 
 // A currency claimer whose answers the test sets: the exchange's claim may fail after the check passed.
@@ -325,6 +421,112 @@ TEST_F(ExchangeButtonTest, AFreePriceDrivesTheFreeButtonFromThenOn) {
     EXPECT_EQ(button->Button.Get(), freeButton);
     freeButton->OnClick().Invoke();
     EXPECT_EQ(consumed, std::vector<std::string>{"chest"});
+}
+
+TEST_F(ExchangeButtonTest, EachWayOfSettingAnOfferForgetsTheOthersAndShowsItsOwnPrice) {
+    const auto bundle =
+        std::make_shared<VirtualCurrencyOfferDefinition>("bundle", std::make_shared<CurrencyAmountInt>(gold, 70),
+                                                         std::make_shared<CurrencyIntRewardDefinition>(gold, 900));
+    engine::SceneObject* object = engine::SceneObject::Create("Display");
+    object->GetTransform()->SetParent(root->GetSceneObject()->GetTransform());
+    auto* display = object->AddComponent<VCOfferExchangeDisplay>();
+    const auto price = [display] { return display->Price() ? display->Price()->GetValue<double>() : -1.0; };
+
+    // A definition shown as it is: its price, nothing rolled.
+    display->SetOffer(std::shared_ptr<AVirtualCurrencyOfferDefinition>(offers.virtualOffer), false, true);
+    EXPECT_EQ(price(), 50.0);
+    EXPECT_EQ(display->OfferInstance(), nullptr);
+
+    // A rolled instance of another offer replaces the designer id and the definition.
+    display->SetExchangeOfferIDField("chest");
+    const auto instance = std::dynamic_pointer_cast<VirtualCurrencyOfferInstance>(bundle->CreateOfferInstance(false));
+    ASSERT_NE(instance, nullptr);
+    display->SetOffer(instance, true);
+    EXPECT_EQ(display->ExchangeOfferID(), "bundle");
+    EXPECT_EQ(display->OfferDefinition(), nullptr);
+    EXPECT_EQ(price(), 70.0);
+
+    // By id: an unknown id changes nothing; a known one rolls and shows an instance of its offer.
+    EXPECT_FALSE(display->SetOffer("unknown", true, true));
+    EXPECT_EQ(display->OfferInstance(), instance);
+    ASSERT_TRUE(display->SetOffer("chest", true, true));
+    ASSERT_NE(display->OfferInstance(), nullptr);
+    EXPECT_EQ(display->OfferInstance()->OfferID(), "chest");
+    EXPECT_EQ(price(), 50.0);
+}
+
+TEST_F(ExchangeButtonTest, ACopiedButtonKeepsItsOfferAndItsLinkSettings) {
+    button->SetLinkType(ViewBehaviourLinkType::Manual);
+    auto* copy = engine::Instantiate(button);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->LinkType(), ViewBehaviourLinkType::Manual);
+    EXPECT_EQ(copy->ExchangeOfferID(), "chest");
+    EXPECT_TRUE(copy->CreateAndShowInstance);
+}
+
+TEST_F(ExchangeButtonTest, AButtonShowingTheOffersDefinitionRollsAnInstanceWhenClickedAndExchangesIt) {
+    button->CreateAndShowInstance = false;
+    SetGold(80);
+    Show();
+    EXPECT_EQ(button->OfferInstance(), nullptr);
+    Click();
+    EXPECT_EQ(claimer.claimCalls, 1);
+    EXPECT_EQ(SavedGold(), 30);
+    EXPECT_EQ(consumed, std::vector<std::string>{"chest"});
+    EXPECT_EQ(button->OfferInstance(), nullptr); // dropped: the definition is shown again
+}
+
+TEST_F(ExchangeButtonTest, ARewardExchangeButtonExchangesWhileShownAndIsOffOnceItsRewardIsClaimed) {
+    engine::SceneObject* object = engine::SceneObject::Create("RewardExchange");
+    object->GetTransform()->SetParent(root->GetSceneObject()->GetTransform());
+    RecordingExchangeButton* exchange = nullptr;
+    {
+        engine::ConstructionBatch batch;
+        object->AddComponent<engine::Button>();
+        exchange = object->AddComponent<RecordingExchangeButton>();
+    }
+    ASSERT_NE(exchange->Button.Get(), nullptr); // taken from its object
+    const auto reward = Gold(500);
+    exchange->SetReward(std::shared_ptr<IRewardInstance>(reward), true);
+    exchange->SetPrice(std::make_shared<CurrencyAmountInt>(gold, 50));
+    const auto click = [exchange] { exchange->Button->OnClick().Invoke(); };
+    SetGold(20);
+    Show();
+    click();
+    EXPECT_TRUE(exchange->prices.empty());
+    EXPECT_EQ(offers.displayed, (std::vector<std::vector<double>>{{30.0}}));
+    SetGold(80);
+    exchange->claimable = false;
+    click();
+    EXPECT_TRUE(exchange->prices.empty());
+    exchange->claimable = true;
+    click();
+    ASSERT_EQ(exchange->prices.size(), 1u);
+    EXPECT_EQ(exchange->prices[0], exchange->Price());
+    EXPECT_FALSE(exchange->Button->Interactable()); // its reward is claimed
+    click();
+    EXPECT_EQ(exchange->prices.size(), 1u);
+    // Hidden, the click is no longer heard.
+    reward->SetIsClaimed(false);
+    root->OnHideView(nullptr);
+    click();
+    EXPECT_EQ(exchange->prices.size(), 1u);
+}
+
+TEST_F(ExchangeButtonTest, ACopiedRewardExchangeButtonKeepsItsOwnButtonAndItsLinkSettings) {
+    engine::SceneObject* object = engine::SceneObject::Create("RewardExchange");
+    RecordingExchangeButton* original = nullptr;
+    {
+        engine::ConstructionBatch batch;
+        object->AddComponent<engine::Button>();
+        original = object->AddComponent<RecordingExchangeButton>();
+    }
+    original->SetLinkType(ViewBehaviourLinkType::Manual);
+    auto* copy = engine::Instantiate(original);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->LinkType(), ViewBehaviourLinkType::Manual);
+    ASSERT_NE(copy->Button.Get(), nullptr);
+    EXPECT_EQ(copy->Button->GetSceneObject(), copy->GetSceneObject());
 }
 
 } // namespace QUARNIS_FILE_SCOPE

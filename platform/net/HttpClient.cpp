@@ -64,7 +64,7 @@ bool HttpClient::IsHttpAddress(std::string_view url) {
     if (at != std::string_view::npos) authority = authority.substr(at + 1);
     // A bracketed IPv6 literal holds colons of its own; otherwise a colon starts the port.
     const std::string_view host = authority.starts_with('[') ? authority.substr(1, authority.find(']') - 1)
-                                                              : authority.substr(0, authority.find(':'));
+                                                             : authority.substr(0, authority.find(':'));
     if (host.empty() || (authority.starts_with('[') && authority.find(']') == std::string_view::npos)) return false;
     return std::none_of(url.begin(), url.end(),
                         [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7F; });

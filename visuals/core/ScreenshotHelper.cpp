@@ -57,8 +57,8 @@ std::shared_ptr<engine::Sprite> ScreenshotHelper::TakeScreenshot(int widthSize, 
         blurred = blur.Blur(picture, blurRadius, blurIterations);
         blur.Dispose();
     }
-    return engine::Sprite::Create(blurred, engine::Rect(0, 0, static_cast<float>(widthSize), static_cast<float>(height)),
-                                  {0.5f, 0.5f}, 1.0f);
+    return engine::Sprite::Create(
+        blurred, engine::Rect(0, 0, static_cast<float>(widthSize), static_cast<float>(height)), {0.5f, 0.5f}, 1.0f);
 }
 
 } // namespace quarnis::Lumetra

@@ -27,7 +27,8 @@ bool AEffectListContainer::RemoveEffect(IEffect& effect, bool dispatchChangeEven
     Unsubscribe(effect);
     EffectList* list = List();
     if (!list) return false;
-    const auto found = std::find_if(list->begin(), list->end(), [&effect](const auto& held) { return held.get() == &effect; });
+    const auto found =
+        std::find_if(list->begin(), list->end(), [&effect](const auto& held) { return held.get() == &effect; });
     if (found == list->end()) return false;
     // The list may hold the effect's last reference; it lives on until the announcement is made.
     const std::shared_ptr<IEffect> removed = *found;

@@ -23,9 +23,7 @@ public:
     bool HasEffects() const override;
     bool VisitEffects(EffectVisitor& visitor) const override;
     void AddOnEffectsUpdatedEvent(const UpdatedEvent& handler) override { _onEffectsUpdatedEvent.Add(handler); }
-    void RemoveOnEffectsUpdatedEvent(const UpdatedEvent& handler) override {
-        _onEffectsUpdatedEvent.Remove(handler);
-    }
+    void RemoveOnEffectsUpdatedEvent(const UpdatedEvent& handler) override { _onEffectsUpdatedEvent.Remove(handler); }
 
     // Appends (the same effect may be held twice); a missing effect is std::invalid_argument.
     void AddEffect(std::shared_ptr<IEffect> effect, bool dispatchChangeEvent) override;

@@ -26,9 +26,7 @@ public:
     bool HasEffects() const override;
     bool VisitEffects(EffectVisitor& visitor) const override;
     void AddOnEffectsUpdatedEvent(const UpdatedEvent& handler) override { _onEffectsUpdatedEvent.Add(handler); }
-    void RemoveOnEffectsUpdatedEvent(const UpdatedEvent& handler) override {
-        _onEffectsUpdatedEvent.Remove(handler);
-    }
+    void RemoveOnEffectsUpdatedEvent(const UpdatedEvent& handler) override { _onEffectsUpdatedEvent.Remove(handler); }
 
     // A missing container is std::invalid_argument.
     void AddEffectContainer(std::shared_ptr<IReadonlyEffectContainer> readonlyEffectContainer,

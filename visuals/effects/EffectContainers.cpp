@@ -61,7 +61,8 @@ bool EffectContainerGroup::VisitEffects(EffectVisitor& visitor) const {
 void EffectContainerGroup::AddEffectContainer(std::shared_ptr<IReadonlyEffectContainer> readonlyEffectContainer,
                                               bool dispatchChangeEvent) {
     if (!readonlyEffectContainer) throw std::invalid_argument("AddEffectContainer: the container is missing");
-    if (!_effectContainers) _effectContainers = std::make_shared<std::vector<std::shared_ptr<IReadonlyEffectContainer>>>();
+    if (!_effectContainers)
+        _effectContainers = std::make_shared<std::vector<std::shared_ptr<IReadonlyEffectContainer>>>();
     _effectContainers->push_back(readonlyEffectContainer);
     readonlyEffectContainer->AddOnEffectsUpdatedEvent(UpdatedEvent::Bind(this, &EffectContainerGroup::OnMemberUpdated));
     if (dispatchChangeEvent) DispatchUpdated();
@@ -72,7 +73,8 @@ bool EffectContainerGroup::RemoveEffectContainer(IReadonlyEffectContainer& reado
     if (!_effectContainers) return false;
     const auto found = std::find_if(_effectContainers->begin(), _effectContainers->end(),
                                     [&](const auto& member) { return member.get() == &readonlyEffectContainer; });
-    readonlyEffectContainer.RemoveOnEffectsUpdatedEvent(UpdatedEvent::Bind(this, &EffectContainerGroup::OnMemberUpdated));
+    readonlyEffectContainer.RemoveOnEffectsUpdatedEvent(
+        UpdatedEvent::Bind(this, &EffectContainerGroup::OnMemberUpdated));
     if (found == _effectContainers->end()) return false;
     const std::shared_ptr<IReadonlyEffectContainer> removed = *found;
     _effectContainers->erase(found);

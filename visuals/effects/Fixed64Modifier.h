@@ -5,17 +5,16 @@
 
 #include "visuals/effects/AModifier.h"
 #include "visuals/effects/IFixed64Modifier.h"
+#include "visuals/effects/ModifierOperation.h"
 
 #include "core/data/Fixed64.h"
-
-#include <cstdint>
 
 namespace quarnis {
 
 class Fixed64Modifier : public AModifier<Vanto::DataStructures::Fixed64>, public IFixed64Modifier {
 public:
     using Fixed64 = Vanto::DataStructures::Fixed64;
-    enum class ModificationType : std::int32_t { None = 0, Addition = 1, Subtraction = 2, Multiplication = 3, Division = 4 };
+    using ModificationType = ModifierOperation;
 
     ModificationType Modification = ModificationType::None;
     Fixed64 Value;

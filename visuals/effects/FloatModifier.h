@@ -5,14 +5,13 @@
 
 #include "visuals/effects/AModifier.h"
 #include "visuals/effects/IFloatModifier.h"
-
-#include <cstdint>
+#include "visuals/effects/ModifierOperation.h"
 
 namespace quarnis {
 
 class FloatModifier : public AModifier<float>, public IFloatModifier {
 public:
-    enum class ModificationType : std::int32_t { None = 0, Addition = 1, Subtraction = 2, Multiplication = 3, Division = 4 };
+    using ModificationType = ModifierOperation;
 
     ModificationType Modification = ModificationType::None;
     float Value = 0.0f;

@@ -12,8 +12,7 @@ public:
     virtual void AddEffectContainer(std::shared_ptr<IReadonlyEffectContainer> readonlyEffectContainer,
                                     bool dispatchChangeEvent) = 0;
     // Removes the first occurrence of that very container; false when it is not a member.
-    virtual bool RemoveEffectContainer(IReadonlyEffectContainer& readonlyEffectContainer,
-                                       bool dispatchChangeEvent) = 0;
+    virtual bool RemoveEffectContainer(IReadonlyEffectContainer& readonlyEffectContainer, bool dispatchChangeEvent) = 0;
 
 protected:
     IEffectContainerGroup() = default;

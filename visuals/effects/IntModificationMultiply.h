@@ -13,7 +13,8 @@ namespace quarnis {
 class IntModificationMultiply : public AIntModification {
 public:
     float Value = 0.0f;
-    Vanto::Utils::Helpers::MathHelper::RoundingMode RoundingMode = Vanto::Utils::Helpers::MathHelper::RoundingMode::Floor;
+    Vanto::Utils::Helpers::MathHelper::RoundingMode RoundingMode =
+        Vanto::Utils::Helpers::MathHelper::RoundingMode::Floor;
 
     IntModificationMultiply() = default;
     explicit IntModificationMultiply(float value) : Value(value) {}

@@ -35,8 +35,7 @@ PLATFORM_REGISTER_JSON_TYPE(UseCountEffectExpiration, "Vanto.Effects.UseCountEff
 PLATFORM_REGISTER_TYPE(AIntModification, "Vanto.Effects.AIntModification", "Vanto").Abstract();
 PLATFORM_REGISTER_JSON_TYPE(IntModificationAdd, "Vanto.Effects.IntModificationAdd", "Vanto", AIntModification)
     .Attribute(kJsonTypeName, "IntModAdd");
-PLATFORM_REGISTER_JSON_TYPE(IntModificationMultiply, "Vanto.Effects.IntModificationMultiply", "Vanto",
-                            AIntModification)
+PLATFORM_REGISTER_JSON_TYPE(IntModificationMultiply, "Vanto.Effects.IntModificationMultiply", "Vanto", AIntModification)
     .Attribute(kJsonTypeName, "IntModMult");
 
 int IntModificationAdd::ApplyToValue(int toValue) const {

@@ -20,17 +20,17 @@ const std::array<int, Noise::RandomSize> Noise::Source = {
     67,  29,  24,  72,  243, 141, 128, 195, 78,  66,  215, 61,  156, 180};
 
 const std::array<std::array<int, 3>, 12> Noise::Grad3 = {{{1, 1, 0},
-                                                           {-1, 1, 0},
-                                                           {1, -1, 0},
-                                                           {-1, -1, 0},
-                                                           {1, 0, 1},
-                                                           {-1, 0, 1},
-                                                           {1, 0, -1},
-                                                           {-1, 0, -1},
-                                                           {0, 1, 1},
-                                                           {0, -1, 1},
-                                                           {0, 1, -1},
-                                                           {0, -1, -1}}};
+                                                          {-1, 1, 0},
+                                                          {1, -1, 0},
+                                                          {-1, -1, 0},
+                                                          {1, 0, 1},
+                                                          {-1, 0, 1},
+                                                          {1, 0, -1},
+                                                          {-1, 0, -1},
+                                                          {0, 1, 1},
+                                                          {0, -1, 1},
+                                                          {0, 1, -1},
+                                                          {0, -1, -1}}};
 
 namespace {
 
@@ -38,9 +38,7 @@ namespace {
 constexpr double kLargestCoordinate = 1e15;
 
 // The integer part, one lower for every negative value (so -2.0 gives -3).
-std::int64_t FastFloor(double x) {
-    return x < 0 ? static_cast<std::int64_t>(x) - 1 : static_cast<std::int64_t>(x);
-}
+std::int64_t FastFloor(double x) { return x < 0 ? static_cast<std::int64_t>(x) - 1 : static_cast<std::int64_t>(x); }
 
 double Dot(const std::array<int, 3>& g, double x, double y, double z) { return g[0] * x + g[1] * y + g[2] * z; }
 
@@ -55,9 +53,10 @@ double Corner(const std::array<int, 3>& gradient, double x, double y, double z) 
 
 void Noise::Randomize(int seed) {
     const auto bits = static_cast<std::uint32_t>(seed);
-    const int mix = seed == 0 ? 0
-                              : static_cast<int>((bits & 0xFF) ^ ((bits >> 8) & 0xFF) ^ ((bits >> 16) & 0xFF) ^
-                                                 ((bits >> 24) & 0xFF));
+    const int mix =
+        seed == 0
+            ? 0
+            : static_cast<int>((bits & 0xFF) ^ ((bits >> 8) & 0xFF) ^ ((bits >> 16) & 0xFF) ^ ((bits >> 24) & 0xFF));
     for (int i = 0; i < RandomSize; ++i) {
         _random[static_cast<std::size_t>(i)] = Source[static_cast<std::size_t>(i)] ^ mix;
         _random[static_cast<std::size_t>(i + RandomSize)] = _random[static_cast<std::size_t>(i)];

@@ -95,7 +95,8 @@ float RigidNoiseFilter::MaxPossibleValue() const {
     return Shaped(s, sum);
 }
 
-std::unique_ptr<INoiseFilter> NoiseFilterFactory::CreateNoiseFilter(const std::shared_ptr<ABaseNoiseSettings>& settings) {
+std::unique_ptr<INoiseFilter>
+NoiseFilterFactory::CreateNoiseFilter(const std::shared_ptr<ABaseNoiseSettings>& settings) {
     if (auto simple = std::dynamic_pointer_cast<SimpleNoiseSettings>(settings))
         return std::make_unique<SimpleNoiseFilter>(simple);
     if (auto rigid = std::dynamic_pointer_cast<RigidNoiseSettings>(settings))

@@ -16,8 +16,7 @@ PLATFORM_REGISTER_TYPE(ARequirement, "Vanto.Requirements.ARequirement", "Vanto",
 PLATFORM_REGISTER_TYPE(ABoolRequirement, "Vanto.Requirements.ABoolRequirement", "Vanto", ARequirement).Abstract();
 PLATFORM_REGISTER_TYPE(AIntRequirement, "Vanto.Requirements.AIntRequirement", "Vanto", ARequirement).Abstract();
 PLATFORM_REGISTER_TYPE(AFloatRequirement, "Vanto.Requirements.AFloatRequirement", "Vanto", ARequirement).Abstract();
-PLATFORM_REGISTER_TYPE(ADoubleRequirement, "Vanto.Requirements.ADoubleRequirement", "Vanto", ARequirement)
-    .Abstract();
+PLATFORM_REGISTER_TYPE(ADoubleRequirement, "Vanto.Requirements.ADoubleRequirement", "Vanto", ARequirement).Abstract();
 
 bool ABoolRequirement::CheckUnlocked(bool) {
     if (Unlocked()) return true;

@@ -28,11 +28,21 @@ TEST(HttpClientTest, OnlyAbsoluteHttpAndHttpsAddressesWithAHostAreHttpAddresses)
         const char* url;
         bool http;
     } cases[] = {
-        {"http://example.org/", true},     {"HTTPS://example.org", true},      {"http://127.0.0.1:8080/a?b#c", true},
-        {"http://user@host/", true},       {"http://[::1]:80/", true},         {"ftp://example.org/", false},
-        {"file:///etc/hostname", false},   {"example.org", false},             {"http://", false},
-        {"http:///path", false},           {"http://:80/", false},             {"http://[::1/", false},
-        {"http://exa mple.org/", false},   {"", false},                        {"javascript:alert(1)", false},
+        {"http://example.org/", true},
+        {"HTTPS://example.org", true},
+        {"http://127.0.0.1:8080/a?b#c", true},
+        {"http://user@host/", true},
+        {"http://[::1]:80/", true},
+        {"ftp://example.org/", false},
+        {"file:///etc/hostname", false},
+        {"example.org", false},
+        {"http://", false},
+        {"http:///path", false},
+        {"http://:80/", false},
+        {"http://[::1/", false},
+        {"http://exa mple.org/", false},
+        {"", false},
+        {"javascript:alert(1)", false},
     };
     for (const auto& c : cases) EXPECT_EQ(HttpClient::IsHttpAddress(c.url), c.http) << c.url;
 }
@@ -69,8 +79,8 @@ TEST(HttpClientTest, ANetworkFailureIsReportedNotThrown) {
 }
 
 TEST(HttpClientTest, RedirectsAreFollowedToHttpAddressesOnly) {
-    LocalHttpServer server({{"/from", {302, "", "/to"}}, {"/to", {200, "arrived"}},
-                            {"/escape", {302, "", "file:///etc/hostname"}}});
+    LocalHttpServer server(
+        {{"/from", {302, "", "/to"}}, {"/to", {200, "arrived"}}, {"/escape", {302, "", "file:///etc/hostname"}}});
     const HttpResponse followed = Get(server.Address("/from"));
     EXPECT_EQ(followed.Status, 200);
     EXPECT_EQ(followed.Body, "arrived");

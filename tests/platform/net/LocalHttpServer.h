@@ -42,9 +42,7 @@ public:
     LocalHttpServer(const LocalHttpServer&) = delete;
     LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
-    std::string Address(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(_port) + path;
-    }
+    std::string Address(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
     int Requests() const { return _requests.load(); }
 
     static std::string ClosedPortAddress() {
@@ -97,9 +95,11 @@ private:
         const std::size_t start = request.find(' ') + 1;
         const std::string path = request.substr(start, request.find(' ', start) - start);
         const auto found = _answers.find(path);
-        const LocalHttpServer::Answer answer = found != _answers.end() ? found->second : LocalHttpServer::Answer{404, "none"};
-        std::string reply = "HTTP/1.1 " + std::to_string(answer.status) + " Test\r\nContent-Length: " +
-                            std::to_string(answer.body.size()) + "\r\nContent-Type: text/html; charset=utf-8\r\n";
+        const LocalHttpServer::Answer answer =
+            found != _answers.end() ? found->second : LocalHttpServer::Answer{404, "none"};
+        std::string reply = "HTTP/1.1 " + std::to_string(answer.status) +
+                            " Test\r\nContent-Length: " + std::to_string(answer.body.size()) +
+                            "\r\nContent-Type: text/html; charset=utf-8\r\n";
         if (!answer.location.empty()) reply += "Location: " + answer.location + "\r\n";
         reply += "Connection: close\r\n\r\n" + answer.body;
         std::size_t sent = 0;

@@ -14,9 +14,9 @@ TEST(LumetraStringHelperTest, OrdinalsTakeTheirSuffixFromTheLastTwoDigits) {
     const struct {
         std::int64_t number;
         const char* text;
-    } cases[] = {{1, "1st"},     {2, "2nd"},     {3, "3rd"},     {4, "4th"},   {11, "11th"}, {12, "12th"},
-                 {13, "13th"},   {21, "21st"},   {22, "22nd"},   {23, "23rd"}, {111, "111th"}, {112, "112th"},
-                 {101, "101st"}, {0, "0"},       {-1, "-1"}};
+    } cases[] = {{1, "1st"},     {2, "2nd"},     {3, "3rd"},     {4, "4th"},   {11, "11th"},
+                 {12, "12th"},   {13, "13th"},   {21, "21st"},   {22, "22nd"}, {23, "23rd"},
+                 {111, "111th"}, {112, "112th"}, {101, "101st"}, {0, "0"},     {-1, "-1"}};
     for (const auto& c : cases) EXPECT_EQ(StringHelper::AddOrdinal(c.number), c.text) << c.number;
 }
 
@@ -24,9 +24,9 @@ TEST(LumetraStringHelperTest, ShortNumbersUseTheLargestUnitWithAtMostOneDecimal)
     const struct {
         std::int64_t value;
         const char* text;
-    } cases[] = {{999, "999"},           {1000, "1K"},          {1234, "1.2K"},      {1250, "1.3K"},
-                 {999999, "1000K"},      {999999999, "1000M"},  {1500000, "1.5M"},   {1500000000, "1.5B"},
-                 {-5000, "-5,000"},      {0, "0"},              {12345678901, "12.3B"}};
+    } cases[] = {{999, "999"},          {1000, "1K"},      {1234, "1.2K"},       {1250, "1.3K"},    {999999, "1000K"},
+                 {999999999, "1000M"},  {1500000, "1.5M"}, {1500000000, "1.5B"}, {-5000, "-5,000"}, {0, "0"},
+                 {12345678901, "12.3B"}};
     for (const auto& c : cases) EXPECT_EQ(StringHelper::FormatNumberToShortString(c.value), c.text) << c.value;
 }
 
@@ -73,11 +73,13 @@ TEST(LumetraStringHelperTest, TheDeterministicHashRunsTwoLanesOverTheCharacters)
     const std::uint32_t lane1 = (seed * 33u) ^ 'a';
     const std::uint32_t lane2 = (seed * 33u) ^ 'b';
     const std::uint32_t lane1Again = (lane1 * 33u) ^ 'c';
-    EXPECT_EQ(StringHelper::GetDeterministicHashCode("abc"), static_cast<std::int32_t>(lane1Again + lane2 * 1566083941u));
+    EXPECT_EQ(StringHelper::GetDeterministicHashCode("abc"),
+              static_cast<std::int32_t>(lane1Again + lane2 * 1566083941u));
     // Characters beyond the basic plane count as their two UTF-16 units.
     const std::uint32_t high = (seed * 33u) ^ 0xD83Du;
     const std::uint32_t low = (seed * 33u) ^ 0xDE00u;
-    EXPECT_EQ(StringHelper::GetDeterministicHashCode("\U0001F600"), static_cast<std::int32_t>(high + low * 1566083941u));
+    EXPECT_EQ(StringHelper::GetDeterministicHashCode("\U0001F600"),
+              static_cast<std::int32_t>(high + low * 1566083941u));
     EXPECT_NE(StringHelper::GetDeterministicHashCode("ab"), StringHelper::GetDeterministicHashCode("ba"));
 }
 

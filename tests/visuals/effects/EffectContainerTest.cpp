@@ -225,8 +225,8 @@ TEST_F(EffectContainerTest, AnEffectHeldTwiceLeavesTwiceAndChangesAreAnnounced) 
 
 TEST_F(EffectContainerTest, ACopyCountsDownApartFromItsSourceAndKeepsItsValues) {
     auto source = TriggerEffect("source", 9, 2);
-    source->SetExpirationMods(Expirations(
-        {std::make_shared<UseCountEffectExpiration>(std::int16_t{2}), std::make_shared<TurnsEffectExpiration>(std::int16_t{3})}));
+    source->SetExpirationMods(Expirations({std::make_shared<UseCountEffectExpiration>(std::int16_t{2}),
+                                           std::make_shared<TurnsEffectExpiration>(std::int16_t{3})}));
     auto copy = std::dynamic_pointer_cast<TestTriggerEffect>(source->GetCopy());
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->ItemPriority(), 9);

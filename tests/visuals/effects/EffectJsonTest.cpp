@@ -60,8 +60,8 @@ TEST_F(EffectJsonTest, ModificationsRoundTripUnderTheirShortNamesWithFactorAndRo
 
 TEST_F(EffectJsonTest, AnEffectIsWrittenWithItsPriorityExpirationsAndTriggerIdsAndReadsBackWhole) {
     auto effect = TestTriggerEffect::Make("", 7);
-    effect->SetExpirationMods(Expirations(
-        {std::make_shared<TurnsEffectExpiration>(std::int16_t{3}), std::make_shared<UseCountEffectExpiration>(std::int16_t{2})}));
+    effect->SetExpirationMods(Expirations({std::make_shared<TurnsEffectExpiration>(std::int16_t{3}),
+                                           std::make_shared<UseCountEffectExpiration>(std::int16_t{2})}));
     effect->SetTriggers(std::make_shared<ITriggerEffect::TriggerList>(ITriggerEffect::TriggerList{burning}));
     EffectContainer container;
     container.AddEffect(effect, false);

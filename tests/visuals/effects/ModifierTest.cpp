@@ -27,7 +27,9 @@ TEST(ModifierTest, FloatModifiersApplyTheirOperationToTheCurrentValue) {
         float value;
         float current;
         float result;
-    } cases[] = {{Float::Addition, 2, 5, 7},       {Float::Subtraction, 2, 5, 3}, {Float::Multiplication, 3, 5, 15},
+    } cases[] = {{Float::Addition, 2, 5, 7},
+                 {Float::Subtraction, 2, 5, 3},
+                 {Float::Multiplication, 3, 5, 15},
                  {Float::Division, 4, 2, 0.5f}};
     for (const auto& c : cases) {
         EXPECT_FLOAT_EQ(FloatModifier(c.type, c.value).ApplyModification(c.current), c.result)

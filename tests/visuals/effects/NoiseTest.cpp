@@ -21,7 +21,8 @@ namespace QUARNIS_FILE_SCOPE {
 
 using engine::Vector3;
 
-const std::vector<Vector3> kPoints{{0.3f, 0.7f, 1.1f}, {-2.5f, 4.25f, 0.1f}, {10.5f, -3.3f, 7.7f}, {-0.6f, -0.6f, -0.6f}};
+const std::vector<Vector3> kPoints{
+    {0.3f, 0.7f, 1.1f}, {-2.5f, 4.25f, 0.1f}, {10.5f, -3.3f, 7.7f}, {-0.6f, -0.6f, -0.6f}};
 
 class NoiseTest : public engine::test::EngineTest {
 protected:
@@ -101,7 +102,8 @@ TEST_F(NoiseTest, ARigidFilterWithoutWeightCarryOverUsesOnlyItsFirstLayer) {
     }
     EXPECT_FLOAT_EQ(filter.MaxPossibleValue(), 1.0f);
     settings->WeightMultiplier = 0.8f;
-    EXPECT_FLOAT_EQ(RigidNoiseFilter(settings).MaxPossibleValue(), 1.0f + 0.8f * 0.5f + 0.64f * 0.25f + 0.512f * 0.125f);
+    EXPECT_FLOAT_EQ(RigidNoiseFilter(settings).MaxPossibleValue(),
+                    1.0f + 0.8f * 0.5f + 0.64f * 0.25f + 0.512f * 0.125f);
 }
 
 TEST_F(NoiseTest, TheFactoryAndLayersMakeTheFilterTheSettingsAskFor) {

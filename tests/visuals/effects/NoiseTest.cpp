@@ -71,6 +71,25 @@ TEST_F(NoiseTest, TheNoiseIsZeroAtTheOriginSmoothAndWithinRange) {
     EXPECT_EQ(noise.Evaluate(Vector3(std::numeric_limits<float>::infinity(), 0, 0)), 0.0f);
 }
 
+// A corner chosen wrongly for one ordering of a cell's offsets shows as a jump where two simplices meet.
+TEST_F(NoiseTest, TheNoiseRunsWithoutJumpsThroughEverySimplexOfManyCells) {
+    const Noise noise(3);
+    const Vector3 directions[] = {
+        {1.0f, 0.37f, 0.61f}, {-0.45f, 1.0f, 0.83f}, {0.29f, -0.71f, 1.0f}, {0.9f, 0.8f, -1.0f}};
+    const float step = 0.0005f;
+    float largestJump = 0.0f;
+    for (const Vector3& direction : directions) {
+        const Vector3 d = direction.Normalized();
+        float previous = noise.Evaluate(Vector3(0.1f, 0.2f, 0.3f));
+        for (int i = 1; i < 24000; ++i) {
+            const float value = noise.Evaluate(Vector3(0.1f, 0.2f, 0.3f) + d * (step * static_cast<float>(i)));
+            largestJump = std::max(largestJump, std::abs(value - previous));
+            previous = value;
+        }
+    }
+    EXPECT_LT(largestJump, 0.01f);
+}
+
 TEST_F(NoiseTest, TheSimpleFiltersMaximumSumsTheLayerWeights) {
     auto one = MakeSettings<SimpleNoiseSettings>(1, 0.5f);
     EXPECT_FLOAT_EQ(SimpleNoiseFilter(one).MaxPossibleValue(), 1.0f);

@@ -6,7 +6,6 @@
 
 #include "engine/core/Statics.h"
 
-#include <limits>
 #include <mutex>
 #include <stdexcept>
 
@@ -53,11 +52,11 @@ std::string Fetch(const std::string& resource, int lenght, std::chrono::millisec
     platform::net::HttpRequest request;
     request.Url = resource;
     request.Timeout = timeout;
-    // A character takes at most four bytes; the rest of the body is never read.
+    // A character takes at most four bytes (an int's worth of them fits a size); the rest of the body is
+    // never read.
     const auto characters = static_cast<std::size_t>(lenght);
-    request.MaxBodyBytes = characters <= std::numeric_limits<std::size_t>::max() / 4
-                               ? characters * 4
-                               : std::numeric_limits<std::size_t>::max();
+    static_assert(sizeof(std::size_t) > sizeof(int));
+    request.MaxBodyBytes = characters * 4;
     platform::net::HttpResponse response = platform::net::HttpClient::Get(request);
     if (!response.Answered || response.Status < 200 || response.Status >= 299) return {};
     return FirstCharacters(std::move(response.Body), characters);

@@ -19,6 +19,7 @@ protected:
     LocalHttpServer server{{
         {"/page", {200, "<html>caf\u00E9 page</html>"}},
         {"/created", {201, "made"}},
+        {"/wide", {200, "\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600"}},
         {"/edge", {299, "edge"}},
         {"/missing", {404, "not here"}},
         {"/home", {200, "<!doctype html><html itemscope=\"\" itemtype=\"http://schema.org/WebPage\" lang=\"en\">"}},
@@ -37,6 +38,9 @@ TEST_F(WebHelperTest, AnAnswerOf200To298GivesTheFirstCharactersOfTheBody) {
     EXPECT_EQ(WebHelper::GetHtmlFromUri(server.Address("/page"), 10), "<html>caf\u00E9");
     EXPECT_EQ(WebHelper::GetHtmlFromUri(server.Address("/page"), 1000), "<html>caf\u00E9 page</html>");
     EXPECT_EQ(WebHelper::GetHtmlFromUri(server.Address("/created"), 10), "made");
+    // Characters of four bytes each: five of them are read whole.
+    EXPECT_EQ(WebHelper::GetHtmlFromUri(server.Address("/wide"), 5),
+              "\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600");
 }
 
 TEST_F(WebHelperTest, AnyOtherAnswerOrNoAnswerGivesTheEmptyText) {

@@ -100,6 +100,7 @@ HttpResponse HttpClient::Get(const HttpRequest& request) {
     const CURLcode code = curl_easy_perform(curl);
     if (code != CURLE_OK && !(code == CURLE_WRITE_ERROR && transfer.stoppedAtLimit)) {
         response.Error = curl_easy_strerror(code);
+        response.TimedOut = code == CURLE_OPERATION_TIMEDOUT;
         return response;
     }
     long status = 0;

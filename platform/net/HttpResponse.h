@@ -11,6 +11,8 @@ struct HttpResponse {
     long Status = 0;
     // The body's first bytes, at most the request's MaxBodyBytes.
     std::string Body;
+    // The whole answer did not arrive within the request's time-out.
+    bool TimedOut = false;
     // Why there is no answer; empty when there is one.
     std::string Error;
 };

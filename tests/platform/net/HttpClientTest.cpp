@@ -15,10 +15,11 @@ using platform::net::HttpClient;
 using platform::net::HttpRequest;
 using platform::net::HttpResponse;
 
-HttpResponse Get(const std::string& url, std::size_t maxBodyBytes = 1 << 20) {
+HttpResponse Get(const std::string& url, std::size_t maxBodyBytes = 1 << 20,
+                 std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
     HttpRequest request;
     request.Url = url;
-    request.Timeout = std::chrono::seconds(5);
+    request.Timeout = timeout;
     request.MaxBodyBytes = maxBodyBytes;
     return HttpClient::Get(request);
 }
@@ -41,6 +42,8 @@ TEST(HttpClientTest, OnlyAbsoluteHttpAndHttpsAddressesWithAHostAreHttpAddresses)
         {"http://:80/", false},
         {"http://[::1/", false},
         {"http://exa mple.org/", false},
+        {"xttp://example.org/", false},
+        {"Http:/example.org/", false},
         {"", false},
         {"javascript:alert(1)", false},
     };
@@ -72,9 +75,25 @@ TEST(HttpClientTest, TheBodyStopsAtTheLimitAndTheRestIsNotRead) {
     EXPECT_EQ(response.Body, std::string(10, 'x'));
 }
 
+// The server promises a long body and sends only its start: the client needs no more than that start.
+TEST(HttpClientTest, EnoughOfTheBodyEndsTheTransferWithoutWaitingForTheRest) {
+    LocalHttpServer server({{"/endless", {200, std::string(100, 'y'), "", true}}});
+    const HttpResponse response = Get(server.Address("/endless"), 10);
+    EXPECT_TRUE(response.Answered) << response.Error;
+    EXPECT_EQ(response.Body, std::string(10, 'y'));
+}
+
+TEST(HttpClientTest, AnAnswerThatDoesNotCompleteInTimeIsATimeOut) {
+    LocalHttpServer server({{"/endless", {200, std::string(100, 'y'), "", true}}});
+    const HttpResponse response = Get(server.Address("/endless"), 1 << 20, std::chrono::milliseconds(300));
+    EXPECT_FALSE(response.Answered);
+    EXPECT_TRUE(response.TimedOut) << response.Error;
+}
+
 TEST(HttpClientTest, ANetworkFailureIsReportedNotThrown) {
     const HttpResponse response = Get(LocalHttpServer::ClosedPortAddress());
     EXPECT_FALSE(response.Answered);
+    EXPECT_FALSE(response.TimedOut);
     EXPECT_FALSE(response.Error.empty());
 }
 

@@ -21,12 +21,15 @@ namespace quarnis::test {
 class LocalHttpServer {
 public:
     struct Answer {
-        Answer(int status_, std::string body_, std::string location_ = {})
-            : status(status_), body(std::move(body_)), location(std::move(location_)) {}
+        Answer(int status_, std::string body_, std::string location_ = {}, bool stall_ = false)
+            : status(status_), body(std::move(body_)), location(std::move(location_)), stall(stall_) {}
         int status;
         std::string body;
         // Sent as the Location header when not empty (for redirects).
         std::string location;
+        // Promises a much longer body, sends this one and then nothing, until the client hangs up (at
+        // most about five seconds).
+        bool stall;
     };
 
     explicit LocalHttpServer(std::map<std::string, Answer> answers) : _answers(std::move(answers)) {
@@ -97,8 +100,9 @@ private:
         const auto found = _answers.find(path);
         const LocalHttpServer::Answer answer =
             found != _answers.end() ? found->second : LocalHttpServer::Answer{404, "none"};
+        const std::size_t promised = answer.body.size() + (answer.stall ? 1000000 : 0);
         std::string reply = "HTTP/1.1 " + std::to_string(answer.status) +
-                            " Test\r\nContent-Length: " + std::to_string(answer.body.size()) +
+                            " Test\r\nContent-Length: " + std::to_string(promised) +
                             "\r\nContent-Type: text/html; charset=utf-8\r\n";
         if (!answer.location.empty()) reply += "Location: " + answer.location + "\r\n";
         reply += "Connection: close\r\n\r\n" + answer.body;
@@ -107,6 +111,10 @@ private:
             const ssize_t wrote = ::send(connection, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
             if (wrote <= 0) return;
             sent += static_cast<std::size_t>(wrote);
+        }
+        for (int waited = 0; answer.stall && !_stop && waited < 250; ++waited) {
+            pollfd ready{connection, POLLIN, 0};
+            if (::poll(&ready, 1, 20) > 0 && ::recv(connection, buffer, sizeof buffer, 0) <= 0) return;
         }
     }
 

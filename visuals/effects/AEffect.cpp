@@ -36,7 +36,6 @@ void AEffect::CopyValuesTo(AEffect& targetEffect) const {
     targetEffect._Priority = _Priority;
     if (!_expirationMods) return;
     auto copies = std::make_shared<ExpirationList>();
-    copies->reserve(_expirationMods->size());
     for (const auto& expiration : *_expirationMods) copies->push_back(expiration ? expiration->GetCopy() : nullptr);
     targetEffect._expirationMods = std::move(copies);
 }

@@ -8,6 +8,7 @@
 
 #include <mutex>
 #include <stdexcept>
+#include <utility>
 
 namespace quarnis::Lumetra {
 namespace {

@@ -1,6 +1,7 @@
 #include "visuals/effects/AEffectListContainer.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace quarnis {

@@ -9,6 +9,7 @@
 #include "core/data/APriorityList.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace quarnis {

@@ -42,3 +42,23 @@ target_link_libraries(quarnis INTERFACE ${subsystem_links})
 # Libraries a subsystem keeps to its .cpp files.
 target_link_libraries(quarnis_core PRIVATE ZLIB::ZLIB)
 target_link_libraries(quarnis_data PRIVATE OpenSSL::Crypto)
+target_link_libraries(quarnis_visuals PRIVATE OpenSSL::Crypto)
+
+# The effects framework's text helpers read Unicode categories from a table the build generates from the
+# system's character database (the unicode-data package).
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(QUARNIS_UNICODE_DATA "/usr/share/unicode/UnicodeData.txt" CACHE FILEPATH "The Unicode character database")
+set(unicode_table "${CMAKE_BINARY_DIR}/generated/visuals/core/UnicodeCategoryRanges.inc")
+add_custom_command(OUTPUT "${unicode_table}"
+  COMMAND "${CMAKE_COMMAND}" -E make_directory "${CMAKE_BINARY_DIR}/generated/visuals/core"
+  COMMAND Python3::Interpreter "${PROJECT_SOURCE_DIR}/scripts/unicode-categories" "${QUARNIS_UNICODE_DATA}"
+          "${unicode_table}"
+  DEPENDS "${PROJECT_SOURCE_DIR}/scripts/unicode-categories" "${QUARNIS_UNICODE_DATA}"
+  COMMENT "Generating the Unicode category table" VERBATIM)
+target_sources(quarnis_visuals PRIVATE "${unicode_table}")
+target_include_directories(quarnis_visuals PRIVATE "${CMAKE_BINARY_DIR}/generated")
+
+# The module of the game's own code, which the effects framework's module look-up answers.
+set(QUARNIS_GAME_MODULE "Quarnis" CACHE STRING "The type catalogue's module of the game's code")
+set_source_files_properties("${PROJECT_SOURCE_DIR}/visuals/core/AssemblyHelper.cpp" TARGET_DIRECTORY quarnis_visuals
+  PROPERTIES COMPILE_DEFINITIONS "QUARNIS_GAME_MODULE=\"${QUARNIS_GAME_MODULE}\"")

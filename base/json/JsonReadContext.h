@@ -150,9 +150,12 @@ private:
             found = true;
             context.ReadValue(value);
         }
+        // Older names are read too (never written).
         template <class T>
-        void operator()(std::string_view name, T& value, const base::runtime::Former&) {
-            (*this)(name, value);
+        void operator()(std::string_view name, T& value, const base::runtime::Former& former) {
+            if (found || (name != wanted && !former.Contains(wanted))) return;
+            found = true;
+            context.ReadValue(value);
         }
         template <class G, class S>
         void Property(std::string_view name, G&& get, S&& set) {

@@ -3,6 +3,7 @@
 #include "base/json/JsonSerializationBinderException.h"
 #include "base/json/JsonSerializer.h"
 #include "base/runtime/EnumReflection.h"
+#include "base/runtime/Members.h"
 
 #include <gtest/gtest.h>
 
@@ -289,6 +290,26 @@ TEST(JsonSerializer, ObjectOfARunTimeTypeByCatalogueEntry) {
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(static_cast<ItemReward*>(made.get())->item, "x");
     EXPECT_EQ(JsonSerializer().Deserialize("  ", *info), nullptr);
+}
+
+// A member renamed in a later version: data of either age loads, and only the new name is written.
+struct RenamedMember {
+    int priority = 0;
+    template <class V>
+    void JsonMembers(V& v) {
+        v("Prt", priority, base::runtime::Former{"Priority", "_priority"});
+    }
+};
+
+TEST(JsonSerializer, AMemberIsAlsoReadUnderItsOlderNamesButWrittenUnderItsOwn) {
+    const JsonSerializer serializer;
+    EXPECT_EQ(serializer.Deserialize<RenamedMember>(R"({"Prt":3})").priority, 3);
+    EXPECT_EQ(serializer.Deserialize<RenamedMember>(R"({"Priority":4})").priority, 4);
+    EXPECT_EQ(serializer.Deserialize<RenamedMember>(R"({"_priority":5})").priority, 5);
+    EXPECT_EQ(serializer.Deserialize<RenamedMember>(R"({"priority":6})").priority, 0);
+    RenamedMember member;
+    member.priority = 7;
+    EXPECT_EQ(serializer.Serialize(member), R"({"Prt":7})");
 }
 
 } // namespace json_test

@@ -12,6 +12,7 @@ class BasicT {
 public:
     // Stored by number.
     enum class ActionTypes : int { FirstTimeDelayStart = 0, ProgressStart = 1, ProcessEnd = 2, ProgressCompleted = 3 };
+    PLATFORM_REFLECT_NESTED_ENUM(ActionTypes, FirstTimeDelayStart, ProgressStart, ProcessEnd, ProgressCompleted);
 
     using ActionList = base::runtime::CallbackList<void(ActionTypes)>;
 
@@ -48,6 +49,3 @@ private:
 };
 
 } // namespace quarnis::Lumetra::Framework::Animation::TimeControler
-
-PLATFORM_REFLECT_ENUM(quarnis::Lumetra::Framework::Animation::TimeControler::BasicT::ActionTypes, FirstTimeDelayStart,
-                      ProgressStart, ProcessEnd, ProgressCompleted);

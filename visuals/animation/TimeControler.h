@@ -18,6 +18,7 @@ class TimeControler {
 public:
     // Stored by number.
     enum class PlayMode : int { FromBegin = 0, FromBeginOnce = 1, RandomInTime = 2, RandomInTimeOnce = 3, OnPlay = 4 };
+    PLATFORM_REFLECT_NESTED_ENUM(PlayMode, FromBegin, FromBeginOnce, RandomInTime, RandomInTimeOnce, OnPlay);
     enum class EaseFunctions : int {
         Linear = 0,
         QuaterSin = 1,
@@ -29,6 +30,8 @@ public:
         InCubic = 7,
         Digital = 8,
     };
+    PLATFORM_REFLECT_NESTED_ENUM(EaseFunctions, Linear, QuaterSin, HalfSin, Sin, OutQuint, OutElastic, InOutCubic,
+                                 InCubic, Digital);
 
     static constexpr float MINIMAL_DURATION = 0.0001f;
 
@@ -106,8 +109,3 @@ private:
 };
 
 } // namespace quarnis::Lumetra::Framework::Animation::TimeControler
-
-PLATFORM_REFLECT_ENUM(quarnis::Lumetra::Framework::Animation::TimeControler::TimeControler::PlayMode, FromBegin,
-                      FromBeginOnce, RandomInTime, RandomInTimeOnce, OnPlay);
-PLATFORM_REFLECT_ENUM(quarnis::Lumetra::Framework::Animation::TimeControler::TimeControler::EaseFunctions, Linear,
-                      QuaterSin, HalfSin, Sin, OutQuint, OutElastic, InOutCubic, InCubic, Digital);

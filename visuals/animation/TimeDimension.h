@@ -15,6 +15,7 @@ class TimeDimension {
 public:
     // Stored by number.
     enum class TimeEndValue : int { Start = 0, End = 1, Custom = 2 };
+    PLATFORM_REFLECT_NESTED_ENUM(TimeEndValue, Start, End, Custom);
 
     // Copies own their curve (the curve is a value).
     TimeDimension();
@@ -46,6 +47,3 @@ public:
 };
 
 } // namespace quarnis::Lumetra::Framework::Animation::TimeControler
-
-PLATFORM_REFLECT_ENUM(quarnis::Lumetra::Framework::Animation::TimeControler::TimeDimension::TimeEndValue, Start, End,
-                      Custom);

@@ -54,8 +54,13 @@ TEST(TimeControlerGetT, SplitsHoldAtTheEndOfEachSegment) {
     TimeControler c = Linear();
     c.TDimension.TSplit = 2;
     c.TDimension.TSplitPercentDelay = 0.5f;
-    for (auto [progress, expected] : std::vector<std::pair<float, float>>{
-             {0.0f, 0.0f}, {0.125f, 0.25f}, {0.25f, 0.5f}, {0.375f, 0.5f}, {0.5f, 0.5f}, {0.625f, 0.75f}, {1.0f, 1.0f}}) {
+    for (auto [progress, expected] : std::vector<std::pair<float, float>>{{0.0f, 0.0f},
+                                                                          {0.125f, 0.25f},
+                                                                          {0.25f, 0.5f},
+                                                                          {0.375f, 0.5f},
+                                                                          {0.5f, 0.5f},
+                                                                          {0.625f, 0.75f},
+                                                                          {1.0f, 1.0f}}) {
         SCOPED_TRACE(progress);
         EXPECT_NEAR(c.GetT(progress), expected, 1e-5f);
     }

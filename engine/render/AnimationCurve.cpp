@@ -45,8 +45,10 @@ float EvaluateWeighted(const Keyframe& a, const Keyframe& b, float time) {
     float hi = 1.0f;
     for (int i = 0; i < 32; ++i) {
         const float mid = 0.5f * (lo + hi);
-        if (bezier(0.0f, x1, x2, dt, mid) < x) lo = mid;
-        else hi = mid;
+        if (bezier(0.0f, x1, x2, dt, mid) < x)
+            lo = mid;
+        else
+            hi = mid;
     }
     return bezier(y0, y1, y2, y3, 0.5f * (lo + hi));
 }

@@ -68,12 +68,17 @@ bool Animation::Play(std::string_view name) {
         if (s.get() != state && s->_enabled) {
             s->_enabled = false;
             s->_time = 0.0;
+            s->_fresh = false;
             ++s->_generation;
         }
     }
     if (state->_enabled) return true;
     state->_enabled = true;
-    state->Jump(0.0);
+    // A time set while it stood still is where it starts.
+    if (state->_fresh)
+        ++state->_generation;
+    else
+        state->Jump(0.0);
     return true;
 }
 
@@ -81,6 +86,7 @@ void Animation::Stop() {
     for (const auto& s : _states) {
         s->_enabled = false;
         s->_time = 0.0;
+        s->_fresh = false;
         ++s->_generation;
     }
 }
@@ -93,6 +99,7 @@ void Animation::Stop(std::string_view name) {
     }
     state->_enabled = false;
     state->_time = 0.0;
+    state->_fresh = false;
     ++state->_generation;
 }
 
@@ -124,6 +131,8 @@ namespace {
 double Wrapped(double time, double length, WrapMode mode) {
     if (length <= 0.0) return 0.0;
     if (mode == WrapMode::Loop) {
+        // Standing exactly at the end of a loop shows that loop's last frame.
+        if (time > 0.0 && std::fmod(time, length) == 0.0) return length;
         const double t = std::fmod(time, length);
         return t < 0.0 ? t + length : t;
     }
@@ -175,7 +184,9 @@ bool Animation::FireEvents(AnimationState& state, double from, double to, bool i
         return true;
     }
     const double lastRun = std::floor(to / length);
-    const double firstRun = std::max(std::floor(from / length), lastRun - (kMaxLoopsPerAdvance - 1.0));
+    // At a loop's boundary the previous loop's events at its end come first.
+    const double firstRun = std::max({std::floor(from / length) - (inclusive ? 1.0 : 0.0),
+                                      lastRun - (kMaxLoopsPerAdvance - 1.0), std::min(0.0, std::floor(from / length))});
     for (double run = firstRun; run <= lastRun; run += 1.0) {
         for (const AnimationEvent& e : clip->Events()) {
             if (due(run * length + e.time) && !Deliver(state, e, generation, destroys)) return false;

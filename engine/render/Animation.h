@@ -46,7 +46,8 @@ public:
     AnimationState* GetState(std::string_view name) const;
 
     // Plays the default clip (false without one), or the named clip, stopping the others: a clip that
-    // is playing already goes on where it is, another one starts at its beginning.
+    // is playing already goes on where it is, another one starts at its beginning (or at the time set
+    // on it since it stopped).
     bool Play();
     bool Play(std::string_view name);
     void Stop();

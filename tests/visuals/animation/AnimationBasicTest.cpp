@@ -145,6 +145,42 @@ TEST_F(AnimationBasicTest, TheInstalledClipCarriesTheStartAndEndEvents) {
     EXPECT_EQ(events[1].time, 1.0f);
 }
 
+TEST_F(AnimationBasicTest, ResettingTheOnceFlagsLetsTheStartApplyAgain) {
+    AnimationBasic* player = Player([](AnimationBasic&) {});
+    driver.Run(20);
+    // The clip plays already: playing it again only applies the start mode, used up once.
+    player->PlayOnIndex();
+    driver.Step();
+    EXPECT_GT(X(), 0.35f);
+    player->ResetOnceSetttings();
+    player->PlayOnIndex();
+    driver.Step();
+    EXPECT_LT(X(), 0.05f);
+    EXPECT_TRUE(HasClipPlayer());
+}
+
+TEST_F(AnimationBasicTest, EnablingAgainContinuesFromWhereItPaused) {
+    AnimationBasic* player =
+        Player([](AnimationBasic& p) { p._AutoPlayIntex = AnimationBasic::AutoPlayIndex::IndexOnce; });
+    driver.Run(20);
+    const float paused = X();
+    object->SetActive(false);
+    // Whatever moves the clip meanwhile, it goes on from the pause.
+    player->m_Animation->GetState("Open")->SetTime(0.9f);
+    object->SetActive(true);
+    driver.Step();
+    EXPECT_NEAR(X(), paused + 0.02f, 0.01f);
+}
+
+TEST_F(AnimationBasicTest, DestroyingItTakesItsClipPlayerAlong) {
+    AnimationBasic* player = Player([](AnimationBasic&) {});
+    driver.Run(5);
+    ASSERT_TRUE(HasClipPlayer());
+    engine::Object::Destroy(player);
+    driver.Step();
+    EXPECT_FALSE(HasClipPlayer());
+}
+
 TEST(AnimationCompletedSignal, HoldsAHandlerOnceAndSurvivesConcurrentChanges) {
     AnimationCompletedSignal signal;
     int calls = 0;

@@ -370,6 +370,23 @@ TEST_F(TransformAnimatorUltimateTest, TheChannelsTimingIsCopiedAndPasted) {
     TransformAnimatorUltimate::TempTimeSettings.reset();
 }
 
+TEST_F(TransformAnimatorUltimateTest, RegisteringTheActionsAgainDropsTheOldHooks) {
+    TransformAnimatorUltimate* animator = Animator([](TransformAnimatorUltimate& a) {
+        a.Scale = true;
+        a.ScaleSettings._ScaleMode = Lumetra::Framework::Animation::TransformAnimator::ScaleSettings::ScaleMode::x;
+        TransformAction onPlay;
+        onPlay.Event = TransformAction::Events::OnPlay;
+        onPlay.Target = TransformAction::Targets::Scale;
+        onPlay.ActionType = TransformAction::ActionTypes::Position;
+        onPlay.Position = {9.0f, 9.0f};
+        a.Actions.push_back(onPlay);
+    });
+    animator->Actions[0].Event = TransformAction::Events::StartDelayFirstTime;
+    animator->RegisterActions();
+    animator->Play();
+    EXPECT_EQ(animator->GetTransform()->LocalPosition(), engine::Vector3::Zero());
+}
+
 TEST_F(TransformAnimatorUltimateTest, ItsViewSwitchesItWithVisibility) {
     engine::SceneObject* root = engine::SceneObject::Create("View");
     auto* parent = root->AddComponent<ParentViewBehaviour>();

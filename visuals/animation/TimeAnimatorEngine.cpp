@@ -35,14 +35,6 @@ void TimeAnimatorEngine::OnDisable() {
     UpdateInEditorCore::OnDisable();
 }
 
-void TimeAnimatorEngine::OnDestroy() {
-    UpdateInEditorCore::OnDestroy();
-    // Nothing is told of the controller's events once the animator is gone.
-    GlobalTimeSettings.Action().Clear();
-    GlobalTimeSettings.TIMING_COMPETED = {};
-    GlobalTimeSettings.RESET_FROM_ENABLE = {};
-}
-
 void TimeAnimatorEngine::ResetTimers() {
     if (!IsActiveAndEnabled()) return;
     // The enable step again (the registration keeps one entry per animator).

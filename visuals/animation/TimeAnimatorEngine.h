@@ -38,7 +38,6 @@ protected:
     void OnUpdate() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 };
 
 } // namespace quarnis::Lumetra::Framework::Animation::TimeControler

@@ -304,6 +304,19 @@ TEST(TimeControlerTiming, ASequenceDelayWithoutRepeatsDoesNotKeepTheRunFromCompl
     EXPECT_EQ(completed, 1);
 }
 
+TEST(TimeControlerSequence, ResetStartsTheWholeSequenceOver) {
+    Lumetra::Framework::Animation::TimeControler::SequenceT sequence;
+    sequence.SetSettings(1, 0.0f, 0.5f, 1, 0.2f, false, false);
+    for (int i = 0; i < 40; ++i) sequence.Update(0.1f, 0.1f);
+    EXPECT_TRUE(sequence.IsCompleted());
+    sequence.Reset(true);
+    EXPECT_FALSE(sequence.IsCompleted());
+    EXPECT_EQ(sequence.m_cRepeatAnimationSequence, 1);
+    EXPECT_FLOAT_EQ(sequence.GetT(), 0.0f);
+    EXPECT_FLOAT_EQ(sequence.m_BasicT.m_cFirstTimeDelay, 0.5f);
+    EXPECT_TRUE(sequence.WaitingForSequenceDalay());
+}
+
 TEST(TimeControlerSettings, SetCopiesTheSettingsButKeepsTheFirstDelay) {
     TimeControler source = Linear();
     source.Duration = 3.0f;

@@ -66,6 +66,15 @@ TEST(TimeControlerGetT, SplitsHoldAtTheEndOfEachSegment) {
     }
 }
 
+TEST(TimeControlerGetT, OneSegmentIgnoresTheSplitSettings) {
+    TimeControler c = Linear();
+    c.TDimension.TSplit = 1;
+    c.TDimension.TSplitPercentDelay = 0.5f;
+    c.TDimension.TSplitEaseCurve = engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f);
+    EXPECT_NEAR(c.GetT(0.3f), 0.3f, 1e-6f);
+    EXPECT_NEAR(c.GetT(0.8f), 0.8f, 1e-6f);
+}
+
 TEST(TimeControlerGetT, TheDefaultSplitCurveGivesBackItsInput) {
     const engine::AnimationCurve curve = TimeDimension::DefaultSplitCurve();
     for (float t : {0.0f, 0.1f, 0.37f, 0.5f, 0.9f, 1.0f}) EXPECT_NEAR(curve.Evaluate(t), t, 1e-5f);

@@ -387,6 +387,75 @@ TEST_F(TransformAnimatorUltimateTest, RegisteringTheActionsAgainDropsTheOldHooks
     EXPECT_EQ(animator->GetTransform()->LocalPosition(), engine::Vector3::Zero());
 }
 
+TEST_F(TransformAnimatorUltimateTest, TheRotationChannelTurnsTheTargetInWorldOrLocalSpace) {
+    engine::SceneObject* parent = engine::SceneObject::Create("Turned");
+    parent->GetTransform()->SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, 30.0f));
+    for (bool local : {false, true}) {
+        SCOPED_TRACE(local);
+        TransformAnimatorUltimate* animator = Animator([&](TransformAnimatorUltimate& a) {
+            a.GetTransform()->SetParent(parent->GetTransform());
+            a.Rotation = true;
+            a.RotationSettings.UseLocalSpace = local;
+            a.RotationSettings.ReverseRotation = false;
+            a.GlobalTimeSettings.Loops = 1;
+        });
+        driver.Run(12);
+        const float expected = 360.0f * animator->GlobalTimeSettings.GetTOriginal();
+        EXPECT_GT(expected, 80.0f);
+        const engine::Transform* t = animator->GetTransform();
+        EXPECT_NEAR(local ? t->LocalEulerAngles().z : t->EulerAngles().z, expected, 0.01f);
+    }
+}
+
+TEST_F(TransformAnimatorUltimateTest, ResetAllTimersChildrenRestartsTheAnimatorsBelowAnObject) {
+    TransformAnimatorUltimate* done = Animator([](TransformAnimatorUltimate& a) {
+        a.Position = true;
+        a.PositionSettings.Range = {100.0f, 0.0f};
+        a.GlobalTimeSettings.Loops = 1;
+        a.GlobalTimeSettings.Duration = 0.1f;
+    });
+    driver.Run(10);
+    ASSERT_TRUE(done->GlobalTimeSettings.IsCompleted());
+    Animator([&](TransformAnimatorUltimate& a) {
+        a.Scale = true;
+        TransformAction reset;
+        reset.Event = TransformAction::Events::Enable;
+        reset.Target = TransformAction::Targets::Scale;
+        reset.ActionType = TransformAction::ActionTypes::ResetAllTimersChildren;
+        reset.AnimatorsToReset = done->GetSceneObject();
+        a.Actions.push_back(reset);
+    });
+    EXPECT_FALSE(done->GlobalTimeSettings.IsCompleted());
+    EXPECT_LT(X(done), 0.0f);
+}
+
+TEST_F(TransformAnimatorUltimateTest, AnAddedPointOfThePathStartsAtTheTarget) {
+    TransformAnimatorUltimate* animator = Animator([](TransformAnimatorUltimate& a) {
+        a.PositionSettings._PathEditor.Path = {{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}};
+    });
+    animator->GetTransform()->SetLocalPosition({4.0f, 5.0f, 0.0f});
+    auto& editor = animator->PositionSettings._PathEditor;
+    EXPECT_EQ(editor.pathCount, 2);
+    EXPECT_TRUE(editor.ValidatePath({{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {9.0f, 9.0f, 0.0f}}));
+    EXPECT_EQ(editor.Path.back(), (engine::Vector3{4.0f, 5.0f, 0.0f}));
+    EXPECT_EQ(editor.pathCount, 3);
+    // An edit that adds nothing keeps its points.
+    EXPECT_TRUE(editor.ValidatePath({{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {9.0f, 9.0f, 0.0f}}));
+    EXPECT_EQ(editor.Path.back(), (engine::Vector3{9.0f, 9.0f, 0.0f}));
+}
+
+TEST_F(TransformAnimatorUltimateTest, ItsViewFindsAnAnimatorAddedAfterIt) {
+    engine::SceneObject* root = engine::SceneObject::Create("View");
+    auto* parent = root->AddComponent<ParentViewBehaviour>();
+    engine::SceneObject* object = engine::SceneObject::Create("Pulse");
+    object->GetTransform()->SetParent(root->GetTransform());
+    object->AddComponent<TransformAnimatorUltimateBehaviour>();
+    auto* animator = object->AddComponent<TransformAnimatorUltimate>();
+    animator->SetEnabled(false);
+    parent->OnShowView(nullptr);
+    EXPECT_TRUE(animator->Enabled());
+}
+
 TEST_F(TransformAnimatorUltimateTest, ItsViewSwitchesItWithVisibility) {
     engine::SceneObject* root = engine::SceneObject::Create("View");
     auto* parent = root->AddComponent<ParentViewBehaviour>();

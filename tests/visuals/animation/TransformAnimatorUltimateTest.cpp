@@ -193,6 +193,7 @@ TEST_F(TransformAnimatorUltimateTest, AChannelOnItsOwnTimingHoldsStillInItsDelay
     TransformAnimatorUltimate* shared = Animator([](TransformAnimatorUltimate& a) {
         a.Scale = true;
         a.GlobalTimeSettings.FirstDelay = 0.1f;
+        a.GetTransform()->SetLocalScale({3.0f, 3.0f, 3.0f});
     });
     // In the first delay: the own-timed channel has not touched the scale, the shared one shows the start.
     driver.Step();
@@ -205,6 +206,7 @@ TEST_F(TransformAnimatorUltimateTest, AChannelOnItsOwnTimingHoldsStillInItsDelay
         scales.push_back(own->GetTransform()->LocalScale().x);
     }
     EXPECT_GT(scales[6], 1.0f);
+    EXPECT_LE(scales[6], 1.25f);
     int held = 0;
     for (std::size_t i = 1; i < scales.size(); ++i) held += scales[i] == scales[i - 1] ? 1 : 0;
     EXPECT_GE(held, 4);

@@ -458,6 +458,35 @@ TEST_F(TransformAnimatorUltimateTest, ItsViewFindsAnAnimatorAddedAfterIt) {
     EXPECT_TRUE(animator->Enabled());
 }
 
+TEST_F(TransformAnimatorUltimateTest, DesignerSettingsLoadByNumber) {
+    engine::Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/visuals");
+    const auto pulse = engine::Resources::Load<engine::Template>("animation/Pulse");
+    ASSERT_NE(pulse, nullptr);
+    auto* animator = engine::Instantiate(pulse)->GetComponent<TransformAnimatorUltimate>();
+    ASSERT_NE(animator, nullptr);
+    const Controller& timing = animator->GlobalTimeSettings;
+    EXPECT_EQ(timing.Duration, 0.5f);
+    EXPECT_EQ(timing.Loops, 3);
+    EXPECT_EQ(timing._PlayMode, Controller::PlayMode::OnPlay);
+    EXPECT_EQ(timing.EaseFunction, Controller::EaseFunctions::InOutCubic);
+    EXPECT_EQ(timing.TDimension.TSplit, 2u);
+    EXPECT_EQ(timing.TDimension.TRange, (engine::Vector2{0.5f, 2.0f}));
+    EXPECT_EQ(timing.TDimension.TEndValue,
+              Lumetra::Framework::Animation::TimeControler::TimeDimension::TimeEndValue::Custom);
+    EXPECT_TRUE(animator->ScaleSettings.AdvancedTiming);
+    EXPECT_EQ(animator->ScaleSettings._ScaleMode,
+              Lumetra::Framework::Animation::TransformAnimator::ScaleSettings::ScaleMode::Separately);
+    EXPECT_EQ(animator->ScaleSettings.ScaleRangeY, (engine::Vector2{2.0f, 3.0f}));
+    EXPECT_EQ(animator->PositionSettings._Shape, Shape::Path);
+    EXPECT_EQ(animator->PositionSettings._PathEditor.Path, (std::vector<engine::Vector3>{{1.0f, 2.0f, 0.0f}}));
+    EXPECT_FALSE(animator->PositionSettings._PathEditor.ContinueToStart);
+    ASSERT_EQ(animator->Actions.size(), 1u);
+    EXPECT_EQ(animator->Actions[0].Event, TransformAction::Events::OnPlay);
+    EXPECT_EQ(animator->Actions[0].Target, TransformAction::Targets::Scale);
+    EXPECT_EQ(animator->Actions[0].ActionType, TransformAction::ActionTypes::Play);
+    EXPECT_FALSE(animator->Actions[0].Active);
+}
+
 TEST_F(TransformAnimatorUltimateTest, ItsViewSwitchesItWithVisibility) {
     engine::SceneObject* root = engine::SceneObject::Create("View");
     auto* parent = root->AddComponent<ParentViewBehaviour>();

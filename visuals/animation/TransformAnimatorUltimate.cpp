@@ -4,6 +4,7 @@
 #include "visuals/core/ObjectExtensions.h"
 
 #include "engine/assets/DescribedTypeOf.h"
+#include "engine/core/Statics.h"
 #include "engine/math/Quaternion.h"
 
 #include <cmath>
@@ -15,6 +16,17 @@ ENGINE_REGISTER_TYPE(TransformAnimatorUltimate,
                      UpdateInEditorCore);
 
 std::unique_ptr<TimeControler::TimeControler> TransformAnimatorUltimate::TempTimeSettings;
+
+namespace {
+
+// The clipboard is emptied with the world, like every static that outlives a scene.
+[[maybe_unused]] const bool s_statics = [] {
+    engine::Statics::Register("quarnis.TransformAnimatorUltimate",
+                              [] { TransformAnimatorUltimate::TempTimeSettings.reset(); });
+    return true;
+}();
+
+} // namespace
 
 void TransformAnimatorUltimate::Awake() {
     if (ObjectExtensions::IsNullOrDestroyed(Target)) Target = GetTransform();

@@ -11,6 +11,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/templates/Instantiate.h"
@@ -369,7 +370,9 @@ TEST_F(TransformAnimatorUltimateTest, TheChannelsTimingIsCopiedAndPasted) {
     animator->PositionSettings.Paste();
     EXPECT_EQ(animator->PositionSettings.TimeSettings.Duration, 4.0f);
     EXPECT_EQ(animator->PositionSettings.TimeSettings.FirstDelay, 0.0f);
-    TransformAnimatorUltimate::TempTimeSettings.reset();
+    // The clipboard goes with the world.
+    engine::World::Reset();
+    EXPECT_EQ(TransformAnimatorUltimate::TempTimeSettings, nullptr);
 }
 
 TEST_F(TransformAnimatorUltimateTest, RegisteringTheActionsAgainDropsTheOldHooks) {

@@ -1,9 +1,14 @@
 #pragma once
 // The legacy clip player: named clips, a default clip (played when it is enabled with
 // playAutomatically), Play and Stop by name, and per clip its time, normalised time and speed. After
-// LateUpdate each playing clip advances by the scaled frame time times its speed. At its end a clip
-// set to Once (or Default, when the player's wrap mode is too) stops and rewinds; Loop and PingPong go
-// on; ClampForever holds at its end and goes on playing.
+// LateUpdate each playing clip advances by the scaled frame time times its speed, poses the object
+// from the clip's curves at its new time and fires the events it passed (AnimationEvent.h), in time
+// order, to the components on the object that handle them (AnimationEventHandlers.h). A clip that just
+// started or whose time was set is first posed at that time and fires the events there. At its end a
+// clip set to Once (or Default, when the player's wrap mode is too) stops and rewinds, keeping its
+// last pose; Loop and PingPong go on, firing their events on every loop; ClampForever holds at its end
+// and goes on playing. A handler that plays, stops or sets the time of the clip, or destroys the
+// player or its object, ends that clip's advance.
 //
 // A name that is not one of its clips gives a warning naming it and changes nothing.
 
@@ -40,7 +45,9 @@ public:
     // Null for a name that is not one of its clips.
     AnimationState* GetState(std::string_view name) const;
 
-    // Plays the default clip (false without one), or the named clip from its start, stopping the others.
+    // Plays the default clip (false without one), or the named clip, stopping the others: a clip that
+    // is playing already goes on where it is, another one starts at its beginning (or at the time set
+    // on it since it stopped).
     bool Play();
     bool Play(std::string_view name);
     void Stop();
@@ -73,6 +80,10 @@ private:
 
     static void AdvanceAll();
     void Advance(float dt);
+    void Pose(AnimationState& state, double at, engine::WrapMode mode);
+    // Fires the events due; false when a handler ended the advance of the clip.
+    bool FireEvents(AnimationState& state, double from, double to, bool inclusive, engine::WrapMode mode);
+    bool Deliver(AnimationState& state, const AnimationEvent& event, unsigned generation, std::size_t destroys);
     std::vector<std::shared_ptr<AnimationClip>> Clips() const;
     void Warn(std::string_view name) const;
 

@@ -1,10 +1,15 @@
 #include "engine/render/AnimationClip.h"
 
 #include "engine/assets/DescribedTypeOf.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Graphic.h"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string_view>
 
 namespace engine {
 
@@ -54,6 +59,91 @@ void AnimationClip::SetEvents(std::vector<AnimationEvent> events) {
     if (!problem.empty()) throw std::invalid_argument("Clip '" + Name() + "' at " + field + ": " + problem);
     _events = std::move(events);
     Order();
+}
+
+namespace {
+
+// The object at a path of child names below the root, or null.
+SceneObject* Below(SceneObject& root, std::string_view path) {
+    Transform* at = root.GetTransform();
+    while (!path.empty() && at) {
+        const std::size_t slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        Transform* next = nullptr;
+        for (std::size_t i = 0; i < at->ChildCount(); ++i) {
+            Transform* child = at->GetChild(i);
+            if (child->GetSceneObject()->Name() == name) {
+                next = child;
+                break;
+            }
+        }
+        at = next;
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return at ? at->GetSceneObject() : nullptr;
+}
+
+void SetColorPart(SceneObject& object, ClipProperty property, float value) {
+    auto apply = [&](Color c) {
+        switch (property) {
+        case ClipProperty::ColorR: c.r = value; break;
+        case ClipProperty::ColorG: c.g = value; break;
+        case ClipProperty::ColorB: c.b = value; break;
+        default: c.a = value; break;
+        }
+        return c;
+    };
+    if (auto* graphic = object.GetComponent<Graphic>()) graphic->SetColor(apply(graphic->GetColor()));
+    if (auto* sprite = object.GetComponent<SpriteRenderer>()) sprite->SetColor(apply(sprite->GetColor()));
+}
+
+void Apply(SceneObject& object, ClipProperty property, float value) {
+    Transform* t = object.GetTransform();
+    switch (property) {
+    case ClipProperty::LocalPositionX:
+    case ClipProperty::LocalPositionY:
+    case ClipProperty::LocalPositionZ: {
+        Vector3 p = t->LocalPosition();
+        (property == ClipProperty::LocalPositionX ? p.x : property == ClipProperty::LocalPositionY ? p.y : p.z) = value;
+        t->SetLocalPosition(p);
+        break;
+    }
+    case ClipProperty::LocalEulerX:
+    case ClipProperty::LocalEulerY:
+    case ClipProperty::LocalEulerZ: {
+        Vector3 e = t->LocalEulerAngles();
+        (property == ClipProperty::LocalEulerX ? e.x : property == ClipProperty::LocalEulerY ? e.y : e.z) = value;
+        t->SetLocalEulerAngles(e);
+        break;
+    }
+    case ClipProperty::LocalScaleX:
+    case ClipProperty::LocalScaleY:
+    case ClipProperty::LocalScaleZ: {
+        Vector3 s = t->LocalScale();
+        (property == ClipProperty::LocalScaleX ? s.x : property == ClipProperty::LocalScaleY ? s.y : s.z) = value;
+        t->SetLocalScale(s);
+        break;
+    }
+    default: SetColorPart(object, property, value); break;
+    }
+}
+
+} // namespace
+
+void AnimationClip::SetCurve(std::string path, ClipProperty property, AnimationCurve curve) {
+    for (AnimationClipCurve& c : _curves) {
+        if (c.path == path && c.property == property) {
+            c.curve = std::move(curve);
+            return;
+        }
+    }
+    _curves.push_back({std::move(path), property, std::move(curve)});
+}
+
+void AnimationClip::SampleAnimation(SceneObject& root, float time) const {
+    for (const AnimationClipCurve& c : _curves) {
+        if (SceneObject* object = Below(root, c.path)) Apply(*object, c.property, c.curve.Evaluate(time));
+    }
 }
 
 } // namespace engine

@@ -1,12 +1,15 @@
 #pragma once
-// A clip: a length in seconds, whether it loops, and its events in time order (AnimationEvent.h).
-// Animator states play clips; the legacy clip player (Animation.h) keeps time with them and uses the
-// wrap mode for what happens at the end.
+// A clip: a length in seconds, whether it loops, its events in time order (AnimationEvent.h) and its
+// curves (AnimationClipCurve.h). Animator states play clips; the legacy clip player (Animation.h) keeps
+// time with them and uses the wrap mode for what happens at the end. Both pose the object by sampling
+// the curves at the clip's time.
 //
 // Data: {"$type": "AnimationClip", "length": 1.5, "loop": true, "wrapMode": "Loop", "legacy": true,
-//        "frameRate": 60, "events": [{"functionName": "PerformAttackByAnim", "time": 0.2}]}
+//        "frameRate": 60, "events": [{"functionName": "PerformAttackByAnim", "time": 0.2}],
+//        "curves": [{"path": "", "property": "LocalPositionX", "curve": {"keys": [...]}}]}
 
 #include "engine/assets/Asset.h"
+#include "engine/render/AnimationClipCurve.h"
 #include "engine/render/AnimationEvent.h"
 #include "engine/render/DataCheck.h"
 #include "engine/render/WrapMode.h"
@@ -16,6 +19,8 @@
 #include <vector>
 
 namespace engine {
+
+class SceneObject;
 
 class AnimationClip : public Asset {
 public:
@@ -39,6 +44,14 @@ public:
     void AddEvent(AnimationEvent event);
     void SetEvents(std::vector<AnimationEvent> events);
 
+    const std::vector<AnimationClipCurve>& Curves() const { return _curves; }
+    // Replaces the curve of that path and property, or adds it.
+    void SetCurve(std::string path, ClipProperty property, AnimationCurve curve);
+    void ClearCurves() { _curves.clear(); }
+    // Poses the object (and those its curves name below it) as the clip stands at `time` seconds; a
+    // path that names no object is skipped. Allocates nothing.
+    void SampleAnimation(SceneObject& root, float time) const;
+
     template <class V>
     void Fields(V& v) {
         v("length", _length);
@@ -47,6 +60,7 @@ public:
         v("legacy", _legacy);
         v("frameRate", _frameRate);
         v("events", _events);
+        v("curves", _curves);
         if constexpr (ReadsData<V>) {
             std::string field;
             const std::string problem = Problem(_length, _events, field);
@@ -67,6 +81,7 @@ private:
     bool _legacy = true;
     float _frameRate = 60.0f;
     std::vector<AnimationEvent> _events;
+    std::vector<AnimationClipCurve> _curves;
 };
 
 } // namespace engine

@@ -24,6 +24,35 @@ float Wrapped(float time, float first, float last, WrapMode mode) {
     }
 }
 
+// A segment with a weighted side: a cubic Bezier in (time, value) through control points set by the
+// tangents and weights; the time is solved for by bisection, since x(u) rises for weights in [0, 1].
+float EvaluateWeighted(const Keyframe& a, const Keyframe& b, float time) {
+    const float dt = b.time - a.time;
+    const float wOut = a.OutWeighted() ? std::clamp(a.outWeight, 0.0f, 1.0f) : Keyframe::kDefaultWeight;
+    const float wIn = b.InWeighted() ? std::clamp(b.inWeight, 0.0f, 1.0f) : Keyframe::kDefaultWeight;
+    const float x1 = wOut * dt;
+    const float x2 = dt - wIn * dt;
+    const float y0 = a.value;
+    const float y1 = a.value + wOut * dt * a.outTangent;
+    const float y2 = b.value - wIn * dt * b.inTangent;
+    const float y3 = b.value;
+    auto bezier = [](float p0, float p1, float p2, float p3, float u) {
+        const float v = 1.0f - u;
+        return v * v * v * p0 + 3.0f * v * v * u * p1 + 3.0f * v * u * u * p2 + u * u * u * p3;
+    };
+    const float x = time - a.time;
+    float lo = 0.0f;
+    float hi = 1.0f;
+    for (int i = 0; i < 32; ++i) {
+        const float mid = 0.5f * (lo + hi);
+        if (bezier(0.0f, x1, x2, dt, mid) < x)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return bezier(y0, y1, y2, y3, 0.5f * (lo + hi));
+}
+
 } // namespace
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) { SetKeys(std::move(keys)); }
@@ -108,6 +137,7 @@ float AnimationCurve::Evaluate(float time) const {
     const Keyframe& a = *(next - 1);
     const Keyframe& b = *next;
     if (!std::isfinite(a.outTangent) || !std::isfinite(b.inTangent)) return a.value;
+    if (a.OutWeighted() || b.InWeighted()) return EvaluateWeighted(a, b, time);
     const float dt = b.time - a.time;
     const float s = (time - a.time) / dt;
     const float s2 = s * s;

@@ -1,12 +1,17 @@
 #pragma once
 // A curve through keys in time order, each with an in and an out tangent, evaluated between two keys
 // as a cubic Hermite spline (an infinite tangent holds the earlier key's value up to the later key).
+// A key may weight its tangents: a weighted side reaches its weight times the segment's length along
+// the tangent, so the segment becomes a Bezier curve in time and value. Unweighted sides count as a
+// third of the segment, which is the Hermite spline itself.
 // Before the first key and after the last the curve clamps, loops or ping-pongs, as its wrap modes
 // say. No keys: 0 everywhere; one key: its value.
 //
 // Data: {"keys": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 0}, ...],
-//        "preWrapMode": "Clamp", "postWrapMode": "Loop"} with the keys' times rising.
+//        "preWrapMode": "Clamp", "postWrapMode": "Loop"} with the keys' times rising; a key may add
+//        "inWeight", "outWeight" (default 1/3) and "weightedMode" ("None", "In", "Out", "Both").
 
+#include "base/runtime/EnumReflection.h"
 #include "engine/render/DataCheck.h"
 #include "engine/render/WrapMode.h"
 
@@ -15,11 +20,20 @@
 
 namespace engine {
 
+// Which of a key's tangents use their weight. Stored by number.
+enum class WeightedMode { None = 0, In = 1, Out = 2, Both = 3 };
+PLATFORM_REFLECT_ENUM(WeightedMode, None, In, Out, Both);
+
 struct Keyframe {
+    static constexpr float kDefaultWeight = 1.0f / 3.0f;
+
     float time = 0.0f;
     float value = 0.0f;
     float inTangent = 0.0f;
     float outTangent = 0.0f;
+    float inWeight = kDefaultWeight;
+    float outWeight = kDefaultWeight;
+    WeightedMode weightedMode = WeightedMode::None;
 
     constexpr Keyframe() = default;
     constexpr Keyframe(float time_, float value_) : time(time_), value(value_) {}
@@ -32,7 +46,13 @@ struct Keyframe {
         v("value", value);
         v("inTangent", inTangent);
         v("outTangent", outTangent);
+        v("inWeight", inWeight);
+        v("outWeight", outWeight);
+        v("weightedMode", weightedMode);
     }
+
+    bool InWeighted() const { return weightedMode == WeightedMode::In || weightedMode == WeightedMode::Both; }
+    bool OutWeighted() const { return weightedMode == WeightedMode::Out || weightedMode == WeightedMode::Both; }
 };
 
 class AnimationCurve {

@@ -582,6 +582,14 @@ bool Animator::Deliver(const AnimationEvent& event) {
     return true;
 }
 
+void Animator::Pose(int layerIndex) {
+    const Layer& layer = _layers[static_cast<std::size_t>(layerIndex)];
+    const std::shared_ptr<AnimationClip> clip = ClipOf(layer.current);
+    if (!clip || clip->Curves().empty()) return;
+    const double run = clip->IsLooping() ? layer.time - std::floor(layer.time) : std::clamp(layer.time, 0.0, 1.0);
+    clip->SampleAnimation(*GetSceneObject(), static_cast<float>(run * clip->Length()));
+}
+
 bool Animator::FireEvents(int layerIndex, double from, double to) {
     const Layer& layer = _layers[static_cast<std::size_t>(layerIndex)];
     const bool fresh = layer.fresh;
@@ -633,6 +641,7 @@ void Animator::Step(float dt) {
             const State& state = _states[static_cast<std::size_t>(current)];
             const double from = _layers[i].time;
             _layers[i].time += static_cast<double>(dt) * state.speed / RunLength(current);
+            Pose(index);
             const bool running = FireEvents(index, from, _layers[i].time);
             if (!running || !alive()) break;
             _layers[i].fresh = false;

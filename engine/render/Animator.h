@@ -225,6 +225,8 @@ private:
     static void AdvanceAll(bool physics);
     void Step(float dt);
     void SwitchTo(int layer, int state, double normalizedTime);
+    // Poses the object as the layer's clip stands now (a clip that does not loop holds its last frame).
+    void Pose(int layer);
     // Fires the events of the current state's clip between the two normalised times; false when an
     // event handler ended the update.
     bool FireEvents(int layer, double from, double to);

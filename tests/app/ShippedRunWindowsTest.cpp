@@ -35,6 +35,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/RenderRecord.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/Template.h"
@@ -238,9 +239,18 @@ TEST_F(ShippedRunWindows, TheRunServicesReinforcementTriggerOpensTheReinforcemen
     ASSERT_NE(trigger->windowDefinition, nullptr);
     EXPECT_EQ(trigger->windowDefinition->ID, GlobalData::Get<WindowProvider>()->Reinforcement()->ID);
     EXPECT_EQ(run.exitBlockers.size(), 1u);
+    // Not seen before it appears; its appear clip brings it in.
+    auto* sprite = trigger->GetSceneObject()->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->GetColor().a, 0.0f);
 
     trigger->ActivateBlocker();
     EXPECT_TRUE(trigger->triggerCollider.Get()->Enabled());
+    driver.Run(5);
+    EXPECT_GT(sprite->GetColor().a, 0.0f);
+    EXPECT_LT(sprite->GetColor().a, 1.0f);
+    driver.Run(15);
+    EXPECT_FLOAT_EQ(sprite->GetColor().a, 1.0f);
     // The player character walks in.
     engine::SceneObject* player = engine::SceneObject::Create("Player");
     player->SetTag("Player");

@@ -90,5 +90,32 @@ TEST(Gradient, BlendsOrHoldsItsKeys) {
     EXPECT_THROW(gradient.SetKeys(std::vector<GradientColorKey>(9), {}), std::invalid_argument);
 }
 
+TEST(AnimationCurve, WeightedTangentsReachAsFarAsTheirWeights) {
+    // Flat ends: a third of the segment on both sides is the plain spline itself.
+    const AnimationCurve plain({Keyframe(0, 0), Keyframe(1, 1)});
+    Keyframe a(0, 0);
+    Keyframe b(1, 1);
+    a.weightedMode = b.weightedMode = WeightedMode::Both;
+    const AnimationCurve third({a, b});
+    for (float t : {0.1f, 0.25f, 0.5f, 0.8f}) EXPECT_NEAR(third.Evaluate(t), plain.Evaluate(t), 1e-4f) << t;
+
+    // Longer reaches hold the ends longer: slower out of the start, the middle where it was.
+    a.outWeight = b.inWeight = 0.8f;
+    const AnimationCurve heavy({a, b});
+    EXPECT_LT(heavy.Evaluate(0.25f), plain.Evaluate(0.25f) - 0.02f);
+    EXPECT_NEAR(heavy.Evaluate(0.5f), 0.5f, 1e-3f);
+    EXPECT_GT(heavy.Evaluate(0.75f), plain.Evaluate(0.75f) + 0.02f);
+
+    // One weighted side is enough; the other side counts as a third.
+    Keyframe outOnly(0, 0);
+    outOnly.weightedMode = WeightedMode::Out;
+    outOnly.outWeight = 1.0f;
+    EXPECT_LT(AnimationCurve({outOnly, Keyframe(1, 1)}).Evaluate(0.25f), plain.Evaluate(0.25f) - 0.01f);
+    // Weights without the mode are ignored.
+    Keyframe unused(0, 0);
+    unused.outWeight = 1.0f;
+    EXPECT_NEAR(AnimationCurve({unused, Keyframe(1, 1)}).Evaluate(0.25f), plain.Evaluate(0.25f), 1e-6f);
+}
+
 } // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

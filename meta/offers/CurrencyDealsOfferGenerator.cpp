@@ -17,6 +17,8 @@ constexpr const char* kLog = "[CurrencyDealsOfferGenerator] ";
 } // namespace
 
 void CurrencyDealsOfferGenerator::UpdateOffers() {
+    // A generator without a binding keeps its packs quietly.
+    if (packsRemoteUpdater.RemoteId.find_first_not_of(" \t\r\n\v\f") == std::string::npos) return;
     packsRemoteUpdater.UpdateValue<CurrencyPackList>(
         [self = engine::Ref<CurrencyDealsOfferGenerator>(this)](const CurrencyPackList& remotePacks,
                                                                 RemoteUpdateResolveResult result) {

@@ -41,7 +41,7 @@ public:
         return nullptr;
     }
     // Asks the binding for a list of packs; a failed, unreadable or empty answer keeps the packs, with
-    // a warning naming the generator.
+    // a warning naming the generator. Without a binding (a blank remote id) nothing is asked.
     void UpdateOffers() override;
 
     template <class V>

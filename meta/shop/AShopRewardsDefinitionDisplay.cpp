@@ -5,7 +5,7 @@
 namespace quarnis {
 
 void AShopRewardsDefinitionDisplay::ShowInController(const IRewardDefinition* definition) {
-    RewardDefinitionDisplayController* controller = displayController.Get();
+    ARewardDefinitionDisplayController* controller = displayController.Get();
     if (controller == nullptr) return;
     controller->GetSceneObject()->SetActive(definition != nullptr);
     if (definition != nullptr) controller->SetRewardDefinition(definition);

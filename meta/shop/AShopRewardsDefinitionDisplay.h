@@ -3,7 +3,7 @@
 
 #include "meta/offers/QNVirtualCurrencyOfferDefinition.h"
 
-#include "economy/ui/RewardDefinitionDisplayController.h"
+#include "economy/ui/ARewardDefinitionDisplayController.h"
 
 #include "engine/core/Ref.h"
 #include "engine/core/ScriptBehaviour.h"
@@ -16,7 +16,8 @@ class AShopRewardsDefinitionDisplay : public engine::ScriptBehaviour {
 public:
     static constexpr const char* NotFoundText = "Not Found";
 
-    engine::Ref<RewardDefinitionDisplayController> displayController;
+    // A RewardDefinitionDisplayController as a rule.
+    engine::Ref<ARewardDefinitionDisplayController> displayController;
 
     virtual void Initialize(const std::shared_ptr<QNVirtualCurrencyOfferDefinition>& offerDefinition) = 0;
 

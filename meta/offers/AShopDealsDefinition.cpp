@@ -4,7 +4,8 @@
 
 namespace quarnis {
 
-std::shared_ptr<IOfferInstance> AShopDealsDefinition::NewOfferInstance(std::shared_ptr<IRewardInstance> rewardInstance) {
+std::shared_ptr<IOfferInstance>
+AShopDealsDefinition::NewOfferInstance(std::shared_ptr<IRewardInstance> rewardInstance) {
     return std::make_shared<VirtualCurrencyOfferInstance>(_offerID, std::move(rewardInstance), _currentPrice);
 }
 

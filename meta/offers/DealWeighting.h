@@ -15,7 +15,9 @@ struct DealWeighting {
     using ModifierList = std::vector<std::shared_ptr<AFloatValueModifier>>;
 
     // True without a condition.
-    static bool IsAvailable(const std::shared_ptr<ICondition>& condition) { return !condition || condition->Evaluate(); }
+    static bool IsAvailable(const std::shared_ptr<ICondition>& condition) {
+        return !condition || condition->Evaluate();
+    }
     // Empty entries change nothing.
     static float Weigh(float baseWeight, const ModifierList& modifiers) {
         float weight = baseWeight;

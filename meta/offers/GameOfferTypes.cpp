@@ -49,7 +49,8 @@ QUARNIS_REGISTER_OFFER_TYPE(QNVirtualCurrencyOfferDefinition, "Quarnis.QNVirtual
                             VirtualCurrencyOfferDefinition);
 ENGINE_REGISTER_TYPE(QNBasicOfferGenerator, "Quarnis.QNBasicOfferGenerator", "Quarnis", ABasicOfferGenerator);
 
-QUARNIS_REGISTER_OFFER_TYPE(CurrencyPrice, "Quarnis.CurrencyPrice", IUniversalPrice).Attribute(kJsonTypeName, "CrcPrice");
+QUARNIS_REGISTER_OFFER_TYPE(CurrencyPrice, "Quarnis.CurrencyPrice", IUniversalPrice)
+    .Attribute(kJsonTypeName, "CrcPrice");
 QUARNIS_REGISTER_OFFER_TYPE(AdPrice, "Quarnis.AdPrice", IUniversalPrice).Attribute(kJsonTypeName, "AdPrice");
 
 ENGINE_REGISTER_TYPE(AShopDealsDefinition, "Quarnis.AShopDealsDefinition", "Quarnis", AOfferDefinition).Abstract();

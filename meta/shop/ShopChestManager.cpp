@@ -77,7 +77,8 @@ TimerListener* ShopChestManager::GetTimerController(ShopChestType chest) {
     return data != nullptr ? data->timerListener.get() : nullptr;
 }
 
-int ShopChestManager::NotificationCount(ShopChestType chest, const std::shared_ptr<CurrencyDefinitionInt>& keyCurrency) {
+int ShopChestManager::NotificationCount(ShopChestType chest,
+                                        const std::shared_ptr<CurrencyDefinitionInt>& keyCurrency) {
     int count = 0;
     ICurrencyManager* currencies = Service<ICurrencyManager>();
     if (keyCurrency && currencies != nullptr && currencies->GetGlobalWallet() != nullptr &&

@@ -38,7 +38,7 @@ void ShopTabsViewController::InitOrder() {
     auto ask = std::make_shared<Ask>();
     currencyPacksRemoteUpdater.UpdateValue<std::vector<std::string>>(
         [ask, self = engine::Ref<ShopTabsViewController>(this)](const std::vector<std::string>& remote,
-                                                                 RemoteUpdateResolveResult result) {
+                                                                RemoteUpdateResolveResult result) {
             if (result != RemoteUpdateResolveResult::Success) return;
             if (ask->waiting) {
                 ask->answered = true;

@@ -66,9 +66,11 @@ TEST_F(ShopDealsTest, WeightModifiersApplyInListOrderOnDealsAndPacks) {
         std::vector<std::shared_ptr<AFloatValueModifier>> modifiers;
         float expected;
     } cases[] = {
-        {"add then multiply", {std::make_shared<FloatAddModifier>(5.0f), std::make_shared<FloatMultiplyModifier>(2.0f)},
+        {"add then multiply",
+         {std::make_shared<FloatAddModifier>(5.0f), std::make_shared<FloatMultiplyModifier>(2.0f)},
          12.0f},
-        {"multiply then add", {std::make_shared<FloatMultiplyModifier>(2.0f), std::make_shared<FloatAddModifier>(5.0f)},
+        {"multiply then add",
+         {std::make_shared<FloatMultiplyModifier>(2.0f), std::make_shared<FloatAddModifier>(5.0f)},
          7.0f},
         {"none", {}, 1.0f},
     };
@@ -167,8 +169,9 @@ TEST_F(ShopDealsTest, TheOfferServiceLooksAnOfferUpByIdPastTheDealsGenerator) {
     auto deals = engine::Asset::CreateInstance<CurrencyDealsOfferGenerator>();
     deals->packs = {Pack("P", {Deal("gems")})};
     auto basic = engine::Asset::CreateInstance<QNBasicOfferGenerator>();
-    auto offer = std::make_shared<QNVirtualCurrencyOfferDefinition>(
-        "gems", std::make_shared<CurrencyAmountInt>(gold, 50), std::make_shared<CurrencyIntRewardDefinition>(diamond, 5));
+    auto offer =
+        std::make_shared<QNVirtualCurrencyOfferDefinition>("gems", std::make_shared<CurrencyAmountInt>(gold, 50),
+                                                           std::make_shared<CurrencyIntRewardDefinition>(diamond, 5));
     basic->virtualCurrencyOffers = {offer};
     engine::SceneObject::Create("Game")->AddComponent<DefaultGame>();
     auto* service = engine::SceneObject::Create("Offers")->AddComponent<OfferManager>();

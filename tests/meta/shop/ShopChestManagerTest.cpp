@@ -1,6 +1,6 @@
+#include "meta/shop/ShopChestManager.h"
 #include "meta/shop/ChestTimerData.h"
 #include "meta/shop/IShopChestManager.h"
-#include "meta/shop/ShopChestManager.h"
 #include "meta/shop/ShopChestType.h"
 
 #include "tests/persistence/savedata/SaveDataTest.h"
@@ -133,11 +133,8 @@ TEST_F(ShopChestManagerTest, ATimerRunsForItsFirstRunLengthOnTheFirstLaunchElseT
         int duration;
         float expected;
     } cases[] = {
-        {"first launch", 0, 900, 60.0f},
-        {"later, given", 4, 900, 900.0f},
-        {"later, given 1", 4, 1, 1.0f},
-        {"later, none given", 4, 0, 3600.0f},
-        {"later, below zero", 4, -5, 3600.0f},
+        {"first launch", 0, 900, 60.0f},      {"later, given", 4, 900, 900.0f},      {"later, given 1", 4, 1, 1.0f},
+        {"later, none given", 4, 0, 3600.0f}, {"later, below zero", 4, -5, 3600.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -42,8 +42,7 @@ protected:
         diamond->SetUniqueID("Diamond");
         diamond->InitialAmount = 30;
         bundles->ShopDefinitions = {Bundle("gold_for_gems", diamond, 30, gold, 1200),
-                                    Bundle("free_gold", diamond, 0, gold, 500),
-                                    Bundle("empty", diamond, 10, gold, 0)};
+                                    Bundle("free_gold", diamond, 0, gold, 500), Bundle("empty", diamond, 10, gold, 0)};
         currencies = engine::SceneObject::Create("Currencies")->AddComponent<QuarnisCurrencyManager>();
         currencies->_DestroyProtectionType = DestroyProtectionType::None;
         currencies->CurrencyDefinitions = {gold, diamond};

@@ -40,22 +40,12 @@ public:
     template <class V>
     void Fields(V& v) {
         AOfferDefinition::Fields(v);
-        v("description", description);
-        v("_rewardDefinition", _rewardDefinition);
-        v("baseWeight", baseWeight);
-        v("_currentPrice", _currentPrice);
-        v("weightModifiers", weightModifiers);
-        v("availabilityCondition", availabilityCondition);
+        DealMembers(v);
     }
     template <class V>
     void JsonMembers(V& v) {
         AOfferDefinition::JsonMembers(v);
-        v("description", description);
-        v("_rewardDefinition", _rewardDefinition);
-        v("baseWeight", baseWeight);
-        v("_currentPrice", _currentPrice);
-        v("weightModifiers", weightModifiers);
-        v("availabilityCondition", availabilityCondition);
+        DealMembers(v);
     }
 
 protected:
@@ -68,6 +58,17 @@ protected:
     std::shared_ptr<CurrencyAmountInt> _currentPrice;
 
 private:
+    // The same names in designer data and in JSON.
+    template <class V>
+    void DealMembers(V& v) {
+        v("description", description);
+        v("_rewardDefinition", _rewardDefinition);
+        v("baseWeight", baseWeight);
+        v("_currentPrice", _currentPrice);
+        v("weightModifiers", weightModifiers);
+        v("availabilityCondition", availabilityCondition);
+    }
+
     std::shared_ptr<IRewardDefinition> _rewardDefinition;
 };
 

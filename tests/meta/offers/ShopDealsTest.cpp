@@ -7,6 +7,7 @@
 #include "meta/offers/QNVirtualCurrencyOfferDefinition.h"
 
 #include "tests/economy/currencies/CurrencyWorld.h"
+#include "tests/persistence/conditions/FixedCondition.h"
 
 #include "combat/units/BaseValueModifier.h"
 
@@ -35,13 +36,6 @@
 
 namespace quarnis::test {
 namespace QUARNIS_FILE_SCOPE {
-
-class FixedCondition : public ICondition {
-public:
-    explicit FixedCondition(bool value) : value(value) {}
-    bool Evaluate() override { return value; }
-    bool value;
-};
 
 class ShopDealsTest : public CurrencyWorld {
 protected:

@@ -10,6 +10,7 @@
 #include "meta/chests/ChestVisualDefinition.h"
 
 #include "tests/economy/currencies/CurrencyWorld.h"
+#include "tests/economy/ui/RecordingDefinitionDisplay.h"
 
 #include "economy/currencies/CurrencyVisualIds.h"
 #include "economy/records/CurrencyAmountInt.h"
@@ -40,15 +41,6 @@
 
 namespace quarnis::test {
 namespace QUARNIS_FILE_SCOPE {
-
-// Remembers the definitions it was asked to show.
-class RecordingDefinitionDisplay : public ARewardDefinitionDisplayController {
-public:
-    void SetRewardDefinition(const IRewardDefinition* definition) override { shown.push_back(definition); }
-    void Hide() override {}
-    void CleanDisplay() override {}
-    std::vector<const IRewardDefinition*> shown;
-};
 
 class TitledSkin : public CurrencySkin {
 public:

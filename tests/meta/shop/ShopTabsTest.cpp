@@ -4,6 +4,8 @@
 #include "meta/shop/ShopTabViewItem.h"
 #include "meta/shop/ShopTabsViewController.h"
 
+#include "tests/persistence/conditions/FixedCondition.h"
+
 #include "view/behaviours/ParentViewBehaviour.h"
 #include "view/hub/ShopTab.h"
 
@@ -31,13 +33,6 @@
 
 namespace quarnis::test {
 namespace QUARNIS_FILE_SCOPE {
-
-class FixedCondition : public ICondition {
-public:
-    explicit FixedCondition(bool value) : value(value) {}
-    bool Evaluate() override { return value; }
-    bool value;
-};
 
 class ShopTabsTest : public engine::test::EngineTest {
 protected:

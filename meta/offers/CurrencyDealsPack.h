@@ -31,7 +31,8 @@ public:
     }
     template <class V>
     void JsonMembers(V& v) {
-        Fields(v);
+        AShopDealsPack::JsonMembers(v);
+        v("offerDefinitions", offerDefinitions);
     }
 };
 

@@ -25,6 +25,7 @@
 #include "core/services/Services.h"
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 
@@ -157,6 +158,24 @@ TEST_F(ShopDealsTest, ADealIsFoundByIdInTheEarlierPackAndNeverAsAnOfferForAMissi
     auto packs = generator->Packs();
     packs.clear();
     EXPECT_EQ(generator->Packs().size(), 2u);
+}
+
+TEST_F(ShopDealsTest, AGeneratorLoadsItsPacksDealsWeightsPricesAndBindingFromDesignerData) {
+    engine::Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/meta");
+    const auto generator = engine::Resources::Load<CurrencyDailyDealsOfferGenerator>("DailyCoinDeals");
+    ASSERT_NE(generator, nullptr);
+    ASSERT_EQ(generator->CurrencyPacks().size(), 1u);
+    const CurrencyDealsPack& pack = *generator->CurrencyPacks().front();
+    EXPECT_EQ(pack.OfferPackID(), "Starter");
+    EXPECT_FLOAT_EQ(pack.CalculateWeight(), 6.0f);
+    const auto deal = std::dynamic_pointer_cast<CurrencyDealDefinition>(generator->GetDealsOffer("coins_small"));
+    ASSERT_NE(deal, nullptr);
+    EXPECT_EQ(deal->Description().Term, "Deals/CoinsSmall");
+    EXPECT_FLOAT_EQ(deal->CalculateWeight(), 5.0f);
+    EXPECT_EQ(deal->coinPrice, 250);
+    EXPECT_EQ(deal->gemPrice, 20);
+    EXPECT_EQ(generator->packsRemoteUpdater.RemoteId, "daily_deal_packs");
+    EXPECT_EQ(generator->packsRemoteUpdater.RemoteKeyTree, std::vector<std::string>{"coins"});
 }
 
 TEST_F(ShopDealsTest, TheOfferServiceLooksAnOfferUpByIdPastTheDealsGenerator) {

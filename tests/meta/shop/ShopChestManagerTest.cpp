@@ -24,6 +24,7 @@
 #include "base/runtime/DateTime.h"
 #include "base/runtime/TimeSpan.h"
 #include "engine/assets/Asset.h"
+#include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
@@ -192,6 +193,18 @@ TEST_F(ShopChestManagerTest, TheBadgesFollowOnlyTheKeyCurrencies) {
     EXPECT_EQ(rareBadge->OwnNotificationsCount(), 5);
     chests->UpdateNotification();
     EXPECT_EQ(rareBadge->OwnNotificationsCount(), 1);
+}
+
+TEST_F(ShopChestManagerTest, TheDestroyedServiceLetsItsTimersAndTheKeysGo) {
+    Start();
+    const std::shared_ptr<TimerListener> rare = chests->_timerData.front().timerListener;
+    ASSERT_EQ(rare->State(), TimerState::Running);
+    engine::Object::DestroyImmediate(chests->GetSceneObject());
+    EXPECT_EQ(Service<IShopChestManager>(), nullptr);
+    EXPECT_EQ(rare->State(), TimerState::Undefined);
+    rareBadge->SetOwnNotificationsCount(7);
+    Keys(rareKey, 4);
+    EXPECT_EQ(rareBadge->OwnNotificationsCount(), 7);
 }
 
 TEST_F(ShopChestManagerTest, EveryChestOfferIdMapsToItsBaseChest) {

@@ -158,11 +158,17 @@ TEST_F(ShopOfferDisplaysTest, AChestOfferShowsTheChestItsOwnSpriteOrTheClosedOne
     display->Initialize(offer);
     EXPECT_EQ(display->Icon->GetSprite(), offerSprite);
 
-    offer->SetRewardDefinition(nullptr);
-    display->Initialize(offer);
-    EXPECT_EQ(display->Name->GetText(), "Not Found");
-    EXPECT_EQ(display->Description->Term(), "Not Found");
-    EXPECT_EQ(display->Icon->GetSprite(), nullptr);
+    for (const bool withDefinition : {false, true}) {
+        SCOPED_TRACE(withDefinition ? "a chest reward without a chest" : "no reward definition");
+        display->Initialize(offer);
+        ASSERT_NE(display->Icon->GetSprite(), nullptr);
+        offer->SetRewardDefinition(withDefinition ? std::make_shared<ChestRewardDefinition>(nullptr, 1) : nullptr);
+        display->Initialize(offer);
+        EXPECT_EQ(display->Name->GetText(), "Not Found");
+        EXPECT_EQ(display->Description->Term(), "Not Found");
+        EXPECT_EQ(display->Icon->GetSprite(), nullptr);
+        offer->SetRewardDefinition(reward);
+    }
 }
 
 TEST_F(ShopOfferDisplaysTest, ARewardOfAnotherKindChangesNothingAndAnItemOfferIsNotImplemented) {

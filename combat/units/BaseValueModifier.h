@@ -19,6 +19,10 @@ public:
     void Fields(V& v) {
         v("value", value);
     }
+    template <class V>
+    void JsonMembers(V& v) {
+        v("value", value);
+    }
 
 protected:
     AFloatValueModifier() = default;

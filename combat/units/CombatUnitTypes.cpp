@@ -38,6 +38,7 @@
 #include "combat/units/Unit.h"
 #include "combat/units/UnitDisableBehaviour.h"
 
+#include "base/json/JsonTypeRegistration.h"
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/render/AnimationEventHandlers.h"
 
@@ -53,8 +54,11 @@ ENGINE_REGISTER_TYPE(DynamicAttributesManager, "Quarnis.DynamicAttributesManager
                      IHasLoadingRoutine);
 ENGINE_REGISTER_TYPE(PlayerAttributesStatic, "Quarnis.PlayerAttributesStatic", "Quarnis", engine::Asset);
 ENGINE_REGISTER_TYPE(AFloatValueModifier, "Quarnis.AFloatValueModifier", "Quarnis").Abstract();
-ENGINE_REGISTER_TYPE(FloatAddModifier, "Quarnis.FloatAddModifier", "Quarnis", AFloatValueModifier);
-ENGINE_REGISTER_TYPE(FloatMultiplyModifier, "Quarnis.FloatMultiplyModifier", "Quarnis", AFloatValueModifier);
+// The modifiers also travel in remote JSON (the shop's deal weights).
+ENGINE_REGISTER_TYPE(FloatAddModifier, "Quarnis.FloatAddModifier", "Quarnis", AFloatValueModifier)
+    .Extension(typeid(base::json::JsonTypeHooks), &base::json::JsonTypeHooksFor<FloatAddModifier>::Table);
+ENGINE_REGISTER_TYPE(FloatMultiplyModifier, "Quarnis.FloatMultiplyModifier", "Quarnis", AFloatValueModifier)
+    .Extension(typeid(base::json::JsonTypeHooks), &base::json::JsonTypeHooksFor<FloatMultiplyModifier>::Table);
 ENGINE_REGISTER_TYPE(FloatAttributeDisplay, "Quarnis.FloatAttributeDisplay", "Quarnis", AViewBehaviour);
 ENGINE_REGISTER_TYPE(IntAttributeDisplay, "Quarnis.IntAttributeDisplay", "Quarnis", AViewBehaviour);
 ENGINE_REGISTER_TYPE(AnimatedFloatAttributeDisplay, "Quarnis.AnimatedFloatAttributeDisplay", "Quarnis",

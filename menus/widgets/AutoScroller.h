@@ -6,6 +6,8 @@
 // completes or is killed (CancelScroll, a press with allowUserInterruption, a new scroll). A null
 // target ends at once as an immediate scroll that moves nothing, so that a waiting caller goes on.
 
+#include "meta/shop/IAutoScroller.h"
+
 #include "base/signals/Signal.h"
 #include "engine/core/Ref.h"
 #include "engine/core/ScriptBehaviour.h"
@@ -20,9 +22,11 @@
 
 namespace quarnis {
 
-class AutoScroller : public engine::ScriptBehaviour, public engine::IInitializePotentialDragHandler {
+class AutoScroller : public engine::ScriptBehaviour,
+                     public engine::IInitializePotentialDragHandler,
+                     public IAutoScroller {
 public:
-    using Callback = std::function<void()>;
+    using Callback = IAutoScroller::Callback;
 
     platform::tween::Ease ease = platform::tween::Ease::InOutQuad;
     float tweenTime = 0.4f;
@@ -34,11 +38,11 @@ public:
 
     engine::ScrollRect* AttachedScroller() const { return _scroller.Get(); }
 
-    void ScrollTo(const engine::RectTransform* target, bool immediate, Callback completedCallback = {});
+    void ScrollTo(const engine::RectTransform* target, bool immediate, Callback completedCallback = {}) override;
     void ScrollTo(engine::Vector3 worldPoint, bool immediate, Callback completedCallback = {});
-    void ScrollToTop(bool immediate, Callback completedCallback = {});
-    void ScrollToBottom(bool immediate, Callback completedCallback = {});
-    void CancelScroll();
+    void ScrollToTop(bool immediate, Callback completedCallback = {}) override;
+    void ScrollToBottom(bool immediate, Callback completedCallback = {}) override;
+    void CancelScroll() override;
     // The duration the last scroll was given, in seconds.
     float LastDuration() const { return _lastDuration; }
 

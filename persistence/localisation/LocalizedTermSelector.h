@@ -23,6 +23,10 @@ public:
     void Fields(V& v) {
         v("Term", Term);
     }
+    template <class V>
+    void JsonMembers(V& v) {
+        v("Term", Term);
+    }
 };
 
 } // namespace quarnis

@@ -2,6 +2,12 @@
 #include "menus/widgets/ScrollRectAccessible.h"
 #include "menus/widgets/ScrollRectExtensions.h"
 
+#include "meta/shop/ShopTabRectPair.h"
+#include "meta/shop/ShopTabScroller.h"
+
+#include "view/hub/IShopTabScroller.h"
+#include "view/hub/ShopTab.h"
+
 #include "tests/engine/ui/UiTest.h"
 
 #include "engine/core/SceneObject.h"
@@ -124,6 +130,32 @@ TEST_F(AutoScrollerTest, ScrollToTopOnAClampedViewEndsAtOne) {
     EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1.0f);
     scroller->ScrollToBottom(true);
     EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.0f, 1e-5f);
+}
+
+TEST_F(AutoScrollerTest, TheShopTabScrollerDrivesItToATabsRectangleAndToTheTop) {
+    AutoScroller* scroller = NewScroller(600);
+    RectTransform* section = RectOf(NewUiObject("Coins", scroll->Content()->GetSceneObject()));
+    section->SetAnchorMin({0.5f, 1});
+    section->SetAnchorMax({0.5f, 1});
+    section->SetPivot({0.5f, 0.5f});
+    section->SetSizeDelta({10, 10});
+    section->SetAnchoredPosition({0, -300});
+    auto* tabs = scroller->GetSceneObject()->AddComponent<ShopTabScroller>();
+    tabs->autoScroller = scroller;
+    ShopTabRectPair coins(ShopTab::Coins);
+    coins.rect = section;
+    tabs->tabs = {coins};
+    const auto note = [this](const std::string& what) {
+        return IShopTabScroller::Action::FromLambda([this, what] { log.push_back(what); });
+    };
+
+    tabs->ScrollToTab(ShopTab::Coins, true, note("coins"));
+    EXPECT_EQ(log, (std::vector<std::string>{"ended", "coins"}));
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.5f, 1e-4f);
+    tabs->ScrollToTop(false, note("top"));
+    Frames(30);
+    EXPECT_EQ(log.back(), "top");
+    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1.0f);
 }
 
 TEST_F(AutoScrollerTest, APressStopsTheScrollOnlyWithUserInterruptionAndTheEndIsReported) {

@@ -8,6 +8,7 @@
 #include "meta/chests/SingleItemRewardDefinitionDisplay.h"
 
 #include "tests/economy/offers/OfferWorld.h"
+#include "tests/economy/ui/RecordingDefinitionDisplay.h"
 #include "tests/economy/ui/RewardDisplayTest.h"
 
 #include "economy/ui/ARewardDefinitionDisplayController.h"
@@ -39,15 +40,6 @@
 
 namespace quarnis::test {
 namespace QUARNIS_FILE_SCOPE {
-
-// Remembers the definitions it was asked to show.
-class RecordingDefinitionDisplay : public ARewardDefinitionDisplayController {
-public:
-    void SetRewardDefinition(const IRewardDefinition* definition) override { shown.push_back(definition); }
-    void Hide() override {}
-    void CleanDisplay() override {}
-    std::vector<const IRewardDefinition*> shown;
-};
 
 class ChestDisplaysTest : public RewardDisplayTest {
 protected:

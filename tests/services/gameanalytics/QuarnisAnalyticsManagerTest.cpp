@@ -87,6 +87,7 @@ public:
 class FixedPrice : public IUniversalPrice {
 public:
     std::string GetTypeString() const override { return "CrcPrice"; }
+    UniversalPriceType PricingType() const override { return UniversalPriceType::Currency; }
 };
 
 class GameAnalytics : public SaveDataTest {

@@ -298,8 +298,8 @@ void ClaimWindowController::ResolveClaimAgain() {
 
 void ClaimWindowController::ApplyClaimAgainState(const ClaimWindowContext::ClaimAgainState& state) {
     ICurrencyManager* currencies = Service<ICurrencyManager>();
-    const bool offered = state.canClaimAgain && state.price && currencies != nullptr &&
-                         currencies->HasEnoughCurrency(state.price.get());
+    const bool offered =
+        state.canClaimAgain && state.price && currencies != nullptr && currencies->HasEnoughCurrency(state.price.get());
     SetToggle(claimAgainToggle, offered);
     if (!offered) return;
     if (PurchaseWithIngameCurrencyButton* button = claimAgainButton.Get()) button->SetPurchaseCost(state.price);
@@ -315,8 +315,8 @@ void ClaimWindowController::OnClaimAgainClicked() {
     // The button has already spent this price.
     PurchaseWithIngameCurrencyButton* button = claimAgainButton.Get();
     const std::shared_ptr<ICurrencyAmount> paid = button != nullptr ? button->PurchaseCost() : nullptr;
-    const auto promise = _currentContext && _currentContext->ClaimAgainFunc() ? _currentContext->ClaimAgainFunc()()
-                                                                              : nullptr;
+    const auto promise =
+        _currentContext && _currentContext->ClaimAgainFunc() ? _currentContext->ClaimAgainFunc()() : nullptr;
     if (!promise) {
         OnClaimAgainResult({}, paid);
         return;
@@ -363,8 +363,8 @@ void ClaimWindowController::ApplyDoubleRewardState(const ClaimWindowContext::Dou
     const bool offered = state.canDouble && !_alreadyDoubled;
     SetToggle(doubleRewardToggle, offered);
     if (!offered) return;
-    _currentDoubleReward = std::make_shared<MultiRewardInstance>(
-        std::make_shared<RewardInstanceList>(Leaves(state.rewardToDisplay)));
+    _currentDoubleReward =
+        std::make_shared<MultiRewardInstance>(std::make_shared<RewardInstanceList>(Leaves(state.rewardToDisplay)));
     if (RewardInstanceDisplayController* display = doubleRewardDisplay.Get())
         display->SetRewardInstance(_currentDoubleReward.get());
     FadeDoublePanelIn();
@@ -388,7 +388,8 @@ void ClaimWindowController::OnDoubleRewardResult(const ClaimWindowContext::Rewar
 }
 
 void ClaimWindowController::Gather(const ClaimWindowContext::RewardResult& result) {
-    if (!_gainedCurrencyDisplays) _gainedCurrencyDisplays = std::make_shared<IGlobalRewardClaimer::UpdatedCurrencyList>();
+    if (!_gainedCurrencyDisplays)
+        _gainedCurrencyDisplays = std::make_shared<IGlobalRewardClaimer::UpdatedCurrencyList>();
     if (!_gainedItemDisplays) _gainedItemDisplays = std::make_shared<IGlobalRewardClaimer::UpdatedItemList>();
     if (result.updatedCurrencies)
         _gainedCurrencyDisplays->insert(_gainedCurrencyDisplays->end(), result.updatedCurrencies->begin(),

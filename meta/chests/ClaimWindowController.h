@@ -14,8 +14,8 @@
 #include "view/game/WindowControllerExtended.h"
 
 #include "economy/records/IGlobalRewardClaimer.h"
-#include "economy/records/IRewardInstance.h"
 #include "economy/records/IMultiRewardInstance.h"
+#include "economy/records/IRewardInstance.h"
 
 #include "engine/core/Ref.h"
 #include "engine/render/Animator.h"

@@ -20,7 +20,8 @@ bool ABundleRewardResolver::ApplyReward(StoreProduct* product) {
     return ApplyReward(offer, product);
 }
 
-std::shared_ptr<IRewardInstance> ABundleRewardResolver::NewOfferReward(const std::shared_ptr<IAPOfferDefinition>& offer) {
+std::shared_ptr<IRewardInstance>
+ABundleRewardResolver::NewOfferReward(const std::shared_ptr<IAPOfferDefinition>& offer) {
     const std::shared_ptr<IOfferInstance> instance = offer ? offer->CreateOfferInstance(false) : nullptr;
     return instance ? instance->RewardInstance() : nullptr;
 }

@@ -1,8 +1,8 @@
 // The claim window: its context, the chest taken apart leaf by leaf, the summary and its reveal, the
 // claim-again and double-reward offers, and the fly-in of everything gathered when it closes.
+#include "meta/chests/ClaimWindowController.h"
 #include "meta/chests/ChestAnimationEvents.h"
 #include "meta/chests/ClaimWindowContext.h"
-#include "meta/chests/ClaimWindowController.h"
 #include "meta/rewards/RewardSummaryRevealController.h"
 
 #include "equipment/items/ItemDefinition.h"
@@ -120,7 +120,8 @@ std::shared_ptr<ItemRewardInstance> ItemReward() {
         made->maxLevel = 5;
         return made;
     }();
-    return std::make_shared<ItemRewardInstance>(std::make_shared<InventorySystem::ItemInstance>(definition, rarity, 1, 0));
+    return std::make_shared<ItemRewardInstance>(
+        std::make_shared<InventorySystem::ItemInstance>(definition, rarity, 1, 0));
 }
 
 class ClaimWindowTest : public CurrencyUiTest {
@@ -189,7 +190,8 @@ protected:
         made->spriteOpened = openedSprite;
         return made;
     }
-    std::shared_ptr<CurrencyIntRewardInstance> Leaf(int amount, std::shared_ptr<IUpdateCurrencyDisplayValue> handle = {},
+    std::shared_ptr<CurrencyIntRewardInstance> Leaf(int amount,
+                                                    std::shared_ptr<IUpdateCurrencyDisplayValue> handle = {},
                                                     const std::shared_ptr<CurrencyDefinitionInt>& currency = nullptr) {
         auto leaf = std::make_shared<CurrencyIntRewardInstance>(currency ? currency : gold, amount);
         leaf->SetUpdateCurrencyDisplayValue(std::move(handle));
@@ -286,9 +288,10 @@ TEST_F(ClaimWindowTest, ABareRewardOpensWithoutAChestAndAnyOtherContextClosesThe
     EXPECT_EQ(window->CurrentContext()->Reward(), reward);
     EXPECT_FALSE(window->CurrentContext()->ShowChestOpeningAnim());
 
-    const std::vector<ObjectValue> wrong = {ObjectValue(), ObjectValue::Of(5), ObjectValue::Of(RewardPtr()),
-                                            ObjectValue::Of(std::shared_ptr<ClaimWindowContext>()),
-                                            ObjectValue::Of(std::static_pointer_cast<CurrencyIntRewardInstance>(reward))};
+    const std::vector<ObjectValue> wrong = {
+        ObjectValue(), ObjectValue::Of(5), ObjectValue::Of(RewardPtr()),
+        ObjectValue::Of(std::shared_ptr<ClaimWindowContext>()),
+        ObjectValue::Of(std::static_pointer_cast<CurrencyIntRewardInstance>(reward))};
     for (std::size_t i = 0; i < wrong.size(); ++i) {
         ClaimWindowController* fresh = Part<ClaimWindowController>("Fresh");
         int requests = 0;
@@ -302,7 +305,8 @@ TEST_F(ClaimWindowTest, ABareRewardOpensWithoutAChestAndAnyOtherContextClosesThe
 }
 
 TEST_F(ClaimWindowTest, TheHandlesComeFromTheLeavesWithSameCurrencyChangesMergedIntoOne) {
-    auto five = std::make_shared<CurrencyPocketChangeEntry<int>>(wallet.AddCurrencySilent<int>(gold, 5, DirtyFlag::NoChange));
+    auto five =
+        std::make_shared<CurrencyPocketChangeEntry<int>>(wallet.AddCurrencySilent<int>(gold, 5, DirtyFlag::NoChange));
     auto seven =
         std::make_shared<CurrencyPocketChangeEntry<int>>(wallet.AddCurrencySilent<int>(gold, 7, DirtyFlag::NoChange));
     auto item = ItemReward();
@@ -372,7 +376,7 @@ TEST_F(ClaimWindowTest, TapsFinishALeafMoveOnOnceItIsVisibleAndShowTheSummaryAft
         bool animating, visible;
     };
     const std::vector<Step> steps = {
-        {"tap", {"Skip"}, "Gold 1 claimed", false, true},         // before the visible key: only finished
+        {"tap", {"Skip"}, "Gold 1 claimed", false, true},            // before the visible key: only finished
         {"tap", {"NextChestReward"}, "Gold 1 claimed", true, false}, // finished already: on to the next
         {"frame", {}, "Diamond 2 claimed", true, false},             // the next leaf one frame later
         {"visible", {}, "Diamond 2 claimed", true, true},
@@ -516,7 +520,8 @@ TEST_F(ClaimWindowTest, APaidSuccessfulClaimAgainRestartsTheChestWithTheNewRewar
 
 TEST_F(ClaimWindowTest, AFailedClaimAgainGivesThePriceBackAndLeavesTheWindowAsItWas) {
     wallet.GetCurrencyPocket<int>(diamond)->Set(80);
-    Open(ClaimAgainContext(Leaf(10), true, std::shared_ptr<ICurrencyAmount>(CurrencyAmount<int>::CreateNew(diamond, 50)),
+    Open(ClaimAgainContext(Leaf(10), true,
+                           std::shared_ptr<ICurrencyAmount>(CurrencyAmount<int>::CreateNew(diamond, 50)),
                            [](RewardPtr&, std::shared_ptr<Currencies>&, std::shared_ptr<Items>&) { return false; }));
     ToOffers();
     Fired();
@@ -541,8 +546,7 @@ struct Doubling {
 
 std::shared_ptr<ClaimWindowContext> DoubleContext(RewardPtr reward, Doubling& doubling, const RewardPtr& doubled) {
     return std::make_shared<ClaimWindowContext>(
-        std::move(reward),
-        ClaimWindowContext::GetDoubleRewardState([&doubling, doubled](RewardPtr& out) {
+        std::move(reward), ClaimWindowContext::GetDoubleRewardState([&doubling, doubled](RewardPtr& out) {
             out = doubled;
             return doubling.canDouble;
         }),

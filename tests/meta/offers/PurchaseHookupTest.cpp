@@ -253,8 +253,8 @@ TEST_F(PurchaseHookupTest, OnlyTheGlobalResolverDoublesAndWithoutTheWindowTheCla
 }
 
 TEST_F(PurchaseHookupTest, NothingIsGrantedWithoutAClaimerAFullClaimOrAnOfferForTheProduct) {
-    const std::vector<std::shared_ptr<ABundleRewardResolver>> resolvers = {Global(true), Global(false),
-                                                                           Universal(true), Universal(false)};
+    const std::vector<std::shared_ptr<ABundleRewardResolver>> resolvers = {Global(true), Global(false), Universal(true),
+                                                                           Universal(false)};
     auto unknown = Product("unknown_pack");
     auto product = Product("gems_small");
     for (const auto& resolver : resolvers) EXPECT_FALSE(resolver->OnPurchaseComplete(&unknown));
@@ -264,8 +264,8 @@ TEST_F(PurchaseHookupTest, NothingIsGrantedWithoutAClaimerAFullClaimOrAnOfferFor
     for (const auto& resolver : resolvers) EXPECT_FALSE(resolver->OnPurchaseComplete(&product));
 
     engine::Object::DestroyImmediate(claimer->GetSceneObject());
-    offers.real = std::make_shared<IAPOfferDefinition>("gems_small",
-                                                       std::make_shared<CurrencyIntRewardDefinition>(gems, 500));
+    offers.real =
+        std::make_shared<IAPOfferDefinition>("gems_small", std::make_shared<CurrencyIntRewardDefinition>(gems, 500));
     for (const auto& resolver : resolvers) EXPECT_FALSE(resolver->OnPurchaseComplete(&product));
     EXPECT_EQ(Gems(), 0);
     EXPECT_TRUE(windows.opened.empty());

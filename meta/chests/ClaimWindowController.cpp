@@ -25,6 +25,8 @@
 
 #include "core/services/Services.h"
 
+#include "base/signals/Promise.h"
+
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/audio/SoundMiddleware.h"
 #include "engine/core/Log.h"
@@ -38,7 +40,9 @@
 #include "platform/tween/Ease.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace quarnis {
 
@@ -47,6 +51,19 @@ ENGINE_REGISTER_TYPE(ClaimWindowController, "Quarnis.ClaimWindowController", "Qu
 namespace {
 
 using Self = engine::Ref<ClaimWindowController>;
+using ClaimAgainState = ClaimWindowContext::ClaimAgainState;
+using DoubleRewardState = ClaimWindowContext::DoubleRewardState;
+using RewardResult = ClaimWindowContext::RewardResult;
+
+// Calls one of the context's functions and hands its answer on when it resolves; false, and nothing
+// asked, without the function or a promise from it.
+template <class T, class Answer>
+bool Ask(const std::function<std::shared_ptr<base::signals::Promise<T>>()>& function, Answer answer) {
+    const std::shared_ptr<base::signals::Promise<T>> promise = function ? function() : nullptr;
+    if (!promise) return false;
+    promise->Then(base::signals::Promise<T>::Callback::FromLambda(std::move(answer)));
+    return true;
+}
 
 RewardInstanceList Leaves(const std::shared_ptr<IRewardInstance>& reward) {
     if (!reward) return {};
@@ -281,19 +298,14 @@ void ClaimWindowController::OnRevealEffectCompleted() {
 }
 
 void ClaimWindowController::ResolveClaimAgain() {
-    const ClaimWindowContext::ClaimAgainStateFunc* state =
-        _currentContext ? &_currentContext->GetClaimAgainStateFunc() : nullptr;
-    const auto promise = state != nullptr && *state ? (*state)() : nullptr;
-    if (!promise) {
-        SetToggle(claimAgainToggle, false);
-        return;
-    }
     const int generation = _generation;
-    promise->Then(base::signals::Promise<ClaimWindowContext::ClaimAgainState>::Callback::FromLambda(
-        [self = Self(this), generation](ClaimWindowContext::ClaimAgainState answer) {
-            ClaimWindowController* window = self.Get();
-            if (window != nullptr && window->_generation == generation) window->ApplyClaimAgainState(answer);
-        }));
+    const bool asked = _currentContext && Ask(_currentContext->GetClaimAgainStateFunc(),
+                                              [self = Self(this), generation](const ClaimAgainState& answer) {
+                                                  ClaimWindowController* window = self.Get();
+                                                  if (window != nullptr && window->_generation == generation)
+                                                      window->ApplyClaimAgainState(answer);
+                                              });
+    if (!asked) SetToggle(claimAgainToggle, false);
 }
 
 void ClaimWindowController::ApplyClaimAgainState(const ClaimWindowContext::ClaimAgainState& state) {
@@ -315,16 +327,11 @@ void ClaimWindowController::OnClaimAgainClicked() {
     // The button has already spent this price.
     PurchaseWithIngameCurrencyButton* button = claimAgainButton.Get();
     const std::shared_ptr<ICurrencyAmount> paid = button != nullptr ? button->PurchaseCost() : nullptr;
-    const auto promise =
-        _currentContext && _currentContext->ClaimAgainFunc() ? _currentContext->ClaimAgainFunc()() : nullptr;
-    if (!promise) {
-        OnClaimAgainResult({}, paid);
-        return;
-    }
-    promise->Then(base::signals::Promise<ClaimWindowContext::RewardResult>::Callback::FromLambda(
-        [self = Self(this), paid](ClaimWindowContext::RewardResult result) {
-            if (ClaimWindowController* window = self.Get()) window->OnClaimAgainResult(result, paid);
-        }));
+    const bool asked = _currentContext &&
+                       Ask(_currentContext->ClaimAgainFunc(), [self = Self(this), paid](const RewardResult& result) {
+                           if (ClaimWindowController* window = self.Get()) window->OnClaimAgainResult(result, paid);
+                       });
+    if (!asked) OnClaimAgainResult({}, paid);
 }
 
 void ClaimWindowController::OnClaimAgainResult(const ClaimWindowContext::RewardResult& result,
@@ -344,19 +351,14 @@ void ClaimWindowController::OnClaimAgainResult(const ClaimWindowContext::RewardR
 }
 
 void ClaimWindowController::ResolveDoubleReward() {
-    const ClaimWindowContext::DoubleRewardStateFunc* state =
-        _currentContext ? &_currentContext->GetDoubleRewardStateFunc() : nullptr;
-    const auto promise = state != nullptr && *state ? (*state)() : nullptr;
-    if (!promise) {
-        SetToggle(doubleRewardToggle, false);
-        return;
-    }
     const int generation = _generation;
-    promise->Then(base::signals::Promise<ClaimWindowContext::DoubleRewardState>::Callback::FromLambda(
-        [self = Self(this), generation](ClaimWindowContext::DoubleRewardState answer) {
-            ClaimWindowController* window = self.Get();
-            if (window != nullptr && window->_generation == generation) window->ApplyDoubleRewardState(answer);
-        }));
+    const bool asked = _currentContext && Ask(_currentContext->GetDoubleRewardStateFunc(),
+                                              [self = Self(this), generation](const DoubleRewardState& answer) {
+                                                  ClaimWindowController* window = self.Get();
+                                                  if (window != nullptr && window->_generation == generation)
+                                                      window->ApplyDoubleRewardState(answer);
+                                              });
+    if (!asked) SetToggle(doubleRewardToggle, false);
 }
 
 void ClaimWindowController::ApplyDoubleRewardState(const ClaimWindowContext::DoubleRewardState& state) {
@@ -371,13 +373,10 @@ void ClaimWindowController::ApplyDoubleRewardState(const ClaimWindowContext::Dou
 }
 
 void ClaimWindowController::OnDoubleRewardVideoWatched() {
-    if (!_currentContext || !_currentContext->DoubleRewardFunc()) return;
-    const auto promise = _currentContext->DoubleRewardFunc()();
-    if (!promise) return;
-    promise->Then(base::signals::Promise<ClaimWindowContext::RewardResult>::Callback::FromLambda(
-        [self = Self(this)](ClaimWindowContext::RewardResult result) {
-            if (ClaimWindowController* window = self.Get()) window->OnDoubleRewardResult(result);
-        }));
+    if (!_currentContext) return;
+    Ask(_currentContext->DoubleRewardFunc(), [self = Self(this)](const RewardResult& result) {
+        if (ClaimWindowController* window = self.Get()) window->OnDoubleRewardResult(result);
+    });
 }
 
 void ClaimWindowController::OnDoubleRewardResult(const ClaimWindowContext::RewardResult& result) {

@@ -32,6 +32,7 @@
 #include "persistence/audio/SoundModel.h"
 #include "persistence/storage/DirtyFlag.h"
 
+#include "base/signals/Promise.h"
 #include "engine/assets/Asset.h"
 #include "engine/audio/SoundMiddleware.h"
 #include "engine/core/ConstructionBatch.h"
@@ -613,6 +614,31 @@ TEST_F(ClaimWindowTest, APooledWindowHandlesEachSignalOnceAndADestroyedOneNone) 
     engine::Object::DestroyImmediate(window);
     video->SignalVideoWatched().Dispatch();
     EXPECT_EQ(doubling.calls, 1);
+}
+
+TEST_F(ClaimWindowTest, AnOfferAnsweredLaterShowsThenButAnAnswerForAnOpeningThatWasRestartedIsDropped) {
+    wallet.GetCurrencyPocket<int>(gold)->Set(100);
+    std::vector<std::shared_ptr<base::signals::Promise<ClaimWindowContext::ClaimAgainState>>> asked;
+    const auto context = std::make_shared<ClaimWindowContext>(
+        Leaf(1), ClaimWindowContext::ClaimAgainStateFunc([&asked] {
+            asked.push_back(std::make_shared<base::signals::Promise<ClaimWindowContext::ClaimAgainState>>());
+            return asked.back();
+        }),
+        ClaimWindowContext::RewardResultFunc(), nullptr);
+    const ClaimWindowContext::ClaimAgainState yes{
+        true, std::shared_ptr<ICurrencyAmount>(CurrencyAmount<int>::CreateNew(gold, 10))};
+    Open(context);
+    ToOffers();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_FALSE(claimAgain->State());
+    asked[0]->Dispatch(yes);
+    EXPECT_TRUE(claimAgain->State());
+
+    Open(context);
+    ToOffers();
+    Open(context); // restarted before the second answer came
+    asked[1]->Dispatch(yes);
+    EXPECT_FALSE(claimAgain->State());
 }
 
 TEST_F(ClaimWindowTest, AnEmptyRewardShowsAnEmptySummaryAndFliesNothing) {

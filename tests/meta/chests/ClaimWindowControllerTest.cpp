@@ -476,6 +476,7 @@ TEST_F(ClaimWindowTest, ClaimAgainIsOfferedWhenAllowedAndAffordableAndItsPriceSh
         EXPECT_EQ(claimAgain->State(), c.offered) << c.name;
         if (!c.offered) continue;
         EXPECT_EQ(purchase->PurchaseCost(), cost) << c.name;
+        EXPECT_EQ(price->CurrentAmount(), cost) << c.name;
         EXPECT_EQ(price->ShowTotalAmount(), c.diamonds) << c.name;
     }
 }

@@ -35,6 +35,8 @@
 #include "platform/sdk/store/Store.h"
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/FieldReader.h"
+#include "engine/assets/Json.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/ConstructionBatch.h"
@@ -292,8 +294,29 @@ TEST_F(PurchaseHookupTest, ThePurchasingServiceConnectsToTheStoreOnlyOnceTheBatt
     Restart();
     RegisterService<IBattlePassService>(&battlePass);
     QNIAPManager* late = Purchasing(Global(true));
+    EXPECT_EQ(Service<IPurchasingManager>(), late); // the purchasing service's own creation step ran
     Tick();
     EXPECT_TRUE(late->Initialized());
+    engine::Object::DestroyImmediate(late->GetSceneObject());
+    EXPECT_EQ(Service<IPurchasingManager>(), nullptr);
+
+    // Destroyed before the store answers: the store no longer calls it.
+    QNIAPManager* gone = Purchasing(Global(true));
+    engine::Object::DestroyImmediate(gone->GetSceneObject());
+    Tick();
+    QNIAPManager* next = Purchasing(Global(true));
+    Tick();
+    EXPECT_TRUE(next->Initialized());
+}
+
+TEST_F(PurchaseHookupTest, TheGamesPurchasingServiceReadsThePurchasingServicesSettingsAndStartsWithTheStoreWaiting) {
+    engine::ConstructionBatch batch;
+    auto* manager = engine::SceneObject::Create("Purchasing")->AddComponent<QNIAPManager>();
+    EXPECT_FALSE(manager->InitializeOnCreate);
+    engine::FieldReader("memory").ReadRecord(
+        *manager, engine::Json::parse(R"({"CheckListenerBeforePurchase": false, "MissingAccountText": "No account"})"));
+    EXPECT_FALSE(manager->CheckListenerBeforePurchase);
+    EXPECT_EQ(manager->MissingAccountText, "No account");
 }
 
 } // namespace QUARNIS_FILE_SCOPE

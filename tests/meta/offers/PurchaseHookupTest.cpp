@@ -254,6 +254,14 @@ TEST_F(PurchaseHookupTest, OnlyTheGlobalResolverDoublesAndWithoutTheWindowTheCla
     EXPECT_FALSE(Recorded()); // the resolvers never record; the purchasing service does
 }
 
+TEST_F(PurchaseHookupTest, WithNoWindowServiceToShowItTheRewardIsClaimedNormally) {
+    UnregisterService<IWindowManager>(&windows);
+    auto product = Product("gems_small");
+    EXPECT_TRUE(Universal(true)->OnPurchaseComplete(&product));
+    EXPECT_EQ(Gems(), 500);
+    EXPECT_EQ(ShownGems(), 500); // not left behind by a silent claim nobody shows
+}
+
 TEST_F(PurchaseHookupTest, NothingIsGrantedWithoutAClaimerAFullClaimOrAnOfferForTheProduct) {
     const std::vector<std::shared_ptr<ABundleRewardResolver>> resolvers = {Global(true), Global(false), Universal(true),
                                                                            Universal(false)};

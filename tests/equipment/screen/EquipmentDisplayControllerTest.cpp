@@ -10,9 +10,17 @@
 
 #include "tests/services/support/FakeEndOfLevelQueue.h"
 
+#include "equipment/screen/IGridScroller.h"
+
+#include "view/hub/WindowExtensions.h"
+
 #include "core/services/Services.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/ScriptBehaviour.h"
+#include "engine/math/Vector3.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -276,6 +284,57 @@ TEST_F(EquipmentScreen, AChangeDuringARunShowsOnceTheRunHasEnded) {
     EXPECT_EQ(controller->materialCollectionRoot.Get()->ChildCount(), 1u);
     UnregisterService<IEndOfLevelQueue>(&queue);
     (void)first;
+}
+
+// A scroller that records what the screen asks of it.
+class RecordingScroller : public engine::ScriptBehaviour, public IGridScroller {
+public:
+    void ScrollToTop(bool immediate, const Callback& onCompleted) override {
+        ++tops;
+        lastImmediate = immediate;
+        if (onCompleted) onCompleted();
+    }
+    void ScrollTo(engine::Vector3 position, bool immediate, const Callback& onCompleted) override {
+        positions.push_back(position);
+        lastImmediate = immediate;
+        if (onCompleted) onCompleted();
+    }
+    int tops = 0;
+    bool lastImmediate = true;
+    std::vector<engine::Vector3> positions;
+};
+
+TEST_F(EquipmentScreen, TheHubsScrollSignalsScrollTheGridToItsTopOrToAnItemsCellUntilTheScreenGoes) {
+    auto* hub = engine::SceneObject::Create("Hub")->AddComponent<WindowExtensions>();
+    RegisterService<WindowExtensions>(hub);
+    const ItemPtr low = Add(Item(sword, common));
+    const ItemPtr high = Add(Item(sword, rare));
+    const ItemPtr equipped = Add(Item(band, common));
+    inventory->SetItemEquipped(ItemSlotType::RingLeft, equipped);
+    BuildScreen();
+    auto* scroller = screen->AddComponent<RecordingScroller>();
+    controller->autoScroller = scroller;
+    driver.Run(2);
+
+    hub->ScrollEquipToTop.Dispatch();
+    EXPECT_EQ(scroller->tops, 1);
+    EXPECT_FALSE(scroller->lastImmediate) << "the hub's scroll is animated";
+
+    EquipItemDisplay* cell = nullptr;
+    ASSERT_TRUE(controller->TryGetInventoryItemDisplay(*low, cell));
+    hub->ScrollEquipToItemSignal.Dispatch(low);
+    ASSERT_EQ(scroller->positions.size(), 1u);
+    EXPECT_EQ(scroller->positions[0], cell->GetTransform()->Position()) << "the second cell: sorted by rarity";
+    EXPECT_NE(scroller->positions[0], ShownGrid()[0]->GetTransform()->Position());
+    // An item without a grid cell (equipped, or none) scrolls nowhere.
+    hub->ScrollEquipToItemSignal.Dispatch(equipped);
+    hub->ScrollEquipToItemSignal.Dispatch(nullptr);
+    EXPECT_EQ(scroller->positions.size(), 1u);
+
+    engine::Object::DestroyImmediate(screen);
+    hub->ScrollEquipToTop.Dispatch();
+    hub->ScrollEquipToItemSignal.Dispatch(high);
+    UnregisterService<WindowExtensions>(hub);
 }
 
 class EquipmentBadges : public EquipmentScreen {

@@ -11,7 +11,15 @@
 
 #include "equipment/screen/EquipItemContext.h"
 
+#include "services/records/EventItemUpgraded.h"
+
 #include "economy/currencies/ICurrencyManager.h"
+#include "economy/records/ICurrencyAmount.h"
+
+#include "persistence/startup/Game.h"
+
+#include "core/services/EventAggregator.h"
+#include "core/services/EventHandler.h"
 
 #include "view/windows/WindowReturnData.h"
 
@@ -121,8 +129,26 @@ TEST_F(ItemWindow, ALevelUpSpendsGoldThenMaterialRaisesTheLevelAndShowsItAtOnce)
     EXPECT_TRUE(window->upgradeButton.Get()->Interactable());
     EXPECT_TRUE(window->upgradeNotification.Get()->OwnNotificationEnabled());
 
+    std::vector<EventItemUpgraded> seen;
+    const auto handler =
+        EventHandler<EventItemUpgraded>::FromLambda([&](EventItemUpgraded& event) { seen.push_back(event); });
+    Game::EventAggregator()->Register<EventItemUpgraded>(handler);
     window->upgradeButton.Get()->OnClick().Invoke();
+    Game::EventAggregator()->Unregister<EventItemUpgraded>(handler);
     EXPECT_EQ(item->Level(), 2);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].EventName, "Upgrade");
+    EXPECT_EQ(seen[0].Type, UpgradeType::LevelUp);
+    ASSERT_NE(seen[0].ItemFrom, nullptr);
+    EXPECT_NE(seen[0].ItemFrom, item) << "the item before is a copy";
+    EXPECT_EQ(seen[0].ItemFrom->Level(), 1);
+    EXPECT_EQ(seen[0].ItemTo, item);
+    EXPECT_EQ(seen[0].ItemsScrapped, 0);
+    ASSERT_EQ(seen[0].CurrenciesSpend.size(), 2u);
+    EXPECT_EQ(seen[0].CurrenciesSpend[0]->CurrencyDefinition(), gold);
+    EXPECT_EQ(seen[0].CurrenciesSpend[0]->GetValue<int>(), 100);
+    EXPECT_EQ(seen[0].CurrenciesSpend[1]->CurrencyDefinition(), material);
+    EXPECT_EQ(seen[0].CurrenciesSpend[1]->GetValue<int>(), 3);
     EXPECT_EQ(Units(gold), 50);
     EXPECT_EQ(Units(material), 0);
     EXPECT_EQ(window->levelText.Get()->GetText(), "2/30");

@@ -51,7 +51,7 @@ inline bool HoldsEquipPrice(const ICurrencyAmount& amount) {
 }
 
 // The item type asset's name, empty without a type.
-inline std::string TypeName(const InventorySystem::ItemInstance& item) {
+inline std::string ItemTypeName(const InventorySystem::ItemInstance& item) {
     const ItemTypeDefinition* type = item.Definition() ? item.Definition()->Type().get() : nullptr;
     return type != nullptr ? type->Name() : std::string();
 }

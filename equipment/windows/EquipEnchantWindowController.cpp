@@ -68,7 +68,7 @@ bool GridOrder(const EquipEnchantWindowController::ItemPtr& a, const EquipEnchan
     const int rarity = a->Rarity()->CompareTo(b->Rarity().get());
     if (rarity != 0) return rarity < 0;
     if (a->Level() != b->Level()) return a->Level() < b->Level();
-    return TypeName(*a) < TypeName(*b);
+    return ItemTypeName(*a) < ItemTypeName(*b);
 }
 
 } // namespace

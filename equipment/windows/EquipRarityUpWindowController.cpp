@@ -53,7 +53,7 @@ void ShowIn(EquipItemDisplay* display, const EquipRarityUpWindowController::Item
 bool CandidateOrder(const EquipRarityUpWindowController::ItemPtr& a, const EquipRarityUpWindowController::ItemPtr& b) {
     if (a->Grade() != b->Grade()) return a->Grade() < b->Grade();
     if (a->Level() != b->Level()) return a->Level() < b->Level();
-    return TypeName(*a) < TypeName(*b);
+    return ItemTypeName(*a) < ItemTypeName(*b);
 }
 
 void AddMaterial(MultiRewardInstance& reward, const CurrencyAmountInt& invested) {

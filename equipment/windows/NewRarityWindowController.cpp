@@ -1,7 +1,7 @@
 #include "equipment/windows/NewRarityWindowController.h"
 
-#include "equipment/windows/IRewardReveal.h"
 #include "equipment/windows/NewRarityContext.h"
+#include "runs/ui/IRewardReveal.h"
 
 #include "equipment/items/ItemDefinition.h"
 #include "equipment/items/ItemInstance.h"
@@ -58,7 +58,7 @@ void NewRarityWindowController::UpdateSlots() {
     if (!returnedMaterial || returnedMaterial->Rewards()->empty() || loot == nullptr) return;
     loot->CleanDisplay();
     loot->SetRewardInstance(returnedMaterial.get());
-    if (auto* reveal = dynamic_cast<IRewardReveal*>(revealController.Get())) reveal->PlayReveal();
+    if (auto* reveal = dynamic_cast<IRewardReveal*>(revealController.Get())) reveal->PlayRevealEffect();
 }
 
 } // namespace quarnis

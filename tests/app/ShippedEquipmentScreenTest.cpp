@@ -1,8 +1,13 @@
 // The shipped equipment screen past the tutorial: its slot badges light for a level the player can pay
-// and for an empty slot that an owned item fits.
+// and for an empty slot that an owned item fits; from the weapon's item window the enchant window raises
+// the weapon's grade, kept over a restart, and hands over to the rarity-up window.
 #include "tests/app/ShippedGameTest.h"
 
 #include "equipment/screen/EquipSlotDisplay.h"
+#include "equipment/windows/EquipEnchantWindowController.h"
+#include "equipment/windows/EquipRarityUpWindowController.h"
+#include "equipment/windows/ItemEquipWindowController.h"
+
 #include "equipment/screen/EquipmentDisplayController.h"
 
 #include "equipment/inventory/InventoryManager.h"
@@ -103,6 +108,47 @@ TEST_F(ShippedEquipmentScreen, SlotBadgesShowAnAffordableLevelAndAnEmptySlotThat
     EXPECT_FALSE(BadgeShown(ItemSlotType::Weapon, "UpgradeBadge"));
     EXPECT_FALSE(BadgeShown(ItemSlotType::RingRight, "EmptyBadge")) << "the only ring is equipped now";
     EXPECT_FALSE(BadgeShown(ItemSlotType::RingLeft, "EmptyBadge"));
+}
+
+TEST_F(ShippedEquipmentScreen, TheWeaponsItemWindowOpensTheEnchantWindowWhoseConfirmationRaisesTheSavedGrade) {
+    const InventoryManager::ItemPtr weapon = ReachPlayScreenWithTheWeaponEquipped();
+    ASSERT_NE(weapon, nullptr);
+    ASSERT_EQ(weapon->Grade(), 0);
+    // The common rarity's one grade costs 10 tokens: 1,000 gold with them.
+    Hold("TokenLow", 10);
+    Hold("Gold", 1000);
+    ASSERT_TRUE(ShowEquipmentScreen());
+    auto* screen = engine::SceneObject::FindObjectOfType<EquipmentDisplayController>();
+    ASSERT_NE(screen, nullptr);
+    EquipItemDisplay* slot = nullptr;
+    ASSERT_TRUE(screen->TryGetEquipItemDisplay(*weapon, slot));
+    slot->button.Get()->OnClick().Invoke();
+    driver.Run(30);
+    auto* itemWindow = engine::SceneObject::FindObjectOfType<ItemEquipWindowController>();
+    ASSERT_NE(itemWindow, nullptr);
+    ASSERT_TRUE(itemWindow->enchantButton.Get()->GetSceneObject()->ActiveSelf());
+    itemWindow->enchantButton.Get()->OnClick().Invoke();
+    driver.Run(30);
+    auto* enchant = engine::SceneObject::FindObjectOfType<EquipEnchantWindowController>();
+    ASSERT_NE(enchant, nullptr);
+    ASSERT_EQ(enchant->CurrentItem(), weapon);
+    ASSERT_EQ(enchant->TokenDisplays().size(), 1u);
+    for (int i = 0; i < 10; ++i) enchant->TokenDisplays()[0]->button.Get()->OnClick().Invoke();
+    EXPECT_EQ(enchant->ConfirmPrice().Value(), 1000);
+    enchant->confirmButton.Get()->PurchaseButton()->OnClick().Invoke();
+    driver.Run(30);
+    EXPECT_EQ(weapon->Grade(), 1);
+    auto* rarityUp = engine::SceneObject::FindObjectOfType<EquipRarityUpWindowController>();
+    ASSERT_NE(rarityUp, nullptr) << "at common's maximum grade the rarity-up window takes over";
+    EXPECT_EQ(rarityUp->CurrentItem(), weapon);
+
+    Game::RebootGame();
+    driver.Run(2);
+    ASSERT_TRUE(StepUntil("PlayScreen", 600));
+    InventoryManager::ItemPtr saved;
+    ASSERT_TRUE(Service<InventoryManager>()->TryGetEquipped(ItemSlotType::Weapon, saved));
+    EXPECT_EQ(saved->Grade(), 1);
+    EXPECT_EQ(saved->ExtraExpTokens(), 0);
 }
 
 } // namespace QUARNIS_FILE_SCOPE

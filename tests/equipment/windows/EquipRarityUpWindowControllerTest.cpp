@@ -4,9 +4,9 @@
 
 #include "tests/equipment/windows/EnchantWindowFixture.h"
 
-#include "equipment/windows/IRewardReveal.h"
 #include "equipment/windows/NewRarityContext.h"
 #include "equipment/windows/NewRarityWindowController.h"
+#include "runs/ui/IRewardReveal.h"
 
 #include "engine/core/ScriptBehaviour.h"
 
@@ -20,7 +20,7 @@ namespace QUARNIS_FILE_SCOPE {
 
 class CountingReveal : public engine::ScriptBehaviour, public IRewardReveal {
 public:
-    void PlayReveal() override { ++plays; }
+    void PlayRevealEffect() override { ++plays; }
     int plays = 0;
 };
 

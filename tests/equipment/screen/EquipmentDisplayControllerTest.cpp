@@ -74,7 +74,7 @@ TEST_F(EquipmentScreen, SlotsShowTheEquippedItemsAndTheGridTheRestSortedByRarity
     inventory->SetItemEquipped(ItemSlotType::Weapon, equipped);
     const ItemPtr rareBand = Add(Item(band, rare, 1));
     const ItemPtr commonBand = Add(Item(band, common, 5));
-    const ItemPtr rareSword = Add(Item(sword, rare, 2));
+    const ItemPtr rareSword = Add(Item(sword, rare, 2, 2));
     driver.Step();
     BuildScreen();
     ASSERT_NE(controller->itemDisplaySmallTemplate, nullptr);
@@ -88,6 +88,10 @@ TEST_F(EquipmentScreen, SlotsShowTheEquippedItemsAndTheGridTheRestSortedByRarity
     EXPECT_EQ(controller->PoolSize(), 23u);
     EXPECT_EQ(controller->itemCollectionRoot.Get()->ChildCount(), 23u) << "the stale child went";
     EXPECT_EQ(ShownGrid()[2]->levelText.Get()->GetText(), "5");
+    // The grade's stars: the first two of five show.
+    const std::vector<engine::Ref<engine::SceneObject>>& stars = ShownGrid()[0]->gradeDisplay.Get()->stars;
+    ASSERT_EQ(stars.size(), 5u);
+    for (std::size_t i = 0; i < stars.size(); ++i) EXPECT_EQ(stars[i].Get()->ActiveSelf(), i < 2) << i;
 
     Tap(controller->changeSortingButton);
     EXPECT_EQ(controller->changeSortingButtonState.Get()->CurrentState(), "Level");
@@ -122,7 +126,14 @@ TEST_F(EquipmentScreen, AGridCellOpensTheItemWindowUnequippedAndItsEquipButtonFl
     driver.Run(3);
     EXPECT_EQ(InSlot(ItemSlotType::Weapon), nullptr) << "equipped when the flight arrives";
     EXPECT_EQ(FlyingAlphas(), std::vector<float>{0.7f});
-    Fly();
+    // On arrival the cell bounces to 1.3 times its size and back.
+    float largest = 0.0f;
+    for (int frame = 0; frame < 40 && controller->itemExchangeRoot.Get()->ChildCount() > 0; ++frame) {
+        largest = std::max(largest, controller->itemExchangeRoot.Get()->GetChild(0)->LocalScale().x);
+        driver.Step();
+    }
+    EXPECT_GT(largest, 1.2f);
+    EXPECT_LE(largest, 1.3f + 1e-4f);
     EXPECT_EQ(InSlot(ItemSlotType::Weapon), item);
     EXPECT_TRUE(FlyingAlphas().empty());
     EXPECT_EQ(controller->SlotItemDisplay(ItemSlotType::Weapon)->ItemReference(), item);

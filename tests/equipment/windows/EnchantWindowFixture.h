@@ -1,7 +1,7 @@
 #pragma once
 // The enchant, rarity-up and summary windows of the equipment fixtures over the equipment and currency
 // services: both token currencies offered in that order, a claimer that records what it is given (or
-// refuses everything), and the catalogue's claim and summary windows.
+// refuses everything), the catalogue's claim and summary windows, and the sounds they play.
 
 #include "tests/equipment/screen/EquipmentScreenWorld.h"
 #include "tests/runs/ui/RecordingRewardClaimer.h"
@@ -13,6 +13,7 @@
 
 #include "view/game/WindowProvider.h"
 
+#include "persistence/audio/SoundModel.h"
 #include "persistence/globaldata/GlobalData.h"
 #include "persistence/startup/Game.h"
 
@@ -21,6 +22,8 @@
 #include "core/services/Services.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/audio/SoundMiddleware.h"
+#include "engine/core/SceneObject.h"
 
 #include <memory>
 #include <string>
@@ -32,6 +35,10 @@ class EnchantWindowFixture : public RunWindowFixtureOf<EquipmentScreenWorld> {
 protected:
     EnchantWindowFixture() : RunWindowFixtureOf(std::string(QUARNIS_TEST_FIXTURES) + "/equipment") {
         inventory->tokenCurrencies = {tokenLow, tokenMid};
+        sounds = engine::SceneObject::Create("Sounds")->AddComponent<SoundModel>();
+        sounds->ButtonClick = "Click";
+        sounds->Enhance = "Enhance";
+        sounds->RarityUp = "RarityUp";
         RegisterService<IGlobalRewardClaimer>(&claimer);
         GlobalData::RegisterData<WindowProvider>(engine::Resources::Load<WindowProvider>("Settings/WindowProvider"));
         Game::EventAggregator()->Register<EventItemUpgraded>(onUpgraded);
@@ -62,10 +69,17 @@ protected:
             if (auto* typed = dynamic_cast<T*>(window)) return typed;
         return nullptr;
     }
+    static int Played(const std::string& sound) {
+        int count = 0;
+        for (const engine::SoundMiddleware::PlayedSound& played : engine::SoundMiddleware::PlayedSounds())
+            if (played.group == sound) ++count;
+        return count;
+    }
     int Units(const std::shared_ptr<ABaseCurrencyDefinition>& currency) const {
         return EquipCurrencyDisplay::UnitsHeld(currency);
     }
 
+    SoundModel* sounds = nullptr;
     RecordingClaimer claimer;
     std::vector<EventItemUpgraded> upgraded;
     const EventHandler<EventItemUpgraded> onUpgraded =

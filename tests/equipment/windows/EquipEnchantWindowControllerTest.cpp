@@ -76,6 +76,7 @@ TEST_F(EnchantWindow, SelectingExactlyTheNextGradesTokensFillsTheBarAndConfirmin
     EXPECT_FALSE(window->confirmButton.Get()->PurchaseButton()->Interactable());
 
     Select(window->TokenDisplays()[0], 10);
+    EXPECT_EQ(Played("Click"), 10);
     driver.Run(70); // the bar's tween of one grade takes a second
     EXPECT_EQ(Bar(*window), "10/10");
     EXPECT_FLOAT_EQ(window->progressBar.Get()->FillAmount(), 1.0f);
@@ -88,6 +89,7 @@ TEST_F(EnchantWindow, SelectingExactlyTheNextGradesTokensFillsTheBarAndConfirmin
     Confirm(window);
     EXPECT_EQ(target->Grade(), 1);
     EXPECT_EQ(target->ExtraExpTokens(), 0);
+    EXPECT_EQ(Played("Enhance"), 1);
     EXPECT_EQ(Units(gold), 500);
     EXPECT_EQ(Units(tokenLow), 2);
     ASSERT_EQ(upgraded.size(), 1u);
@@ -147,6 +149,7 @@ TEST_F(EnchantWindow, ScrappedItemsGiveTheirMaterialsBackThroughTheClaimWindowAn
     driver.Run(3);
     EXPECT_EQ(target->Grade(), 0);
     EXPECT_EQ(target->ExtraExpTokens(), 5);
+    EXPECT_EQ(Played("Enhance"), 0) << "the grade did not rise";
     ASSERT_EQ(upgraded.size(), 1u);
     EXPECT_EQ(upgraded[0].ItemsScrapped, 1);
     ASSERT_EQ(upgraded[0].CurrenciesSpend.size(), 1u) << "no token display";
@@ -237,6 +240,18 @@ TEST_F(EnchantWindow, AutoSelectFillsToTheNextGradeWithTokensFirstThenItemsAndAF
     again->autoSelectButton.Get()->OnClick().Invoke();
     EXPECT_EQ(again->TokenDisplays()[0]->SelectedAmount(), 30) << "the bar was full: grade 2's 20 more";
     EXPECT_EQ(again->GetCurrentHelperState().CurrentGrade(), 2);
+}
+
+TEST_F(EnchantWindow, AutoSelectIsOfferedWhileATokenDisplayHasUnitsLeftToSelect) {
+    Hold(tokenLow, 3);
+    EquipEnchantWindowController* window = Show(Owned(Item(sword, rare)));
+    ASSERT_NE(window, nullptr);
+    driver.Run(2);
+    EXPECT_TRUE(window->autoSelectButtonState.Get()->State()) << "three units and no item";
+    Select(window->TokenDisplays()[0], 3);
+    driver.Run(2);
+    EXPECT_FALSE(window->autoSelectButtonState.Get()->State()) << "every unit selected";
+    EXPECT_TRUE(window->Helper()->CanAddTokens());
 }
 
 TEST_F(EnchantWindow, AnItemClickedOnceTheBarIsFullIsNotSelectedAndAClickedItemIsDeselected) {

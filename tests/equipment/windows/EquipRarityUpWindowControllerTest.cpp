@@ -81,6 +81,7 @@ TEST_F(RarityUpWindow, ClicksFillSlotAThenBAThirdIsIgnoredAndASlottedOneIsFreed)
     ASSERT_EQ(cells.size(), 3u);
     Click(cells[1]);
     driver.Run(2);
+    EXPECT_EQ(Played("Click"), 1);
     EXPECT_EQ(window->ScrapA(), cells[1]);
     EXPECT_FALSE(window->confirmButtonState.Get()->State());
     EXPECT_FALSE(window->confirmButton.Get()->Interactable());
@@ -129,8 +130,10 @@ TEST_F(RarityUpWindow, TheMergeClaimsBothItemsMaterialsAsOneAmountScrapsThemAndT
     ASSERT_NE(window, nullptr);
     window->autoSelectButton.Get()->OnClick().Invoke();
     driver.Run(2);
+    EXPECT_EQ(Played("Click"), 0) << "auto-select is silent";
     window->confirmButton.Get()->OnClick().Invoke();
     driver.Run(3);
+    EXPECT_EQ(Played("RarityUp"), 1);
     EXPECT_EQ(claimer.claimed, (std::vector<std::string>{"QN_WeaponMaterial 10"}));
     EXPECT_FALSE(inventory->OwnsItem(*a));
     EXPECT_FALSE(inventory->OwnsItem(*b));
@@ -172,7 +175,22 @@ TEST_F(RarityUpWindow, AReturnThatCannotBeClaimedStopsTheMergeBeforeAnythingIsSc
     EXPECT_TRUE(inventory->OwnsItem(*b));
     EXPECT_EQ(target->Rarity(), common);
     EXPECT_TRUE(upgraded.empty());
+    EXPECT_EQ(Played("RarityUp"), 0);
     EXPECT_EQ(Opened(), (std::vector<BaseWindowController*>{window})) << "no summary; the window stays";
+}
+
+TEST_F(RarityUpWindow, WithoutASummaryWindowTheMergeIsMadeAndTheWindowClosesAtOnce) {
+    GlobalData::RegisterData<WindowProvider>(engine::Asset::CreateInstance<WindowProvider>());
+    const ItemPtr a = Owned(Item(sword, common));
+    const ItemPtr b = Owned(Item(band, common));
+    EquipRarityUpWindowController* window = Show();
+    ASSERT_NE(window, nullptr);
+    window->OnAutoSelect();
+    window->OnConfirm();
+    driver.Run(3);
+    EXPECT_EQ(target->Rarity(), rare);
+    EXPECT_FALSE(inventory->OwnsItem(*a));
+    EXPECT_TRUE(Opened().empty());
 }
 
 TEST_F(RarityUpWindow, AnItemThatCannotChangeRarityIsNotMerged) {

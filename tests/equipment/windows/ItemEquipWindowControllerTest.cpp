@@ -7,6 +7,8 @@
 #include "tests/runs/ui/RunWindowFixture.h"
 
 #include "equipment/windows/CloseEquipWindowEquipRequestContext.h"
+#include "equipment/windows/EquipEnchantWindowController.h"
+#include "equipment/windows/EquipRarityUpWindowController.h"
 #include "equipment/windows/ItemAttributeDisplay.h"
 
 #include "equipment/screen/EquipItemContext.h"
@@ -16,7 +18,10 @@
 #include "economy/currencies/ICurrencyManager.h"
 #include "economy/records/ICurrencyAmount.h"
 
+#include "persistence/globaldata/GlobalData.h"
 #include "persistence/startup/Game.h"
+
+#include "view/game/WindowProvider.h"
 
 #include "core/services/EventAggregator.h"
 #include "core/services/EventHandler.h"
@@ -40,6 +45,7 @@ protected:
     ItemWindow() : RunWindowFixtureOf(std::string(QUARNIS_TEST_FIXTURES) + "/equipment") {
         rare->lightTextColorDefault = engine::Color(0.2f, 0.4f, 0.6f, 1.0f);
         rare->defaultColorDefault = engine::Color(0.9f, 0.1f, 0.1f, 1.0f);
+        legendary->lightTextColorDefault = engine::Color(0.8f, 0.6f, 0.1f, 1.0f);
         // A second attribute that the legendary rarity unlocks.
         auto locked = std::make_shared<FloatItemAttribute>();
         locked->growthPreset = growth;
@@ -63,6 +69,13 @@ protected:
         return rows;
     }
     static bool Active(const engine::Component* component) { return component->GetSceneObject()->ActiveSelf(); }
+    template <class T>
+    T* OpenedOf() const {
+        for (const auto& opened : service->OpenedWindows())
+            if (opened->State() == WindowState::Opened)
+                if (auto* window = dynamic_cast<T*>(opened->WindowController())) return window;
+        return nullptr;
+    }
 };
 
 TEST_F(ItemWindow, AContextOfAnotherTypeClosesTheWindowAtOnce) {
@@ -90,7 +103,10 @@ TEST_F(ItemWindow, ItShowsTheItemInItsRaritysColoursWithTheirAlphasAndItsLevelOu
     EXPECT_FALSE(rows[0]->lockedToggle.Get()->State());
     EXPECT_EQ(rows[0]->nextLevelAddition.Get()->GetText(), "+2");
     EXPECT_TRUE(Active(rows[0]->nextLevelAddition.Get()));
+    EXPECT_EQ(rows[0]->nameText.Get()->GetText(), damage->NameLocalized().ToString());
     EXPECT_TRUE(rows[1]->lockedToggle.Get()->State());
+    EXPECT_EQ(rows[1]->lockedRarityText.Get()->GetColor(), engine::Color(0.8f, 0.6f, 0.1f, 1.0f))
+        << "the unlocking rarity's light text colour";
     EXPECT_EQ(rows[1]->lockedRarityText.Get()->GetText(), legendary->NameLocalized().ToString());
     // No current ability: no ability section at all.
     EXPECT_FALSE(window->abilitiesRoot.Get()->GetSceneObject()->ActiveSelf());
@@ -128,6 +144,8 @@ TEST_F(ItemWindow, ALevelUpSpendsGoldThenMaterialRaisesTheLevelAndShowsItAtOnce)
     EXPECT_TRUE(window->upgradeButtonState.Get()->State());
     EXPECT_TRUE(window->upgradeButton.Get()->Interactable());
     EXPECT_TRUE(window->upgradeNotification.Get()->OwnNotificationEnabled());
+    EXPECT_EQ(window->upgradeMaterialsCurrencyDisplay.Get()->CurrentAmount()->GetValue<int>(), 3);
+    EXPECT_EQ(window->upgradeCoinsCurrencyDisplay.Get()->CurrentAmount()->GetValue<int>(), 100);
 
     std::vector<EventItemUpgraded> seen;
     const auto handler =
@@ -153,6 +171,8 @@ TEST_F(ItemWindow, ALevelUpSpendsGoldThenMaterialRaisesTheLevelAndShowsItAtOnce)
     EXPECT_EQ(Units(material), 0);
     EXPECT_EQ(window->levelText.Get()->GetText(), "2/30");
     EXPECT_EQ(Rows(*window)[0]->value.Get()->GetText(), "24") << "rare: 20 and 2 a level";
+    EXPECT_EQ(Rows(*window).size(), 2u) << "the rows are rebuilt, not added to";
+    EXPECT_EQ(window->upgradeMaterialsCurrencyDisplay.Get()->CurrentAmount()->GetValue<int>(), 4) << "level 3's price";
     EXPECT_FALSE(window->upgradeButtonState.Get()->State()) << "the next level's 4 material are not held";
     EXPECT_FALSE(window->upgradeNotification.Get()->OwnNotificationEnabled());
 }
@@ -177,6 +197,54 @@ TEST_F(ItemWindow, TheUpgradeStateIsOffAtTheMaximumLevelOrWithoutTheMaterialAndA
         window->CloseWindowImmediately();
         driver.Run(2);
     }
+}
+
+TEST_F(ItemWindow, TheEnchantButtonOpensTheEnchantOrAtTheMaximumGradeTheRarityUpWindowAndRefreshesAfter) {
+    const ItemPtr item = Item(sword, rare, 2);
+    inventory->AddItemToInventory(item);
+    ItemEquipWindowController* window = Show(item);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Active(window->enchantButton.Get()));
+    window->enchantButton.Get()->OnClick().Invoke();
+    driver.Run(3);
+    auto* enchant = OpenedOf<EquipEnchantWindowController>();
+    ASSERT_NE(enchant, nullptr);
+    EXPECT_EQ(enchant->CurrentItem(), item);
+    item->SetLevel(5);
+    enchant->CloseWindow();
+    driver.Run(3);
+    EXPECT_EQ(window->levelText.Get()->GetText(), "5/30") << "refreshed once the enchant window closed";
+
+    // At rare's maximum grade, with legendary next: the rarity-up window.
+    item->SetGrade(3);
+    window->RefreshWindow();
+    window->enchantButton.Get()->OnClick().Invoke();
+    driver.Run(3);
+    EXPECT_NE(OpenedOf<EquipRarityUpWindowController>(), nullptr);
+    EXPECT_EQ(OpenedOf<EquipEnchantWindowController>(), nullptr);
+
+    // Legendary has no grade and no next rarity: no enchant button.
+    window->CloseWindowImmediately();
+    driver.Run(2);
+    EXPECT_FALSE(Active(Show(Item(sword, legendary))->enchantButton.Get()));
+}
+
+TEST_F(ItemWindow, ALevelUpTapWithoutTheGoldOpensTheShop) {
+    GlobalData::RegisterData<WindowProvider>(engine::Resources::Load<WindowProvider>("Settings/WindowProvider"));
+    Hold(gold, 0);
+    Hold(material, 3);
+    const ItemPtr item = Item(sword, common);
+    ItemEquipWindowController* window = Show(item);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->upgradeButton.Get()->Interactable());
+    window->upgradeButton.Get()->OnClick().Invoke();
+    driver.Run(3);
+    bool shop = false;
+    for (const auto& opened : service->OpenedWindows())
+        shop = shop || opened->WindowDefinition() == GlobalData::Get<WindowProvider>()->Shop();
+    EXPECT_TRUE(shop);
+    EXPECT_EQ(item->Level(), 1);
+    EXPECT_EQ(Units(material), 3);
 }
 
 } // namespace QUARNIS_FILE_SCOPE

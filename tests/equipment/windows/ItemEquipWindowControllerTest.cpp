@@ -9,9 +9,12 @@
 #include "equipment/windows/CloseEquipWindowEquipRequestContext.h"
 #include "equipment/windows/EquipEnchantWindowController.h"
 #include "equipment/windows/EquipRarityUpWindowController.h"
+#include "equipment/windows/ItemAbilityDisplay.h"
 #include "equipment/windows/ItemAttributeDisplay.h"
 
 #include "equipment/screen/EquipItemContext.h"
+
+#include "runs/skills/AbilityDefinition.h"
 
 #include "services/records/EventItemUpgraded.h"
 
@@ -103,7 +106,7 @@ TEST_F(ItemWindow, ItShowsTheItemInItsRaritysColoursWithTheirAlphasAndItsLevelOu
     EXPECT_FALSE(rows[0]->lockedToggle.Get()->State());
     EXPECT_EQ(rows[0]->nextLevelAddition.Get()->GetText(), "+2");
     EXPECT_TRUE(Active(rows[0]->nextLevelAddition.Get()));
-    EXPECT_EQ(rows[0]->nameText.Get()->GetText(), damage->NameLocalized().ToString());
+    EXPECT_EQ(rows[0]->nameText.Get()->GetText(), damage->NameLocalized().ToString()) << "the template reads \"-\"";
     EXPECT_TRUE(rows[1]->lockedToggle.Get()->State());
     EXPECT_EQ(rows[1]->lockedRarityText.Get()->GetColor(), engine::Color(0.8f, 0.6f, 0.1f, 1.0f))
         << "the unlocking rarity's light text colour";
@@ -227,6 +230,25 @@ TEST_F(ItemWindow, TheEnchantButtonOpensTheEnchantOrAtTheMaximumGradeTheRarityUp
     window->CloseWindowImmediately();
     driver.Run(2);
     EXPECT_FALSE(Active(Show(Item(sword, legendary))->enchantButton.Get()));
+}
+
+TEST_F(ItemWindow, AbilitiesShowTheCurrentOnesUnlockedThenThoseAHigherRarityUnlocksLocked) {
+    ItemAbility now;
+    now.abilityDefinition = engine::Asset::CreateInstance<AbilityDefinition>();
+    ItemAbility later = now;
+    later.unlockedSinceRarity = legendary;
+    sword->abilities = {now, later};
+    ItemEquipWindowController* window = Show(Item(sword, rare));
+    ASSERT_NE(window, nullptr);
+    engine::Transform* root = window->abilitiesRoot.Get();
+    EXPECT_TRUE(root->GetSceneObject()->ActiveSelf());
+    std::vector<ItemAbilityDisplay*> rows;
+    for (std::size_t i = 0; i < root->ChildCount(); ++i)
+        if (auto* row = root->GetChild(i)->GetSceneObject()->GetComponent<ItemAbilityDisplay>()) rows.push_back(row);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_FALSE(rows[0]->lockedToggle.Get()->State());
+    EXPECT_TRUE(rows[1]->lockedToggle.Get()->State());
+    EXPECT_EQ(rows[1]->lockedRarityText.Get()->GetColor(), engine::Color(0.8f, 0.6f, 0.1f, 1.0f));
 }
 
 TEST_F(ItemWindow, ALevelUpTapWithoutTheGoldOpensTheShop) {

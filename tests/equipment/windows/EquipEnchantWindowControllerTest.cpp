@@ -3,8 +3,11 @@
 #include "equipment/windows/EquipEnchantWindowController.h"
 
 #include "tests/equipment/windows/EnchantWindowFixture.h"
+#include "tests/runs/ui/MessageWorld.h"
 
 #include "equipment/windows/EquipRarityUpWindowController.h"
+
+#include "runs/ui/MessageController.h"
 
 #include "economy/records/ICurrencyAmount.h"
 
@@ -254,7 +257,7 @@ TEST_F(EnchantWindow, AutoSelectIsOfferedWhileATokenDisplayHasUnitsLeftToSelect)
     EXPECT_TRUE(window->Helper()->CanAddTokens());
 }
 
-TEST_F(EnchantWindow, AnItemClickedOnceTheBarIsFullIsNotSelectedAndAClickedItemIsDeselected) {
+TEST_F(EnchantWindow, AnItemClickedOnceTheBarIsFullIsNotSelectedButHintsAndAClickedItemIsDeselected) {
     Hold(tokenLow, 60);
     const ItemPtr target = Owned(Item(sword, rare));
     Owned(Item(band, common));
@@ -269,8 +272,16 @@ TEST_F(EnchantWindow, AnItemClickedOnceTheBarIsFullIsNotSelectedAndAClickedItemI
     EXPECT_FALSE(item->selectedSign.Get()->ActiveSelf());
     Select(window->TokenDisplays()[0], 60);
     EXPECT_FALSE(window->Helper()->CanAddTokens());
+    MessageWorld messages(false);
+    messages.manager->_colorNegative = engine::Color(1.0f, 0.0f, 0.0f, 1.0f);
     item->button.Get()->OnClick().Invoke();
     EXPECT_TRUE(window->SelectedItems().empty()) << "no more tokens can be added";
+    // The hint instead, at the message root in the negative colour.
+    ASSERT_EQ(MessageWorld::MessagesOf(*messages.hints).size(), 1u);
+    MessageController* hint = MessageWorld::MessagesOf(*messages.hints)[0];
+    EXPECT_EQ(hint->GetTransform()->Position(), window->messageRoot.Get()->Position());
+    EXPECT_EQ(MessageWorld::Label(hint)->FaceColor().r, 255);
+    EXPECT_EQ(MessageWorld::Label(hint)->FaceColor().g, 0);
     driver.Run(2);
     EXPECT_FALSE(window->autoSelectButtonState.Get()->State());
 }

@@ -8,6 +8,20 @@ if(QUARNIS_BUILD_TESTS)
                FILES combat/support/FightHarness combat/support/ScriptedJoystick engine/templates/SameTree
                DEPS quarnis)
   quarnis_test(autoplay_tests FILES ${autoplay_tests} DEPS quarnis_autoplay)
+  # Where the desktop backend is built, some shipped windows are also drawn in a window; under a virtual
+  # display when xvfb-run is installed (without a display those tests skip).
+  if(QUARNIS_DESKTOP)
+    target_link_libraries(shipped_assets_tests PRIVATE engine_desktop)
+    target_compile_definitions(shipped_assets_tests PRIVATE QUARNIS_DESKTOP=1)
+    find_program(QUARNIS_XVFB_RUN xvfb-run)
+    if(QUARNIS_XVFB_RUN)
+      add_test(NAME shipped_windows_drawn_xvfb
+               COMMAND "${QUARNIS_XVFB_RUN}" -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:shipped_assets_tests>
+                       --gtest_filter=*InAWindow*)
+      set_tests_properties(shipped_windows_drawn_xvfb PROPERTIES LABELS unit ENVIRONMENT "LSAN_OPTIONS=detect_leaks=0"
+                           FAIL_REGULAR_EXPRESSION "SKIPPED")
+    endif()
+  endif()
 endif()
 
 # The committed art is what scripts/make-art draws, byte for byte; the refusal on a stale copy shows

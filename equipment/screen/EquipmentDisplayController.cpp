@@ -1,5 +1,7 @@
 #include "equipment/screen/EquipmentDisplayController.h"
 
+#include "equipment/screen/EquipCells.h"
+
 #include "equipment/windows/CloseEquipWindowEquipRequestContext.h"
 #include "equipment/windows/CloseEquipWindowUnEquipRequestContext.h"
 
@@ -47,11 +49,6 @@ namespace {
 using Tweens = platform::tween::Tweens;
 using TransformTweens = platform::tween::TransformTweens;
 using Ease = platform::tween::Ease;
-
-void PlaySound(std::string SoundModel::*name) {
-    if (SoundModel* sounds = SoundModel::Instance())
-        if (!(sounds->*name).empty()) engine::SoundMiddleware::PlaySoundOnce(sounds->*name, 1.0f);
-}
 
 const ItemTypeDefinition* TypeOf(const InventorySystem::ItemInstance& item) {
     return item.Definition() ? item.Definition()->Type().get() : nullptr;
@@ -254,7 +251,7 @@ void EquipmentDisplayController::UpdateInventory() {
         const std::size_t target = _sortedInventory.size() + InventoryPoolReserve;
         _inventoryItemDisplayPool.reserve(target);
         while (_inventoryItemDisplayPool.size() < target) {
-            EquipItemDisplay* cell = Copy<EquipItemDisplay>(itemDisplaySmallTemplate, root);
+            EquipItemDisplay* cell = NewEquipCell<EquipItemDisplay>(itemDisplaySmallTemplate, root, this);
             if (cell == nullptr) break;
             cell->GetSceneObject()->SetActive(false);
             _inventoryItemDisplayPool.emplace_back(cell);
@@ -285,7 +282,7 @@ void EquipmentDisplayController::UpdateCurrencies() {
     if (currencyDisplayTemplate) {
         for (const std::shared_ptr<CurrencyDefinitionInt>& currency : materialCurrenciesToDisplay) {
             if (!currency || EquipCurrencyDisplay::UnitsHeld(currency) < 1) continue;
-            EquipCurrencyDisplay* cell = Copy<EquipCurrencyDisplay>(currencyDisplayTemplate, root);
+            EquipCurrencyDisplay* cell = NewEquipCell<EquipCurrencyDisplay>(currencyDisplayTemplate, root, this);
             if (cell == nullptr) break;
             cell->GetSceneObject()->SetActive(true);
             cell->SetCurrency(currency, false);
@@ -325,7 +322,7 @@ void EquipmentDisplayController::OnChangeSortingButtonClicked() {
 // ---- Windows ----
 
 void EquipmentDisplayController::OnItemClicked(ItemPtr item, bool equipped) {
-    PlaySound(&SoundModel::ButtonClick);
+    PlayEquipSound(&SoundModel::ButtonClick);
     IWindowManager* windows = Service<IWindowManager>();
     const WindowDetail::Ptr record =
         windows ? windows->OpenWindowOnRoot(
@@ -336,7 +333,7 @@ void EquipmentDisplayController::OnItemClicked(ItemPtr item, bool equipped) {
 }
 
 void EquipmentDisplayController::OnCurrencyClicked(const std::shared_ptr<CurrencyDefinitionInt>& currency) {
-    PlaySound(&SoundModel::ButtonClick);
+    PlayEquipSound(&SoundModel::ButtonClick);
     // Without a currency window the tap is only the click.
     IWindowManager* windows = Service<IWindowManager>();
     if (!currencyInfoWindowDefinition || windows == nullptr) return;
@@ -478,21 +475,9 @@ void EquipmentDisplayController::TryUnEquipItem(const ItemPtr& item) {
 
 // ---- Flights ----
 
-template <class T>
-T* EquipmentDisplayController::Copy(const std::shared_ptr<engine::Template>& original, engine::Transform* parent) {
-    if (!original || parent == nullptr) return nullptr;
-    engine::SceneObject* copy = engine::Instantiate(original, parent);
-    T* component = copy != nullptr ? copy->GetComponent<T>() : nullptr;
-    if (component == nullptr) {
-        if (copy != nullptr) engine::Object::DestroyImmediate(copy);
-        engine::Log::Warning("[EquipmentDisplayController] A cell template has no cell on its root.", this);
-    }
-    return component;
-}
-
 EquipItemDisplay* EquipmentDisplayController::NewLargeCell(engine::Transform* parent, engine::Vector3 position,
                                                            const ItemPtr& item) {
-    EquipItemDisplay* cell = Copy<EquipItemDisplay>(itemDisplayTemplate, parent);
+    EquipItemDisplay* cell = NewEquipCell<EquipItemDisplay>(itemDisplayTemplate, parent, this);
     if (cell == nullptr) return nullptr;
     cell->GetSceneObject()->SetActive(true);
     cell->GetTransform()->SetPosition(position);
@@ -506,7 +491,7 @@ void EquipmentDisplayController::Fly(platform::tween::Tween tween) {
 }
 
 void EquipmentDisplayController::AnimateUnEquipItem(EquipItemDisplay* display, Action onCompleted) {
-    PlaySound(&SoundModel::ItemUnEquip);
+    PlayEquipSound(&SoundModel::ItemUnEquip);
     if (display == nullptr) {
         if (onCompleted) onCompleted();
         return;
@@ -531,7 +516,7 @@ void EquipmentDisplayController::AnimateUnEquipItem(EquipItemDisplay* display, A
 }
 
 void EquipmentDisplayController::AnimateEquipItem(const ItemPtr& item, ItemSlotType slot, Action onCompleted) {
-    PlaySound(&SoundModel::ItemEquip);
+    PlayEquipSound(&SoundModel::ItemEquip);
     const engine::RectTransform* from = unEquipTargetRoot.Get();
     const EquipItemDisplay* slotCell = SlotItemDisplay(slot);
     EquipItemDisplay* flying = from != nullptr ? NewLargeCell(itemExchangeRoot.Get(), from->Position(), item) : nullptr;

@@ -160,10 +160,6 @@ private:
     void ApplyAutoEquipState();
     void RebuildLayout();
     void OnSelectSlotCellClicked(ItemPtr equippedItem, bool);
-    // A copy of the template under `parent` with its root's T; none (the copy destroyed, a warning
-    // logged) when the template is missing or its root has no T.
-    template <class T>
-    T* Copy(const std::shared_ptr<engine::Template>& original, engine::Transform* parent);
     // A large cell under `parent` at the world position, showing the item.
     EquipItemDisplay* NewLargeCell(engine::Transform* parent, engine::Vector3 position, const ItemPtr& item);
     void Fly(platform::tween::Tween tween);

@@ -3,6 +3,7 @@
 #include "equipment/windows/CloseEquipWindowEquipRequestContext.h"
 #include "equipment/windows/CloseEquipWindowUnEquipRequestContext.h"
 
+#include "equipment/screen/EquipCells.h"
 #include "equipment/screen/EquipItemContext.h"
 
 #include "equipment/inventory/InventoryManager.h"
@@ -34,15 +35,9 @@
 
 namespace quarnis {
 
-ENGINE_REGISTER_TYPE(ItemEquipWindowController, "Quarnis.ItemEquipWindowController", "Quarnis",
-                     WindowControllerExtended);
+ENGINE_REGISTER_TYPE(ItemEquipWindowController, "Quarnis.ItemEquipWindowController", "Quarnis", EquipWindowController);
 
 namespace {
-
-void PlayClick() {
-    if (SoundModel* sounds = SoundModel::Instance())
-        if (!sounds->ButtonClick.empty()) engine::SoundMiddleware::PlaySoundOnce(sounds->ButtonClick, 1.0f);
-}
 
 // The colour with the graphic's own alpha kept.
 void Tint(engine::Graphic* graphic, engine::Color color) {
@@ -63,10 +58,6 @@ std::vector<engine::Transform*> Kept(const std::vector<engine::Ref<engine::Trans
     return kept;
 }
 
-bool Holds(ICurrencyManager* currencies, const CurrencyAmountInt& amount) {
-    return currencies != nullptr && currencies->GetGlobalWallet() != nullptr && currencies->HasEnoughCurrency(&amount);
-}
-
 std::shared_ptr<ICurrencyAmount> Copy(const CurrencyAmountInt& amount) {
     return CurrencyAmount<int>::CreateNew(amount.CurrencyDefinition(), amount.Value());
 }
@@ -74,30 +65,19 @@ std::shared_ptr<ICurrencyAmount> Copy(const CurrencyAmountInt& amount) {
 } // namespace
 
 void ItemEquipWindowController::PrepareToOpenWindow(const ObjectValue& context) {
-    WindowControllerExtended::PrepareToOpenWindow(context);
+    EquipWindowController::PrepareToOpenWindow(context);
     const EquipItemContext* item = context.As<EquipItemContext>();
-    if (item == nullptr || !item->Item) {
-        // Closed once the window service can close it: a window closed while it prepares would be
-        // opened again by the rest of the opening.
+    if (!AcceptContext(item != nullptr && item->Item)) {
         _currentItem.reset();
         _equipped = false;
-        _closeWhenOpened = true;
         return;
     }
-    _closeWhenOpened = false;
     _currentItem = item->Item;
     _equipped = item->Equipped;
 }
 
-void ItemEquipWindowController::OnWindowOpened() {
-    WindowControllerExtended::OnWindowOpened();
-    if (!_closeWhenOpened) return;
-    _closeWhenOpened = false;
-    CloseWindowImmediately();
-}
-
 void ItemEquipWindowController::OnShow() {
-    WindowControllerExtended::OnShow();
+    EquipWindowController::OnShow();
     RefreshWindow();
 }
 
@@ -160,12 +140,11 @@ void ItemEquipWindowController::RefreshButtons() {
     if (CurrencyDisplay* display = upgradeMaterialsCurrencyDisplay.Get()) display->SetAmount(Copy(material));
     if (CurrencyDisplay* display = upgradeCoinsCurrencyDisplay.Get()) display->SetAmount(Copy(gold));
 
-    ICurrencyManager* currencies = Service<ICurrencyManager>();
-    const bool canBuy = item.CanUpgrade() && Holds(currencies, material);
+    const bool canBuy = item.CanUpgrade() && HoldsEquipPrice(material);
     if (engine::Button* button = upgradeButton.Get()) {
         button->OnClick().RemoveAllListeners();
         if (canBuy)
-            button->OnClick().AddListener(Holds(currencies, gold)
+            button->OnClick().AddListener(HoldsEquipPrice(gold)
                                               ? Listener::Bind(this, &ItemEquipWindowController::OnUpgradeClicked)
                                               : Listener::Bind(this, &ItemEquipWindowController::OnUpgradeWithoutGold));
         button->SetInteractable(canBuy);
@@ -246,7 +225,7 @@ void ItemEquipWindowController::OnUnEquipClicked() {
 }
 
 void ItemEquipWindowController::OnEnchantClicked() {
-    PlayClick();
+    PlayEquipSound(&SoundModel::ButtonClick);
     if (!_currentItem) return;
     IWindowManager* windows = Service<IWindowManager>();
     if (windows == nullptr) return;
@@ -274,7 +253,7 @@ void ItemEquipWindowController::OpenGoldShop() {
 void ItemEquipWindowController::OnUpgradeWithoutGold() { OpenGoldShop(); }
 
 void ItemEquipWindowController::OnUpgradeClicked() {
-    PlayClick();
+    PlayEquipSound(&SoundModel::ButtonClick);
     if (!_currentItem || !_currentItem->IsValid()) return;
     const ItemTypeDefinition* type = _currentItem->Definition()->Type().get();
     if (type == nullptr) return;
@@ -282,12 +261,12 @@ void ItemEquipWindowController::OnUpgradeClicked() {
     CurrencyAmountInt gold;
     type->GetPriceForUpgrade(_currentItem->Level() + 1, material, gold);
     ICurrencyManager* currencies = Service<ICurrencyManager>();
-    if (!Holds(currencies, gold)) {
+    if (!HoldsEquipPrice(gold)) {
         OpenGoldShop();
         return;
     }
     // Never partly paid: without the material nothing is spent.
-    if (!Holds(currencies, material) || !_currentItem->CanUpgrade()) return;
+    if (!HoldsEquipPrice(material) || !_currentItem->CanUpgrade()) return;
     currencies->SpendCurrency(&gold, DirtyFlag::OnEndOfFrame);
     currencies->SpendCurrency(&material, DirtyFlag::OnEndOfFrame);
     const std::shared_ptr<InventorySystem::ItemInstance> before = _currentItem->GetCopy();

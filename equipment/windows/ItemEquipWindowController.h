@@ -5,6 +5,7 @@
 // buys the next level for the type's material and gold, and opens the enchant or rarity-up window.
 // Opened with anything but an EquipItemContext it closes at once, without animation.
 
+#include "equipment/windows/EquipWindowController.h"
 #include "equipment/windows/ItemAbilityDisplay.h"
 #include "equipment/windows/ItemAttributeDisplay.h"
 
@@ -14,7 +15,6 @@
 
 #include "services/notifications/DynamicNotificationHolder.h"
 
-#include "view/game/WindowControllerExtended.h"
 #include "view/states/ToggleState.h"
 #include "view/windows/WindowDefinition.h"
 #include "view/windows/WindowDetail.h"
@@ -33,7 +33,7 @@
 
 namespace quarnis {
 
-class ItemEquipWindowController : public WindowControllerExtended {
+class ItemEquipWindowController : public EquipWindowController {
 public:
     // Designer settings.
     engine::Ref<EquipItemDisplay> itemDisplay;
@@ -75,7 +75,7 @@ public:
 
     template <class V>
     void Fields(V& v) {
-        WindowControllerExtended::Fields(v);
+        EquipWindowController::Fields(v);
         v("itemDisplay", itemDisplay);
         v("itemNameText", itemNameText);
         v("rarityText", rarityText);
@@ -105,7 +105,6 @@ public:
 
 protected:
     void OnShow() override;
-    void OnWindowOpened() override;
 
 private:
     void RefreshButtons();
@@ -118,7 +117,6 @@ private:
 
     std::shared_ptr<InventorySystem::ItemInstance> _currentItem;
     bool _equipped = false;
-    bool _closeWhenOpened = false;
 };
 
 } // namespace quarnis

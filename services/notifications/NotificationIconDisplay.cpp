@@ -37,6 +37,8 @@ void NotificationIconDisplay::Awake() {
     _valid = true;
     _subscribed = holder;
     holder->StateUpdated().AddListener(Listener(this));
+    // A display that no view tree shows (a screen's slot badge) still starts with the holder's count.
+    UpdateDisplay();
 }
 
 void NotificationIconDisplay::OnShow() {

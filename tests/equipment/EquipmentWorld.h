@@ -1,8 +1,9 @@
 #pragma once
-// The clean slate of the equipment tests: a loaded save data registry (so the "equipment" storage is
-// there), three rarities (common with one grade, rare with three, legendary with none), weapon and ring
-// types, and two definitions whose float attribute writes on one stat, all registered in the global data.
-// The equipment service loads on demand, with the stat service beside it.
+// The clean slate of the equipment tests: the game object whose event aggregator the upgrades are
+// reported on, a loaded save data registry (so the "equipment" storage is there), three rarities (common with one
+// grade, rare with three, legendary with none), weapon and ring types, and two definitions whose float attribute writes
+// on one stat, all registered in the global data. The equipment service loads on demand, with the stat service beside
+// it.
 
 #include "equipment/inventory/InventoryManager.h"
 #include "equipment/items/FloatItemAttribute.h"
@@ -19,6 +20,7 @@
 
 #include "persistence/globaldata/GlobalData.h"
 #include "persistence/savedata/SaveData.h"
+#include "persistence/startup/Game.h"
 
 #include "tests/combat/units/StatTest.h"
 #include "tests/persistence/savedata/SaveDataTest.h"
@@ -26,6 +28,7 @@
 #include "core/services/Services.h"
 
 #include "engine/assets/Asset.h"
+#include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 
 #include <memory>
@@ -42,6 +45,9 @@ protected:
 
     // With file bytes, the "equipment" save file holds them before the saves load.
     explicit EquipmentWorld(const std::string& equipmentFile = "") {
+        engine::Object::DestroyImmediate(game->GetSceneObject());
+        game = nullptr;
+        engine::SceneObject::Create("Game")->AddComponent<Game>();
         if (!equipmentFile.empty()) WriteBytes("equipment.dat", equipmentFile);
         common = Rarity("01_Common", 0, 10, 5, {10});
         rare = Rarity("03_Rare", 2, 30, 5, {10, 20, 30});

@@ -10,9 +10,17 @@
 
 #include "tests/services/support/FakeEndOfLevelQueue.h"
 
+#include "equipment/screen/IGridScroller.h"
+
+#include "view/hub/WindowExtensions.h"
+
 #include "core/services/Services.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/ScriptBehaviour.h"
+#include "engine/math/Vector3.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +74,7 @@ TEST_F(EquipmentScreen, SlotsShowTheEquippedItemsAndTheGridTheRestSortedByRarity
     inventory->SetItemEquipped(ItemSlotType::Weapon, equipped);
     const ItemPtr rareBand = Add(Item(band, rare, 1));
     const ItemPtr commonBand = Add(Item(band, common, 5));
-    const ItemPtr rareSword = Add(Item(sword, rare, 2));
+    const ItemPtr rareSword = Add(Item(sword, rare, 2, 2));
     driver.Step();
     BuildScreen();
     ASSERT_NE(controller->itemDisplaySmallTemplate, nullptr);
@@ -80,6 +88,10 @@ TEST_F(EquipmentScreen, SlotsShowTheEquippedItemsAndTheGridTheRestSortedByRarity
     EXPECT_EQ(controller->PoolSize(), 23u);
     EXPECT_EQ(controller->itemCollectionRoot.Get()->ChildCount(), 23u) << "the stale child went";
     EXPECT_EQ(ShownGrid()[2]->levelText.Get()->GetText(), "5");
+    // The grade's stars: the first two of five show.
+    const std::vector<engine::Ref<engine::SceneObject>>& stars = ShownGrid()[0]->gradeDisplay.Get()->stars;
+    ASSERT_EQ(stars.size(), 5u);
+    for (std::size_t i = 0; i < stars.size(); ++i) EXPECT_EQ(stars[i].Get()->ActiveSelf(), i < 2) << i;
 
     Tap(controller->changeSortingButton);
     EXPECT_EQ(controller->changeSortingButtonState.Get()->CurrentState(), "Level");
@@ -114,7 +126,14 @@ TEST_F(EquipmentScreen, AGridCellOpensTheItemWindowUnequippedAndItsEquipButtonFl
     driver.Run(3);
     EXPECT_EQ(InSlot(ItemSlotType::Weapon), nullptr) << "equipped when the flight arrives";
     EXPECT_EQ(FlyingAlphas(), std::vector<float>{0.7f});
-    Fly();
+    // On arrival the cell bounces to 1.3 times its size and back.
+    float largest = 0.0f;
+    for (int frame = 0; frame < 40 && controller->itemExchangeRoot.Get()->ChildCount() > 0; ++frame) {
+        largest = std::max(largest, controller->itemExchangeRoot.Get()->GetChild(0)->LocalScale().x);
+        driver.Step();
+    }
+    EXPECT_GT(largest, 1.2f);
+    EXPECT_LE(largest, 1.3f + 1e-4f);
     EXPECT_EQ(InSlot(ItemSlotType::Weapon), item);
     EXPECT_TRUE(FlyingAlphas().empty());
     EXPECT_EQ(controller->SlotItemDisplay(ItemSlotType::Weapon)->ItemReference(), item);
@@ -276,6 +295,57 @@ TEST_F(EquipmentScreen, AChangeDuringARunShowsOnceTheRunHasEnded) {
     EXPECT_EQ(controller->materialCollectionRoot.Get()->ChildCount(), 1u);
     UnregisterService<IEndOfLevelQueue>(&queue);
     (void)first;
+}
+
+// A scroller that records what the screen asks of it.
+class RecordingScroller : public engine::ScriptBehaviour, public IGridScroller {
+public:
+    void ScrollToTop(bool immediate, const Callback& onCompleted) override {
+        ++tops;
+        lastImmediate = immediate;
+        if (onCompleted) onCompleted();
+    }
+    void ScrollTo(engine::Vector3 position, bool immediate, const Callback& onCompleted) override {
+        positions.push_back(position);
+        lastImmediate = immediate;
+        if (onCompleted) onCompleted();
+    }
+    int tops = 0;
+    bool lastImmediate = true;
+    std::vector<engine::Vector3> positions;
+};
+
+TEST_F(EquipmentScreen, TheHubsScrollSignalsScrollTheGridToItsTopOrToAnItemsCellUntilTheScreenGoes) {
+    auto* hub = engine::SceneObject::Create("Hub")->AddComponent<WindowExtensions>();
+    RegisterService<WindowExtensions>(hub);
+    const ItemPtr low = Add(Item(sword, common));
+    const ItemPtr high = Add(Item(sword, rare));
+    const ItemPtr equipped = Add(Item(band, common));
+    inventory->SetItemEquipped(ItemSlotType::RingLeft, equipped);
+    BuildScreen();
+    auto* scroller = screen->AddComponent<RecordingScroller>();
+    controller->autoScroller = scroller;
+    driver.Run(2);
+
+    hub->ScrollEquipToTop.Dispatch();
+    EXPECT_EQ(scroller->tops, 1);
+    EXPECT_FALSE(scroller->lastImmediate) << "the hub's scroll is animated";
+
+    EquipItemDisplay* cell = nullptr;
+    ASSERT_TRUE(controller->TryGetInventoryItemDisplay(*low, cell));
+    hub->ScrollEquipToItemSignal.Dispatch(low);
+    ASSERT_EQ(scroller->positions.size(), 1u);
+    EXPECT_EQ(scroller->positions[0], cell->GetTransform()->Position()) << "the second cell: sorted by rarity";
+    EXPECT_NE(scroller->positions[0], ShownGrid()[0]->GetTransform()->Position());
+    // An item without a grid cell (equipped, or none) scrolls nowhere.
+    hub->ScrollEquipToItemSignal.Dispatch(equipped);
+    hub->ScrollEquipToItemSignal.Dispatch(nullptr);
+    EXPECT_EQ(scroller->positions.size(), 1u);
+
+    engine::Object::DestroyImmediate(screen);
+    hub->ScrollEquipToTop.Dispatch();
+    hub->ScrollEquipToItemSignal.Dispatch(high);
+    UnregisterService<WindowExtensions>(hub);
 }
 
 class EquipmentBadges : public EquipmentScreen {

@@ -1,8 +1,8 @@
 #pragma once
-// The equipment world with gold and the item material priced for levels 2 and 3 (3 material and 100
-// gold, then 4 and 200, for weapons and rings), and an equipment screen built in code: slot cells for
-// the weapon and both rings, a grid and a material row in a fitted content column, the flight roots,
-// the slot-choice overlay and the sort and auto-equip buttons; the cell templates and the item window
+// The equipment world with gold, two token currencies (worth 1 and 5 tokens a unit) and the item material
+// priced for levels 2 and 3 (3 material and 100 gold, then 4 and 200, for weapons and rings), and an equipment screen
+// built in code: slot cells for the weapon and both rings, a grid and a material row in a fitted content column, the
+// flight roots, the slot-choice overlay and the sort and auto-equip buttons; the cell templates and the item window
 // come from the test's assets (tests/fixtures/equipment).
 
 #include "equipment/screen/EquipItemDisplay.h"
@@ -13,6 +13,7 @@
 #include "tests/economy/currencies/CurrencyWorld.h"
 #include "tests/equipment/EquipmentWorld.h"
 
+#include "equipment/items/TokenCurrencyDefinition.h"
 #include "equipment/items/UpgradePricingDefinition.h"
 
 #include "view/states/MultiStatePresetBehaviour.h"
@@ -49,8 +50,11 @@ protected:
     EquipmentScreenWorld() {
         gold = NewCurrency<CurrencyDefinitionInt>("Gold");
         material = NewCurrency<CurrencyDefinitionInt>("QN_WeaponMaterial");
+        tokenLow = NewCurrency<TokenCurrencyDefinition>("TokenLow");
+        tokenMid = NewCurrency<TokenCurrencyDefinition>("TokenMid");
+        tokenMid->tokenValue = 5;
         auto translator = engine::Asset::CreateInstance<CurrencyDefinitions>();
-        translator->Definitions() = {gold, material};
+        translator->Definitions() = {gold, material, tokenLow, tokenMid};
         GlobalData::RegisterData<CurrencyDefinitions>(translator);
         auto pricing = engine::Asset::CreateInstance<UpgradePricingDefinition>();
         pricing->pricing = {{2, 3, 100}, {3, 4, 200}};
@@ -58,7 +62,7 @@ protected:
             type->upgradeMaterial = material;
             type->pricingDefinition = pricing;
         }
-        StartCurrencies({gold, material});
+        StartCurrencies({gold, material, tokenLow, tokenMid});
         LoadInventory();
     }
 
@@ -156,6 +160,7 @@ protected:
     void Fly() { driver.Run(40); }
 
     std::shared_ptr<CurrencyDefinitionInt> gold, material;
+    std::shared_ptr<TokenCurrencyDefinition> tokenLow, tokenMid;
     engine::SceneObject* screen = nullptr;
     EquipmentDisplayController* controller = nullptr;
 };

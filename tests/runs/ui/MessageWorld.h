@@ -1,6 +1,6 @@
 #pragma once
-// A small world for the floating messages: the global game object, the two message pools, a message template (a root
-// with the controller and a child text with its localiser) and the message service.
+// A small world for the floating messages: the global game object (unless the test has one), the two message pools, a
+// message template (a root with the controller and a child text with its localiser) and the message service.
 
 #include "runs/ui/MessageController.h"
 #include "runs/ui/MessagesManager.h"
@@ -23,8 +23,9 @@
 namespace quarnis::test {
 
 struct MessageWorld {
-    MessageWorld() {
-        engine::SceneObject::Create("Game")->AddComponent<DefaultGame>();
+    // Without a global object of its own where the test has one already.
+    explicit MessageWorld(bool withGame = true) {
+        if (withGame) engine::SceneObject::Create("Game")->AddComponent<DefaultGame>();
         inGame = &platform::spawnpool::SpawnPools::Create(Pools::InGameMessagesPoolID,
                                                           *engine::SceneObject::Create("InGamePool"));
         hints = &platform::spawnpool::SpawnPools::Create(Pools::HintMessagesPoolID,

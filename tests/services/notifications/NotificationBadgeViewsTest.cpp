@@ -75,6 +75,28 @@ TEST_F(NotificationBadgeViewsTest, TheMarkerShowsExactlyWhileTheTotalIsAboveZero
     }
 }
 
+TEST_F(NotificationBadgeViewsTest, ADisplayMadeOverALitHolderShowsItsCountWithoutBeingShown) {
+    const Holder holder = Asset::CreateInstance<GlobalNotificationHolder>();
+    holder->SetOwnNotificationsCount(3);
+    // A screen's slot badge, which no view tree shows; its marker starts hidden, as templates leave it.
+    SceneObject* dot = nullptr;
+    engine::RichTextLabel* number = nullptr;
+    {
+        const engine::ConstructionBatch batch;
+        SceneObject* object = SceneObject::CreateWith<engine::RectTransform>("Badge");
+        dot = SceneObject::CreateWith<engine::RectTransform>("Dot");
+        dot->GetTransform()->SetParent(object->GetTransform(), false);
+        dot->SetActive(false);
+        number = dot->AddComponent<engine::RichTextLabel>();
+        auto* display = object->AddComponent<NotificationIconDisplay>();
+        display->globalHolder = holder;
+        display->content = dot;
+        display->number = number;
+    }
+    EXPECT_TRUE(dot->ActiveSelf());
+    EXPECT_EQ(number->GetText(), "3");
+}
+
 TEST_F(NotificationBadgeViewsTest, WithoutAHolderTheMarkerIsHiddenAndStaysHidden) {
     NotificationIconDisplay* display = Display(nullptr);
     EXPECT_FALSE(display->Valid());

@@ -21,6 +21,7 @@
 #include "platform/spawnpool/SpawnPools.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -54,7 +55,7 @@ struct Placement {
 class ShippedRoom {
 public:
     ShippedRoom(const std::string& name, const std::vector<Placement>& placements)
-        : _root(fs::temp_directory_path() / ("quarnis_shipped_units_" + name)) {
+        : _root(fs::temp_directory_path() / ("quarnis_shipped_units_" + name + "_" + std::to_string(::getpid()))) {
         fs::remove_all(_root);
         fs::create_directories(_root);
         for (const auto& entry : fs::directory_iterator(kAssets)) {

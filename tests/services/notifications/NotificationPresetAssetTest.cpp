@@ -6,10 +6,12 @@
 #include "engine/assets/Resources.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 
 namespace quarnis::test {
 namespace QUARNIS_FILE_SCOPE {
@@ -22,7 +24,8 @@ protected:
     }
     ~NotificationPresetAsset() override { std::filesystem::remove_all(assets); }
 
-    std::filesystem::path assets = std::filesystem::temp_directory_path() / "quarnis-notification-preset-assets";
+    std::filesystem::path assets =
+        std::filesystem::temp_directory_path() / ("quarnis-notification-preset-assets-" + std::to_string(::getpid()));
 };
 
 TEST_F(NotificationPresetAsset, TheWeeklyPresetReadsItsTimerAndTheBasesIdChannelAndTerms) {

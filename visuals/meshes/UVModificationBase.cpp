@@ -1,6 +1,9 @@
 #include "visuals/meshes/UVModificationBase.h"
 
+#include "visuals/meshes/MeshModificationWrapper.h"
+
 #include "core/data/TempList.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 
 #include <vector>
@@ -28,8 +31,21 @@ void UVModificationBase::Apply(const engine::Mesh& srcMesh, engine::Mesh& destMe
     }
 }
 
+namespace {
+
+// The component's own copy becomes its shared mesh once made, so the mesh it showed first is read
+// from a wrapper on the same object when there is one: repeated applies then do not compound and a
+// reset has something to restore from.
+std::shared_ptr<engine::Mesh> SourceOf(engine::MeshFilter& meshFilter) {
+    if (auto* wrapper = meshFilter.GetComponent<MeshModificationWrapper>())
+        if (wrapper->OriginalMesh()) return wrapper->OriginalMesh();
+    return meshFilter.SharedMesh();
+}
+
+} // namespace
+
 void UVModificationBase::Apply(engine::MeshFilter& meshFilter) {
-    const std::shared_ptr<engine::Mesh> source = meshFilter.SharedMesh();
+    const std::shared_ptr<engine::Mesh> source = SourceOf(meshFilter);
     if (!source) return;
     const std::shared_ptr<engine::Mesh>& own = meshFilter.GetMesh();
     if (FilterUsesMatrix()) {
@@ -41,7 +57,7 @@ void UVModificationBase::Apply(engine::MeshFilter& meshFilter) {
 }
 
 void UVModificationBase::Reset(engine::MeshFilter& meshFilter) {
-    const std::shared_ptr<engine::Mesh> source = meshFilter.SharedMesh();
+    const std::shared_ptr<engine::Mesh> source = SourceOf(meshFilter);
     if (!source) return;
     Reset(*source, *meshFilter.GetMesh());
 }

@@ -106,6 +106,20 @@ TEST_F(MergedMeshTest, LimitsAndBadActionsChangeNothing) {
     EXPECT_EQ(Counts(), std::vector<int>{65535});
 }
 
+TEST_F(MergedMeshTest, ASourceGoneBeforeTheMergeLeavesNoGap) {
+    merger->EnqueueFilter(*Source(StoredMesh(3), material));
+    engine::MeshFilter* gone = Source(StoredMesh(6), material);
+    merger->EnqueueFilter(*gone);
+    merger->EnqueueFilter(*Source(StoredMesh(3), material));
+    engine::Object::DestroyImmediate(gone);
+    merger->MergeEnqueued(OnMergeAction::None);
+    EXPECT_EQ(Counts(), std::vector<int>{6});
+    const engine::Mesh& mesh = *merger->FindGroup(material)->SubMeshContainers[0]->MeshFilter.Get()->SharedMesh();
+    EXPECT_EQ(mesh.Bindposes().size(), 2u);
+    EXPECT_EQ(mesh.BoneWeights()[5].boneIndex0, 1);
+    EXPECT_EQ(merger->FindGroup(material)->SubMeshContainers[0]->TriCount, 6);
+}
+
 TEST_F(MergedMeshTest, TheMergeActionsTouchTheSources) {
     engine::MeshFilter* a = Child(3);
     merger->MergeChildrenAndDisableRenderer();

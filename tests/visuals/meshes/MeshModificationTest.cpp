@@ -185,6 +185,20 @@ TEST_F(MeshModificationTest, TheFilterFormWritesTheComponentsOwnCopy) {
     EXPECT_FLOAT_EQ(mesh->UVs(0)[1].x, 1.0f);
 }
 
+TEST_F(MeshModificationTest, WithAWrapperTheFilterFormsReadTheOriginalSoApplyDoesNotCompoundAndResetRestores) {
+    auto mesh = StoredMesh(4);
+    engine::MeshFilter* filter = Source(mesh, NewMaterial());
+    filter->GetSceneObject()->AddComponent<MeshModificationWrapper>();
+    MeshUV123Modification modification({2.0f, 2.0f}, {0.0f, 0.0f}, 0.0f);
+    modification.Apply(*filter);
+    modification.Apply(*filter);
+    EXPECT_FLOAT_EQ(filter->SharedMesh()->UVs(0)[3].x, 6.0f);
+    modification.Reset(*filter);
+    EXPECT_FLOAT_EQ(filter->SharedMesh()->UVs(0)[3].x, 3.0f);
+    EXPECT_EQ(filter->SharedMesh()->UVs(2).size(), 4u);
+    EXPECT_NE(filter->SharedMesh(), mesh);
+}
+
 TEST_F(MeshModificationTest, CachesSwapMeshesByTheWrappersOriginal) {
     auto original = StoredMesh(3);
     auto modified = engine::Mesh::Create(*original);

@@ -67,7 +67,7 @@ void MergedMesh::MergeChildrenWith(OnMergeAction onMergeAction) {
 }
 
 void MergedMesh::MergeEnqueued(OnMergeAction onMergeAction) {
-    CheckAction(onMergeAction);
+    // Each group checks the action before it changes anything.
     for (const std::unique_ptr<MaterialMergedGroup>& group : _groups) group->AddMeshes(onMergeAction);
 }
 

@@ -9,13 +9,20 @@
 namespace quarnis::Vanto::Render::MeshModification {
 namespace {
 
-// Keyed by the source mesh's identity.
-using MeshMap = std::unordered_map<const engine::Mesh*, std::shared_ptr<engine::Mesh>>;
+// Keyed by the source mesh's identity; each entry holds its source too, so no other mesh can take
+// that address while the entry lives.
+struct Modified {
+    std::shared_ptr<engine::Mesh> source;
+    std::shared_ptr<engine::Mesh> mesh;
+};
+struct ModifiedByKey {
+    std::shared_ptr<engine::Mesh> source;
+    std::unordered_map<int, std::shared_ptr<engine::Mesh>> meshes;
+};
 
 struct State {
-    MeshMap modifiedMeshes;
-    std::unordered_map<const engine::Mesh*, std::unordered_map<int, std::shared_ptr<engine::Mesh>>>
-        modifiedMeshesAdvanced;
+    std::unordered_map<const engine::Mesh*, Modified> modifiedMeshes;
+    std::unordered_map<const engine::Mesh*, ModifiedByKey> modifiedMeshesAdvanced;
 };
 
 State& Current() {
@@ -33,35 +40,37 @@ State& Current() {
 void CachedMeshModifications::CacheModifiedMesh(const std::shared_ptr<engine::Mesh>& originalMesh,
                                                 std::shared_ptr<engine::Mesh> modifiedMesh) {
     if (!originalMesh) return;
-    Current().modifiedMeshes[originalMesh.get()] = std::move(modifiedMesh);
+    Current().modifiedMeshes[originalMesh.get()] = {originalMesh, std::move(modifiedMesh)};
 }
 
 bool CachedMeshModifications::TrySetCachedModifiedMesh(MeshModificationWrapper& wrapper) {
     const auto found = Current().modifiedMeshes.find(wrapper.OriginalMesh().get());
     if (found == Current().modifiedMeshes.end()) return false;
-    wrapper.SetModifiedMesh(found->second);
+    wrapper.SetModifiedMesh(found->second.mesh);
     return true;
 }
 
 void CachedMeshModifications::CacheModifiedMeshAdvanced(const std::shared_ptr<engine::Mesh>& originalMesh,
                                                         std::shared_ptr<engine::Mesh> modifiedMesh, int hash) {
     if (!originalMesh) return;
-    Current().modifiedMeshesAdvanced[originalMesh.get()][hash] = std::move(modifiedMesh);
+    ModifiedByKey& entry = Current().modifiedMeshesAdvanced[originalMesh.get()];
+    entry.source = originalMesh;
+    entry.meshes[hash] = std::move(modifiedMesh);
 }
 
 bool CachedMeshModifications::TrySetCachedModifiedMeshAdvanced(MeshModificationWrapper& wrapper, int hash) {
     const auto byMesh = Current().modifiedMeshesAdvanced.find(wrapper.OriginalMesh().get());
     if (byMesh == Current().modifiedMeshesAdvanced.end()) return false;
-    const auto found = byMesh->second.find(hash);
-    if (found == byMesh->second.end()) return false;
+    const auto found = byMesh->second.meshes.find(hash);
+    if (found == byMesh->second.meshes.end()) return false;
     wrapper.SetModifiedMesh(found->second);
     return true;
 }
 
 void CachedMeshModifications::ClearCache(bool destroyMeshes) {
     if (destroyMeshes) {
-        for (auto& [source, mesh] : Current().modifiedMeshes)
-            if (mesh) engine::Object::Destroy(mesh.get());
+        for (auto& [source, entry] : Current().modifiedMeshes)
+            if (entry.mesh) engine::Object::Destroy(entry.mesh.get());
     }
     Current().modifiedMeshes.clear();
 }

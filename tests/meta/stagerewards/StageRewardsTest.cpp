@@ -3,6 +3,7 @@
 
 #include "runs/levels/LevelFlowDefinition.h"
 #include "runs/records/StageRewardWorldDefinition.h"
+#include "runs/run/GameLevelManager.h"
 #include "runs/worlds/GameModeManager.h"
 #include "runs/worlds/GameWorld.h"
 #include "runs/worlds/GameWorldsDefinition.h"
@@ -269,6 +270,31 @@ TEST_F(StageRewardsTest, ARemoteListReplacesTheWorldsStageRewardsOnlyWhenItCanBe
         }
         EXPECT_EQ(rooms, c.rooms) << c.value;
     }
+}
+
+TEST_F(StageRewardsTest, ABadgeRefreshForChangedWorldDataWaitsForTheRunToStop) {
+    auto* levels = engine::SceneObject::Create("Levels")->AddComponent<GameLevelManager>();
+    levels->_DestroyProtectionType = DestroyProtectionType::None;
+    levels->StartRoutine(levels->LoadingRoutine());
+    Start();
+    levels->RunStarted().Dispatch();
+    Progress(normal[0]).SetMaxRoomReached(12);
+    modes->WorldDataChanged().Dispatch();
+    driver.Run(3);
+    EXPECT_EQ(service->normalNotification->OwnNotificationsCount(), 0);
+    levels->RunFinished().Dispatch(RunResultType::Surrender);
+    driver.Step();
+    EXPECT_EQ(service->normalNotification->OwnNotificationsCount(), 2);
+}
+
+// A catalogue being authored, no worlds service yet.
+TEST_F(StageRewardsTest, ADifficultyWithoutWorldsListsNothing) {
+    worlds->hardWorlds.clear();
+    StageRewardsList list;
+    list.Build(WorldDifficultySetting::Hard);
+    EXPECT_TRUE(list.items.empty());
+    EXPECT_EQ(list.currentOfferIndex, 0);
+    EXPECT_EQ(list.currentStageText, "");
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -1,5 +1,6 @@
 #include "meta/stagerewards/StageRewardsList.h"
 #include "meta/stagerewards/StageRewardsManager.h"
+#include "meta/stagerewards/StageRewardsModeSwitch.h"
 
 #include "runs/levels/LevelFlowDefinition.h"
 #include "runs/records/StageRewardWorldDefinition.h"
@@ -17,6 +18,8 @@
 #include "economy/currencies/CurrencyDefinitionInt.h"
 #include "economy/rewards/CurrencyIntRewardDefinition.h"
 
+#include "view/states/ToggleSceneObject.h"
+
 #include "economy/records/CurrencyDefinitions.h"
 #include "economy/records/IGlobalRewardClaimer.h"
 #include "persistence/globaldata/GlobalData.h"
@@ -29,6 +32,9 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 
 #include "base/runtime/EnumReflection.h"
 
@@ -295,6 +301,85 @@ TEST_F(StageRewardsTest, ADifficultyWithoutWorldsListsNothing) {
     EXPECT_TRUE(list.items.empty());
     EXPECT_EQ(list.currentOfferIndex, 0);
     EXPECT_EQ(list.currentStageText, "");
+}
+
+// A switch with its two buttons apart, the highlight and the two faded groups.
+struct ModeSwitchParts {
+    engine::Button* normal = nullptr;
+    engine::Button* hard = nullptr;
+    engine::Transform* highlight = nullptr;
+    engine::CanvasGroup* normalGroup = nullptr;
+    engine::CanvasGroup* hardGroup = nullptr;
+    ToggleSceneObject* locked = nullptr;
+    StageRewardsModeSwitch* modeSwitch = nullptr;
+    std::vector<WorldDifficultySetting> switched;
+
+    ModeSwitchParts() {
+        engine::SceneObject* object = engine::SceneObject::Create("ModeSwitch");
+        object->SetActive(false);
+        auto part = [&](const char* name, float x) {
+            engine::SceneObject* child = engine::SceneObject::Create(name);
+            child->GetTransform()->SetParent(object->GetTransform());
+            child->GetTransform()->SetPosition(engine::Vector3(x, 0, 0));
+            return child;
+        };
+        normal = part("Normal", -100)->AddComponent<engine::Button>();
+        hard = part("Hard", 100)->AddComponent<engine::Button>();
+        highlight = part("Highlight", 0)->GetTransform();
+        normalGroup = part("NormalGroup", 0)->AddComponent<engine::CanvasGroup>();
+        hardGroup = part("HardGroup", 0)->AddComponent<engine::CanvasGroup>();
+        locked = object->AddComponent<ToggleSceneObject>();
+        modeSwitch = object->AddComponent<StageRewardsModeSwitch>();
+        modeSwitch->normalModeButton = normal;
+        modeSwitch->hardModeButton = hard;
+        modeSwitch->rootButtonVisual = highlight;
+        modeSwitch->normalButtonVisual = normalGroup;
+        modeSwitch->hardButtonVisual = hardGroup;
+        modeSwitch->lockedToggle = locked;
+        modeSwitch->ModeSwitched.AddListener(decltype(modeSwitch->ModeSwitched)::Callback::FromLambda(
+            [this](WorldDifficultySetting mode) { switched.push_back(mode); }));
+        object->SetActive(true);
+    }
+};
+
+TEST_F(StageRewardsTest, WithHardModeLockedTheSwitchStaysOnNormalAndIgnoresItsButtons) {
+    Start();
+    ModeSwitchParts parts;
+    EXPECT_EQ(parts.modeSwitch->CurrentMode(), WorldDifficultySetting::Normal);
+    EXPECT_FALSE(parts.locked->State());
+    EXPECT_FLOAT_EQ(parts.highlight->Position().x, -100);
+    EXPECT_FLOAT_EQ(parts.normalGroup->Alpha(), 1);
+    EXPECT_FLOAT_EQ(parts.hardGroup->Alpha(), 0);
+    parts.switched.clear();
+    parts.hard->OnClick().Invoke();
+    driver.Run(20);
+    EXPECT_EQ(parts.modeSwitch->CurrentMode(), WorldDifficultySetting::Normal);
+    EXPECT_TRUE(parts.switched.empty());
+    EXPECT_FLOAT_EQ(parts.highlight->Position().x, -100);
+}
+
+TEST_F(StageRewardsTest, UnlockedTheSwitchStartsOnTheCurrentDifficultyAndSlidesBetweenTheButtons) {
+    Start();
+    Progress(hard[0]).SetUnlocked(true);
+    modes->SetCurrentWorldDifficultySetting(WorldDifficultySetting::Hard);
+    ModeSwitchParts parts;
+    EXPECT_EQ(parts.modeSwitch->CurrentMode(), WorldDifficultySetting::Hard);
+    EXPECT_TRUE(parts.locked->State());
+    EXPECT_FLOAT_EQ(parts.highlight->Position().x, 100);
+    EXPECT_EQ(parts.switched, (std::vector<WorldDifficultySetting>{WorldDifficultySetting::Hard}));
+
+    parts.hard->OnClick().Invoke(); // already Hard: nothing
+    EXPECT_EQ(parts.switched.size(), 1u);
+    parts.normal->OnClick().Invoke();
+    EXPECT_EQ(parts.modeSwitch->CurrentMode(), WorldDifficultySetting::Normal);
+    EXPECT_EQ(parts.switched.back(), WorldDifficultySetting::Normal);
+    driver.Run(5); // halfway through 0.2 s
+    EXPECT_GT(parts.highlight->Position().x, -100);
+    EXPECT_LT(parts.highlight->Position().x, 100);
+    driver.Run(10);
+    EXPECT_FLOAT_EQ(parts.highlight->Position().x, -100);
+    EXPECT_FLOAT_EQ(parts.normalGroup->Alpha(), 1);
+    EXPECT_FLOAT_EQ(parts.hardGroup->Alpha(), 0);
 }
 
 } // namespace QUARNIS_FILE_SCOPE

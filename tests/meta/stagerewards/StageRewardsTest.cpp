@@ -1,6 +1,8 @@
+#include "meta/stagerewards/StageRewardPartDisplay.h"
 #include "meta/stagerewards/StageRewardsList.h"
 #include "meta/stagerewards/StageRewardsManager.h"
 #include "meta/stagerewards/StageRewardsModeSwitch.h"
+#include "meta/stagerewards/StageRewardsWorldSeparatorDisplay.h"
 
 #include "runs/levels/LevelFlowDefinition.h"
 #include "runs/records/StageRewardWorldDefinition.h"
@@ -18,6 +20,7 @@
 #include "economy/currencies/CurrencyDefinitionInt.h"
 #include "economy/rewards/CurrencyIntRewardDefinition.h"
 
+#include "view/states/MultiStatePresetBehaviour.h"
 #include "view/states/ToggleSceneObject.h"
 
 #include "economy/records/CurrencyDefinitions.h"
@@ -35,6 +38,9 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
 
 #include "base/runtime/EnumReflection.h"
 
@@ -380,6 +386,108 @@ TEST_F(StageRewardsTest, UnlockedTheSwitchStartsOnTheCurrentDifficultyAndSlidesB
     EXPECT_FLOAT_EQ(parts.highlight->Position().x, -100);
     EXPECT_FLOAT_EQ(parts.normalGroup->Alpha(), 1);
     EXPECT_FLOAT_EQ(parts.hardGroup->Alpha(), 0);
+}
+
+// A reward cell with its text, a 200-high bar, the claim button, the state and the marker on the bar.
+struct RewardCell {
+    StageRewardPartDisplay* cell = nullptr;
+    engine::Button* button = nullptr;
+    MultiStatePresetBehaviour* state = nullptr;
+    engine::RectTransform* marker = nullptr;
+
+    RewardCell() {
+        engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("Cell");
+        auto child = [&](const char* name, engine::SceneObject* parent) {
+            engine::SceneObject* c = engine::SceneObject::CreateWith<engine::RectTransform>(name);
+            c->GetTransform()->SetParent(parent->GetTransform(), false);
+            return c;
+        };
+        cell = object->AddComponent<StageRewardPartDisplay>();
+        cell->stageText = child("Stage", object)->AddComponent<engine::RichTextLabel>();
+        engine::SceneObject* bar = child("Bar", object);
+        static_cast<engine::RectTransform*>(bar->GetTransform())->SetSizeDelta({20, 200});
+        cell->progressBar = bar->AddComponent<engine::Image>();
+        button = child("Claim", object)->AddComponent<engine::Button>();
+        cell->claimButton = button;
+        state = child("State", object)->AddComponent<MultiStatePresetBehaviour>();
+        cell->rewardState = state;
+        marker = static_cast<engine::RectTransform*>(child("Marker", bar)->GetTransform());
+        cell->currentStageDisplay = marker;
+    }
+};
+
+TEST_F(StageRewardsTest, AStageRewardCellShowsItsRewardAndOnlyTheReadyOneCanBeClaimed) {
+    Start();
+    Progress(normal[0]).SetMaxRoomReached(12);
+    StageRewardsList list;
+    list.Build(WorldDifficultySetting::Normal);
+    RewardCell shown;
+    auto item = [&](int room) {
+        for (const auto& i : list.items)
+            if (const auto* part = dynamic_cast<const StageRewardsPartItemData*>(i.get()))
+                if (part->world == normal[0] && part->definition->RoomNeededToClaimReward == room) return i;
+        return std::shared_ptr<StageRewardsItemData>();
+    };
+
+    shown.cell->SetData(item(10));
+    EXPECT_EQ(shown.cell->stageText->GetText(), "0-10");
+    EXPECT_EQ(shown.state->CurrentState(), "NextClaimable");
+    EXPECT_FLOAT_EQ(shown.cell->progressBar->FillAmount(), 1); // 1.4 clamped by the bar
+    EXPECT_FALSE(shown.button->Interactable());
+    shown.button->OnClick().Invoke();
+    EXPECT_TRUE(claimer.claimed.empty());
+
+    shown.cell->SetData(item(5));
+    EXPECT_EQ(shown.state->CurrentState(), "ReadyToClaim");
+    ASSERT_TRUE(shown.button->Interactable());
+    shown.button->OnClick().Invoke();
+    ASSERT_EQ(claimer.claimed.size(), 1u);
+    EXPECT_EQ(Progress(normal[0]).MaxRoomRewardClaimed(), 5);
+    EXPECT_FALSE(shown.button->Interactable());
+
+    // Reused for another reward, the old claim is unhooked.
+    shown.cell->SetData(item(15));
+    EXPECT_EQ(shown.button->OnClick().ListenerCount(), 0u);
+    shown.button->OnClick().Invoke();
+    EXPECT_EQ(claimer.claimed.size(), 1u);
+}
+
+TEST_F(StageRewardsTest, TheCellOfTheCurrentStagePlacesTheMarkerAtItsFillAndTakesItBackWhenDisabled) {
+    Start();
+    Progress(normal[0]).SetMaxRoomReached(12);
+    StageRewardsList list;
+    list.Build(WorldDifficultySetting::Normal);
+    std::shared_ptr<StageRewardsItemData> current;
+    for (const auto& i : list.items)
+        if (const auto* part = dynamic_cast<StageRewardsPartItemData*>(i.get()); part && part->holdsCurrentStage)
+            current = i;
+    ASSERT_NE(current, nullptr);
+    std::vector<engine::RectTransform*> handed;
+    static_cast<StageRewardsPartItemData&>(*current).currentStageDisplaySetter = [&](engine::RectTransform* marker) {
+        handed.push_back(marker);
+    };
+    RewardCell shown;
+    shown.cell->SetData(current);
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0], shown.marker);
+    EXPECT_NEAR(shown.marker->LocalPosition().y, -100 + 200 * 0.4f, 0.01); // 40 % up the bar
+    shown.cell->GetSceneObject()->SetActive(false);
+    EXPECT_EQ(handed, (std::vector<engine::RectTransform*>{shown.marker, nullptr}));
+}
+
+TEST_F(StageRewardsTest, AWorldHeaderFillsItsBarOnceTheWorldIsUnlocked) {
+    Start();
+    Progress(normal[1]).SetUnlocked(true);
+    StageRewardsList list;
+    list.Build(WorldDifficultySetting::Normal);
+    auto* header = engine::SceneObject::Create("Header")->AddComponent<StageRewardsWorldSeparatorDisplay>();
+    header->progressBar = engine::SceneObject::Create("Bar")->AddComponent<engine::Image>();
+    for (const auto& i : list.items)
+        if (const auto* separator = dynamic_cast<const StageRewardsSeparatorData*>(i.get())) {
+            header->SetData(i);
+            EXPECT_FLOAT_EQ(header->progressBar->FillAmount(), separator->world == normal[2] ? 0 : 1)
+                << separator->world->SaveID();
+        }
 }
 
 } // namespace QUARNIS_FILE_SCOPE

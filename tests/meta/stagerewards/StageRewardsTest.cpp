@@ -4,13 +4,13 @@
 #include "meta/stagerewards/StageRewardsModeSwitch.h"
 #include "meta/stagerewards/StageRewardsWorldSeparatorDisplay.h"
 
-#include "runs/levels/LevelFlowDefinition.h"
 #include "runs/records/StageRewardWorldDefinition.h"
 #include "runs/run/GameLevelManager.h"
 #include "runs/worlds/GameModeManager.h"
 #include "runs/worlds/GameWorld.h"
 #include "runs/worlds/GameWorldsDefinition.h"
 
+#include "tests/meta/stagerewards/StageRewardWorlds.h"
 #include "tests/persistence/savedata/SaveDataTest.h"
 #include "tests/runs/ui/RecordingRewardClaimer.h"
 
@@ -18,7 +18,6 @@
 #include "services/records/EventRewardCollected.h"
 
 #include "economy/currencies/CurrencyDefinitionInt.h"
-#include "economy/rewards/CurrencyIntRewardDefinition.h"
 
 #include "view/states/MultiStatePresetBehaviour.h"
 #include "view/states/ToggleSceneObject.h"
@@ -62,13 +61,11 @@ class StageRewardsTest : public SaveDataTest {
 protected:
     StageRewardsTest() {
         engine::SceneObject::Create("Game")->AddComponent<Game>();
-        auto flow = Asset::CreateInstance<LevelFlowDefinition>();
-        flow->flow.resize(21);
         worlds = Asset::CreateInstance<GameWorldsDefinition>();
         const std::vector<std::vector<int>> rooms{{5, 10, 15}, {5, 20}, {3}};
         for (int i = 0; i < 3; ++i) {
-            normal.push_back(World<GameWorldNormal>("N" + std::to_string(i), i, flow, rooms[i]));
-            hard.push_back(World<GameWorldHard>("H" + std::to_string(i), i, flow, {5}));
+            normal.push_back(stageWorlds.World<GameWorldNormal>("N" + std::to_string(i), i, rooms[i]));
+            hard.push_back(stageWorlds.World<GameWorldHard>("H" + std::to_string(i), i, {5}));
         }
         worlds->normalWorlds = normal;
         worlds->hardWorlds = hard;
@@ -79,20 +76,6 @@ protected:
         Game::EventAggregator()->Register(onCollected);
     }
     ~StageRewardsTest() override { Game::EventAggregator()->Unregister(onCollected); }
-
-    template <class T>
-    std::shared_ptr<GameWorld> World(const std::string& id, int index, std::shared_ptr<LevelFlowDefinition> flow,
-                                     const std::vector<int>& rooms) {
-        auto world = Asset::CreateInstance<T>();
-        world->SetUniqueID(id);
-        world->worldIndex = index;
-        world->levelFlowDefinition = std::move(flow);
-        world->stageRewards = Asset::CreateInstance<StageRewardWorldDefinition>();
-        for (int room : rooms)
-            world->stageRewards->definitions.push_back(
-                {room, std::make_shared<CurrencyIntRewardDefinition>(gold, room)});
-        return world;
-    }
 
     void Start() {
         LoadAll();
@@ -134,11 +117,8 @@ protected:
         return static_cast<const StageRewardsPartItemData&>(*list.items.at(list.currentOfferIndex));
     }
 
-    std::shared_ptr<CurrencyDefinitionInt> gold = [] {
-        auto currency = Asset::CreateInstance<CurrencyDefinitionInt>();
-        currency->SetUniqueID("Gold");
-        return currency;
-    }();
+    StageRewardWorlds stageWorlds;
+    std::shared_ptr<CurrencyDefinitionInt> gold = stageWorlds.gold;
     std::shared_ptr<GameWorldsDefinition> worlds;
     std::vector<std::shared_ptr<GameWorld>> normal, hard;
     GameModeManager* modes = nullptr;

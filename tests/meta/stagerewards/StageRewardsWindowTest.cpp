@@ -5,20 +5,16 @@
 #include "meta/stagerewards/StageRewardsWindowController.h"
 #include "meta/stagerewards/StageRewardsWorldSeparatorDisplay.h"
 
-#include "runs/levels/LevelFlowDefinition.h"
-#include "runs/records/StageRewardWorldDefinition.h"
 #include "runs/worlds/GameModeManager.h"
 #include "runs/worlds/GameWorld.h"
 #include "runs/worlds/GameWorldsDefinition.h"
 
 #include "tests/engine/ui/UiTest.h"
+#include "tests/meta/stagerewards/StageRewardWorlds.h"
 #include "tests/persistence/savedata/SaveDataTest.h"
 #include "tests/runs/ui/RecordingRewardClaimer.h"
 
 #include "services/notifications/GlobalNotificationHolder.h"
-
-#include "economy/currencies/CurrencyDefinitionInt.h"
-#include "economy/rewards/CurrencyIntRewardDefinition.h"
 
 #include "view/states/MultiStatePresetBehaviour.h"
 
@@ -57,12 +53,11 @@ class StageRewardsWindowTest : public SaveDataTest {
 protected:
     StageRewardsWindowTest() {
         engine::SceneObject::Create("Game")->AddComponent<Game>();
-        auto flow = Asset::CreateInstance<LevelFlowDefinition>();
-        flow->flow.resize(21);
         auto worlds = Asset::CreateInstance<GameWorldsDefinition>();
         const std::vector<std::vector<int>> rooms{{5, 10, 15}, {5, 20}, {3}};
-        for (int i = 0; i < 3; ++i) worlds->normalWorlds.push_back(World<GameWorldNormal>(i, flow, rooms[i]));
-        worlds->hardWorlds = {World<GameWorldHard>(0, flow, {5})};
+        for (int i = 0; i < 3; ++i)
+            worlds->normalWorlds.push_back(stageWorlds.World<GameWorldNormal>("N" + std::to_string(i), i, rooms[i]));
+        worlds->hardWorlds = {stageWorlds.World<GameWorldHard>("H0", 0, {5})};
         worlds->allWorlds = worlds->normalWorlds;
         worlds->allWorlds.push_back(worlds->hardWorlds[0]);
         normal = worlds->normalWorlds;
@@ -82,20 +77,6 @@ protected:
         driver.Step();
         normal[0]->ProgressData()->SetMaxRoomReached(12);
         BuildWindow();
-    }
-
-    template <class T>
-    std::shared_ptr<GameWorld> World(int index, std::shared_ptr<LevelFlowDefinition> flow,
-                                     const std::vector<int>& rooms) {
-        auto world = Asset::CreateInstance<T>();
-        world->SetUniqueID(std::string(std::is_same_v<T, GameWorldHard> ? "H" : "N") + std::to_string(index));
-        world->worldIndex = index;
-        world->levelFlowDefinition = std::move(flow);
-        world->stageRewards = Asset::CreateInstance<StageRewardWorldDefinition>();
-        for (int room : rooms)
-            world->stageRewards->definitions.push_back(
-                {room, std::make_shared<CurrencyIntRewardDefinition>(gold, room)});
-        return world;
     }
 
     void BuildWindow() {
@@ -150,11 +131,7 @@ protected:
         return nullptr;
     }
 
-    std::shared_ptr<CurrencyDefinitionInt> gold = [] {
-        auto currency = Asset::CreateInstance<CurrencyDefinitionInt>();
-        currency->SetUniqueID("Gold");
-        return currency;
-    }();
+    StageRewardWorlds stageWorlds;
     std::vector<std::shared_ptr<GameWorld>> normal;
     RecordingClaimer claimer;
     engine::RecyclingScrollList* list = nullptr;

@@ -94,8 +94,6 @@ void StageRewardsWindowController::OnWindowClosed(bool onPreload) {
 }
 
 void StageRewardsWindowController::UpdateData() {
-    engine::RecyclingScrollList* list = scroller.Get();
-    const float position = list ? list->NormalizedScrollPosition() : 0;
     _list.Build(_currentDisplayedMode);
     _currentStageDisplayRef = {};
     const engine::Ref<StageRewardsWindowController> self(this);
@@ -106,7 +104,8 @@ void StageRewardsWindowController::UpdateData() {
                     window->_currentStageDisplayRef = engine::Ref<engine::RectTransform>(marker);
             };
     if (engine::RichTextLabel* text = currentStageText.Get()) text->SetText(_list.currentStageText);
-    if (list) list->ReloadData(position);
+    // At the position it was scrolled to: a rebuild keeps the player's place.
+    if (engine::RecyclingScrollList* list = scroller.Get()) list->ReloadData(list->NormalizedScrollPosition());
     NextFrame(false);
 }
 

@@ -3,7 +3,12 @@
 
 #include "meta/stagerewards/StageRewardState.h"
 
+#include <functional>
 #include <memory>
+
+namespace engine {
+class RectTransform;
+}
 
 namespace quarnis {
 
@@ -26,6 +31,9 @@ struct StageRewardsPartItemData : StageRewardsItemData {
     float fill = 0;
     // This entry carries the marker of where the player stands.
     bool holdsCurrentStage = false;
+    // Set by the window on the marker's entry: its cell hands over the marker rectangle it placed, and
+    // none when the cell goes away.
+    std::function<void(engine::RectTransform*)> currentStageDisplaySetter;
 };
 
 } // namespace quarnis

@@ -1,9 +1,11 @@
 #include "meta/offline/OfflineEarningsManager.h"
+#include "meta/offline/OfflineEarningsOpenButton.h"
 #include "meta/offline/OfflineEarningsPopup.h"
 #include "meta/offline/OfflineEarningsWindowController.h"
 
 #include "equipment/talents/TalentDefinition.h"
 
+#include "tests/economy/offers/OfferWorld.h"
 #include "tests/persistence/savedata/SaveDataTest.h"
 #include "tests/runs/ui/RecordingRewardClaimer.h"
 
@@ -20,10 +22,20 @@
 #include "economy/timers/ITimerManager.h"
 #include "economy/timers/LocalTimerManager.h"
 
+#include "economy/ui/RewardInstanceDisplayController.h"
+
+#include "view/behaviours/ParentViewBehaviour.h"
+#include "view/game/WindowProvider.h"
+#include "view/states/AToggleableBehaviour.h"
+#include "view/windows/WindowDefinition.h"
+
 #include "economy/records/CurrencyDefinitions.h"
 #include "economy/records/IGlobalRewardClaimer.h"
 #include "meta/records/TimeRewardSO.h"
+#include "persistence/audio/SoundModel.h"
 #include "persistence/globaldata/GlobalData.h"
+#include "persistence/remote/RemoteConfigFetcher.h"
+#include "persistence/remote/RemoteConfigGlobalData.h"
 #include "persistence/savedata/SaveData.h"
 #include "persistence/startup/Game.h"
 
@@ -34,6 +46,7 @@
 #include "base/runtime/DateTime.h"
 #include "base/runtime/TimeSpan.h"
 #include "engine/assets/Asset.h"
+#include "engine/audio/SoundMiddleware.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -41,6 +54,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -57,6 +71,24 @@ std::shared_ptr<CurrencyDefinitionInt> Currency(const std::string& id) {
     auto currency = engine::Asset::CreateInstance<CurrencyDefinitionInt>();
     currency->SetUniqueID(id);
     return currency;
+}
+
+// A toggle that only keeps its state.
+class PlainToggle : public AToggleableBehaviour {
+public:
+    void UpdateState() override {}
+};
+
+// A window catalogue whose offline earnings entry is the given definition.
+std::shared_ptr<WindowProvider> CatalogueWith(const std::shared_ptr<WindowDefinition>& offlineEarnings) {
+    auto catalogue = engine::Asset::CreateInstance<WindowProvider>();
+    auto set = [&](const char* name, auto& field) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, WindowProvider::Definition>)
+            if (std::string(name) == "OfflineEarnings") field = offlineEarnings;
+    };
+    catalogue->Fields(set);
+    GlobalData::RegisterData<WindowProvider>(catalogue);
+    return catalogue;
 }
 
 // A loaded save, the device clock at 2026-03-02 07:00 UTC (local +1 h), a timer service, the
@@ -157,6 +189,9 @@ TEST_F(OfflineEarningsManagerTest, SwitchingTheFeatureOnStartsAccrualAndTheCount
     const DateTime switchedOn = DateTime::Now();
     EXPECT_EQ(Start(), switchedOn);
     EXPECT_TRUE(countdown->IsRunning());
+    TimeSpan left;
+    ASSERT_TRUE(Service<ITimerManager>()->GetRemainingTimeSpan("OfflineEarningsClaim", left));
+    EXPECT_NEAR(left.TotalSeconds(), 3600, 0.5);
     EXPECT_FALSE(manager->CanClaim());
     EXPECT_EQ(manager->notification->OwnNotificationsCount(), 0);
     // A later change of the stat keeps the start.
@@ -291,6 +326,10 @@ TEST_F(OfflineEarningsManagerTest, TheShownWindowWritesTheTimeAndRecalculatesFou
     engine::SceneObject* claim = engine::SceneObject::Create("Claim");
     claim->GetTransform()->SetParent(object->GetTransform());
     window->claimButton = claim->AddComponent<engine::Button>();
+    engine::SceneObject* shown = engine::SceneObject::Create("Reward");
+    shown->GetTransform()->SetParent(object->GetTransform());
+    window->rewardDisplay = shown->AddComponent<RewardInstanceDisplayController>();
+    window->rewardDisplay->parentTransform = shown->GetTransform();
     object->SetActive(true);
     window->OnShowView(nullptr);
     clock->Advance(TimeSpan::FromSeconds(3599));
@@ -302,9 +341,13 @@ TEST_F(OfflineEarningsManagerTest, TheShownWindowWritesTheTimeAndRecalculatesFou
     EXPECT_EQ(window->playtimeText->GetText(), "01:00:00");
     EXPECT_EQ(Held(gold), 60 * 2);
 
+    // What the display drew goes with the claim.
+    engine::SceneObject::Create("Drawn")->GetTransform()->SetParent(shown->GetTransform());
     window->claimButton->OnClick().Invoke();
     EXPECT_EQ(claimer.claimed.size(), 1u);
     EXPECT_EQ(Held(gold), 0);
+    driver.Step();
+    EXPECT_EQ(shown->GetTransform()->ChildCount(), 0);
     // Hidden, it no longer recalculates.
     window->OnHideView(nullptr);
     clock->Advance(TimeSpan::FromMinutes(10));
@@ -327,9 +370,12 @@ TEST_F(OfflineEarningsManagerTest, ThePopupIsTriedOncePerLaunchAndOnlyWhenAClaim
 
     StartedNow(2);
     ASSERT_TRUE(manager->CanClaim());
-    // Tried: the 6-hour timer starts; with no window catalogue nothing opens.
+    engine::SceneObject::Create("Sounds")->AddComponent<SoundModel>()->Notification = "Chime";
+    // Tried: the 6-hour timer starts and the notification sounds; with no window catalogue nothing opens.
     EXPECT_FALSE(popup.TryOpenWindow());
     EXPECT_TRUE(manager->PopupTriedOpenThisSession);
+    const auto& played = engine::SoundMiddleware::PlayedSounds();
+    EXPECT_EQ(std::count_if(played.begin(), played.end(), [](const auto& p) { return p.group == "Chime"; }), 1);
     EXPECT_TRUE(timers->IsTimerRunning(OfflineEarningsPopup::POPUP_TIMER_ID));
     base::runtime::TimeSpan left;
     ASSERT_TRUE(timers->GetRemainingTimeSpan(OfflineEarningsPopup::POPUP_TIMER_ID, left));
@@ -346,6 +392,71 @@ TEST_F(OfflineEarningsManagerTest, ThePopupIsTriedOncePerLaunchAndOnlyWhenAClaim
     EXPECT_FALSE(popup.TryOpenWindow());
     ASSERT_TRUE(timers->GetRemainingTimeSpan(OfflineEarningsPopup::POPUP_TIMER_ID, left));
     EXPECT_LE(left.TotalSeconds(), 60);
+}
+
+TEST_F(OfflineEarningsManagerTest, TheWindowReadsItsBaseFieldsFromItsTemplate) {
+    auto* window = engine::SceneObject::Create("Window")->AddComponent<OfflineEarningsWindowController>();
+    std::vector<std::string> names;
+    auto collect = [&](const char* name, auto&&...) { names.emplace_back(name); };
+    window->Fields(collect);
+    for (const char* name : {"OpeningSound", "CurrenciesInOverlay", "playtimeText", "rewardDisplay"})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+}
+
+// The menu button links itself to the view above it, so the menu's showing reaches its toggle, and
+// leaves that view when destroyed.
+TEST_F(OfflineEarningsManagerTest, TheOpenButtonShowsWhetherTheFeatureIsOnAndOpensTheWindow) {
+    RecordingWindows windows;
+    RegisterService<IWindowManager>(&windows);
+    const auto definition = engine::Asset::CreateInstance<WindowDefinition>();
+    CatalogueWith(definition);
+    engine::SceneObject* menu = engine::SceneObject::Create("Menu");
+    menu->SetActive(false);
+    auto* menuView = menu->AddComponent<ParentViewBehaviour>();
+    engine::SceneObject* object = engine::SceneObject::Create("Open");
+    object->GetTransform()->SetParent(menu->GetTransform());
+    auto* toggle = object->AddComponent<PlainToggle>();
+    auto* click = object->AddComponent<engine::Button>();
+    auto* open = object->AddComponent<OfflineEarningsOpenButton>();
+    open->button = click;
+    open->buttonToggle = toggle;
+    menu->SetActive(true);
+    driver.Step();
+
+    toggle->SetState(true);
+    menuView->OnShowView(nullptr);
+    EXPECT_FALSE(toggle->State()); // the stat is 0: off
+    menuView->OnHideView(nullptr);
+    SetStat(2);
+    menuView->OnShowView(nullptr);
+    EXPECT_TRUE(toggle->State());
+
+    click->OnClick().Invoke();
+    ASSERT_EQ(windows.opened.size(), 1u);
+    EXPECT_EQ(windows.opened[0].definition, definition);
+
+    ASSERT_NE(menuView->LinkedChildren(), nullptr);
+    const auto& children = *menuView->LinkedChildren();
+    const std::size_t linked = children.size();
+    EXPECT_EQ(std::count_if(children.begin(), children.end(), [&](const auto& c) { return c.Get() == open; }), 1);
+    engine::Object::DestroyImmediate(open);
+    EXPECT_EQ(children.size(), linked - 1);
+    EXPECT_EQ(click->OnClick().ListenerCount(), 0u);
+    UnregisterService<IWindowManager>(&windows);
+}
+
+TEST_F(OfflineEarningsManagerTest, ARemotePrizeReplacesTheAuthoredOneAfterTheFetch) {
+    manager->_prizeReward = std::make_shared<CurrencyIntRewardDefinition>(gold, 500);
+    manager->RemotePrizeReward.RemoteId = "offline_prize";
+    auto table = engine::Asset::CreateInstance<RemoteConfigGlobalData>();
+    table->DefaultValues = {{"offline_prize", R"({"$type":"crcIRewDef","UID":"Gold","V":750})"}};
+    GlobalData::RegisterData(table);
+    EXPECT_TRUE(manager->ClaimPrize()); // before the fetch: the authored prize
+    RemoteConfigFetcher::FinishWithoutFetch();
+    EXPECT_TRUE(manager->ClaimPrize());
+    ASSERT_EQ(claimer.claimed.size(), 2u);
+    EXPECT_EQ(claimer.claimed[0].substr(0, 8), "Gold 500");
+    EXPECT_EQ(claimer.claimed[1].substr(0, 8), "Gold 750");
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -1,12 +1,16 @@
+#include "meta/stagerewards/StageRewardPartDisplay.h"
 #include "meta/stagerewards/StageRewardsList.h"
 #include "meta/stagerewards/StageRewardsManager.h"
+#include "meta/stagerewards/StageRewardsModeSwitch.h"
+#include "meta/stagerewards/StageRewardsWorldSeparatorDisplay.h"
 
-#include "runs/levels/LevelFlowDefinition.h"
 #include "runs/records/StageRewardWorldDefinition.h"
+#include "runs/run/GameLevelManager.h"
 #include "runs/worlds/GameModeManager.h"
 #include "runs/worlds/GameWorld.h"
 #include "runs/worlds/GameWorldsDefinition.h"
 
+#include "tests/meta/stagerewards/StageRewardWorlds.h"
 #include "tests/persistence/savedata/SaveDataTest.h"
 #include "tests/runs/ui/RecordingRewardClaimer.h"
 
@@ -14,7 +18,9 @@
 #include "services/records/EventRewardCollected.h"
 
 #include "economy/currencies/CurrencyDefinitionInt.h"
-#include "economy/rewards/CurrencyIntRewardDefinition.h"
+
+#include "view/states/MultiStatePresetBehaviour.h"
+#include "view/states/ToggleSceneObject.h"
 
 #include "economy/records/CurrencyDefinitions.h"
 #include "economy/records/IGlobalRewardClaimer.h"
@@ -28,6 +34,12 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
 
 #include "base/runtime/EnumReflection.h"
 
@@ -49,13 +61,11 @@ class StageRewardsTest : public SaveDataTest {
 protected:
     StageRewardsTest() {
         engine::SceneObject::Create("Game")->AddComponent<Game>();
-        auto flow = Asset::CreateInstance<LevelFlowDefinition>();
-        flow->flow.resize(21);
         worlds = Asset::CreateInstance<GameWorldsDefinition>();
         const std::vector<std::vector<int>> rooms{{5, 10, 15}, {5, 20}, {3}};
         for (int i = 0; i < 3; ++i) {
-            normal.push_back(World<GameWorldNormal>("N" + std::to_string(i), i, flow, rooms[i]));
-            hard.push_back(World<GameWorldHard>("H" + std::to_string(i), i, flow, {5}));
+            normal.push_back(stageWorlds.World<GameWorldNormal>("N" + std::to_string(i), i, rooms[i]));
+            hard.push_back(stageWorlds.World<GameWorldHard>("H" + std::to_string(i), i, {5}));
         }
         worlds->normalWorlds = normal;
         worlds->hardWorlds = hard;
@@ -66,20 +76,6 @@ protected:
         Game::EventAggregator()->Register(onCollected);
     }
     ~StageRewardsTest() override { Game::EventAggregator()->Unregister(onCollected); }
-
-    template <class T>
-    std::shared_ptr<GameWorld> World(const std::string& id, int index, std::shared_ptr<LevelFlowDefinition> flow,
-                                     const std::vector<int>& rooms) {
-        auto world = Asset::CreateInstance<T>();
-        world->SetUniqueID(id);
-        world->worldIndex = index;
-        world->levelFlowDefinition = std::move(flow);
-        world->stageRewards = Asset::CreateInstance<StageRewardWorldDefinition>();
-        for (int room : rooms)
-            world->stageRewards->definitions.push_back(
-                {room, std::make_shared<CurrencyIntRewardDefinition>(gold, room)});
-        return world;
-    }
 
     void Start() {
         LoadAll();
@@ -121,11 +117,8 @@ protected:
         return static_cast<const StageRewardsPartItemData&>(*list.items.at(list.currentOfferIndex));
     }
 
-    std::shared_ptr<CurrencyDefinitionInt> gold = [] {
-        auto currency = Asset::CreateInstance<CurrencyDefinitionInt>();
-        currency->SetUniqueID("Gold");
-        return currency;
-    }();
+    StageRewardWorlds stageWorlds;
+    std::shared_ptr<CurrencyDefinitionInt> gold = stageWorlds.gold;
     std::shared_ptr<GameWorldsDefinition> worlds;
     std::vector<std::shared_ptr<GameWorld>> normal, hard;
     GameModeManager* modes = nullptr;
@@ -269,6 +262,212 @@ TEST_F(StageRewardsTest, ARemoteListReplacesTheWorldsStageRewardsOnlyWhenItCanBe
         }
         EXPECT_EQ(rooms, c.rooms) << c.value;
     }
+}
+
+TEST_F(StageRewardsTest, ABadgeRefreshForChangedWorldDataWaitsForTheRunToStop) {
+    auto* levels = engine::SceneObject::Create("Levels")->AddComponent<GameLevelManager>();
+    levels->_DestroyProtectionType = DestroyProtectionType::None;
+    levels->StartRoutine(levels->LoadingRoutine());
+    Start();
+    levels->RunStarted().Dispatch();
+    Progress(normal[0]).SetMaxRoomReached(12);
+    modes->WorldDataChanged().Dispatch();
+    driver.Run(3);
+    EXPECT_EQ(service->normalNotification->OwnNotificationsCount(), 0);
+    levels->RunFinished().Dispatch(RunResultType::Surrender);
+    driver.Step();
+    EXPECT_EQ(service->normalNotification->OwnNotificationsCount(), 2);
+}
+
+// A catalogue being authored, no worlds service yet.
+TEST_F(StageRewardsTest, ADifficultyWithoutWorldsListsNothing) {
+    worlds->hardWorlds.clear();
+    StageRewardsList list;
+    list.Build(WorldDifficultySetting::Hard);
+    EXPECT_TRUE(list.items.empty());
+    EXPECT_EQ(list.currentOfferIndex, 0);
+    EXPECT_EQ(list.currentStageText, "");
+}
+
+// A switch with its two buttons apart, the highlight and the two faded groups.
+struct ModeSwitchParts {
+    engine::Button* normal = nullptr;
+    engine::Button* hard = nullptr;
+    engine::Transform* highlight = nullptr;
+    engine::CanvasGroup* normalGroup = nullptr;
+    engine::CanvasGroup* hardGroup = nullptr;
+    ToggleSceneObject* locked = nullptr;
+    StageRewardsModeSwitch* modeSwitch = nullptr;
+    std::vector<WorldDifficultySetting> switched;
+
+    ModeSwitchParts() {
+        engine::SceneObject* object = engine::SceneObject::Create("ModeSwitch");
+        object->SetActive(false);
+        auto part = [&](const char* name, float x) {
+            engine::SceneObject* child = engine::SceneObject::Create(name);
+            child->GetTransform()->SetParent(object->GetTransform());
+            child->GetTransform()->SetPosition(engine::Vector3(x, 0, 0));
+            return child;
+        };
+        normal = part("Normal", -100)->AddComponent<engine::Button>();
+        hard = part("Hard", 100)->AddComponent<engine::Button>();
+        highlight = part("Highlight", 0)->GetTransform();
+        normalGroup = part("NormalGroup", 0)->AddComponent<engine::CanvasGroup>();
+        hardGroup = part("HardGroup", 0)->AddComponent<engine::CanvasGroup>();
+        locked = object->AddComponent<ToggleSceneObject>();
+        modeSwitch = object->AddComponent<StageRewardsModeSwitch>();
+        modeSwitch->normalModeButton = normal;
+        modeSwitch->hardModeButton = hard;
+        modeSwitch->rootButtonVisual = highlight;
+        modeSwitch->normalButtonVisual = normalGroup;
+        modeSwitch->hardButtonVisual = hardGroup;
+        modeSwitch->lockedToggle = locked;
+        modeSwitch->ModeSwitched.AddListener(decltype(modeSwitch->ModeSwitched)::Callback::FromLambda(
+            [this](WorldDifficultySetting mode) { switched.push_back(mode); }));
+        object->SetActive(true);
+    }
+};
+
+TEST_F(StageRewardsTest, WithHardModeLockedTheSwitchStaysOnNormalAndIgnoresItsButtons) {
+    Start();
+    ModeSwitchParts parts;
+    EXPECT_EQ(parts.modeSwitch->CurrentMode(), WorldDifficultySetting::Normal);
+    EXPECT_FALSE(parts.locked->State());
+    EXPECT_FLOAT_EQ(parts.highlight->Position().x, -100);
+    EXPECT_FLOAT_EQ(parts.normalGroup->Alpha(), 1);
+    EXPECT_FLOAT_EQ(parts.hardGroup->Alpha(), 0);
+    parts.switched.clear();
+    parts.hard->OnClick().Invoke();
+    driver.Run(20);
+    EXPECT_EQ(parts.modeSwitch->CurrentMode(), WorldDifficultySetting::Normal);
+    EXPECT_TRUE(parts.switched.empty());
+    EXPECT_FLOAT_EQ(parts.highlight->Position().x, -100);
+}
+
+TEST_F(StageRewardsTest, UnlockedTheSwitchStartsOnTheCurrentDifficultyAndSlidesBetweenTheButtons) {
+    Start();
+    Progress(hard[0]).SetUnlocked(true);
+    modes->SetCurrentWorldDifficultySetting(WorldDifficultySetting::Hard);
+    ModeSwitchParts parts;
+    EXPECT_EQ(parts.modeSwitch->CurrentMode(), WorldDifficultySetting::Hard);
+    EXPECT_TRUE(parts.locked->State());
+    EXPECT_FLOAT_EQ(parts.highlight->Position().x, 100);
+    EXPECT_EQ(parts.switched, (std::vector<WorldDifficultySetting>{WorldDifficultySetting::Hard}));
+
+    parts.hard->OnClick().Invoke(); // already Hard: nothing
+    EXPECT_EQ(parts.switched.size(), 1u);
+    parts.normal->OnClick().Invoke();
+    EXPECT_EQ(parts.modeSwitch->CurrentMode(), WorldDifficultySetting::Normal);
+    EXPECT_EQ(parts.switched.back(), WorldDifficultySetting::Normal);
+    driver.Run(5); // halfway through 0.2 s
+    EXPECT_GT(parts.highlight->Position().x, -100);
+    EXPECT_LT(parts.highlight->Position().x, 100);
+    driver.Run(10);
+    EXPECT_FLOAT_EQ(parts.highlight->Position().x, -100);
+    EXPECT_FLOAT_EQ(parts.normalGroup->Alpha(), 1);
+    EXPECT_FLOAT_EQ(parts.hardGroup->Alpha(), 0);
+}
+
+// A reward cell with its text, a 200-high bar, the claim button, the state and the marker on the bar.
+struct RewardCell {
+    StageRewardPartDisplay* cell = nullptr;
+    engine::Button* button = nullptr;
+    MultiStatePresetBehaviour* state = nullptr;
+    engine::RectTransform* marker = nullptr;
+
+    RewardCell() {
+        engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("Cell");
+        auto child = [&](const char* name, engine::SceneObject* parent) {
+            engine::SceneObject* c = engine::SceneObject::CreateWith<engine::RectTransform>(name);
+            c->GetTransform()->SetParent(parent->GetTransform(), false);
+            return c;
+        };
+        cell = object->AddComponent<StageRewardPartDisplay>();
+        cell->stageText = child("Stage", object)->AddComponent<engine::RichTextLabel>();
+        engine::SceneObject* bar = child("Bar", object);
+        static_cast<engine::RectTransform*>(bar->GetTransform())->SetSizeDelta({20, 200});
+        cell->progressBar = bar->AddComponent<engine::Image>();
+        button = child("Claim", object)->AddComponent<engine::Button>();
+        cell->claimButton = button;
+        state = child("State", object)->AddComponent<MultiStatePresetBehaviour>();
+        cell->rewardState = state;
+        marker = static_cast<engine::RectTransform*>(child("Marker", bar)->GetTransform());
+        cell->currentStageDisplay = marker;
+    }
+};
+
+TEST_F(StageRewardsTest, AStageRewardCellShowsItsRewardAndOnlyTheReadyOneCanBeClaimed) {
+    Start();
+    Progress(normal[0]).SetMaxRoomReached(12);
+    StageRewardsList list;
+    list.Build(WorldDifficultySetting::Normal);
+    RewardCell shown;
+    auto item = [&](int room) {
+        for (const auto& i : list.items)
+            if (const auto* part = dynamic_cast<const StageRewardsPartItemData*>(i.get()))
+                if (part->world == normal[0] && part->definition->RoomNeededToClaimReward == room) return i;
+        return std::shared_ptr<StageRewardsItemData>();
+    };
+
+    shown.cell->SetData(item(10));
+    EXPECT_EQ(shown.cell->stageText->GetText(), "0-10");
+    EXPECT_EQ(shown.state->CurrentState(), "NextClaimable");
+    EXPECT_FLOAT_EQ(shown.cell->progressBar->FillAmount(), 1); // 1.4 clamped by the bar
+    EXPECT_FALSE(shown.button->Interactable());
+    shown.button->OnClick().Invoke();
+    EXPECT_TRUE(claimer.claimed.empty());
+
+    shown.cell->SetData(item(5));
+    EXPECT_EQ(shown.state->CurrentState(), "ReadyToClaim");
+    ASSERT_TRUE(shown.button->Interactable());
+    shown.button->OnClick().Invoke();
+    ASSERT_EQ(claimer.claimed.size(), 1u);
+    EXPECT_EQ(Progress(normal[0]).MaxRoomRewardClaimed(), 5);
+    EXPECT_FALSE(shown.button->Interactable());
+
+    // Reused for another reward, the old claim is unhooked.
+    shown.cell->SetData(item(15));
+    EXPECT_EQ(shown.button->OnClick().ListenerCount(), 0u);
+    shown.button->OnClick().Invoke();
+    EXPECT_EQ(claimer.claimed.size(), 1u);
+}
+
+TEST_F(StageRewardsTest, TheCellOfTheCurrentStagePlacesTheMarkerAtItsFillAndTakesItBackWhenDisabled) {
+    Start();
+    Progress(normal[0]).SetMaxRoomReached(12);
+    StageRewardsList list;
+    list.Build(WorldDifficultySetting::Normal);
+    std::shared_ptr<StageRewardsItemData> current;
+    for (const auto& i : list.items)
+        if (const auto* part = dynamic_cast<StageRewardsPartItemData*>(i.get()); part && part->holdsCurrentStage)
+            current = i;
+    ASSERT_NE(current, nullptr);
+    std::vector<engine::RectTransform*> handed;
+    static_cast<StageRewardsPartItemData&>(*current).currentStageDisplaySetter = [&](engine::RectTransform* marker) {
+        handed.push_back(marker);
+    };
+    RewardCell shown;
+    shown.cell->SetData(current);
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0], shown.marker);
+    EXPECT_NEAR(shown.marker->LocalPosition().y, -100 + 200 * 0.4f, 0.01); // 40 % up the bar
+    shown.cell->GetSceneObject()->SetActive(false);
+    EXPECT_EQ(handed, (std::vector<engine::RectTransform*>{shown.marker, nullptr}));
+}
+
+TEST_F(StageRewardsTest, AWorldHeaderFillsItsBarOnceTheWorldIsUnlocked) {
+    Start();
+    Progress(normal[1]).SetUnlocked(true);
+    StageRewardsList list;
+    list.Build(WorldDifficultySetting::Normal);
+    auto* header = engine::SceneObject::Create("Header")->AddComponent<StageRewardsWorldSeparatorDisplay>();
+    header->progressBar = engine::SceneObject::Create("Bar")->AddComponent<engine::Image>();
+    for (const auto& i : list.items)
+        if (const auto* separator = dynamic_cast<const StageRewardsSeparatorData*>(i.get())) {
+            header->SetData(i);
+            EXPECT_FLOAT_EQ(header->progressBar->FillAmount(), separator->world == normal[2] ? 0 : 1)
+                << separator->world->SaveID();
+        }
 }
 
 } // namespace QUARNIS_FILE_SCOPE

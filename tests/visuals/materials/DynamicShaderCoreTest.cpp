@@ -153,8 +153,12 @@ TEST_F(DynamicShaderCoreTest, SettingsBecomeTheirShaderValues) {
         EXPECT_FLOAT_EQ(m.GetFloat(c.property), c.written);
         EXPECT_EQ(Writes(m), 6);
         // The untouched settings get their neutral values.
-        if (c.property != std::string("_Contrast")) EXPECT_FLOAT_EQ(m.GetFloat("_Contrast"), 1.0f);
-        if (c.property != std::string("_BrightnessMultiply")) EXPECT_FLOAT_EQ(m.GetFloat("_BrightnessMultiply"), 1.0f);
+        if (c.property != std::string("_Contrast")) {
+            EXPECT_FLOAT_EQ(m.GetFloat("_Contrast"), 1.0f);
+        }
+        if (c.property != std::string("_BrightnessMultiply")) {
+            EXPECT_FLOAT_EQ(m.GetFloat("_BrightnessMultiply"), 1.0f);
+        }
     }
 }
 

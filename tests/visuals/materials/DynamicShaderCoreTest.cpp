@@ -3,6 +3,7 @@
 
 #include "tests/visuals/materials/MaterialsTest.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/Material.h"
 
 #include <gtest/gtest.h>

@@ -25,7 +25,8 @@ void ShaderExtension::UpdateShader(engine::Material& material, const ShaderSetti
     Write(material, settings.BrightnessAdd, "BRIGHTNESS_ADDITIVE", "_BrightnessAdditive",
           ColorOperationMapping::BrightnessAdditive(settings.BrightnessAdd));
     const float mult = settings.BrightnessMult;
-    Write(material, mult, "BRIGHTNESS_MULTIPLY", "_BrightnessMultiply", ColorOperationMapping::BrightnessMultiply(mult));
+    Write(material, mult, "BRIGHTNESS_MULTIPLY", "_BrightnessMultiply",
+          ColorOperationMapping::BrightnessMultiply(mult));
     const float saturation = settings.Saturation;
     Write(material, saturation, "SATURATION", "_Saturation", ColorOperationMapping::Saturation(saturation));
     const float contrast = settings.Contrast;

@@ -28,7 +28,8 @@ const std::array<std::string, BlendModeFast::kAdvancedModeCount>& CachedShaderKe
 
 } // namespace
 
-AdvancedBlendMode::AdvancedBlendMode() : ColorOperationMergeAdvancedBasic(SharedMaterial::Instance().ADVANCED_BLENDMODE) {}
+AdvancedBlendMode::AdvancedBlendMode()
+    : ColorOperationMergeAdvancedBasic(SharedMaterial::Instance().ADVANCED_BLENDMODE) {}
 
 std::string_view AdvancedBlendMode::ToShaderKeyword(BlendModeFast::_BlendMode blendMode) {
     const int index = static_cast<int>(blendMode);

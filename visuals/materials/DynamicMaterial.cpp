@@ -163,8 +163,10 @@ void DynamicMaterial::SetBlendMode(BlendModeFast::_BlendMode type) {
 void DynamicMaterial::SetAllValues() {
     if (!m_DynamicShaderCore) return;
     Material::Core::DynamicShaderCore& core = *m_DynamicShaderCore;
-    if (FastBlendModes) core.SetBlendMode(BlendMode);
-    else core.SetBlendMode(_BlendMode);
+    if (FastBlendModes)
+        core.SetBlendMode(BlendMode);
+    else
+        core.SetBlendMode(_BlendMode);
     core.SetSaturation(Saturation + m_OffsetSaturation);
     core.SetHue(Hue + m_OffsetHue);
     core.SetColor(Color);
@@ -180,8 +182,8 @@ platform::tween::Tween DynamicMaterial::DoColor(engine::Color color, float durat
     platform::tween::Tweens::Kill(this);
     m_TweenerInProgress = true;
     const engine::Ref<DynamicMaterial> self(this);
-    return platform::tween::Tweens::To<engine::Color>(
-               [self] { return self->Color; }, [self](engine::Color c) { self->SetColor(c); }, color, duration)
+    return platform::tween::Tweens::To<engine::Color>([self] { return self->Color; },
+                                                      [self](engine::Color c) { self->SetColor(c); }, color, duration)
         .SetTarget(this)
         .SetDelay(delay)
         .OnComplete([self] {
@@ -266,8 +268,10 @@ void DynamicMaterial::ApplyColorCode(const std::string& code, bool recovering) {
 void DynamicMaterial::ColorCodeValidate() {
     if (!m_RendererWrapper || !IsActiveAndEnabled()) return;
     const std::string current = GetColorCode();
-    if (m_LastColorCode != current) SetColorCode(current);
-    else if (m_LastColorCode != ColorCode) SetColorCode(ColorCode);
+    if (m_LastColorCode != current)
+        SetColorCode(current);
+    else if (m_LastColorCode != ColorCode)
+        SetColorCode(ColorCode);
 }
 
 IRendererWrapper* DynamicMaterial::GetRendererWrapper() {

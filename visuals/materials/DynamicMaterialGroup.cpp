@@ -6,8 +6,8 @@
 
 namespace quarnis::Lumetra::Framework::Visuals::DynamicMaterial {
 
-ENGINE_REGISTER_TYPE(DynamicMaterialGroup, "Lumetra.Framework.Visuals.DynamicMaterial.DynamicMaterialGroup",
-                     "Lumetra", DynamicMaterial);
+ENGINE_REGISTER_TYPE(DynamicMaterialGroup, "Lumetra.Framework.Visuals.DynamicMaterial.DynamicMaterialGroup", "Lumetra",
+                     DynamicMaterial);
 
 std::unique_ptr<IRendererWrapper> DynamicMaterialGroup::m_RendererWrapperType() const {
     auto wrapper = std::make_unique<Material::Core::RendererWrapperGroup>();

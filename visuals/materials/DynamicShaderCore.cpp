@@ -93,9 +93,8 @@ const std::shared_ptr<engine::Material>& DynamicShaderCore::ColorOperation(Blend
     return wrapper->GetMaterial();
 }
 
-const std::shared_ptr<engine::Material>& DynamicShaderCore::MaskShinyMaterial(BlendMode blendMode, bool tint,
-                                                                              bool add, bool mul, bool sat,
-                                                                              bool con, bool hue) {
+const std::shared_ptr<engine::Material>& DynamicShaderCore::MaskShinyMaterial(BlendMode blendMode, bool tint, bool add,
+                                                                              bool mul, bool sat, bool con, bool hue) {
     MaskShiny* wrapper = nullptr;
     switch (blendMode) {
     case BlendMode::Multiply: wrapper = &Ensure(m_MultiplyColorOperationShinyMultiply); break;

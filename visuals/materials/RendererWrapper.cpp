@@ -56,9 +56,12 @@ std::string RendererWrapper::GetHasCodeWraper() {
 }
 
 void RendererWrapper::SetActive(bool active) {
-    if (engine::Image* image = m_Image.Get()) image->SetEnabled(active);
-    else if (engine::SpriteRenderer* renderer = m_SpriteRenderer.Get()) renderer->SetEnabled(active);
-    else if (engine::RawImage* raw = m_RawImage.Get()) raw->SetEnabled(active);
+    if (engine::Image* image = m_Image.Get())
+        image->SetEnabled(active);
+    else if (engine::SpriteRenderer* renderer = m_SpriteRenderer.Get())
+        renderer->SetEnabled(active);
+    else if (engine::RawImage* raw = m_RawImage.Get())
+        raw->SetEnabled(active);
 }
 
 bool RendererWrapper::IsSubtexture() {
@@ -85,9 +88,12 @@ std::shared_ptr<engine::Sprite> RendererWrapper::GetSprite() {
 void RendererWrapper::SetRawImageTexture(std::shared_ptr<engine::Texture> texture) { SetTexture(std::move(texture)); }
 
 void RendererWrapper::SetColor(engine::Color color) {
-    if (engine::Image* image = m_Image.Get()) image->SetColor(color);
-    else if (engine::SpriteRenderer* renderer = m_SpriteRenderer.Get()) renderer->SetColor(color);
-    else if (engine::RawImage* raw = m_RawImage.Get()) raw->SetColor(color);
+    if (engine::Image* image = m_Image.Get())
+        image->SetColor(color);
+    else if (engine::SpriteRenderer* renderer = m_SpriteRenderer.Get())
+        renderer->SetColor(color);
+    else if (engine::RawImage* raw = m_RawImage.Get())
+        raw->SetColor(color);
 }
 
 engine::Color RendererWrapper::GetColor() {
@@ -98,9 +104,12 @@ engine::Color RendererWrapper::GetColor() {
 }
 
 void RendererWrapper::SetMaterial(const std::shared_ptr<engine::Material>& material) {
-    if (engine::Image* image = m_Image.Get()) image->SetMaterial(material);
-    else if (engine::SpriteRenderer* renderer = m_SpriteRenderer.Get()) renderer->SetSharedMaterial(material);
-    else if (engine::RawImage* raw = m_RawImage.Get()) raw->SetMaterial(material);
+    if (engine::Image* image = m_Image.Get())
+        image->SetMaterial(material);
+    else if (engine::SpriteRenderer* renderer = m_SpriteRenderer.Get())
+        renderer->SetSharedMaterial(material);
+    else if (engine::RawImage* raw = m_RawImage.Get())
+        raw->SetMaterial(material);
 }
 
 std::shared_ptr<engine::Material> RendererWrapper::GetMaterial() {
@@ -111,9 +120,12 @@ std::shared_ptr<engine::Material> RendererWrapper::GetMaterial() {
 }
 
 void RendererWrapper::SetSprite(std::shared_ptr<engine::Sprite> sprite) {
-    if (engine::Image* image = m_Image.Get()) image->SetSprite(std::move(sprite));
-    else if (engine::SpriteRenderer* renderer = m_SpriteRenderer.Get()) renderer->SetSprite(std::move(sprite));
-    else if (engine::RawImage* raw = m_RawImage.Get()) raw->SetTexture(sprite ? sprite->GetTexture() : nullptr);
+    if (engine::Image* image = m_Image.Get())
+        image->SetSprite(std::move(sprite));
+    else if (engine::SpriteRenderer* renderer = m_SpriteRenderer.Get())
+        renderer->SetSprite(std::move(sprite));
+    else if (engine::RawImage* raw = m_RawImage.Get())
+        raw->SetTexture(sprite ? sprite->GetTexture() : nullptr);
 }
 
 void RendererWrapper::SetTexture(std::shared_ptr<engine::Texture> texture) {
@@ -123,10 +135,12 @@ void RendererWrapper::SetTexture(std::shared_ptr<engine::Texture> texture) {
 
 void RendererWrapper::SetMaterialDefault() {
     using DynamicMaterial::Material::Core::SharedMaterial;
-    if (engine::Image* image = m_Image.Get()) image->SetMaterial(nullptr);
+    if (engine::Image* image = m_Image.Get())
+        image->SetMaterial(nullptr);
     else if (engine::SpriteRenderer* renderer = m_SpriteRenderer.Get())
         renderer->SetSharedMaterial(SharedMaterial::Instance().ALPHA);
-    else if (engine::RawImage* raw = m_RawImage.Get()) raw->SetMaterial(nullptr);
+    else if (engine::RawImage* raw = m_RawImage.Get())
+        raw->SetMaterial(nullptr);
 }
 
 float RendererWrapper::GetAlpha() {
@@ -144,8 +158,10 @@ void RendererWrapper::SetAlpha(float alpha) {
         renderer->SetColor(c);
         return;
     }
-    if (engine::Image* image = m_Image.Get()) graphic = image;
-    else if (engine::RawImage* raw = m_RawImage.Get()) graphic = raw;
+    if (engine::Image* image = m_Image.Get())
+        graphic = image;
+    else if (engine::RawImage* raw = m_RawImage.Get())
+        graphic = raw;
     if (graphic == nullptr) return;
     engine::Color c = graphic->GetColor();
     c.a = alpha;

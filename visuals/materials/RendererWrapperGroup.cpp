@@ -43,10 +43,14 @@ bool RendererWrapperGroup::RendererPair::IsOn(const engine::SceneObject* object)
 
 void RendererWrapperGroup::RendererPair::SetMaterial(const std::shared_ptr<engine::Material>& material) {
     // A text keeps its own material: the colour-operation shaders do not draw glyphs.
-    if (engine::Image* image = Image.Get()) image->SetMaterial(material);
-    else if (Text.IsAlive()) return;
-    else if (engine::SpriteRenderer* renderer = SpriteRenderer.Get()) renderer->SetSharedMaterial(material);
-    else if (engine::RawImage* raw = RawImage.Get()) raw->SetMaterial(material);
+    if (engine::Image* image = Image.Get())
+        image->SetMaterial(material);
+    else if (Text.IsAlive())
+        return;
+    else if (engine::SpriteRenderer* renderer = SpriteRenderer.Get())
+        renderer->SetSharedMaterial(material);
+    else if (engine::RawImage* raw = RawImage.Get())
+        raw->SetMaterial(material);
 }
 
 std::shared_ptr<engine::Material> RendererWrapperGroup::RendererPair::GetMaterial() const {
@@ -58,10 +62,14 @@ std::shared_ptr<engine::Material> RendererWrapperGroup::RendererPair::GetMateria
 }
 
 void RendererWrapperGroup::RendererPair::SetColor(engine::Color color) {
-    if (engine::Image* image = Image.Get()) image->SetColor(color);
-    else if (engine::Text* text = Text.Get()) text->SetColor(color);
-    else if (engine::SpriteRenderer* renderer = SpriteRenderer.Get()) renderer->SetColor(color);
-    else if (engine::RawImage* raw = RawImage.Get()) raw->SetColor(color);
+    if (engine::Image* image = Image.Get())
+        image->SetColor(color);
+    else if (engine::Text* text = Text.Get())
+        text->SetColor(color);
+    else if (engine::SpriteRenderer* renderer = SpriteRenderer.Get())
+        renderer->SetColor(color);
+    else if (engine::RawImage* raw = RawImage.Get())
+        raw->SetColor(color);
 }
 
 engine::Color RendererWrapperGroup::RendererPair::GetColor() const {
@@ -80,11 +88,14 @@ void RendererWrapperGroup::RendererPair::SetAlpha(float alpha) {
 }
 
 void RendererWrapperGroup::RendererPair::SetMaterialDefault() {
-    if (engine::Image* image = Image.Get()) image->SetMaterial(nullptr);
-    else if (engine::Text* text = Text.Get()) text->SetMaterial(nullptr);
+    if (engine::Image* image = Image.Get())
+        image->SetMaterial(nullptr);
+    else if (engine::Text* text = Text.Get())
+        text->SetMaterial(nullptr);
     else if (engine::SpriteRenderer* renderer = SpriteRenderer.Get())
         renderer->SetSharedMaterial(SharedMaterial::Instance().ALPHA);
-    else if (engine::RawImage* raw = RawImage.Get()) raw->SetMaterial(nullptr);
+    else if (engine::RawImage* raw = RawImage.Get())
+        raw->SetMaterial(nullptr);
 }
 
 void RendererWrapperGroup::SetSceneObject(engine::SceneObject* sceneObject) {

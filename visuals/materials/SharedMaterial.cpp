@@ -50,7 +50,8 @@ SharedMaterial& SharedMaterial::Instance() {
 SharedMaterial::SharedMaterial() {
     MATERIAL_DEFAULT_SPRITE = engine::Material::Create(FindShader("Sprites/Default"));
     ADVANCED_BLENDMODE = FindShader("DynamicMaterial/AdvancedBlendModes");
-    SHADER_NO_ALPHA_ADD_COLOR_OPERATION_MASK_SHINY = FindShader("DynamicMaterial/ColorOperation/MaskShiny/NoAlphaAdditive");
+    SHADER_NO_ALPHA_ADD_COLOR_OPERATION_MASK_SHINY =
+        FindShader("DynamicMaterial/ColorOperation/MaskShiny/NoAlphaAdditive");
     SHADER_MUTIPLY_COLOR_OPERATION_MASK_SHINY = FindShader("DynamicMaterial/ColorOperation/MaskShiny/Multiply");
     SHADER_OVERLAY_COLOR_OPERATION_MASK_SHINY = FindShader("DynamicMaterial/ColorOperation/MaskShiny/Overlay");
     SHADER_NO_ALPHA_ADD_COLOR_OPERATION = FindShader("DynamicMaterial/ColorOperation/NoAlphaAdditive");

@@ -180,8 +180,7 @@ TEST_F(DynamicMaterialTest, ABadColourCodeIsLoggedAndChangesNothing) {
     engine::LogCapture log;
     dynamic->SetColorCode("On|Alpha|0|FFFFFFFF|0|0|0|0");
     ASSERT_GE(log.Entries().size(), 1u);
-    EXPECT_EQ(log.Entries()[0].message,
-              "DYNAMIC MATERIAL INVALID COLOR CODEOn|Additive|0.5|FFFFFFFF|0|0|0|0|Off");
+    EXPECT_EQ(log.Entries()[0].message, "DYNAMIC MATERIAL INVALID COLOR CODEOn|Additive|0.5|FFFFFFFF|0|0|0|0|Off");
     EXPECT_EQ(Warnings(log), 1);
     EXPECT_EQ(dynamic->GetColorCode(), before);
     EXPECT_EQ(dynamic->ColorCode, before);

@@ -21,8 +21,8 @@ using Lumetra::Framework::Visuals::DynamicMaterial::Material::Core::SharedMateri
 using BlendMode = DynamicShaderCore::BlendMode;
 using Advanced = DynamicShaderCore::AdvancedMode;
 
-constexpr const char* kProperties[] = {"_Saturation", "_Contrast", "_Hue", "_BrightnessAdditive",
-                                       "_BrightnessMultiply", "_Color"};
+constexpr const char* kProperties[] = {"_Saturation",         "_Contrast",           "_Hue",
+                                       "_BrightnessAdditive", "_BrightnessMultiply", "_Color"};
 
 int Writes(const engine::Material& m) {
     int writes = 0;
@@ -44,8 +44,8 @@ TEST_F(DynamicShaderCoreTest, EveryPresetIsLoadedFromItsPath) {
         ASSERT_NE(*field, nullptr) << path;
         EXPECT_EQ((*field)->Path(), path);
     }
-    for (BlendMode mode : {BlendMode::NoAlpha, BlendMode::Alpha, BlendMode::Additive, BlendMode::Multiply,
-                           BlendMode::Overlay}) {
+    for (BlendMode mode :
+         {BlendMode::NoAlpha, BlendMode::Alpha, BlendMode::Additive, BlendMode::Multiply, BlendMode::Overlay}) {
         EXPECT_NE(shared.GetFast(mode), nullptr);
         EXPECT_NE(shared.GetTint(mode), shared.GetFast(mode));
         EXPECT_NE(shared.GetMaskTint(mode), shared.GetTint(mode));

@@ -27,8 +27,8 @@ TEST_F(MaterialWrappersTest, BlendFactorsOfEachFastModeSourceFirst) {
         int src;
         int dst;
     };
-    for (const Case c : {Case{BlendMode::NoAlpha, 3, 0}, Case{BlendMode::Alpha, 5, 10},
-                         Case{BlendMode::Additive, 5, 1}, Case{BlendMode::Multiply, 2, 0}}) {
+    for (const Case c : {Case{BlendMode::NoAlpha, 3, 0}, Case{BlendMode::Alpha, 5, 10}, Case{BlendMode::Additive, 5, 1},
+                         Case{BlendMode::Multiply, 2, 0}}) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         const auto material = engine::Material::Create(engine::Shader::Find("Sprites/Default"));
         BlendModeFast::SetBlendMode(*material, c.mode);

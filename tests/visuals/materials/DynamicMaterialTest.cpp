@@ -80,6 +80,16 @@ TEST_F(DynamicMaterialTest, DirectWritesShowThroughTheHashButForceTintWaits) {
     EXPECT_TRUE(image->GetMaterial()->IsKeywordEnabled("TINT"));
 }
 
+TEST_F(DynamicMaterialTest, ADirectColourWriteReachesTheRendererInTheNextFrame) {
+    engine::Image* image = nullptr;
+    DynamicMaterial* dynamic = OnImage(image);
+    // Past the second of close comparison after enabling, between two once-a-second comparisons.
+    driver.Run(60);
+    dynamic->Color = engine::Color::Blue();
+    driver.Step();
+    EXPECT_EQ(image->GetColor(), engine::Color::Blue());
+}
+
 TEST_F(DynamicMaterialTest, OffsetsAddToTheDesignerValue) {
     engine::Image* image = nullptr;
     DynamicMaterial* dynamic = OnImage(image);
@@ -170,6 +180,12 @@ TEST_F(DynamicMaterialTest, AColourCodeReadsAndWritesTheSettings) {
     EXPECT_EQ(dynamic->Color, engine::Color::Green());
     EXPECT_FLOAT_EQ(dynamic->Contrast, 2.0f);
     EXPECT_EQ(dynamic->GetColorCode(), "On|Multiply|0.25|00FF00FF|1|0.5|-0.5|2|Off");
+    // A colour that does not read keeps the colour; the other fields still read.
+    for (const char* colour : {"GG0000FF", "00FF00", "FF00"}) {
+        dynamic->SetColorCode(std::string("On|Multiply|0.25|") + colour + "|1|0.5|-0.5|3|Off");
+        EXPECT_EQ(dynamic->Color, engine::Color::Green()) << colour;
+        EXPECT_FLOAT_EQ(dynamic->Contrast, 3.0f);
+    }
 }
 
 TEST_F(DynamicMaterialTest, ABadColourCodeIsLoggedAndChangesNothing) {

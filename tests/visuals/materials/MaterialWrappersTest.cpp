@@ -4,6 +4,7 @@
 
 #include "tests/visuals/materials/MaterialsTest.h"
 
+#include "base/runtime/EnumReflection.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 
@@ -126,6 +127,20 @@ TEST_F(MaterialWrappersTest, OneAdvancedModeKeywordAtATime) {
     wrapper.SetMask(true);
     wrapper.SetKeys(false, false, false, false, false, true);
     EXPECT_EQ(m.ShaderKeywords(), (std::vector<std::string>{"BLENDMODES_MODE_OVERLAY", "MASK", "ADVANCED"}));
+}
+
+TEST_F(MaterialWrappersTest, DesignerNumbersNameTheirModes) {
+    // Designer data holds the modes by number, so each number must keep its mode.
+    const char* advanced[] = {"DARKEN",   "MULTIPLY",  "COLORBURN",  "LINEARBURN",  "DARKERCOLOR",
+                              "LIGHTEN",  "SCREEN",    "COLORDODGE", "LINEARDODGE", "LIGHTERCOLOR",
+                              "OVERLAY",  "SOFTLIGHT", "HARDLIGHT",  "VIVIDLIGHT",  "LINEARLIGHT",
+                              "PINLIGHT", "HARDMIX",   "DIFFERENCE", "EXCLUSION",   "SUBTRACT",
+                              "DIVIDE",   "HUE",       "SATURATION", "COLOR",       "LUMINOSITY"};
+    for (int i = 0; i < 25; ++i)
+        EXPECT_EQ(AdvancedBlendMode::ToShaderKeyword(static_cast<Advanced>(i)),
+                  std::string("BLENDMODES_MODE_") + advanced[i]);
+    const char* fast[] = {"NoAlpha", "Alpha", "Additive", "Multiply", "Overlay"};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(base::runtime::EnumName(static_cast<BlendMode>(i)), fast[i]);
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -159,6 +159,11 @@ TEST_F(RendererWrapperTest, AGroupColoursAllButGivesTextsNoMaterial) {
     EXPECT_EQ(text->GetMaterial(), nullptr);
     EXPECT_EQ(first->GetMaterial(), material);
     EXPECT_EQ(sprite->SharedMaterial(), material);
+    first->SetColor(engine::Color::Green());
+    group.SetAlpha(0.5f);
+    EXPECT_EQ(first->GetColor(), engine::Color(0, 1, 0, 0.5f));
+    EXPECT_EQ(text->GetColor(), engine::Color(1, 0, 0, 0.5f));
+    EXPECT_EQ(sprite->GetColor(), engine::Color(1, 0, 0, 0.5f));
     group.SetMaterialDefault();
     EXPECT_EQ(first->GetMaterial(), nullptr);
     EXPECT_EQ(second->GetMaterial(), nullptr);

@@ -6,6 +6,7 @@
 #include "visuals/materials/ColorOperationWrappers.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quarnis::Lumetra::Framework::Visuals::DynamicMaterial::Material::Core::MaterialWrappers {
@@ -22,7 +23,8 @@ public:
     static std::string_view ToShaderKeyword(BlendModeFast::_BlendMode blendMode);
 
 private:
-    std::string_view m_LastShaderKey;
+    // Its own copy: the keyword table is rebuilt after a world reset.
+    std::string m_LastShaderKey;
     std::optional<BlendModeFast::_BlendMode> m_BlendMode;
     bool m_MaskEnabled = false;
 };

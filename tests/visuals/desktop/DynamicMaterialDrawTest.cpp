@@ -29,7 +29,7 @@ protected:
     DynamicMaterialDrawTest() {
         engine::Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/../../assets");
         engine::Screen::SetSize(kSize, kSize);
-        engine::SceneObject* root = NewUiObject("Canvas");
+        root = NewUiObject("Canvas");
         root->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
         engine::SceneObject* panel = Stretch(NewUiObject("Panel", root));
         panel->AddComponent<engine::Image>()->SetColor({1, 0, 0, 1});
@@ -44,6 +44,7 @@ protected:
         return target.Pixel(kSize / 2, kSize / 2);
     }
 
+    engine::SceneObject* root = nullptr;
     DynamicMaterial* dynamic = nullptr;
     engine::desktop::OffscreenTarget target{kSize, kSize};
     engine::desktop::RecordPainter painter{target.Renderer()};
@@ -59,6 +60,27 @@ TEST_F(DynamicMaterialDrawTest, FullDesaturationDrawsGrey) {
     EXPECT_NEAR(grey.r, 76, 3);
     EXPECT_NEAR(grey.g, 76, 3);
     EXPECT_NEAR(grey.b, 76, 3);
+}
+
+TEST_F(DynamicMaterialDrawTest, ScreenLightensAndMultiplyDarkensWhatLiesUnder) {
+    // A grey image under the one with the dynamic material, itself grey.
+    engine::SceneObject* under = Stretch(NewUiObject("Under", root));
+    under->GetTransform()->SetSiblingIndex(0);
+    under->AddComponent<engine::Image>()->SetColor({0.5f, 0.5f, 0.5f, 1});
+    dynamic->Color = {0.5f, 0.5f, 0.5f, 1};
+    struct Case {
+        DynamicMaterial::BlendModeFast::_BlendMode mode;
+        int expected;
+    };
+    for (const Case c : {Case{DynamicMaterial::BlendModeFast::_BlendMode::Screen, 191},
+                         Case{DynamicMaterial::BlendModeFast::_BlendMode::Multiply, 64},
+                         Case{DynamicMaterial::BlendModeFast::_BlendMode::Difference, 0}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        dynamic->SetBlendMode(c.mode);
+        const engine::Color32 got = Paint();
+        EXPECT_NEAR(got.r, c.expected, 3);
+        EXPECT_NEAR(got.b, c.expected, 3);
+    }
 }
 
 } // namespace QUARNIS_FILE_SCOPE

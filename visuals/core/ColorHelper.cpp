@@ -33,6 +33,12 @@ std::string ColorHelper::ColorToHex(engine::Color32 color) {
     return text;
 }
 
+std::string ColorHelper::ColorToHexRGBA(engine::Color32 color) {
+    std::string text = ColorToHex(color);
+    text += ColorToHex(engine::Color32(color.a, 0, 0, 0)).substr(0, 2);
+    return text;
+}
+
 engine::Color ColorHelper::HexToColor(std::string_view hex) {
     std::string text;
     for (std::size_t i = 0; i < hex.size(); ++i) {

@@ -13,6 +13,8 @@ namespace quarnis::Lumetra {
 struct ColorHelper {
     // "RRGGBB" in upper-case digits; alpha is not written.
     static std::string ColorToHex(engine::Color32 color);
+    // "RRGGBBAA" in upper-case digits.
+    static std::string ColorToHexRGBA(engine::Color32 color);
     // Every "0x" and "#" removed, then RRGGBB and, when exactly 8 characters remain, AA (else opaque),
     // each byte over 255. A pair that is not hexadecimal, or fewer than six characters, is
     // std::invalid_argument naming the text.

@@ -1,5 +1,8 @@
 #include "engine/backends/desktop/BlendCompositor.h"
 
+#include "engine/backends/desktop/AdvancedBlend.h"
+#include "engine/math/Color.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -66,7 +69,7 @@ bool BlendCompositor::Prepare(int width, int height) {
 }
 
 void BlendCompositor::Draw(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
-                           SDL_Texture* texture, int src, int dst, int width, int height) {
+                           SDL_Texture* texture, int src, int dst, int width, int height, int advancedMode) {
     if (vertexCount <= 0 || width <= 0 || height <= 0 || !Prepare(width, height)) return;
     SDL_Rect clip{0, 0, width, height};
     const bool clipped = SDL_RenderIsClipEnabled(_renderer);
@@ -120,6 +123,12 @@ void BlendCompositor::Draw(const SDL_Vertex* vertices, int vertexCount, const in
         const float sa = Channel(s, 24);
         const float da = Channel(d, 24);
         std::uint32_t out = d & 0xFF000000u;
+        if (advancedMode >= 0) {
+            const Color mixed = AdvancedBlend::Mix(advancedMode, {Channel(s, 16), Channel(s, 8), Channel(s, 0), sa},
+                                                   {Channel(d, 16), Channel(d, 8), Channel(d, 0), da});
+            _under[i] = out | Byte(mixed.r) << 16 | Byte(mixed.g) << 8 | Byte(mixed.b);
+            continue;
+        }
         for (int shift : {16, 8, 0}) {
             const float sc = Channel(s, shift);
             const float dc = Channel(d, shift);

@@ -27,10 +27,11 @@ public:
     // One factor of the pair for one channel: source and destination channel and alphas, 0..1.
     static float Factor(int factor, float s, float sa, float d, float da);
 
-    // Draws the triangles (by `indices`, or in order without) blended by the factors into the
-    // renderer's current target of `width` × `height` pixels, inside its clip rect.
+    // Draws the triangles (by `indices`, or in order without) blended by the factors, or mixed by an
+    // advanced mode (AdvancedBlend.h) when `advancedMode` is not -1, into the renderer's current target
+    // of `width` × `height` pixels, inside its clip rect.
     void Draw(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount, SDL_Texture* texture,
-              int srcFactor, int dstFactor, int width, int height);
+              int srcFactor, int dstFactor, int width, int height, int advancedMode = -1);
 
 private:
     bool Prepare(int width, int height);

@@ -1,5 +1,6 @@
 #include "engine/backends/desktop/MaterialProgram.h"
 
+#include "engine/backends/desktop/AdvancedBlend.h"
 #include "engine/backends/desktop/OnceLog.h"
 #include "engine/core/Object.h"
 #include "engine/math/Mathf.h"
@@ -7,6 +8,7 @@
 #include "engine/render/Shader.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -30,6 +32,11 @@ struct Ids {
     int keyHue = Shader::KeywordToID("HUE");
     int keyBasic = Shader::KeywordToID("BASIC");
     int keyAdvanced = Shader::KeywordToID("ADVANCED");
+    std::array<int, AdvancedBlend::kModeCount> keyModes = [] {
+        std::array<int, AdvancedBlend::kModeCount> ids{};
+        for (int i = 0; i < AdvancedBlend::kModeCount; ++i) ids[i] = Shader::KeywordToID(AdvancedBlend::Keyword(i));
+        return ids;
+    }();
 };
 
 const Ids& I() {
@@ -152,7 +159,8 @@ MaterialProgram ResolveProgram(const FrameRecord& record, std::uint32_t material
 
     const std::string_view program = record.ProgramOf(*m);
     if (program.empty()) return p;
-    if (program != MaterialProgram::kColorOperation) {
+    const bool advancedModes = program == MaterialProgram::kAdvancedBlendModes;
+    if (program != MaterialProgram::kColorOperation && !advancedModes) {
         const unsigned long long key = (std::hash<std::string_view>{}(program) << 2) | 2u;
         if (!logged.Seen(key))
             logged.Warn(key, "desktop: no program '" + std::string(program) + "' (shader '" +
@@ -160,6 +168,14 @@ MaterialProgram ResolveProgram(const FrameRecord& record, std::uint32_t material
         return p;
     }
     p.colorOperation = true;
+    if (advancedModes) {
+        p.advancedMode = 8; // LinearDodge until a mode keyword says otherwise
+        for (int mode = 0; mode < AdvancedBlend::kModeCount; ++mode) {
+            if (!record.HasKeyword(*m, ids.keyModes[mode])) continue;
+            p.advancedMode = mode;
+            break;
+        }
+    }
     const bool basic = record.HasKeyword(*m, ids.keyBasic);
     const bool advanced = record.HasKeyword(*m, ids.keyAdvanced);
     p.multiply = basic || record.HasKeyword(*m, ids.keyMultiply);

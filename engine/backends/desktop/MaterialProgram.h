@@ -47,6 +47,9 @@ struct MaterialProgram {
     float saturate = 0.0f;
     float contrastBy = 1.0f;
     float hueBy = 0.0f;
+    // "AdvancedBlendModes": the mode of its enabled "BLENDMODES_MODE_<NAME>" keyword (AdvancedBlend.h),
+    // mixed with the pixels under the draw in place of the blend factors; -1 for none.
+    int advancedMode = -1;
     // A block's "_Color": the renderer's own tint.
     bool blockTint = false;
     Color tint = Color::White();
@@ -59,6 +62,7 @@ struct MaterialProgram {
     bool SameOperations(const MaterialProgram& o) const;
 
     static constexpr const char* kColorOperation = "ColorOperation";
+    static constexpr const char* kAdvancedBlendModes = "AdvancedBlendModes";
 };
 
 // The program of a draw's material (kNoMaterial: the default) with the draw's block. An unknown

@@ -82,7 +82,8 @@ RecordPainter::Shaded RecordPainter::Shade(const FrameRecord& record, std::uint3
                                            const TextureCache::Entry* texture, Color tint) {
     _program = ResolveProgram(record, materialIndex, block, _logged);
     if (_program.blockTint) tint = Times(tint, _program.tint);
-    _composite = !BlendCompositor::SdlMode(_program.srcFactor, _program.dstFactor, _blendMode);
+    _advancedMode = _program.advancedMode;
+    _composite = _advancedMode >= 0 || !BlendCompositor::SdlMode(_program.srcFactor, _program.dstFactor, _blendMode);
     _srcFactor = _program.srcFactor;
     _dstFactor = _program.dstFactor;
     Shaded shaded;
@@ -105,6 +106,7 @@ RecordPainter::Shaded RecordPainter::Shade(const FrameRecord& record, std::uint3
 
 void RecordPainter::Unshade() {
     _composite = false;
+    _advancedMode = -1;
     _blendMode = SDL_BLENDMODE_BLEND;
     _srcFactor = 5;
     _dstFactor = 10;
@@ -664,7 +666,7 @@ void RecordPainter::FlushTriangles(SDL_Texture* texture) {
     const int indexCount = static_cast<int>(_indices.size());
     if (_composite) {
         _compositor.Draw(_vertices.data(), vertexCount, indices, indexCount, texture, _srcFactor, _dstFactor, _width,
-                         _height);
+                         _height, _advancedMode);
     } else {
         const auto mode = static_cast<SDL_BlendMode>(_blendMode);
         if (texture) SDL_SetTextureBlendMode(texture, mode);

@@ -114,6 +114,7 @@ private:
     // The blending of the draw being made: an SDL blend mode, or factors to composite.
     int _blendMode;
     bool _composite = false;
+    int _advancedMode = -1;
     int _srcFactor = 5;
     int _dstFactor = 10;
     MaterialProgram _program;

@@ -101,11 +101,16 @@ void DailyRewardManager::Awake() {
             TimerFollower::StateSignal::Callback::Bind(this, &DailyRewardManager::OnTimerStateChanged));
         _subscribed = true;
     }
-    if (SaveData::IsLoaded() && CurrentDailyRewardIndex() < 0) {
-        if (BaseTimerController* timer = dailyTimer.Get()) timer->StartTimer(initialTimerDuration);
-        SetCurrentDailyRewardIndex(0);
-        ClaimStateChanged.Dispatch();
-    }
+    // Created before the save loaded, the rewards would never start: wait for it.
+    SaveData::DoWhenLoaded(SaveData::Action::Bind(this, &DailyRewardManager::StartRewardsOnFirstLaunch));
+    UpdateNotification();
+}
+
+void DailyRewardManager::StartRewardsOnFirstLaunch() {
+    if (CurrentDailyRewardIndex() >= 0) return;
+    if (BaseTimerController* timer = dailyTimer.Get()) timer->StartTimer(initialTimerDuration);
+    SetCurrentDailyRewardIndex(0);
+    ClaimStateChanged.Dispatch();
     UpdateNotification();
 }
 

@@ -69,6 +69,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void StartRewardsOnFirstLaunch();
     void OnTimerStateChanged(TimerState state);
     void UpdateNotification() const;
     void OpenChestWindows(const std::shared_ptr<IRewardInstance>& reward) const;

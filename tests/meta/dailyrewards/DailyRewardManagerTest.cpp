@@ -178,6 +178,7 @@ TEST_F(DailyRewardManagerTest, TheFirstLaunchStartsAtDayOneAfterTheInitialWait) 
     EXPECT_FALSE(Claim());
     EXPECT_EQ(Service<IDailyRewardTimer>(), manager);
     EXPECT_TRUE(manager->IsDailyTimerRunning());
+    EXPECT_NEAR(manager->DailyTimerRemaining().TotalSeconds(), 900, 1);
 
     Pass(TimeSpan::FromSeconds(899));
     EXPECT_FALSE(manager->CanClaimReward());
@@ -267,6 +268,28 @@ TEST_F(DailyRewardManagerTest, AfterTheLastDayNothingMoreCanBeClaimed) {
     EXPECT_FALSE(Claim());
     EXPECT_EQ(Index(), 3);
     EXPECT_EQ(badge->OwnNotificationsCount(), 0);
+}
+
+// A manager created before the save loaded: nothing is claimable until the load, which starts day one.
+class DailyRewardManagerBeforeLoadTest : public SaveDataTest {};
+
+TEST_F(DailyRewardManagerBeforeLoadTest, TheRewardsStartWhenTheSaveHasLoaded) {
+    engine::SceneObject::Create("Game")->AddComponent<Game>();
+    auto definition = engine::Asset::CreateInstance<DailyRewardsDefinition>();
+    definition->dailyRewards = {std::make_shared<FixedDay>(Leaf("day1"))};
+    engine::SceneObject* object = engine::SceneObject::Create("DailyRewards");
+    object->SetActive(false);
+    DailyRewardManager* manager = object->AddComponent<DailyRewardManager>();
+    manager->rewardsDefinition = definition;
+    object->SetActive(true);
+    EXPECT_EQ(manager->CurrentDailyRewardIndex(), -1);
+    EXPECT_FALSE(manager->CanClaimReward());
+    std::shared_ptr<IGlobalRewardClaimer::UpdatedCurrencyList> currencies;
+    std::shared_ptr<IGlobalRewardClaimer::UpdatedItemList> items;
+    EXPECT_FALSE(manager->TryClaimCurrentReward(currencies, items));
+    LoadAll();
+    EXPECT_EQ(SaveData::AppData()->CurrentDailyRewardIndex(), 0);
+    engine::World::Reset();
 }
 
 class OpenablePopup : public DailyRewardsPopup {

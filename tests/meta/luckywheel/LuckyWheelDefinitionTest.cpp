@@ -146,5 +146,14 @@ TEST_F(LuckyWheelDefinitionTest, AFilteredGeneratorIsAskedForARewardThatDiffersF
     EXPECT_EQ(exhausted->plainRolls, 1);
 }
 
+TEST_F(LuckyWheelDefinitionTest, RewardsAndSegmentsLeftAtTheirDefaultWeightsAreDrawnAndLandedOn) {
+    SegmentDefinition segment;
+    segment.rewards.push_back(WeightedReward{Gold(5)});
+    wheel->segmentDefinitions = {segment};
+    int landed = -1;
+    EXPECT_EQ(Fill(landed), (std::vector<std::string>{"Gold 5"}));
+    EXPECT_EQ(landed, 0);
+}
+
 } // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

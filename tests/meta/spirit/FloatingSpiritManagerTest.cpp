@@ -289,5 +289,29 @@ TEST_F(FloatingSpiritManagerTest, OnlyAnIntegerTextReplacesTheRefreshTime) {
     }
 }
 
+TEST_F(FloatingSpiritManagerTest, TheCountdownsStateChangesHideAndBringBackTheSpiritWithoutAFocus) {
+    FocusAndWait(1);
+    ASSERT_TRUE(Shown());
+    countdown->StartTimer(2.0f);
+    Wait(0.7f);
+    EXPECT_FALSE(Shown());
+    clock->Advance(TimeSpan::FromSeconds(3));
+    Service<ITimerManager>()->RefreshAll();
+    Wait(0.7f);
+    EXPECT_TRUE(Shown());
+}
+
+TEST_F(FloatingSpiritManagerTest, AfterTheServiceIsGoneTheSpiritIsHiddenAndATapDoesNothing) {
+    FocusAndWait(1);
+    ASSERT_TRUE(Shown());
+    engine::Object::DestroyImmediate(manager->GetSceneObject());
+    EXPECT_FALSE(Shown());
+    spiritObject->SignalOnClicked.Dispatch();
+    hub->PlayViewFocused.Dispatch();
+    Wait(1);
+    EXPECT_TRUE(windows.opened.empty());
+    EXPECT_FALSE(Shown());
+}
+
 } // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

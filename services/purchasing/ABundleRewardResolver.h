@@ -6,6 +6,10 @@
 
 #include "economy/offers/IAPOfferDefinition.h"
 
+#include "view/windows/WindowDefinition.h"
+
+#include "economy/records/IRewardInstance.h"
+
 #include <memory>
 
 namespace quarnis {
@@ -16,6 +20,15 @@ public:
     virtual bool ApplyReward(const std::shared_ptr<IAPOfferDefinition>& iapOfferDefinition, StoreProduct* product) = 0;
 
     bool ApplyReward(StoreProduct* product);
+
+protected:
+    // The reward of a new instance of the offer (conditions checked); none without one.
+    static std::shared_ptr<IRewardInstance> NewOfferReward(const std::shared_ptr<IAPOfferDefinition>& offer);
+    // Grants the reward through the global reward claimer: a normal claim, or, with the claim window,
+    // a silent claim of the whole tree shown in that window. The answer is the claim's: a refused claim
+    // grants nothing and opens nothing. Without the window service or definition the claim is normal.
+    static bool ClaimReward(const std::shared_ptr<IRewardInstance>& reward, bool openClaimWindow,
+                            const std::shared_ptr<WindowDefinition>& claimWindow);
 };
 
 } // namespace quarnis

@@ -109,6 +109,23 @@ TEST_F(ItemInstanceTest, EnchantingTheRarityGivesTheNextAtGradeZeroKeepingLevelB
     EXPECT_EQ(copy->ExtraExpTokens(), 6);
 }
 
+TEST_F(ItemInstanceTest, EachSetterOfLevelGradeAndTokensTellsTheEquipmentServiceOnce) {
+    LoadInventory();
+    const ItemPtr item = Item(sword, common, 1, 0);
+    std::vector<ItemPtr> changed;
+    inventory->ItemChanged.AddListener(base::signals::Signal<ItemPtr>::Callback::FromLambda(
+        [&changed](ItemPtr heard) { changed.push_back(std::move(heard)); }));
+    item->SetLevel(3);
+    EXPECT_EQ(changed.size(), 1u);
+    item->SetGrade(1);
+    EXPECT_EQ(changed.size(), 2u);
+    item->SetExtraExpTokens(4);
+    EXPECT_EQ(changed, (std::vector<ItemPtr>{item, item, item}));
+    EXPECT_EQ(item->Level(), 3);
+    EXPECT_EQ(item->Grade(), 1);
+    EXPECT_EQ(item->ExtraExpTokens(), 4);
+}
+
 TEST_F(ItemInstanceTest, EnchantStoresTheGivenValuesBelowTheMaximumGradeOnly) {
     const ItemPtr item = Item(sword, rare, 1, 0);
     item->Enchant(2, 15);

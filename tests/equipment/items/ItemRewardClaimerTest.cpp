@@ -145,6 +145,47 @@ TEST_F(ItemRewardClaimers, TheFakeClaimerRaisesTheHandleAndLeavesTheInventoryAlo
     EXPECT_TRUE(collector.UpdatedItems()->front()->IsValid());
 }
 
+TEST_F(ItemRewardClaimers, TheFakeClaimerTakesAnyItemRewardOnceIntoAPocketItRaises) {
+    FakeItemRewardClaimer claimer;
+    std::vector<std::pair<IItemRewardClaimer*, std::shared_ptr<IUpdateItemDisplayValue>>> heard;
+    claimer.OnSilentClaimEvent().AddListener(IItemRewardClaimer::SilentClaimEvent::Callback::FromLambda(
+        [&heard](IItemRewardClaimer* sender, std::shared_ptr<IUpdateItemDisplayValue> handle) {
+            heard.emplace_back(sender, std::move(handle));
+        }));
+    // An item reward without an item is still an item reward: a preview needs no inventory.
+    engine::Object::DestroyImmediate(inventory->GetSceneObject());
+    for (const auto& reward : {ItemReward(), std::make_shared<ItemRewardInstance>(nullptr)}) {
+        heard.clear();
+        EXPECT_TRUE(claimer.IsFullyClaimable(reward));
+        ASSERT_TRUE(claimer.TryClaim(reward));
+        EXPECT_TRUE(reward->IsClaimed());
+        const auto pocket = std::dynamic_pointer_cast<ItemPocket>(reward->UpdateItemDisplayValue());
+        ASSERT_NE(pocket, nullptr);
+        EXPECT_EQ(pocket->UpdatedReward(), reward);
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard.front().first, &claimer);
+        EXPECT_EQ(heard.front().second, pocket);
+        EXPECT_FALSE(claimer.TryClaim(reward)); // a second claim
+        EXPECT_EQ(heard.size(), 1u);
+        EXPECT_EQ(reward->UpdateItemDisplayValue(), pocket);
+    }
+    const auto skill = std::make_shared<SkillRewardInstance>("s");
+    EXPECT_FALSE(claimer.IsFullyClaimable(nullptr));
+    EXPECT_FALSE(claimer.IsFullyClaimable(skill));
+    EXPECT_FALSE(claimer.TryClaim(skill));
+    EXPECT_FALSE(claimer.TryClaim(nullptr));
+    EXPECT_FALSE(skill->IsClaimed());
+
+    UpdatedItemCollector collector = claimer.GetNewUpdatedItemCollector();
+    EXPECT_TRUE(claimer.TryClaim(ItemReward()));
+    EXPECT_EQ(collector.UpdatedItems()->size(), 1u);
+    claimer.Dispose();
+    heard.clear();
+    EXPECT_TRUE(claimer.TryClaim(ItemReward()));
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(collector.UpdatedItems()->size(), 1u);
+}
+
 TEST_F(ItemRewardClaimers, AClaimedLeafOrALeafOfAnotherKindIsRefusedUnchanged) {
     ItemRewardClaimer claimer;
     UpdatedItemCollector collector = claimer.GetNewUpdatedItemCollector();

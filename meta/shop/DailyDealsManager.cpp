@@ -57,6 +57,12 @@ void DailyDealsManager::ApplyRemoteConfig(const RemoteDataValue& value) {
     const auto readRange = [&](const char* key, engine::Vector2& range) {
         RemoteDataValue child;
         if (!value.TryGetChildValue(key, child, false)) return;
+        const std::string& text = child.StringValue();
+        const std::size_t first = text.find_first_not_of(" \t\r\n");
+        if (first == std::string::npos || (text[first] != '[' && text[first] != '{')) {
+            warn(key, "not two numbers");
+            return;
+        }
         try {
             range = child.Vector2Value();
         } catch (const std::exception& error) {

@@ -17,9 +17,16 @@ bool CanGiveDeals(const std::shared_ptr<Pack>& pack) {
     return pack && !pack->offerDefinitions.empty() && pack->CheckAvailability();
 }
 
+// A deal without a reward would be offered as nothing and saved as a deal that never reads back.
+template <class Deal>
+bool Offerable(const std::shared_ptr<Deal>& deal) {
+    return deal && deal->RewardDefinition() && deal->CheckAvailability();
+}
+
 template <class Deal>
 std::shared_ptr<VirtualCurrencyOfferInstance> InstanceOf(const std::shared_ptr<Deal>& deal) {
-    return std::dynamic_pointer_cast<VirtualCurrencyOfferInstance>(deal->CreateOfferInstance(false));
+    auto instance = std::dynamic_pointer_cast<VirtualCurrencyOfferInstance>(deal->CreateOfferInstance(false));
+    return instance && instance->RewardInstance() ? instance : nullptr;
 }
 
 } // namespace
@@ -48,7 +55,7 @@ ShopDealsRoller::OfferList ShopDealsRoller::ResolveFreeOffers(const std::vector<
     if (!packBag.TryGetRandom(pack)) return {};
     WeightedRandomBag<std::shared_ptr<FreeDealDefinition>> dealBag(NewBagRandom());
     for (const std::shared_ptr<FreeDealDefinition>& deal : pack->offerDefinitions)
-        if (deal && deal->CheckAvailability()) dealBag.AddEntry(deal, deal->CalculateWeight());
+        if (Offerable(deal)) dealBag.AddEntry(deal, deal->CalculateWeight());
     OfferList offers;
     std::shared_ptr<FreeDealDefinition> deal;
     for (int i = 0; i < count && dealBag.TryGetRandomAndRemove(deal); ++i)
@@ -73,7 +80,7 @@ ShopDealsRoller::ResolveCurrencyOffers(const std::vector<std::shared_ptr<Currenc
         while (packBag.TryGetRandomAndRemove(pack)) {
             WeightedRandomBag<std::shared_ptr<CurrencyDealDefinition>> dealBag(NewBagRandom());
             for (const std::shared_ptr<CurrencyDealDefinition>& deal : pack->offerDefinitions) {
-                if (!deal || !deal->CheckAvailability() || isChosen(deal)) continue;
+                if (!Offerable(deal) || isChosen(deal)) continue;
                 if (!deal->HasCoinPrice() && !deal->HasGemPrice()) continue;
                 // Coin-only deals leave room for the gem slots still open; gem-only ones stop once those are taken.
                 if (!deal->HasCoinPrice() && gemCapable >= gemSlots) continue;

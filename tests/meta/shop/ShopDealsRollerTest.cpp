@@ -145,16 +145,20 @@ TEST_F(ShopDealsRollerTest, WithTwoGemSlotsAndOneBothPricedDealNoneSwitches) {
     EXPECT_EQ(prices.at("B"), (std::pair<std::string, int>{"Gold", 100}));
 }
 
-TEST_F(ShopDealsRollerTest, ADealIsChosenOnceAndNeverWithoutAPriceOrFromAnUnavailablePackOrDeal) {
+TEST_F(ShopDealsRollerTest, ADealIsChosenOnceAndNeverWithoutAPriceOrARewardOrFromAnUnavailablePackOrDeal) {
     const DealPtr shared = Deal("Shared", 10, 0);
     const DealPtr hidden = Deal("Hidden", 10, 0);
     hidden->availabilityCondition = std::make_shared<FixedCondition>(false);
+    auto noReward = std::make_shared<CurrencyDealDefinition>("NoReward");
+    noReward->coinPrice = 10;
     auto closed = Pack({Deal("Closed", 10, 0)});
     closed->availabilityCondition = std::make_shared<FixedCondition>(false);
     for (std::int32_t seed = 1; seed <= 10; ++seed) {
         ShopDealsRoller roller(seed);
         const auto prices = Prices(roller.ResolveCurrencyOffers(
-            {Pack({shared, Deal("Unpriced", 0, 0), hidden}), Pack({shared}), closed, Pack({})}, 5, {0, 0}));
+            {Pack({shared, Deal("Unpriced", 0, 0), hidden, noReward}),
+             Pack({shared}), closed, Pack({})},
+            5, {0, 0}));
         EXPECT_EQ(prices.size(), 1U);
         EXPECT_EQ(prices.count("Shared"), 1U);
         EXPECT_EQ(roller.LastChosen(), (std::vector<DealPtr>{shared}));
@@ -165,7 +169,8 @@ TEST_F(ShopDealsRollerTest, TheFreeRollTakesOnePackAndUpToTheCountOfItsDistinctA
     auto big = std::make_shared<FreeDealsPack>("Big");
     auto hidden = Free("Hidden");
     hidden->availabilityCondition = std::make_shared<FixedCondition>(false);
-    big->offerDefinitions = {Free("A"), Free("B"), Free("C"), hidden};
+    auto empty = std::make_shared<FreeDealDefinition>("NoReward");
+    big->offerDefinitions = {Free("A"), Free("B"), Free("C"), hidden, empty};
     for (std::int32_t seed = 1; seed <= 10; ++seed) {
         ShopDealsRoller roller(seed);
         std::set<std::string> ids;

@@ -1,12 +1,18 @@
 #include "meta/shop/ChapterPackOfferDefinition.h"
 #include "meta/shop/ChapterPackOfferGenerator.h"
 #include "meta/shop/ChapterPackPopup.h"
+#include "meta/shop/ChapterPackPurchaseReward.h"
 #include "meta/shop/ChapterPackWindowContext.h"
 #include "meta/shop/ChapterPacksManager.h"
 
 #include "tests/economy/offers/OfferWorld.h"
 #include "tests/persistence/conditions/FixedCondition.h"
 #include "tests/persistence/savedata/SaveDataTest.h"
+#include "tests/runs/ui/RecordingRewardClaimer.h"
+
+#include "economy/currencies/CurrencyDefinitionInt.h"
+#include "economy/records/IGlobalRewardClaimer.h"
+#include "economy/rewards/CurrencyIntRewardDefinition.h"
 
 #include "economy/offers/BaseOfferManager.h"
 #include "economy/timers/ITimerManager.h"
@@ -39,6 +45,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace quarnis::test {
 namespace QUARNIS_FILE_SCOPE {
@@ -54,6 +61,24 @@ struct PopupSetter {
             if (std::string(field) == "ChapterPackPopup") slot = value;
     }
 };
+
+// The number of purchase times the app save keeps for an offer.
+struct PurchaseTimesReader {
+    const std::string& offerId;
+    std::size_t count = 0;
+    template <class T>
+    void operator()(const char* field, T& value) {
+        if constexpr (std::is_same_v<T, std::map<std::string, std::vector<DateTime>>>)
+            if (std::string(field) == "_boughtConditionalOfferTimeStamps" && value.count(offerId))
+                count = value.at(offerId).size();
+    }
+};
+
+std::size_t PurchaseTimes(const std::string& offerId) {
+    PurchaseTimesReader reader{offerId};
+    SaveData::AppData()->JsonMembers(reader);
+    return reader.count;
+}
 
 class ChapterPacksTest : public SaveDataTest {
 protected:
@@ -235,6 +260,35 @@ TEST_F(ChapterPacksTest, ThePurchaseTimesAreReadThroughTheServiceLatestFirst) {
     EXPECT_TRUE(packs->TryGetLastBoughtTimeStamp("pack_a", time));
     EXPECT_EQ(time, DateTime(2026, 2, 1, 0, 0, 0));
     EXPECT_FALSE(packs->TryGetLastBoughtTimeStamp("unknown", time));
+}
+
+TEST_F(ChapterPacksTest, APurchaseRecordsItsTimeOnlyWhenTheRewardIsGranted) {
+    RecordingClaimer claimer;
+    RegisterService<IGlobalRewardClaimer>(&claimer);
+    auto gold = engine::Asset::CreateInstance<CurrencyDefinitionInt>();
+    gold->SetUniqueID("Gold");
+    const auto pack = generator->chapterPacks[0];
+    pack->SetRewardDefinition(std::make_shared<CurrencyIntRewardDefinition>(gold, 500));
+    auto resolver = engine::Asset::CreateInstance<ChapterPackPurchaseReward>();
+    resolver->openClaimWindow = false;
+    DateTime time;
+    for (int hour : {13, 14, 15}) {
+        clock->SetUtcNow(DateTime(2026, 3, 2, hour, 0, 0, base::runtime::DateTimeKind::Utc));
+        EXPECT_TRUE(resolver->ApplyReward(pack, nullptr));
+        ASSERT_TRUE(pack->TryGetLastBoughtTimeStamp(time));
+        EXPECT_EQ(time.Hour(), hour);
+    }
+    EXPECT_EQ(claimer.claimed.size(), 3U);
+    ASSERT_TRUE(pack->TryGetLastBoughtTimeStamp(time));
+    EXPECT_EQ(time, DateTime::Now());
+    EXPECT_EQ(PurchaseTimes("pack_a"), 3U);
+
+    claimer.refuse = true;
+    clock->SetUtcNow(DateTime(2026, 3, 2, 16, 0, 0, base::runtime::DateTimeKind::Utc));
+    EXPECT_FALSE(resolver->ApplyReward(pack, nullptr));
+    ASSERT_TRUE(pack->TryGetLastBoughtTimeStamp(time));
+    EXPECT_EQ(time.Hour(), 15);
+    UnregisterService<IGlobalRewardClaimer>();
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -26,7 +26,8 @@ public:
     const FreePackList& FreePacks() const { return packs; }
     PackList Packs() const override { return PackList(packs.begin(), packs.end()); }
     // Every free deal of every pack, packs in order, then deals in order.
-    std::shared_ptr<AOfferDefinition> GetClosestOfferForCurrency(const std::shared_ptr<ICurrencyAmount>& amount) override;
+    std::shared_ptr<AOfferDefinition>
+    GetClosestOfferForCurrency(const std::shared_ptr<ICurrencyAmount>& amount) override;
     using AOfferGenerator::GetClosestOfferForCurrency;
     // Asks the binding for a list of packs; a failed, unreadable or empty answer keeps the packs, with
     // a warning naming the generator. Without a binding (a blank remote id) nothing is asked.

@@ -62,10 +62,10 @@ public:
     virtual void ManualRefreshOffers() {}
     // No player counts as a spender, so the regular range always applies.
     virtual void ResolveCurrencyOffers(CurrencyDealsOfferGenerator* generator) {
-        CurrentCurrencyOffers = generator == nullptr
-                                    ? OfferList{}
-                                    : _roller.ResolveCurrencyOffers(generator->CurrencyPacks(), CurrencyOfferCount(),
-                                                                    {_gemOffersRegularRange.x, _gemOffersRegularRange.y});
+        CurrentCurrencyOffers =
+            generator == nullptr ? OfferList{}
+                                 : _roller.ResolveCurrencyOffers(generator->CurrencyPacks(), CurrencyOfferCount(),
+                                                                 {_gemOffersRegularRange.x, _gemOffersRegularRange.y});
     }
     void ResolveFreeOffers(FreeDealsOfferGenerator* generator) {
         CurrentFreeOffers =

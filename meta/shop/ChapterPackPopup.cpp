@@ -35,7 +35,8 @@ bool ChapterPackPopup::TryOpenWindow() {
     }
     const ITimerManager::TimerPtr timer = timers->GetTimerInfo(TimerId);
     if (!timer || timer->IsExpired()) {
-        timers->CreateTimer(TimerId, static_cast<float>(static_cast<std::int64_t>(packs->PopuptTimeCoolDown->TotalSeconds())));
+        timers->CreateTimer(TimerId,
+                            static_cast<float>(static_cast<std::int64_t>(packs->PopuptTimeCoolDown->TotalSeconds())));
         if (!timer && !deathTrigger) return false;
     } else if (!deathTrigger) {
         return false;

@@ -59,7 +59,8 @@ void ChapterPacksManager::OnLoaded() {
 
 void ChapterPacksManager::OnDestroy() {
     if (_levels != nullptr && Service<IGameLevelManager>() == _levels)
-        _levels->RunFinished().RemoveListener(FinishedSignal::Callback::Bind(this, &ChapterPacksManager::OnRunFinished));
+        _levels->RunFinished().RemoveListener(
+            FinishedSignal::Callback::Bind(this, &ChapterPacksManager::OnRunFinished));
     _levels = nullptr;
     AServiceManager<ChapterPacksManager>::OnDestroy();
 }

@@ -116,9 +116,8 @@ void DailyDealsManager::LoadSavedOffers() {
     OfferList currencyDeals;
     if ((save->CurrentFreeDailyDeal() && !SavedDeal::TryRead(*save->CurrentFreeDailyDeal(), freeDeal, error)) ||
         !SavedDeal::TryReadAll(save->CurrentCurrencyDailyDeals(), currencyDeals, error)) {
-        engine::Log::Warning(std::string(kLog) + "The saved daily deals do not read (" + error +
-                                 "); they are rolled anew",
-                             this);
+        engine::Log::Warning(
+            std::string(kLog) + "The saved daily deals do not read (" + error + "); they are rolled anew", this);
         ResolveFreeOffers(_freeOfferGenerator.get());
         ManualRefreshOffers();
         return;

@@ -47,7 +47,7 @@ int ShopDealsRoller::RollGemOfferCount(Range range) {
 }
 
 ShopDealsRoller::OfferList ShopDealsRoller::ResolveFreeOffers(const std::vector<std::shared_ptr<FreeDealsPack>>& packs,
-                                                             int count) {
+                                                              int count) {
     WeightedRandomBag<std::shared_ptr<FreeDealsPack>> packBag(NewBagRandom());
     for (const std::shared_ptr<FreeDealsPack>& pack : packs)
         if (CanGiveDeals(pack)) packBag.AddEntry(pack, pack->CalculateWeight());

@@ -125,7 +125,9 @@ protected:
         driver.Step();
         driver.Step();
     }
-    static ITimerManager::TimerPtr Cooldown() { return Service<ITimerManager>()->GetTimerInfo(ChapterPackPopup::TimerId); }
+    static ITimerManager::TimerPtr Cooldown() {
+        return Service<ITimerManager>()->GetTimerInfo(ChapterPackPopup::TimerId);
+    }
     std::string LastOpenedPack() const {
         if (windows.opened.empty()) return "";
         const auto* context = windows.opened.back().context.As<ChapterPackWindowContext>();

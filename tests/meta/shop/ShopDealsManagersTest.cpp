@@ -120,7 +120,8 @@ protected:
         manager->SeedRolls(seed);
         object->SetActive(true);
         manager->StartRoutine(manager->LoadingRoutine());
-        manager->OffersRefreshed.AddListener(base::signals::Signal<>::Callback::Bind(&refreshed, &DispatchCounter::Hit));
+        manager->OffersRefreshed.AddListener(
+            base::signals::Signal<>::Callback::Bind(&refreshed, &DispatchCounter::Hit));
         driver.Step();
         return manager;
     }
@@ -183,8 +184,7 @@ TEST_F(ShopDealsManagersTest, ARestartTheSameDayRestoresTheDealsAndTheirClaimedF
     EXPECT_EQ(IdsOf(daily->CurrentCurrencyOffers), currencyIds);
     EXPECT_TRUE(daily->CurrentFreeOffers.front()->RewardInstance()->IsClaimed());
     EXPECT_FALSE(daily->IsAvailableFreeDeal());
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(daily->CurrentCurrencyOffers[i]->RewardInstance()->IsClaimed(), i == 2) << i;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(daily->CurrentCurrencyOffers[i]->RewardInstance()->IsClaimed(), i == 2) << i;
     EXPECT_EQ(daily->AdRefreshCountLeft(), 0);
     ASSERT_TRUE(daily->CurrentCurrencyOffers[0]->Price);
     EXPECT_EQ(daily->CurrentCurrencyOffers[0]->Price->Value(), 100);

@@ -87,8 +87,8 @@ TEST_F(ShopDealsRollerTest, WithOneGemSlotAndOnlyCoinDealsTheLastSlotStaysEmpty)
 
 TEST_F(ShopDealsRollerTest, WithOneGemSlotExactlyOneDealIsInGemsAndAGemOnlyDealTakesIt) {
     const DealPtr gemOnly = Deal("G", 0, 40);
-    const std::vector<DealPtr> deals{gemOnly, Deal("B1", 100, 20), Deal("B2", 110, 25), Deal("C1", 50, 0),
-                                     Deal("C2", 60, 0), Deal("C3", 70, 0)};
+    const std::vector<DealPtr> deals{gemOnly,           Deal("B1", 100, 20), Deal("B2", 110, 25),
+                                     Deal("C1", 50, 0), Deal("C2", 60, 0),   Deal("C3", 70, 0)};
     int rollsWithGemOnly = 0;
     for (std::int32_t seed = 1; seed <= 60; ++seed) {
         ShopDealsRoller roller(seed);
@@ -117,9 +117,8 @@ TEST_F(ShopDealsRollerTest, WithTwoGemSlotsOneGemOnlyAndTwoBothPricedExactlyOneO
     int rollsWithAllThree = 0;
     for (std::int32_t seed = 1; seed <= 40; ++seed) {
         ShopDealsRoller roller(seed);
-        const auto prices =
-            Prices(roller.ResolveCurrencyOffers({Pack({Deal("G", 0, 40), Deal("B1", 100, 20), Deal("B2", 110, 25)})},
-                                                3, {2, 2}));
+        const auto prices = Prices(roller.ResolveCurrencyOffers(
+            {Pack({Deal("G", 0, 40), Deal("B1", 100, 20), Deal("B2", 110, 25)})}, 3, {2, 2}));
         if (prices.size() == 2U) {
             ASSERT_EQ(prices.count("G"), 0U);
             EXPECT_EQ(prices.at("B1"), (std::pair<std::string, int>{"Diamond", 20}));
@@ -156,9 +155,7 @@ TEST_F(ShopDealsRollerTest, ADealIsChosenOnceAndNeverWithoutAPriceOrARewardOrFro
     for (std::int32_t seed = 1; seed <= 10; ++seed) {
         ShopDealsRoller roller(seed);
         const auto prices = Prices(roller.ResolveCurrencyOffers(
-            {Pack({shared, Deal("Unpriced", 0, 0), hidden, noReward}),
-             Pack({shared}), closed, Pack({})},
-            5, {0, 0}));
+            {Pack({shared, Deal("Unpriced", 0, 0), hidden, noReward}), Pack({shared}), closed, Pack({})}, 5, {0, 0}));
         EXPECT_EQ(prices.size(), 1U);
         EXPECT_EQ(prices.count("Shared"), 1U);
         EXPECT_EQ(roller.LastChosen(), (std::vector<DealPtr>{shared}));

@@ -293,5 +293,21 @@ TEST_F(ChapterPacksTest, APurchaseRecordsItsTimeOnlyWhenTheRewardIsGranted) {
     UnregisterService<IGlobalRewardClaimer>();
 }
 
+// The names of the designer fields of a type.
+struct FieldNames {
+    std::vector<std::string> names;
+    template <class T>
+    void operator()(const char* field, T&) {
+        names.emplace_back(field);
+    }
+};
+
+TEST_F(ChapterPacksTest, ThePurchaseRewardKeepsTheResolversDesignerFields) {
+    auto resolver = engine::Asset::CreateInstance<ChapterPackPurchaseReward>();
+    FieldNames fields;
+    resolver->Fields(fields);
+    EXPECT_EQ(fields.names, (std::vector<std::string>{"openClaimWindow", "claimWindowDefinition"}));
+}
+
 } // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

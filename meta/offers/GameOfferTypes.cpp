@@ -10,6 +10,9 @@
 #include "meta/offers/CurrencyDealsOfferGenerator.h"
 #include "meta/offers/CurrencyDealsPack.h"
 #include "meta/offers/CurrencyPrice.h"
+#include "meta/offers/FreeDealDefinition.h"
+#include "meta/offers/FreeDealsOfferGenerator.h"
+#include "meta/offers/FreeDealsPack.h"
 #include "meta/offers/OfferGeneratorsGlobalData.h"
 #include "meta/offers/OfferManager.h"
 #include "meta/offers/QNBasicOfferGenerator.h"
@@ -64,5 +67,12 @@ ENGINE_REGISTER_TYPE(CurrencyDealsOfferGenerator, "Quarnis.CurrencyDealsOfferGen
                      AShopDealsOfferGenerator);
 ENGINE_REGISTER_TYPE(CurrencyDailyDealsOfferGenerator, "Quarnis.CurrencyDailyDealsOfferGenerator", "Quarnis",
                      CurrencyDealsOfferGenerator);
+QUARNIS_REGISTER_OFFER_TYPE(FreeDealDefinition, "Quarnis.FreeDealDefinition", AShopDealsDefinition);
+QUARNIS_REGISTER_OFFER_TYPE(FreeDealsPack, "Quarnis.FreeDealsPack", AShopDealsPack);
+ENGINE_REGISTER_TYPE(FreeDealsOfferGenerator, "Quarnis.FreeDealsOfferGenerator", "Quarnis", AShopDealsOfferGenerator);
+ENGINE_REGISTER_TYPE(FreeDailyDealsOfferGenerator, "Quarnis.FreeDailyDealsOfferGenerator", "Quarnis",
+                     FreeDealsOfferGenerator);
+ENGINE_REGISTER_TYPE(FreeAdvertisingDealsOfferGenerator, "Quarnis.FreeAdvertisingDealsOfferGenerator", "Quarnis",
+                     FreeDealsOfferGenerator);
 
 } // namespace quarnis

@@ -15,6 +15,7 @@
 #include "core/services/DefaultGame.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/core/LoadHooks.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 
@@ -27,6 +28,9 @@ namespace quarnis::test {
 class WindowTest : public engine::test::EngineTest {
 protected:
     WindowTest() {
+        // In a running game the code's load hooks have run before any service exists; run first in a
+        // process, the first frame would run them after the service listened and drop its listeners.
+        engine::LoadHooks::RunPending();
         engine::Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/view/windows");
         engine::SceneObject::Create("Game")->AddComponent<DefaultGame>();
         engine::SceneObject* object = engine::SceneObject::Create("Windows");

@@ -11,6 +11,7 @@
 #include "services/ads/VideoButton.h"
 #include "services/consent/ConsentController.h"
 
+#include "view/screens/ScreenManager.h"
 #include "view/windows/BaseWindowController.h"
 #include "view/windows/WindowDetail.h"
 #include "view/windows/WindowManager.h"
@@ -99,6 +100,9 @@ bool AnyShowingOf() {
 
 // A consent popup's answer: its decline when it offers one, else its accept.
 engine::Button* ConsentAnswer() {
+    // The consent step runs before the screens load, so once they are there no popup can be up, and the
+    // scene is not searched every frame.
+    if (Service<ScreenManager>() != nullptr) return nullptr;
     for (ConsentController* popup : engine::SceneObject::FindObjectsOfType<ConsentController>()) {
         if (!popup->IsActiveAndEnabled() || !popup->IsComplete()) continue;
         if (engine::Button* no = Usable(popup->_RejectButton.Get())) return no;

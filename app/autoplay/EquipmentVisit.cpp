@@ -5,6 +5,7 @@
 #include "equipment/windows/ItemEquipWindowController.h"
 
 #include "view/screens/ChangeScreenButton.h"
+#include "view/screens/ScreenDetail.h"
 #include "view/screens/ScreenManager.h"
 #include "view/windows/WindowManager.h"
 #include "view/windows/WindowState.h"
@@ -92,7 +93,10 @@ engine::Button* EquipmentVisit::Find(bool mayStart) {
             return Usable(cell->button.Get());
         return ScreenButton("PlayScreen");
     }
-    return mayStart && Wanted() ? ScreenButton("EquipmentScreen") : nullptr;
+    // The way to the equipment is on the play screen: elsewhere (in a run) the scene is not searched.
+    const ScreenDetail* shown = screens->ActiveScreen();
+    const bool onPlayScreen = shown != nullptr && shown->ScreenName == "PlayScreen";
+    return mayStart && onPlayScreen && Wanted() ? ScreenButton("EquipmentScreen") : nullptr;
 }
 
 } // namespace quarnis::autoplay

@@ -1,6 +1,7 @@
 // The cost of unchanged dynamic materials in a steady frame: 500 enabled components on images, one
 // pass of the effects loop (time per component, heap allocations and material writes of a pass).
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/NoRegistry.h"
 
 #include "visuals/core/FastUpdate.h"
 #include "visuals/materials/DynamicMaterial.h"
@@ -13,10 +14,13 @@
 #include "engine/ui/Image.h"
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -25,9 +29,22 @@ constexpr int kComponents = 500;
 
 using quarnis::Lumetra::Framework::Visuals::DynamicMaterial::DynamicMaterial;
 
+// The shipped materials and shaders without the rest of the shipped assets: their global-data registry
+// names types of the whole game, which this benchmark does not link.
+std::filesystem::path MaterialsOnlyAssets() {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("quarnis-dynamic-material-bench-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    for (const char* folder : {"Materials", "Shaders"})
+        std::filesystem::create_directory_symlink(std::filesystem::path(QUARNIS_ASSETS_DIR) / folder, root / folder);
+    return root;
+}
+
 std::vector<DynamicMaterial*> Populate(engine::HeadlessDriver& driver) {
     engine::World::Reset();
-    engine::Resources::SetAssetsRoot(QUARNIS_ASSETS_DIR);
+    static const std::filesystem::path assets = MaterialsOnlyAssets();
+    engine::Resources::SetAssetsRoot(assets.string());
     engine::Scenes::CreateScene("Bench");
     std::vector<DynamicMaterial*> made;
     for (int i = 0; i < kComponents; ++i) {
@@ -55,6 +72,10 @@ std::uint64_t MaterialChanges(const std::vector<DynamicMaterial*>& components) {
 void BM_UnchangedDynamicMaterials(benchmark::State& state) {
     engine::HeadlessDriver driver(0.02f);
     const std::vector<DynamicMaterial*> components = Populate(driver);
+    if (components.empty() || !components[0]->GetMaterial() || !components[1]->GetMaterial()) {
+        state.SkipWithError("the shipped materials did not load");
+        return;
+    }
     const std::uint64_t changesBefore = MaterialChanges(components);
     bench::ResetAllocations();
     quarnis::FastUpdate::UpdateFromRunner();

@@ -2,6 +2,7 @@
 // against every wall of every room layout for five seconds, it stays inside the walls; the door
 // holds too. The enemies' bodies, moved through it, do not shove it. The physics applies a collider's
 // object scale to its size, so the walls' unit boxes take their length from their scale.
+#include "tests/app/RoomWalls.h"
 #include "tests/app/ShippedGameTest.h"
 
 #include "combat/units/PlayerMovement.h"
@@ -19,33 +20,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 
 namespace quarnis::test {
 namespace QUARNIS_FILE_SCOPE {
-
-struct Bounds {
-    float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
-    float bottom = std::numeric_limits<float>::max(), top = std::numeric_limits<float>::lowest();
-};
-
-// The box between the centres of the room's outer walls.
-Bounds WallCentres(engine::SceneObject& room) {
-    Bounds bounds;
-    for (engine::BoxCollider2D* wall : room.GetComponentsInChildren<engine::BoxCollider2D>()) {
-        const engine::Transform* parent = wall->GetTransform()->Parent();
-        if (parent == nullptr || parent->GetSceneObject()->Name() != "Walls") continue;
-        const engine::Vector3 at = wall->GetTransform()->Position();
-        bounds.left = std::min(bounds.left, at.x);
-        bounds.right = std::max(bounds.right, at.x);
-        bounds.bottom = std::min(bounds.bottom, at.y);
-        bounds.top = std::max(bounds.top, at.y);
-    }
-    return bounds;
-}
 
 // A shipped template's object, or nullptr when the template does not load.
 engine::SceneObject* Make(const std::string& path) {
@@ -64,9 +43,8 @@ TEST_P(ShippedWalls, TheCharacterPushedAgainstEveryWallForFiveSecondsStaysInside
     engine::Rigidbody2D* body = character->GetComponent<engine::Rigidbody2D>();
     ASSERT_NE(movement, nullptr);
     ASSERT_NE(body, nullptr);
-    const Bounds walls = WallCentres(*room);
-    ASSERT_LT(walls.left, walls.right);
-    ASSERT_LT(walls.bottom, walls.top);
+    const RoomWalls walls = RoomWalls::Of(room->GetComponentsInChildren<engine::BoxCollider2D>());
+    ASSERT_TRUE(walls.Found());
     const engine::Vector2 centre((walls.left + walls.right) / 2.0f, (walls.bottom + walls.top) / 2.0f);
 
     // Faster than the character ever walks, in eight directions: the four walls, the corners, and up
@@ -83,10 +61,7 @@ TEST_P(ShippedWalls, TheCharacterPushedAgainstEveryWallForFiveSecondsStaysInside
             driver.Step();
         }
         const engine::Vector3 at = character->GetTransform()->Position();
-        EXPECT_GT(at.x, walls.left);
-        EXPECT_LT(at.x, walls.right);
-        EXPECT_GT(at.y, walls.bottom);
-        EXPECT_LT(at.y, walls.top);
+        EXPECT_TRUE(walls.Inside(at)) << "the character is at (" << at.x << ", " << at.y << ")";
     }
 }
 

@@ -37,9 +37,8 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include <cmath>
+#include <memory>
 #include <string>
 
 namespace quarnis::test {

@@ -95,6 +95,11 @@ if(QUARNIS_BUILD_TESTS)
                        "${QUARNIS_XVFB_RUN}" -a -s "-screen 0 1280x1024x24" "$<TARGET_FILE:quarnis_app>")
       set_tests_properties(app_screenshot_window PROPERTIES LABELS unit ENVIRONMENT "${app_window_env}")
     endif()
+    # The README's pictures are what scripts/screenshots draws now: each within 1% of its pixels.
+    add_test(NAME app_committed_pictures_are_current
+             COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/PicturesUnchanged.sh" "${PROJECT_SOURCE_DIR}"
+                     "$<TARGET_FILE:quarnis_app>" "$<TARGET_FILE:png_diff>" "${CMAKE_CURRENT_BINARY_DIR}/app_pictures" 0.01)
+    set_tests_properties(app_committed_pictures_are_current PROPERTIES LABELS unit ENVIRONMENT "${app_screenshot_env}")
     # A room of the tutorial as the scripted player walks it on a fresh data folder: the picture shows the
     # floor, the player character and a bar where the last frame's record put them (--places), headless
     # and, under a virtual display, in a window.

@@ -334,9 +334,10 @@ void InventoryManager::UpdateEquipInfo() {
         const auto counted = std::find_if(_rarityItemCounts.begin(), _rarityItemCounts.end(),
                                           [&item](const auto& entry) { return entry.first == item->Rarity(); });
         if (counted == _rarityItemCounts.end()) {
-            engine::Log::Warning(std::string(kLog) + "The recount stopped at " + item->ToString() + ": its rarity " +
-                                 (item->Rarity() ? "'" + item->Rarity()->SaveID() + "'" : std::string("none")) +
-                                 " is not one of the rarities");
+            engine::Log::Warning(
+                std::string(kLog) + "The recount stopped at " + item->ToString() + ": its rarity " +
+                (item->Rarity() ? std::string("'") + item->Rarity()->SaveID() + "'" : std::string("none")) +
+                " is not one of the rarities");
             return;
         }
         ++counted->second;

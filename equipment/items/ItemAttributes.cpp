@@ -59,7 +59,7 @@ bool AItemAttribute::TryGetFormattedNextValue(const ItemInstance& item, int enha
     const auto next = static_cast<long long>(std::floor(GetValue(item.Rarity().get(), enhancedGrade, upgradeLevel)));
     text.clear();
     if (now == next) return false;
-    text = next > now ? "+" + std::to_string(next - now) : "-" + std::to_string(now - next);
+    text = next > now ? std::string("+") + std::to_string(next - now) : std::string("-") + std::to_string(now - next);
     text += Suffix();
     return true;
 }

@@ -52,7 +52,12 @@ void StageRewardsManager::UpdateNotification() const {
 }
 
 std::string StageRewardsManager::AnalyticsDescription(const GameWorld& world, const StageRewardDefinition& definition) {
-    return "W" + std::to_string(world.WorldIndex()) + "S" + std::to_string(definition.RoomNeededToClaimReward);
+    // Appended in place: joining two temporaries trips a false overlap warning of the optimiser.
+    std::string description = "W";
+    description += std::to_string(world.WorldIndex());
+    description += "S";
+    description += std::to_string(definition.RoomNeededToClaimReward);
+    return description;
 }
 
 bool StageRewardsManager::TryClaim(GameWorld& world, const StageRewardDefinition& definition) {

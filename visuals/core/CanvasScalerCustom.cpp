@@ -55,8 +55,10 @@ bool CanvasScalerCustom::TryGetInstanceValues(Values& out, bool& warned, const e
     if (TryGetInstanceValues(out)) return true;
     if (!warned) {
         warned = true;
-        engine::Log::Warning("[" + ShortClassName(typeid(reader)) + "] No canvas scaler to read the scale from",
-                             &reader);
+        std::string message = "[";
+        message += ShortClassName(typeid(reader));
+        message += "] No canvas scaler to read the scale from";
+        engine::Log::Warning(message, &reader);
     }
     return false;
 }

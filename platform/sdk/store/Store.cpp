@@ -341,7 +341,7 @@ void Complete(const std::string& productID) {
     s.purchasing = false;
     const StoreScript script = CurrentScript();
     Product* product = ProductFor(s, script.deliverAs.empty() ? productID : script.deliverAs);
-    const std::string transaction = "T" + std::to_string(s.nextTransaction++);
+    const std::string transaction = std::string("T") + std::to_string(s.nextTransaction++);
     const nlohmann::json receipt{{"Store", "StandIn"}, {"TransactionID", transaction}, {"Payload", product->ID()}};
     product->SetTransaction(transaction, receipt.dump());
     WritePending(s);

@@ -31,20 +31,17 @@ ENGINE_REGISTER_TYPE(AQNConfirmOfferExchangeButton, "Quarnis.AQNConfirmOfferExch
                      VCOfferExchangeButton)
     .Abstract();
 
-namespace {
-
-std::shared_ptr<ChestVisualDefinition> FirstChestVisual(const std::shared_ptr<IRewardInstance>& reward) {
+std::shared_ptr<ChestVisualDefinition>
+AQNConfirmOfferExchangeButton::FirstChestVisual(const std::shared_ptr<IRewardInstance>& reward) {
     const auto chests = RewardUtils::ExtractRewardInstanceType<ChestRewardInstance>(reward, nullptr);
     if (!chests || chests->empty() || !chests->front()->ChestDefinition()) return nullptr;
     return chests->front()->ChestDefinition()->VisualDefinition;
 }
 
-void MarkOffersDirty() {
+void AQNConfirmOfferExchangeButton::MarkOffersDirty() {
     if (OfferDataSO* offers = SaveData::IsLoaded() ? SaveData::OfferData() : nullptr)
         offers->SetDirty(DirtyFlag::OnApplicationPause);
 }
-
-} // namespace
 
 void AQNConfirmOfferExchangeButton::OnShow() {
     VCOfferExchangeButton::OnShow();

@@ -21,6 +21,8 @@
 
 namespace quarnis {
 
+class ChestVisualDefinition;
+
 class AQNConfirmOfferExchangeButton : public VCOfferExchangeButton {
 public:
     engine::Ref<BaseWindowController> ParentWindowController;
@@ -55,6 +57,9 @@ protected:
     // The price a click spends: the shown one, else the instance's.
     std::shared_ptr<ICurrencyAmount> PriceToSpend(const std::shared_ptr<VirtualCurrencyOfferInstance>& instance) const;
     void OpenClaimWindowOn(const ObjectValue& context);
+    // The look of the chest of the first chest leaf in the reward tree; none without one.
+    static std::shared_ptr<ChestVisualDefinition> FirstChestVisual(const std::shared_ptr<IRewardInstance>& reward);
+    static void MarkOffersDirty();
 
 private:
     void ClaimWindowClosed(const WindowDetail::ReturnDataPtr& returnData) { ClaimWindowCallback(returnData); }

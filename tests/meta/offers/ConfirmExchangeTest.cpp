@@ -8,12 +8,15 @@
 #include "meta/offers/ConfirmClaimExchangeWindowController.h"
 #include "meta/offers/CurrencyPrice.h"
 #include "meta/offers/DiamondIAPPurchaseButton.h"
+#include "meta/offers/QNConfirmExchangeAdvertisingDealButton.h"
 #include "meta/offers/QNConfirmExchangeCurrencyButton.h"
 #include "meta/offers/QNOpenDailyDealExchangeButton.h"
 #include "meta/offers/QNOpenVCOfferExchangeButton.h"
+#include "meta/offers/QNOpenVCOfferVideoButton.h"
 #include "meta/offers/QNVirtualCurrencyOfferDefinition.h"
 #include "meta/offers/UniversalPriceButton.h"
 #include "meta/records/OfferDataSO.h"
+#include "meta/shop/AdvertisingCornerManager.h"
 #include "meta/timedchests/TimedChest.h"
 
 #include "tests/economy/offers/OfferWorld.h"
@@ -22,6 +25,7 @@
 #include "tests/runs/ui/RecordingRewardClaimer.h"
 
 #include "services/ads/VideoButton.h"
+#include "services/records/EventRewardCollected.h"
 
 #include "view/behaviours/ParentViewBehaviour.h"
 #include "view/game/WindowProvider.h"
@@ -33,6 +37,7 @@
 #include "economy/currencies/CurrencyDefinitionInt.h"
 #include "economy/currencies/CurrencySO.h"
 #include "economy/currencies/Wallet.h"
+#include "economy/records/MultiRewardInstance.h"
 #include "economy/rewards/CurrencyIntRewardDefinition.h"
 #include "economy/rewards/CurrencyIntRewardInstance.h"
 
@@ -485,6 +490,75 @@ TEST_F(ConfirmExchangeTest, TheGemPackRibbonShowsUntilTheProductIsBought) {
     SaveData::AppData()->RegisterIAPBought("gems_pack");
     button->UpdateGraphic();
     EXPECT_FALSE(button->FirstTimeRibbon->ActiveSelf());
+}
+
+TEST_F(ConfirmExchangeTest, AWatchedVideoClaimsTheFlattenedDealOnceMarksItClaimedAndReportsTheCorner) {
+    auto* corner = SceneObject::Create("Corner")->AddComponent<AdvertisingCornerManager>();
+    corner->_DestroyProtectionType = DestroyProtectionType::None;
+    RegisterService<AdvertisingCornerManager>(corner);
+    int refreshed = 0;
+    corner->OffersRefreshed.AddListener(base::signals::Signal<>::Callback::FromLambda([&] { ++refreshed; }));
+    std::vector<EventRewardCollected> collected;
+    auto onCollected =
+        EventHandler<EventRewardCollected>::FromLambda([&](EventRewardCollected& e) { collected.push_back(e); });
+    Game::EventAggregator()->Register(onCollected);
+
+    auto* button = NewButton<QNConfirmExchangeAdvertisingDealButton>();
+    button->ClaimWindowDefinition = claimWindow;
+    button->AdveritisingButton = UiObject("Video", button->GetSceneObject())->AddComponent<VideoButton>();
+    auto leaves = std::make_shared<RewardInstanceList>();
+    leaves->push_back(std::make_shared<CurrencyIntRewardInstance>(diamond, 5));
+    leaves->push_back(std::make_shared<CurrencyIntRewardInstance>(diamond, 7));
+    const auto reward = std::make_shared<MultiRewardInstance>(leaves);
+    const auto deal = std::make_shared<VirtualCurrencyOfferInstance>("corner_3", reward, nullptr);
+    button->SetOffer(deal, true);
+    button->SetOffer(deal, true);
+    button->AdveritisingButton->SignalVideoWatched().Dispatch();
+
+    EXPECT_EQ(claimer.claimed, (std::vector<std::string>{"Diamond 12"})) << "flattened, and claimed once";
+    EXPECT_TRUE(reward->IsClaimed());
+    ASSERT_EQ(windows.opened.size(), 1U);
+    EXPECT_EQ(windows.opened[0].definition, claimWindow);
+    EXPECT_EQ(refreshed, 0);
+    driver.Step();
+    EXPECT_EQ(refreshed, 1) << "at the end of the frame";
+    ASSERT_EQ(collected.size(), 1U);
+    EXPECT_EQ(collected[0].Type, RewardType::AdCorner);
+    EXPECT_EQ(collected[0].RewardDesc, "corner_3");
+    EXPECT_FALSE(collected[0].DoubledCurrency);
+    EXPECT_TRUE(collected[0].AdWatched);
+    EXPECT_EQ(GoldHeld(), 100);
+    Game::EventAggregator()->Unregister(onCollected);
+    UnregisterService<AdvertisingCornerManager>();
+}
+
+TEST_F(ConfirmExchangeTest, TheVideoTileOpensAnUnclaimedRewardOnceReportsItConsumedAndRollsAnew) {
+    auto* tile = NewButton<QNOpenVCOfferVideoButton>();
+    tile->ClaimWindowDefinition = claimWindow;
+    tile->Button = UiObject("Video", tile->GetSceneObject())->AddComponent<VideoButton>();
+    tile->CreateAndShowInstance = true;
+    tile->SetOffer(Offer("video_gems", 0), true, true);
+    root->OnShowView(nullptr);
+    root->OnShowView(nullptr);
+    std::vector<std::string> consumed;
+    tile->OnOfferConsumedEvent().Add(IOfferConsumer::OfferConsumedEvent::DelegateType::FromLambda(
+        [&](engine::Object*, const OfferConsumedArgs& args) { consumed.push_back(args.OfferID); }));
+    const auto first = tile->OfferInstance();
+    ASSERT_TRUE(first);
+    first->RewardInstance()->SetIsClaimed(true);
+    tile->Button->SignalVideoWatched().Dispatch();
+    EXPECT_TRUE(windows.opened.empty()) << "a claimed reward does nothing";
+
+    first->RewardInstance()->SetIsClaimed(false);
+    tile->Button->SignalVideoWatched().Dispatch();
+    ASSERT_EQ(windows.opened.size(), 1U);
+    const auto* context = windows.opened[0].context.As<std::shared_ptr<VirtualCurrencyOfferInstance>>();
+    ASSERT_NE(context, nullptr);
+    EXPECT_EQ((*context)->OfferID(), "video_gems");
+    EXPECT_EQ((*context)->RewardInstance(), first->RewardInstance());
+    EXPECT_EQ(consumed, (std::vector<std::string>{"video_gems"}));
+    ASSERT_TRUE(tile->OfferInstance());
+    EXPECT_NE(tile->OfferInstance(), first) << "a new instance was rolled";
 }
 
 } // namespace QUARNIS_FILE_SCOPE

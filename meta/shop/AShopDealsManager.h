@@ -71,6 +71,12 @@ public:
         CurrentFreeOffers =
             generator == nullptr ? OfferList{} : _roller.ResolveFreeOffers(generator->FreePacks(), FreeOfferCount());
     }
+    // Announces OffersRefreshed at the end of the frame (also for a deal claimed outside a roll).
+    void DispatchRefreshedOnEndOfFrame() {
+        ComponentExtensions::InvokeOnEndOfFrame(*this, [self = engine::Ref<T>(static_cast<T*>(this))] {
+            if (T* manager = self.Get()) manager->OffersRefreshed.Dispatch();
+        });
+    }
     // Makes the rolls repeatable.
     void SeedRolls(std::int32_t seed) { _roller = ShopDealsRoller(seed); }
 
@@ -105,11 +111,6 @@ protected:
         timer->ExpireTimer(true, false);
         timer->StartTimer(TimerUtils::GetExpirationDurationForLocalTimeOfDay(0, 0, 0).TotalSeconds());
         return true;
-    }
-    void DispatchRefreshedOnEndOfFrame() {
-        ComponentExtensions::InvokeOnEndOfFrame(*this, [self = engine::Ref<T>(static_cast<T*>(this))] {
-            if (T* manager = self.Get()) manager->OffersRefreshed.Dispatch();
-        });
     }
     // The timer's own changes, made while a refresh restarts it, start no second refresh.
     bool Refreshing() const { return _refreshing; }

@@ -26,6 +26,11 @@ public:
     LocalizedTermSelector offerDescriptionLocalized;
     std::shared_ptr<ICondition> availabilityCondition;
 
+    // The translations with the parameter ChapterName set to ChapterNameLocalized.
+    std::string OfferNameLocalized() const;
+    std::string OfferDescriptionLocalized() const;
+    // The chapter's translated name; "Undefined" without a chapter.
+    std::string ChapterNameLocalized() const;
     // True without a condition.
     bool CheckAvailability() const { return !availabilityCondition || availabilityCondition->Evaluate(); }
     // The latest purchase time of this offer id; false with the minimum time when never bought or

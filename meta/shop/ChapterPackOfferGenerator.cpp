@@ -3,11 +3,8 @@
 #include "economy/records/IRewardDefinition.h"
 
 #include "persistence/conditions/ICondition.h"
-#include "persistence/savedata/AppDataSO.h"
-#include "persistence/savedata/SaveData.h"
 #include "persistence/storage/TypeAllowList.h"
 
-#include "base/json/JsonTypeRegistration.h"
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
@@ -16,15 +13,7 @@
 
 namespace quarnis {
 
-ENGINE_REGISTER_TYPE(ChapterPackOfferDefinition, "Quarnis.ChapterPackOfferDefinition", "Quarnis", IAPOfferDefinition)
-    .Extension(typeid(::base::json::JsonTypeHooks), &::base::json::JsonTypeHooksFor<ChapterPackOfferDefinition>::Table);
 ENGINE_REGISTER_TYPE(ChapterPackOfferGenerator, "Quarnis.ChapterPackOfferGenerator", "Quarnis", AIAPOfferGenerator);
-
-bool ChapterPackOfferDefinition::TryGetLastBoughtTimeStamp(base::runtime::DateTime& time) const {
-    time = base::runtime::DateTime::MinValue;
-    const AppDataSO* app = SaveData::IsLoaded() ? SaveData::AppData() : nullptr;
-    return app != nullptr && app->TryGetConditionalOfferLastBoughtTimeStamp(_offerID, time);
-}
 
 bool ChapterPackOfferGenerator::ApplyRemotePacks(const PackList& remotePacks, RemoteUpdateResolveResult result) {
     if (result != RemoteUpdateResolveResult::Success) return false;

@@ -1,0 +1,26 @@
+#pragma once
+// The confirm window of an in-game-currency offer: its exchange button is given the offer of the
+// context, an instance or a definition, each time the window opens.
+
+#include "meta/offers/AQNConfirmOfferExchangeButton.h"
+
+#include "view/game/WindowControllerExtended.h"
+
+#include "engine/core/Ref.h"
+
+namespace quarnis {
+
+class ConfirmClaimExchangeWindowController : public WindowControllerExtended {
+public:
+    engine::Ref<AQNConfirmOfferExchangeButton> ConfirmExchangeButton;
+
+    void PrepareToOpenWindow(const ObjectValue& context) override;
+
+    template <class V>
+    void Fields(V& v) {
+        WindowControllerExtended::Fields(v);
+        v("ConfirmExchangeButton", ConfirmExchangeButton);
+    }
+};
+
+} // namespace quarnis

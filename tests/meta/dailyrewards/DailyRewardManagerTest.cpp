@@ -3,6 +3,10 @@
 
 #include "tests/meta/dailyrewards/DailyRewardsWorld.h"
 
+#include "economy/records/CurrencyDefinitions.h"
+#include "persistence/remote/RemoteConfigFetcher.h"
+#include "persistence/remote/RemoteConfigGlobalData.h"
+
 #include "meta/chests/ChestRewardInstance.h"
 
 #include "tests/economy/offers/OfferWorld.h"
@@ -195,6 +199,39 @@ TEST_F(DailyRewardManagerTest, ThePopupOpensTheWindowOncePerLaunchWhileADayIsWai
     OpenablePopup again;
     EXPECT_FALSE(again.TryOpenWindow());
     EXPECT_EQ(windows.opened.size(), 1u);
+}
+
+// After the fetch a readable, non-empty remote day list replaces the days; an empty list, or one with a
+// day that cannot be read, keeps them whole.
+TEST_F(DailyRewardManagerTest, ARemoteDayListReplacesTheDaysOnlyWhenEveryDayCanBeRead) {
+    auto gold = engine::Asset::CreateInstance<CurrencyDefinitionInt>();
+    gold->SetUniqueID("Gold");
+    auto currencies = engine::Asset::CreateInstance<CurrencyDefinitions>();
+    currencies->Definitions() = {gold};
+    GlobalData::RegisterData<CurrencyDefinitions>(currencies);
+    definition->remoteDefinition.RemoteId = "daily_rewards";
+    auto table = engine::Asset::CreateInstance<RemoteConfigGlobalData>();
+    table->UpdatedAssets = {definition};
+    GlobalData::RegisterData(table);
+    const struct {
+        const char* value;
+        std::vector<int> golds;
+    } cases[] = {
+        {R"([{"$type":"crcIRewDef","UID":"Gold","V":10},{"$type":"crcIRewDef","UID":"Gold","V":20}])", {10, 20}},
+        {R"([])", {10, 20}},
+        {R"([{"$type":"crcIRewDef","UID":"Gold","V":30},{"$type":"NoSuchReward"}])", {10, 20}},
+        {R"([{"$type":"crcIRewDef","UID":"Gold","V":30},null])", {10, 20}},
+    };
+    for (const auto& c : cases) {
+        table->DefaultValues = {{"daily_rewards", c.value}};
+        RemoteConfigFetcher::FinishWithoutFetch();
+        std::vector<int> golds;
+        for (const auto& day : manager->DailyRewards()) {
+            const auto* amount = dynamic_cast<const CurrencyIntRewardDefinition*>(day.get());
+            golds.push_back(amount != nullptr ? amount->Value() : -1);
+        }
+        EXPECT_EQ(golds, c.golds) << c.value;
+    }
 }
 
 } // namespace QUARNIS_FILE_SCOPE

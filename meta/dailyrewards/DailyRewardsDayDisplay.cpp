@@ -7,6 +7,7 @@
 #include "economy/records/IRewardDefinition.h"
 
 #include "engine/assets/DescribedTypeOf.h"
+#include "engine/render/AnimationEventHandlers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
 
@@ -15,6 +16,8 @@
 namespace quarnis {
 
 ENGINE_REGISTER_TYPE(DailyRewardsDayDisplay, "Quarnis.DailyRewardsDayDisplay", "Quarnis", ParentViewBehaviour);
+ENGINE_REGISTER_ANIMATION_EVENT(DailyRewardsDayDisplay, OnAnimationReadyToInvokeClaim);
+ENGINE_REGISTER_ANIMATION_EVENT(DailyRewardsDayDisplay, OnClaimAnimEnd);
 
 engine::Button* DailyRewardsDayDisplay::ClaimButton() const { return claimButton.Get(); }
 

@@ -40,18 +40,19 @@ std::shared_ptr<ClaimWindowContext> DoublingContext(const std::shared_ptr<IRewar
         out = FreshCopy(reward);
         return out != nullptr;
     };
-    ClaimWindowContext::GetRewardResult doubled = [reward](std::shared_ptr<IRewardInstance>& out,
-                                                           std::shared_ptr<IGlobalRewardClaimer::UpdatedCurrencyList>& currencies,
-                                                           std::shared_ptr<IGlobalRewardClaimer::UpdatedItemList>& items) {
-        out = FreshCopy(reward);
-        IGlobalRewardClaimer* claimer = Service<IGlobalRewardClaimer>();
-        if (out && claimer != nullptr && claimer->CanBeFullyClaimed(out) &&
-            claimer->TryClaimSilently(out, false, currencies, items))
-            return true;
-        currencies = nullptr;
-        items = nullptr;
-        return false;
-    };
+    ClaimWindowContext::GetRewardResult doubled =
+        [reward](std::shared_ptr<IRewardInstance>& out,
+                 std::shared_ptr<IGlobalRewardClaimer::UpdatedCurrencyList>& currencies,
+                 std::shared_ptr<IGlobalRewardClaimer::UpdatedItemList>& items) {
+            out = FreshCopy(reward);
+            IGlobalRewardClaimer* claimer = Service<IGlobalRewardClaimer>();
+            if (out && claimer != nullptr && claimer->CanBeFullyClaimed(out) &&
+                claimer->TryClaimSilently(out, false, currencies, items))
+                return true;
+            currencies = nullptr;
+            items = nullptr;
+            return false;
+        };
     return std::make_shared<ClaimWindowContext>(reward, std::move(state), std::move(doubled), nullptr);
 }
 
@@ -103,8 +104,9 @@ bool StageRewardsManager::TryClaim(GameWorld& world, const StageRewardDefinition
         [self = engine::Ref<StageRewardsManager>(this), claimed](const WindowDetail::ReturnDataPtr&) {
             if (StageRewardsManager* manager = self.Get()) manager->RewardClaimed.Dispatch(claimed);
         });
-    const bool opened = windows != nullptr && provider && provider->ClaimWindow() &&
-                        windows->OpenWindowOnRoot(provider->ClaimWindow(), ObjectValue::Of(DoublingContext(reward)), closed) != nullptr;
+    const bool opened =
+        windows != nullptr && provider && provider->ClaimWindow() &&
+        windows->OpenWindowOnRoot(provider->ClaimWindow(), ObjectValue::Of(DoublingContext(reward)), closed) != nullptr;
     progress->SetMaxRoomRewardClaimed(definition.RoomNeededToClaimReward);
     if (!opened) RewardClaimed.Dispatch(claimed); // no window to wait for: the claim is complete now
     EventRewardCollected event(RewardType::StageChest, reward, AnalyticsDescription(world, definition),

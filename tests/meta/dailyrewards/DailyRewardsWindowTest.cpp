@@ -2,12 +2,11 @@
 #include "meta/dailyrewards/DailyRewardsWindowController.h"
 
 #include "tests/meta/dailyrewards/DailyRewardsWorld.h"
+#include "tests/runs/ui/HandingRewardClaimer.h"
 
 #include "view/hub/WindowExtensions.h"
 #include "view/states/MultiStatePresetBehaviour.h"
 #include "view/states/ToggleSceneObject.h"
-
-#include "economy/records/IUpdateCurrencyDisplayValue.h"
 
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
@@ -18,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,30 +24,6 @@ namespace quarnis::test {
 namespace QUARNIS_FILE_SCOPE {
 
 using namespace dailyrewards;
-
-// A currency display handle that counts the fly-ins it is asked for.
-class FlyingCurrency : public IUpdateCurrencyDisplayValue {
-public:
-    void Animate(const engine::Transform*, float) override { ++flights; }
-    void Animate(std::optional<engine::Vector3>, float) override { ++flights; }
-    void Animate(const engine::Component*, float) override { ++flights; }
-    void Animate(const engine::SceneObject*, float) override { ++flights; }
-    ACurrencyPocket* CurrencyPocket() const override { return nullptr; }
-    bool IsValid() const override { return true; }
-    void ApplyToDisplayValue() override {}
-    int flights = 0;
-};
-
-// Grants like the recording claimer and hands back one currency handle per claim.
-class HandingClaimer : public RecordingClaimer {
-public:
-    bool TryClaimSilently(const std::shared_ptr<IRewardInstance>& reward, bool claimAll,
-                          std::shared_ptr<UpdatedCurrencyList>& currencies, std::shared_ptr<UpdatedItemList>&) override {
-        currencies = std::make_shared<UpdatedCurrencyList>(UpdatedCurrencyList{handle});
-        return RecordingClaimer::TryClaimSilently(reward, claimAll);
-    }
-    std::shared_ptr<FlyingCurrency> handle = std::make_shared<FlyingCurrency>();
-};
 
 // The manager's world with a window of three days (each with an animator of the four parameters), a
 // claimable toggle, and a UI hub with its claim shine.
@@ -142,12 +116,12 @@ TEST_F(DailyRewardsWindowTest, AClaimClickFliesTheGainsInOnTheDaysSignalAndRefre
     ASSERT_EQ(handing.claimed.size(), 1u);
     EXPECT_EQ(Index(), 1);
     EXPECT_EQ(days[0]->multiState.Get()->CurrentState(), "Claimed");
-    EXPECT_EQ(handing.handle->flights, 0) << "nothing flies before the animation says so";
+    EXPECT_EQ(handing.Flights(), 0) << "nothing flies before the animation says so";
 
     days[0]->OnAnimationReadyToInvokeClaim();
-    EXPECT_EQ(handing.handle->flights, 1);
+    EXPECT_EQ(handing.Flights(), 1);
     days[0]->OnAnimationReadyToInvokeClaim();
-    EXPECT_EQ(handing.handle->flights, 1) << "the gains fly once";
+    EXPECT_EQ(handing.Flights(), 1) << "the gains fly once";
 
     days[0]->claimButton.Get()->OnClick().RemoveAllListeners();
     days[0]->OnClaimAnimEnd();
@@ -162,7 +136,7 @@ TEST_F(DailyRewardsWindowTest, ARefusedClaimPlaysTheAnimationButFliesNothing) {
     days[0]->claimButton.Get()->OnClick().Invoke();
     EXPECT_EQ(Index(), 0);
     days[0]->OnAnimationReadyToInvokeClaim();
-    EXPECT_EQ(handing.handle->flights, 0);
+    EXPECT_EQ(handing.Flights(), 0);
     days[0]->OnClaimAnimEnd();
     EXPECT_EQ(Looks(), "ReadyToClaim+ NotClaimed NotClaimed");
 }

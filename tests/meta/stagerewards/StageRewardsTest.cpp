@@ -10,9 +10,9 @@
 #include "runs/worlds/GameWorld.h"
 #include "runs/worlds/GameWorldsDefinition.h"
 
+#include "tests/economy/offers/OfferWorld.h"
 #include "tests/meta/stagerewards/StageRewardWorlds.h"
 #include "tests/persistence/savedata/SaveDataTest.h"
-#include "tests/economy/offers/OfferWorld.h"
 #include "tests/runs/ui/RecordingRewardClaimer.h"
 
 #include "meta/chests/ClaimWindowContext.h"

@@ -146,6 +146,22 @@ TEST_F(DailyRewardManagerTest, EachChestOfTheDayOpensAClaimWindowInTreeOrder) {
     EXPECT_EQ(Index(), 1);
 }
 
+// A manager made while a day waits (a later launch) shows the badge at once, with no timer change.
+TEST_F(DailyRewardManagerTest, AManagerCreatedWhileADayWaitsLightsItsBadgeAtOnce) {
+    FirstDayReady();
+    engine::Object::DestroyImmediate(manager->GetSceneObject());
+    auto fresh = std::make_shared<GlobalNotificationHolder>();
+    engine::SceneObject* object = engine::SceneObject::Create("DailyRewardsAgain");
+    object->SetActive(false);
+    auto* again = object->AddComponent<DailyRewardManager>();
+    again->rewardsDefinition = definition;
+    again->dailyTimer = timer;
+    again->notification = fresh;
+    object->SetActive(true);
+    EXPECT_EQ(Index(), 0);
+    EXPECT_EQ(fresh->OwnNotificationsCount(), 1);
+}
+
 TEST_F(DailyRewardManagerTest, AfterTheLastDayNothingMoreCanBeClaimed) {
     for (int day = 0; day < 3; ++day) {
         Pass(TimeSpan::FromDays(1));

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,6 +117,8 @@ TEST_F(DailyRewardsWindowTest, AClaimClickFliesTheGainsInOnTheDaysSignalAndRefre
     ASSERT_EQ(handing.claimed.size(), 1u);
     EXPECT_EQ(Index(), 1);
     EXPECT_EQ(days[0]->multiState.Get()->CurrentState(), "Claimed");
+    EXPECT_TRUE(days[0]->animator.Get()->GetBool("Claimed"));
+    EXPECT_FALSE(days[0]->animator.Get()->GetBool("ReadyToClaim")) << "the claim animation ends the ready look";
     EXPECT_EQ(handing.Flights(), 0) << "nothing flies before the animation says so";
 
     days[0]->OnAnimationReadyToInvokeClaim();
@@ -151,6 +154,14 @@ TEST_F(DailyRewardsWindowTest, ADayListOfAnotherLengthSetsOnlyTheClaimableToggle
         EXPECT_EQ(day->claimButton.Get()->OnClick().ListenerCount(), 0u);
         EXPECT_EQ(day->dayIndexText.Get()->GetText(), "");
     }
+}
+
+TEST_F(DailyRewardsWindowTest, TheWindowReadsItsBaseFieldsFromItsTemplate) {
+    std::vector<std::string> names;
+    auto collect = [&](const char* name, auto&&...) { names.emplace_back(name); };
+    window->Fields(collect);
+    for (const char* name : {"OpeningSound", "dayDisplays", "claimableToggle"})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -119,6 +119,11 @@ TEST_F(DailyRewardsWindowTest, AClaimClickFliesTheGainsInOnTheDaysSignalAndRefre
     EXPECT_EQ(days[0]->multiState.Get()->CurrentState(), "Claimed");
     EXPECT_TRUE(days[0]->animator.Get()->GetBool("Claimed"));
     EXPECT_FALSE(days[0]->animator.Get()->GetBool("ReadyToClaim")) << "the claim animation ends the ready look";
+    EXPECT_TRUE(days[0]->animator.Get()->GetBool("Claim"));
+    days[0]->ResetState();
+    EXPECT_FALSE(days[0]->animator.Get()->GetBool("Claimed"));
+    EXPECT_FALSE(days[0]->animator.Get()->GetBool("Claim")) << "the animator is back to its defaults";
+    EXPECT_TRUE(days[0]->animator.Get()->GetBool("Restart"));
     EXPECT_EQ(handing.Flights(), 0) << "nothing flies before the animation says so";
 
     days[0]->OnAnimationReadyToInvokeClaim();

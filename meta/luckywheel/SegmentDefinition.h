@@ -19,6 +19,13 @@ struct SegmentDefinition {
         v("weight", weight);
         v("isUnique", isUnique);
     }
+    // The same members in a remote value.
+    template <class V>
+    void JsonMembers(V& v) {
+        v("rewards", rewards);
+        v("weight", weight);
+        v("isUnique", isUnique);
+    }
 };
 
 } // namespace quarnis

@@ -16,6 +16,12 @@ struct WeightedReward {
         v("_reward", _reward);
         v("weight", weight);
     }
+    // The same members in a remote value.
+    template <class V>
+    void JsonMembers(V& v) {
+        v("_reward", _reward);
+        v("weight", weight);
+    }
 };
 
 } // namespace quarnis

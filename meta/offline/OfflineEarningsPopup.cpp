@@ -12,9 +12,12 @@
 
 #include "core/services/Services.h"
 
+#include "engine/assets/DescribedTypeOf.h"
 #include "engine/audio/SoundMiddleware.h"
 
 namespace quarnis {
+
+ENGINE_REGISTER_TYPE(OfflineEarningsPopup, "Quarnis.OfflineEarningsPopup", "Quarnis", WindowPopupTask);
 
 OfflineEarningsPopup::OfflineEarningsPopup(int priority) : WindowPopupTask([this] { return Open(); }, priority) {}
 
@@ -24,7 +27,7 @@ WindowDetail::Ptr OfflineEarningsPopup::Open() {
     earnings->PopupTriedOpenThisSession = true;
     ITimerManager* timers = Service<ITimerManager>();
     if (timers == nullptr || timers->IsTimerActive(POPUP_TIMER_ID)) return nullptr;
-    timers->CreateTimer(POPUP_TIMER_ID, delayBetweenPopups);
+    timers->CreateTimer(POPUP_TIMER_ID, delayBetweenPopups.timeSpan);
     if (SoundModel* sounds = SoundModel::Instance())
         if (!sounds->Notification.empty()) engine::SoundMiddleware::PlaySoundOnce(sounds->Notification, 1.0f);
     IWindowManager* windows = Service<IWindowManager>();

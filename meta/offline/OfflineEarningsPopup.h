@@ -5,7 +5,7 @@
 #include "view/game/WindowPopupTask.h"
 #include "view/windows/WindowDetail.h"
 
-#include "base/runtime/TimeSpan.h"
+#include "core/data/UTimeSpan.h"
 
 namespace quarnis {
 
@@ -13,9 +13,15 @@ class OfflineEarningsPopup : public WindowPopupTask {
 public:
     static constexpr const char* POPUP_TIMER_ID = "OfflineEarningsPopup";
 
-    base::runtime::TimeSpan delayBetweenPopups = base::runtime::TimeSpan::FromHours(6);
+    Vanto::DataStructures::UTimeSpan delayBetweenPopups{6, 0, 0};
 
     explicit OfflineEarningsPopup(int priority = 0);
+
+    template <class V>
+    void Fields(V& v) {
+        WindowPopupTask::Fields(v);
+        v("delayBetweenPopups", delayBetweenPopups);
+    }
 
 private:
     WindowDetail::Ptr Open();

@@ -1,5 +1,7 @@
 #include "meta/stagerewards/StageRewardsManager.h"
 
+#include "meta/chests/ClaimWindowContext.h"
+
 #include "runs/run/GameLevelManager.h"
 #include "runs/worlds/GameModeManager.h"
 #include "runs/worlds/GameWorld.h"
@@ -12,6 +14,7 @@
 #include "view/windows/IWindowManager.h"
 
 #include "economy/records/IGlobalRewardClaimer.h"
+#include "economy/rewards/RewardUtils.h"
 #include "persistence/globaldata/GlobalData.h"
 #include "persistence/startup/Game.h"
 
@@ -22,6 +25,38 @@
 #include "engine/core/Ref.h"
 
 namespace quarnis {
+
+namespace {
+
+std::shared_ptr<IRewardInstance> FreshCopy(const std::shared_ptr<IRewardInstance>& reward) {
+    std::shared_ptr<IRewardInstance> copy = reward->GetCopy(true);
+    if (copy) RewardUtils::ResetClaimedState(copy);
+    return copy;
+}
+
+// The claim window's offer to double: it shows a fresh copy, and a double claims another such copy.
+std::shared_ptr<ClaimWindowContext> DoublingContext(const std::shared_ptr<IRewardInstance>& reward) {
+    ClaimWindowContext::GetDoubleRewardState state = [reward](std::shared_ptr<IRewardInstance>& out) {
+        out = FreshCopy(reward);
+        return out != nullptr;
+    };
+    ClaimWindowContext::GetRewardResult doubled =
+        [reward](std::shared_ptr<IRewardInstance>& out,
+                 std::shared_ptr<IGlobalRewardClaimer::UpdatedCurrencyList>& currencies,
+                 std::shared_ptr<IGlobalRewardClaimer::UpdatedItemList>& items) {
+            out = FreshCopy(reward);
+            IGlobalRewardClaimer* claimer = Service<IGlobalRewardClaimer>();
+            if (out && claimer != nullptr && claimer->CanBeFullyClaimed(out) &&
+                claimer->TryClaimSilently(out, false, currencies, items))
+                return true;
+            currencies = nullptr;
+            items = nullptr;
+            return false;
+        };
+    return std::make_shared<ClaimWindowContext>(reward, std::move(state), std::move(doubled), nullptr);
+}
+
+} // namespace
 
 ENGINE_REGISTER_TYPE(StageRewardsManager, "Quarnis.StageRewardsManager", "Quarnis", engine::ScriptBehaviour,
                      IHasLoadingRoutine);
@@ -74,8 +109,9 @@ bool StageRewardsManager::TryClaim(GameWorld& world, const StageRewardDefinition
         [self = engine::Ref<StageRewardsManager>(this), claimed](const WindowDetail::ReturnDataPtr&) {
             if (StageRewardsManager* manager = self.Get()) manager->RewardClaimed.Dispatch(claimed);
         });
-    const bool opened = windows != nullptr && provider && provider->ClaimWindow() &&
-                        windows->OpenWindowOnRoot(provider->ClaimWindow(), ObjectValue::Of(reward), closed) != nullptr;
+    const bool opened =
+        windows != nullptr && provider && provider->ClaimWindow() &&
+        windows->OpenWindowOnRoot(provider->ClaimWindow(), ObjectValue::Of(DoublingContext(reward)), closed) != nullptr;
     progress->SetMaxRoomRewardClaimed(definition.RoomNeededToClaimReward);
     if (!opened) RewardClaimed.Dispatch(claimed); // no window to wait for: the claim is complete now
     EventRewardCollected event(RewardType::StageChest, reward, AnalyticsDescription(world, definition),

@@ -11,7 +11,7 @@ namespace quarnis {
 
 void RewardFlyIn::Perform(const std::shared_ptr<IGlobalRewardClaimer::UpdatedCurrencyList>& currencies,
                           const std::shared_ptr<IGlobalRewardClaimer::UpdatedItemList>& items,
-                          const engine::SceneObject* anchor) {
+                          const engine::SceneObject* anchor, bool inGameReward) {
     WindowExtensions* hub = Service<WindowExtensions>();
     if (hub == nullptr) return;
     WindowExtensions::CurrencyDisplays flyingCurrencies;
@@ -21,8 +21,7 @@ void RewardFlyIn::Perform(const std::shared_ptr<IGlobalRewardClaimer::UpdatedCur
         for (const std::shared_ptr<IUpdateItemDisplayValue>& item : *items)
             if (auto display = std::dynamic_pointer_cast<IItemFlyInDisplay>(item)) flyingItems.push_back(display);
     }
-    // Not an in-run reward: the items fly to the equipment button.
-    hub->PerformRewardFlyIn(flyingCurrencies, flyingItems, false, anchor);
+    hub->PerformRewardFlyIn(flyingCurrencies, flyingItems, inGameReward, anchor);
 }
 
 } // namespace quarnis

@@ -12,10 +12,10 @@ namespace quarnis {
 
 class RewardFlyIn {
 public:
-    // `anchor` none: from the claim shine.
+    // `anchor` none: from the claim shine. Gains of a run fly as the run's rewards (`inGameReward`).
     static void Perform(const std::shared_ptr<IGlobalRewardClaimer::UpdatedCurrencyList>& currencies,
                         const std::shared_ptr<IGlobalRewardClaimer::UpdatedItemList>& items,
-                        const engine::SceneObject* anchor);
+                        const engine::SceneObject* anchor, bool inGameReward = false);
 };
 
 } // namespace quarnis

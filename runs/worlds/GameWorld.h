@@ -5,7 +5,7 @@
 
 #include "runs/levels/ILevelFlow.h"
 #include "runs/levels/LevelFlowDefinition.h"
-#include "runs/records/LuckyWheelDefinitionPack.h"
+#include "runs/records/IInGameLuckyWheelDefinitionPack.h"
 #include "runs/records/StageRewardWorldDefinition.h"
 #include "runs/skills/SkillDefinition.h"
 #include "runs/worlds/GameWorldProgressDataAdapter.h"
@@ -41,8 +41,8 @@ public:
     // Added to the run's skill pool while the world is unlocked.
     std::vector<std::shared_ptr<SkillDefinition>> unlockedSkills;
     // The lucky wheels of the starting room and of the room before a boss.
-    std::shared_ptr<LuckyWheelDefinitionPack> startingWheelDefinitionPack;
-    std::shared_ptr<LuckyWheelDefinitionPack> luckyWheelDefinitionPack;
+    std::shared_ptr<IInGameLuckyWheelDefinitionPack> startingWheelDefinitionPack;
+    std::shared_ptr<IInGameLuckyWheelDefinitionPack> luckyWheelDefinitionPack;
     std::shared_ptr<IRewardDefinition> _runRewardsDefinition;
     RemoteConfigValueUpdater remoteDropDefinition;
     std::shared_ptr<IRewardDefinition> _bossRunRewardsDefinition;
@@ -64,10 +64,12 @@ public:
     int WorldIndex() const { return worldIndex; }
     const std::shared_ptr<StageRewardWorldDefinition>& StageRewards() const { return stageRewards; }
     const std::vector<std::shared_ptr<SkillDefinition>>& UnlockedSkills() const { return unlockedSkills; }
-    const std::shared_ptr<LuckyWheelDefinitionPack>& StartingWheelDefinitionPack() const {
+    const std::shared_ptr<IInGameLuckyWheelDefinitionPack>& StartingWheelDefinitionPack() const {
         return startingWheelDefinitionPack;
     }
-    const std::shared_ptr<LuckyWheelDefinitionPack>& WheelDefinitionPack() const { return luckyWheelDefinitionPack; }
+    const std::shared_ptr<IInGameLuckyWheelDefinitionPack>& WheelDefinitionPack() const {
+        return luckyWheelDefinitionPack;
+    }
     // The current skin's override when it has one, else the default term.
     platform::localisation::LocalizedString NameLocalized() const;
     const std::shared_ptr<IRewardDefinition>& RunRewardsDefinition() const { return _runRewardsDefinition; }

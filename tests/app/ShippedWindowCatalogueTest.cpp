@@ -1,5 +1,7 @@
 // The shipped registry holds types of every subsystem, so this test of the window catalogue links the
 // whole system.
+#include "meta/offline/OfflineEarningsPopup.h"
+
 #include "view/game/TaskQueue.h"
 #include "view/game/WindowProvider.h"
 
@@ -69,7 +71,11 @@ TEST_F(WindowProviderTest, TheShippedCatalogueNamesEachDefinitionAfterItsEntry) 
 
     const std::shared_ptr<TaskQueue> queue = engine::Resources::Load<TaskQueue>("Settings/PlayViewTaskQueue");
     ASSERT_NE(queue, nullptr);
-    EXPECT_TRUE(queue->Tasks().empty());
+    // The offline earnings popup, shown at most every 6 hours.
+    ASSERT_EQ(queue->Tasks().size(), 1u);
+    const auto* offline = dynamic_cast<const OfflineEarningsPopup*>(queue->Tasks()[0].get());
+    ASSERT_NE(offline, nullptr);
+    EXPECT_EQ(offline->delayBetweenPopups.timeSpan, base::runtime::TimeSpan::FromHours(6));
     EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
 }
 

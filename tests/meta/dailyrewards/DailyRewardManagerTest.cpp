@@ -1,6 +1,12 @@
 #include "meta/dailyrewards/DailyRewardManager.h"
 #include "meta/dailyrewards/DailyRewardsPopup.h"
 
+#include "tests/meta/dailyrewards/DailyRewardsWorld.h"
+
+#include "economy/records/CurrencyDefinitions.h"
+#include "persistence/remote/RemoteConfigFetcher.h"
+#include "persistence/remote/RemoteConfigGlobalData.h"
+
 #include "meta/chests/ChestRewardInstance.h"
 
 #include "tests/economy/offers/OfferWorld.h"
@@ -49,124 +55,8 @@ namespace QUARNIS_FILE_SCOPE {
 
 using base::runtime::DateTime;
 using base::runtime::TimeSpan;
-
-// A day reward whose roll is a fixed instance, so the test sees what was claimed.
-class FixedDay : public IRewardDefinition {
-public:
-    explicit FixedDay(std::shared_ptr<IRewardInstance> reward) : _reward(std::move(reward)) {}
-    std::shared_ptr<IRewardInstance> CreateReward(bool) override { return _reward; }
-    bool TryCreateReward(std::shared_ptr<IRewardInstance>& reward) override {
-        reward = _reward;
-        return true;
-    }
-
-private:
-    std::shared_ptr<IRewardInstance> _reward;
-};
-
-std::shared_ptr<IRewardInstance> Leaf(const std::string& tag) { return std::make_shared<TestLeaf>(tag); }
-
-// Sets one entry of the window catalogue by its field name.
-struct CatalogueEntry {
-    std::string name;
-    WindowProvider::Definition definition;
-    template <class T>
-    void operator()(const char* field, T& value) {
-        if constexpr (std::is_same_v<T, WindowProvider::Definition>)
-            if (name == field) value = definition;
-    }
-};
-
-// Records the windows and opens each one (a record per window).
-class OpeningWindows : public RecordingWindows {
-public:
-    RecordPtr OpenWindowOnRoot(const DefinitionPtr& definition, const ObjectValue& context,
-                               const WindowDetail::ClosedCallback& closed,
-                               const WindowDetail::RecordCallback& opened) override {
-        RecordingWindows::OpenWindowOnRoot(definition, context, closed, opened);
-        return std::make_shared<WindowDetail>();
-    }
-};
-
-// A loaded first-launch save, the device clock at 2026-03-02 10:00 local (UTC+1), a timer service and
-// the manager with three days and its daily timer, created after the save.
-class DailyRewardManagerTest : public SaveDataTest {
-protected:
-    DailyRewardManagerTest()
-        : clock(std::make_shared<base::runtime::ManualClock>(
-              DateTime(2026, 3, 2, 9, 0, 0, base::runtime::DateTimeKind::Utc), TimeSpan::FromHours(1))) {
-        DateTime::SetClock(clock);
-        engine::SceneObject::Create("Game")->AddComponent<Game>();
-        LoadAll();
-        engine::SceneObject* timers = engine::SceneObject::Create("Timers");
-        timers->SetActive(false);
-        timers->AddComponent<LocalTimerManager>()->UpdateInterval = 1;
-        timers->SetActive(true);
-        engine::SceneObject* timerObject = engine::SceneObject::Create("DailyTimer");
-        timerObject->SetActive(false);
-        timer = timerObject->AddComponent<BaseTimerController>();
-        timer->_timerID = "DailyReward";
-        timerObject->SetActive(true);
-        driver.Step();
-
-        definition = engine::Asset::CreateInstance<DailyRewardsDefinition>();
-        definition->dailyRewards = {Day(Leaf("day1")), Day(Leaf("day2")), Day(Leaf("day3"))};
-        catalogue = engine::Asset::CreateInstance<WindowProvider>();
-        CatalogueEntry claim{"ClaimWindow", claimWindow};
-        catalogue->Fields(claim);
-        CatalogueEntry daily{"DailyRewards", dailyWindow};
-        catalogue->Fields(daily);
-        GlobalData::RegisterData<WindowProvider>(catalogue);
-        RegisterService<IWindowManager>(&windows);
-        RegisterService<IGlobalRewardClaimer>(&claimer);
-        Game::EventAggregator()->Register(onCollected);
-
-        engine::SceneObject* object = engine::SceneObject::Create("DailyRewards");
-        object->SetActive(false);
-        manager = object->AddComponent<DailyRewardManager>();
-        manager->rewardsDefinition = definition;
-        manager->dailyTimer = timer;
-        manager->notification = badge;
-        manager->ClaimStateChanged.AddListener(base::signals::Signal<>::Callback::FromLambda([this] { ++changes; }));
-        object->SetActive(true);
-        driver.Step();
-    }
-    ~DailyRewardManagerTest() override {
-        Game::EventAggregator()->Unregister(onCollected);
-        engine::World::Reset();
-        DateTime::ResetClock();
-    }
-
-    static std::shared_ptr<IRewardDefinition> Day(std::shared_ptr<IRewardInstance> reward) {
-        return std::make_shared<FixedDay>(std::move(reward));
-    }
-    void Pass(TimeSpan by) {
-        clock->Advance(by);
-        Service<ITimerManager>()->RefreshAll();
-        driver.Step();
-    }
-    // Lets the first day's wait run out.
-    void FirstDayReady() { Pass(TimeSpan::FromSeconds(901)); }
-    bool Claim() { return manager->TryClaimCurrentReward(currencies, items); }
-    int Index() const { return SaveData::AppData()->CurrentDailyRewardIndex(); }
-
-    std::shared_ptr<base::runtime::ManualClock> clock;
-    std::shared_ptr<DailyRewardsDefinition> definition;
-    std::shared_ptr<WindowProvider> catalogue;
-    WindowProvider::Definition claimWindow = engine::Asset::CreateInstance<WindowDefinition>();
-    WindowProvider::Definition dailyWindow = engine::Asset::CreateInstance<WindowDefinition>();
-    std::shared_ptr<GlobalNotificationHolder> badge = std::make_shared<GlobalNotificationHolder>();
-    BaseTimerController* timer = nullptr;
-    DailyRewardManager* manager = nullptr;
-    OpeningWindows windows;
-    RecordingClaimer claimer;
-    std::shared_ptr<IGlobalRewardClaimer::UpdatedCurrencyList> currencies;
-    std::shared_ptr<IGlobalRewardClaimer::UpdatedItemList> items;
-    int changes = 0;
-    std::vector<EventRewardCollected> collected;
-    EventHandler<EventRewardCollected> onCollected =
-        EventHandler<EventRewardCollected>::FromLambda([this](EventRewardCollected& e) { collected.push_back(e); });
-};
+using namespace dailyrewards;
+using DailyRewardManagerTest = DailyRewardsWorld;
 
 TEST_F(DailyRewardManagerTest, TheFirstLaunchStartsAtDayOneAfterTheInitialWait) {
     EXPECT_EQ(Index(), 0);
@@ -234,10 +124,10 @@ TEST_F(DailyRewardManagerTest, ARewardTheClaimerRefusesLeavesTheDay) {
 }
 
 TEST_F(DailyRewardManagerTest, EachChestOfTheDayOpensAClaimWindowInTreeOrder) {
-    auto first = std::make_shared<ChestRewardInstance>(nullptr, Leaf("a"));
-    auto second = std::make_shared<ChestRewardInstance>(nullptr, Leaf("b"));
+    auto first = std::make_shared<ChestRewardInstance>(nullptr, DayLeaf("a"));
+    auto second = std::make_shared<ChestRewardInstance>(nullptr, DayLeaf("b"));
     auto inner = std::make_shared<MultiRewardInstance>(
-        std::make_shared<RewardInstanceList>(RewardInstanceList{Leaf("gold"), second}));
+        std::make_shared<RewardInstanceList>(RewardInstanceList{DayLeaf("gold"), second}));
     auto day =
         std::make_shared<MultiRewardInstance>(std::make_shared<RewardInstanceList>(RewardInstanceList{first, inner}));
     definition->dailyRewards[0] = Day(day);
@@ -254,6 +144,22 @@ TEST_F(DailyRewardManagerTest, EachChestOfTheDayOpensAClaimWindowInTreeOrder) {
     ASSERT_FALSE(claimer.claimed.empty());
     EXPECT_EQ(claimer.claimed[0], "a, gold, b");
     EXPECT_EQ(Index(), 1);
+}
+
+// A manager made while a day waits (a later launch) shows the badge at once, with no timer change.
+TEST_F(DailyRewardManagerTest, AManagerCreatedWhileADayWaitsLightsItsBadgeAtOnce) {
+    FirstDayReady();
+    engine::Object::DestroyImmediate(manager->GetSceneObject());
+    auto fresh = std::make_shared<GlobalNotificationHolder>();
+    engine::SceneObject* object = engine::SceneObject::Create("DailyRewardsAgain");
+    object->SetActive(false);
+    auto* again = object->AddComponent<DailyRewardManager>();
+    again->rewardsDefinition = definition;
+    again->dailyTimer = timer;
+    again->notification = fresh;
+    object->SetActive(true);
+    EXPECT_EQ(Index(), 0);
+    EXPECT_EQ(fresh->OwnNotificationsCount(), 1);
 }
 
 TEST_F(DailyRewardManagerTest, AfterTheLastDayNothingMoreCanBeClaimed) {
@@ -276,7 +182,7 @@ class DailyRewardManagerBeforeLoadTest : public SaveDataTest {};
 TEST_F(DailyRewardManagerBeforeLoadTest, TheRewardsStartWhenTheSaveHasLoaded) {
     engine::SceneObject::Create("Game")->AddComponent<Game>();
     auto definition = engine::Asset::CreateInstance<DailyRewardsDefinition>();
-    definition->dailyRewards = {std::make_shared<FixedDay>(Leaf("day1"))};
+    definition->dailyRewards = {std::make_shared<FixedDay>(DayLeaf("day1"))};
     engine::SceneObject* object = engine::SceneObject::Create("DailyRewards");
     object->SetActive(false);
     DailyRewardManager* manager = object->AddComponent<DailyRewardManager>();
@@ -309,6 +215,39 @@ TEST_F(DailyRewardManagerTest, ThePopupOpensTheWindowOncePerLaunchWhileADayIsWai
     OpenablePopup again;
     EXPECT_FALSE(again.TryOpenWindow());
     EXPECT_EQ(windows.opened.size(), 1u);
+}
+
+// After the fetch a readable, non-empty remote day list replaces the days; an empty list, or one with a
+// day that cannot be read, keeps them whole.
+TEST_F(DailyRewardManagerTest, ARemoteDayListReplacesTheDaysOnlyWhenEveryDayCanBeRead) {
+    auto gold = engine::Asset::CreateInstance<CurrencyDefinitionInt>();
+    gold->SetUniqueID("Gold");
+    auto currencies = engine::Asset::CreateInstance<CurrencyDefinitions>();
+    currencies->Definitions() = {gold};
+    GlobalData::RegisterData<CurrencyDefinitions>(currencies);
+    definition->remoteDefinition.RemoteId = "daily_rewards";
+    auto table = engine::Asset::CreateInstance<RemoteConfigGlobalData>();
+    table->UpdatedAssets = {definition};
+    GlobalData::RegisterData(table);
+    const struct {
+        const char* value;
+        std::vector<int> golds;
+    } cases[] = {
+        {R"([{"$type":"crcIRewDef","UID":"Gold","V":10},{"$type":"crcIRewDef","UID":"Gold","V":20}])", {10, 20}},
+        {R"([])", {10, 20}},
+        {R"([{"$type":"crcIRewDef","UID":"Gold","V":30},{"$type":"NoSuchReward"}])", {10, 20}},
+        {R"([{"$type":"crcIRewDef","UID":"Gold","V":30},null])", {10, 20}},
+    };
+    for (const auto& c : cases) {
+        table->DefaultValues = {{"daily_rewards", c.value}};
+        RemoteConfigFetcher::FinishWithoutFetch();
+        std::vector<int> golds;
+        for (const auto& day : manager->DailyRewards()) {
+            const auto* amount = dynamic_cast<const CurrencyIntRewardDefinition*>(day.get());
+            golds.push_back(amount != nullptr ? amount->Value() : -1);
+        }
+        EXPECT_EQ(golds, c.golds) << c.value;
+    }
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -1,11 +1,17 @@
 #include "meta/luckywheel/LuckyWheelDefinition.h"
 
 #include "tests/engine/EngineTest.h"
+#include "tests/persistence/globaldata/RegistryOptionalScope.h"
 #include "tests/runs/ui/RecordingRewardClaimer.h"
 
 #include "economy/currencies/CurrencyDefinitionInt.h"
 #include "economy/rewards/CurrencyIntRewardDefinition.h"
 #include "economy/rewards/IFilteredRewardGenerator.h"
+
+#include "economy/records/CurrencyDefinitions.h"
+#include "persistence/globaldata/GlobalData.h"
+#include "persistence/remote/RemoteConfigFetcher.h"
+#include "persistence/remote/RemoteConfigGlobalData.h"
 
 #include "engine/assets/Asset.h"
 #include "engine/core/Random.h"
@@ -153,6 +159,40 @@ TEST_F(LuckyWheelDefinitionTest, RewardsAndSegmentsLeftAtTheirDefaultWeightsAreD
     int landed = -1;
     EXPECT_EQ(Fill(landed), (std::vector<std::string>{"Gold 5"}));
     EXPECT_EQ(landed, 0);
+}
+
+// After the fetch a readable, non-empty remote segment list replaces the wheel's; an empty one, or
+// one with a reward type outside the allowed ones, keeps what the wheel had.
+TEST_F(LuckyWheelDefinitionTest, ARemoteSegmentListReplacesTheWheelsOnlyWhenItCanBeRead) {
+    RegistryOptionalScope registryOptional;
+    auto currencies = engine::Asset::CreateInstance<CurrencyDefinitions>();
+    currencies->Definitions() = {gold};
+    GlobalData::RegisterData<CurrencyDefinitions>(currencies);
+    wheel->segmentDefinitions = {SegmentDefinition{{WeightedReward{Gold(5), 1}}, 1, false}};
+    wheel->remoteSegmentDefinitions.RemoteId = "lucky_wheel_segments";
+    auto table = engine::Asset::CreateInstance<RemoteConfigGlobalData>();
+    table->UpdatedAssets = {wheel};
+    GlobalData::RegisterData(table);
+    const struct {
+        const char* value;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {R"([{"rewards":[{"_reward":{"$type":"crcIRewDef","UID":"Gold","V":7},"weight":1}],"weight":1,"isUnique":false},)"
+         R"({"rewards":[{"_reward":{"$type":"crcIRewDef","UID":"Gold","V":9},"weight":1}],"weight":2,"isUnique":true}])",
+         {"Gold 7", "Gold 9"}},
+        {R"([])", {"Gold 7", "Gold 9"}},
+        {R"([{"rewards":[{"_reward":{"$type":"NoSuchReward"},"weight":1}],"weight":1,"isUnique":false}])",
+         {"Gold 7", "Gold 9"}},
+    };
+    for (const auto& c : cases) {
+        table->DefaultValues = {{"lucky_wheel_segments", c.value}};
+        RemoteConfigFetcher::FinishWithoutFetch();
+        int landed = -1;
+        EXPECT_EQ(Fill(landed), c.shown) << c.value;
+    }
+    ASSERT_EQ(wheel->segmentDefinitions.size(), 2u);
+    EXPECT_FLOAT_EQ(wheel->segmentDefinitions[1].weight, 2);
+    EXPECT_TRUE(wheel->segmentDefinitions[1].isUnique);
 }
 
 } // namespace QUARNIS_FILE_SCOPE

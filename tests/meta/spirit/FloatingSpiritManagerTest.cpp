@@ -17,8 +17,14 @@
 #include "view/windows/WindowDefinition.h"
 #include "view/windows/WindowReturnData.h"
 
+#include "economy/currencies/CurrencyDefinitionInt.h"
+#include "economy/rewards/CurrencyIntRewardDefinition.h"
+
+#include "economy/records/CurrencyDefinitions.h"
 #include "economy/records/IGlobalRewardClaimer.h"
 #include "persistence/globaldata/GlobalData.h"
+#include "persistence/remote/RemoteConfigFetcher.h"
+#include "persistence/remote/RemoteConfigGlobalData.h"
 #include "persistence/startup/Game.h"
 
 #include "core/services/EventAggregator.h"
@@ -287,6 +293,26 @@ TEST_F(FloatingSpiritManagerTest, OnlyAnIntegerTextReplacesTheRefreshTime) {
         manager->TryApplyRefreshTime(text);
         EXPECT_EQ(manager->_refreshTime, expected) << text;
     }
+}
+
+TEST_F(FloatingSpiritManagerTest, TheRemoteRewardAndRefreshTimeApplyOnceTheFetchHasFinished) {
+    auto gold = engine::Asset::CreateInstance<CurrencyDefinitionInt>();
+    gold->SetUniqueID("Gold");
+    auto currencies = engine::Asset::CreateInstance<CurrencyDefinitions>();
+    currencies->Definitions() = {gold};
+    GlobalData::RegisterData<CurrencyDefinitions>(currencies);
+    auto table = engine::Asset::CreateInstance<RemoteConfigGlobalData>();
+    table->DefaultValues = {{"spirit_reward", R"({"$type":"crcIRewDef","UID":"Gold","V":30})"},
+                            {"spirit_refresh", "45"}};
+    GlobalData::RegisterData(table);
+    manager->RemoteReward.RemoteId = "spirit_reward";
+    manager->RemoteRefreshTime.RemoteId = "spirit_refresh";
+    EXPECT_EQ(manager->_refreshTime, 600) << "before the fetch";
+    RemoteConfigFetcher::FinishWithoutFetch();
+    EXPECT_EQ(manager->_refreshTime, 45);
+    const auto* reward = dynamic_cast<const CurrencyIntRewardDefinition*>(manager->Reward().get());
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->Value(), 30);
 }
 
 TEST_F(FloatingSpiritManagerTest, TheCountdownsStateChangesHideAndBringBackTheSpiritWithoutAFocus) {

@@ -10,15 +10,19 @@
 #include "runs/worlds/GameWorld.h"
 #include "runs/worlds/GameWorldsDefinition.h"
 
+#include "tests/economy/offers/OfferWorld.h"
 #include "tests/meta/stagerewards/StageRewardWorlds.h"
 #include "tests/persistence/savedata/SaveDataTest.h"
 #include "tests/runs/ui/RecordingRewardClaimer.h"
+
+#include "meta/chests/ClaimWindowContext.h"
 
 #include "services/notifications/GlobalNotificationHolder.h"
 #include "services/records/EventRewardCollected.h"
 
 #include "economy/currencies/CurrencyDefinitionInt.h"
 
+#include "view/game/WindowProvider.h"
 #include "view/states/MultiStatePresetBehaviour.h"
 #include "view/states/ToggleSceneObject.h"
 
@@ -220,6 +224,59 @@ TEST_F(StageRewardsTest, AClaimIsRecordedAndReportedOnlyWhenTheClaimerTakesIt) {
     EXPECT_FALSE(collected[0].DoubledCurrency);
     EXPECT_FALSE(collected[0].AdWatched);
     EXPECT_EQ(StageRewardsManager::AnalyticsDescription(*normal[2], Reward(normal[0], 1)), "W2S10");
+}
+
+// The claim window offers to double the reward: it shows a fresh unclaimed copy, a double claims
+// another copy, and a double the claimer refuses answers false without display handles.
+TEST_F(StageRewardsTest, TheClaimWindowOffersToDoubleWithFreshCopiesOfTheReward) {
+    RecordingWindows windows;
+    RegisterService<IWindowManager>(&windows);
+    auto catalogue = Asset::CreateInstance<WindowProvider>();
+    const auto claimWindow = Asset::CreateInstance<WindowDefinition>();
+    auto set = [&](const char* name, auto& field) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, WindowProvider::Definition>)
+            if (std::string(name) == "ClaimWindow") field = claimWindow;
+    };
+    catalogue->Fields(set);
+    GlobalData::RegisterData<WindowProvider>(catalogue);
+    Start();
+    Progress(normal[0]).SetMaxRoomReached(12);
+    ASSERT_TRUE(service->TryClaim(*normal[0], Reward(normal[0], 0)));
+    ASSERT_EQ(windows.opened.size(), 1u);
+    EXPECT_EQ(windows.opened[0].definition, claimWindow);
+    const auto* context = windows.opened[0].context.As<std::shared_ptr<ClaimWindowContext>>();
+    ASSERT_TRUE(context != nullptr && *context);
+    const std::shared_ptr<IRewardInstance> reward = (*context)->Reward();
+    ASSERT_TRUE(reward);
+    EXPECT_FALSE((*context)->ShowChestOpeningAnim());
+    EXPECT_FALSE((*context)->GetClaimAgainStateFunc());
+    reward->SetIsClaimed(true); // as the real claimer leaves it
+
+    const auto state = (*context)->GetDoubleRewardStateFunc()();
+    ASSERT_TRUE(state->IsResolved());
+    EXPECT_TRUE(state->Value().canDouble);
+    ASSERT_TRUE(state->Value().rewardToDisplay);
+    EXPECT_NE(state->Value().rewardToDisplay, reward);
+    EXPECT_FALSE(state->Value().rewardToDisplay->IsClaimed());
+    EXPECT_EQ(test::Describe(state->Value().rewardToDisplay), "Gold 5");
+    EXPECT_EQ(test::Describe(reward), "Gold 5*");
+
+    const auto doubled = (*context)->DoubleRewardFunc()();
+    ASSERT_TRUE(doubled->IsResolved());
+    EXPECT_TRUE(doubled->Value().success);
+    ASSERT_TRUE(doubled->Value().reward);
+    EXPECT_NE(doubled->Value().reward, reward);
+    EXPECT_NE(doubled->Value().reward, state->Value().rewardToDisplay);
+    ASSERT_EQ(claimer.claimed.size(), 2u);
+    EXPECT_EQ(claimer.claimed[1], "Gold 5"); // unclaimed when the claimer got it
+
+    claimer.refuse = true;
+    const auto refused = (*context)->DoubleRewardFunc()();
+    EXPECT_FALSE(refused->Value().success);
+    EXPECT_EQ(refused->Value().updatedCurrencies, nullptr);
+    EXPECT_EQ(refused->Value().updatedItems, nullptr);
+    EXPECT_EQ(claimer.claimed.size(), 2u);
+    UnregisterService<IWindowManager>(&windows);
 }
 
 // The second reward at room 5 would divide by nothing: it is filled, so it holds the marker.

@@ -47,6 +47,8 @@
 #include "engine/ui/Image.h"
 #include "platform/pathfinding/GridGraph.h"
 
+#include "tests/runs/worlds/TestWheelPack.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -390,8 +392,8 @@ protected:
         run.luckyWheelTemplate = Template("Wheel");
         run.sacrificeTemplate = Template("Sacrifice");
         run.reinforcementTemplate = Template("Reinforcement");
-        world->startingWheelDefinitionPack = Asset::CreateInstance<LuckyWheelDefinitionPack>();
-        world->luckyWheelDefinitionPack = Asset::CreateInstance<LuckyWheelDefinitionPack>();
+        world->startingWheelDefinitionPack = Asset::CreateInstance<TestWheelPack>();
+        world->luckyWheelDefinitionPack = Asset::CreateInstance<TestWheelPack>();
         auto translator = Asset::CreateInstance<GameWorldDefinitionsTranslator>();
         translator->Definitions() = {world};
         GlobalData::RegisterData<GameWorldDefinitionsTranslator>(translator);
@@ -454,7 +456,7 @@ TEST_F(RoomTriggersTest, TriggersSitByTheExitUnderTheMapRootWithTheirContext) {
         RoomType type;
         std::string name;
         Vector3 offset;
-        std::shared_ptr<LuckyWheelDefinitionPack> context;
+        std::shared_ptr<IInGameLuckyWheelDefinitionPack> context;
     };
     const std::vector<Case> cases{
         {0, RoomType::StartingRoom, "Wheel", {0.0f, -4.0f, -4.0f}, world->startingWheelDefinitionPack},
@@ -472,7 +474,7 @@ TEST_F(RoomTriggersTest, TriggersSitByTheExitUnderTheMapRootWithTheirContext) {
         const Vector3 exit = run.currentLevelExit->GetTransform()->Position();
         EXPECT_EQ(trigger->GetTransform()->Position(), exit + c.offset);
         if (c.context)
-            EXPECT_EQ(trigger->WindowContext().As<LuckyWheelDefinitionPack>(), c.context.get());
+            EXPECT_EQ(trigger->WindowContext().As<IInGameLuckyWheelDefinitionPack>(), c.context.get());
         else
             EXPECT_TRUE(trigger->WindowContext().IsNull());
     }

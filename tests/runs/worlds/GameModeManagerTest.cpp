@@ -27,6 +27,10 @@
 #include "engine/ui/Image.h"
 #include "platform/sdk/appservices/AppServices.h"
 
+#include "tests/runs/worlds/TestWheelPack.h"
+
+#include "engine/assets/DescribedTypeOf.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -68,6 +72,8 @@ PLATFORM_REGISTER_JSON_TYPE(WorldForeignRecord, "Tests.Worlds.WorldForeignRecord
 } // namespace worlds_test
 
 namespace quarnis::test {
+
+ENGINE_REGISTER_TYPE(TestWheelPack, "Test.WheelPack", "Test", IInGameLuckyWheelDefinitionPack);
 namespace QUARNIS_FILE_SCOPE {
 
 using worlds_test::WorldForeignRecord;
@@ -550,8 +556,8 @@ TEST_F(WorldsTest, AWorldAssetNamesItsStageRewardsSkillsAndWheels) {
         "definitions": [{"RoomNeededToClaimReward": 5}, {"RoomNeededToClaimReward": 12}]})");
     write("Skills/Dash", R"({"$type": "Quarnis.SkillDefinition", "_UniqueID": "Dash"})");
     write("Skills/Shield", R"({"$type": "Quarnis.SkillDefinition", "_UniqueID": "Shield"})");
-    write("Wheels/Start", R"({"$type": "Quarnis.LuckyWheelDefinitionPack"})");
-    write("Wheels/Boss", R"({"$type": "Quarnis.LuckyWheelDefinitionPack"})");
+    write("Wheels/Start", R"({"$type": "Test.WheelPack"})");
+    write("Wheels/Boss", R"({"$type": "Test.WheelPack"})");
     engine::Resources::SetAssetsRoot((folder / "assets").string());
     const auto world = engine::Resources::Load<GameWorld>("Worlds/W");
     ASSERT_NE(world, nullptr);
@@ -561,8 +567,9 @@ TEST_F(WorldsTest, AWorldAssetNamesItsStageRewardsSkillsAndWheels) {
     ASSERT_EQ(world->UnlockedSkills().size(), 2u);
     EXPECT_EQ(world->UnlockedSkills()[0]->UniqueID(), "Dash");
     EXPECT_EQ(world->UnlockedSkills()[1]->UniqueID(), "Shield");
-    EXPECT_EQ(world->StartingWheelDefinitionPack(), engine::Resources::Load<LuckyWheelDefinitionPack>("Wheels/Start"));
-    EXPECT_EQ(world->WheelDefinitionPack(), engine::Resources::Load<LuckyWheelDefinitionPack>("Wheels/Boss"));
+    EXPECT_EQ(world->StartingWheelDefinitionPack(),
+              engine::Resources::Load<IInGameLuckyWheelDefinitionPack>("Wheels/Start"));
+    EXPECT_EQ(world->WheelDefinitionPack(), engine::Resources::Load<IInGameLuckyWheelDefinitionPack>("Wheels/Boss"));
     // A world without them has no stage rewards, no wheels and an empty skill list.
     const auto bare = engine::Resources::Load<GameWorld>("Worlds/Bare");
     ASSERT_NE(bare, nullptr);

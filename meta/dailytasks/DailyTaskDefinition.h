@@ -59,6 +59,7 @@ public:
     void SetCurrentStartCount(int value);
     // A negative index is logged and gives none.
     std::shared_ptr<IUniversalPrice> GetStartPrice(int index) const override;
+    std::shared_ptr<IUniversalPrice> CurrentStartPrice() const { return GetStartPrice(CurrentStartCount()); }
     int TotalAvailableStarts() const { return static_cast<int>(startPricing.size()); }
     bool Completed() const { return CurrentStartCount() >= TotalAvailableStarts(); }
     int SkillSelectCount() const { return skillSelectCount; }

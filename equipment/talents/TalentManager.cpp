@@ -201,9 +201,7 @@ void TalentManager::OnCurrencyChanged(ACurrencyPocket* pocket, const ICurrencyCh
     if (pocket->Definition()->SaveID() == CurrencyUtils::IDToSaveID(CurrencyID::Gold)) RequestBadgeRecount();
 }
 
-void TalentManager::ReadRemoteCondition() {
-    RemoteUnlockCondition::Apply(kRemoteConfig, systemUnlockCondition, kLog);
-}
+void TalentManager::ReadRemoteCondition() { RemoteUnlockCondition::Apply(kRemoteConfig, systemUnlockCondition, kLog); }
 
 engine::Routine TalentManager::ServiceLoadingRoutine() {
     for (const std::shared_ptr<TalentDefinition>& talent : allTalents)

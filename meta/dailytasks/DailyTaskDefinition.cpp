@@ -126,9 +126,8 @@ std::vector<std::shared_ptr<SkillDefinition>> DailyTaskDefinition::GetRandomSkil
 void DailyTaskDefinition::OnRemoteUpdate() {
     using Prices = std::vector<std::shared_ptr<IUniversalPrice>>;
     remoteStartPricingDefinition.UpdateValue<Prices>(
-        [self = std::weak_ptr<DailyTaskDefinition>(
-             std::static_pointer_cast<DailyTaskDefinition>(shared_from_this()))](const Prices& prices,
-                                                                                  RemoteUpdateResolveResult result) {
+        [self = std::weak_ptr<DailyTaskDefinition>(std::static_pointer_cast<DailyTaskDefinition>(shared_from_this()))](
+            const Prices& prices, RemoteUpdateResolveResult result) {
             const std::shared_ptr<DailyTaskDefinition> task = self.lock();
             if (task && result == RemoteUpdateResolveResult::Success && !prices.empty()) task->startPricing = prices;
         },

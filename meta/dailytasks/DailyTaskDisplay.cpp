@@ -26,12 +26,9 @@ using Changed = base::signals::Signal<>::Callback;
 
 const char* StateName(DailyTaskState state) {
     switch (state) {
-    case DailyTaskState::Ready:
-        return "Ready";
-    case DailyTaskState::Completed:
-        return "Completed";
-    case DailyTaskState::Locked:
-        break;
+    case DailyTaskState::Ready: return "Ready";
+    case DailyTaskState::Completed: return "Completed";
+    case DailyTaskState::Locked: break;
     }
     return "Locked";
 }
@@ -86,7 +83,8 @@ void DailyTaskDisplay::UpdateState() {
     if (_confirmOpened)
         state->ApplyState(std::string(ConfirmStartState));
     else
-        state->ApplyState(std::string(StateName(taskDefinition ? taskDefinition->CurrentState() : DailyTaskState::Locked)));
+        state->ApplyState(
+            std::string(StateName(taskDefinition ? taskDefinition->CurrentState() : DailyTaskState::Locked)));
 }
 
 void DailyTaskDisplay::OnSceneButtonPressed(engine::Button* button) {

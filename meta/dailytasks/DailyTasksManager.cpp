@@ -40,8 +40,7 @@ void DailyTasksManager::UpdateTasks() {
     const auto period = static_cast<std::int64_t>(std::floor(elapsed / duration.TotalSeconds()));
     const auto count = static_cast<std::int64_t>(definitions.size());
     const auto index = static_cast<std::size_t>(((period % count) + count) % count);
-    const base::runtime::DateTime end =
-        base::runtime::DateTime::MinValue.AddTicks((period + 1) * duration.Ticks());
+    const base::runtime::DateTime end = base::runtime::DateTime::MinValue.AddTicks((period + 1) * duration.Ticks());
 
     _rotating = true;
     if (timers != nullptr && !timerListener->TimerID().empty()) {

@@ -66,8 +66,7 @@ void GameEventsManager::StopListening() {
     if (auto* hub = Service<WindowExtensions>())
         hub->PlayViewFocused.RemoveListener(SignalCallback::Bind(this, &GameEventsManager::CheckSystemUnlocked));
     if (auto* worlds = Service<GameModeManager>())
-        worlds->WorldDataChanged().RemoveListener(
-            SignalCallback::Bind(this, &GameEventsManager::CheckSystemUnlocked));
+        worlds->WorldDataChanged().RemoveListener(SignalCallback::Bind(this, &GameEventsManager::CheckSystemUnlocked));
 }
 
 void GameEventsManager::OnDestroy() {

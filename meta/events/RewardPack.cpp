@@ -27,8 +27,7 @@ std::vector<PartialRewardItem> RewardPack::GetCumulativePartialRewards() const {
     cumulative.reserve(ordered.size());
     for (const PartialRewardItem& item : ordered) {
         if (item.reward) running.AddReward(item.reward);
-        auto sum = std::make_shared<MultiRewardInstance>(
-            std::make_shared<RewardInstanceList>(*running.Rewards()));
+        auto sum = std::make_shared<MultiRewardInstance>(std::make_shared<RewardInstanceList>(*running.Rewards()));
         cumulative.emplace_back(item.completedPercentage, std::move(sum));
     }
     return cumulative;

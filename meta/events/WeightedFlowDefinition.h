@@ -20,7 +20,9 @@ public:
     const std::shared_ptr<LevelFlowDefinition>& Flow() const { return flow; }
     float Weight() const { return weight; }
 
-    friend bool operator==(const WeightedFlowDefinition& a, const WeightedFlowDefinition& b) { return a.flow == b.flow; }
+    friend bool operator==(const WeightedFlowDefinition& a, const WeightedFlowDefinition& b) {
+        return a.flow == b.flow;
+    }
     // 0 without a flow.
     std::size_t Hash() const { return flow ? std::hash<LevelFlowDefinition*>{}(flow.get()) : 0; }
 

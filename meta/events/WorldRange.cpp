@@ -19,9 +19,7 @@ void WorldRange::SetMax(std::shared_ptr<GameWorld> world) {
     if (InOrder(min.get(), world.get())) max = std::move(world);
 }
 
-std::pair<int, int> WorldRange::Range() const {
-    return {min ? min->WorldIndex() : 0, max ? max->WorldIndex() : 0};
-}
+std::pair<int, int> WorldRange::Range() const { return {min ? min->WorldIndex() : 0, max ? max->WorldIndex() : 0}; }
 
 void WorldRange::SetRange(std::pair<int, int> range) {
     if (range.second < range.first) return;

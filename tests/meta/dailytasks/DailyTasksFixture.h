@@ -95,7 +95,8 @@ protected:
     static constexpr const char* kTimerID = "DailyTask";
     std::shared_ptr<base::runtime::ManualClock> clock;
     std::vector<std::shared_ptr<DailyTaskDefinition>> tasks;
-    std::shared_ptr<EventDefinitionsTranslator> translator = engine::Asset::CreateInstance<EventDefinitionsTranslator>();
+    std::shared_ptr<EventDefinitionsTranslator> translator =
+        engine::Asset::CreateInstance<EventDefinitionsTranslator>();
     DailyTasksManager* service = nullptr;
     std::vector<std::string> changes;
 };

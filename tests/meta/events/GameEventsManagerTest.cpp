@@ -1,5 +1,5 @@
-#include "meta/events/EventsDataSO.h"
 #include "meta/events/GameEventsManager.h"
+#include "meta/events/EventsDataSO.h"
 
 #include "tests/persistence/conditions/FixedCondition.h"
 #include "tests/persistence/savedata/SaveDataTest.h"

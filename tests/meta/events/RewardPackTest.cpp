@@ -1,5 +1,5 @@
-#include "meta/events/EventState.h"
 #include "meta/events/RewardPack.h"
+#include "meta/events/EventState.h"
 
 #include "tests/economy/currencies/CurrencyWorld.h"
 #include "tests/economy/rewards/RewardDoubles.h"
@@ -79,8 +79,7 @@ TEST_F(RewardPackTest, TheCumulativeRewardsRunInPercentageOrderWithoutThePersist
     EXPECT_EQ(sums, (std::vector<std::string>{"quarter", "quarter, Gold 30", "quarter, Gold 30, Gold 5"}));
     const auto* first = dynamic_cast<const CurrencyIntRewardInstance*>(pack.partialRewards[2].Reward().get());
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->Value(), 30)
-        << "the pack's own rewards are left as they were";
+    EXPECT_EQ(first->Value(), 30) << "the pack's own rewards are left as they were";
 }
 
 TEST(EventStateTest, EachStateFallsInItsGroups) {

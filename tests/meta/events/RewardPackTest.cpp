@@ -97,8 +97,10 @@ TEST(EventStateTest, EachStateFallsInItsGroups) {
         {EventState::AfterAdReady, true, true, false, true, true},
         {EventState::RarePurchaseReady, true, true, false, true, true},
     };
+    int value = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.state));
+        EXPECT_EQ(static_cast<int>(c.state), value++) << "saved and sent by number";
         EXPECT_EQ(EventStateExtensions::IsPassed(c.state), c.passed);
         EXPECT_EQ(EventStateExtensions::IsUnlocked(c.state), c.unlocked);
         EXPECT_EQ(EventStateExtensions::IsHidden(c.state), c.hidden);

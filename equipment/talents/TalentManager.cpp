@@ -15,14 +15,12 @@
 #include "economy/records/CurrencyID.h"
 #include "economy/records/CurrencyUtils.h"
 
-#include "persistence/conditions/RemoteConditionReader.h"
+#include "persistence/conditions/RemoteUnlockCondition.h"
 #include "persistence/remote/RemoteConfigFetcher.h"
 #include "persistence/remote/RemoteDataValue.h"
 #include "persistence/savedata/PlayerProfileManager.h"
 #include "persistence/savedata/SaveData.h"
 #include "persistence/startup/Game.h"
-#include "persistence/storage/RestrictedJson.h"
-#include "persistence/storage/TypeAllowList.h"
 
 #include "core/random/WeightedRandomBag.h"
 #include "core/services/EventAggregator.h"
@@ -33,7 +31,6 @@
 #include "engine/routines/Waits.h"
 
 #include <algorithm>
-#include <exception>
 #include <limits>
 #include <string>
 
@@ -44,7 +41,6 @@ ENGINE_REGISTER_TYPE(TalentManager, "Quarnis.TalentManager", "Quarnis", engine::
 namespace {
 constexpr const char* kLog = "[TalentManager] ";
 constexpr const char* kRemoteConfig = "talents_config";
-constexpr const char* kRemoteCondition = "UnlockSystemCondition";
 
 using SignalCallback = base::signals::Signal<>::Callback;
 } // namespace
@@ -205,25 +201,7 @@ void TalentManager::OnCurrencyChanged(ACurrencyPocket* pocket, const ICurrencyCh
     if (pocket->Definition()->SaveID() == CurrencyUtils::IDToSaveID(CurrencyID::Gold)) RequestBadgeRecount();
 }
 
-void TalentManager::ReadRemoteCondition() {
-    const RemoteDataValue value = RemoteConfigFetcher::GetValueImmediately(kRemoteConfig);
-    if (!value.HasValue()) return;
-    RemoteDataValue child;
-    if (!value.TryGetChildValue(std::vector<std::string>{kRemoteCondition}, child, true)) return;
-    try {
-        auto condition = RestrictedJson::Deserialize<std::shared_ptr<ICondition>>(child.StringValue(),
-                                                                                  TypeAllowList::Of<ICondition>());
-        if (condition) {
-            systemUnlockCondition = std::move(condition);
-            return;
-        }
-        engine::Log::Error(std::string(kLog) + "\"" + kRemoteConfig + "\"." + kRemoteCondition +
-                           " holds no condition; the designer condition stays");
-    } catch (const std::exception& error) {
-        engine::Log::Error(std::string(kLog) + "\"" + kRemoteConfig + "\"." + kRemoteCondition +
-                           " could not be read (" + error.what() + "); the designer condition stays");
-    }
-}
+void TalentManager::ReadRemoteCondition() { RemoteUnlockCondition::Apply(kRemoteConfig, systemUnlockCondition, kLog); }
 
 engine::Routine TalentManager::ServiceLoadingRoutine() {
     for (const std::shared_ptr<TalentDefinition>& talent : allTalents)

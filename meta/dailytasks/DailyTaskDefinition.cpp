@@ -6,7 +6,9 @@
 #include "runs/levels/LevelFlowInstance.h"
 #include "runs/worlds/GameModeManager.h"
 
+#include "persistence/remote/RemoteUpdateResolveResult.h"
 #include "persistence/savedata/SaveData.h"
+#include "persistence/storage/TypeAllowList.h"
 
 #include "core/random/WeightedRandomBag.h"
 #include "core/services/Services.h"
@@ -21,7 +23,7 @@
 
 namespace quarnis {
 
-ENGINE_REGISTER_TYPE(DailyTaskDefinition, "Quarnis.DailyTaskDefinition", "Quarnis", SavedDefinition);
+ENGINE_REGISTER_TYPE(DailyTaskDefinition, "Quarnis.DailyTaskDefinition", "Quarnis", EventDefinition);
 
 namespace {
 
@@ -119,6 +121,17 @@ std::vector<std::shared_ptr<SkillDefinition>> DailyTaskDefinition::GetRandomSkil
             skills.push_back(std::move(skill));
     }
     return skills;
+}
+
+void DailyTaskDefinition::OnRemoteUpdate() {
+    using Prices = std::vector<std::shared_ptr<IUniversalPrice>>;
+    remoteStartPricingDefinition.UpdateValue<Prices>(
+        [self = std::weak_ptr<DailyTaskDefinition>(std::static_pointer_cast<DailyTaskDefinition>(shared_from_this()))](
+            const Prices& prices, RemoteUpdateResolveResult result) {
+            const std::shared_ptr<DailyTaskDefinition> task = self.lock();
+            if (task && result == RemoteUpdateResolveResult::Success && !prices.empty()) task->startPricing = prices;
+        },
+        TypeAllowList::Of<IUniversalPrice>(), false);
 }
 
 bool DailyTaskDefinition::TryGetRewardForWorld(const GameWorld* world,

@@ -8,14 +8,17 @@
 #include "meta/dailytasks/DailyTaskState.h"
 #include "meta/dailytasks/FlowDefinitionPreset.h"
 #include "meta/dailytasks/SkillDropTableSelectionItem.h"
+#include "meta/events/EventDefinition.h"
 
 #include "runs/levels/IDailyTask.h"
 #include "runs/skills/SkillDefinition.h"
 #include "runs/worlds/GameWorld.h"
 
+#include "services/records/IUniversalPrice.h"
+
 #include "economy/records/IRewardDefinition.h"
 
-#include "persistence/definitions/SavedDefinition.h"
+#include "persistence/remote/RemoteConfigValueUpdater.h"
 #include "persistence/skins/GameFactoryLocalizedStringReference.h"
 #include "persistence/skins/GameFactorySpriteReference.h"
 
@@ -31,13 +34,14 @@ namespace quarnis {
 
 class DailyTaskGameBundle;
 
-class DailyTaskDefinition : public SavedDefinition, public IDailyTask {
+class DailyTaskDefinition : public EventDefinition, public IDailyTask {
 public:
     platform::localisation::LocalizedString descriptionLocalizedDefault;
     std::shared_ptr<GameFactoryLocalizedStringReference> descriptionLocalized;
     std::shared_ptr<engine::Sprite> bigImageDefault;
     std::shared_ptr<GameFactorySpriteReference> bigImage;
     std::vector<std::shared_ptr<IUniversalPrice>> startPricing;
+    RemoteConfigValueUpdater remoteStartPricingDefinition;
     std::vector<FlowDefinitionPreset> flowPool;
     std::shared_ptr<DailyTaskRewardDefinition> rewardDefinition;
     int skillSelectCount = 0;
@@ -55,6 +59,7 @@ public:
     void SetCurrentStartCount(int value);
     // A negative index is logged and gives none.
     std::shared_ptr<IUniversalPrice> GetStartPrice(int index) const override;
+    std::shared_ptr<IUniversalPrice> CurrentStartPrice() const { return GetStartPrice(CurrentStartCount()); }
     int TotalAvailableStarts() const { return static_cast<int>(startPricing.size()); }
     bool Completed() const { return CurrentStartCount() >= TotalAvailableStarts(); }
     int SkillSelectCount() const { return skillSelectCount; }
@@ -70,17 +75,20 @@ public:
     void ClearData();
     // For each entry of the selection in order, its count of distinct available skills.
     std::vector<std::shared_ptr<SkillDefinition>> GetRandomSkills() const;
+    // A successful, non-empty remote price list replaces startPricing.
+    void OnRemoteUpdate() override;
     // False and none without a reward definition or a pair of that world.
     bool TryGetRewardForWorld(const GameWorld* world, std::shared_ptr<IRewardDefinition>& reward) const;
 
     template <class V>
     void Fields(V& v) {
-        SavedDefinition::Fields(v);
+        EventDefinition::Fields(v);
         v("descriptionLocalizedDefault", descriptionLocalizedDefault);
         v("descriptionLocalized", descriptionLocalized);
         v("bigImageDefault", bigImageDefault);
         v("bigImage", bigImage);
-        // startPricing is set by code until the universal prices are a type that data can name.
+        v("startPricing", startPricing);
+        v("remoteStartPricingDefinition", remoteStartPricingDefinition);
         v("flowPool", flowPool);
         v("rewardDefinition", rewardDefinition);
         v("skillSelectCount", skillSelectCount);

@@ -1,5 +1,10 @@
 #include "meta/events/EventsDataSO.h"
 
+#include "meta/dailytasks/DailyTaskDefinition.h"
+#include "meta/events/EventDefinitionsTranslator.h"
+
+#include "persistence/globaldata/GlobalData.h"
+
 #include "persistence/savedata/SaveData.h"
 #include "persistence/storage/DirtyFlag.h"
 
@@ -13,6 +18,21 @@ const bool s_registered = [] {
 }();
 
 } // namespace
+
+void EventsDataSO::SetSystemUnlocked(bool unlocked) {
+    _systemUnlocked = unlocked;
+    SetDirty(DirtyFlag::OnEndOfFrame);
+}
+
+std::shared_ptr<DailyTaskDefinition> EventsDataSO::CurrentDailyTask() const {
+    if (_currentDailyTaskID.empty()) return nullptr;
+    const std::shared_ptr<EventDefinitionsTranslator> events = GlobalData::Get<EventDefinitionsTranslator>();
+    std::shared_ptr<DailyTaskDefinition> task;
+    if (events) events->TryGetDefinition<DailyTaskDefinition>(_currentDailyTaskID, task);
+    return task;
+}
+
+void EventsDataSO::SetCurrentDailyTask(const DailyTaskDefinition& task) { SetCurrentDailyTaskID(task.UniqueID()); }
 
 void EventsDataSO::SetCurrentDailyTaskID(const std::string& taskID) {
     _currentDailyTaskID = taskID;

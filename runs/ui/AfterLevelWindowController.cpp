@@ -2,6 +2,7 @@
 
 #include "runs/ui/AfterLevelProgress.h"
 #include "runs/ui/RewardFlyIn.h"
+#include "runs/ui/RunLootReveal.h"
 #include "runs/ui/RunRewardsDoubler.h"
 
 #include "runs/levels/ILevelFlow.h"
@@ -19,7 +20,6 @@
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/audio/SoundMiddleware.h"
 #include "engine/core/Log.h"
-#include "engine/routines/Waits.h"
 
 #include <exception>
 #include <string>
@@ -105,20 +105,7 @@ void AfterLevelWindowController::AddProfileExperience(const AfterLevelContext& c
 }
 
 void AfterLevelWindowController::UpdateSlots() {
-    if (RewardInstanceDisplayController* display = lootDisplay.Get()) {
-        display->CleanDisplay();
-        const RunDataManager* run = Service<RunDataManager>();
-        if (run != nullptr && run->RunRewards) display->SetRewardInstance(run->RunRewards.get());
-    }
-    if (RevealController() == nullptr) return;
-    // The cleaned slots are destroyed at the end of this frame: the reveal starts on the next.
-    StopRoutine(_reveal);
-    if (GetSceneObject()->ActiveInHierarchy()) _reveal = StartRoutine(RevealNextFrame());
-}
-
-engine::Routine AfterLevelWindowController::RevealNextFrame() {
-    co_await engine::NextFrame{};
-    if (IRewardReveal* reveal = RevealController()) reveal->PlayRevealEffect();
+    RunLootReveal::Show(lootDisplay.Get(), revealController, *this, _reveal);
 }
 
 void AfterLevelWindowController::OnWindowReady() {

@@ -22,7 +22,6 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -85,7 +84,6 @@ protected:
 private:
     void AddProfileExperience(const AfterLevelContext& context);
     void Detach();
-    engine::Routine RevealNextFrame();
     base::signals::Signal<>::Callback WatchedListener() {
         return base::signals::Signal<>::Callback::Bind(this, &AfterLevelWindowController::OnVideoWatched);
     }

@@ -3,6 +3,8 @@
 #include "meta/dailytasks/DailyTaskDefinition.h"
 #include "meta/dailytasks/DailyTaskRewardDefinition.h"
 #include "meta/interstitial/AfterRunInterstitialDefinition.h"
+#include "meta/offers/AdPrice.h"
+#include "meta/offers/CurrencyPrice.h"
 #include "meta/timedchests/ChestOfferGenerator.h"
 #include "meta/timedchests/TimedChest.h"
 
@@ -35,6 +37,13 @@ TEST_F(MetaTypesTest, ADailyTaskLoadsFromDataWithItsRewardsAndTheirRemoteBinding
     ASSERT_NE(task->rewardDefinition, nullptr);
     EXPECT_EQ(task->rewardDefinition->remoteDefinition.RemoteId, "daily_task_rewards");
     EXPECT_EQ(task->rewardDefinition->remoteDefinition.RemoteKeyTree, std::vector<std::string>{"CaveRush"});
+    ASSERT_EQ(task->startPricing.size(), 2u);
+    EXPECT_NE(dynamic_cast<const AdPrice*>(task->startPricing[0].get()), nullptr);
+    const auto* coins = dynamic_cast<const CurrencyPrice*>(task->startPricing[1].get());
+    ASSERT_NE(coins, nullptr);
+    ASSERT_NE(coins->Price(), nullptr);
+    EXPECT_EQ(coins->Price()->Value(), 40);
+    EXPECT_EQ(task->remoteStartPricingDefinition.RemoteId, "daily_task_prices");
 }
 
 TEST_F(MetaTypesTest, TheChestOffersLoadFromDataAndAreFoundByOfferID) {

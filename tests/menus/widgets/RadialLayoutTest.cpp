@@ -1,6 +1,9 @@
 #include "menus/widgets/EnhancedRadialLayout.h"
 #include "menus/widgets/RadialLayoutElement.h"
 #include "menus/widgets/RadialLayoutRotator.h"
+#include "menus/windows/LuckySpinnerWindowController.h"
+
+#include "runs/ui/LuckyWheelSegment.h"
 
 #include "tests/engine/ui/UiTest.h"
 
@@ -156,6 +159,24 @@ TEST_F(RadialLayoutRotatorTest, ABadIndexOrAComponentWithoutAnElementDoesNothing
     EXPECT_EQ(RectOf(layout->GetSceneObject())->LocalRotation(), engine::Quaternion::Identity());
     rotator->RotateToSegment(static_cast<const engine::Component*>(children[1]->GetTransform()));
     EXPECT_NE(rotator->TargetAngle(), 0);
+}
+
+TEST_F(RadialLayoutRotatorTest, TheSpinnerShellHandsItsSegmentToTheRotator) {
+    EnhancedRadialLayout* layout = NewWheel({1, 1, 1, 1});
+    layout->CalculateRadial();
+    RadialLayoutRotator* rotator = NewRotator(layout);
+    auto* segment = children[2]->AddComponent<LuckyWheelSegment>();
+    auto* spinner = SceneObject::Create("Spinner")->AddComponent<LuckySpinnerWindowController>();
+    spinner->RotateToSegment(segment);
+    EXPECT_EQ(rotator->TargetAngle(), 0) << "nothing without a rotator";
+    spinner->wheelRotator = rotator;
+    engine::Random::InitState(3);
+    rotator->RotateToSegment(2);
+    const float expected = rotator->TargetAngle();
+    rotator->ResetRotation();
+    engine::Random::InitState(3);
+    spinner->RotateToSegment(segment);
+    EXPECT_EQ(rotator->TargetAngle(), expected);
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -4,6 +4,7 @@
 #include "meta/dailytasks/DailyTaskRewardDefinition.h"
 #include "meta/dailytasks/DailyTaskState.h"
 #include "meta/events/EventsDataSO.h"
+#include "meta/offers/AdPrice.h"
 
 #include "runs/levels/LevelFlowDefinition.h"
 #include "runs/skills/ISkillDropTable.h"
@@ -351,6 +352,34 @@ TEST_F(DailyTaskRewardsRemoteTest, ANonObjectRemoteValueKeepsTheAuthoredRewards)
     ASSERT_EQ(rewards->rewards.size(), 1u);
     EXPECT_EQ(rewards->rewards[0].world, World(0));
     EXPECT_TRUE(logs.Contains("not a JSON object"));
+}
+
+TEST_F(DailyTaskRewardsRemoteTest, ARemotePriceListReplacesTheStartPricesOnlyWhenItReadsAndIsNotEmpty) {
+    const struct {
+        const char* value;
+        bool replaced;
+    } cases[] = {
+        {R"([{"$type":"AdPrice"},{"$type":"AdPrice"},{"$type":"AdPrice"}])", true},
+        {"[]", false},
+        {R"([{"$type":"crcIRewDef","UID":"Gold","V":4}])", false},
+        {"not a list", false},
+        {"", false},
+    };
+    task->remoteStartPricingDefinition.RemoteId = "daily_task_prices";
+    table->UpdatedAssets = {task};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const std::vector<std::shared_ptr<IUniversalPrice>> authored{std::make_shared<AdPrice>()};
+        task->startPricing = authored;
+        table->DefaultValues = {{"daily_task_prices", c.value}};
+        RemoteConfigFetcher::FinishWithoutFetch();
+        if (c.replaced) {
+            ASSERT_EQ(task->startPricing.size(), 3u);
+            EXPECT_NE(dynamic_cast<const AdPrice*>(task->startPricing[2].get()), nullptr);
+        } else {
+            EXPECT_EQ(task->startPricing, authored);
+        }
+    }
 }
 
 } // namespace QUARNIS_FILE_SCOPE

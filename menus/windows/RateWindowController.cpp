@@ -19,8 +19,8 @@ std::string RateWindowController::StorePage() { return StorePagePrefix + engine:
 void RateWindowController::PrepareToOpenWindow(const ObjectValue& context) {
     WindowControllerExtended::PrepareToOpenWindow(context);
     Unlisten();
-    BackendWindowButtons::Listen(sendRatingButton,
-                                 engine::PersistentEvent::Listener::Bind(this, &RateWindowController::OnRateClicked), true);
+    BackendWindowButtons::Listen(
+        sendRatingButton, engine::PersistentEvent::Listener::Bind(this, &RateWindowController::OnRateClicked), true);
     for (std::size_t i = 0; i < stars.size(); ++i) {
         const RateStarController* star = stars[i].Get();
         engine::Button* button = star != nullptr ? star->button.Get() : nullptr;
@@ -39,8 +39,8 @@ void RateWindowController::OnWindowClosing() {
 }
 
 void RateWindowController::Unlisten() {
-    BackendWindowButtons::Listen(sendRatingButton,
-                                 engine::PersistentEvent::Listener::Bind(this, &RateWindowController::OnRateClicked), false);
+    BackendWindowButtons::Listen(
+        sendRatingButton, engine::PersistentEvent::Listener::Bind(this, &RateWindowController::OnRateClicked), false);
     for (std::size_t i = 0; i < _starListeners.size() && i < stars.size(); ++i) {
         const RateStarController* star = stars[i].Get();
         if (engine::Button* button = star != nullptr ? star->button.Get() : nullptr)

@@ -7,8 +7,7 @@
 
 namespace quarnis {
 
-ENGINE_REGISTER_TYPE(RecoveryWindowController, "Quarnis.RecoveryWindowController", "Quarnis",
-                     WindowControllerExtended);
+ENGINE_REGISTER_TYPE(RecoveryWindowController, "Quarnis.RecoveryWindowController", "Quarnis", WindowControllerExtended);
 
 void RecoveryWindowController::ShowWindow() {
     WindowControllerExtended::ShowWindow();

@@ -16,8 +16,7 @@
 
 namespace quarnis {
 
-ENGINE_REGISTER_TYPE(SettingsWindowController, "Quarnis.SettingsWindowController", "Quarnis",
-                     WindowControllerExtended);
+ENGINE_REGISTER_TYPE(SettingsWindowController, "Quarnis.SettingsWindowController", "Quarnis", WindowControllerExtended);
 
 namespace {
 
@@ -45,8 +44,7 @@ void SettingsWindowController::HideWindow() {
 void SettingsWindowController::Listen(bool listen) {
     using Listener = engine::PersistentEvent::Listener;
     BackendWindowButtons::Listen(CloseButton, Listener::Bind(this, &SettingsWindowController::CloseClicked), listen);
-    BackendWindowButtons::Listen(SocialButton, Listener::Bind(this, &SettingsWindowController::OpenSocialPage),
-                                 listen);
+    BackendWindowButtons::Listen(SocialButton, Listener::Bind(this, &SettingsWindowController::OpenSocialPage), listen);
     BackendWindowButtons::Listen(CompanyButton, Listener::Bind(this, &SettingsWindowController::OpenCompanyPage),
                                  listen);
     using Handler = base::signals::Signal<bool>::Callback;

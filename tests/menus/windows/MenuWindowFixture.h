@@ -27,9 +27,10 @@ protected:
     // Opens the window and keeps its closed result.
     template <class T>
     T* OpenWindow(const std::string& name, const ObjectValue& context = {}) {
-        record = service->OpenWindowOnRoot(engine::Resources::Load<WindowDefinition>("Windows/" + name), context,
-                                           WindowDetail::ClosedCallback::FromLambda(
-                                               [this](const WindowDetail::ReturnDataPtr& data) { results.push_back(data); }));
+        record = service->OpenWindowOnRoot(
+            engine::Resources::Load<WindowDefinition>("Windows/" + name), context,
+            WindowDetail::ClosedCallback::FromLambda(
+                [this](const WindowDetail::ReturnDataPtr& data) { results.push_back(data); }));
         driver.Run(3);
         return record ? dynamic_cast<T*>(record->WindowController()) : nullptr;
     }

@@ -21,8 +21,8 @@
 
 #include "core/services/Services.h"
 
-#include "base/runtime/DateTime.h"
 #include "base/runtime/Clock.h"
+#include "base/runtime/DateTime.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
@@ -100,9 +100,8 @@ struct RatingSetter {
 class RateWindowPopupTest : public MenuWindowFixture {
 public:
     RateWindowPopupTest()
-        : MenuWindowFixture(false),
-          clock(std::make_shared<base::runtime::ManualClock>(
-              DateTime(2026, 3, 2, 12, 0, 0, base::runtime::DateTimeKind::Utc), TimeSpan())) {
+        : MenuWindowFixture(false), clock(std::make_shared<base::runtime::ManualClock>(
+                                        DateTime(2026, 3, 2, 12, 0, 0, base::runtime::DateTimeKind::Utc), TimeSpan())) {
         DateTime::SetClock(clock);
         auto worlds = engine::Asset::CreateInstance<GameWorldsDefinition>();
         worlds->normalWorlds = {stageWorlds.World<GameWorldNormal>("N0", 0, {}),
@@ -151,7 +150,9 @@ public:
         if (opened) Close();
         return opened;
     }
-    static ITimerManager::TimerPtr Cooldown() { return Service<ITimerManager>()->GetTimerInfo(RateWindowPopup::TimerId); }
+    static ITimerManager::TimerPtr Cooldown() {
+        return Service<ITimerManager>()->GetTimerInfo(RateWindowPopup::TimerId);
+    }
 
     std::shared_ptr<base::runtime::ManualClock> clock;
     StageRewardWorlds stageWorlds;
@@ -185,7 +186,8 @@ TEST_F(RateWindowPopupTest, EachConditionRefusesTheOfferOnItsOwn) {
         {"rated", [](RateWindowPopupTest&) { SaveData::AppData()->SetRatedApp(true); }},
         {"ten offers", [](RateWindowPopupTest&) { SaveData::AppData()->SetRateWindowOfferedTimes(10); }},
         {"first world not beaten", [](RateWindowPopupTest& t) { t.first->ProgressData()->SetFinalBossKilled(false); }},
-        {"cooldown running", [](RateWindowPopupTest&) {
+        {"cooldown running",
+         [](RateWindowPopupTest&) {
              SaveData::AppData()->SetRateWindowOfferedTimes(1);
              Service<ITimerManager>()->CreateTimer(RateWindowPopup::TimerId, 3600.0f);
          }},

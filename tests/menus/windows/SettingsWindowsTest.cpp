@@ -149,8 +149,14 @@ TEST_F(MenuWindowFixture, ANameNeedsThreeUtf16UnitsAndAnAcceptedOneIsSavedAndRet
         bool accepted;
     };
     // "é" is two bytes and one unit; the emoji is four bytes and two units.
-    for (const Case& c : {Case{"", false}, Case{"ab", false}, Case{"\xC3\xA9" "a", false}, Case{"abc", true},
-                          Case{"   ", true}, Case{"\xF0\x9F\x98\x80" "a", true}}) {
+    for (const Case& c : {Case{"", false}, Case{"ab", false},
+                          Case{"\xC3\xA9"
+                               "a",
+                               false},
+                          Case{"abc", true}, Case{"   ", true},
+                          Case{"\xF0\x9F\x98\x80"
+                               "a",
+                               true}}) {
         SCOPED_TRACE(c.name);
         SaveData::AppData()->SetPlayerName("Before");
         auto* window = OpenWindow<ChangeNameWindowController>("ChangeName");
@@ -179,7 +185,9 @@ TEST(ChangeNameLength, CountsUtf16UnitsAndAMalformedByteAsOne) {
     EXPECT_EQ(ChangeNameWindowController::Utf16Length("\xE2\x82\xAC"), 1u);
     EXPECT_EQ(ChangeNameWindowController::Utf16Length("\xF0\x9F\x98\x80"), 2u);
     EXPECT_EQ(ChangeNameWindowController::Utf16Length("\xF0\x9F"), 2u);
-    EXPECT_EQ(ChangeNameWindowController::Utf16Length("\xFF" "a"), 2u);
+    EXPECT_EQ(ChangeNameWindowController::Utf16Length("\xFF"
+                                                      "a"),
+              2u);
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -1,11 +1,18 @@
 // The menus' small windows as they ship: each opens from the shipped catalogue without an error, its
 // buttons wired: the rate window's fourth star and send open the store page, the resume window
-// answers, the change name window takes a typed name and the notice confirms.
+// answers, the change name window takes a typed name, the notice confirms, the settings window switches
+// the music and opens the language and account windows, the backend error proceeds.
+#include "menus/windows/BackendErrorWindowController.h"
 #include "menus/windows/ChangeNameWindowController.h"
+#include "menus/windows/CurrencyInfoContext.h"
+#include "menus/windows/CurrencyInfoWindow.h"
+#include "menus/windows/LanguageWindowController.h"
 #include "menus/windows/NoticeContext.h"
 #include "menus/windows/NoticeWindowController.h"
 #include "menus/windows/RateWindowController.h"
+#include "menus/windows/RecoveryWindowController.h"
 #include "menus/windows/ResumeProgressWindowController.h"
+#include "menus/windows/SettingsWindowController.h"
 
 #include "tests/persistence/savedata/SaveDataTest.h"
 #include "tests/runs/ui/RunWindowFixture.h"
@@ -13,10 +20,15 @@
 #include "view/game/WindowProvider.h"
 #include "view/windows/WindowReturnData.h"
 
+#include "economy/currencies/CurrencyDefinitionInt.h"
+
+#include "persistence/backend/BackendErrorContext.h"
 #include "persistence/globaldata/GlobalData.h"
 #include "persistence/savedata/AppDataSO.h"
 #include "persistence/savedata/SaveData.h"
 
+#include "engine/assets/Asset.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -100,6 +112,47 @@ TEST_F(ShippedMenuWindows, TheSmallMenuWindowsOpenFromTheCatalogueAndAnswerTheir
     EXPECT_EQ(notice->titleText->GetText(), "Notice");
     Click("Panel/Confirm");
     EXPECT_EQ(confirmed, 1);
+    EXPECT_NE(record->State(), WindowState::Opened);
+
+    for (const engine::LogEntry& entry : log.Entries())
+        EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
+}
+
+TEST_F(ShippedMenuWindows, TheSettingsWindowSwitchesMusicAndOpensTheLanguageAndAccountWindows) {
+    engine::LogCapture log;
+    const auto definition = [](const std::string& name) {
+        return engine::Resources::Load<WindowDefinition>("Windows/Definitions/" + name);
+    };
+    auto* settings = OpenShipped<SettingsWindowController>(definition("Settings"));
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(SaveData::AppData()->MusicOn());
+    Click("Panel/Music");
+    EXPECT_FALSE(SaveData::AppData()->MusicOn());
+    EXPECT_FALSE(settings->_musicToggle->CurrentStatus());
+
+    Click("Panel/Language");
+    ASSERT_NE(engine::SceneObject::FindObjectOfType<LanguageWindowController>(), nullptr);
+    EXPECT_FALSE(engine::SceneObject::FindObjectOfType<LanguageWindowController>()->Buttons().empty());
+    Click("Panel/Account");
+    auto* account = engine::SceneObject::FindObjectOfType<RecoveryWindowController>();
+    ASSERT_NE(account, nullptr);
+    EXPECT_EQ(account->LoginState->CurrentState(), "Register");
+
+    using platform::sdk::backend::BackendError;
+    auto* error = OpenShipped<BackendErrorWindowController>(
+        definition("BackendError"),
+        ObjectValue::Of(BackendErrorContext{BackendError{BackendError::kConnectionError, "Offline"}}));
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->_message->GetText(), "Offline");
+    Click("Panel/Proceed");
+    EXPECT_NE(record->State(), WindowState::Opened);
+
+    auto gems = engine::Asset::CreateInstance<CurrencyDefinitionInt>();
+    gems->SetUniqueID("Gem");
+    ASSERT_NE(
+        OpenShipped<CurrencyInfoWindow>(definition("CurrencyInfo"), ObjectValue::Of(CurrencyInfoContext(gems, 12))),
+        nullptr);
+    Click("Panel/Close");
     EXPECT_NE(record->State(), WindowState::Opened);
 
     for (const engine::LogEntry& entry : log.Entries())

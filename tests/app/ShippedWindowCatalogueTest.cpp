@@ -1,5 +1,8 @@
 // The shipped registry holds types of every subsystem, so this test of the window catalogue links the
 // whole system.
+#include "menus/windows/RateWindowPopup.h"
+#include "menus/windows/ResumeProgressPopup.h"
+
 #include "view/game/TaskQueue.h"
 #include "view/game/WindowProvider.h"
 
@@ -69,7 +72,11 @@ TEST_F(WindowProviderTest, TheShippedCatalogueNamesEachDefinitionAfterItsEntry) 
 
     const std::shared_ptr<TaskQueue> queue = engine::Resources::Load<TaskQueue>("Settings/PlayViewTaskQueue");
     ASSERT_NE(queue, nullptr);
-    EXPECT_TRUE(queue->Tasks().empty());
+    // The resume offer comes before the rate popup.
+    ASSERT_EQ(queue->Tasks().size(), 2u);
+    EXPECT_NE(dynamic_cast<const ResumeProgressPopup*>(queue->Tasks()[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const RateWindowPopup*>(queue->Tasks()[1].get()), nullptr);
+    EXPECT_LT(queue->Tasks()[0]->Priority(), queue->Tasks()[1]->Priority());
     EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
 }
 

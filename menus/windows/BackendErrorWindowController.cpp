@@ -44,7 +44,9 @@ void BackendErrorWindowController::Proceed() {
         button->GetSceneObject()->SetActive(false);
     }
     OnProceedSignal.Dispatch();
-    CloseWindow(ObjectValue::Of(true));
+    // No result: the backend reads it as "not reconnected", so a start-up login without internet ends
+    // instead of asking again.
+    CloseWindow();
 }
 
 } // namespace quarnis

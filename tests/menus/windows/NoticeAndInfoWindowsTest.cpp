@@ -82,6 +82,19 @@ TEST_F(MenuWindowFixture, AReusedNoticeRunsOnlyItsCurrentActionOnceHoweverOftenC
     EXPECT_EQ(second, 1);
 }
 
+TEST_F(MenuWindowFixture, ANoticeOpenedWithAWrongContextKeepsNothingOfTheLastOne) {
+    int confirmed = 0;
+    auto* window = OpenWindow<NoticeWindowController>(
+        "Notice",
+        ObjectValue::Of(NoticeContext("A", nullptr, NoticeContext::Action::FromLambda([&] { ++confirmed; }))));
+    ASSERT_NE(window, nullptr);
+    Close();
+    OpenWindow<NoticeWindowController>("Notice", ObjectValue::Of(std::string("wrong")));
+    EXPECT_FALSE(window->Context().has_value());
+    window->Confirm();
+    EXPECT_EQ(confirmed, 0);
+}
+
 TEST_F(MenuWindowFixture, TheSmallWindowsCloseAtOnceOnAWrongContext) {
     for (const char* name : {"Notice", "BackendError", "CurrencyInfo"}) {
         SCOPED_TRACE(name);

@@ -185,6 +185,7 @@ TEST(ChangeNameLength, CountsUtf16UnitsAndAMalformedByteAsOne) {
     EXPECT_EQ(ChangeNameWindowController::Utf16Length("\xE2\x82\xAC"), 1u);
     EXPECT_EQ(ChangeNameWindowController::Utf16Length("\xF0\x9F\x98\x80"), 2u);
     EXPECT_EQ(ChangeNameWindowController::Utf16Length("\xF0\x9F"), 2u);
+    EXPECT_EQ(ChangeNameWindowController::Utf16Length("\xF0\x9F\x98"), 3u);
     EXPECT_EQ(ChangeNameWindowController::Utf16Length("\xFF"
                                                       "a"),
               2u);

@@ -17,6 +17,8 @@
 #include "app/BuildInfo.h"
 #include "app/autoplay/ScriptedPlayer.h"
 
+#include "menus/windows/LanguagePreference.h"
+
 #include "persistence/globaldata/GlobalData.h"
 #include "persistence/startup/LoaderSettings.h"
 
@@ -253,6 +255,8 @@ int main(int argc, char** argv) {
         engine::Application::SetIsPlaying(false);
         return 1;
     }
+    // The player's language before the first text shows.
+    quarnis::LanguagePreference::ApplySaved();
     try {
         engine::SceneManager::LoadScene(firstScene, engine::LoadSceneMode::Single);
     } catch (const std::exception& error) {

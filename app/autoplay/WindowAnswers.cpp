@@ -6,11 +6,15 @@
 #include "runs/ui/ReinforcementWindowController.h"
 #include "runs/ui/ReviveWindowController.h"
 
+#include "menus/windows/RateWindowController.h"
+#include "menus/windows/ResumeProgressWindowController.h"
+
 #include "meta/rewards/RewardSummaryRevealController.h"
 
 #include "services/ads/VideoButton.h"
 #include "services/consent/ConsentController.h"
 
+#include "view/backend/BackendRegisterAndLinkWindowController.h"
 #include "view/screens/ScreenManager.h"
 #include "view/windows/BaseWindowController.h"
 #include "view/windows/WindowDetail.h"
@@ -122,6 +126,16 @@ engine::Button* WindowAnswers::Find(const Options& options, Memory& memory) {
         return advert->ReachedEnd() ? Usable(advert->CloseButton()) : nullptr;
     if (engine::Button* consent = ConsentAnswer()) return consent;
     if (engine::Button* card = FirstAnswer<LevelUpWindowController>(FirstCard)) return card;
+    // The menus' questions: the interrupted run is resumed, the rating and the registration declined.
+    if (engine::Button* yes = FirstAnswer<ResumeProgressWindowController>(
+            [](ResumeProgressWindowController& window) { return Usable(window.ConfirmButton.Get()); }))
+        return yes;
+    if (engine::Button* send = FirstAnswer<RateWindowController>(
+            [](RateWindowController& window) { return Usable(window.sendRatingButton.Get()); }))
+        return send;
+    if (engine::Button* notNow = FirstAnswer<BackendRegisterAndLinkWindowController>(
+            [](BackendRegisterAndLinkWindowController& window) { return Usable(window.notNowButton.Get()); }))
+        return notNow;
     if (engine::Button* no = FirstAnswer<ReinforcementWindowController>(Decline)) return no;
     if (options.declineRevive)
         if (engine::Button* no = FirstAnswer<ReviveWindowController>(

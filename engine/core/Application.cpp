@@ -22,6 +22,7 @@ struct State {
     std::string productName = "Quarnis";
     std::string companyName = "Quarnis";
     std::string version = "0.1.0";
+    std::string identifier = "com.quarnis.game";
     int targetFrameRate = -1;
     bool runInBackground = false;
     int sleepTimeout = SleepTimeout::SystemSetting;
@@ -115,6 +116,8 @@ bool WriteDeviceId(const std::filesystem::path& file, const std::string& id) {
 
 const std::string& Application::ProductName() { return Current().productName; }
 void Application::SetProductName(std::string_view name) { Current().productName = std::string(name); }
+const std::string& Application::Identifier() { return Current().identifier; }
+void Application::SetIdentifier(std::string_view identifier) { Current().identifier = std::string(identifier); }
 const std::string& Application::CompanyName() { return Current().companyName; }
 void Application::SetCompanyName(std::string_view name) { Current().companyName = std::string(name); }
 const std::string& Application::Version() { return Current().version; }
@@ -212,7 +215,10 @@ void Application::SetIsEditor(bool value) { Current().isEditor = value; }
 bool Application::IsDebugBuild() { return Current().isDebugBuild; }
 void Application::SetIsDebugBuild(bool value) { Current().isDebugBuild = value; }
 
-void Application::OpenURL(std::string_view url) { Current().openedUrls.emplace_back(url); }
+void Application::OpenURL(std::string_view url) {
+    Log::Info("[Application] open " + std::string(url));
+    Current().openedUrls.emplace_back(url);
+}
 const std::vector<std::string>& Application::OpenedUrls() { return Current().openedUrls; }
 
 void Application::ShowInFileBrowser(std::string_view path) { Current().shownInFileBrowser.emplace_back(path); }

@@ -37,6 +37,9 @@ public:
     static void SetCompanyName(std::string_view name);
     static const std::string& Version();
     static void SetVersion(std::string_view version);
+    // The identifier the stores know the app by (its store page is found with it).
+    static const std::string& Identifier();
+    static void SetIdentifier(std::string_view identifier);
 
     // -1 until set: the platform's own default (not 60).
     static int TargetFrameRate();
@@ -67,7 +70,7 @@ public:
     static bool IsDebugBuild();
     static void SetIsDebugBuild(bool value);
 
-    // Recorded in order; nothing is opened.
+    // Recorded in order and logged; nothing is opened.
     static void OpenURL(std::string_view url);
     static const std::vector<std::string>& OpenedUrls();
     // Requests to show a file or folder in the desktop's file browser, recorded in order; nothing is

@@ -1,49 +1,57 @@
 #pragma once
-// One button of the main-menu navigation bar: the screen it leads to, its highlight while that screen
-// is the current one, and its lock overlay while the screen's system is locked.
+// One button of the main-menu navigation bar: a click dispatches ButtonClicked with the button; its
+// highlight shows while its screen is the current one, its lock overlay while the screen's system is
+// locked. Both toggles change at the end of the frame; a locked button stops taking clicks at once.
 
-#include "view/game/ScreenIDs.h"
 #include "view/hub/INavigationButton.h"
+#include "view/states/ToggleState.h"
 
+#include "base/signals/Signal.h"
 #include "engine/core/Ref.h"
-#include "engine/core/SceneObject.h"
 #include "engine/core/ScriptBehaviour.h"
-#include "engine/ui/Selectable.h"
+#include "engine/ui/Button.h"
 
 namespace quarnis {
 
 class UINavigationButton : public engine::ScriptBehaviour, public INavigationButton {
 public:
     // Designer settings.
-    ScreenID screen = ScreenID::Unknown;
-    engine::Ref<engine::Selectable> button;
-    engine::Ref<engine::SceneObject> lockedOverlay;
-    engine::Ref<engine::SceneObject> selectedHighlight;
+    engine::Ref<engine::Button> button;
+    engine::Ref<ToggleState> activeToggle;
+    engine::Ref<ToggleState> lockedToggle;
 
-    // The button stops being interactable at once; the overlay follows at the end of the frame (at once
-    // while the button's object is inactive, where nothing is drawn and no routine can wait). The last
-    // request of a frame wins, and a request still waiting when the button is disabled is applied then.
+    base::signals::Signal<UINavigationButton*> ButtonClicked;
+
+    void SetButtonHighlightActive(bool active);
+    // The button's interaction follows at once; the overlay at the end of the frame (at once while the
+    // button's object is inactive, where nothing is drawn and no routine can wait). The last request of
+    // a frame wins, and a request still waiting when the button is disabled is applied then.
     void SetButtonLockedOverlayActive(bool active) override;
     bool IsLocked() const { return _locked; }
 
-    void SetSelected(bool selected);
-
     template <class V>
     void Fields(V& v) {
-        v("screen", screen);
         v("button", button);
-        v("lockedOverlay", lockedOverlay);
-        v("selectedHighlight", selectedHighlight);
+        v("activeToggle", activeToggle);
+        v("lockedToggle", lockedToggle);
     }
 
 protected:
+    void Awake() override;
+    void OnDestroy() override;
     void OnDisable() override;
 
 private:
-    void ApplyLockedOverlay();
+    void Clicked() { ButtonClicked.Dispatch(this); }
+    // Sets the toggle at the end of the frame, or at once where no routine can wait.
+    void Defer(bool& pending, void (UINavigationButton::*apply)());
+    void ApplyLocked();
+    void ApplyHighlight();
 
     bool _locked = false;
-    bool _overlayPending = false;
+    bool _highlighted = false;
+    bool _lockPending = false;
+    bool _highlightPending = false;
 };
 
 } // namespace quarnis

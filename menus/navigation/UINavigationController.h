@@ -1,35 +1,47 @@
 #pragma once
-// The main-menu navigation bar: a view whose buttons lead to the game's screens. The UI hub slides it
-// in and out, locks its buttons and asks it to highlight the current screen's button.
+// The main-menu navigation bar: a view of buttons, each leading to a screen. A tap changes to the
+// button's screen and highlights it at once; the button of the screen shown does nothing. The UI hub
+// slides the bar in and out, locks its buttons and asks it to highlight the current screen's button.
 
+#include "menus/navigation/NavigationButtonRecord.h"
 #include "menus/navigation/UINavigationButton.h"
 
 #include "view/behaviours/ParentViewBehaviour.h"
 #include "view/game/ScreenIDs.h"
 #include "view/hub/INavigationBar.h"
 
-#include "engine/core/Ref.h"
-
 #include <vector>
 
 namespace quarnis {
 
+class ScreenManager;
+
 class UINavigationController : public ParentViewBehaviour, public INavigationBar {
 public:
-    // Designer settings.
-    std::vector<engine::Ref<UINavigationButton>> buttons;
+    // Designer settings, in the bar's order.
+    std::vector<NavigationButtonRecord> buttonRecords;
 
-    // The first button for the screen; none for Unknown or a screen without one.
+    // The button of the first record for the screen; none for a screen without one.
     UINavigationButton* GetRecordForScreen(ScreenID screen) override;
-    // Highlights the button of the screen service's current screen and no other (none without a
-    // service or on a screen that is not one of the game's).
+    // The first record of the button; none when it has none.
+    const NavigationButtonRecord* GetRecordForButton(const UINavigationButton* button) const;
+    // Highlights the buttons of the screen service's current screen and no other; on a screen without
+    // a record (or without a service) the previous highlight stays.
     void UpdateSelection() override;
+    void OnButtonClicked(UINavigationButton* button);
 
     template <class V>
     void Fields(V& v) {
         ParentViewBehaviour::Fields(v);
-        v("buttons", buttons);
+        v("buttonRecords", buttonRecords);
     }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void ScreensReady(ScreenManager*) { UpdateSelection(); }
 };
 
 } // namespace quarnis

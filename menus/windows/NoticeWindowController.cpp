@@ -1,5 +1,7 @@
 #include "menus/windows/NoticeWindowController.h"
 
+#include "view/backend/BackendWindowButtons.h"
+
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -15,23 +17,38 @@ void NoticeWindowController::PrepareToOpenWindow(const ObjectValue& context) {
     if (notice == nullptr) {
         _context.reset();
         engine::Log::Warning("[NoticeWindowController] opened without a NoticeContext", this);
+        CloseWindowImmediately();
         return;
     }
     _context = *notice;
-    if (engine::Text* title = titleText.Get()) {
-        title->SetText(notice->TitleText.value_or(""));
-        title->GetSceneObject()->SetActive(notice->TitleText.has_value());
-    }
+    if (engine::Text* title = titleText.Get()) title->SetText(notice->TitleText.value_or(DefaultTitle));
     if (engine::Text* text = noticeText.Get()) text->SetText(notice->NoticeText);
-    engine::Log::Info("[NoticeWindowController] " + notice->TitleText.value_or("") + (notice->TitleText ? ": " : "") +
+    if (ARewardInstanceDisplayController* display = refundInstanceDisplay.Get()) {
+        display->CleanDisplay();
+        if (notice->RefundInstance) display->SetRewardInstance(notice->RefundInstance.get());
+    }
+    Listen(true);
+    engine::Log::Info("[NoticeWindowController] " + notice->TitleText.value_or(DefaultTitle) + ": " +
                       notice->NoticeText);
 }
 
+void NoticeWindowController::OnWindowClosing() {
+    Listen(false);
+    WindowControllerExtended::OnWindowClosing();
+}
+
+void NoticeWindowController::Listen(bool listen) {
+    BackendWindowButtons::Listen(
+        confirmButton, engine::PersistentEvent::Listener::Bind(this, &NoticeWindowController::Confirm), listen);
+}
+
 void NoticeWindowController::Confirm() {
+    // A second click can land while the window closes; the action is the opening's, once.
     if (!_confirmed && _context && _context->OnConfirmAction) {
         _confirmed = true;
         _context->OnConfirmAction();
     }
+    _confirmed = true;
     CloseWindow();
 }
 

@@ -1,5 +1,7 @@
 // The shipped registry holds types of every subsystem, so this test of the window catalogue links the
 // whole system.
+#include "menus/windows/RateWindowPopup.h"
+#include "menus/windows/ResumeProgressPopup.h"
 #include "meta/offline/OfflineEarningsPopup.h"
 
 #include "view/game/TaskQueue.h"
@@ -71,10 +73,14 @@ TEST_F(WindowProviderTest, TheShippedCatalogueNamesEachDefinitionAfterItsEntry) 
 
     const std::shared_ptr<TaskQueue> queue = engine::Resources::Load<TaskQueue>("Settings/PlayViewTaskQueue");
     ASSERT_NE(queue, nullptr);
-    // The offline earnings popup, shown at most every 6 hours.
-    ASSERT_EQ(queue->Tasks().size(), 1u);
-    const auto* offline = dynamic_cast<const OfflineEarningsPopup*>(queue->Tasks()[0].get());
+    // The resume offer, then the rate popup, then the offline earnings shown at most every 6 hours.
+    ASSERT_EQ(queue->Tasks().size(), 3u);
+    EXPECT_NE(dynamic_cast<const ResumeProgressPopup*>(queue->Tasks()[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const RateWindowPopup*>(queue->Tasks()[1].get()), nullptr);
+    EXPECT_LT(queue->Tasks()[0]->Priority(), queue->Tasks()[1]->Priority());
+    const auto* offline = dynamic_cast<const OfflineEarningsPopup*>(queue->Tasks()[2].get());
     ASSERT_NE(offline, nullptr);
+    EXPECT_LT(queue->Tasks()[1]->Priority(), offline->Priority());
     EXPECT_EQ(offline->delayBetweenPopups.timeSpan, base::runtime::TimeSpan::FromHours(6));
     EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
 }

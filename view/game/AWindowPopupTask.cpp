@@ -8,6 +8,8 @@
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/SceneObject.h"
 
+#include <memory>
+
 namespace quarnis {
 
 PLATFORM_REGISTER_TYPE(AWindowPopupTask, "Quarnis.AWindowPopupTask", "Quarnis", AQueueableTask);
@@ -24,6 +26,18 @@ engine::SceneObject* ControllerObject(const WindowDetail::Ptr& record) {
 
 void AWindowPopupTask::Execute() {
     if (!TryOpenWindow()) TaskFinished().Dispatch();
+}
+
+bool AWindowPopupTask::FollowClosing(const WindowDetail::Ptr& record) {
+    if (!record) return false;
+    std::weak_ptr<AQueueableTask> weak = weak_from_this();
+    const bool owned = !weak.expired();
+    record->OnClosing.Add(WindowDetail::ClosingCallback::FromLambda(
+        [this, weak, owned](const WindowDetail::Ptr& closing, const WindowDetail::ReturnDataPtr& returnData) {
+            if (owned && weak.expired()) return;
+            OnWindowClosing(closing, returnData);
+        }));
+    return true;
 }
 
 void AWindowPopupTask::OnWindowClosing(const WindowDetail::Ptr& record, const WindowDetail::ReturnDataPtr&) {

@@ -19,6 +19,9 @@ public:
 
 protected:
     virtual bool TryOpenWindow() = 0;
+    // Hooks OnWindowClosing to the record's closing; false without a record. A task owned by a queue is
+    // followed by a weak reference: one dropped before its window closes is not called.
+    bool FollowClosing(const WindowDetail::Ptr& record);
 };
 
 } // namespace quarnis

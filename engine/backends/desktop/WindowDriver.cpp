@@ -6,6 +6,7 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderRecord.h"
+#include "engine/ui/InputField.h"
 
 #include <SDL.h>
 
@@ -125,8 +126,10 @@ void WindowDriver::Take(const SDL_Event& event) {
             _escapeDown = down;
             Input::InjectKey(KeyCode::Escape, down);
         }
+        if (event.key.keysym.sym == SDLK_BACKSPACE && down) InputField::BackspaceFocused();
         break;
     }
+    case SDL_TEXTINPUT: InputField::TypeIntoFocused(event.text.text); break;
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:

@@ -3,12 +3,14 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/InputField.h"
 #include "tests/engine/ui/UiTest.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -149,6 +151,42 @@ TEST_F(WindowDriverTest, AClickAtAButtonsCentreFiresItAndEscapeIsTheBackKey) {
     Key(SDL_KEYUP);
     window->Step();
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+}
+
+TEST_F(WindowDriverTest, TypedTextAndBackspaceGoToTheInputFieldAClickFocused) {
+    Canvas* canvas = NewCanvas("Canvas");
+    Image* box = NewImage("Name", canvas->GetSceneObject(), {170, 400, 200, 80});
+    auto* field = box->GetSceneObject()->AddComponent<InputField>();
+    window->Step();
+    auto type = [](const char* text) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        std::snprintf(e.text.text, sizeof(e.text.text), "%s", text);
+        Push(e);
+    };
+    // Typed before any click: no field has the focus.
+    type("x");
+    window->Step();
+    EXPECT_EQ(field->Text(), "");
+    Mouse(SDL_MOUSEBUTTONDOWN, 270, 520);
+    window->Step();
+    Mouse(SDL_MOUSEBUTTONUP, 270, 520);
+    window->Step();
+    type("Ab");
+    type("\xC3\xA9");
+    window->Step();
+    EXPECT_EQ(field->Text(), "Ab\xC3\xA9");
+    SDL_Event back{};
+    back.type = SDL_KEYDOWN;
+    back.key.keysym.sym = SDLK_BACKSPACE;
+    Push(back);
+    window->Step();
+    EXPECT_EQ(field->Text(), "Ab");
+    // Hidden, it takes no more text.
+    box->GetSceneObject()->SetActive(false);
+    type("c");
+    window->Step();
+    EXPECT_EQ(field->Text(), "Ab");
 }
 
 TEST_F(WindowDriverTest, FocusPausesAndResumesClosingQuits) {

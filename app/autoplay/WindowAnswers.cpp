@@ -162,7 +162,8 @@ engine::Button* WindowAnswers::Find(const Options& options, Memory& memory) {
 bool WindowAnswers::AnyShowing() {
     return AdvertShowing() || ConsentAnswer() != nullptr || AnyShowingOf<LevelUpWindowController>() ||
            AnyShowingOf<ReinforcementWindowController>() || AnyShowingOf<ReviveWindowController>() ||
-           AnyShowingOf<AfterLevelWindowController>();
+           AnyShowingOf<AfterLevelWindowController>() || AnyShowingOf<ResumeProgressWindowController>() ||
+           AnyShowingOf<RateWindowController>() || AnyShowingOf<BackendRegisterAndLinkWindowController>();
 }
 
 } // namespace quarnis::autoplay

@@ -6,6 +6,7 @@
 #include "tests/services/support/ConsentAnswered.h"
 
 #include "menus/play/StartRunButton.h"
+#include "menus/windows/ResumeProgressWindowController.h"
 
 #include "runs/levels/LevelVariantSO.h"
 #include "runs/levels/RoomInfo.h"
@@ -71,6 +72,7 @@ std::string KindOf(const BaseWindowController* controller) {
     if (Is<ReinforcementWindowController>(controller)) return "ReinforcementWindowController";
     if (Is<ReviveWindowController>(controller)) return "ReviveWindowController";
     if (Is<AfterLevelWindowController>(controller)) return "AfterLevelWindowController";
+    if (Is<ResumeProgressWindowController>(controller)) return "ResumeProgressWindowController";
     return "other";
 }
 

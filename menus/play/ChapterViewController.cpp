@@ -155,9 +155,9 @@ void ChapterViewController::SetWorldForPreview(ChapterItemData data) {
     _currentlyViewingWorld = data.World;
     if (engine::Text* name = chapterNameText.Get()) name->SetText(WorldTitle(world));
     const ILevelFlow* flow = world.LevelFlow();
-    const int levelCount = flow ? flow->LevelCount() : 0;
+    const int levelCount = std::max(flow ? flow->LevelCount() : 0, 0);
     GameWorldProgressDataAdapter* progress = world.ProgressData();
-    const int reached = std::clamp(progress ? progress->MaxRoomReached() : 0, 0, std::max(levelCount, 0));
+    const int reached = std::clamp(progress ? progress->MaxRoomReached() : 0, 0, levelCount);
     const bool unlocked = world.VisiblyUnlocked();
     if (button) button->SetStartButtonState(unlocked, true);
     if (engine::Text* stage = currentStageText.Get())

@@ -18,6 +18,7 @@
 #include "view/game/WindowPopupTask.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/templates/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CarouselScroller.h"
 #include "engine/ui/Image.h"
@@ -243,6 +244,36 @@ TEST_F(ChapterCarouselTest, TwoWorldsReachedBetweenVisitsGiveOnePopupForTheHighe
     controller->OnShowView(nullptr);
     EXPECT_EQ(queue->Tasks().size(), 2u) << "nothing more queued";
     EXPECT_EQ(windows.opened.size(), 1u);
+}
+
+TEST_F(ChapterCarouselTest, ACarouselFromDataTakesItsCellTemplateIntervalAndScroller) {
+    auto* loaded = engine::Instantiate(engine::Resources::Load<engine::Template>("Templates/Carousel"))
+                       ->GetComponent<ChapterScrollView>();
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_NE(loaded->scroller.Get(), nullptr);
+    EXPECT_FLOAT_EQ(loaded->scroller->cellSize, 200.0f);
+    loaded->UpdateData({{normal[0]}, {normal[1]}, {}});
+    EXPECT_EQ(loaded->GetTransform()->ChildCount(), 4u) << "1 / 0.5 + 2 pooled";
+    ASSERT_NE(loaded->CellOf(1), nullptr);
+    EXPECT_FLOAT_EQ(loaded->CellOf(1)->CurrentPosition(), 1.0f);
+    EXPECT_EQ(loaded->scroller->TotalCount(), 3);
+}
+
+TEST_F(ChapterCarouselTest, WhileShownAChangeOfWorldDataRebuildsAndCentresTheCurrentWorld) {
+    Progress(1)->SetUnlocked(true);
+    driver.Step();
+    controller->OnShowView(nullptr);
+    modes->SetWorld(normal[1]);
+    EXPECT_EQ(carousel->CurrentCell(), 0);
+    modes->WorldDataChanged().Dispatch();
+    EXPECT_EQ(carousel->CurrentCell(), 1);
+    EXPECT_FLOAT_EQ(scroller->Position(), 1.0f);
+    EXPECT_EQ(controller->CurrentlyViewingWorld(), normal[1]);
+
+    controller->OnHideView(nullptr);
+    modes->SetWorld(normal[0]);
+    modes->WorldDataChanged().Dispatch();
+    EXPECT_EQ(carousel->CurrentCell(), 1) << "not while hidden";
 }
 
 class NewChapterWindowTest : public ChapterCarouselTest {

@@ -2,12 +2,16 @@
 #include "menus/play/HardModeBackgroundFader.h"
 #include "menus/play/HardModeSwitch.h"
 #include "menus/play/PlayScreenController.h"
+#include "menus/play/PlayViewMenuDisplayController.h"
 #include "menus/play/ProfileDisplay.h"
 
 #include "tests/menus/play/PlayScreenFixture.h"
 
 #include "runs/ui/PlayerLevelDisplayController.h"
 #include "runs/worlds/GameWorldProgressDataAdapter.h"
+
+#include "meta/dailyrewards/DailyRewardManager.h"
+#include "meta/dailyrewards/DailyRewardsDefinition.h"
 
 #include "view/states/AMultiStateBehaviour.h"
 
@@ -172,6 +176,25 @@ TEST_F(PlayScreenPartsTest, EachOpeningOfTheScreenTellsTheHubAndItsReadinessStar
     EXPECT_EQ(focused, 2);
     screen->OnScreenReady();
     EXPECT_EQ(Sounds(), std::vector<std::string>{"Menu"});
+}
+
+TEST_F(PlayScreenPartsTest, TheDailyRewardsEntryIsShownExactlyWhileTheServiceReportsRewards) {
+    auto days = engine::Asset::CreateInstance<DailyRewardsDefinition>();
+    days->dailyRewards = {nullptr, nullptr};
+    engine::SceneObject* serviceObject = engine::SceneObject::Create("DailyRewards");
+    serviceObject->SetActive(false);
+    serviceObject->AddComponent<DailyRewardManager>()->rewardsDefinition = days;
+    serviceObject->SetActive(true);
+    engine::SceneObject* entry = engine::SceneObject::Create("Entry");
+    auto* menu = engine::SceneObject::Create("Menu")->AddComponent<PlayViewMenuDisplayController>();
+    menu->dailyRewards = entry;
+    for (const auto& [index, shown] : {std::pair{1, true}, std::pair{2, false}, std::pair{0, true}}) {
+        SCOPED_TRACE(index);
+        SaveData::AppData()->SetCurrentDailyRewardIndex(index);
+        menu->OnShowView(nullptr);
+        EXPECT_EQ(entry->ActiveSelf(), shown);
+        menu->OnHideView(nullptr);
+    }
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -1,7 +1,7 @@
 #pragma once
 // The play screen's world: a run service on normal worlds, the UI hub with a room-loading overlay and
-// a recording currency bar, a currency service holding "EnergyRegen", the window catalogue's Energy,
-// StageRewards, NewChapter and ChangeName entries, and a sound model.
+// a recording currency bar, a currency service holding energy, gems and the energy adverts left, the
+// window catalogue's Energy, StageRewards, NewChapter, ChangeName and Shop entries, and a sound model.
 
 #include "runs/run/ITimedChests.h"
 #include "runs/ui/LoadingOverlay.h"
@@ -54,9 +54,11 @@ class PlayScreenFixture : public RunServiceFixture {
 protected:
     PlayScreenFixture() {
         energy->SetUniqueID("EnergyRegen");
+        gems->SetUniqueID("Diamond");
+        adsLeft->SetUniqueID("AdEnergyLimit");
         currencies = engine::SceneObject::Create("Currencies")->AddComponent<CurrencyManager>();
         currencies->_DestroyProtectionType = DestroyProtectionType::None;
-        currencies->CurrencyDefinitions = {energy};
+        currencies->CurrencyDefinitions = {energy, gems, adsLeft};
         currencies->StartRoutine(currencies->LoadingRoutine());
         RegisterService<ITimedChests>(&chests);
         hub = engine::SceneObject::Create("Hub")->AddComponent<WindowExtensions>();
@@ -70,8 +72,10 @@ protected:
         hub->currencyOverlay = bar;
         for (const auto& [entry, definition] :
              {std::pair{"Energy", energyWindow}, std::pair{"StageRewards", stageRewardsWindow},
-              std::pair{"NewChapter", newChapterWindow}, std::pair{"ChangeName", changeNameWindow}}) {
-            WindowSetter setter{entry, definition};
+              std::pair{"NewChapter", newChapterWindow}, std::pair{"ChangeName", changeNameWindow},
+              std::pair{"Shop", shopWindow}}) {
+            const std::string name = entry; // the setter holds a reference
+            WindowSetter setter{name, definition};
             provider->Fields(setter);
         }
         sounds = engine::SceneObject::Create("Sounds")->AddComponent<SoundModel>();
@@ -83,12 +87,16 @@ protected:
         UnregisterService<ITimedChests>(&chests);
     }
 
-    int Energy() const { return currencies->GetGlobalWallet()->GetCurrencyPocket<int>(energy)->Value(); }
-    void SetEnergy(int amount) {
-        const int now = Energy();
-        if (amount > now) currencies->AddCurrency<int>(energy, amount - now, DirtyFlag::NoChange);
-        if (amount < now) currencies->SpendCurrency<int>(energy, now - amount, DirtyFlag::NoChange);
+    int Amount(const std::shared_ptr<CurrencyDefinitionInt>& currency) const {
+        return currencies->GetGlobalWallet()->GetCurrencyPocket<int>(currency)->Value();
     }
+    void SetAmount(const std::shared_ptr<CurrencyDefinitionInt>& currency, int amount) {
+        const int now = Amount(currency);
+        if (amount > now) currencies->AddCurrency<int>(currency, amount - now, DirtyFlag::NoChange);
+        if (amount < now) currencies->SpendCurrency<int>(currency, now - amount, DirtyFlag::NoChange);
+    }
+    int Energy() const { return Amount(energy); }
+    void SetEnergy(int amount) { SetAmount(energy, amount); }
     static std::vector<std::string> Sounds() {
         std::vector<std::string> groups;
         for (const auto& sound : engine::SoundMiddleware::PlayedSounds()) groups.push_back(sound.group);
@@ -101,10 +109,13 @@ protected:
     }
 
     std::shared_ptr<CurrencyDefinitionInt> energy = engine::Asset::CreateInstance<CurrencyDefinitionInt>();
+    std::shared_ptr<CurrencyDefinitionInt> gems = engine::Asset::CreateInstance<CurrencyDefinitionInt>();
+    std::shared_ptr<CurrencyDefinitionInt> adsLeft = engine::Asset::CreateInstance<CurrencyDefinitionInt>();
     std::shared_ptr<WindowDefinition> energyWindow = engine::Asset::CreateInstance<WindowDefinition>();
     std::shared_ptr<WindowDefinition> stageRewardsWindow = engine::Asset::CreateInstance<WindowDefinition>();
     std::shared_ptr<WindowDefinition> newChapterWindow = engine::Asset::CreateInstance<WindowDefinition>();
     std::shared_ptr<WindowDefinition> changeNameWindow = engine::Asset::CreateInstance<WindowDefinition>();
+    std::shared_ptr<WindowDefinition> shopWindow = engine::Asset::CreateInstance<WindowDefinition>();
     CurrencyManager* currencies = nullptr;
     RecordingChests chests;
     WindowExtensions* hub = nullptr;

@@ -134,6 +134,30 @@ TEST_F(EnergyWindowTest, AWatchedVideoAddsItsEnergySpendsOneAdvertAndCloses) {
     EXPECT_EQ(closes, 1);
 }
 
+TEST_F(EnergyWindowTest, EachShowReadsThePricingAgainAndWithoutAnAdvertsCounterNoVideoIsOffered) {
+    SetAmount(adsLeft, 3);
+    pricing->data = {12, 20, 6};
+    window->energyAdsLeftCurrency = nullptr;
+    Open();
+    EXPECT_EQ(buy->PurchaseCost()->GetFormattedValue(false), "12");
+    EXPECT_EQ(gemsText->GetText(), "20");
+    EXPECT_EQ(adText->GetText(), "6");
+    EXPECT_EQ(adsText->GetText(), "0");
+    EXPECT_FALSE(toggle->State());
+    EXPECT_FALSE(videoButton->Interactable());
+}
+
+TEST_F(EnergyWindowTest, ADestroyedWindowHearsNoPurchaseVideoOrCurrencyChange) {
+    SetAmount(gems, 10);
+    Open();
+    engine::Object::DestroyImmediate(window->GetSceneObject());
+    gemButton->OnClick().Invoke(); // the button still sells: the window that would grant is gone
+    video->SignalVideoWatched().Dispatch();
+    SetAmount(adsLeft, 2);
+    EXPECT_EQ(Energy(), 0);
+    EXPECT_EQ(closes, 0);
+}
+
 struct RemoteEnergyCase {
     const char* name;
     std::optional<const char*> value;

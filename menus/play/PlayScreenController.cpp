@@ -2,6 +2,8 @@
 
 #include "view/hub/WindowExtensions.h"
 
+#include "persistence/audio/VolumeManager.h"
+
 #include "core/services/Services.h"
 
 #include "engine/assets/DescribedTypeOf.h"
@@ -15,6 +17,11 @@ void PlayScreenController::OnScreenOpened() {
     QuarnisBaseScreenController::OnScreenOpened();
     engine::Log::Info("[PlayScreenController] PlayScreen shown");
     if (WindowExtensions* hub = Service<WindowExtensions>()) hub->PlayViewFocused.Dispatch();
+}
+
+void PlayScreenController::OnScreenReady() {
+    QuarnisBaseScreenController::OnScreenReady();
+    if (VolumeManager* volume = Service<VolumeManager>()) volume->EnableMenuMusic();
 }
 
 } // namespace quarnis

@@ -1,6 +1,7 @@
 #pragma once
-// The play screen's controller. The chapter carousel and the run start come with the menus; today it
-// shows the main navigation, logs that the screen was opened and tells the UI hub (PlayViewFocused).
+// The play screen's controller: it shows the main navigation, tells the UI hub each time the screen is
+// shown (PlayViewFocused, which the screen's popups and features listen to), and starts the menu music
+// once the screen is ready.
 
 #include "view/game/QuarnisBaseScreenController.h"
 
@@ -11,6 +12,7 @@ public:
     PlayScreenController() { ShowNavigation = true; }
 
     void OnScreenOpened() override;
+    void OnScreenReady() override;
 
     template <class V>
     void Fields(V& v) {

@@ -13,6 +13,7 @@
 #include "core/services/Services.h"
 
 #include "engine/assets/DescribedTypeOf.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Graphic.h"
@@ -84,6 +85,16 @@ void PurchaseWithIngameCurrencyButton::OnPurchaseClicked() {
     const std::shared_ptr<ICurrencyAmount> cost = PurchaseCost();
     ICurrencyManager* currencies = Service<ICurrencyManager>();
     if (currencies == nullptr || !cost) return;
+    // A negative price passes the funds check, and spending it would add currency.
+    if (const std::shared_ptr<ABaseCurrencyDefinition>& currency = cost->CurrencyDefinition()) {
+        const std::shared_ptr<ICurrencyAmount> zero = currency->GetEmptyCurrencyAmount();
+        if (zero && cost->CompareTo(zero.get()) < 0) {
+            engine::Log::Error("[PurchaseWithIngameCurrencyButton] '" + GetSceneObject()->Name() +
+                                   "' has a negative price; nothing is sold",
+                               this);
+            return;
+        }
+    }
     if (currencies->HasEnoughCurrency(cost.get())) {
         currencies->SpendCurrency(cost.get(), DirtyFlag::OnEndOfFrame);
         OnPurchaseSuccess();

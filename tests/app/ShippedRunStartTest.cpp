@@ -2,6 +2,8 @@
 // takes the player into the first room of the first world, where the bow fires from a preloaded pool.
 #include "menus/play/StartRunButton.h"
 
+#include "economy/currencies/ICurrencyManager.h"
+
 #include "runs/levels/LevelSelector.h"
 #include "runs/run/GameLevelManager.h"
 #include "runs/rundata/RunDataManager.h"
@@ -98,6 +100,10 @@ TEST_F(ShippedRunStart, AfterTheTutorialTheStartButtonLoadsTheFirstRoomOfMagicFo
     ASSERT_NE(run, nullptr);
 
     EXPECT_TRUE(ScreenShown("DungeonScreen"));
+    // The run was paid for: a normal run costs 5 of the 20 energy a new player has.
+    const auto energy = ABaseCurrencyDefinition::FromSaveID("EnergyRegen");
+    ASSERT_NE(energy, nullptr);
+    EXPECT_EQ(Service<ICurrencyManager>()->GetGlobalWallet()->GetCurrencyPocket<int>(energy)->Value(), 15);
     ASSERT_NE(Service<GameModeManager>()->GetCurrentWorld(), nullptr);
     EXPECT_EQ(Service<GameModeManager>()->GetCurrentWorld()->WorldSaveID(), "Magic Forest");
     EXPECT_EQ(Service<RunDataManager>()->CurrentRoomNumber(), 0);

@@ -17,6 +17,8 @@
 #include "engine/core/ConstructionBatch.h"
 #include "engine/ui/Image.h"
 
+#include "engine/core/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -163,6 +165,21 @@ TEST_F(PurchaseWithIngameCurrencyButtonTest, WithoutAPriceATapSellsNothing) {
     EXPECT_NO_THROW(Tap());
     EXPECT_EQ(purchase->hooks, 0);
     EXPECT_TRUE(windows.opened.empty());
+}
+
+TEST_F(PurchaseWithIngameCurrencyButtonTest, ANegativePriceSellsNothingAndNamesTheButtonInAnError) {
+    GoldPocket()->Set(10);
+    purchase->SetPurchaseCost(Price(-5));
+    Show();
+    engine::LogCapture log;
+    Tap();
+    EXPECT_EQ(Gold(), 10);
+    EXPECT_EQ(purchase->hooks, 0);
+    EXPECT_EQ(purchase->hooksAtSignal, -1);
+    EXPECT_TRUE(windows.opened.empty());
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].level, engine::LogLevel::Error);
+    EXPECT_NE(log.Entries()[0].message.find("'Buy' has a negative price"), std::string::npos);
 }
 
 } // namespace QUARNIS_FILE_SCOPE

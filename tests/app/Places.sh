@@ -9,7 +9,7 @@
 spot() {
     awk -v kind="$1" -v pattern="$2" '
         { n++; k[n] = $1; x[n] = $2; y[n] = $3; w[n] = $4; h[n] = $5; a[n] = $9; p[n] = $0
-          for (f = 1; f <= 9; f++) sub(/^[^ ]+ /, "", p[n]) }
+          for (f = 1; f <= 10; f++) sub(/^[^ ]+ /, "", p[n]) }
         function uncovered(i, cx, cy,    j) {
             for (j = i + 1; j <= n; j++)
                 if (a[j] > 0 && cx >= x[j] && cx < x[j] + w[j] && cy >= y[j] && cy < y[j] + h[j]) return 0
@@ -31,7 +31,7 @@ spot() {
 # tint <kind> <path> <r g b>: the art colour times the colour of that place.
 tint() {
     awk -v kind="$1" -v path="$2" -v art="$3" '
-        { p = $0; for (f = 1; f <= 9; f++) sub(/^[^ ]+ /, "", p) }
+        { p = $0; for (f = 1; f <= 10; f++) sub(/^[^ ]+ /, "", p) }
         $1 == kind && p == path { split(art, a, " "); printf "%d %d %d\n", a[1] * $6 / 255 + 0.5, a[2] * $7 / 255 + 0.5, a[3] * $8 / 255 + 0.5; exit }
     ' "$places"
 }

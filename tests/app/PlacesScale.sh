@@ -1,7 +1,8 @@
 #!/bin/sh
 # The play screen of a player who answered the consent questions, drawn headless at the layout's own
 # 1080 x 1920 and in a 540 x 960 window: every sprite and UI graphic sits at half the place and half
-# the size in the window, within a pixel, so boxes and text keep their proportions.
+# the size in the window, within a pixel, and every text at half the font size, so boxes and text keep
+# their proportions; at both sizes every text's box lies inside the box of its nearest drawn parent.
 # Usage: PlacesScale.sh WORKDIR CONSENT_PREFS XVFB_RUN APP
 set -eu
 work=$1
@@ -17,10 +18,13 @@ cp "$prefs" "$work/window/prefs.json"
 "$xvfb" -a -s "-screen 0 1280x1024x24" "$app" --frames 120 --data-dir "$work/window" --places "$work/window.txt" \
     >"$work/window.log" 2>&1 || { cat "$work/window.log"; exit 1; }
 awk '
-    NR == FNR { kind[FNR] = $1; x[FNR] = $2; y[FNR] = $3; w[FNR] = $4; h[FNR] = $5; path[FNR] = $NF; lines = FNR; next }
+    NR == FNR { kind[FNR] = $1; x[FNR] = $2; y[FNR] = $3; w[FNR] = $4; h[FNR] = $5; font[FNR] = $10; path[FNR] = $NF
+                lines = FNR; next }
     {
         n = FNR
         if (n > lines || path[n] != $NF) { print "line " n ": " $NF " where the headless run drew " path[n]; bad = 1; next }
+        if (kind[n] == "text" && font[n] <= 0) { print $NF ": a text without a font size"; bad = 1 }
+        if (d(font[n] / 2, $10) > 0.6) { print $NF ": font size " $10 " in the window, " font[n] " headless"; bad = 1 }
         if (d(x[n] / 2, $2) > 1 || d(y[n] / 2, $3) > 1 || d(w[n] / 2, $4) > 1 || d(h[n] / 2, $5) > 1) {
             print $NF ": " $2 " " $3 " " $4 " " $5 " in the window, " x[n] " " y[n] " " w[n] " " h[n] " headless"
             bad = 1
@@ -34,3 +38,28 @@ awk '
     }
     function d(a, b) { return a > b ? a - b : b - a }
 ' "$work/headless.txt" "$work/window.txt"
+
+# inside FILE: every text whose nearest drawn parent has a place lies inside that place, within a pixel.
+inside() {
+    awk '
+        { p = $0; for (f = 1; f <= 10; f++) sub(/^[^ ]+ /, "", p)
+          n++; k[n] = $1; x[n] = $2; y[n] = $3; w[n] = $4; h[n] = $5; path[n] = p; at[p] = n }
+        END {
+            for (i = 1; i <= n; i++) {
+                if (k[i] != "text") continue
+                q = path[i]
+                while (sub(/\/[^\/]*$/, "", q)) {
+                    if (!(q in at)) continue
+                    j = at[q]
+                    if (x[i] < x[j] - 1 || y[i] < y[j] - 1 || x[i] + w[i] > x[j] + w[j] + 1 || y[i] + h[i] > y[j] + h[j] + 1) {
+                        print FILENAME ": the text " path[i] " (" x[i] " " y[i] " " w[i] " " h[i] ") leaves " q " (" x[j] " " y[j] " " w[j] " " h[j] ")"
+                        bad = 1
+                    }
+                    break
+                }
+            }
+            exit bad
+        }' "$1"
+}
+inside "$work/headless.txt"
+inside "$work/window.txt"

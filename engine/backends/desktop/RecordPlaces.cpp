@@ -103,8 +103,10 @@ std::vector<RecordPlace> RecordPlaces::Of(const FrameRecord& record, int height)
     for (const CanvasRecord& canvas : record.Canvases()) {
         for (const GraphicRecord& graphic : record.GraphicsOf(canvas)) {
             const Rect drawn = FilledPart(graphic, Bounds(graphic));
-            if (Place(drawn, graphic.clipped ? graphic.clipRect : drawn, height, rect))
-                places.push_back({KindOf(graphic.kind), PathOf(graphic.graphic), rect, graphic.color});
+            if (!Place(drawn, graphic.clipped ? graphic.clipRect : drawn, height, rect)) continue;
+            const bool text = graphic.kind == GraphicKind::Text || graphic.kind == GraphicKind::RichText;
+            places.push_back({KindOf(graphic.kind), PathOf(graphic.graphic), rect, graphic.color,
+                              text ? graphic.fontSize * graphic.unitScale : 0.0f});
         }
     }
     return places;
@@ -118,8 +120,8 @@ void RecordPlaces::Write(std::span<const RecordPlace> places, std::ostream& out)
     for (const RecordPlace& place : places) {
         const Rect& r = place.rect;
         const Color& c = place.color;
-        std::snprintf(numbers, sizeof numbers, " %.1f %.1f %.1f %.1f %d %d %d %d ", r.x, r.y, r.width, r.height,
-                      byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+        std::snprintf(numbers, sizeof numbers, " %.1f %.1f %.1f %.1f %d %d %d %d %.1f ", r.x, r.y, r.width, r.height,
+                      byte(c.r), byte(c.g), byte(c.b), byte(c.a), place.fontSize);
         out << place.kind << numbers << place.path << '\n';
     }
 }

@@ -32,6 +32,8 @@ struct RecordPlace {
     // Target pixels, origin top left.
     Rect rect;
     Color color;
+    // Texts: the font size in target pixels (the canvas's scale applied); 0 for other kinds.
+    float fontSize = 0.0f;
 };
 
 class RecordPlaces {
@@ -40,7 +42,7 @@ public:
     // are left out.
     static std::vector<RecordPlace> Of(const FrameRecord& record, int height);
     // One line a place: kind, x, y, width, height, the colour as four bytes (red, green, blue,
-    // alpha), path.
+    // alpha), the font size, path.
     static void Write(std::span<const RecordPlace> places, std::ostream& out);
 
     // A world point through a camera (toClip: its projection times its world-to-camera matrix) in

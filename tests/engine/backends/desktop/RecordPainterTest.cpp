@@ -233,7 +233,7 @@ TEST_F(RecordPainterTest, ThePlacesOfARecordAreWhereItsEntriesArePainted) {
 
     std::ostringstream written;
     desktop::RecordPlaces::Write(std::span(places).first(1), written);
-    EXPECT_EQ(written.str(), "sprite 0.0 100.0 100.0 100.0 255 0 0 255 Room/Hero\n");
+    EXPECT_EQ(written.str(), "sprite 0.0 100.0 100.0 100.0 255 0 0 255 0.0 Room/Hero\n");
 }
 
 TEST_F(RecordPainterTest, FlippedSpritesShowTheirTextureMirrored) {

@@ -1,0 +1,21 @@
+// The battle-pass types that designer data names, and the types its remote data may name.
+
+#include "meta/battlepass/BattlePassAllowList.h"
+#include "meta/battlepass/UniversalBattlePassSeasonDefinition.h"
+
+#include "economy/records/IRewardDefinition.h"
+#include "persistence/remote/IRemoteConfigUpdatable.h"
+
+#include "core/platform/EnhancedAsset.h"
+
+#include "engine/assets/DescribedTypeOf.h"
+
+namespace quarnis {
+
+ENGINE_REGISTER_TYPE(UniversalBattlePassSeasonDefinition, "Quarnis.UniversalBattlePassSeasonDefinition", "Quarnis",
+                     EnhancedAsset, IRemoteConfigUpdatable);
+
+// Seasons are read by their own type, so only the tiers' rewards name types.
+TypeAllowList BattlePassAllowList() { return TypeAllowList::Of<IRewardDefinition>(); }
+
+} // namespace quarnis

@@ -18,6 +18,7 @@
 
 #include "services/records/IEndOfLevelQueue.h"
 
+#include "economy/records/CurrencyDefinitions.h"
 #include "economy/records/CurrencyUtils.h"
 #include "economy/records/IGlobalRewardClaimer.h"
 #include "meta/records/BattlePassTierData.h"
@@ -49,6 +50,15 @@ using LevelsCallback = base::runtime::Delegate<void(IGameLevelManager*)>;
 void CheckType(PremiumRewardType type) {
     if (type != PremiumRewardType::Free && type != PremiumRewardType::Pass)
         throw std::out_of_range("type: not a battle-pass reward track");
+}
+
+// An id the currencies do not hold reads as a placeholder definition, which is no currency either.
+bool IsKnownCurrency(const CurrencyAmountInt& price) {
+    const std::shared_ptr<ABaseCurrencyDefinition>& currency = price.CurrencyDefinition();
+    if (!currency) return false;
+    const std::shared_ptr<CurrencyDefinitions> known = GlobalData::Get<CurrencyDefinitions>();
+    std::shared_ptr<ABaseCurrencyDefinition> found;
+    return !known || known->TryGetDefinition(currency->SaveID(), found);
 }
 
 } // namespace
@@ -333,7 +343,7 @@ void BattlePassManager::UpdateSeasonDefinitionsFunc(const std::vector<BattlePass
 }
 
 void BattlePassManager::UpdateDataFunc(const BattlePassDefinitionData& value, RemoteUpdateResolveResult result) {
-    if (result != RemoteUpdateResolveResult::Success || !value.skipTierPrice.CurrencyDefinition()) return;
+    if (result != RemoteUpdateResolveResult::Success || !IsKnownCurrency(value.skipTierPrice)) return;
     // A negative price would pay the player for a skip.
     if (value.skipTierPrice.Value() < 0) {
         engine::Log::Warning(std::string(WarningsContext) + "The remote skip price is below 0 and is not applied",

@@ -1,7 +1,9 @@
 #include "meta/battlepass/BattlePassBonusBankItemDisplay.h"
 #include "meta/battlepass/BattlePassItemDisplay.h"
 #include "meta/battlepass/BattlePassRewardItemDisplay.h"
+#include "meta/battlepass/BattlePassPurchaseAnimController.h"
 #include "meta/battlepass/BattlePassSkipTierWindowController.h"
+#include "meta/battlepass/BattlePassUnlockWindowController.h"
 #include "meta/battlepass/BattlePassWindowController.h"
 #include "meta/battlepass/BattlePassWindowPopup.h"
 #include "meta/battlepass/PlayViewBattlePassDisplay.h"
@@ -23,6 +25,9 @@
 #include "persistence/localisation/UniversalParamProvider.h"
 #include "persistence/savedata/RunDataSO.h"
 
+#include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -356,6 +361,57 @@ TEST_F(BattlePassWindowsTest, ThePanelShowsWaitingNewClaimAndProgress) {
     manager->SetCurrentBonusBankTier(1);
     panel->Refresh();
     EXPECT_TRUE(panel->seasonCompletedToggle->State());
+}
+
+TEST_F(BattlePassWindowsTest, TheUnlockWindowCelebratesAPurchaseAndClosesASecondLater) {
+    Load();
+    engine::SceneObject* canvas = Ui::NewCanvas("Canvas")->GetSceneObject();
+    engine::SceneObject* effects = Ui::NewUiObject("Effects", canvas);
+    auto* particles = effects->AddComponent<engine::ParticleSystem>();
+    particles->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+    engine::SceneObject* celebration = Ui::NewUiObject("Celebration", canvas);
+    auto* animation = celebration->AddComponent<BattlePassPurchaseAnimController>();
+    auto* animator = celebration->AddComponent<engine::Animator>();
+    auto controller = engine::Asset::CreateInstance<engine::AnimatorController>();
+    controller->AddParameter(BattlePassPurchaseAnimController::UnlockTrigger, engine::AnimatorControllerParameterType::Trigger);
+    animator->SetController(controller);
+    animation->animator = animator;
+    animation->particle = particles;
+    engine::SceneObject* object = Ui::NewUiObject("Unlock", canvas);
+    object->SetActive(false);
+    auto* unlock = object->AddComponent<BattlePassUnlockWindowController>();
+    unlock->currentSeasonParamsManager = object->AddComponent<UniversalParamProvider>();
+    unlock->animControllerTemplate = animation;
+    engine::SceneObject* effectRoot = Ui::NewUiObject("EffectRoot", object);
+    unlock->animControllerRoot = effectRoot->GetTransform();
+    object->SetActive(true);
+    int closes = 0;
+    unlock->OnCloseRequestSignal()->AddListener(BaseWindowController::CloseRequestSignal::Callback::FromLambda(
+        [&](bool, ObjectValue, WindowDetail::ClosedCallback) { ++closes; }));
+    unlock->PrepareToOpenWindow(ObjectValue());
+    EXPECT_EQ(Param(unlock->currentSeasonParamsManager.Get(), "SeasonNumParam"), "0");
+    unlock->ShowWindowInternal();
+    ASSERT_TRUE(manager->TryPurchaseCurrentSeason());
+    ASSERT_EQ(effectRoot->GetTransform()->ChildCount(), 1u);
+    engine::SceneObject* copy = effectRoot->GetTransform()->GetChild(0)->GetSceneObject();
+    auto* played = copy->GetComponent<BattlePassPurchaseAnimController>();
+    ASSERT_NE(played, nullptr);
+    EXPECT_TRUE(played->animator->GetBool(BattlePassPurchaseAnimController::UnlockTrigger));
+    EXPECT_FALSE(animation->animator->GetBool(BattlePassPurchaseAnimController::UnlockTrigger)) << "the template";
+    const engine::Ref<engine::SceneObject> copyRef(copy);
+    driver.Run(45); // 0.9 s
+    EXPECT_EQ(closes, 0);
+    driver.Run(10);
+    EXPECT_EQ(closes, 1) << "closed a second after the purchase";
+    EXPECT_TRUE(copyRef.IsAlive());
+    EXPECT_FALSE(particles->IsPlaying());
+    driver.Run(460); // past 10 s
+    EXPECT_FALSE(copyRef.IsAlive()) << "the celebration is gone after its lifetime";
+    EXPECT_TRUE(particles->IsPlaying());
+    // Hidden, it no longer listens.
+    unlock->HideWindowInternal();
+    manager->TryPurchaseCurrentSeason();
+    EXPECT_EQ(effectRoot->GetTransform()->ChildCount(), 0u);
 }
 
 // The popup's conditions: the play view shown, 3 runs started, no pass, no running timer and room 20 of

@@ -239,17 +239,17 @@ void BattlePassManager::ClearPurchases() {
 void BattlePassManager::TrackBattlePassInfo(const std::shared_ptr<IRewardInstance>& reward, int tier,
                                             PremiumRewardType type, EventBattlePass::EventType eventType,
                                             const CurrencyAmountInt& price) const {
-    auto spent = price.Value() == 0
-                     ? std::make_shared<CurrencyAmountInt>(CurrencyUtils::IDToSaveID(CurrencyID::Diamond).value_or(""), 0)
-                     : std::make_shared<CurrencyAmountInt>(price.CurrencyDefinition(), price.Value());
+    auto spent =
+        price.Value() == 0
+            ? std::make_shared<CurrencyAmountInt>(CurrencyUtils::IDToSaveID(CurrencyID::Diamond).value_or(""), 0)
+            : std::make_shared<CurrencyAmountInt>(price.CurrencyDefinition(), price.Value());
     EventBattlePass event(CurrentSeasonID(), type, reward, eventType, std::to_string(tier), std::move(spent));
     if (EventAggregator* events = Game::EventAggregator()) events->Trigger(event);
 }
 
 void BattlePassManager::TryResolveCurrentSeason() {
     ITimerManager* timers = Service<ITimerManager>();
-    const base::runtime::DateTime now =
-        timers ? timers->GetCurrentLocalDateTime() : base::runtime::DateTime::Now();
+    const base::runtime::DateTime now = timers ? timers->GetCurrentLocalDateTime() : base::runtime::DateTime::Now();
     const IBattlePassSeasonDefinition* current = nullptr;
     for (const BattlePassSeasonDefinition& season : seasonDefinitions)
         if (season.StartDate() <= now && season.ExpirationDate() > now) {

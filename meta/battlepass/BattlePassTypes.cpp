@@ -17,7 +17,8 @@ namespace quarnis {
 ENGINE_REGISTER_TYPE(UniversalBattlePassSeasonDefinition, "Quarnis.UniversalBattlePassSeasonDefinition", "Quarnis",
                      EnhancedAsset, IRemoteConfigUpdatable);
 
-ENGINE_REGISTER_TYPE(BattlePassItemDisplay, "Quarnis.BattlePassItemDisplay", "Quarnis", engine::RecyclingScrollListCell);
+ENGINE_REGISTER_TYPE(BattlePassItemDisplay, "Quarnis.BattlePassItemDisplay", "Quarnis",
+                     engine::RecyclingScrollListCell);
 
 // Seasons are read by their own type, so only the tiers' rewards name types.
 TypeAllowList BattlePassAllowList() { return TypeAllowList::Of<IRewardDefinition>(); }

@@ -37,8 +37,8 @@ void BattlePassUnlockWindowController::Listen(bool on) {
     BattlePassManager* service = Service<BattlePassManager>();
     if (service == nullptr || on == _listening) return;
     _listening = on;
-    const auto handler = decltype(service->SeasonPurchased)::Callback::Bind(
-        this, &BattlePassUnlockWindowController::OnSeasonPurchased);
+    const auto handler =
+        decltype(service->SeasonPurchased)::Callback::Bind(this, &BattlePassUnlockWindowController::OnSeasonPurchased);
     if (on)
         service->SeasonPurchased.AddListener(handler);
     else

@@ -21,9 +21,9 @@
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/RecyclingScrollList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingScrollList.h"
 #include "engine/ui/RichTextLabel.h"
 
 #include <string>
@@ -37,8 +37,8 @@ void BattlePassWindowController::Awake() {
     WindowControllerExtended::Awake();
     if (engine::RecyclingScrollList* list = scroller.Get()) {
         list->SetDataSource(this);
-        list->CellViewWillRecycle.AddListener(decltype(list->CellViewWillRecycle)::Callback::Bind(
-            this, &BattlePassWindowController::OnCellWillRecycle));
+        list->CellViewWillRecycle.AddListener(
+            decltype(list->CellViewWillRecycle)::Callback::Bind(this, &BattlePassWindowController::OnCellWillRecycle));
     }
     _hooked = true;
 }
@@ -47,8 +47,8 @@ void BattlePassWindowController::OnDestroy() {
     Listen(false);
     if (engine::RecyclingScrollList* list = scroller.Get(); list && _hooked) {
         if (list->DataSource() == this) list->SetDataSource(nullptr);
-        list->CellViewWillRecycle.RemoveListener(decltype(list->CellViewWillRecycle)::Callback::Bind(
-            this, &BattlePassWindowController::OnCellWillRecycle));
+        list->CellViewWillRecycle.RemoveListener(
+            decltype(list->CellViewWillRecycle)::Callback::Bind(this, &BattlePassWindowController::OnCellWillRecycle));
     }
     WindowControllerExtended::OnDestroy();
 }
@@ -57,10 +57,14 @@ void BattlePassWindowController::Listen(bool on) {
     BattlePassManager* service = Service<BattlePassManager>();
     if (service == nullptr || on == _listening) return;
     _listening = on;
-    const auto season = base::signals::Signal<>::Callback::Bind(this, &BattlePassWindowController::OnSeasonStateChanged);
-    const auto bought = decltype(service->SeasonPurchased)::Callback::Bind(this, &BattlePassWindowController::OnSeasonPurchased);
-    const auto claimed = decltype(service->RewardClaimed)::Callback::Bind(this, &BattlePassWindowController::OnRewardClaimed);
-    const auto tier = decltype(service->CurrentTierChanged)::Callback::Bind(this, &BattlePassWindowController::OnTierChanged);
+    const auto season =
+        base::signals::Signal<>::Callback::Bind(this, &BattlePassWindowController::OnSeasonStateChanged);
+    const auto bought =
+        decltype(service->SeasonPurchased)::Callback::Bind(this, &BattlePassWindowController::OnSeasonPurchased);
+    const auto claimed =
+        decltype(service->RewardClaimed)::Callback::Bind(this, &BattlePassWindowController::OnRewardClaimed);
+    const auto tier =
+        decltype(service->CurrentTierChanged)::Callback::Bind(this, &BattlePassWindowController::OnTierChanged);
     if (on) {
         service->SeasonStateChanged.AddListener(season);
         service->SeasonPurchased.AddListener(bought);
@@ -170,7 +174,8 @@ void BattlePassWindowController::RewardClicked(const BattlePassTierDefinition* t
     const std::shared_ptr<IRewardInstance> reward = definition->CreateReward(false);
     IGlobalRewardClaimer* claimer = Service<IGlobalRewardClaimer>();
     // A refused claim leaves the reward to claim: marking it would lose it.
-    if (!reward || claimer == nullptr || !claimer->CanBeFullyClaimed(reward) || !claimer->TryClaimSilently(reward, false))
+    if (!reward || claimer == nullptr || !claimer->CanBeFullyClaimed(reward) ||
+        !claimer->TryClaimSilently(reward, false))
         return;
     const std::shared_ptr<WindowProvider> provider = GlobalData::Get<WindowProvider>();
     if (IWindowManager* windows = Service<IWindowManager>(); windows && provider && provider->ClaimWindow())

@@ -65,8 +65,8 @@ void PlayViewBattlePassDisplay::Refresh() {
                                  service->CurrentTargetKilledEnemies());
     BattlePassTexts::SetNumber(currentTierText.Get(), service->CurrentTier());
     if (MultiStatePresetBehaviour* state = displayState.Get()) {
-        const char* name = !service->SeasonAvailable()        ? "WaitForSeason"
-                           : !service->HasSeenLatestSeason()  ? "NewSeason"
+        const char* name = !service->SeasonAvailable()         ? "WaitForSeason"
+                           : !service->HasSeenLatestSeason()   ? "NewSeason"
                            : service->HasAnyUnclaimedRewards() ? "ClaimReward"
                                                                : "SeasonProgress";
         state->ApplyState(name);

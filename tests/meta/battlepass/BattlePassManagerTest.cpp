@@ -93,7 +93,8 @@ TEST_F(BattlePassManagerTest, TheRemoteListIsSortedAndTheFirstRunningSeasonWins)
 }
 
 TEST_F(BattlePassManagerTest, AMissingOrUnreadableListKeepsTheBuiltInOne) {
-    for (const char* text : {"", R"([{"seasonId":"x","tiers":[{"freeRew":{"$type":"Quarnis.BattlePassManager"}}]}])", "not json"}) {
+    for (const char* text :
+         {"", R"([{"seasonId":"x","tiers":[{"freeRew":{"$type":"Quarnis.BattlePassManager"}}]}])", "not json"}) {
         remote->DefaultValues.clear();
         if (*text) remote->DefaultValues = {{"bp_seasons", text}};
         remote->Init(nullptr);
@@ -170,7 +171,8 @@ TEST_F(BattlePassManagerTest, TheOldAppSaveFieldsAreMovedOnce) {
 TEST_F(BattlePassManagerTest, KillsAreCreditedOncePerRoomOneTierAtATime) {
     Load();
     int tierChanges = 0;
-    manager->CurrentTierChanged.AddListener(base::signals::Signal<int>::Callback::FromLambda([&](int) { ++tierChanges; }));
+    manager->CurrentTierChanged.AddListener(
+        base::signals::Signal<int>::Callback::FromLambda([&](int) { ++tierChanges; }));
     Save().SetDirtyFlag(DirtyFlag::NoChange);
     for (int i = 0; i < 1200; ++i) levels.enemyPreparedToDie.Dispatch(nullptr);
     EXPECT_EQ(endOfRoom.queued.size(), 1u) << "one credit per room";
@@ -251,8 +253,9 @@ TEST_F(BattlePassManagerTest, ThePurchaseUnlocksTheSeasonOnceThroughTheResolver)
     EXPECT_FALSE(resolver->OnPurchaseComplete(nullptr)) << "no season yet";
     RemoteConfigFetcher::FinishWithoutFetch();
     std::vector<const IBattlePassSeasonDefinition*> bought;
-    manager->SeasonPurchased.AddListener(base::signals::Signal<const IBattlePassSeasonDefinition*>::Callback::FromLambda(
-        [&](const IBattlePassSeasonDefinition* season) { bought.push_back(season); }));
+    manager->SeasonPurchased.AddListener(
+        base::signals::Signal<const IBattlePassSeasonDefinition*>::Callback::FromLambda(
+            [&](const IBattlePassSeasonDefinition* season) { bought.push_back(season); }));
     manager->SetCurrentTier(2);
     EXPECT_FALSE(manager->HasAnyUnclaimedRewards() && manager->PassUnlocked());
     EXPECT_TRUE(resolver->OnPurchaseComplete(nullptr));

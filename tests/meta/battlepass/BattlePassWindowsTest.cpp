@@ -1,7 +1,7 @@
 #include "meta/battlepass/BattlePassBonusBankItemDisplay.h"
 #include "meta/battlepass/BattlePassItemDisplay.h"
-#include "meta/battlepass/BattlePassRewardItemDisplay.h"
 #include "meta/battlepass/BattlePassPurchaseAnimController.h"
+#include "meta/battlepass/BattlePassRewardItemDisplay.h"
 #include "meta/battlepass/BattlePassSkipTierWindowController.h"
 #include "meta/battlepass/BattlePassUnlockWindowController.h"
 #include "meta/battlepass/BattlePassWindowController.h"
@@ -312,9 +312,8 @@ TEST_F(BattlePassWindowsTest, TheSkipWindowChargesThePriceAndSkipsOneTierBelowTh
     skip->purchaseButton = button;
     object->SetActive(true);
     int closes = 0;
-    skip->OnCloseRequestSignal()->AddListener(
-        BaseWindowController::CloseRequestSignal::Callback::FromLambda(
-            [&](bool, ObjectValue, WindowDetail::ClosedCallback) { ++closes; }));
+    skip->OnCloseRequestSignal()->AddListener(BaseWindowController::CloseRequestSignal::Callback::FromLambda(
+        [&](bool, ObjectValue, WindowDetail::ClosedCallback) { ++closes; }));
     skip->PrepareToOpenWindow(ObjectValue());
     const auto cost = button->PurchaseCost();
     ASSERT_NE(cost, nullptr);
@@ -373,7 +372,8 @@ TEST_F(BattlePassWindowsTest, TheUnlockWindowCelebratesAPurchaseAndClosesASecond
     auto* animation = celebration->AddComponent<BattlePassPurchaseAnimController>();
     auto* animator = celebration->AddComponent<engine::Animator>();
     auto controller = engine::Asset::CreateInstance<engine::AnimatorController>();
-    controller->AddParameter(BattlePassPurchaseAnimController::UnlockTrigger, engine::AnimatorControllerParameterType::Trigger);
+    controller->AddParameter(BattlePassPurchaseAnimController::UnlockTrigger,
+                             engine::AnimatorControllerParameterType::Trigger);
     animator->SetController(controller);
     animation->animator = animator;
     animation->particle = particles;

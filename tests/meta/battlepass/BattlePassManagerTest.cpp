@@ -344,5 +344,41 @@ TEST_F(BattlePassManagerTest, ARemoteSkipPriceNeedsACurrencyAndNoNegativeAmount)
     }
 }
 
+TEST_F(BattlePassManagerTest, ARemoteUniversalLayoutReplacesTheDesignerOneOnlyWhenRead) {
+    universal->remoteDefinition.RemoteId = "bp_universal";
+    remote->DefaultValues = {{"bp_universal", R"({"tiers":[{"tier":1,"reqKills":5}],"matRew":9,"indexOffset":4,
+        "start":{"_dateTime":"2026-03-01T00:00:00"},"duration":{"_timeSpan":"7.00:00:00"}})"}};
+    RemoteConfigFetcher::FinishWithoutFetch();
+    universal->OnRemoteUpdate();
+    EXPECT_EQ(universal->MaxTier(), 1);
+    EXPECT_EQ(universal->BonusBankRewardMaterialAmount(), 9);
+    ASSERT_TRUE(universal->UpdateState(At(2026, 3, 9)));
+    EXPECT_EQ(universal->SeasonId(), "UniversalSeason5");
+    remote->DefaultValues = {{"bp_universal", R"({"tiers":[{"freeRew":{"$type":"Quarnis.BattlePassManager"}}]})"}};
+    remote->Init(nullptr);
+    universal->OnRemoteUpdate();
+    EXPECT_EQ(universal->MaxTier(), 1) << "an unreadable value keeps the layout";
+    EXPECT_EQ(universal->BonusBankRewardMaterialAmount(), 9);
+}
+
+// Before the save is loaded every value that reads it falls back.
+class BattlePassBeforeLoadTest : public SaveDataTest {};
+
+TEST_F(BattlePassBeforeLoadTest, EveryValueFallsBackBeforeTheSaveLoads) {
+    auto* manager = engine::SceneObject::Create("BattlePass")->AddComponent<BattlePassManager>();
+    ASSERT_FALSE(SaveData::IsLoaded());
+    EXPECT_EQ(manager->CurrentTier(), 0);
+    EXPECT_EQ(manager->BonusBankBuffer(), 0);
+    EXPECT_FALSE(manager->HasAnyRewardInBonusBank());
+    EXPECT_EQ(manager->CurrentKilledEnemies(), 0);
+    EXPECT_EQ(manager->PurchasedSeasons(), nullptr);
+    EXPECT_FALSE(manager->PassUnlocked());
+    EXPECT_FALSE(manager->HasSeenLatestSeason());
+    EXPECT_FALSE(manager->HasAnyUnclaimedRewards());
+    EXPECT_FALSE(manager->GetTierRewardClaimed(1, PremiumRewardType::Free));
+    EXPECT_FALSE(manager->TryClaimBonusBank());
+    EXPECT_FALSE(manager->TryPurchaseCurrentSeason());
+}
+
 } // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -28,6 +28,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/templates/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -163,6 +164,27 @@ TEST_F(BattlePassWindowsTest, TheWindowShowsProgressAndLocksThePassTrackUntilItI
     EXPECT_TRUE(cell->passClaimButton->Interactable());
     EXPECT_EQ(cell->tierText->GetText(), "2");
     EXPECT_TRUE(cell->currentTierDisplay->ActiveSelf());
+}
+
+TEST_F(BattlePassWindowsTest, ANewSeasonWhileTheWindowIsOpenRefreshesItAndCountsAsSeen) {
+    Load();
+    ASSERT_TRUE(manager->TryPurchaseCurrentSeason());
+    manager->SetCurrentTier(3);
+    BuildWindow();
+    Open();
+    EXPECT_EQ(Tier(3).FreeRewardState, State::ReadyToClaim);
+    clock->Advance(TimeSpan::FromDays(13));
+    driver.Step();
+    driver.Step();
+    ASSERT_EQ(manager->CurrentSeasonID(), "UniversalSeason1");
+    EXPECT_TRUE(manager->HasSeenLatestSeason());
+    EXPECT_EQ(Tier(3).FreeRewardState, State::Locked);
+    EXPECT_EQ(Tier(1).PassRewardState, State::Locked) << "the new season's pass is not bought";
+    EXPECT_TRUE(window->purchaseButtonRoot->ActiveSelf());
+    // Hidden, it no longer follows the service.
+    window->HideWindowInternal();
+    manager->SetCurrentTier(2);
+    EXPECT_EQ(Tier(2).FreeRewardState, State::Locked);
 }
 
 TEST_F(BattlePassWindowsTest, TheListOpensAtTheFirstTierToClaimElseTheCurrentOneElseTheBank) {
@@ -384,7 +406,13 @@ TEST_F(BattlePassWindowsTest, TheUnlockWindowCelebratesAPurchaseAndClosesASecond
     unlock->animControllerTemplate = animation;
     engine::SceneObject* effectRoot = Ui::NewUiObject("EffectRoot", object);
     unlock->animControllerRoot = effectRoot->GetTransform();
+    unlock->OpeningSound = "Fanfare";
     object->SetActive(true);
+    // Its designer data, the window base's included, survives a copy.
+    auto* pooled = engine::Instantiate(unlock);
+    ASSERT_NE(pooled, nullptr);
+    EXPECT_EQ(pooled->OpeningSound, "Fanfare");
+    engine::Object::DestroyImmediate(pooled->GetSceneObject());
     int closes = 0;
     unlock->OnCloseRequestSignal()->AddListener(BaseWindowController::CloseRequestSignal::Callback::FromLambda(
         [&](bool, ObjectValue, WindowDetail::ClosedCallback) { ++closes; }));

@@ -181,10 +181,12 @@ TEST_F(BattlePassWindowsTest, ANewSeasonWhileTheWindowIsOpenRefreshesItAndCounts
     EXPECT_EQ(Tier(3).FreeRewardState, State::Locked);
     EXPECT_EQ(Tier(1).PassRewardState, State::Locked) << "the new season's pass is not bought";
     EXPECT_TRUE(window->purchaseButtonRoot->ActiveSelf());
+    manager->SkipTier();
+    EXPECT_EQ(Tier(2).FreeRewardState, State::ReadyToClaim) << "a new tier refreshes it";
     // Hidden, it no longer follows the service.
     window->HideWindowInternal();
-    manager->SetCurrentTier(2);
-    EXPECT_EQ(Tier(2).FreeRewardState, State::Locked);
+    manager->SetCurrentTier(3);
+    EXPECT_EQ(Tier(3).FreeRewardState, State::Locked);
 }
 
 TEST_F(BattlePassWindowsTest, TheListOpensAtTheFirstTierToClaimElseTheCurrentOneElseTheBank) {

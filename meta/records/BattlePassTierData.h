@@ -1,13 +1,20 @@
 #pragma once
-// The state of one tier of the older battle pass, as stored in the app save until the battle pass
-// moves it into its own save; its members come with the battle pass.
+// The claim flags of one battle-pass tier, as the battle-pass save (and the older app save) keep them.
 
 namespace quarnis {
 
 class BattlePassTierData {
 public:
+    bool FreeRewardClaimed = false;
+    bool PassRewardClaimed = false;
+
+    bool operator==(const BattlePassTierData&) const = default;
+
     template <class V>
-    void JsonMembers(V&) {}
+    void JsonMembers(V& v) {
+        v("FreeRewardClaimed", FreeRewardClaimed);
+        v("PassRewardClaimed", PassRewardClaimed);
+    }
 };
 
 } // namespace quarnis

@@ -265,6 +265,8 @@ void AppDataSO::SetBattlePassDataMigrated() {
     _battlePassTierStates.clear();
     _hasSeenLatestSeason = false;
     _currentBattlePassKilledEnemies = 0;
+    // Written, or the next launch would copy the old fields over the progress made since.
+    SetDirty(DirtyFlag::OnEndOfFrame);
 }
 
 } // namespace quarnis

@@ -28,7 +28,7 @@
 
 namespace quarnis::test {
 
-// Records every window opened on the root; opens nothing.
+// Records every window opened on the root; opens nothing (with giveRecords, answers a bare record).
 class RecordingWindows : public IWindowManager {
 public:
     struct Opened {
@@ -36,6 +36,7 @@ public:
         ObjectValue context;
     };
     std::vector<Opened> opened;
+    bool giveRecords = false;
 
     base::signals::Signal<WindowEventType, RecordPtr>& WindowEventSignal() override { return _signal; }
     RecordPtr GetOpenedWindow(int) const override { return nullptr; }
@@ -49,7 +50,7 @@ public:
     RecordPtr OpenWindowOnRoot(const DefinitionPtr& definition, const ObjectValue& context,
                                const WindowDetail::ClosedCallback&, const WindowDetail::RecordCallback&) override {
         opened.push_back({definition, context});
-        return nullptr;
+        return giveRecords ? std::make_shared<WindowDetail>() : nullptr;
     }
     RecordPtr OpenWindow(const DefinitionPtr&, BaseWindowController*, const ObjectValue&,
                          const WindowDetail::ClosedCallback&, const WindowDetail::RecordCallback&) override {

@@ -45,6 +45,7 @@ public:
     const std::shared_ptr<MultiRewardClaimer>& SilentRewardClaimer() const override { return _multi; }
     bool CanBeFullyClaimed(const std::shared_ptr<IRewardInstance>&) override { return !refuse; }
     bool TryClaimSilently(const std::shared_ptr<IRewardInstance>& reward, bool) override {
+        if (failSilently) return false;
         claimed.push_back(Describe(reward));
         return true;
     }
@@ -63,6 +64,8 @@ public:
     std::vector<std::string> claimed;
     int previews = 0;
     bool refuse = false;
+    // Answers every check yes but fails the silent claims.
+    bool failSilently = false;
 
 private:
     bool Preview() {

@@ -1,5 +1,7 @@
 #include "meta/offers/ASpecialOffersManager.h"
 
+#include "meta/offers/SpecialOfferTimerStates.h"
+
 #include "economy/timers/TimerFollower.h"
 
 #include "view/windows/IWindowManager.h"
@@ -9,8 +11,6 @@
 
 #include "engine/assets/DescribedTypeOf.h"
 
-#include <algorithm>
-#include <stdexcept>
 
 namespace quarnis {
 
@@ -18,14 +18,6 @@ ENGINE_REGISTER_TYPE(ASpecialOffersManager, "Quarnis.ASpecialOffersManager", "Qu
     .Abstract();
 
 using base::runtime::DateTime;
-
-namespace {
-
-[[noreturn]] void NewStateOutOfRange() {
-    throw std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'newState')");
-}
-
-} // namespace
 
 bool ASpecialOffersManager::IsOfferTimerRunning() const {
     const BaseTimerController* timer = SpecialOfferTimer();
@@ -51,7 +43,7 @@ void ASpecialOffersManager::OnDisable() {
 }
 
 void ASpecialOffersManager::OnOfferTimerStateChanged(TimerState state) {
-    if (static_cast<int>(state) > static_cast<int>(TimerState::Expired)) NewStateOutOfRange();
+    SpecialOfferTimerStates::Check(state);
     if (state == TimerState::Running) {
         BaseTimerController* cooldown = SpecialOfferCooldownTimer();
         if (cooldown != nullptr && cooldown->IsRunning()) {

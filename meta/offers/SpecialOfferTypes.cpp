@@ -1,10 +1,12 @@
 // The special-offer ladder's types that designer data and saves name.
 
+#include "meta/offers/ASpecialOfferRewardsDisplay.h"
 #include "meta/offers/ASpecialOffersManager.h"
 #include "meta/offers/ISpecialOfferDefinition.h"
 #include "meta/offers/QuarnisSpecialOfferRewardPack.h"
 #include "meta/offers/SpecialOfferRewardPack.h"
 #include "meta/offers/SpecialOffersConfig.h"
+#include "meta/offers/display/SpecialOfferRewardsDisplay.h"
 #include "meta/offers/ladder/QuarnisSpecialOfferDefinition.h"
 #include "meta/offers/ladder/SpecialOfferDefinition.h"
 
@@ -41,5 +43,11 @@ ENGINE_REGISTER_TYPE(ladder::SpecialOfferDefinition, "Monetization.SpecialOffers
                      ISpecialOfferDefinition);
 ENGINE_REGISTER_TYPE(ladder::QuarnisSpecialOfferDefinition, "Quarnis.QuarnisSpecialOfferDefinition", "Quarnis",
                      ladder::SpecialOfferDefinition, ISpecialOfferDefinition);
+
+ENGINE_REGISTER_TYPE(ASpecialOfferRewardsDisplay, "Monetization.SpecialOffers.ASpecialOfferRewardsDisplay", "Quarnis",
+                     engine::ScriptBehaviour)
+    .Abstract();
+ENGINE_REGISTER_TYPE(display::SpecialOfferRewardsDisplay, "Monetization.SpecialOffers.Display.SpecialOfferRewardsDisplay",
+                     "Quarnis", ASpecialOfferRewardsDisplay);
 
 } // namespace quarnis

@@ -7,6 +7,9 @@
 
 #include "economy/timers/TimerState.h"
 
+#include "view/screens/ScreenDetail.h"
+#include "view/screens/ScreenManager.h"
+
 #include "economy/records/MultiRewardInstance.h"
 #include "persistence/storage/JsonFileStorageUtils.h"
 
@@ -381,6 +384,27 @@ TEST_F(SpecialOfferLadderTest, TheGameDefaultsItsDelaysWithoutAConfiguration) {
     EXPECT_TRUE(manager->SpecialOfferGenerators().empty());
     EXPECT_EQ(manager->SpecialOffersSO(), &SaveData::OfferData()->SpecialOffers());
     EXPECT_EQ(manager->RootSaveObject(), SaveData::OfferData());
+}
+
+TEST_F(SpecialOfferLadderTest, AnOfferDueOnTheShopScreenOpensNoWindowWhileItsTimerRuns) {
+    StartManager();
+    engine::SceneObject* object = engine::SceneObject::Create("Screens");
+    object->SetActive(false);
+    auto* screens = object->AddComponent<ScreenManager>();
+    screens->_DestroyProtectionType = DestroyProtectionType::None;
+    object->SetActive(true);
+    RegisterService<ScreenManager>(screens);
+    screens->SetActiveScreen(std::make_shared<ScreenDetail>("ShopScreen", ScreenPreloadType::UnloadOnExit));
+    ASSERT_EQ(manager->TryStartOffer(), nullptr);
+    Settle();
+    EXPECT_TRUE(offerTimer->IsRunning());
+    EXPECT_EQ(ActiveID(), "low");
+    EXPECT_TRUE(OfferWindowsShown().empty());
+
+    screens->SetActiveScreen(std::make_shared<ScreenDetail>("PlayScreen", ScreenPreloadType::UnloadOnExit));
+    EXPECT_NE(manager->DisplayOffer(manager->GetActiveOffer()), nullptr);
+    EXPECT_EQ(OfferWindowsShown(), std::vector<std::string>{"low"});
+    UnregisterService<ScreenManager>(screens);
 }
 
 TEST_F(SpecialOfferLadderTest, TheValidityTestKeepsAClaimablePackAndReRollsOneThatIsNot) {

@@ -11,7 +11,6 @@
 
 #include "engine/assets/DescribedTypeOf.h"
 
-
 namespace quarnis {
 
 ENGINE_REGISTER_TYPE(ASpecialOffersManager, "Quarnis.ASpecialOffersManager", "Quarnis", engine::ScriptBehaviour)
@@ -268,7 +267,8 @@ WindowDetail::Ptr ASpecialOffersManager::ShowClaimRewardWindow(const std::shared
     return OpenOnRoot(ClaimRewardWindow, ObjectValue::Of(reward));
 }
 
-WindowDetail::Ptr ASpecialOffersManager::ShowClaimRewardWindow(const std::shared_ptr<const CurrencyHandles>& currencies) {
+WindowDetail::Ptr
+ASpecialOffersManager::ShowClaimRewardWindow(const std::shared_ptr<const CurrencyHandles>& currencies) {
     return OpenOnRoot(ClaimRewardWindow, ObjectValue::Of(currencies));
 }
 

@@ -16,7 +16,7 @@ std::shared_ptr<IRewardDefinition> DiminishingTimedOfferDefinition::GetRewardDef
 }
 
 std::shared_ptr<IRewardInstance> DiminishingTimedOfferDefinition::GetRewardInstanceAt(int index,
-                                                                                     bool noConditionalCheck) {
+                                                                                      bool noConditionalCheck) {
     const std::shared_ptr<IRewardDefinition> definition = GetRewardDefinitionAt(index);
     return definition ? definition->CreateReward(noConditionalCheck) : nullptr;
 }

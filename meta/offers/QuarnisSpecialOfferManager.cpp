@@ -86,8 +86,8 @@ void QuarnisSpecialOfferManager::LogSpecialOffersData(const std::vector<float>& 
     report << "[SpecialOffers] weights and success rates:";
     const Ladder& ladder = SpecialOfferGenerators();
     for (std::size_t i = 0; i < weights.size() && i < successRates.size(); ++i)
-        report << ' ' << (i < ladder.size() && ladder[i] ? ladder[i]->OfferID() : std::string("?")) << '='
-               << weights[i] << '/' << successRates[i];
+        report << ' ' << (i < ladder.size() && ladder[i] ? ladder[i]->OfferID() : std::string("?")) << '=' << weights[i]
+               << '/' << successRates[i];
     engine::Log::Info(report.str(), this);
 }
 

@@ -59,8 +59,8 @@ void SingleOfferWindowController::OnDestroy() {
 }
 
 void SingleOfferWindowController::Subscribe(bool subscribe) {
-    const auto handler = IOfferConsumer::OfferConsumedEvent::DelegateType::Bind(
-        this, &SingleOfferWindowController::OnOfferConsumed);
+    const auto handler =
+        IOfferConsumer::OfferConsumedEvent::DelegateType::Bind(this, &SingleOfferWindowController::OnOfferConsumed);
     for (IOfferConsumer* button : {static_cast<IOfferConsumer*>(CurrencyPurchaseButton.Get()),
                                    static_cast<IOfferConsumer*>(CurrencyExchangeButton.Get())}) {
         if (button == nullptr) continue;
@@ -90,7 +90,8 @@ void SingleOfferWindowController::PrepareToOpenWindow(const ObjectValue& context
     SetShown(CurrencyPurchaseButton, realMoney != nullptr);
     const bool exchange = !realMoney && inGame;
     if (exchange) {
-        if (AVCOfferExchangeButton* button = CurrencyExchangeButton.Get()) button->SetOffer(inGame->OfferID(), false, true);
+        if (AVCOfferExchangeButton* button = CurrencyExchangeButton.Get())
+            button->SetOffer(inGame->OfferID(), false, true);
         if (const std::shared_ptr<ICurrencyAmount> price = inGame->GetPrice())
             AddCurrency(CurrenciesInOverlay, price->CurrencyDefinition());
         AddRewardCurrencies(CurrenciesInOverlay, *inGame);

@@ -83,8 +83,8 @@ void SpecialOfferDisplay::OnShow() {
             view->SetBaseTimerController(ladder->SpecialOfferTimer());
     if (engine::Button* button = PurchaseButton.Get()) button->OnClick().AddListener(ClickListener());
     if (IAPPurchaseDisplay* purchase = _iapPurchaseButton.Get()) {
-        purchase->OnPurchaseResult.Add(AIAPPurchaseDisplay::ResultEvent::DelegateType::Bind(
-            this, &SpecialOfferDisplay::OnPurchaseResult));
+        purchase->OnPurchaseResult.Add(
+            AIAPPurchaseDisplay::ResultEvent::DelegateType::Bind(this, &SpecialOfferDisplay::OnPurchaseResult));
         _listenedDisplay = purchase;
     }
 }
@@ -92,8 +92,8 @@ void SpecialOfferDisplay::OnShow() {
 void SpecialOfferDisplay::OnHide() {
     if (engine::Button* button = PurchaseButton.Get()) button->OnClick().RemoveListener(ClickListener());
     if (IAPPurchaseDisplay* purchase = _listenedDisplay.Get())
-        purchase->OnPurchaseResult.Remove(AIAPPurchaseDisplay::ResultEvent::DelegateType::Bind(
-            this, &SpecialOfferDisplay::OnPurchaseResult));
+        purchase->OnPurchaseResult.Remove(
+            AIAPPurchaseDisplay::ResultEvent::DelegateType::Bind(this, &SpecialOfferDisplay::OnPurchaseResult));
     _listenedDisplay.Reset();
     AViewBehaviour::OnHide();
 }

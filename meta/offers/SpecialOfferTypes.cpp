@@ -47,7 +47,8 @@ ENGINE_REGISTER_TYPE(ladder::QuarnisSpecialOfferDefinition, "Quarnis.QuarnisSpec
 ENGINE_REGISTER_TYPE(ASpecialOfferRewardsDisplay, "Monetization.SpecialOffers.ASpecialOfferRewardsDisplay", "Quarnis",
                      engine::ScriptBehaviour)
     .Abstract();
-ENGINE_REGISTER_TYPE(display::SpecialOfferRewardsDisplay, "Monetization.SpecialOffers.Display.SpecialOfferRewardsDisplay",
-                     "Quarnis", ASpecialOfferRewardsDisplay);
+ENGINE_REGISTER_TYPE(display::SpecialOfferRewardsDisplay,
+                     "Monetization.SpecialOffers.Display.SpecialOfferRewardsDisplay", "Quarnis",
+                     ASpecialOfferRewardsDisplay);
 
 } // namespace quarnis

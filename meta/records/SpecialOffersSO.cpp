@@ -21,8 +21,7 @@ int Count(const std::map<std::string, int>& counts, const std::string& id) {
 
 } // namespace
 
-bool SpecialOffersSO::TryGetSpecialOfferLastShownTime(const std::string& offerID,
-                                                      base::runtime::DateTime& time) const {
+bool SpecialOffersSO::TryGetSpecialOfferLastShownTime(const std::string& offerID, base::runtime::DateTime& time) const {
     return Find(_shownSpecialOfferTimeStamps, offerID, time);
 }
 

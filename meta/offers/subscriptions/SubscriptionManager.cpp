@@ -58,8 +58,7 @@ bool SubscriptionManager::TryPurchaseSubscription(const std::string& productID) 
     return true;
 }
 
-void SubscriptionManager::SetSubscription(const std::string& productID,
-                                          const base::runtime::DateTime& expirationDate) {
+void SubscriptionManager::SetSubscription(const std::string& productID, const base::runtime::DateTime& expirationDate) {
     if (SaveData::IsLoaded()) SaveData::AppData()->SetSubscriptionExpiration(productID, expirationDate);
     SubscriptionExpirationChanged.Dispatch(productID, expirationDate);
 }

@@ -17,8 +17,8 @@ TEST_F(TextFontCharacters, ATextIsDrawableOnlyWhenTheFontHasEachOfItsCharacters)
         const char* text;
         bool drawable;
     } cases[] = {
-        {"$19.99", true},      {"19,99 \u20AC", true}, {"19.99 \u20BD", false}, {"R$", false},
-        {"", true},            {"\xE2\x82", false},    {"\xFF", false},
+        {"$19.99", true}, {"19,99 \u20AC", true}, {"19.99 \u20BD", false}, {"R$", false},
+        {"", true},       {"\xE2\x82", false},    {"\xFF", false},
     };
     for (const auto& c : cases) EXPECT_EQ(text.HasCharacters(c.text), c.drawable) << c.text;
 }

@@ -46,9 +46,8 @@ protected:
         window->CurrencyPurchaseButton = purchase;
         window->CurrencyExchangeButton = exchange;
         object->SetActive(true);
-        window->OnCloseRequestSignal()->AddListener(
-            BaseWindowController::CloseRequestSignal::Callback::FromLambda(
-                [this](bool, ObjectValue, WindowDetail::ClosedCallback) { ++closeRequests; }));
+        window->OnCloseRequestSignal()->AddListener(BaseWindowController::CloseRequestSignal::Callback::FromLambda(
+            [this](bool, ObjectValue, WindowDetail::ClosedCallback) { ++closeRequests; }));
     }
     ~SingleOfferWindowTest() override { engine::World::Reset(); }
 
@@ -65,8 +64,8 @@ protected:
 };
 
 TEST_F(SingleOfferWindowTest, AStoreProductInTheListIsSoldAloneWithItsRewardCurrencies) {
-    window->PrepareToOpenWindow(ObjectValue::Of(IOfferManager::OfferList{VirtualOffer("gold_gems", 5),
-                                                                         RealOffer("gems_small", 30)}));
+    window->PrepareToOpenWindow(
+        ObjectValue::Of(IOfferManager::OfferList{VirtualOffer("gold_gems", 5), RealOffer("gems_small", 30)}));
     EXPECT_TRUE(Shown(purchase));
     EXPECT_FALSE(Shown(exchange));
     EXPECT_EQ(purchase->ProductID().ID, "gems_small");

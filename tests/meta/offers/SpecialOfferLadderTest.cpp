@@ -83,8 +83,8 @@ TEST_F(SpecialOfferLadderTest, APackIsSavedUnderItsShortTypeNameWithItsFieldsAnd
         History().SetActiveRewardPack(c.pack);
         const std::string json = JsonFileStorageUtils::Serialize(History());
         EXPECT_NE(json.find(std::string(R"("actRew":{"$type":")") + c.typeName + "\""), std::string::npos) << json;
-        for (const char* part : {R"("ID":"")", R"("LocString":"")", R"("duration":1.0)", R"("discount":75)",
-                                 R"("rew":{"$type":")"})
+        for (const char* part :
+             {R"("ID":"")", R"("LocString":"")", R"("duration":1.0)", R"("discount":75)", R"("rew":{"$type":")"})
             EXPECT_NE(json.find(part), std::string::npos) << part << " in " << json;
     }
 }

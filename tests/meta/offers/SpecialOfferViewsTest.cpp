@@ -32,12 +32,17 @@ TEST(SpecialOfferPricing, ThePriceBeforeTheDiscountRoundsToAWholeNumberLessOneCe
         int discount;
         std::optional<double> before;
     } cases[] = {
-        {4.99, 75, 19.99}, {2.50, 50, 4.99}, {2.99, 0, 2.99}, {2.51, 0, 2.99},
+        {4.99, 75, 19.99},
+        {2.50, 50, 4.99},
+        {2.99, 0, 2.99},
+        {2.51, 0, 2.99},
         // 1.25 / 0.5 = 2.5: the half goes to the even 2.
         {1.25, 50, 1.99},
         // 1.75 / 0.5 = 3.5: to the even 4.
         {1.75, 50, 3.99},
-        {4.99, 100, std::nullopt}, {4.99, 120, std::nullopt}, {4.99, -5, std::nullopt},
+        {4.99, 100, std::nullopt},
+        {4.99, 120, std::nullopt},
+        {4.99, -5, std::nullopt},
     };
     for (const auto& c : cases) {
         const std::optional<double> before = SpecialOfferPricing::PreDiscountPrice(c.price, c.discount);
@@ -264,8 +269,8 @@ public:
 };
 
 const bool rememberingRegistered = [] {
-    base::runtime::TypeRegistrar::Of<RememberingRewards, ASpecialOfferRewardsDisplay>(
-        "Tests.Offers.RememberingRewards", "Tests");
+    base::runtime::TypeRegistrar::Of<RememberingRewards, ASpecialOfferRewardsDisplay>("Tests.Offers.RememberingRewards",
+                                                                                      "Tests");
     return true;
 }();
 

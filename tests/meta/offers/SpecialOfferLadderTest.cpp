@@ -338,7 +338,14 @@ TEST_F(SpecialOfferLadderTest, ResetAllWipesTheHistoryAndEndsBothTimers) {
     StartFirstOffer();
     cooldownTimer->StartTimer(600.0);
     Expired("low", 1);
+    SaveData::OfferData()->ClearDirty();
     manager->ResetAll();
+    SaveDataStorage<OfferDataSO> written(SaveData::OfferDataDS()->SaveID(),
+                                         SaveData::KeyWordOf(SaveData::Slot::OfferData));
+    written.Load(true);
+    DateTime time;
+    EXPECT_FALSE(written.Data()->SpecialOffers().TryGetSpecialOfferLastShownTime("low", time))
+        << "the wipe is written at once";
     Settle();
     EXPECT_FALSE(offerTimer->IsRunning());
     EXPECT_FALSE(cooldownTimer->IsRunning());

@@ -9,13 +9,17 @@
 #include "services/purchasing/views/IAPPurchaseDisplay.h"
 
 #include "economy/timers/TimerState.h"
+#include "economy/timers/TimerView.h"
 
 #include "view/behaviours/ParentViewBehaviour.h"
 
 #include "base/runtime/TypeCatalogue.h"
+#include "engine/assets/Asset.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "platform/localisation/LanguageTerms.h"
+#include "platform/localisation/Localisation.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +61,11 @@ protected:
         store.Add("low", 4.99, "USD");
         RegisterService<IPurchasingManager>(&store);
         root = engine::SceneObject::Create("Root")->AddComponent<ParentViewBehaviour>();
+        auto language = engine::Asset::CreateInstance<platform::localisation::LanguageTerms>();
+        language->SetLanguage("English", "en", false);
+        language->SetTerm("Offer/low", "Low offer");
+        platform::localisation::Localisation::AddLanguage(language);
+        platform::localisation::Localisation::SetCurrentLanguage("English");
     }
     ~SpecialOfferViewsTest() override { UnregisterService<IPurchasingManager>(&store); }
 
@@ -103,8 +112,7 @@ TEST_F(SpecialOfferViewsTest, ThePanelDrawsTheDiscountNameProductAndBothPrices) 
     const auto pack = Rung("low")->CreateSpecialOfferPack();
     panel->SetOffer(pack);
     EXPECT_EQ(Text(panel->DiscountPercentageDisplay), "-75%");
-    // The name term has no translation here: the translation of an unknown term is empty.
-    EXPECT_EQ(Text(panel->OfferName), "");
+    EXPECT_EQ(Text(panel->OfferName), "Low offer");
     EXPECT_EQ(purchaseDisplay->ProductID().ID, "low");
     EXPECT_TRUE(purchaseButton->Interactable());
     EXPECT_EQ(Text(panel->DiscountedPriceDisplay), "$4.99");
@@ -210,6 +218,7 @@ protected:
         frame->ActiveOfferPart = active = engine::SceneObject::Create("Active");
         frame->NoOfferPart = none = engine::SceneObject::Create("None");
         frame->CooldownPart = cooling = engine::SceneObject::Create("Cooldown");
+        frame->CooldownTimerView = cooldownView = Child<TimerView>("CooldownTimer", object);
         frame->SpecialOfferDisplay = NewPanel(object);
         object->SetActive(true);
     }
@@ -217,6 +226,7 @@ protected:
     engine::SceneObject* active = nullptr;
     engine::SceneObject* none = nullptr;
     engine::SceneObject* cooling = nullptr;
+    TimerView* cooldownView = nullptr;
 };
 
 TEST_F(ShopFrameTest, TheFrameShowsTheRunningOfferElseTheNoOfferPartAndTheCooldown) {
@@ -237,10 +247,12 @@ TEST_F(ShopFrameTest, TheFrameShowsTheRunningOfferElseTheNoOfferPartAndTheCooldo
     EXPECT_FALSE(active->ActiveSelf());
     EXPECT_TRUE(none->ActiveSelf());
     EXPECT_TRUE(cooling->ActiveSelf()) << "the cooldown runs until 2 h after the showing";
+    EXPECT_EQ(cooldownView->GetBaseTimerController(), cooldownTimer);
 
     // The cooldown's end starts the next offer.
     Pass(TimeSpan::FromHours(1));
     EXPECT_FALSE(cooling->ActiveSelf());
+    EXPECT_EQ(cooldownView->GetBaseTimerController(), nullptr);
     Settle();
     EXPECT_TRUE(active->ActiveSelf());
     EXPECT_NE(manager->GetActiveOffer(), nullptr);

@@ -16,18 +16,21 @@ struct CultureRow {
     const char* shortDate;
     const char* longTime;
     const char* dateSeparator;
+    const char* isoCurrency;
+    const char* currencySymbol;
+    int currencyPattern;
 };
 
 // Enough of the common device cultures to exercise both separator conventions.
 constexpr CultureRow kCultures[] = {
-    {"en-US", ".", ",", false, "M/d/yyyy", "h:mm:ss tt", "/"},
-    {"en-GB", ".", ",", false, "dd/MM/yyyy", "HH:mm:ss", "/"},
-    {"de-DE", ",", ".", true, "dd.MM.yyyy", "HH:mm:ss", "."},
-    {"fr-FR", ",", "\u202F", true, "dd/MM/yyyy", "HH:mm:ss", "/"},
-    {"es-ES", ",", ".", true, "dd/MM/yyyy", "H:mm:ss", "/"},
-    {"it-IT", ",", ".", false, "dd/MM/yyyy", "HH:mm:ss", "/"},
-    {"pt-BR", ",", ".", false, "dd/MM/yyyy", "HH:mm:ss", "/"},
-    {"ru-RU", ",", "\u00A0", true, "dd.MM.yyyy", "H:mm:ss", "."},
+    {"en-US", ".", ",", false, "M/d/yyyy", "h:mm:ss tt", "/", "USD", "$", 0},
+    {"en-GB", ".", ",", false, "dd/MM/yyyy", "HH:mm:ss", "/", "GBP", "\u00A3", 0},
+    {"de-DE", ",", ".", true, "dd.MM.yyyy", "HH:mm:ss", ".", "EUR", "\u20AC", 3},
+    {"fr-FR", ",", "\u202F", true, "dd/MM/yyyy", "HH:mm:ss", "/", "EUR", "\u20AC", 3},
+    {"es-ES", ",", ".", true, "dd/MM/yyyy", "H:mm:ss", "/", "EUR", "\u20AC", 3},
+    {"it-IT", ",", ".", false, "dd/MM/yyyy", "HH:mm:ss", "/", "EUR", "\u20AC", 3},
+    {"pt-BR", ",", ".", false, "dd/MM/yyyy", "HH:mm:ss", "/", "BRL", "R$", 2},
+    {"ru-RU", ",", "\u00A0", true, "dd.MM.yyyy", "H:mm:ss", ".", "RUB", "\u20BD", 3},
 };
 
 std::mutex& CurrentMutex() {
@@ -78,10 +81,25 @@ CultureInfo CultureInfo::GetCultureInfo(std::string_view name) {
         culture._shortDatePattern = row.shortDate;
         culture._longTimePattern = row.longTime;
         culture._dateSeparator = row.dateSeparator;
+        culture._isoCurrencySymbol = row.isoCurrency;
+        culture._currencySymbol = row.currencySymbol;
+        culture._currencyPositivePattern = row.currencyPattern;
         return culture;
     }
     throw std::invalid_argument("Culture is not supported. Culture name '" + std::string(name) +
                                 "' is not a recognized culture name.");
+}
+
+std::optional<CultureInfo> CultureInfo::FindSpecificCultureByISOCurrency(std::string_view isoCode) {
+    const auto same = [isoCode](std::string_view code) {
+        if (code.size() != isoCode.size()) return false;
+        for (std::size_t i = 0; i < code.size(); ++i)
+            if (Upper(code[i]) != Upper(isoCode[i])) return false;
+        return true;
+    };
+    for (const CultureRow& row : kCultures)
+        if (same(row.isoCurrency)) return GetCultureInfo(row.name);
+    return std::nullopt;
 }
 
 std::string CultureInfo::ToTitleCase(std::string_view text) const {

@@ -3,6 +3,7 @@
 // time patterns of the general date-time text, and title casing. The current culture stands for the
 // device's; it starts as "en-US" and tests switch it with SetCurrent.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,6 +24,9 @@ public:
     // The few named cultures this stand-in knows: "" (invariant), "en-US", "en-GB", "de-DE", "fr-FR",
     // "es-ES", "it-IT", "pt-BR", "ru-RU"; another name throws std::invalid_argument.
     static CultureInfo GetCultureInfo(std::string_view name);
+    // The first of those specific cultures whose region's ISO currency symbol is `isoCode`, ignoring
+    // case; none for another code.
+    static std::optional<CultureInfo> FindSpecificCultureByISOCurrency(std::string_view isoCode);
 
     const std::string& Name() const { return _name; }
     const std::string& NumberDecimalSeparator() const { return _decimalSeparator; }
@@ -33,6 +37,10 @@ public:
     // The invariant culture's is the generic currency sign.
     const std::string& CurrencySymbol() const { return _currencySymbol; }
     void SetCurrencySymbol(std::string value) { _currencySymbol = std::move(value); }
+    // The region's three-letter currency code; the invariant culture's is "XDR".
+    const std::string& ISOCurrencySymbol() const { return _isoCurrencySymbol; }
+    // Where the "C" format puts the symbol: 0 "$n", 1 "n$", 2 "$ n", 3 "n $" (the blank unbreakable).
+    int CurrencyPositivePattern() const { return _currencyPositivePattern; }
     // Whether a blank stands between a number and its percent symbol ("12.5 %" against "12.5%").
     bool PercentWithBlank() const { return _percentWithBlank; }
     const std::string& PositiveInfinitySymbol() const { return _positiveInfinity; }
@@ -71,6 +79,8 @@ private:
     std::string _positiveSign = "+";
     std::string _percentSymbol = "%";
     std::string _currencySymbol = "\u00a4";
+    std::string _isoCurrencySymbol = "XDR";
+    int _currencyPositivePattern = 0;
     bool _percentWithBlank = true;
     std::string _positiveInfinity = "Infinity";
     std::string _negativeInfinity = "-Infinity";

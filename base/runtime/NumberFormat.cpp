@@ -138,6 +138,21 @@ std::string FormatStandard(DecimalDigits d, Source source, const Standard& stand
         out += culture.PercentSymbol();
         return out;
     }
+    case 'C': {
+        const int decimals = standard.precision >= 0 ? standard.precision : 2;
+        d.RoundAtDecimals(decimals);
+        std::string number;
+        AppendFixed(number, d, decimals, true, culture);
+        const std::string& symbol = culture.CurrencySymbol();
+        if (d.IsNegative() && !d.IsZero()) out += culture.NegativeSign();
+        switch (culture.CurrencyPositivePattern()) {
+        case 1: out += number + symbol; break;
+        case 2: out += symbol + "\u00A0" + number; break;
+        case 3: out += number + "\u00A0" + symbol; break;
+        default: out += symbol + number; break;
+        }
+        return out;
+    }
     case 'E': {
         const int decimals = standard.precision >= 0 ? standard.precision : 6;
         d.RoundToSignificant(decimals + 1);

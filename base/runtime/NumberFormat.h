@@ -1,5 +1,5 @@
 #pragma once
-// Culture-aware number text: standard formats ("G", "F1", "N0", "D2", "P1", "E",
+// Culture-aware number text: standard formats ("G", "F1", "N0", "D2", "P1", "C", "E",
 // "X", "R") and custom digit patterns ("0", "0.00", "0.##########", "#,##0", "0%"), composite texts
 // ("{0}", "{1:D2}", "{0,5}") and number parsing with NumberStyles.
 //

@@ -10,6 +10,7 @@ void OfferDataSO::WriteDefaults() {
     _currentCurrencyDailyDeals.clear();
     _advertisingDealsAdRefreshLeft = 0;
     _currentFreeAdvertisingDeals.clear();
+    _specialOffers.Reset();
     _specialOfferPoolPacksData.clear();
 }
 

@@ -2,8 +2,10 @@
 // The save object of the "offers" storage: the shop's timed packs, daily deals and advertising deals
 // with their refresh counters. The deal instances are kept as written until the offers' types come
 // with the meta game. The special-offer pool packs live in memory only and are gone after a restart.
+// The special-offer ladder's history is kept here too; a file without it reads as no history.
 
 #include "meta/records/SpecialOfferPoolPackData.h"
+#include "meta/records/SpecialOffersSO.h"
 #include "meta/records/TimedOfferPack.h"
 #include "persistence/storage/AJsonSaveObjectDirty.h"
 #include "persistence/storage/DirtyFlag.h"
@@ -38,6 +40,10 @@ public:
     const std::vector<KeptJson>& CurrentFreeAdvertisingDeals() const { return _currentFreeAdvertisingDeals; }
     void SetCurrentFreeAdvertisingDeals(std::vector<KeptJson> value) { Set(_currentFreeAdvertisingDeals, value); }
 
+    // The ladder's history; its changes are marked by the ladder.
+    SpecialOffersSO& SpecialOffers() { return _specialOffers; }
+    const SpecialOffersSO& SpecialOffers() const { return _specialOffers; }
+
     // The stored record, or (none, none, 0).
     SpecialOfferPoolPackData GetDataForSpecialOfferPoolPack(const std::string& poolPackID) const;
     // Replaces any earlier record; marks nothing dirty (the records are not written).
@@ -53,6 +59,7 @@ public:
         v("AdvertisingDealsAdRefreshLeft", _advertisingDealsAdRefreshLeft);
         // Singular in the file, plural in code.
         v("CurrentFreeAdvertisingDeal", _currentFreeAdvertisingDeals);
+        v("SpecialOffers", _specialOffers);
     }
 
 private:
@@ -69,6 +76,7 @@ private:
     std::vector<KeptJson> _currentCurrencyDailyDeals;
     int _advertisingDealsAdRefreshLeft = 0;
     std::vector<KeptJson> _currentFreeAdvertisingDeals;
+    SpecialOffersSO _specialOffers;
     std::map<std::string, SpecialOfferPoolPackData> _specialOfferPoolPacksData;
 };
 

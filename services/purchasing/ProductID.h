@@ -12,6 +12,10 @@ struct ProductID {
     void Fields(V& v) {
         v("ID", ID);
     }
+    template <class V>
+    void JsonMembers(V& v) {
+        v("ID", ID);
+    }
 };
 
 } // namespace quarnis

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -248,6 +249,32 @@ TEST(CultureInfo, TitleCaseAndNamedCultures) {
     EXPECT_EQ(CultureInfo::GetCultureInfo("de-DE").NumberDecimalSeparator(), ",");
     EXPECT_EQ(CultureInfo::GetCultureInfo("").Name(), "");
     EXPECT_THROW(CultureInfo::GetCultureInfo("xx-XX"), std::invalid_argument);
+}
+
+TEST(CultureInfo, CurrencyFormatsInTheCultureFoundByItsISOCode) {
+    const struct {
+        const char* code;
+        const char* culture; // "" when none is found
+        const char* formatted;
+    } cases[] = {
+        {"USD", "en-US", "$1,234.50"},
+        {"usd", "en-US", "$1,234.50"},
+        {"GBP", "en-GB", "\u00A31,234.50"},
+        {"EUR", "de-DE", "1.234,50\u00A0\u20AC"},
+        {"BRL", "pt-BR", "R$\u00A01.234,50"},
+        {"JPY", "", ""},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const std::optional<CultureInfo> culture = CultureInfo::FindSpecificCultureByISOCurrency(c.code);
+        ASSERT_EQ(culture.has_value(), *c.culture != '\0');
+        if (!culture) continue;
+        EXPECT_EQ(culture->Name(), c.culture);
+        EXPECT_EQ(FormatNumber(1234.5, "C", *culture), c.formatted);
+    }
+    EXPECT_EQ(FormatNumber(19.994, "C", CultureInfo::GetCultureInfo("en-US")), "$19.99");
+    EXPECT_EQ(FormatNumber(-3.0, "C0", CultureInfo::GetCultureInfo("en-US")), "-$3");
 }
 
 } // namespace QUARNIS_FILE_SCOPE

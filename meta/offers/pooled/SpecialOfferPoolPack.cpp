@@ -1,0 +1,60 @@
+#include "meta/offers/pooled/SpecialOfferPoolPack.h"
+
+#include "meta/records/OfferDataSO.h"
+#include "persistence/savedata/SaveData.h"
+
+#include "engine/assets/DescribedTypeOf.h"
+
+#include <algorithm>
+
+namespace quarnis {
+
+ENGINE_REGISTER_TYPE(SpecialOfferPoolPack, "Quarnis.SpecialOfferPoolPack", "Quarnis", EnhancedAsset);
+ENGINE_REGISTER_TYPE(SpecialOfferPooledHolder, "Quarnis.SpecialOfferPooledHolder", "Quarnis", ASavedDefinition);
+ENGINE_REGISTER_TYPE(pooled::SpecialOfferDefinition, "Quarnis.SpecialOfferDefinition", "Quarnis", IAPOfferDefinition);
+
+SpecialOfferPoolPackData SpecialOfferPoolPack::CurrentData() const {
+    return SaveData::IsLoaded() ? SaveData::OfferData()->GetDataForSpecialOfferPoolPack(uniqueID)
+                                : SpecialOfferPoolPackData{};
+}
+
+void SpecialOfferPoolPack::SetCurrentData(SpecialOfferPoolPackData data) const {
+    if (SaveData::IsLoaded()) SaveData::OfferData()->SetDataForSpecialOfferPoolPack(uniqueID, std::move(data));
+}
+
+const SpecialOfferPool* SpecialOfferPoolPack::TryGetPool(const std::string& poolID) const {
+    const auto it = std::find_if(pools.begin(), pools.end(),
+                                 [&poolID](const SpecialOfferPool& pool) { return pool.uniqueID == poolID; });
+    return it != pools.end() ? &*it : nullptr;
+}
+
+bool SpecialOfferPoolPack::TryGetNextOffer(const std::string& poolID,
+                                           const std::shared_ptr<SpecialOfferPooledHolder>& currentOffer,
+                                           std::shared_ptr<SpecialOfferPooledHolder>& nextOffer) const {
+    nextOffer = nullptr;
+    if (poolID.empty() || !currentOffer) return false;
+    const SpecialOfferPool* pool = TryGetPool(poolID);
+    if (pool == nullptr || pool->offers.empty()) return false;
+    const auto it = std::find(pool->offers.begin(), pool->offers.end(), currentOffer);
+    if (it == pool->offers.end() || std::next(it) == pool->offers.end())
+        nextOffer = pool->offers.front();
+    else
+        nextOffer = *std::next(it);
+    return true;
+}
+
+const SpecialOfferPool* SpecialOfferPoolPack::GetLowerPool(const std::string& poolID) const {
+    if (pools.empty()) return nullptr;
+    for (std::size_t i = pools.size() - 1; i >= 1; --i)
+        if (pools[i].uniqueID == poolID && !pools[i].offers.empty()) return &pools[i - 1];
+    return &pools.front();
+}
+
+const SpecialOfferPool* SpecialOfferPoolPack::GetHigherPool(const std::string& poolID) const {
+    if (pools.empty()) return nullptr;
+    for (std::size_t i = 0; i + 1 < pools.size(); ++i)
+        if (pools[i].uniqueID == poolID && !pools[i].offers.empty()) return &pools[i + 1];
+    return &pools.back();
+}
+
+} // namespace quarnis

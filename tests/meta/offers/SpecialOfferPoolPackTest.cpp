@@ -1,0 +1,86 @@
+#include "meta/offers/pooled/SpecialOfferPoolPack.h"
+
+#include "tests/engine/EngineTest.h"
+
+#include "engine/assets/Asset.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quarnis::test {
+namespace QUARNIS_FILE_SCOPE {
+
+// A pack with pools L (a, b), H (c, d, e) and an empty pool E above them.
+class SpecialOfferPoolPackTest : public engine::test::EngineTest {
+protected:
+    SpecialOfferPoolPackTest() {
+        pack = engine::Asset::CreateInstance<SpecialOfferPoolPack>();
+        pack->uniqueID = "pack";
+        pack->pools = {Pool("L", {"a", "b"}), Pool("H", {"c", "d", "e"}), Pool("E", {})};
+    }
+    SpecialOfferPool Pool(const std::string& id, const std::vector<std::string>& offers) {
+        SpecialOfferPool pool{id, {}};
+        for (const std::string& offer : offers) {
+            auto holder = engine::Asset::CreateInstance<SpecialOfferPooledHolder>();
+            holder->SetSaveID(offer);
+            holders.push_back(holder);
+            pool.offers.push_back(holder);
+        }
+        return pool;
+    }
+    std::shared_ptr<SpecialOfferPooledHolder> Holder(const std::string& id) const {
+        for (const auto& holder : holders)
+            if (holder->SaveID() == id) return holder;
+        return nullptr;
+    }
+    std::string Next(const std::string& pool, const std::string& current) const {
+        std::shared_ptr<SpecialOfferPooledHolder> next;
+        if (!pack->TryGetNextOffer(pool, Holder(current), next)) return "none";
+        return next->SaveID();
+    }
+
+    std::shared_ptr<SpecialOfferPoolPack> pack;
+    std::vector<std::shared_ptr<SpecialOfferPooledHolder>> holders;
+};
+
+TEST_F(SpecialOfferPoolPackTest, TheNextOfferWrapsAndStartsAtTheFirstForAnOfferNotInThePool) {
+    EXPECT_EQ(pack->TimerID(), "packTimer");
+    EXPECT_EQ(Next("H", "c"), "d");
+    EXPECT_EQ(Next("H", "e"), "c");
+    EXPECT_EQ(Next("H", "a"), "c");
+    EXPECT_EQ(Next("X", "a"), "none") << "unknown pool";
+    EXPECT_EQ(Next("E", "a"), "none") << "empty pool";
+    EXPECT_EQ(Next("", "a"), "none");
+    EXPECT_EQ(Next("L", "missing"), "none") << "no current offer";
+}
+
+TEST_F(SpecialOfferPoolPackTest, LowerAndHigherPoolsStopAtTheEnds) {
+    const struct {
+        const char* pool;
+        const char* lower;
+        const char* higher;
+    } cases[] = {
+        {"L", "L", "H"},
+        {"H", "L", "E"},
+        // An empty pool matches neither way: the first pool below, the last above.
+        {"E", "L", "E"},
+        {"X", "L", "E"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(pack->GetLowerPool(c.pool)->uniqueID, c.lower) << c.pool;
+        EXPECT_EQ(pack->GetHigherPool(c.pool)->uniqueID, c.higher) << c.pool;
+    }
+    pack->pools.pop_back();
+    EXPECT_EQ(pack->GetHigherPool("H")->uniqueID, "H") << "the last pool's id gives that pool";
+    EXPECT_EQ(pack->GetLowerPool("L")->uniqueID, "L") << "the first pool's id gives that pool";
+    ASSERT_NE(pack->TryGetPool("H"), nullptr);
+    EXPECT_EQ(pack->TryGetPool("X"), nullptr);
+    pack->pools.clear();
+    EXPECT_EQ(pack->GetLowerPool("L"), nullptr);
+}
+
+} // namespace QUARNIS_FILE_SCOPE
+} // namespace quarnis::test

@@ -32,6 +32,14 @@ struct Ids {
     int keyHue = Shader::KeywordToID("HUE");
     int keyBasic = Shader::KeywordToID("BASIC");
     int keyAdvanced = Shader::KeywordToID("ADVANCED");
+    int keyShiny = Shader::KeywordToID("SHINY");
+    int lightTex = Shader::PropertyToID("_MainTex2");
+    int distortion = Shader::PropertyToID("_Distortion");
+    int lightSize = Shader::PropertyToID("_LightSize");
+    int intensity = Shader::PropertyToID("_Intensity");
+    int onlyLight = Shader::PropertyToID("_OnlyLight");
+    int colorShiny = Shader::PropertyToID("_ColorShiny");
+    int atlas = Shader::PropertyToID("_TexcoordAtlas");
     std::array<int, AdvancedBlend::kModeCount> keyModes = [] {
         std::array<int, AdvancedBlend::kModeCount> ids{};
         for (int i = 0; i < AdvancedBlend::kModeCount; ++i) ids[i] = Shader::KeywordToID(AdvancedBlend::Keyword(i));
@@ -109,7 +117,8 @@ Color MaterialProgram::Apply(Color c) const {
 bool MaterialProgram::SameOperations(const MaterialProgram& o) const {
     return multiply == o.multiply && additive == o.additive && saturation == o.saturation && contrast == o.contrast &&
            hue == o.hue && multiplyBy == o.multiplyBy && add == o.add && saturate == o.saturate &&
-           contrastBy == o.contrastBy && hueBy == o.hueBy;
+           contrastBy == o.contrastBy && hueBy == o.hueBy && shiny == o.shiny &&
+           (!shiny || (lightTexture == o.lightTexture && sweep == o.sweep));
 }
 
 MaterialProgram ResolveProgram(const FrameRecord& record, std::uint32_t materialIndex,
@@ -160,7 +169,8 @@ MaterialProgram ResolveProgram(const FrameRecord& record, std::uint32_t material
     const std::string_view program = record.ProgramOf(*m);
     if (program.empty()) return p;
     const bool advancedModes = program == MaterialProgram::kAdvancedBlendModes;
-    if (program != MaterialProgram::kColorOperation && !advancedModes) {
+    const bool maskShiny = program == MaterialProgram::kMaskShiny;
+    if (program != MaterialProgram::kColorOperation && !advancedModes && !maskShiny) {
         const unsigned long long key = (std::hash<std::string_view>{}(program) << 2) | 2u;
         if (!logged.Seen(key))
             logged.Warn(key, "desktop: no program '" + std::string(program) + "' (shader '" +
@@ -188,6 +198,22 @@ MaterialProgram ResolveProgram(const FrameRecord& record, std::uint32_t material
     if (p.saturation) p.saturate = number(ids.saturation, 0.0f);
     if (p.contrast) p.contrastBy = number(ids.contrast, 1.0f);
     if (p.hue) p.hueBy = number(ids.hue, 0.0f);
+    if (maskShiny && record.HasKeyword(*m, ids.keyShiny)) {
+        // Block, then material, as for the numbers; colours and vectors have no shader defaults here.
+        auto value = [&](int id, MaterialPropertyKind kind) -> const RecordedValue* {
+            if (const RecordedValue* v = InBlock(block, id); v && v->kind == kind) return v;
+            if (const RecordedValue* v = record.FindValue(*m, id); v && v->kind == kind) return v;
+            return nullptr;
+        };
+        p.shiny = true;
+        if (const RecordedValue* v = value(ids.lightTex, MaterialPropertyKind::Texture)) p.lightTexture = v->texture;
+        p.sweep.distortion = number(ids.distortion, 0.0f);
+        p.sweep.lightSize = number(ids.lightSize, 0.25f);
+        p.sweep.intensity = number(ids.intensity, 1.0f);
+        p.sweep.onlyLight = number(ids.onlyLight, 0.0f);
+        if (const RecordedValue* v = value(ids.colorShiny, MaterialPropertyKind::Color)) p.sweep.colorShiny = v->color;
+        if (const RecordedValue* v = value(ids.atlas, MaterialPropertyKind::Vector)) p.sweep.atlas = v->vector;
+    }
     return p;
 }
 

@@ -12,11 +12,14 @@
 //   HUE                  the HSV hue turned by _Hue radians (also on with ADVANCED)
 // The tint is the draw's own colour (a sprite's or graphic's colour, a block's "_Color"); a material's
 // "_Color" tints nothing, since a shared preset holds the colour of whoever wrote it last.
+// "MaskShiny" is "ColorOperation" with, while its "SHINY" keyword is on, the light sweep of ShinySweep.h
+// over textured draws ("MASK" needs nothing of its own: rect masks clip every graphic).
 // "MySrcMode" and "MyDstMode" are blend factor numbers (0 zero, 1 one, 2 destination colour, 3 source
 // colour, 4 one minus destination colour, 5 source alpha, 6 one minus source colour, 7 destination
 // alpha, 8 one minus destination alpha, 9 source alpha saturated, 10 one minus source alpha); the
 // default pair is (5, 10).
 
+#include "engine/backends/desktop/ShinySweep.h"
 #include "engine/core/ObjectId.h"
 #include "engine/math/Color.h"
 
@@ -50,19 +53,24 @@ struct MaterialProgram {
     // "AdvancedBlendModes": the mode of its enabled "BLENDMODES_MODE_<NAME>" keyword (AdvancedBlend.h),
     // mixed with the pixels under the draw in place of the blend factors; -1 for none.
     int advancedMode = -1;
+    // "MaskShiny" with "SHINY": the sweep and its light texture ("_MainTex2"; none draws no light).
+    bool shiny = false;
+    ObjectId lightTexture;
+    ShinySweep sweep;
     // A block's "_Color": the renderer's own tint.
     bool blockTint = false;
     Color tint = Color::White();
     // "_MainTex" of the block, else of the material; none without.
     ObjectId mainTexture;
 
-    bool Operates() const { return multiply || additive || saturation || contrast || hue; }
-    // The colour operations on a colour that is already tinted.
+    bool Operates() const { return multiply || additive || saturation || contrast || hue || shiny; }
+    // The colour operations on a colour that is already tinted (the sweep is the texture's, ShinySweep).
     Color Apply(Color c) const;
     bool SameOperations(const MaterialProgram& o) const;
 
     static constexpr const char* kColorOperation = "ColorOperation";
     static constexpr const char* kAdvancedBlendModes = "AdvancedBlendModes";
+    static constexpr const char* kMaskShiny = "MaskShiny";
 };
 
 // The program of a draw's material (kNoMaterial: the default) with the draw's block. An unknown

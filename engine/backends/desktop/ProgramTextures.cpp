@@ -25,11 +25,12 @@ void ProgramTextures::Clear() {
 }
 
 SDL_Texture* ProgramTextures::Get(ObjectId texture, const TextureCache::Entry& source, ObjectId material, Color tint,
-                                  const MaterialProgram& program) {
+                                  const MaterialProgram& program, const TextureCache::Entry* light) {
     const Key key{texture, material, Color32(tint)};
+    const int lightApplied = light ? light->applied : -1;
     auto found = _entries.find(key);
     if (found != _entries.end() && found->second.applied == source.applied &&
-        found->second.program.SameOperations(program))
+        found->second.lightApplied == lightApplied && found->second.program.SameOperations(program))
         return found->second.texture;
     if (found == _entries.end()) {
         if (_entries.size() >= kMaxEntries) Clear();
@@ -48,16 +49,28 @@ SDL_Texture* ProgramTextures::Get(ObjectId texture, const TextureCache::Entry& s
     }
     _words.resize(n);
     const Color tinted = tint;
+    const bool lit = program.shiny && light != nullptr;
+    const float width = static_cast<float>(source.width);
+    const float height = static_cast<float>(source.height);
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint32_t w = source.pixels[i];
         const Color texel{((w >> 16) & 0xFFu) / 255.0f, ((w >> 8) & 0xFFu) / 255.0f, (w & 0xFFu) / 255.0f,
                           (w >> 24) / 255.0f};
-        const Color32 c =
+        Color operated =
             program.Apply({texel.r * tinted.r, texel.g * tinted.g, texel.b * tinted.b, texel.a * tinted.a});
+        if (lit) {
+            // The texel's centre in atlas UV, v up (the pixels are top row first).
+            const auto x = static_cast<float>(i % static_cast<std::size_t>(source.width));
+            const auto y = static_cast<float>(i / static_cast<std::size_t>(source.width));
+            operated = program.sweep.Light(operated, (x + 0.5f) / width, 1.0f - (y + 0.5f) / height, light->pixels,
+                                           light->width, light->height);
+        }
+        const Color32 c = operated;
         _words[i] = std::uint32_t{c.a} << 24 | std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
     }
     SDL_UpdateTexture(entry.texture, nullptr, _words.data(), source.width * 4);
     entry.applied = source.applied;
+    entry.lightApplied = lightApplied;
     entry.program = program;
     ++_builds;
     return entry.texture;

@@ -93,7 +93,10 @@ RecordPainter::Shaded RecordPainter::Shade(const FrameRecord& record, std::uint3
     if (!_program.Operates()) return shaded;
     if (texture) {
         const MaterialRecord* m = record.MaterialOf(materialIndex);
-        if (SDL_Texture* operated = _programs.Get(textureId, *texture, m ? m->material : ObjectId{}, tint, _program)) {
+        const TextureCache::Entry* light =
+            _program.shiny && _program.lightTexture ? _textures.Get(_program.lightTexture) : nullptr;
+        if (SDL_Texture* operated =
+                _programs.Get(textureId, *texture, m ? m->material : ObjectId{}, tint, _program, light)) {
             shaded.texture = operated;
             shaded.color = Color::White();
         }

@@ -1,38 +1,19 @@
 #include "engine/backends/desktop/ShinySweep.h"
 
+#include "engine/backends/desktop/TexelSampler.h"
 #include "engine/math/Mathf.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstddef>
-
 namespace engine::desktop {
-namespace {
-
-// The repeating light texture's texel at (u, v), nearest, v up.
-Color Sample(std::span<const std::uint32_t> light, int width, int height, float u, float v) {
-    u -= std::floor(u);
-    v -= std::floor(v);
-    const int x = std::min(width - 1, static_cast<int>(u * static_cast<float>(width)));
-    const int row = std::min(height - 1, static_cast<int>((1.0f - v) * static_cast<float>(height)));
-    const std::uint32_t w =
-        light[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
-    return {((w >> 16) & 0xFFu) / 255.0f, ((w >> 8) & 0xFFu) / 255.0f, (w & 0xFFu) / 255.0f, (w >> 24) / 255.0f};
-}
-
-} // namespace
 
 Color ShinySweep::Light(Color c, float u, float v, std::span<const std::uint32_t> light, int lightWidth,
                         int lightHeight) const {
-    if (lightWidth <= 0 || lightHeight <= 0 ||
-        light.size() != static_cast<std::size_t>(lightWidth) * static_cast<std::size_t>(lightHeight))
-        return c;
+    const TexelSampler sampler{light, lightWidth, lightHeight};
+    if (!sampler.Valid()) return c;
     // The texel's place in its own sprite.
     const float s = atlas.z != 0.0f ? (u - atlas.x) / atlas.z : u;
     const float t = atlas.w != 0.0f ? (v - atlas.y) / atlas.w : v;
     const float scale = lightSize > 0.0f ? 0.25f / lightSize : 1.0f;
-    const Color l = Sample(light, lightWidth, lightHeight, (s - 1.0f + distortion) * scale + 0.5f,
-                           (t - 1.0f + distortion) * scale + 0.5f);
+    const Color l = sampler.Repeat((s - 1.0f + distortion) * scale + 0.5f, (t - 1.0f + distortion) * scale + 0.5f);
     const float k = l.a * colorShiny.a * intensity;
     const Color added{l.r * colorShiny.r * k, l.g * colorShiny.g * k, l.b * colorShiny.b * k, 0.0f};
     const Color lit{Mathf::Clamp01(c.r + added.r * c.a), Mathf::Clamp01(c.g + added.g * c.a),

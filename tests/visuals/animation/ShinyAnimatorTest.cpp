@@ -5,11 +5,14 @@
 
 #include "tests/visuals/materials/MaterialsTest.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace quarnis::test {
 namespace QUARNIS_FILE_SCOPE {
@@ -54,6 +57,12 @@ TEST_F(ShinyAnimatorTest, TheSweepRunsOnTheShineMaterialFromItsStartToItsEndDist
     EXPECT_FLOAT_EQ(material->GetFloat("_LightSize"), 0.25f);
     EXPECT_FLOAT_EQ(material->GetFloat("_LightBump"), 0.18f);
     EXPECT_EQ(material->GetVector("_TexcoordAtlas"), (engine::Vector4{0, 0, 1, 1}));
+    EXPECT_FLOAT_EQ(material->GetFloat("_Intensity"), 1.0f);
+    shiny->Settings.LightOnly = 0.3f;
+    shiny->Settings.Intensity = 0.8f;
+    shiny->SetAllValues();
+    EXPECT_FLOAT_EQ(material->GetFloat("_OnlyLight"), 0.3f);
+    EXPECT_FLOAT_EQ(material->GetFloat("_Intensity"), 0.8f);
     shiny->UpdateProgress(0.0f, false);
     EXPECT_FLOAT_EQ(material->GetFloat("_Distortion"), 1.18f);
     shiny->UpdateProgress(1.0f, false);
@@ -106,6 +115,16 @@ TEST_F(ShinyAnimatorTest, TheTextureFollowsTheTypeAndADesignersOwnTextureMakesIt
     // CENTER and CUSTOM both answer the centre light.
     EXPECT_EQ(shared.GetTexture(ShinyType::CUSTOM), shared.CENTER);
     EXPECT_FALSE(shared.IsInDatabase(own));
+}
+
+TEST_F(ShinyAnimatorTest, TheSharedLightsRepeatWhateverTheirFilesSay) {
+    // Fixture copies of the four lights, clamped.
+    engine::Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/visuals");
+    const ShinyShared& shared = ShinyShared::Instance();
+    for (const auto* texture : {&shared.CLASSIC, &shared.LEFT, &shared.TOP, &shared.CENTER}) {
+        ASSERT_TRUE(*texture);
+        EXPECT_EQ((*texture)->WrapMode(), engine::TextureWrapMode::Repeat) << (*texture)->Name();
+    }
 }
 
 TEST_F(ShinyAnimatorTest, WithoutADynamicMaterialNothingIsWritten) {

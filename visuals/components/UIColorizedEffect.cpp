@@ -6,7 +6,8 @@
 
 namespace quarnis::Vanto::Render::UI::ColorizeShader {
 
-ENGINE_REGISTER_TYPE(UIColorizedEffect, "Vanto.Render.UI.ColorizeShader.UIColorizedEffect", "Vanto", engine::Behaviour);
+ENGINE_REGISTER_TYPE(UIColorizedEffect, "Vanto.Render.UI.ColorizeShader.UIColorizedEffect", "Vanto",
+                     engine::BaseMeshEffect);
 
 void UIColorizedEffect::ApplyMaterial(const UnitMaterial& material) {
     Shininess = material.Shininess;

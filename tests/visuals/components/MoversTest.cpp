@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -63,18 +64,19 @@ TEST_F(MoversTest, StarsShowOneAfterAnotherAfterTheStartDelay) {
         renderers.push_back(star->AddComponent<engine::SpriteRenderer>());
         stars->sprites.emplace_back(renderers.back());
     }
-    stars->speed = 2;
-    stars->_StartDelay = 0.1f;
+    // Active from the fifth frame; the default pace reveals a star every sixth frame from then.
+    stars->_StartDelay = 0.09f;
     object->SetActive(true);
     for (engine::SpriteRenderer* r : renderers) EXPECT_FALSE(r->Enabled());
-    driver.Run(5);
+    driver.Run(9);
     EXPECT_TRUE(stars->Revealed().empty());
-    // A reveal every third frame once the delay is over.
-    driver.Run(4);
+    driver.Run(1);
     EXPECT_EQ(stars->Revealed().size(), 1u);
     EXPECT_TRUE(renderers[0]->Enabled());
     EXPECT_FALSE(renderers[1]->Enabled());
-    driver.Run(6);
+    driver.Run(11);
+    EXPECT_EQ(stars->Revealed().size(), 2u);
+    driver.Run(1);
     EXPECT_EQ(stars->Revealed().size(), 3u);
     EXPECT_TRUE(renderers[2]->Enabled());
     stars->Hide();
@@ -103,6 +105,16 @@ TEST_F(MoversTest, AFireSheetDrawsWithItsShaderAndTextureAndGivesAPlainMaterialB
     fire->SetEnabled(false);
     ASSERT_TRUE(renderer->SharedMaterial());
     EXPECT_EQ(renderer->SharedMaterial()->GetShader()->Name(), "Sprites/Default");
+}
+
+TEST_F(MoversTest, AFireSheetOnAnImageDrawsTheImageWithItsShader) {
+    engine::SceneObject* object = engine::SceneObject::Create("Fire");
+    auto* image = object->AddComponent<engine::Image>();
+    object->AddComponent<FireSpriteSheet>();
+    driver.Step();
+    ASSERT_TRUE(image->GetMaterial());
+    EXPECT_EQ(image->GetMaterial()->GetShader()->Name(), "lm/anim/FireSheet");
+    EXPECT_FLOAT_EQ(image->GetMaterial()->GetFloat("_Value2"), 1.0f);
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -127,6 +127,15 @@ TEST_F(VisualScriptsTest, APerRendererColourChangesOnlyThatRendererAndKeepsItsOt
     EXPECT_EQ(block.GetTexture("_MainTex"), texture);
     EXPECT_FALSE(second->HasPropertyBlock());
     EXPECT_EQ(material->GetColor(), (engine::Color{1, 1, 1, 1}));
+    // The second renderer keeps its own override and gets none of the first one's.
+    engine::MaterialPropertyBlock own;
+    own.SetFloat("_Glow", 0.5f);
+    second->SetPropertyBlock(own);
+    Vanto::Render::RendererHelper::SetPerRendererColor(second, {0, 1, 0, 1});
+    second->GetPropertyBlock(block);
+    EXPECT_EQ(block.GetColor("_Color"), (engine::Color{0, 1, 0, 1}));
+    EXPECT_FLOAT_EQ(block.GetFloat("_Glow"), 0.5f);
+    EXPECT_EQ(block.GetTexture("_MainTex"), nullptr);
 }
 
 TEST_F(VisualScriptsTest, TheLanguageImageShowsTheFirstFlagOfTheCurrentLanguageAndNothingElseWithout) {

@@ -1,4 +1,5 @@
 #include "game/QuarnisGameLoader.h"
+#include "game/SaveDataPreviewFigures.h"
 #include "game/UpdateRefunds.h"
 #include "persistence/startup/Game.h"
 
@@ -40,6 +41,7 @@ engine::Routine QuarnisGameLoader::OnLoadStarting() {
     const auto markRealUser = AGame::ServiceCallback<IAnalytics>::FromLambda(
         [](IAnalytics* analytics) { analytics->SetUserProperty("test_user", "false"); });
     AGame::WhenService<IAnalytics>()->Then(markRealUser);
+    SaveDataPreviewFigures::GiveToMigration();
     engine::Routine base = GameLoaderOrdered::OnLoadStarting();
     co_await std::move(base);
 }

@@ -95,6 +95,20 @@ if(QUARNIS_BUILD_TESTS)
                        "${QUARNIS_XVFB_RUN}" -a -s "-screen 0 1280x1024x24" "$<TARGET_FILE:quarnis_app>")
       set_tests_properties(app_screenshot_window PROPERTIES LABELS unit ENVIRONMENT "${app_window_env}")
     endif()
+    # The README's pictures are what scripts/screenshots draws now: each within 1% of its pixels.
+    add_test(NAME app_committed_pictures_are_current
+             COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/PicturesUnchanged.sh" "${PROJECT_SOURCE_DIR}"
+                     "$<TARGET_FILE:quarnis_app>" "$<TARGET_FILE:png_diff>" "${CMAKE_CURRENT_BINARY_DIR}/app_pictures" 0.01)
+    set_tests_properties(app_committed_pictures_are_current PROPERTIES LABELS unit ENVIRONMENT "${app_screenshot_env}")
+    if(QUARNIS_XVFB_RUN)
+      # The shipped canvases scale with the screen: the window's places are the headless run's halved.
+      add_test(NAME app_window_places_scale_with_the_screen
+               COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/PlacesScale.sh" "${CMAKE_CURRENT_BINARY_DIR}/app_places_scale"
+                       "${PROJECT_SOURCE_DIR}/tests/app/ConsentAnswered.prefs.json" "${QUARNIS_XVFB_RUN}"
+                       "$<TARGET_FILE:quarnis_app>")
+      set_tests_properties(app_window_places_scale_with_the_screen PROPERTIES LABELS unit
+                           ENVIRONMENT "${app_window_env}")
+    endif()
     # A room of the tutorial as the scripted player walks it on a fresh data folder: the picture shows the
     # floor, the player character and a bar where the last frame's record put them (--places), headless
     # and, under a virtual display, in a window.

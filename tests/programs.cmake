@@ -16,4 +16,7 @@ if(QUARNIS_BUILD_TESTS AND QUARNIS_DESKTOP)
   add_executable(png_pixel "${PROJECT_SOURCE_DIR}/tests/programs/PngPixel.cpp")
   # SDL2 and SDL2_image come through the backend library, which finds them.
   target_link_libraries(png_pixel PRIVATE engine_desktop)
+  # The share of pixels that differ between two pictures of one size.
+  add_executable(png_diff "${PROJECT_SOURCE_DIR}/tests/programs/PngDiff.cpp")
+  target_link_libraries(png_diff PRIVATE engine_desktop)
 endif()

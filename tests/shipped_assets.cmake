@@ -38,5 +38,9 @@ if(QUARNIS_BUILD_TESTS)
   set_tests_properties(lint_art_refuses_stale_copy PROPERTIES
     PASS_REGULAR_EXPRESSION
     "missing from the committed art: Sprites/Arrow\\.json.*differs from a fresh drawing: Textures/Arrow\\.png.*not drawn by make-art: Textures/Old\\.json")
-  set_tests_properties(lint_art_unchanged lint_art_refuses_stale_copy PROPERTIES LABELS lint)
+  # Every screen-space root canvas of the content scales with the screen.
+  add_test(NAME lint_root_canvases_scale_with_the_screen
+           COMMAND "${Python3_EXECUTABLE}" "${PROJECT_SOURCE_DIR}/tests/app/CanvasScalers.py" "${PROJECT_SOURCE_DIR}/assets")
+  set_tests_properties(lint_art_unchanged lint_art_refuses_stale_copy lint_root_canvases_scale_with_the_screen
+                       PROPERTIES LABELS lint)
 endif()

@@ -211,14 +211,18 @@ bool PhysicsWorld2D::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
     const ColliderEntry* a = EntryOf(fixtureA);
     const ColliderEntry* b = EntryOf(fixtureB);
     if (!a || !b || a->trigger || b->trigger) return false;
-    return LayersCollide(a->layer, b->layer) && !IsIgnored(a->sequence, b->sequence);
+    return LayersCollide(a->layer, b->layer) && !Excluded(*a, *b) && !IsIgnored(a->sequence, b->sequence);
+}
+
+bool PhysicsWorld2D::Excluded(const ColliderEntry& a, const ColliderEntry& b) {
+    return (a.owner && a.owner->Excludes(b.layer)) || (b.owner && b.owner->Excludes(a.layer));
 }
 
 bool PhysicsWorld2D::Pairs(const ColliderEntry& a, const ColliderEntry& b) const {
     if (!a.trigger && !b.trigger) return false;
     if (!a.owner && !b.owner) return false;
     if (a.owner && a.owner == b.owner) return false;
-    return LayersCollide(a.layer, b.layer) && !IsIgnored(a.sequence, b.sequence);
+    return LayersCollide(a.layer, b.layer) && !Excluded(a, b) && !IsIgnored(a.sequence, b.sequence);
 }
 
 // ---- applying changes ----

@@ -92,6 +92,8 @@ public:
     bool queriesStartInColliders = true;
     void SetLayerCollision(int a, int b, bool collide);
     bool LayersCollide(int a, int b) const;
+    // Every fixture is filtered again at the next sync (a body's excluded layers changed).
+    void RefilterAll() { _matrixChanged = true; }
     std::int32_t LayerMaskOf(int layer) const { return static_cast<std::int32_t>(_matrix[layer]); }
     void SetIgnored(const Collider2D& a, const Collider2D& b, bool ignore);
     bool IsIgnored(std::uint64_t a, std::uint64_t b) const;
@@ -235,6 +237,7 @@ private:
     void TakeHandlers(const Collider2D& collider);
     static void FindHandlers(const Collider2D& collider, std::vector<Handler>& out);
     bool Pairs(const ColliderEntry& a, const ColliderEntry& b) const;
+    static bool Excluded(const ColliderEntry& a, const ColliderEntry& b);
     bool QueryAccepts(const ColliderEntry* entry, std::int32_t mask) const;
     // Casts `shapes` (at `transform`) along a unit direction; `skip` leaves colliders out.
     template <class Skip>

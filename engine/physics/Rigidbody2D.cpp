@@ -107,4 +107,11 @@ void Rigidbody2D::SetGravityScale(float scale) {
     _gravityScale = scale;
 }
 
+void Rigidbody2D::SetExcludeLayers(std::int32_t layers) {
+    if (layers == _excludeLayers) return;
+    _excludeLayers = layers;
+    // Contacts already made were filtered with the old layers.
+    if (_slot >= 0) detail::PhysicsWorld2D::Get().RefilterAll();
+}
+
 } // namespace engine

@@ -47,6 +47,12 @@ public:
     void SetAngularVelocity(float degreesPerSecond);
     float GravityScale() const { return _gravityScale; }
     void SetGravityScale(float scale);
+    // Layers whose colliders never touch this body's, solid or trigger, whatever the layer matrix
+    // says: a body can keep out of one kind of solid (the character out of the enemies, which would
+    // shove it) and still meet the walls on another layer.
+    std::int32_t ExcludeLayers() const { return _excludeLayers; }
+    void SetExcludeLayers(std::int32_t layers);
+    bool Excludes(int layer) const { return (static_cast<std::uint32_t>(_excludeLayers) >> layer & 1u) != 0; }
 
     template <class V>
     void Fields(V& v) {
@@ -54,6 +60,7 @@ public:
             "isKinematic", [this] { return IsKinematic(); }, [this](bool k) { SetIsKinematic(k); });
         v("bodyType", _bodyType);
         v("gravityScale", _gravityScale);
+        v("excludeLayers", _excludeLayers);
         v("velocity", _velocity);
         v("angularVelocity", _angularVelocity);
     }
@@ -67,6 +74,7 @@ private:
 
     RigidbodyType2D _bodyType = RigidbodyType2D::Dynamic;
     float _gravityScale = 1.0f;
+    std::int32_t _excludeLayers = 0;
     // Kept here while the body is not in the world; the world's body holds them once it is.
     Vector2 _velocity;
     float _angularVelocity = 0.0f;

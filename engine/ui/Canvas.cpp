@@ -1,4 +1,5 @@
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/ComponentChanges.h"
@@ -88,6 +89,11 @@ Camera* Canvas::EventCamera() const {
 void Canvas::SetScaleFactor(float factor) {
     if (!(factor > 0.0f)) throw std::invalid_argument("The canvas scale factor must be positive");
     _scaleFactor = factor;
+    UpdateLayout();
+}
+
+void Canvas::SetScaler(CanvasScaler* scaler) {
+    _scaler = scaler;
     UpdateLayout();
 }
 
@@ -183,6 +189,8 @@ void Canvas::UpdateLayout() {
     if (rect == nullptr || !IsActiveAndEnabled() || _renderMode == engine::RenderMode::WorldSpace) return;
     if (!IsRootCanvas()) return;
     const Rect pixels = PixelRect();
+    if (const CanvasScaler* scaler = _scaler.Get(); scaler != nullptr && scaler->IsActiveAndEnabled())
+        _scaleFactor = scaler->FactorFor(pixels);
     // Only what changed is written, so a steady frame costs a comparison.
     const Vector2 size = Vector2{pixels.width, pixels.height} / _scaleFactor;
     if (rect->SizeDelta() != size) rect->SetSizeDelta(size);

@@ -29,6 +29,8 @@
 
 namespace engine {
 
+class CanvasScaler;
+
 class Canvas : public Behaviour {
 public:
     Canvas();
@@ -53,8 +55,11 @@ public:
     bool DrawnAsOverlay() const;
 
     // UI units per screen pixel are 1 / scale factor. Throws std::invalid_argument unless positive.
+    // An enabled canvas scaler on the object sets it whenever the canvas is placed.
     float ScaleFactor() const { return _scaleFactor; }
     void SetScaleFactor(float factor);
+    // The scaler that sets the factor (its own OnEnable and OnDisable call this).
+    void SetScaler(CanvasScaler* scaler);
     // Distance in front of the camera in camera mode.
     float PlaneDistance() const { return _planeDistance; }
     void SetPlaneDistance(float distance);
@@ -123,6 +128,7 @@ private:
 
     engine::RenderMode _renderMode = engine::RenderMode::ScreenSpaceOverlay;
     Ref<Camera> _worldCamera;
+    Ref<CanvasScaler> _scaler;
     float _scaleFactor = 1.0f;
     float _planeDistance = 100.0f;
     int _sortingOrder = 0;

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace quarnis {
@@ -21,12 +22,12 @@ AScreenChangeController* AScreenTransition::GetCustomController(ScreenManager& s
 
 engine::Routine AScreenTransition::TimedLoop(float& progress, float duration, platform::tween::Ease ease,
                                              ApplyEased apply) const {
-    // A progress past the end (from data) ends at once, as the loop's own end test would.
-    bool reachedEnd = progress > 1.0f;
-    while (!reachedEnd) {
-        progress = duration > 0.0f ? std::min(progress + DeltaTime() / duration, 1.0f) : 1.0f;
-        apply(platform::tween::Evaluate(ease, progress, 1.0f));
-        reachedEnd = progress >= 1.0f;
+    // The loop ends only once the progress has passed 1, so a step that lands exactly on 1 still gets
+    // its frame; the ease is handed the progress clamped to 1, never a value past the end (a duration
+    // of 0 would give it infinity). A progress past the end from data ends at once.
+    while (!(progress > 1.0f)) {
+        progress = duration > 0.0f ? progress + DeltaTime() / duration : std::numeric_limits<float>::infinity();
+        apply(platform::tween::Evaluate(ease, std::min(progress, 1.0f), 1.0f));
         co_await engine::NextFrame{};
     }
 }

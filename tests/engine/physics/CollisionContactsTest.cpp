@@ -85,6 +85,30 @@ TEST_F(CollisionContactsTest, IgnoreCollisionLetsItPassAndUndoingItRestoresTheBl
     EXPECT_THAT(back, Contains("Ball:CollisionEnter:Wall"));
 }
 
+// The body's excluded layers keep its colliders from meeting that layer's, solid or trigger, while the
+// rest still block; clearing them restores the block.
+TEST_F(CollisionContactsTest, ExcludedLayersPassTheBodyThroughThemWhileOtherLayersStillBlock) {
+    wall->SetLayer(8);
+    SceneObject* beyond = Object("Beyond", {1, 0}, 9);
+    Box(beyond, {0.2f, 4});
+    SceneObject* sensor = Object("Sensor", {0.5f, 0}, 8);
+    Box(sensor, {0.2f, 4}, true);
+    Listen(sensor);
+    body->SetExcludeLayers(1 << 8);
+    EXPECT_TRUE(body->Excludes(8));
+    EXPECT_FALSE(body->Excludes(9));
+    const EventLog passed = MoveBall(0.1f, 40);
+    EXPECT_NEAR(body->Position().x, 0.65f, 0.02f); // through the wall and the sensor, stopped by the one beyond
+    EXPECT_THAT(passed, Contains("Ball:CollisionEnter:Beyond"));
+    EXPECT_THAT(passed, Not(Contains("Ball:CollisionEnter:Wall")));
+    EXPECT_THAT(passed, Not(Contains("Sensor:TriggerEnter:Ball")));
+
+    // Changed while in the world: the next steps filter with the new layers.
+    body->SetExcludeLayers(0);
+    MoveBall(-0.1f, 40);
+    EXPECT_NEAR(body->Position().x, 0.35f, 0.02f);
+}
+
 TEST_F(CollisionContactsTest, AnIgnoredPairIsForgottenWhenEitherColliderIsDestroyed) {
     Step();
     Physics2D::IgnoreCollision(*ballCircle, *wallBox);

@@ -9,6 +9,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/engine/EngineTest.h"
 #include "tests/engine/math/MathTestSupport.h"
@@ -254,6 +255,48 @@ TEST_F(CanvasTest, ARootCanvasIsLaidOutEveryFrameWithoutBeingForced) {
     driver.Step();
     EXPECT_EQ(canvas->GetRectTransform()->SizeDelta(), Vector2(960, 540));
     EXPECT_TRUE(Near(canvas->GetRectTransform()->Position(), {960, 540, 0}));
+}
+
+// Scaled with the screen, a layout made for 1080 x 1920 keeps its size in canvas units at half and
+// double the size, blends width and height logarithmically by the match, and follows a resize; off
+// or in constant mode the scaler's own factor counts or the canvas keeps its own.
+TEST_F(CanvasTest, AScalerWithTheScreenSizeKeepsTheReferenceLayoutAtEverySize) {
+    struct Case {
+        const char* name;
+        int width, height;
+        float match;
+        float factor;
+    };
+    const Case cases[] = {
+        {"the reference size", 1080, 1920, 0.5f, 1.0f},
+        {"half of it", 540, 960, 0.5f, 0.5f},
+        {"twice it", 2160, 3840, 0.0f, 2.0f},
+        {"wider, matched by width", 2160, 1920, 0.0f, 2.0f},
+        {"wider, matched by height", 2160, 1920, 1.0f, 1.0f},
+        {"wider, halfway", 2160, 1920, 0.5f, 1.41421356f},
+    };
+    Canvas* canvas = NewCanvas("canvas");
+    auto* scaler = canvas->GetSceneObject()->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1080, 1920};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scaler->matchWidthOrHeight = c.match;
+        Screen::SetSize(c.width, c.height);
+        driver.Step();
+        EXPECT_NEAR(canvas->ScaleFactor(), c.factor, 1e-5f);
+        EXPECT_TRUE(Near(canvas->GetRectTransform()->SizeDelta(),
+                         {static_cast<float>(c.width) / c.factor, static_cast<float>(c.height) / c.factor}, 0.05f));
+    }
+
+    scaler->uiScaleMode = ScaleMode::ConstantPixelSize;
+    scaler->scaleFactor = 3.0f;
+    driver.Step();
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 3.0f);
+    scaler->SetEnabled(false);
+    canvas->SetScaleFactor(1.5f);
+    driver.Step();
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 1.5f) << "a disabled scaler still set the factor";
 }
 
 TEST_F(CanvasTest, ACameraMovedDuringTheFrameIsFollowedBeforeTheFrameIsDrawn) {

@@ -78,6 +78,41 @@ TEST_F(FadeTransitionsTest, ZeroOrNegativeDurationsLandOnTheEndLooksWithoutInfin
     }
 }
 
+// The fades' and swipes' shared loop, opened up.
+class LoopProbe : public FadeOutTransition {
+public:
+    using AScreenTransition::TimedLoop;
+};
+
+// Steps of exactly a quarter land on 1: that step is not the last, the loop ends only once the progress
+// has passed 1, and the ease never sees a value past the end.
+TEST_F(FadeTransitionsTest, TheTimedLoopEndsOnlyPastOneAndEasesAtMostTheEnd) {
+    driver.Step(); // a frame's time to step with
+    const float dt = engine::Time::DeltaTime();
+    ASSERT_GT(dt, 0.0f);
+    struct Case {
+        const char* name;
+        float duration;
+        std::vector<float> applied;
+    };
+    const Case cases[] = {
+        {"four steps that land on 1", 4.0f * dt, {0.25f, 0.5f, 0.75f, 1.0f, 1.0f}},
+        {"no duration", 0.0f, {1.0f}},
+    };
+    auto probe = engine::Asset::CreateInstance<LoopProbe>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        float progress = 0.0f;
+        std::vector<float> applied;
+        engine::Routine loop = probe->TimedLoop(progress, c.duration, platform::tween::Ease::Linear,
+                                                [&](float e) { applied.push_back(e); });
+        for (int step = 0; step < 20 && loop.MoveNext(); ++step) {
+        }
+        EXPECT_EQ(applied, c.applied);
+        EXPECT_GT(progress, 1.0f);
+    }
+}
+
 TEST_F(FadeTransitionsTest, OnlyAnUnscaledFadeRunsWhileTheTimeScaleIsZero) {
     for (const bool unscaled : {true, false}) {
         SCOPED_TRACE(unscaled);

@@ -32,6 +32,27 @@ struct Ids {
     int keyHue = Shader::KeywordToID("HUE");
     int keyBasic = Shader::KeywordToID("BASIC");
     int keyAdvanced = Shader::KeywordToID("ADVANCED");
+    int keyShiny = Shader::KeywordToID("SHINY");
+    int lightTex = Shader::PropertyToID("_MainTex2");
+    int distortion = Shader::PropertyToID("_Distortion");
+    int lightSize = Shader::PropertyToID("_LightSize");
+    int intensity = Shader::PropertyToID("_Intensity");
+    int onlyLight = Shader::PropertyToID("_OnlyLight");
+    int colorShiny = Shader::PropertyToID("_ColorShiny");
+    int atlas = Shader::PropertyToID("_TexcoordAtlas");
+    int brightness = Shader::PropertyToID("_Brightness");
+    int keyAlphaMask = Shader::KeywordToID("ALPHA_MASK");
+    int offestX = Shader::PropertyToID("_OffestX");
+    int offestY = Shader::PropertyToID("_OffestY");
+    int rotation = Shader::PropertyToID("_Rotation");
+    int clipY = Shader::PropertyToID("_ClipY");
+    int value2 = Shader::PropertyToID("_Value2");
+    int value3 = Shader::PropertyToID("_Value3");
+    int value4 = Shader::PropertyToID("_Value4");
+    int alpha = Shader::PropertyToID("_Alpha");
+    int blendMap = Shader::PropertyToID("_BlendMap");
+    int blendParam = Shader::PropertyToID("_BlendParam");
+    int blendRadius = Shader::PropertyToID("_BlendRadius");
     std::array<int, AdvancedBlend::kModeCount> keyModes = [] {
         std::array<int, AdvancedBlend::kModeCount> ids{};
         for (int i = 0; i < AdvancedBlend::kModeCount; ++i) ids[i] = Shader::KeywordToID(AdvancedBlend::Keyword(i));
@@ -89,6 +110,52 @@ Color TurnHue(Color c, float radians) {
     return {r + min, g + min, b + min, c.a};
 }
 
+// The texture programs and the vertex light: true when `program` is one of them (`p` then filled).
+template <class Number, class Second>
+bool TextureProgram(std::string_view program, MaterialProgram& p, const FrameRecord& record, const MaterialRecord& m,
+                    const RecordedValue* mainTex, Number& number, Second& second) {
+    const Ids& ids = I();
+    TextureEffects& e = p.effects;
+    if (program == MaterialProgram::kInfiniteMove) {
+        e.read = TextureEffects::Read::Moved;
+        if (mainTex) {
+            e.offset = mainTex->offset;
+            e.scale = mainTex->scale;
+        }
+        e.brightness = number(ids.brightness, 1.0f);
+        if (record.HasKeyword(m, ids.keyAlphaMask)) {
+            e.second = TextureEffects::Second::Mask;
+            p.secondTexture = second(ids.lightTex);
+        }
+    } else if (program == MaterialProgram::kAlphaMaskRepeat) {
+        e.second = TextureEffects::Second::Mask;
+        e.secondOffset = {number(ids.offestX, 0.0f), number(ids.offestY, 0.0f)};
+        p.secondTexture = second(ids.lightTex);
+    } else if (program == MaterialProgram::kClipRotation) {
+        e.read = TextureEffects::Read::Turned;
+        e.rotation = number(ids.rotation, 0.0f);
+        e.clipY = number(ids.clipY, 0.0f);
+    } else if (program == MaterialProgram::kFireSheet) {
+        e.second = TextureEffects::Second::Fire;
+        e.secondScale = {number(ids.value2, 1.0f), number(ids.value3, 1.0f)};
+        e.secondOffset = {0.0f, number(ids.value4, 0.0f)};
+        e.transparency = number(ids.alpha, 0.0f);
+        p.secondTexture = second(ids.lightTex);
+    } else if (program == MaterialProgram::kPaintReveal) {
+        e.second = TextureEffects::Second::Reveal;
+        e.revealParam = number(ids.blendParam, 1.0f);
+        e.revealRadius = number(ids.blendRadius, 0.067f);
+        p.secondTexture = second(ids.blendMap);
+    } else if (program == MaterialProgram::kColorizedLight) {
+        p.colorized = true;
+    } else {
+        return false;
+    }
+    // Without its second texture a program draws the texture as it reads it.
+    if (!p.secondTexture) e.second = TextureEffects::Second::None;
+    return true;
+}
+
 } // namespace
 
 Color MaterialProgram::Apply(Color c) const {
@@ -109,7 +176,8 @@ Color MaterialProgram::Apply(Color c) const {
 bool MaterialProgram::SameOperations(const MaterialProgram& o) const {
     return multiply == o.multiply && additive == o.additive && saturation == o.saturation && contrast == o.contrast &&
            hue == o.hue && multiplyBy == o.multiplyBy && add == o.add && saturate == o.saturate &&
-           contrastBy == o.contrastBy && hueBy == o.hueBy;
+           contrastBy == o.contrastBy && hueBy == o.hueBy && shiny == o.shiny && (!shiny || sweep == o.sweep) &&
+           effects == o.effects && secondTexture == o.secondTexture && colorized == o.colorized;
 }
 
 MaterialProgram ResolveProgram(const FrameRecord& record, std::uint32_t materialIndex,
@@ -130,11 +198,14 @@ MaterialProgram ResolveProgram(const FrameRecord& record, std::uint32_t material
         p.blockTint = true;
         p.tint = v->color;
     }
+    const RecordedValue* mainTex = nullptr;
     if (const RecordedValue* v = InBlock(block, ids.mainTex); v && v->kind == MaterialPropertyKind::Texture) {
         p.mainTexture = v->texture;
     } else if (m) {
-        if (const RecordedValue* t = record.FindValue(*m, ids.mainTex); t && t->kind == MaterialPropertyKind::Texture)
+        if (const RecordedValue* t = record.FindValue(*m, ids.mainTex); t && t->kind == MaterialPropertyKind::Texture) {
             p.mainTexture = t->texture;
+            mainTex = t;
+        }
     }
     if (!m) return p;
 
@@ -160,7 +231,19 @@ MaterialProgram ResolveProgram(const FrameRecord& record, std::uint32_t material
     const std::string_view program = record.ProgramOf(*m);
     if (program.empty()) return p;
     const bool advancedModes = program == MaterialProgram::kAdvancedBlendModes;
-    if (program != MaterialProgram::kColorOperation && !advancedModes) {
+    const bool maskShiny = program == MaterialProgram::kMaskShiny;
+    // Block, then material; colours, vectors and textures have no shader defaults here.
+    auto value = [&](int id, MaterialPropertyKind kind) -> const RecordedValue* {
+        if (const RecordedValue* v = InBlock(block, id); v && v->kind == kind) return v;
+        if (const RecordedValue* v = record.FindValue(*m, id); v && v->kind == kind) return v;
+        return nullptr;
+    };
+    auto second = [&](int id) {
+        const RecordedValue* v = value(id, MaterialPropertyKind::Texture);
+        return v ? v->texture : ObjectId{};
+    };
+    if (TextureProgram(program, p, record, *m, mainTex, number, second)) return p;
+    if (program != MaterialProgram::kColorOperation && !advancedModes && !maskShiny) {
         const unsigned long long key = (std::hash<std::string_view>{}(program) << 2) | 2u;
         if (!logged.Seen(key))
             logged.Warn(key, "desktop: no program '" + std::string(program) + "' (shader '" +
@@ -188,6 +271,16 @@ MaterialProgram ResolveProgram(const FrameRecord& record, std::uint32_t material
     if (p.saturation) p.saturate = number(ids.saturation, 0.0f);
     if (p.contrast) p.contrastBy = number(ids.contrast, 1.0f);
     if (p.hue) p.hueBy = number(ids.hue, 0.0f);
+    if (maskShiny && record.HasKeyword(*m, ids.keyShiny)) {
+        p.shiny = true;
+        p.secondTexture = second(ids.lightTex);
+        p.sweep.distortion = number(ids.distortion, 0.0f);
+        p.sweep.lightSize = number(ids.lightSize, 0.25f);
+        p.sweep.intensity = number(ids.intensity, 1.0f);
+        p.sweep.onlyLight = number(ids.onlyLight, 0.0f);
+        if (const RecordedValue* v = value(ids.colorShiny, MaterialPropertyKind::Color)) p.sweep.colorShiny = v->color;
+        if (const RecordedValue* v = value(ids.atlas, MaterialPropertyKind::Vector)) p.sweep.atlas = v->vector;
+    }
     return p;
 }
 

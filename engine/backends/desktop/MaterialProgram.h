@@ -12,11 +12,23 @@
 //   HUE                  the HSV hue turned by _Hue radians (also on with ADVANCED)
 // The tint is the draw's own colour (a sprite's or graphic's colour, a block's "_Color"); a material's
 // "_Color" tints nothing, since a shared preset holds the colour of whoever wrote it last.
+// "MaskShiny" is "ColorOperation" with, while its "SHINY" keyword is on, the light sweep of ShinySweep.h
+// over textured draws ("MASK" needs nothing of its own: rect masks clip every graphic).
+// Texture programs, over textured draws (TextureEffects.h): "InfiniteMove" (the texture moved by the
+// offset and scale of "_MainTex", rgb × "_Brightness", with "ALPHA_MASK" alpha × "_MainTex2"'s),
+// "AlphaMaskRepeat" (alpha × "_MainTex2"'s, moved by "_OffestX" and "_OffestY"), "ClipRotation" (the
+// texture turned by "_Rotation" radians about its middle, clear below "_ClipY"), "FireSheet" (tinted
+// by "_MainTex2" repeated ("_Value2", "_Value3") times and moved down by "_Value4", alpha × (1 −
+// "_Alpha")) and "PaintReveal" (shown where "_BlendMap"'s red is below "_BlendParam", over a soft edge
+// of "_BlendRadius"). "ColorizedLight" lights the vertices of a graphic that carries them: rgb ×
+// (1 + UV 3's y, the mid-tone boost) + UV 2's x × (1 − UV 2's y), shininess times glossiness.
 // "MySrcMode" and "MyDstMode" are blend factor numbers (0 zero, 1 one, 2 destination colour, 3 source
 // colour, 4 one minus destination colour, 5 source alpha, 6 one minus source colour, 7 destination
 // alpha, 8 one minus destination alpha, 9 source alpha saturated, 10 one minus source alpha); the
 // default pair is (5, 10).
 
+#include "engine/backends/desktop/ShinySweep.h"
+#include "engine/backends/desktop/TextureEffects.h"
 #include "engine/core/ObjectId.h"
 #include "engine/math/Color.h"
 
@@ -50,19 +62,35 @@ struct MaterialProgram {
     // "AdvancedBlendModes": the mode of its enabled "BLENDMODES_MODE_<NAME>" keyword (AdvancedBlend.h),
     // mixed with the pixels under the draw in place of the blend factors; -1 for none.
     int advancedMode = -1;
+    // "MaskShiny" with "SHINY": the sweep and its light texture ("_MainTex2"; none draws no light).
+    bool shiny = false;
+    ShinySweep sweep;
+    // The texture programs' reading of the drawn texture.
+    TextureEffects effects;
+    // "_MainTex2" (the light, mask or fire) or "_BlendMap" of the program that reads one.
+    ObjectId secondTexture;
+    // "ColorizedLight": the vertices' light.
+    bool colorized = false;
     // A block's "_Color": the renderer's own tint.
     bool blockTint = false;
     Color tint = Color::White();
     // "_MainTex" of the block, else of the material; none without.
     ObjectId mainTexture;
 
-    bool Operates() const { return multiply || additive || saturation || contrast || hue; }
-    // The colour operations on a colour that is already tinted.
+    bool Operates() const { return multiply || additive || saturation || contrast || hue || shiny || effects.Any(); }
+    // The colour operations on a colour that is already tinted (the sweep is the texture's, ShinySweep).
     Color Apply(Color c) const;
     bool SameOperations(const MaterialProgram& o) const;
 
     static constexpr const char* kColorOperation = "ColorOperation";
     static constexpr const char* kAdvancedBlendModes = "AdvancedBlendModes";
+    static constexpr const char* kMaskShiny = "MaskShiny";
+    static constexpr const char* kInfiniteMove = "InfiniteMove";
+    static constexpr const char* kAlphaMaskRepeat = "AlphaMaskRepeat";
+    static constexpr const char* kClipRotation = "ClipRotation";
+    static constexpr const char* kFireSheet = "FireSheet";
+    static constexpr const char* kPaintReveal = "PaintReveal";
+    static constexpr const char* kColorizedLight = "ColorizedLight";
 };
 
 // The program of a draw's material (kNoMaterial: the default) with the draw's block. An unknown

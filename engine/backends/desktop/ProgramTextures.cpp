@@ -1,5 +1,7 @@
 #include "engine/backends/desktop/ProgramTextures.h"
 
+#include "engine/backends/desktop/TexelSampler.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -25,11 +27,12 @@ void ProgramTextures::Clear() {
 }
 
 SDL_Texture* ProgramTextures::Get(ObjectId texture, const TextureCache::Entry& source, ObjectId material, Color tint,
-                                  const MaterialProgram& program) {
+                                  const MaterialProgram& program, const TextureCache::Entry* second) {
     const Key key{texture, material, Color32(tint)};
+    const int secondApplied = second ? second->applied : -1;
     auto found = _entries.find(key);
     if (found != _entries.end() && found->second.applied == source.applied &&
-        found->second.program.SameOperations(program))
+        found->second.secondApplied == secondApplied && found->second.program.SameOperations(program))
         return found->second.texture;
     if (found == _entries.end()) {
         if (_entries.size() >= kMaxEntries) Clear();
@@ -48,16 +51,33 @@ SDL_Texture* ProgramTextures::Get(ObjectId texture, const TextureCache::Entry& s
     }
     _words.resize(n);
     const Color tinted = tint;
+    const TextureEffects& effects = program.effects;
+    const bool lit = program.shiny && second != nullptr;
+    const bool placed = lit || effects.Any();
+    const TexelSampler own{source.pixels, source.width, source.height};
+    const TexelSampler other = second ? TexelSampler{second->pixels, second->width, second->height} : TexelSampler{};
+    const float width = static_cast<float>(source.width);
+    const float height = static_cast<float>(source.height);
     for (std::size_t i = 0; i < n; ++i) {
-        const std::uint32_t w = source.pixels[i];
-        const Color texel{((w >> 16) & 0xFFu) / 255.0f, ((w >> 8) & 0xFFu) / 255.0f, (w & 0xFFu) / 255.0f,
-                          (w >> 24) / 255.0f};
-        const Color32 c =
+        Color texel = TexelSampler::Decode(source.pixels[i]);
+        // The texel's centre in UV, v up (the pixels are top row first).
+        float u = 0.0f;
+        float v = 0.0f;
+        if (placed) {
+            u = (static_cast<float>(i % static_cast<std::size_t>(source.width)) + 0.5f) / width;
+            v = 1.0f - (static_cast<float>(i / static_cast<std::size_t>(source.width)) + 0.5f) / height;
+        }
+        if (effects.Any()) texel = effects.Texel(own, u, v, texel);
+        Color operated =
             program.Apply({texel.r * tinted.r, texel.g * tinted.g, texel.b * tinted.b, texel.a * tinted.a});
+        if (lit) operated = program.sweep.Light(operated, u, v, second->pixels, second->width, second->height);
+        if (second) operated = effects.WithSecond(operated, other, u, v);
+        const Color32 c = operated;
         _words[i] = std::uint32_t{c.a} << 24 | std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
     }
     SDL_UpdateTexture(entry.texture, nullptr, _words.data(), source.width * 4);
     entry.applied = source.applied;
+    entry.secondApplied = secondApplied;
     entry.program = program;
     ++_builds;
     return entry.texture;

@@ -1,9 +1,10 @@
 #pragma once
 // Textures run through a material's colour operations (MaterialProgram.h) on the CPU, standing in for
-// a shader: each texel tinted by the draw's colour, then operated on. Kept per texture, material and
-// tint, and made again only when the texture's pixels or the operations changed, so a steady frame
-// reuses them. The cache is emptied when it grows past a bound, so values that change every frame
-// cannot fill memory.
+// a shader: each texel read as the program's texture effects say, tinted by the draw's colour, operated
+// on, lit by the program's sweep and changed by its second texture, when it has them and `second` is given. Kept per
+// texture, material and tint, and made again only when the texture's pixels or the operations changed, so a steady
+// frame reuses them. The cache is emptied when it grows past a bound, so values that change every frame cannot fill
+// memory.
 
 #include "engine/backends/desktop/MaterialProgram.h"
 #include "engine/backends/desktop/TextureCache.h"
@@ -30,7 +31,7 @@ public:
 
     // The operated texture, or null when it cannot be made.
     SDL_Texture* Get(ObjectId texture, const TextureCache::Entry& source, ObjectId material, Color tint,
-                     const MaterialProgram& program);
+                     const MaterialProgram& program, const TextureCache::Entry* second = nullptr);
     std::size_t Size() const { return _entries.size(); }
     // How many times a texture was operated on; a steady frame adds none.
     long long Builds() const { return _builds; }
@@ -50,6 +51,8 @@ private:
     struct Entry {
         SDL_Texture* texture = nullptr;
         int applied = -1;
+        // The second texture's pixels applied, -1 for none.
+        int secondApplied = -1;
         MaterialProgram program;
     };
 

@@ -93,7 +93,9 @@ RecordPainter::Shaded RecordPainter::Shade(const FrameRecord& record, std::uint3
     if (!_program.Operates()) return shaded;
     if (texture) {
         const MaterialRecord* m = record.MaterialOf(materialIndex);
-        if (SDL_Texture* operated = _programs.Get(textureId, *texture, m ? m->material : ObjectId{}, tint, _program)) {
+        const TextureCache::Entry* second = _program.secondTexture ? _textures.Get(_program.secondTexture) : nullptr;
+        if (SDL_Texture* operated =
+                _programs.Get(textureId, *texture, m ? m->material : ObjectId{}, tint, _program, second)) {
             shaded.texture = operated;
             shaded.color = Color::White();
         }
@@ -343,7 +345,13 @@ void RecordPainter::DrawVertices(const FrameRecord& record, const GraphicRecord&
         SDL_Vertex v{};
         v.position = {u.position.x, Flip(u.position.y)};
         v.tex_coord = {u.uv0.x, 1.0f - u.uv0.y};
-        const Color c = static_cast<Color>(u.color);
+        Color c = static_cast<Color>(u.color);
+        if (_program.colorized) {
+            // Mid-tone boost in UV 3's y; shininess × glossiness from UV 2.
+            const float boost = 1.0f + u.uv3.y;
+            const float shine = u.uv2.x * (1.0f - u.uv2.y);
+            c = {c.r * boost + shine, c.g * boost + shine, c.b * boost + shine, c.a};
+        }
         v.color = ToSdl(shaded.perVertex ? shaded.perVertex->Apply(Times(c, shaded.tint)) : Times(c, shaded.color));
         _vertices.push_back(v);
     }

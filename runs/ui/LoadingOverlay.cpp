@@ -41,8 +41,7 @@ void LoadingOverlay::FadeIn() {
     ImageObject()->SetActive(true);
     engine::Image* image = background.Get();
     if (image == nullptr) return;
-    // Real time, as the fade out: the play screen's run start must go on while the game is paused.
-    _fadeTweener = platform::tween::GraphicTweens::Fade(image, 1.0f, fadeInDuration).SetUpdate(true);
+    _fadeTweener = platform::tween::GraphicTweens::Fade(image, 1.0f, fadeInDuration);
 }
 
 void LoadingOverlay::FadeOut() {

@@ -2,7 +2,8 @@
 # Starts the game on a fresh data folder with the scripted player (--autoplay --frames N --screenshot F
 # --places P), the talents opened by the data folder's remote configuration, and checks that the last
 # frame drew the talent screen under the upgrade window: every talent's cell image and the window's
-# value texts are among the places. The run is quiet: no warning, error or sanitizer report.
+# value texts are among the places, and every text lies inside its parent. The run is quiet: no
+# warning, error or sanitizer report.
 # usage: TalentsScreenshot.sh <work folder> <frames[,frames...]> <command...>
 # The start-up waits for answers that threads give (the analytics SDK's check), so the frame of the
 # purchase moves by some frames from one machine to the next: the run is tried at each frame count in
@@ -11,6 +12,7 @@ set -u
 work=$1
 frame_counts=$2
 shift 2
+. "$(dirname "$0")/Places.sh"
 picture=$work/talents.png
 places=$work/places.txt
 log=$work/run.log
@@ -20,9 +22,9 @@ frames=$1
 shift
 rm -rf "$work"
 mkdir -p "$work/data"
-# A condition that always holds: all of no conditions.
+# A condition that always holds (all of no conditions), and the run prices the shipped defaults hold.
 cat >"$work/data/appservices.json" <<'JSON'
-{"values": {"talents_config": "{\"UnlockSystemCondition\": {\"$type\": \"CompoundCondition\", \"operator\": 0, \"conditions\": []}}"}}
+{"values": {"talents_config": "{\"UnlockSystemCondition\": {\"$type\": \"CompoundCondition\", \"operator\": 0, \"conditions\": []}}", "run_pricing": "{\"normalRunCost\": {\"UID\": \"EnergyRegen\", \"V\": 5}, \"hardRunCost\": {\"UID\": \"EnergyRegen\", \"V\": 10}}"}}
 JSON
 
 "$@" --autoplay --frames "$frames" --data-dir "$work/data" --screenshot "$picture" --places "$places" >"$log" 2>&1
@@ -35,6 +37,7 @@ if grep -E -q '^\[(warning|error|exception)\]|runtime error|Sanitizer|^quarnis: 
 fi
 [ -s "$picture" ] || { echo "no screenshot was written"; return 2; }
 [ -s "$places" ] || { echo "no places were written"; return 2; }
+inside "$places" || return 2
 for talent in Strength Vitality Agility Precision Recovery HeadStart; do
     grep -q " TalentsView/Content/Cell$talent/Image\$" "$places" || { echo "no cell of $talent in the places:"; cat "$places"; return 1; }
 done

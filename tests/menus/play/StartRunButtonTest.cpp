@@ -146,7 +146,9 @@ TEST_F(StartRunButtonTest, TheStartSequenceRunsItsStepsInOrderOverTheAnimationsL
     EXPECT_TRUE(animator->GetBool("EndGame"));
 }
 
-TEST_F(StartRunButtonTest, WithoutAnAnimatorTheFadeStartsWithinAFewFramesEvenWithTimeStopped) {
+// The sequence's waits count real time, so the fade starts with time stopped; the fade itself counts
+// game time, so the run starts only once time goes on.
+TEST_F(StartRunButtonTest, WithoutAnAnimatorTheFadeStartsWithinAFewFramesEvenWithTimeStoppedAndEndsInGameTime) {
     engine::Time::SetTimeScale(0.0f);
     start->StartTheRun();
     bool fading = false;
@@ -155,6 +157,8 @@ TEST_F(StartRunButtonTest, WithoutAnAnimatorTheFadeStartsWithinAFewFramesEvenWit
         fading = overlay->IsFading();
     }
     EXPECT_TRUE(fading);
+    EXPECT_EQ(FramesUntilStarted(60), -1);
+    engine::Time::SetTimeScale(1.0f);
     EXPECT_GT(FramesUntilStarted(200), 0);
 }
 

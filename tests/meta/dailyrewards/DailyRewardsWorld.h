@@ -65,7 +65,7 @@ private:
     std::shared_ptr<IRewardInstance> _reward;
 };
 
-std::shared_ptr<IRewardInstance> DayLeaf(const std::string& tag) { return std::make_shared<TestLeaf>(tag); }
+inline std::shared_ptr<IRewardInstance> DayLeaf(const std::string& tag) { return std::make_shared<TestLeaf>(tag); }
 
 // Sets one entry of the window catalogue by its field name.
 struct CatalogueEntry {

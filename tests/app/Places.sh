@@ -51,3 +51,26 @@ expect() {
     echo "$1 $path at $at: $got"
 }
 
+# inside FILE: every text whose nearest drawn parent has a place lies inside that place, within a pixel.
+inside() {
+    # Parents are drawn before their children, so the latest place of the parent's path is that parent,
+    # also among siblings of one name.
+    awk '
+        { p = $0; for (f = 1; f <= 10; f++) sub(/^[^ ]+ /, "", p)
+          n++; x[n] = $2; y[n] = $3; w[n] = $4; h[n] = $5
+          if ($1 == "text") check(n, p)
+          at[p] = n }
+        function check(i, path,    q, j) {
+            q = path
+            while (sub(/\/[^\/]*$/, "", q)) {
+                if (!(q in at)) continue
+                j = at[q]
+                if (x[i] < x[j] - 1 || y[i] < y[j] - 1 || x[i] + w[i] > x[j] + w[j] + 1 || y[i] + h[i] > y[j] + h[j] + 1) {
+                    print FILENAME ": the text " path " (" x[i] " " y[i] " " w[i] " " h[i] ") leaves " q " (" x[j] " " y[j] " " w[j] " " h[j] ")"
+                    bad = 1
+                }
+                return
+            }
+        }
+        END { exit bad }' "$1"
+}

@@ -5,6 +5,7 @@
 # their proportions; at both sizes every text's box lies inside the box of its nearest drawn parent.
 # Usage: PlacesScale.sh WORKDIR CONSENT_PREFS XVFB_RUN APP
 set -eu
+. "$(dirname "$0")/Places.sh"
 work=$1
 prefs=$2
 xvfb=$3
@@ -39,27 +40,5 @@ awk '
     function d(a, b) { return a > b ? a - b : b - a }
 ' "$work/headless.txt" "$work/window.txt"
 
-# inside FILE: every text whose nearest drawn parent has a place lies inside that place, within a pixel.
-inside() {
-    awk '
-        { p = $0; for (f = 1; f <= 10; f++) sub(/^[^ ]+ /, "", p)
-          n++; k[n] = $1; x[n] = $2; y[n] = $3; w[n] = $4; h[n] = $5; path[n] = p; at[p] = n }
-        END {
-            for (i = 1; i <= n; i++) {
-                if (k[i] != "text") continue
-                q = path[i]
-                while (sub(/\/[^\/]*$/, "", q)) {
-                    if (!(q in at)) continue
-                    j = at[q]
-                    if (x[i] < x[j] - 1 || y[i] < y[j] - 1 || x[i] + w[i] > x[j] + w[j] + 1 || y[i] + h[i] > y[j] + h[j] + 1) {
-                        print FILENAME ": the text " path[i] " (" x[i] " " y[i] " " w[i] " " h[i] ") leaves " q " (" x[j] " " y[j] " " w[j] " " h[j] ")"
-                        bad = 1
-                    }
-                    break
-                }
-            }
-            exit bad
-        }' "$1"
-}
 inside "$work/headless.txt"
 inside "$work/window.txt"

@@ -35,6 +35,7 @@ run() {
     fi
     [ -s "$picture" ] || { echo "no screenshot was written"; return 2; }
     [ -s "$places" ] || { echo "no places were written"; return 2; }
+    inside "$places" || return 2
 }
 
 . "$here/Places.sh"

@@ -10,6 +10,8 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/Template.h"
@@ -109,6 +111,34 @@ TEST_F(ShippedSkills, EachSkillCardShowsTheSkillsLocalisedNameAndDescription) {
         ++shown;
     }
     EXPECT_EQ(shown, static_cast<int>(SkillContentCheck::RunSkills().size()));
+}
+
+// A re-roll restarts the cards' appear animation: even when it draws the same skills, the cards grow
+// in again, so the player sees the offer change.
+TEST_F(ShippedSkills, TheCardsRestartGrowsEveryCardInAgain) {
+    engine::Resources::SetAssetsRoot(kAssets);
+    engine::SceneObject* window = engine::Instantiate(engine::Resources::Load<engine::Template>("Windows/LevelUp"));
+    ASSERT_NE(window, nullptr);
+    auto* animator = window->GetComponentInChildren<engine::Animator>(true);
+    ASSERT_NE(animator, nullptr);
+    std::vector<engine::Transform*> cards;
+    for (SkillDisplayController* card : window->GetComponentsInChildren<SkillDisplayController>(true))
+        cards.push_back(card->GetTransform());
+    ASSERT_EQ(cards.size(), 3u);
+    driver.Run(30);
+    for (engine::Transform* card : cards) EXPECT_FLOAT_EQ(card->LocalScale().x, 1.0f);
+
+    animator->SetTrigger("Restart");
+    driver.Run(2);
+    for (engine::Transform* card : cards) {
+        EXPECT_LT(card->LocalScale().x, 0.9f);
+        EXPECT_LT(card->LocalScale().y, 0.9f);
+    }
+    driver.Run(30);
+    for (engine::Transform* card : cards) {
+        EXPECT_FLOAT_EQ(card->LocalScale().x, 1.0f);
+        EXPECT_FLOAT_EQ(card->LocalScale().y, 1.0f);
+    }
 }
 
 // A broken copy of the shipped skills: one file changed at one place, and the one problem it gives.

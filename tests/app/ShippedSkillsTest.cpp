@@ -10,9 +10,9 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Animator.h"
-#include "engine/core/SceneObject.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/Template.h"
 #include "platform/localisation/Localisation.h"

@@ -381,5 +381,13 @@ TEST_F(MaterialPaintTest, ABlendEndsWithItsDrawAndTheNextDrawsAlphaBlend) {
     ExpectColour(150, 150, {255, 0, 0, 255}, "the particle alpha blended");
 }
 
+TEST_F(MaterialPaintTest, TwoMeshesInOneFrameEachDrawWhereTheirOwnVerticesAre) {
+    NewTriangle({255, 0, 0, 255});
+    NewTriangle({0, 255, 0, 255})->GetTransform()->SetPosition({1, 1, 0});
+    Paint();
+    ExpectColour(20, 20, {255, 0, 0, 255}, "the first triangle");
+    ExpectColour(120, 120, {0, 255, 0, 255}, "the second, moved to the upper right quarter");
+}
+
 } // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

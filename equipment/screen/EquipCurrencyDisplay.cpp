@@ -32,7 +32,7 @@ void EquipCurrencyDisplay::SetCurrency(const std::shared_ptr<CurrencyDefinitionI
             back->SetSprite(currency->GetSprite(ids->RewardBackgroundSprite()));
     }
     _totalAmount = UnitsHeld(currency);
-    if (engine::Text* text = amountText.Get()) text->SetText("x" + std::to_string(_totalAmount));
+    if (engine::Text* text = amountText.Get()) text->SetText(std::string("x").append(std::to_string(_totalAmount)));
     _showSelected = showSelected;
     if (engine::Button* unselect = unselectButton.Get()) unselect->GetSceneObject()->SetActive(false);
     RefreshSelection();

@@ -72,7 +72,7 @@ void TriggerNode::OnInputTriggered(const std::string& sourcePort, TriggerType ty
     if (type != TriggerType::NodeStampChanged) return;
     const int* stamp = std::any_cast<int>(&param);
     if (!stamp) {
-        engine::Log::Warning("[" + std::string(ClassName()) + "] Trigger of type NodeStampChanged from port '" +
+        engine::Log::Warning(std::string("[").append(ClassName()) + "] Trigger of type NodeStampChanged from port '" +
                              sourcePort + "' does not have NodeStamp in param");
         return;
     }

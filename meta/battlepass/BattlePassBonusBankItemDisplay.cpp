@@ -46,7 +46,8 @@ void BattlePassBonusBankItemDisplay::SetData(const std::shared_ptr<BattlePassDis
     if (service == nullptr) return;
     BattlePassTexts::SetNumber(maxTierText.Get(), service->BonusBankTierCount());
     const int buffer = service->BonusBankBuffer();
-    if (engine::RichTextLabel* text = materialAmount.Get()) text->SetText("x" + std::to_string(buffer));
+    if (engine::RichTextLabel* text = materialAmount.Get())
+        text->SetText(std::string("x").append(std::to_string(buffer)));
     if (engine::Button* button = claimButton.Get()) button->SetInteractable(buffer > 0);
     if (AToggleableBehaviour* toggle = claimState.Get()) toggle->SetState(buffer > 0);
     const bool pass = service->PassUnlocked();

@@ -146,7 +146,7 @@ bool ASequenceAction::ConsumeDelay(float deltaTime) {
 std::vector<std::string> ASequenceAction::GetTrackPath() const {
     std::vector<std::string> path;
     for (const ASequenceAction* a = this; a != nullptr; a = a->_parentSequence) {
-        path.push_back(a->_stringID.empty() ? "[" + std::string(a->TypeName()) + "]" : a->_stringID);
+        path.push_back(a->_stringID.empty() ? std::string("[").append(a->TypeName()).append("]") : a->_stringID);
     }
     std::reverse(path.begin(), path.end());
     return path;

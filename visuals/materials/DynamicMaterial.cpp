@@ -248,7 +248,7 @@ void DynamicMaterial::ApplyColorCode(const std::string& code, bool recovering) {
     };
     FastBlendModes = parts[0] == "On";
     const bool read = FastBlendModes ? ReadEnum(parts[1], BlendMode) : ReadEnum(parts[1], _BlendMode);
-    if (!read) return fail("'" + std::string(parts[1]) + "' is not a blend mode");
+    if (!read) return fail(std::string("'").append(parts[1]).append("' is not a blend mode"));
     float* numbers[] = {&Saturation, &Hue, &BrightnessAddictive, &BrightnessMultiply, &Contrast};
     const std::size_t at[] = {2, 4, 5, 6, 7};
     for (std::size_t i = 0; i < 5; ++i) {
@@ -256,7 +256,7 @@ void DynamicMaterial::ApplyColorCode(const std::string& code, bool recovering) {
             if (const std::optional<engine::Color> color = ReadHexColor(parts[3])) Color = *color;
         }
         const std::optional<float> value = ReadFloat(parts[at[i]]);
-        if (!value) return fail("'" + std::string(parts[at[i]]) + "' is not a number");
+        if (!value) return fail(std::string("'").append(parts[at[i]]).append("' is not a number"));
         *numbers[i] = *value;
     }
     ColorCode = code;

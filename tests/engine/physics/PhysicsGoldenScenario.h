@@ -109,7 +109,7 @@ inline Hash Run() {
     wall("Right", {11, 0}, {2, 24});
     std::vector<Rigidbody2D*> bodies;
     for (int i = 0; i < kBodies; ++i) {
-        SceneObject* o = SceneObject::Create("B" + std::to_string(i));
+        SceneObject* o = SceneObject::Create(std::string("B").append(std::to_string(i)));
         const Vector2 at{-9.0f + 2.0f * static_cast<float>(i % 10) + 0.5f * next(),
                          -9.0f + 2.0f * static_cast<float>(i / 10) + 0.5f * next()};
         o->GetTransform()->SetPosition({at.x, at.y, 0.0f});

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <shared_mutex>
 #include <stdexcept>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -12,10 +13,24 @@ namespace base::runtime {
 
 namespace {
 
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
+// Names to entries, the first registered winning as the scans in registration order did. Built again
+// on the first look-up after a registration (names are set, and may change, while registering).
+struct NameIndex {
+    std::unordered_map<std::string, TypeInfo*, NameHash, std::equal_to<>> byFullName;
+    std::unordered_map<std::string, TypeInfo*, NameHash, std::equal_to<>> byName;
+    bool stale = true;
+};
+
 struct Table {
     std::vector<std::unique_ptr<TypeInfo>> entries; // registration order; entries never move
     std::unordered_map<std::type_index, TypeInfo*> byType;
     std::vector<std::unique_ptr<ModuleInfo>> modules; // in the order first named
+    NameIndex names;
 };
 
 Table& TheTable() {
@@ -77,6 +92,7 @@ TypeInfo& TypeCatalogue::Register(std::type_index type, std::string_view fullNam
                                    "; refused for " + CppName(type));
         }
     }
+    table.names.stale = true;
     auto it = table.byType.find(type);
     if (it != table.byType.end()) return *it->second;
     table.entries.push_back(std::make_unique<TypeInfo>(type));
@@ -90,20 +106,45 @@ const TypeInfo* TypeCatalogue::Find(std::type_index type) {
     return FindLocked(type);
 }
 
-const TypeInfo* TypeCatalogue::FindByFullName(std::string_view fullName) {
-    std::shared_lock lock(Mutex());
-    for (const auto& entry : TheTable().entries) {
-        if (entry->FullName() == fullName) return entry.get();
+namespace {
+
+void IndexNamesLocked(Table& table) {
+    NameIndex& names = table.names;
+    names.byFullName.clear();
+    names.byName.clear();
+    for (const auto& entry : table.entries) {
+        names.byFullName.emplace(entry->FullName(), entry.get());
+        names.byName.emplace(entry->Name(), entry.get());
     }
-    return nullptr;
+    names.stale = false;
+}
+
+using NameMap = std::unordered_map<std::string, TypeInfo*, NameHash, std::equal_to<>>;
+
+const TypeInfo* FindNamed(NameMap NameIndex::*map, std::string_view name) {
+    {
+        std::shared_lock lock(Mutex());
+        const Table& table = TheTable();
+        if (!table.names.stale) {
+            auto it = (table.names.*map).find(name);
+            return it == (table.names.*map).end() ? nullptr : it->second;
+        }
+    }
+    std::unique_lock lock(Mutex());
+    Table& table = TheTable();
+    if (table.names.stale) IndexNamesLocked(table);
+    auto it = (table.names.*map).find(name);
+    return it == (table.names.*map).end() ? nullptr : it->second;
+}
+
+} // namespace
+
+const TypeInfo* TypeCatalogue::FindByFullName(std::string_view fullName) {
+    return FindNamed(&NameIndex::byFullName, fullName);
 }
 
 const TypeInfo* TypeCatalogue::FindByName(std::string_view shortName) {
-    std::shared_lock lock(Mutex());
-    for (const auto& entry : TheTable().entries) {
-        if (entry->Name() == shortName) return entry.get();
-    }
-    return nullptr;
+    return FindNamed(&NameIndex::byName, shortName);
 }
 
 std::vector<const TypeInfo*> TypeCatalogue::All() {
@@ -207,6 +248,7 @@ TypeRegistrar TypeRegistrar::Register(Description type) {
     std::string_view::size_type dot = type.fullName.find_last_of(".+");
     info._name = std::string(dot == std::string_view::npos ? type.fullName : type.fullName.substr(dot + 1));
     info._moduleName = std::string(type.moduleName);
+    TheTable().names.stale = true;
     TypeCatalogue::ModuleLocked(type.moduleName);
     info._bases = std::move(type.bases);
     info._abstract = type.abstract;

@@ -164,3 +164,26 @@ TEST(TypeCatalogue, RefusesAFullNameOrJsonTypeNameThatAnotherTypeHolds) {
 }
 
 } // namespace catalogue_test
+
+namespace catalogue_test {
+
+struct LateCircle {};
+struct LateCircleElsewhere {};
+
+// Look-ups made before a registration must not hide the type registered after them, and a short
+// name that two types share names the one registered first.
+TEST(TypeCatalogue, ATypeRegisteredAfterALookUpIsFoundByBothNames) {
+    EXPECT_EQ(TypeCatalogue::FindByName("LateCircle"), nullptr);
+    EXPECT_EQ(TypeCatalogue::FindByFullName("Test.Late.LateCircle"), nullptr);
+    base::runtime::TypeRegistrar::Of<LateCircle>("Test.Late.LateCircle", "TestModule");
+    const TypeInfo* circle = TypeCatalogue::Find<LateCircle>();
+    ASSERT_NE(circle, nullptr);
+    EXPECT_EQ(TypeCatalogue::FindByFullName("Test.Late.LateCircle"), circle);
+    EXPECT_EQ(TypeCatalogue::FindByName("LateCircle"), circle);
+
+    base::runtime::TypeRegistrar::Of<LateCircleElsewhere>("Test.Elsewhere.LateCircle", "TestModule");
+    EXPECT_EQ(TypeCatalogue::FindByName("LateCircle"), circle);
+    EXPECT_EQ(TypeCatalogue::FindByFullName("Test.Elsewhere.LateCircle"), TypeCatalogue::Find<LateCircleElsewhere>());
+}
+
+} // namespace catalogue_test

@@ -27,6 +27,7 @@ public:
     void UpdateState(TimerState state);
     bool IsRefreshing() const;
 
+    engine::RichTextLabel* TimeText() const { return _timeText.Get(); }
     void SetTimeText(engine::RichTextLabel* label) { _timeText = label; }
     void SetOptionalDivider(std::string divider) { _optionalDivider = std::move(divider); }
     void SetUpdateFrequency(float seconds) { _updateFrequency = seconds; }

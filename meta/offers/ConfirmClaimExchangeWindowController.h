@@ -1,6 +1,7 @@
 #pragma once
 // The confirm window of an in-game-currency offer: its exchange button is given the offer of the
-// context, an instance or a definition, each time the window opens.
+// context, an instance or a definition, each time the window opens; a timed chest context sets the
+// chest offer of its record and binds the timed chest button to the slot.
 
 #include "meta/offers/AQNConfirmOfferExchangeButton.h"
 

@@ -31,15 +31,21 @@
 
 #include "core/services/Services.h"
 
+#include "core/data/JsonTypeNameAttribute.h"
+
+#include "base/json/JsonTypeHooks.h"
+#include "base/json/JsonTypeRegistration.h"
 #include "base/runtime/Clock.h"
 #include "base/runtime/DateTime.h"
 #include "base/runtime/TimeSpan.h"
+#include "base/runtime/TypeCatalogue.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace quarnis::test {
@@ -54,6 +60,14 @@ public:
         v("tag", tag);
     }
 };
+
+// Registered once for every test executable that includes this fixture.
+inline const bool savedLeafRegistered = [] {
+    base::runtime::TypeRegistrar::Of<SavedLeaf, IRewardInstance>("Tests.Offers.SavedLeaf", "Tests")
+        .Attribute(Vanto::Serialization::JsonTypeNameAttribute::Key, "SavedLeaf")
+        .Extension(typeid(base::json::JsonTypeHooks), &base::json::JsonTypeHooksFor<SavedLeaf>::Table);
+    return true;
+}();
 
 // Rolls a new saved leaf of its tag every time.
 class SavedLeafDefinition : public IRewardDefinition {

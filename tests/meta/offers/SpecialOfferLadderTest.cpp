@@ -33,13 +33,6 @@
 namespace quarnis::test {
 namespace QUARNIS_FILE_SCOPE {
 
-const bool savedLeafRegistered = [] {
-    base::runtime::TypeRegistrar::Of<SavedLeaf, IRewardInstance>("Tests.Offers.SavedLeaf", "Tests")
-        .Attribute(Vanto::Serialization::JsonTypeNameAttribute::Key, "SavedLeaf")
-        .Extension(typeid(base::json::JsonTypeHooks), &base::json::JsonTypeHooksFor<SavedLeaf>::Table);
-    return true;
-}();
-
 using DateTime = base::runtime::DateTime;
 using TimeSpan = base::runtime::TimeSpan;
 

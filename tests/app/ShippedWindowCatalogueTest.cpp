@@ -2,6 +2,7 @@
 // whole system.
 #include "menus/windows/RateWindowPopup.h"
 #include "menus/windows/ResumeProgressPopup.h"
+#include "meta/offers/SpecialOfferPopup.h"
 #include "meta/offline/OfflineEarningsPopup.h"
 
 #include "view/game/TaskQueue.h"
@@ -73,8 +74,9 @@ TEST_F(WindowProviderTest, TheShippedCatalogueNamesEachDefinitionAfterItsEntry) 
 
     const std::shared_ptr<TaskQueue> queue = engine::Resources::Load<TaskQueue>("Settings/PlayViewTaskQueue");
     ASSERT_NE(queue, nullptr);
-    // The resume offer, then the rate popup, then the offline earnings shown at most every 6 hours.
-    ASSERT_EQ(queue->Tasks().size(), 3u);
+    // The resume offer, then the rate popup, then the offline earnings shown at most every 6 hours,
+    // then the offer ladder.
+    ASSERT_EQ(queue->Tasks().size(), 4u);
     EXPECT_NE(dynamic_cast<const ResumeProgressPopup*>(queue->Tasks()[0].get()), nullptr);
     EXPECT_NE(dynamic_cast<const RateWindowPopup*>(queue->Tasks()[1].get()), nullptr);
     EXPECT_LT(queue->Tasks()[0]->Priority(), queue->Tasks()[1]->Priority());
@@ -82,6 +84,9 @@ TEST_F(WindowProviderTest, TheShippedCatalogueNamesEachDefinitionAfterItsEntry) 
     ASSERT_NE(offline, nullptr);
     EXPECT_LT(queue->Tasks()[1]->Priority(), offline->Priority());
     EXPECT_EQ(offline->delayBetweenPopups.timeSpan, base::runtime::TimeSpan::FromHours(6));
+    const auto* offer = dynamic_cast<const SpecialOfferPopup*>(queue->Tasks()[3].get());
+    ASSERT_NE(offer, nullptr);
+    EXPECT_LT(offline->Priority(), offer->Priority());
     EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
 }
 

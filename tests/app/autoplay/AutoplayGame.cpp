@@ -5,6 +5,7 @@
 #include "tests/engine/core/Fnv1aHash.h"
 #include "tests/services/support/ConsentAnswered.h"
 
+#include "menus/play/NewChapterWindowController.h"
 #include "menus/play/StartRunButton.h"
 #include "menus/windows/ResumeProgressWindowController.h"
 
@@ -73,6 +74,7 @@ std::string KindOf(const BaseWindowController* controller) {
     if (Is<ReviveWindowController>(controller)) return "ReviveWindowController";
     if (Is<AfterLevelWindowController>(controller)) return "AfterLevelWindowController";
     if (Is<ResumeProgressWindowController>(controller)) return "ResumeProgressWindowController";
+    if (Is<NewChapterWindowController>(controller)) return "NewChapterWindowController";
     return "other";
 }
 

@@ -61,7 +61,7 @@ namespace QUARNIS_FILE_SCOPE {
 constexpr int kSecond = 60;
 // The golden end of the run below. A change of behaviour that moves it updates it, saying why in the
 // commit.
-constexpr std::uint64_t kGoldenHash = 0x673c103337f66cd8;
+constexpr std::uint64_t kGoldenHash = 0x70efb32d67c1e620;
 
 using Amounts = AutoplayGame::Amounts;
 

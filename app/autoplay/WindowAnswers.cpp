@@ -15,11 +15,11 @@
 
 #include "meta/rewards/RewardSummaryRevealController.h"
 
-#include "services/ads/VideoButton.h"
-#include "services/consent/ConsentController.h"
 #include "economy/currencies/ACurrencyPocketOf.h"
 #include "economy/currencies/ICurrencyManager.h"
 #include "economy/currencies/Wallet.h"
+#include "services/ads/VideoButton.h"
+#include "services/consent/ConsentController.h"
 
 #include "view/backend/BackendRegisterAndLinkWindowController.h"
 #include "view/screens/ScreenManager.h"

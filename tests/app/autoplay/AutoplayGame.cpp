@@ -7,6 +7,7 @@
 
 #include "menus/play/NewChapterWindowController.h"
 #include "menus/play/StartRunButton.h"
+#include "menus/windows/EnergyWindowController.h"
 #include "menus/windows/ResumeProgressWindowController.h"
 
 #include "runs/levels/LevelVariantSO.h"
@@ -75,6 +76,7 @@ std::string KindOf(const BaseWindowController* controller) {
     if (Is<AfterLevelWindowController>(controller)) return "AfterLevelWindowController";
     if (Is<ResumeProgressWindowController>(controller)) return "ResumeProgressWindowController";
     if (Is<NewChapterWindowController>(controller)) return "NewChapterWindowController";
+    if (Is<EnergyWindowController>(controller)) return "EnergyWindowController";
     return "other";
 }
 

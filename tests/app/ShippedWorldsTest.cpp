@@ -106,8 +106,8 @@ TEST_F(ShippedWorlds, TheTutorialMagicForestAndItsHardTwinAreTheWorldsOfTheGame)
     EXPECT_NE(hollow.gameWorldSkinReference, forest.gameWorldSkinReference);
     EXPECT_EQ(hollow.UnlockedSkills().size(), 2u);
     EXPECT_TRUE(forest.UnlockedSkills().empty());
-    EXPECT_EQ(worlds->AllWorlds(), (GameWorldsDefinition::WorldList{worlds->NormalWorlds()[0], worlds->NormalWorlds()[1],
-                                                                     worlds->HardWorlds()[0]}));
+    EXPECT_EQ(worlds->AllWorlds(), (GameWorldsDefinition::WorldList{
+                                       worlds->NormalWorlds()[0], worlds->NormalWorlds()[1], worlds->HardWorlds()[0]}));
 
     ASSERT_NE(tutorial.levelFlowDefinition, nullptr);
     EXPECT_EQ(RoomTypes(*tutorial.levelFlowDefinition), (std::vector<std::string>{"TutorialRoom", "TutorialRoom"}));

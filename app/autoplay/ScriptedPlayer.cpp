@@ -93,6 +93,8 @@ void ScriptedPlayer::Update() {
     // Between runs, with no run window asking, a talent is bought first, then the equipment seen to.
     engine::Button* answer = windowShowing ? WindowAnswers::Find(_options, _memory) : _talents.Next();
     if (answer == nullptr && !windowShowing) answer = EquipmentVisit::Find(!_talents.Pending());
+    if (answer == nullptr && !windowShowing && _options.startRuns)
+        answer = _runs.Next(!_talents.Pending() && !EquipmentVisit::Wanted());
     const auto* rect = answer != nullptr ? dynamic_cast<const engine::RectTransform*>(answer->GetTransform()) : nullptr;
     if (rect != nullptr && _finger.Tap(*rect)) {
         ++_taps;

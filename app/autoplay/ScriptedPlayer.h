@@ -4,11 +4,13 @@
 // it stands to shoot while enemies live and steps away from close ones; once the room is completed it
 // walks to the active window trigger, then through the exit. It answers the run's windows by tapping
 // (WindowAnswers.h) and lets go of the joystick while one is showing. Between runs it equips and levels
-// up on the equipment screen (EquipmentVisit.h), then buys a talent (TalentPurchase.h). It reads the
+// up on the equipment screen (EquipmentVisit.h), then buys a talent (TalentPurchase.h), and when asked
+// presses Play (RunStart.h). It reads the
 // engine's clock, which
 // the frame driver advances, and never the wall clock.
 
 #include "app/autoplay/Finger.h"
+#include "app/autoplay/RunStart.h"
 #include "app/autoplay/Steering.h"
 #include "app/autoplay/TalentPurchase.h"
 #include "app/autoplay/WindowAnswers.h"
@@ -29,7 +31,10 @@ public:
     // Unscaled seconds between two taps: the window answered last has begun to close by then.
     static constexpr float TapInterval = 0.2f;
 
-    using Options = WindowAnswers::Options;
+    struct Options : WindowAnswers::Options {
+        // True: on the play screen, with nothing else to do, it presses Play itself (RunStart.h).
+        bool startRuns = false;
+    };
 
     ScriptedPlayer() = default;
     explicit ScriptedPlayer(Options options) : _options(options) {}
@@ -48,6 +53,7 @@ public:
     int Taps() const { return _taps; }
     const Finger& Fingers() const { return _finger; }
     const TalentPurchase& Talents() const { return _talents; }
+    const RunStart& Runs() const { return _runs; }
 
 private:
     static LocationExit* AreaOf(const LevelExit& exit);
@@ -59,6 +65,7 @@ private:
     engine::Ref<LocationExit> _exitArea;
     Finger _finger;
     TalentPurchase _talents;
+    RunStart _runs;
     engine::Vector2 _direction;
     int _taps = 0;
     float _lastTap = -TapInterval;

@@ -3,14 +3,21 @@
 #include "runs/skills/SkillDisplayController.h"
 #include "runs/ui/AfterLevelWindowController.h"
 #include "runs/ui/LevelUpWindowController.h"
+#include "runs/ui/PurchaseWithIngameCurrencyButton.h"
 #include "runs/ui/ReinforcementWindowController.h"
 #include "runs/ui/ReviveWindowController.h"
 
+#include "menus/play/NewChapterWindowController.h"
+#include "menus/windows/EnergyPricingDefinition.h"
+#include "menus/windows/EnergyWindowController.h"
 #include "menus/windows/RateWindowController.h"
 #include "menus/windows/ResumeProgressWindowController.h"
 
 #include "meta/rewards/RewardSummaryRevealController.h"
 
+#include "economy/currencies/ACurrencyPocketOf.h"
+#include "economy/currencies/ICurrencyManager.h"
+#include "economy/currencies/Wallet.h"
 #include "services/ads/VideoButton.h"
 #include "services/consent/ConsentController.h"
 
@@ -92,6 +99,24 @@ engine::Button* Decline(ReinforcementWindowController& window) {
     return nullptr;
 }
 
+// The energy window's gem refill when the gems pay for it, else its close: any other button than the
+// refill and the video.
+engine::Button* EnergyAnswer(EnergyWindowController& window) {
+    PurchaseWithIngameCurrencyButton* refill = window.diamondBuyButton.Get();
+    ICurrencyManager* currencies = Service<ICurrencyManager>();
+    if (refill != nullptr && currencies != nullptr && window.diamondCurrency && window.energyPricingDefinition)
+        if (const auto* gems = currencies->GetGlobalWallet()->GetCurrencyPocket<int>(window.diamondCurrency))
+            if (gems->Value() >= window.energyPricingDefinition->GemsPrice())
+                if (engine::Button* buy = Usable(refill->PurchaseButton())) return buy;
+    const VideoButton* video = window.adButton.Get();
+    for (engine::Button* button : window.GetSceneObject()->GetComponentsInChildren<engine::Button>()) {
+        if (refill != nullptr && Under(*button, refill->GetTransform())) continue;
+        if (video != nullptr && (button == video->Button() || Under(*button, video->GetTransform()))) continue;
+        if (Usable(button)) return button;
+    }
+    return nullptr;
+}
+
 // The after-level window's close, once its reward slots have been revealed: the player watches them
 // come in (a tap during the reveal would only skip it).
 template <class Window>
@@ -136,6 +161,10 @@ engine::Button* WindowAnswers::Find(const Options& options, Memory& memory) {
     if (engine::Button* notNow = FirstAnswer<BackendRegisterAndLinkWindowController>(
             [](BackendRegisterAndLinkWindowController& window) { return Usable(window.notNowButton.Get()); }))
         return notNow;
+    if (engine::Button* close = FirstAnswer<NewChapterWindowController>(
+            [](NewChapterWindowController& window) { return Usable(window.close.Get()); }))
+        return close;
+    if (engine::Button* energy = FirstAnswer<EnergyWindowController>(EnergyAnswer)) return energy;
     if (engine::Button* no = FirstAnswer<ReinforcementWindowController>(Decline)) return no;
     if (options.declineRevive)
         if (engine::Button* no = FirstAnswer<ReviveWindowController>(
@@ -163,7 +192,8 @@ bool WindowAnswers::AnyShowing() {
     return AdvertShowing() || ConsentAnswer() != nullptr || AnyShowingOf<LevelUpWindowController>() ||
            AnyShowingOf<ReinforcementWindowController>() || AnyShowingOf<ReviveWindowController>() ||
            AnyShowingOf<AfterLevelWindowController>() || AnyShowingOf<ResumeProgressWindowController>() ||
-           AnyShowingOf<RateWindowController>() || AnyShowingOf<BackendRegisterAndLinkWindowController>();
+           AnyShowingOf<RateWindowController>() || AnyShowingOf<BackendRegisterAndLinkWindowController>() ||
+           AnyShowingOf<NewChapterWindowController>() || AnyShowingOf<EnergyWindowController>();
 }
 
 } // namespace quarnis::autoplay

@@ -87,18 +87,27 @@ TEST_F(ShippedWorlds, TheTutorialMagicForestAndItsHardTwinAreTheWorldsOfTheGame)
     const auto worlds = engine::Resources::Load<GameWorldsDefinition>("Worlds/GameWorlds");
     ASSERT_NE(worlds, nullptr);
     ASSERT_NE(worlds->TutorialGameWorld(), nullptr);
-    ASSERT_EQ(worlds->NormalWorlds().size(), 1u);
+    ASSERT_EQ(worlds->NormalWorlds().size(), 2u);
     ASSERT_EQ(worlds->HardWorlds().size(), 1u);
     const GameWorld& tutorial = *worlds->TutorialGameWorld();
     const GameWorld& forest = *worlds->NormalWorlds()[0];
+    const GameWorld& hollow = *worlds->NormalWorlds()[1];
     const GameWorld& hard = *worlds->HardWorlds()[0];
     EXPECT_EQ(tutorial.UniqueID(), "Tutorial");
     EXPECT_EQ(forest.UniqueID(), "Magic Forest");
     EXPECT_EQ(hard.UniqueID(), "Magic Forest Hard");
     EXPECT_EQ(hard.WorldIndex(), forest.WorldIndex());
     EXPECT_EQ(hard.Difficulty(), WorldDifficultySetting::Hard);
-    EXPECT_EQ(worlds->AllWorlds(),
-              (GameWorldsDefinition::WorldList{worlds->NormalWorlds()[0], worlds->HardWorlds()[0]}));
+    // The second chapter plays Magic Forest's rooms under its own name, skin and skills.
+    EXPECT_EQ(hollow.UniqueID(), "Amber Hollow");
+    EXPECT_EQ(hollow.WorldIndex(), 1);
+    EXPECT_EQ(hollow.Difficulty(), WorldDifficultySetting::Normal);
+    EXPECT_EQ(hollow.levelFlowDefinition, forest.levelFlowDefinition);
+    EXPECT_NE(hollow.gameWorldSkinReference, forest.gameWorldSkinReference);
+    EXPECT_EQ(hollow.UnlockedSkills().size(), 2u);
+    EXPECT_TRUE(forest.UnlockedSkills().empty());
+    EXPECT_EQ(worlds->AllWorlds(), (GameWorldsDefinition::WorldList{
+                                       worlds->NormalWorlds()[0], worlds->NormalWorlds()[1], worlds->HardWorlds()[0]}));
 
     ASSERT_NE(tutorial.levelFlowDefinition, nullptr);
     EXPECT_EQ(RoomTypes(*tutorial.levelFlowDefinition), (std::vector<std::string>{"TutorialRoom", "TutorialRoom"}));

@@ -5,7 +5,9 @@
 #include "tests/engine/core/Fnv1aHash.h"
 #include "tests/services/support/ConsentAnswered.h"
 
+#include "menus/play/NewChapterWindowController.h"
 #include "menus/play/StartRunButton.h"
+#include "menus/windows/EnergyWindowController.h"
 #include "menus/windows/ResumeProgressWindowController.h"
 
 #include "runs/levels/LevelVariantSO.h"
@@ -73,6 +75,8 @@ std::string KindOf(const BaseWindowController* controller) {
     if (Is<ReviveWindowController>(controller)) return "ReviveWindowController";
     if (Is<AfterLevelWindowController>(controller)) return "AfterLevelWindowController";
     if (Is<ResumeProgressWindowController>(controller)) return "ResumeProgressWindowController";
+    if (Is<NewChapterWindowController>(controller)) return "NewChapterWindowController";
+    if (Is<EnergyWindowController>(controller)) return "EnergyWindowController";
     return "other";
 }
 

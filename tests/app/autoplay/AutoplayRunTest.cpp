@@ -5,6 +5,7 @@
 #include "tests/app/autoplay/AutoplayGame.h"
 
 #include "app/autoplay/EquipmentVisit.h"
+#include "app/autoplay/WindowAnswers.h"
 
 #include "equipment/inventory/InventoryManager.h"
 #include "equipment/screen/EquipmentDisplayController.h"
@@ -87,6 +88,10 @@ struct RunFacts {
     bool backOnPlayScreen = false;
     std::vector<RunResultType> results;
     bool bossKilled = false, hardUnlockedAfter = false;
+    // Back on the play screen: the second chapter's celebration, opened and closed, and the world then.
+    int newChapterOpened = 0;
+    bool newChapterShowing = true;
+    std::string worldAfter;
     int maxRoom = -1;
     // The after-level window's reward slots (the children of its reveal's root): how many, the text
     // of each, and the frame each began to grow after it was shown at nothing.
@@ -215,6 +220,12 @@ void PlayClassicRun(AutoplayGame& game, RunFacts& facts) {
     facts.bossKilled = forest->FinalBossKilled();
     facts.maxRoom = forest->MaxRoomReached();
     facts.hardUnlockedAfter = Progress("Magic Forest Hard")->Unlocked();
+    game.RunUntil([&] { return game.Opened("NewChapterWindowController") > 0; }, 5 * kSecond);
+    game.RunUntil([] { return !WindowAnswers::AnyShowing(); }, 5 * kSecond);
+    facts.newChapterOpened = game.Opened("NewChapterWindowController");
+    facts.newChapterShowing = WindowAnswers::AnyShowing();
+    if (const GameModeManager* worlds = Service<GameModeManager>())
+        if (const auto world = worlds->GetCurrentWorld()) facts.worldAfter = world->WorldSaveID();
 
     // The completed world opens the talents: the scripted player buys one and comes back.
     // Read when the run's window had led back, before the talent bought then.
@@ -406,6 +417,14 @@ TEST_F(AutoplayRun, BackOnThePlayScreenItBuysTheFirstTalentOfTheFixedOrderForIts
     EXPECT_EQ(facts->totalTalentLevel, 1);
     EXPECT_NE(facts->savedTalents.find(R"("Strength":{"level":1})"), std::string::npos) << facts->savedTalents;
     EXPECT_EQ(facts->goldBeforeTalent - facts->goldAfterTalent, 100.0) << "the first price band's base";
+}
+
+// Finishing Magic Forest reaches Amber Hollow: back on the play screen its window opens once, the
+// scripted player closes it, and the next run is played there.
+TEST_F(AutoplayRun, BackOnThePlayScreenTheSecondChaptersWindowOpensOnceAndIsClosed) {
+    EXPECT_EQ(facts->newChapterOpened, 1);
+    EXPECT_FALSE(facts->newChapterShowing);
+    EXPECT_EQ(facts->worldAfter, "Amber Hollow");
 }
 
 TEST_F(AutoplayRun, TheRunLogsNoWarningAndNoError) { EXPECT_EQ(facts->problems, ""); }

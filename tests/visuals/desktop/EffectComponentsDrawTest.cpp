@@ -1,5 +1,7 @@
 // Effect components drawn by the desktop painter: an endless scroll moves its texture by its offset, a
-// paint at half its parameter shows part of its image, a sprite sheet shows its current sprite.
+// paint at half its parameter shows part of its image, a sprite sheet shows its current sprite, a fire
+// sheet rises with the game's time.
+#include "visuals/components/FireSpriteSheet.h"
 #include "visuals/components/InfiniteMove.h"
 #include "visuals/components/PaintAnim.h"
 #include "visuals/components/PaintMaterialsManager.h"
@@ -29,6 +31,7 @@
 namespace quarnis::test {
 namespace QUARNIS_FILE_SCOPE {
 
+using Lumetra::Framework::Visuals::FireSpriteSheet;
 using Lumetra::Framework::Visuals::InfiniteMove;
 using Lumetra::Framework::Visuals::SpriteSheet;
 using Vanto::Render::UI::PaintAnims::PaintAnim;
@@ -136,6 +139,37 @@ TEST_F(EffectComponentsDrawTest, ASpriteSheetShowsItsCurrentSprite) {
     for (int i = 0; i < 5; ++i) Paint();
     EXPECT_GE(Left().g, 250);
     EXPECT_LE(Left().r, 5);
+}
+
+TEST_F(EffectComponentsDrawTest, AFireSheetRisesHalfARepeatInASecondOfGameTime) {
+    engine::Image* image = FullImage("Fire");
+    image->SetSprite(Whole(Columns([](int) { return engine::Color{1, 1, 1, 1}; })));
+    image->GetSceneObject()->AddComponent<FireSpriteSheet>();
+    image->GetSceneObject()->SetActive(true);
+    Paint();
+    // A sheet red in its lower rows and green in its upper ones.
+    auto sheet = engine::Texture2D::Create(8, 8, engine::TextureFormat::RGBA32, false);
+    sheet->SetFilterMode(engine::FilterMode::Point);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) sheet->SetPixel(x, y, y < 4 ? kRed : kGreen);
+    }
+    sheet->Apply();
+    image->GetMaterial()->SetTexture("_MainTex2", sheet);
+    const auto at = [&](int y) { return target.Pixel(kSize / 2, y); };
+    Paint();
+    const engine::Color32 upper = at(kSize / 4);
+    const engine::Color32 lower = at(3 * kSize / 4);
+    // Two bands of one colour each, the halves apart.
+    ASSERT_NE(upper.r >= 250, upper.g >= 250);
+    EXPECT_EQ(lower.r >= 250, upper.g >= 250);
+    // Repainting the same frame draws the same sheet.
+    painter.Draw(engine::RenderRecord::Last(), kSize, kSize);
+    EXPECT_EQ(at(kSize / 4).r, upper.r);
+    for (int i = 0; i < 49; ++i) driver.Step();
+    Paint(); // one second after the first
+    EXPECT_EQ(at(kSize / 4).r, lower.r);
+    EXPECT_EQ(at(kSize / 4).g, lower.g);
+    EXPECT_EQ(at(3 * kSize / 4).r, upper.r);
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -145,7 +145,8 @@ bool TextureProgram(std::string_view program, MaterialProgram& p, const FrameRec
         // The sheet rises half a repeat a second of game time, "_TimeS" times as fast; the record is
         // painted in the frame that made it, so the game's clock is the record's.
         const double rise = std::fmod(Time::TimeAsDouble() * number(ids.timeS, 1.0f) * kFireRisePerSecond, 1.0);
-        e.secondOffset = {0.0f, number(ids.value4, 0.0f) + static_cast<float>(rise)};
+        // "_Value4" moves the sheet down; rising takes it back up.
+        e.secondOffset = {0.0f, number(ids.value4, 0.0f) - static_cast<float>(rise)};
         e.transparency = number(ids.alpha, 0.0f);
         p.secondTexture = second(ids.lightTex);
     } else if (program == MaterialProgram::kPaintReveal) {

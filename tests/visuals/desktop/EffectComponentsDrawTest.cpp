@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace quarnis::test {
 namespace QUARNIS_FILE_SCOPE {
@@ -141,35 +142,39 @@ TEST_F(EffectComponentsDrawTest, ASpriteSheetShowsItsCurrentSprite) {
     EXPECT_LE(Left().r, 5);
 }
 
-TEST_F(EffectComponentsDrawTest, AFireSheetRisesHalfARepeatInASecondOfGameTime) {
+TEST_F(EffectComponentsDrawTest, AFireSheetRisesAQuarterOfARepeatInHalfASecondOfGameTime) {
     engine::Image* image = FullImage("Fire");
     image->SetSprite(Whole(Columns([](int) { return engine::Color{1, 1, 1, 1}; })));
     image->GetSceneObject()->AddComponent<FireSpriteSheet>();
     image->GetSceneObject()->SetActive(true);
     Paint();
-    // A sheet red in its lower rows and green in its upper ones.
+    // A sheet of four bands of two rows each: red, green, blue, white.
+    const engine::Color bands[] = {kRed, kGreen, {0, 0, 1, 1}, {1, 1, 1, 1}};
     auto sheet = engine::Texture2D::Create(8, 8, engine::TextureFormat::RGBA32, false);
     sheet->SetFilterMode(engine::FilterMode::Point);
     for (int y = 0; y < 8; ++y) {
-        for (int x = 0; x < 8; ++x) sheet->SetPixel(x, y, y < 4 ? kRed : kGreen);
+        for (int x = 0; x < 8; ++x) sheet->SetPixel(x, y, bands[y / 2]);
     }
     sheet->Apply();
     image->GetMaterial()->SetTexture("_MainTex2", sheet);
-    const auto at = [&](int y) { return target.Pixel(kSize / 2, y); };
+    // The middle of each quarter of the screen, from the top.
+    const auto quarters = [&] {
+        std::vector<engine::Color32> seen;
+        for (int k = 0; k < 4; ++k) seen.push_back(target.Pixel(kSize / 2, kSize / 8 + k * kSize / 4));
+        return seen;
+    };
     Paint();
-    const engine::Color32 upper = at(kSize / 4);
-    const engine::Color32 lower = at(3 * kSize / 4);
-    // Two bands of one colour each, the halves apart.
-    ASSERT_NE(upper.r >= 250, upper.g >= 250);
-    EXPECT_EQ(lower.r >= 250, upper.g >= 250);
+    const std::vector<engine::Color32> before = quarters();
+    // Four different bands.
+    for (int k = 1; k < 4; ++k) EXPECT_NE(before[k], before[0]) << k;
     // Repainting the same frame draws the same sheet.
     painter.Draw(engine::RenderRecord::Last(), kSize, kSize);
-    EXPECT_EQ(at(kSize / 4).r, upper.r);
-    for (int i = 0; i < 49; ++i) driver.Step();
-    Paint(); // one second after the first
-    EXPECT_EQ(at(kSize / 4).r, lower.r);
-    EXPECT_EQ(at(kSize / 4).g, lower.g);
-    EXPECT_EQ(at(3 * kSize / 4).r, upper.r);
+    EXPECT_EQ(quarters(), before);
+    for (int i = 0; i < 24; ++i) driver.Step();
+    Paint(); // half a second after
+    // Risen by a quarter: each quarter shows what the one below it showed, the bottom one the top's.
+    const std::vector<engine::Color32> after = quarters();
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(after[k], before[(k + 1) % 4]) << k;
 }
 
 } // namespace QUARNIS_FILE_SCOPE

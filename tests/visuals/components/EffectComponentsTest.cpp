@@ -134,6 +134,18 @@ TEST_F(SpriteSheetTest, WithoutLoopItStopsOnTheLastSpriteOrClearsIt) {
     }
 }
 
+TEST_F(SpriteSheetTest, ASheetFasterThanTheFramesStillEndsOnItsLastSprite) {
+    engine::SpriteRenderer* renderer = nullptr;
+    SpriteSheet* sheet = Sheet(renderer, false, false, 0);
+    // Two sprites a frame: 2, 4, 6, 8, then past the end without ever landing on the last one.
+    sheet->_Fps = 100.0f;
+    driver.Run(4);
+    EXPECT_EQ(renderer->GetSprite(), sheet->m_Sprites[8]);
+    driver.Run(2);
+    EXPECT_TRUE(sheet->IsCompleted());
+    EXPECT_EQ(renderer->GetSprite(), sheet->m_Sprites[9]);
+}
+
 TEST_F(SpriteSheetTest, ALoopStartsOverAndANegativeStartFramePicksARandomSpriteAtEachEnable) {
     engine::SpriteRenderer* renderer = nullptr;
     SpriteSheet* looping = Sheet(renderer, true, false, 0);

@@ -103,10 +103,10 @@ struct WaveRoomDefinition {
     }
 };
 
-struct StageSegmentDifficultyItem {
+// The health and damage increments, in percent, that the two difficulty items share.
+struct ADifficultyItem {
     int hpIncrement = 0;
     int dmgIncrement = 0;
-    int segment = 0;
 
     float HpMultiplier() const { return static_cast<float>(hpIncrement) / 100.0f; }
     float DmgMultiplier() const { return static_cast<float>(dmgIncrement) / 100.0f; }
@@ -115,6 +115,15 @@ struct StageSegmentDifficultyItem {
     void Fields(V& v) {
         v("hpIncrement", hpIncrement);
         v("dmgIncrement", dmgIncrement);
+    }
+};
+
+struct StageSegmentDifficultyItem : ADifficultyItem {
+    int segment = 0;
+
+    template <class V>
+    void Fields(V& v) {
+        ADifficultyItem::Fields(v);
         v("segment", segment);
     }
     template <class V>
@@ -123,20 +132,15 @@ struct StageSegmentDifficultyItem {
     }
 };
 
-struct StageDifficultyItem {
-    int hpIncrement = 0;
-    int dmgIncrement = 0;
+struct StageDifficultyItem : ADifficultyItem {
     int stage = 0;
     std::vector<StageSegmentDifficultyItem> segments;
 
-    float HpMultiplier() const { return static_cast<float>(hpIncrement) / 100.0f; }
-    float DmgMultiplier() const { return static_cast<float>(dmgIncrement) / 100.0f; }
     bool HasSegments() const { return !segments.empty(); }
 
     template <class V>
     void Fields(V& v) {
-        v("hpIncrement", hpIncrement);
-        v("dmgIncrement", dmgIncrement);
+        ADifficultyItem::Fields(v);
         v("stage", stage);
         v("segments", segments);
     }

@@ -132,6 +132,9 @@ public:
     BulletManager* CreateUnitBulletManager(Unit* owner,
                                            const std::vector<std::shared_ptr<HitModifier>>* modifiers) override;
     const std::vector<BulletManager*>& BulletManagers() const { return _bulletManagers; }
+    // Lists of the run's state that stay empty: nothing fills or reads them.
+    std::vector<Enemy*> PreparingEnemies;
+    std::vector<Enemy*> PreparedEnemies;
     void DestroyProjectiles();
     void RemoveAllProjectiles() override { DestroyProjectiles(); }
 

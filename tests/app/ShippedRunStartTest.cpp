@@ -38,15 +38,18 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Material.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "platform/spawnpool/SpawnPool.h"
 #include "platform/spawnpool/SpawnPools.h"
 #include "platform/spawnpool/TemplatePool.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -59,6 +62,24 @@ protected:
     // The tutorial done and saved, the game is opened again and the start button pressed; the run
     // service once its first room has loaded, else null (the failure recorded).
     GameLevelManager* StartFirstRun() {
+        StartRunButton* start = ReachPlayScreen();
+        auto* run = Service<GameLevelManager>();
+        if (start == nullptr || run == nullptr) {
+            ADD_FAILURE() << "no start button or no run service";
+            return nullptr;
+        }
+        run->LevelLoadCompleted().AddListener(base::signals::Signal<>::Callback::FromLambda([this] { ++loaded; }));
+        start->Button()->OnClick().Invoke();
+        for (int frame = 0; frame < 600 && loaded == 0; ++frame) driver.Step();
+        if (loaded != 1) {
+            ADD_FAILURE() << "the first room loaded " << loaded << " times";
+            return nullptr;
+        }
+        return run;
+    }
+
+    // The play screen's one start button after the tutorial and a reboot, else null (the failure recorded).
+    StartRunButton* ReachPlayScreen() {
         engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
         driver.Run(120);
         if (Service<GameModeManager>() == nullptr) {
@@ -75,20 +96,11 @@ protected:
         }
         EXPECT_TRUE(SaveData::AppData()->TutorialCompleted());
         const std::vector<StartRunButton*> buttons = engine::SceneObject::FindObjectsOfType<StartRunButton>();
-        auto* run = Service<GameLevelManager>();
-        if (buttons.size() != 1 || run == nullptr) {
-            ADD_FAILURE() << "the play screen has " << buttons.size() << " start buttons and "
-                          << (run != nullptr ? "a" : "no") << " run service";
+        if (buttons.size() != 1) {
+            ADD_FAILURE() << "the play screen has " << buttons.size() << " start buttons";
             return nullptr;
         }
-        run->LevelLoadCompleted().AddListener(base::signals::Signal<>::Callback::FromLambda([this] { ++loaded; }));
-        buttons[0]->Button()->OnClick().Invoke();
-        for (int frame = 0; frame < 600 && loaded == 0; ++frame) driver.Step();
-        if (loaded != 1) {
-            ADD_FAILURE() << "the first room loaded " << loaded << " times";
-            return nullptr;
-        }
-        return run;
+        return buttons[0];
     }
 
     int loaded = 0;
@@ -116,6 +128,25 @@ TEST_F(ShippedRunStart, AfterTheTutorialTheStartButtonLoadsTheFirstRoomOfMagicFo
     EXPECT_NE(run->Player(), nullptr);
     // The player character's weapon got its bullet manager from the run, so it fires.
     EXPECT_FALSE(run->BulletManagers().empty());
+}
+
+TEST_F(ShippedRunStart, ThePlayScreensStartButtonShinesWithALightThatCrossesIt) {
+    StartRunButton* start = ReachPlayScreen();
+    ASSERT_NE(start, nullptr);
+    auto* image = start->GetSceneObject()->GetComponent<engine::Image>();
+    ASSERT_NE(image, nullptr);
+    std::vector<float> distortions;
+    for (int frame = 0; frame < 150; ++frame) {
+        driver.Step();
+        const auto material = image->GetMaterial();
+        if (material && material->IsKeywordEnabled("SHINY")) distortions.push_back(material->GetFloat("_Distortion"));
+    }
+    // A sweep of 0.9 s and a pause of 1.6 s: lit for a good part of the three seconds, light moving.
+    ASSERT_GE(distortions.size(), 20u);
+    EXPECT_GT(*std::max_element(distortions.begin(), distortions.end()) -
+                  *std::min_element(distortions.begin(), distortions.end()),
+              0.5f);
+    EXPECT_LT(distortions.size(), 150u);
 }
 
 // The bow's arrows come from the pool filled when the run started, and each shot at a wall of the room

@@ -18,6 +18,11 @@
 #include "runs/ui/ReviveWindowController.h"
 #include "runs/ui/RunPopupNotificationManager.h"
 
+#include "visuals/animation/DynamicMaterialAnimator.h"
+#include "visuals/animation/ShinyAnimator.h"
+#include "visuals/animation/TransformAnimatorUltimate.h"
+#include "visuals/materials/DynamicMaterial.h"
+
 #include "combat/units/DynamicAttributesManager.h"
 #include "tests/combat/support/FakeGameLevelManager.h"
 #include "tests/runs/ui/RunWindowFixture.h"
@@ -31,9 +36,12 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderRecord.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scenes/SceneManager.h"
@@ -181,6 +189,69 @@ TEST_F(ShippedRunWindows, TheLevelUpCardsShowThreeSkillsAndTakeClicksOnceTheyHav
     driver.Run(3);
     EXPECT_NE(record->State(), WindowState::Opened);
     EXPECT_EQ(skills->ActiveSkills.size(), 1u);
+}
+
+TEST_F(ShippedRunWindows, TheLevelUpCardsShineTheReRollPulsesAndTheReviveVideoGlowsWhileShown) {
+    using Lumetra::Framework::Visuals::DynamicMaterial::DynamicMaterial;
+    using Lumetra::Framework::Visuals::DynamicMaterial::Animator::Shiny::ShinyAnimator;
+    LoadManager<DynamicAttributesManager>("DynamicAttributesManager");
+    LoadManager<SkillManager>("SkillManager");
+    OpenShipped(GlobalData::Get<WindowProvider>()->LevelUp(), {});
+    std::vector<engine::Ref<ShinyAnimator>> shines;
+    std::vector<engine::Image*> cards;
+    for (const char* card : {"Panel/Card0", "Panel/Card1", "Panel/Card2"}) {
+        SCOPED_TRACE(card);
+        ASSERT_NE(Find<DynamicMaterial>(card), nullptr);
+        shines.emplace_back(Find<ShinyAnimator>(card));
+        ASSERT_TRUE(shines.back().IsAlive());
+        EXPECT_TRUE(shines.back()->Enabled());
+        cards.push_back(Find<engine::Image>(card));
+    }
+    auto* pulse = Find<Lumetra::Framework::Animation::TransformAnimator::TransformAnimatorUltimate>("ReRoll");
+    ASSERT_NE(pulse, nullptr);
+    EXPECT_TRUE(pulse->Enabled());
+    engine::Transform* reRoll = pulse->GetSceneObject()->GetTransform();
+    // The sweep crosses each card: its light moves from frame to frame, the scale of the button too.
+    std::vector<float> distortions;
+    std::vector<float> scales;
+    for (int frame = 0; frame < 30; ++frame) {
+        driver.Step();
+        const auto material = cards[0]->GetMaterial();
+        ASSERT_NE(material, nullptr);
+        if (material->IsKeywordEnabled("SHINY")) distortions.push_back(material->GetFloat("_Distortion"));
+        scales.push_back(reRoll->LocalScale().x);
+    }
+    ASSERT_GE(distortions.size(), 5u);
+    EXPECT_NE(*std::min_element(distortions.begin(), distortions.end()),
+              *std::max_element(distortions.begin(), distortions.end()));
+    EXPECT_GT(*std::max_element(scales.begin(), scales.end()) - *std::min_element(scales.begin(), scales.end()), 0.02f);
+    record->WindowController()->CloseWindow();
+    driver.Run(30);
+    // A window kept for reuse keeps its cards, their sweeps switched off with the view.
+    for (const engine::Ref<ShinyAnimator>& shine : shines) {
+        if (shine.IsAlive()) {
+            EXPECT_FALSE(shine->Enabled());
+        }
+    }
+    engine::Time::SetTimeScale(1.0f);
+
+    OpenShipped(GlobalData::Get<WindowProvider>()->Revive(), ObjectValue::Of(ReviveOfferContext(2, 5, "Magic Forest")));
+    auto* glow = Find<Lumetra::Framework::Visuals::DynamicMaterial::Animator::DynamicMaterialAnimator>("Panel/Video");
+    ASSERT_NE(glow, nullptr);
+    ASSERT_NE(Find<DynamicMaterial>("Panel/Video"), nullptr);
+    auto* video = Find<engine::Image>("Panel/Video");
+    // Without a currency service the fixture has no video allowance: shown as the window shows it with one.
+    video->GetSceneObject()->SetActive(true);
+    // What the video button draws with: the brightness it adds rises and falls.
+    std::vector<float> brightness;
+    for (int frame = 0; frame < 30; ++frame) {
+        driver.Step();
+        const auto material = video->GetMaterial();
+        const bool lit = material && material->IsKeywordEnabled("BRIGHTNESS_ADDITIVE");
+        brightness.push_back(lit ? material->GetFloat("_BrightnessAdditive") : 0.0f);
+    }
+    EXPECT_GT(*std::max_element(brightness.begin(), brightness.end()), 0.1f);
+    EXPECT_LT(*std::min_element(brightness.begin(), brightness.end()), 0.1f);
 }
 
 // The run finishes when its after-level window closes: a button that does not close it leaves the run

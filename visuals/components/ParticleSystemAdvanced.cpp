@@ -63,6 +63,7 @@ void ParticleSystemAdvanced::Refresh() {
     }
     if (auto* renderer = GetSceneObject()->GetComponent<engine::ParticleSystemRenderer>())
         renderer->SetSharedMaterial(*slot);
+    if (engine::UIParticleSystem* ui = m_ParticleSystemUI.Get()) ui->SetMaterial(*slot);
     m_Inicialized = true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Picks its particle system's material from one process-wide table, by texture and by the flags
 // (additive, colourised), so every particle system with the same texture and flags shares one
-// material; destroys its object once the system is no longer alive, when asked to.
+// material, in the world and inside a canvas; destroys its object once the system is no longer alive,
+// when asked to.
 
 #include "engine/core/ObjectId.h"
 #include "engine/core/Ref.h"

@@ -3,6 +3,7 @@
 #include "engine/backends/desktop/AdvancedBlend.h"
 #include "engine/backends/desktop/OnceLog.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/FrameRecord.h"
 #include "engine/render/Shader.h"
@@ -14,6 +15,8 @@
 
 namespace engine::desktop {
 namespace {
+
+constexpr double kFireRisePerSecond = 0.5;
 
 struct Ids {
     int src = Shader::PropertyToID("MySrcMode");
@@ -49,6 +52,7 @@ struct Ids {
     int value2 = Shader::PropertyToID("_Value2");
     int value3 = Shader::PropertyToID("_Value3");
     int value4 = Shader::PropertyToID("_Value4");
+    int timeS = Shader::PropertyToID("_TimeS");
     int alpha = Shader::PropertyToID("_Alpha");
     int blendMap = Shader::PropertyToID("_BlendMap");
     int blendParam = Shader::PropertyToID("_BlendParam");
@@ -138,7 +142,11 @@ bool TextureProgram(std::string_view program, MaterialProgram& p, const FrameRec
     } else if (program == MaterialProgram::kFireSheet) {
         e.second = TextureEffects::Second::Fire;
         e.secondScale = {number(ids.value2, 1.0f), number(ids.value3, 1.0f)};
-        e.secondOffset = {0.0f, number(ids.value4, 0.0f)};
+        // The sheet rises half a repeat a second of game time, "_TimeS" times as fast; the record is
+        // painted in the frame that made it, so the game's clock is the record's.
+        const double rise = std::fmod(Time::TimeAsDouble() * number(ids.timeS, 1.0f) * kFireRisePerSecond, 1.0);
+        // "_Value4" moves the sheet down; rising takes it back up.
+        e.secondOffset = {0.0f, number(ids.value4, 0.0f) - static_cast<float>(rise)};
         e.transparency = number(ids.alpha, 0.0f);
         p.secondTexture = second(ids.lightTex);
     } else if (program == MaterialProgram::kPaintReveal) {

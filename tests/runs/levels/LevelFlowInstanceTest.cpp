@@ -1,4 +1,5 @@
 #include "runs/levels/LevelFlowInstance.h"
+#include "runs/levels/BoolStageRange.h"
 #include "runs/levels/DispersionDefinitions.h"
 #include "runs/levels/FlowDefinitions.h"
 #include "runs/levels/WavesEventLevelFlowInstance.h"
@@ -155,6 +156,33 @@ TEST_F(LevelFlowInstanceTest, AnEventFlowUsesItsOwnBaseWithTheTemplatesStagePart
     EXPECT_FLOAT_EQ(event.GetHpMultiplier(3, 0), 1.8f);
     EXPECT_FLOAT_EQ(event.GetDmgMultiplier(3, 0), 1.45f);
     EXPECT_FLOAT_EQ(event.GetHpMultiplier(1, 0), 1.3f);
+}
+
+// The saved forms of the flows' records: the difficulty items share their increments through one base,
+// the stage switches are kept though nothing reads them.
+TEST_F(LevelFlowInstanceTest, TheFlowsRecordsReadBackTheFormTheyWrite) {
+    StageDifficultyItem stage{50, 40, 2, {}};
+    StageSegmentDifficultyItem segment;
+    segment.hpIncrement = 25;
+    segment.segment = 1;
+    stage.segments.push_back(segment);
+    const std::string stageText = JsonFileStorageUtils::Serialize(stage);
+    EXPECT_EQ(stageText, R"({"hpIncrement":50,"dmgIncrement":40,"stage":2,"segments":)"
+                         R"([{"hpIncrement":25,"dmgIncrement":0,"segment":1}]})");
+    const auto stageRead = JsonFileStorageUtils::Deserialize<StageDifficultyItem>(stageText);
+    EXPECT_FLOAT_EQ(stageRead.HpMultiplier(), 0.5f);
+    ASSERT_EQ(stageRead.segments.size(), 1u);
+    EXPECT_FLOAT_EQ(stageRead.segments[0].HpMultiplier(), 0.25f);
+
+    BoolStageRange range;
+    range.items = {BoolStageItem{3, true, 7}, BoolStageItem{}};
+    const std::string rangeText = JsonFileStorageUtils::Serialize(range);
+    EXPECT_EQ(rangeText, R"({"items":[{"index":3,"state":true,"internalIndex":7},)"
+                         R"({"index":0,"state":false,"internalIndex":0}]})");
+    const auto rangeRead = JsonFileStorageUtils::Deserialize<BoolStageRange>(rangeText);
+    ASSERT_EQ(rangeRead.items.size(), 2u);
+    EXPECT_TRUE(rangeRead.items[0].state);
+    EXPECT_EQ(rangeRead.items[0].internalIndex, 7);
 }
 
 } // namespace QUARNIS_FILE_SCOPE

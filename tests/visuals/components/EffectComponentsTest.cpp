@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UIParticleSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,18 @@ TEST_F(SpriteSheetTest, WithoutLoopItStopsOnTheLastSpriteOrClearsIt) {
     }
 }
 
+TEST_F(SpriteSheetTest, ASheetFasterThanTheFramesStillEndsOnItsLastSprite) {
+    engine::SpriteRenderer* renderer = nullptr;
+    SpriteSheet* sheet = Sheet(renderer, false, false, 0);
+    // Two sprites a frame: 2, 4, 6, 8, then past the end without ever landing on the last one.
+    sheet->_Fps = 100.0f;
+    driver.Run(4);
+    EXPECT_EQ(renderer->GetSprite(), sheet->m_Sprites[8]);
+    driver.Run(2);
+    EXPECT_TRUE(sheet->IsCompleted());
+    EXPECT_EQ(renderer->GetSprite(), sheet->m_Sprites[9]);
+}
+
 TEST_F(SpriteSheetTest, ALoopStartsOverAndANegativeStartFramePicksARandomSpriteAtEachEnable) {
     engine::SpriteRenderer* renderer = nullptr;
     SpriteSheet* looping = Sheet(renderer, true, false, 0);
@@ -154,10 +167,13 @@ TEST_F(EffectComponentsTest, ParticleSystemsWithTheSameTextureAndFlagsShareOneMa
     const auto texture = NewTexture();
     std::vector<ParticleSystemAdvanced*> systems;
     std::vector<engine::ParticleSystemRenderer*> renderers;
+    engine::UIParticleSystem* ui = nullptr;
     for (int i = 0; i < 2; ++i) {
         engine::SceneObject* object = engine::SceneObject::Create("Particles");
         object->SetActive(false);
         object->AddComponent<engine::ParticleSystem>();
+        // The second one also draws inside a canvas.
+        if (i == 1) ui = object->AddComponent<engine::UIParticleSystem>();
         auto* advanced = object->AddComponent<ParticleSystemAdvanced>();
         advanced->_Texture = texture;
         object->SetActive(true);
@@ -167,6 +183,7 @@ TEST_F(EffectComponentsTest, ParticleSystemsWithTheSameTextureAndFlagsShareOneMa
     ASSERT_TRUE(renderers[0]->SharedMaterial());
     EXPECT_EQ(renderers[0]->SharedMaterial(), renderers[1]->SharedMaterial());
     EXPECT_EQ(renderers[0]->SharedMaterial()->MainTexture(), texture);
+    EXPECT_EQ(ui->GetMaterial(), renderers[0]->SharedMaterial());
     const auto plain = renderers[0]->SharedMaterial();
     systems[1]->_BlendModeAdd = true;
     systems[1]->_Colorize = true;
@@ -176,6 +193,7 @@ TEST_F(EffectComponentsTest, ParticleSystemsWithTheSameTextureAndFlagsShareOneMa
     EXPECT_NE(additive, plain);
     EXPECT_EQ(additive->GetInt("MySrcMode"), 5);
     EXPECT_EQ(additive->GetInt("MyDstMode"), 1);
+    EXPECT_EQ(ui->GetMaterial(), additive);
     systems[0]->SetEnabled(false);
     EXPECT_EQ(renderers[0]->SharedMaterial(), nullptr);
     EXPECT_EQ(ParticleSystemAdvanced::DICTONARY().size(), 1u);

@@ -8,11 +8,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace quarnis::test {
@@ -82,6 +84,32 @@ TEST_F(MoversTest, StarsShowOneAfterAnotherAfterTheStartDelay) {
     stars->Hide();
     driver.Run(3);
     for (engine::SpriteRenderer* r : renderers) EXPECT_FALSE(r->Enabled());
+}
+
+TEST_F(MoversTest, ARevealedStarTwinklesItsScaleAndBrightnessTogether) {
+    engine::SceneObject* object = engine::SceneObject::Create("Stars");
+    object->SetActive(false);
+    auto* stars = object->AddComponent<StarAnimation>();
+    auto* star = engine::SceneObject::Create("Star")->AddComponent<engine::SpriteRenderer>();
+    stars->sprites.emplace_back(star);
+    object->SetActive(true);
+    // Revealed after the default pace, then 30 frames of waiting, then a twinkle of 20 frames.
+    float brightest = 0.0f;
+    for (int frame = 0; frame < 70; ++frame) {
+        driver.Step();
+        const float scale = star->GetTransform()->LocalScale().x;
+        const engine::Color colour = star->GetMaterial()->GetColor();
+        // Between twinkles the scale rests and the brightness fades back.
+        if (scale < 1.01f || !star->Enabled()) continue;
+        SCOPED_TRACE(frame);
+        // The twinkle's value s: scale 1 + s / 4 and colour (1, 1, 1, 1 + s).
+        EXPECT_EQ(colour.r, 1.0f);
+        EXPECT_EQ(colour.g, 1.0f);
+        EXPECT_EQ(colour.b, 1.0f);
+        EXPECT_NEAR(colour.a, 1.0f + (scale - 1.0f) * 4.0f, 1e-4f);
+        brightest = std::max(brightest, colour.a);
+    }
+    EXPECT_GT(brightest, 1.9f);
 }
 
 TEST_F(MoversTest, AFireSheetDrawsWithItsShaderAndTextureAndGivesAPlainMaterialBack) {

@@ -1,5 +1,7 @@
 // Effect components drawn by the desktop painter: an endless scroll moves its texture by its offset, a
-// paint at half its parameter shows part of its image, a sprite sheet shows its current sprite.
+// paint at half its parameter shows part of its image, a sprite sheet shows its current sprite, a fire
+// sheet rises with the game's time.
+#include "visuals/components/FireSpriteSheet.h"
 #include "visuals/components/InfiniteMove.h"
 #include "visuals/components/PaintAnim.h"
 #include "visuals/components/PaintMaterialsManager.h"
@@ -25,10 +27,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace quarnis::test {
 namespace QUARNIS_FILE_SCOPE {
 
+using Lumetra::Framework::Visuals::FireSpriteSheet;
 using Lumetra::Framework::Visuals::InfiniteMove;
 using Lumetra::Framework::Visuals::SpriteSheet;
 using Vanto::Render::UI::PaintAnims::PaintAnim;
@@ -136,6 +140,41 @@ TEST_F(EffectComponentsDrawTest, ASpriteSheetShowsItsCurrentSprite) {
     for (int i = 0; i < 5; ++i) Paint();
     EXPECT_GE(Left().g, 250);
     EXPECT_LE(Left().r, 5);
+}
+
+TEST_F(EffectComponentsDrawTest, AFireSheetRisesAQuarterOfARepeatInHalfASecondOfGameTime) {
+    engine::Image* image = FullImage("Fire");
+    image->SetSprite(Whole(Columns([](int) { return engine::Color{1, 1, 1, 1}; })));
+    image->GetSceneObject()->AddComponent<FireSpriteSheet>();
+    image->GetSceneObject()->SetActive(true);
+    Paint();
+    // A sheet of four bands of two rows each: red, green, blue, white.
+    const engine::Color bands[] = {kRed, kGreen, {0, 0, 1, 1}, {1, 1, 1, 1}};
+    auto sheet = engine::Texture2D::Create(8, 8, engine::TextureFormat::RGBA32, false);
+    sheet->SetFilterMode(engine::FilterMode::Point);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) sheet->SetPixel(x, y, bands[y / 2]);
+    }
+    sheet->Apply();
+    image->GetMaterial()->SetTexture("_MainTex2", sheet);
+    // The middle of each quarter of the screen, from the top.
+    const auto quarters = [&] {
+        std::vector<engine::Color32> seen;
+        for (int k = 0; k < 4; ++k) seen.push_back(target.Pixel(kSize / 2, kSize / 8 + k * kSize / 4));
+        return seen;
+    };
+    Paint();
+    const std::vector<engine::Color32> before = quarters();
+    // Four different bands.
+    for (int k = 1; k < 4; ++k) EXPECT_NE(before[k], before[0]) << k;
+    // Repainting the same frame draws the same sheet.
+    painter.Draw(engine::RenderRecord::Last(), kSize, kSize);
+    EXPECT_EQ(quarters(), before);
+    for (int i = 0; i < 24; ++i) driver.Step();
+    Paint(); // half a second after
+    // Risen by a quarter: each quarter shows what the one below it showed, the bottom one the top's.
+    const std::vector<engine::Color32> after = quarters();
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(after[k], before[(k + 1) % 4]) << k;
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -99,19 +99,24 @@ void SpecialOfferWindowController::OnTimerStateChanged(TimerState state) {
 
 void SpecialOfferWindowController::Close(bool offerBought) {
     if (_closed) return;
-    _closed = true;
-    if (_currentOffer) {
-        if (IAnalytics* analytics = Service<IAnalytics>())
-            analytics->LogEvent(_currentOffer->OfferID(), "bought", static_cast<std::int32_t>(offerBought ? 1 : 0));
-        if (ASpecialOffersManager* ladder = Service<ASpecialOffersManager>())
-            ladder->RegisterSpecialOfferShown(_currentOffer->OfferID());
-    }
+    Report(offerBought);
     CloseWindow(ObjectValue::Of(offerBought));
     StopListeningToTimer();
 }
 
+void SpecialOfferWindowController::Report(bool offerBought) {
+    _closed = true;
+    if (!_currentOffer) return;
+    if (IAnalytics* analytics = Service<IAnalytics>())
+        analytics->LogEvent(_currentOffer->OfferID(), "bought", static_cast<std::int32_t>(offerBought ? 1 : 0));
+    if (ASpecialOffersManager* ladder = Service<ASpecialOffersManager>())
+        ladder->RegisterSpecialOfferShown(_currentOffer->OfferID());
+}
+
 void SpecialOfferWindowController::OnWindowClosing() {
     WindowControllerExtended::OnWindowClosing();
+    // Closed another way (its close button, the back key): it was shown and not bought all the same.
+    if (!_closed) Report(false);
     if (quarnis::SpecialOfferDisplay* display = SpecialOfferDisplay.Get())
         display->ResultSignal.RemoveListener(ResultListener());
 }

@@ -44,6 +44,8 @@ protected:
 private:
     BaseTimerController* OfferTimer() const;
     void StopListeningToTimer();
+    // Once per opening: the offer's analytics event and its showing.
+    void Report(bool offerBought);
     base::signals::Signal<bool>::Callback ResultListener() {
         return base::signals::Signal<bool>::Callback::Bind(this, &SpecialOfferWindowController::Close);
     }

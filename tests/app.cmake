@@ -125,6 +125,22 @@ if(QUARNIS_BUILD_TESTS)
                        "${QUARNIS_XVFB_RUN}" -a -s "-screen 0 1280x1024x24" "$<TARGET_FILE:quarnis_app>")
       set_tests_properties(app_autoplay_room_screenshot_window PROPERTIES LABELS unit ENVIRONMENT "${app_window_env}")
     endif()
+    # The tutorial's first level-up window as the scripted player reaches it on a fresh data folder: two
+    # pictures six frames apart differ along the first card, as its light sweeps, headless and, under a
+    # virtual display, in a window.
+    set(app_levelup_frames 846,840,852,834)
+    add_test(NAME app_levelup_sweep_headless
+             COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/LevelUpSweep.sh"
+                     "${CMAKE_CURRENT_BINARY_DIR}/app_levelup_headless" "$<TARGET_FILE:png_pixel>" ${app_levelup_frames}
+                     "$<TARGET_FILE:quarnis_app>" --headless)
+    set_tests_properties(app_levelup_sweep_headless PROPERTIES LABELS unit ENVIRONMENT "${app_screenshot_env}")
+    if(QUARNIS_XVFB_RUN)
+      add_test(NAME app_levelup_sweep_window
+               COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/LevelUpSweep.sh"
+                       "${CMAKE_CURRENT_BINARY_DIR}/app_levelup_window" "$<TARGET_FILE:png_pixel>" ${app_levelup_frames}
+                       "${QUARNIS_XVFB_RUN}" -a -s "-screen 0 1280x1024x24" "$<TARGET_FILE:quarnis_app>")
+      set_tests_properties(app_levelup_sweep_window PROPERTIES LABELS unit ENVIRONMENT "${app_window_env}")
+    endif()
     # The terms question on a fresh data folder and the double-reward video the scripted player watches
     # after its first run: their panels' colours where the last frame's record put them, headless and,
     # under a virtual display, in a window.

@@ -36,6 +36,7 @@ protected:
         SceneObject* object = Place(NewUiObject("Bar", canvas), {0, 0, 400, 40});
         object->SetActive(false);
         fillImage = NewImage("Fill", object, {100, 0, 200, 20});
+        fillImage->SetFillAmount(0.7f);
         background = RectOf(NewUiObject("Backgrounds", object));
         foreground = RectOf(NewUiObject("Markers", object));
         bar = object->AddComponent<RewardsFillTween>();
@@ -86,6 +87,7 @@ protected:
 };
 
 TEST_F(RewardsFillTweenTest, MarkersAreSortedPlacedAlongTheFillAndTheFinalTemplateEndsTheRow) {
+    EXPECT_FLOAT_EQ(fillImage->FillAmount(), 0.0f) << "the bar starts empty";
     bar->differentFinalItem = true;
     const std::vector<std::pair<float, std::string>> data = {{0.5f, "b"}, {0.2f, "a"}, {0.5f, "c"}, {1.0f, "d"}};
     bar->InitializeRewards<std::pair<float, std::string>>(data, [](const std::pair<float, std::string>& element) {
@@ -95,7 +97,8 @@ TEST_F(RewardsFillTweenTest, MarkersAreSortedPlacedAlongTheFillAndTheFinalTempla
     for (const RewardFillItem& item : bar->SortedRewards())
         order.push_back(static_cast<Prize*>(item.Reward.get())->tag);
     EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "d"})) << "equal values keep their order";
-    EXPECT_EQ(MarkerNames(), (std::vector<std::string>{"Normal(Clone)", "Normal(Clone)", "Normal(Clone)", "Final(Clone)"}));
+    EXPECT_EQ(MarkerNames(),
+              (std::vector<std::string>{"Normal(Clone)", "Normal(Clone)", "Normal(Clone)", "Final(Clone)"}));
     ASSERT_EQ(foreground->ChildCount(), 4u);
     EXPECT_EQ(background->ChildCount(), 4u) << "every marker's background moved behind the row";
 
@@ -123,17 +126,17 @@ TEST_F(RewardsFillTweenTest, MarkersAreSortedPlacedAlongTheFillAndTheFinalTempla
 
 TEST_F(RewardsFillTweenTest, AFillLightsThePassedMarkersInOrderAndNamesTheLastItReaches) {
     bar->InitializeRewards({Item(1.0f, "c"), Item(0.2f, "a"), Item(0.5f, "b")});
-    const engine::Color unlit = static_cast<RewardIconMarker*>(bar->Markers()[0].Get())->icon->GetColor();
+    auto* first = static_cast<RewardIconMarker*>(bar->Markers()[0].Get());
+    auto* last = static_cast<RewardIconMarker*>(bar->Markers()[2].Get());
+    EXPECT_EQ(first->icon->GetColor(), first->unlitColor) << "a marker starts dim";
     bar->UpdateFill(0.6f);
     driver.Run(40);
     EXPECT_FLOAT_EQ(fillImage->FillAmount(), 0.6f);
     EXPECT_EQ(updated, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(lastReached, std::vector<std::string>{"b"});
     EXPECT_EQ(Lit(), (std::vector<bool>{true, true, false}));
-    auto* first = static_cast<RewardIconMarker*>(bar->Markers()[0].Get());
-    auto* last = static_cast<RewardIconMarker*>(bar->Markers()[2].Get());
     EXPECT_EQ(first->icon->GetColor(), first->litColor);
-    EXPECT_EQ(last->icon->GetColor(), unlit);
+    EXPECT_EQ(last->icon->GetColor(), last->unlitColor);
 
     // The next fill goes on from where the bar stands.
     updated.clear();

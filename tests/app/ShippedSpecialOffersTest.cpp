@@ -249,6 +249,13 @@ TEST_F(ShippedSpecialOffers, TheCloseButtonLeavesTheOfferRunningShownAndNotBough
     ASSERT_TRUE(History().TryGetSpecialOfferLastShownTime("special_offer_starter", shown));
     EXPECT_EQ(shown, DateTime::Now());
     EXPECT_EQ(History().GetNumTimesSpecialOfferBought("special_offer_starter"), 0);
+
+    // The closed window no longer follows the timer: the hour's end changes nothing of it.
+    engine::LogCapture log;
+    Pass(TimeSpan::FromMinutes(51));
+    EXPECT_FALSE(Ladder()->IsOfferActive());
+    EXPECT_EQ(ShownWindow(), nullptr);
+    EXPECT_EQ(Problems(log), "");
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -18,6 +18,8 @@
 #include "economy/timers/BaseTimerController.h"
 #include "economy/timers/ITimerManager.h"
 
+#include "view/windows/IWindowManager.h"
+
 #include "meta/records/OfferDataSO.h"
 #include "meta/records/SpecialOffersSO.h"
 #include "persistence/savedata/AppDataSO.h"
@@ -204,6 +206,33 @@ TEST_F(ShippedSpecialOffers, TheOffersHourRunningOutClosesItsWindowAndRecordsAnE
     EXPECT_FALSE(Ladder()->IsOfferActive());
 }
 
+TEST_F(ShippedSpecialOffers, AReopenedWindowKeepsTheOffersTimerAndOneOpenedWithoutAnOfferEndsIt) {
+    ReachThePlayScreen(true);
+    SpecialOfferWindowController* window = ShownWindow();
+    ASSERT_NE(window, nullptr);
+    window->CloseWindow();
+    driver.Run(30);
+    Pass(TimeSpan::FromMinutes(30));
+    ASSERT_NE(Ladder()->ShowActiveOffer(), nullptr);
+    driver.Run(10);
+    ASSERT_NE(ShownWindow(), nullptr);
+    Pass(TimeSpan::FromMinutes(31));
+    EXPECT_EQ(ShownWindow(), nullptr) << "the second window did not restart the hour";
+    EXPECT_EQ(History().GetNumTimesSpecialOfferExpired("special_offer_starter"), 1);
+
+    // The next offer starts once the cooldown is over; a window opened without an offer ends it.
+    Pass(TimeSpan::FromMinutes(10));
+    ASSERT_NE(Ladder()->TryStartOffer(), nullptr);
+    driver.Run(10);
+    ASSERT_TRUE(Ladder()->IsOfferTimerRunning());
+    ShownWindow()->CloseWindow();
+    driver.Run(30);
+    Service<IWindowManager>()->OpenWindowOnRoot(Ladder()->SpecialOfferWindow, {});
+    driver.Run(10);
+    EXPECT_FALSE(Ladder()->IsOfferTimerRunning());
+    EXPECT_FALSE(Ladder()->IsOfferActive());
+}
+
 TEST_F(ShippedSpecialOffers, TheCloseButtonLeavesTheOfferRunningShownAndNotBought) {
     ReachThePlayScreen(true);
     SpecialOfferWindowController* window = ShownWindow();
@@ -220,6 +249,13 @@ TEST_F(ShippedSpecialOffers, TheCloseButtonLeavesTheOfferRunningShownAndNotBough
     ASSERT_TRUE(History().TryGetSpecialOfferLastShownTime("special_offer_starter", shown));
     EXPECT_EQ(shown, DateTime::Now());
     EXPECT_EQ(History().GetNumTimesSpecialOfferBought("special_offer_starter"), 0);
+
+    // The closed window no longer follows the timer: the hour's end changes nothing of it.
+    engine::LogCapture log;
+    Pass(TimeSpan::FromMinutes(51));
+    EXPECT_FALSE(Ladder()->IsOfferActive());
+    EXPECT_EQ(ShownWindow(), nullptr);
+    EXPECT_EQ(Problems(log), "");
 }
 
 } // namespace QUARNIS_FILE_SCOPE

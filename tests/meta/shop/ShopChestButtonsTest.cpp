@@ -302,6 +302,16 @@ TEST_F(ShopChestButtonsTest, AVideoClaimSpendsNothingAndStartsTheCoolDownOfItsCh
     }
     EXPECT_EQ(claimer.claimed.size(), 3U);
 
+    // A button that shows rolls shows a fresh one after a claim.
+    QNConfirmExchangeChestButton* rolling = NewButton();
+    rolling->SetOffer(ChestOffer("RareChestVideo", std::make_shared<CurrencyAmountInt>(gems, 0)), true, true);
+    Show();
+    const std::shared_ptr<VirtualCurrencyOfferInstance> shown = rolling->OfferInstance();
+    ASSERT_TRUE(shown);
+    rolling->ClaimForVideo->SignalVideoWatched().Dispatch();
+    EXPECT_TRUE(rolling->OfferInstance());
+    EXPECT_NE(rolling->OfferInstance(), shown);
+
     claimer.failSilently = true;
     shopChests.started.clear();
     QNConfirmExchangeChestButton* button = NewButton();

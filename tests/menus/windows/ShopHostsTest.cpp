@@ -241,6 +241,8 @@ TEST_F(ShopHostsTest, WithoutAShopViewAHostLogsOnceAndPlacesTheViewOnceItRegiste
     window->OnShowView(nullptr);
     window->OnHideView(nullptr);
     window->OnShowView(nullptr);
+    window->OnHideView(nullptr);
+    window->OnShowView(nullptr);
     std::size_t errors = 0;
     for (const auto& entry : log.Entries())
         errors += entry.message.find("No shop view is registered") != std::string::npos;
@@ -357,6 +359,10 @@ TEST_F(ChestTileTest, KeysComeFirstThenAnExpiredVideoThenGems) {
     ASSERT_TRUE(shownKeys);
     EXPECT_EQ(shownKeys->CurrencyDefinition(), key);
     EXPECT_EQ(shownKeys->Value(), 1);
+    // The tile follows its chest's cool-down.
+    Keys(0);
+    chests.timer.SignalOnTimerStateChange().Dispatch(TimerState::Expired);
+    EXPECT_EQ(tile->ButtonSwitcher->CurrentState(), "Video");
     Keys(1);
     offers.offers.erase("RareChestKey");
     tile->UpdateDisplay(TimerState::Expired);

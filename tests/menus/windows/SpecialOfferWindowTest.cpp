@@ -105,6 +105,7 @@ TEST_F(SpecialOfferWindowTest, TheFirstDisplayStartsTheSharedTimerAndASecondDoes
     EXPECT_EQ(offerTimer->TimerParam(), std::optional<std::string>("low"));
     ASSERT_TRUE(window->CurrentOffer());
     EXPECT_EQ(window->CurrentOffer()->OfferID(), "low");
+    EXPECT_EQ(window->SpecialOfferDisplay->CurrentOffer(), window->CurrentOffer()) << "the offer view shows it";
     window->OnHideView(nullptr);
 
     Pass(TimeSpan::FromMinutes(10));

@@ -227,6 +227,32 @@ TEST_F(ShopChestButtonsTest, TheDefinitionBlockShowsTheChestItsCountAndRarities)
     EXPECT_EQ(button->DefIcon->GetSprite(), nullptr);
 }
 
+TEST_F(ShopChestButtonsTest, ARolledChestFillsTheInstanceBlockAndEachBlockHidesItsOwnParent) {
+    QNConfirmExchangeChestButton* button = NewButton();
+    SceneObject* instanceBlock = Child(button->GetSceneObject(), "InstanceBlock");
+    button->InstParent = instanceBlock;
+    button->InstName->GetTransform()->SetParent(instanceBlock->GetTransform(), false);
+    auto offer = ChestOffer("RareChest", Price(gems, 90));
+    offer->OfferSprite = engine::Asset::CreateInstance<engine::Sprite>();
+    button->SetOffer(offer, true, true);
+    ASSERT_TRUE(button->OfferInstance());
+    EXPECT_TRUE(instanceBlock->ActiveSelf());
+    EXPECT_FALSE(button->DefParent->ActiveSelf()) << "the definition block's own parent is hidden";
+    EXPECT_EQ(button->InstName->GetText(), chest->ChestNameLocalized().ToString());
+    EXPECT_EQ(button->InstIcon->GetSprite(), offer->OfferSprite);
+    EXPECT_EQ(button->InstDescription->Term(), "Chests/RareDescription");
+    EXPECT_EQ(button->ButtonSwitcher->CurrentState(), "Gems");
+
+    button->SetOffer(offer, false, true);
+    EXPECT_TRUE(button->DefParent->ActiveSelf());
+    EXPECT_FALSE(instanceBlock->ActiveSelf()) << "the instance block's own parent is hidden";
+
+    button->ShowRewardInstanceGraphic(nullptr);
+    EXPECT_EQ(button->InstName->GetText(), "Not Found");
+    EXPECT_EQ(button->InstDescription->Term(), "Not Found");
+    EXPECT_EQ(button->InstIcon->GetSprite(), nullptr);
+}
+
 TEST_F(ShopChestButtonsTest, AKeyClaimClaimsThenSpendsTheKeyAndRecountsTheBadges) {
     QNConfirmExchangeChestButton* button = NewButton();
     button->SetOffer(ChestOffer("RareChestKey", Price(rareKey, 1)), false, true);
@@ -246,6 +272,13 @@ TEST_F(ShopChestButtonsTest, AKeyClaimClaimsThenSpendsTheKeyAndRecountsTheBadges
     button->ClaimForKey->OnClick().Invoke();
     EXPECT_EQ(claimer.claimed.size(), 1U);
     EXPECT_EQ(Held(rareKey), 0);
+
+    // Hidden, the button hears neither its key button nor its own.
+    Pocket(rareKey, 1);
+    root->OnHideView(nullptr);
+    button->ClaimForKey->OnClick().Invoke();
+    button->Button->OnClick().Invoke();
+    EXPECT_EQ(claimer.claimed.size(), 1U);
 }
 
 TEST_F(ShopChestButtonsTest, AVideoClaimSpendsNothingAndStartsTheCoolDownOfItsChest) {
@@ -265,8 +298,19 @@ TEST_F(ShopChestButtonsTest, AVideoClaimSpendsNothingAndStartsTheCoolDownOfItsCh
         EXPECT_EQ(Held(gems), 100);
         ASSERT_EQ(shopChests.started.size(), 1U);
         EXPECT_EQ(shopChests.started[0], std::make_pair(c.chest, 0));
+        EXPECT_FALSE(button->OfferInstance()) << "the claimed roll is not offered again";
     }
     EXPECT_EQ(claimer.claimed.size(), 3U);
+
+    // A button that shows rolls shows a fresh one after a claim.
+    QNConfirmExchangeChestButton* rolling = NewButton();
+    rolling->SetOffer(ChestOffer("RareChestVideo", std::make_shared<CurrencyAmountInt>(gems, 0)), true, true);
+    Show();
+    const std::shared_ptr<VirtualCurrencyOfferInstance> shown = rolling->OfferInstance();
+    ASSERT_TRUE(shown);
+    rolling->ClaimForVideo->SignalVideoWatched().Dispatch();
+    EXPECT_TRUE(rolling->OfferInstance());
+    EXPECT_NE(rolling->OfferInstance(), shown);
 
     claimer.failSilently = true;
     shopChests.started.clear();
@@ -313,9 +357,9 @@ TEST_F(ShopChestButtonsTest, TheKeyDisplaySwitchesByTheKeysAndRefreshesOnceAtThe
     object->SetActive(true);
     int refreshes = 0;
     display->RefreshSignal().AddListener(base::signals::Signal<>::Callback::FromLambda([&] { ++refreshes; }));
-    Pocket(rareKey, 3);
+    Pocket(rareKey, 1);
     Show();
-    EXPECT_EQ(display->_keyAvailableValueTextDisplay->GetText(), "3");
+    EXPECT_EQ(display->_keyAvailableValueTextDisplay->GetText(), "1") << "one key is enough";
     EXPECT_TRUE(enabled->ActiveSelf());
     EXPECT_FALSE(disabled->ActiveSelf());
 
@@ -324,7 +368,7 @@ TEST_F(ShopChestButtonsTest, TheKeyDisplaySwitchesByTheKeysAndRefreshesOnceAtThe
     EXPECT_EQ(refreshes, 0);
     driver.Step();
     EXPECT_EQ(refreshes, 1);
-    EXPECT_EQ(display->_keyAvailableValueTextDisplay->GetText(), "3") << "with no key the text keeps its value";
+    EXPECT_EQ(display->_keyAvailableValueTextDisplay->GetText(), "1") << "with no key the text keeps its value";
     EXPECT_FALSE(enabled->ActiveSelf());
     EXPECT_TRUE(disabled->ActiveSelf());
 }

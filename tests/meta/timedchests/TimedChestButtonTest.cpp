@@ -56,8 +56,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
+#include "platform/localisation/LabelLocalizer.h"
+#include "platform/localisation/LocalizedString.h"
 
 #include <gtest/gtest.h>
 
@@ -440,6 +444,34 @@ TEST_F(TimedChestButtonTest, TheInfoButtonOpensTheContentsOfTheCurrentTier) {
     const auto* reward = windows.opened[0].context.As<std::shared_ptr<IRewardDefinition>>();
     ASSERT_TRUE(reward && *reward);
     EXPECT_EQ(*reward, generator->chestOffers[1]->GetRewardByTier(""));
+}
+
+TEST_F(TimedChestButtonTest, TheDefinitionBlockShowsTheChestItsClosedSpriteAndTheOffersTerm) {
+    ChestSlotController* slot = NewSlot(0);
+    Save().RegisterChestOffer("P0", "Small");
+    chest->_chestNameLocalized = platform::localisation::LocalizedString("Chests/Supply");
+    chest->VisualDefinition->spriteClosed = engine::Asset::CreateInstance<engine::Sprite>();
+    generator->chestOffers[1]->DescriptionTerm.Term = "Chests/SupplyDescription";
+    QNTimedChestButton* button = NewButton();
+    SceneObject* block = Child(button->GetSceneObject(), "Block");
+    block->SetActive(false);
+    button->DefParent = block;
+    button->DefName = Child(block, "Name")->AddComponent<engine::RichTextLabel>();
+    button->DefIcon = Child(block, "Icon")->AddComponent<engine::Image>();
+    SceneObject* description = Child(block, "Description");
+    description->AddComponent<engine::RichTextLabel>();
+    button->DefDescription = description->AddComponent<platform::localisation::LabelLocalizer>();
+    button->SetOffer("Small", false, true);
+    button->InitializeState(slot);
+    EXPECT_TRUE(block->ActiveSelf());
+    EXPECT_EQ(button->DefName->GetText(), chest->ChestNameLocalized().ToString());
+    EXPECT_EQ(button->DefIcon->GetSprite(), chest->VisualDefinition->spriteClosed);
+    EXPECT_EQ(button->DefDescription->Term(), "Chests/SupplyDescription");
+
+    button->ShowRewardDefinitionGraphic(nullptr);
+    EXPECT_EQ(button->DefName->GetText(), "Not Found");
+    EXPECT_EQ(button->DefDescription->Term(), "Not Found");
+    EXPECT_EQ(button->DefIcon->GetSprite(), nullptr);
 }
 
 TEST_F(TimedChestButtonTest, TheConfirmWindowBindsTheTimedButtonAndRefusesAnother) {

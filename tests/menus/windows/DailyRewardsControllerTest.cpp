@@ -61,6 +61,17 @@ TEST_F(DailyRewardsControllerTest, TheButtonsAppearAfterTheDelayInRealTimeTheVid
     }
 }
 
+// Each opening starts over: the days do not scroll and both buttons are hidden until it has opened.
+TEST_F(DailyRewardsControllerTest, BeforeEachOpeningTheDaysStopScrollingAndTheButtonsHide) {
+    ASSERT_NE(Open(), nullptr);
+    driver.Run(40);
+    ASSERT_TRUE(Shown(window->ClaimButton.Get()));
+    static_cast<BaseWindowController*>(window)->PrepareToOpenWindow(ObjectValue());
+    EXPECT_FALSE(window->Scroller.Get()->Enabled());
+    EXPECT_FALSE(Shown(window->ClaimButton.Get()));
+    EXPECT_FALSE(Shown(window->VideoButton.Get()));
+}
+
 TEST_F(DailyRewardsControllerTest, AVideoClickPlaysTheDoublingVideoOnlyWhenOneIsReady) {
     ASSERT_NE(Open(), nullptr);
     driver.Run(40);

@@ -78,7 +78,7 @@ void ChapterViewController::OnShow() {
     TryShowNewWorldInfo();
     UpdateDataAuto();
     if (ChapterScrollView* carousel = scrollView.Get()) carousel->SetChapter(current);
-    SetWorldForPreview({current});
+    SetWorldForPreview(PreviewEntry(current));
     worlds->WorldDataChanged().AddListener(DataHandler::Bind(this, &ChapterViewController::OnWorldDataChanged));
     _listensToWorldData = true;
 }
@@ -126,7 +126,7 @@ void ChapterViewController::PreviewCurrentWorld() {
     if (!worlds) return;
     const std::shared_ptr<GameWorld> current = worlds->GetCurrentWorld();
     if (ChapterScrollView* carousel = scrollView.Get()) carousel->SetChapter(current);
-    SetWorldForPreview({current});
+    SetWorldForPreview(PreviewEntry(current));
 }
 
 void ChapterViewController::OnWorldDataChanged() {
@@ -139,8 +139,17 @@ void ChapterViewController::OnDifficultyChanged(WorldDifficultySetting) {
     GameModeManager* worlds = Service<GameModeManager>();
     if (!worlds) return;
     const std::shared_ptr<GameWorld> current = worlds->GetCurrentWorld();
-    SetWorldForPreview({current});
+    SetWorldForPreview(PreviewEntry(current));
     if (ChapterScrollView* carousel = scrollView.Get()) carousel->SetChapter(current);
+}
+
+ChapterItemData ChapterViewController::PreviewEntry(const std::shared_ptr<GameWorld>& current) const {
+    const ChapterScrollView* carousel = scrollView.Get();
+    if (!carousel || carousel->ItemCount() == 0) return {current};
+    for (const ChapterItemData& item : carousel->Items())
+        if (item.HasWorld() && item.World == current) return item;
+    // A current world the carousel does not list (none yet, or the tutorial's): the centred chapter.
+    return carousel->CurrentWorld();
 }
 
 void ChapterViewController::SetWorldForPreview(ChapterItemData data) {

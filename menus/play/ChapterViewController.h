@@ -72,6 +72,8 @@ private:
     void OnDifficultyChanged(WorldDifficultySetting difficulty);
     void OnCurrentWorldChanged(ChapterItemData data) { SetWorldForPreview(std::move(data)); }
     void PreviewCurrentWorld();
+    // The carousel's entry of that world, else the centred entry.
+    ChapterItemData PreviewEntry(const std::shared_ptr<GameWorld>& current) const;
 
     std::shared_ptr<GameWorld> _currentlyViewingWorld;
     std::shared_ptr<GameWorld> _currentCelebratedWorld;

@@ -14,6 +14,7 @@
 #include "menus/play/NewChapterWindowController.h"
 #include "menus/play/ProfileDisplay.h"
 #include "menus/play/StartRunButton.h"
+#include "menus/windows/DailyRewardsController.h"
 #include "menus/windows/EnergyWindowController.h"
 
 #include "services/ads/VideoButton.h"
@@ -32,6 +33,7 @@
 
 #include "view/game/WindowProvider.h"
 #include "view/states/AToggleableBehaviour.h"
+#include "view/windows/WindowDefinition.h"
 #include "view/windows/WindowManager.h"
 
 #include "persistence/globaldata/GlobalData.h"
@@ -285,6 +287,36 @@ TEST_F(ShippedPlayScreen, APlayerOneEnergyShortGetsTheEnergyWindowAndRefillsForG
     EXPECT_EQ(gems->Value(), 5);
     EXPECT_EQ(energy->Value(), 24);
     EXPECT_EQ(Shown<EnergyWindowController>(), nullptr);
+    EXPECT_EQ(Problems(log), "");
+}
+
+// The video-doubling daily rewards window from its shipped template: both buttons a moment after
+// opening (a new player's videos are on), the back key leaves it open, its close button closes it.
+TEST_F(ShippedPlayScreen, TheDailyRewardsVideoWindowShowsItsButtonsAfterAMomentAndClosesFromItsCloseButton) {
+    ReachThePlayScreen();
+    engine::LogCapture log;
+    auto* windows = Service<WindowManager>();
+    ASSERT_NE(windows, nullptr);
+    const auto definition = engine::Resources::Load<WindowDefinition>("Windows/Definitions/DailyRewardsVideo");
+    ASSERT_NE(definition, nullptr);
+    windows->OpenWindowOnRoot(definition, ObjectValue());
+    driver.Run(2);
+    auto* window = Shown<DailyRewardsController>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->ClaimButton.Get(), nullptr);
+    ASSERT_NE(window->VideoButton.Get(), nullptr);
+    ASSERT_NE(window->CloseButton.Get(), nullptr);
+    ASSERT_NE(window->LoadingPopUp.Get(), nullptr);
+    EXPECT_FALSE(window->ClaimButton.Get()->GetSceneObject()->ActiveSelf());
+    driver.Run(60);
+    EXPECT_TRUE(window->ClaimButton.Get()->GetSceneObject()->ActiveSelf());
+    EXPECT_TRUE(window->VideoButton.Get()->GetSceneObject()->ActiveSelf());
+    window->HandleBackKeyPress();
+    driver.Run(30);
+    EXPECT_NE(Shown<DailyRewardsController>(), nullptr);
+    window->CloseButton.Get()->OnClick().Invoke();
+    driver.Run(30);
+    EXPECT_EQ(Shown<DailyRewardsController>(), nullptr);
     EXPECT_EQ(Problems(log), "");
 }
 

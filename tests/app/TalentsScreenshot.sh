@@ -22,9 +22,9 @@ frames=$1
 shift
 rm -rf "$work"
 mkdir -p "$work/data"
-# A condition that always holds (all of no conditions), and the run prices the shipped defaults hold.
+# A condition that always holds (all of no conditions), and the run and energy prices the shipped defaults hold.
 cat >"$work/data/appservices.json" <<'JSON'
-{"values": {"talents_config": "{\"UnlockSystemCondition\": {\"$type\": \"CompoundCondition\", \"operator\": 0, \"conditions\": []}}", "run_pricing": "{\"normalRunCost\": {\"UID\": \"EnergyRegen\", \"V\": 5}, \"hardRunCost\": {\"UID\": \"EnergyRegen\", \"V\": 10}}"}}
+{"values": {"talents_config": "{\"UnlockSystemCondition\": {\"$type\": \"CompoundCondition\", \"operator\": 0, \"conditions\": []}}", "run_pricing": "{\"normalRunCost\": {\"UID\": \"EnergyRegen\", \"V\": 5}, \"hardRunCost\": {\"UID\": \"EnergyRegen\", \"V\": 10}}", "energy_pricing": "{\"gemsPrice\": 20, \"gemsRewardAmount\": 20, \"adRewardAmount\": 10}"}}
 JSON
 
 "$@" --autoplay --frames "$frames" --data-dir "$work/data" --screenshot "$picture" --places "$places" >"$log" 2>&1

@@ -44,6 +44,9 @@ TEST(AutoplayRunStart, AfterTheTutorialThePlayerPressesPlayItselfAndPaysFiveOfIt
     ASSERT_NE(energy, nullptr);
     EXPECT_EQ(energy->Value(), 20);
     const std::size_t roomsBefore = game.Rooms().size();
+    // The play screen settles first, so that its popups come before the press.
+    game.RunUntil([] { return false; }, kSecond / 2);
+    EXPECT_EQ(game.Player().Runs().Presses(), 0) << "pressed before the play screen settled";
     ASSERT_TRUE(game.RunUntil([&] { return game.Rooms().size() > roomsBefore; }, 30 * kSecond))
         << "the player did not start a run";
     EXPECT_EQ(game.Player().Runs().Presses(), 1);

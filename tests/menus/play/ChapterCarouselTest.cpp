@@ -9,13 +9,18 @@
 
 #include "tests/menus/play/PlayScreenFixture.h"
 
+#include "runs/levels/LevelFlowDefinition.h"
 #include "runs/skills/SkillDefinition.h"
 #include "runs/skills/SkillDisplayController.h"
+#include "runs/worlds/GameWorld.h"
+#include "runs/worlds/GameWorldDefinitionsTranslator.h"
 #include "runs/worlds/GameWorldProgressDataAdapter.h"
 
 #include "view/game/TaskQueue.h"
 #include "view/game/WaitForSecondsTask.h"
 #include "view/game/WindowPopupTask.h"
+
+#include "persistence/globaldata/GlobalData.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/templates/Instantiate.h"
@@ -207,6 +212,25 @@ TEST_F(ChapterCarouselTest, ACardTapClicksAndOpensTheStageRewards) {
     Cell(1)->UpdateContent({}); // a placeholder card takes no tap
     Cell(1)->button->OnClick().Invoke();
     EXPECT_EQ(windows.opened.size(), 1u);
+}
+
+// A current world that the carousel does not list (a save that left the tutorial's world current) is
+// not previewed: the centred chapter is, and becomes the next run's world.
+TEST_F(ChapterCarouselTest, ACurrentWorldTheCarouselDoesNotListGivesWayToTheCentredChapter) {
+    auto tutorial = engine::Asset::CreateInstance<GameWorldNormal>();
+    tutorial->SetUniqueID("Tutorial");
+    tutorial->levelFlowDefinition = engine::Asset::CreateInstance<LevelFlowDefinition>();
+    tutorial->levelFlowDefinition->flow.resize(1);
+    GlobalData::Get<GameWorldDefinitionsTranslator>()->Definitions().push_back(tutorial);
+    driver.Step();
+    modes->SetCurrentNormalWorld(tutorial);
+    ASSERT_EQ(modes->GetCurrentWorld(), tutorial);
+    controller->OnShowView(nullptr);
+    Settle();
+    EXPECT_EQ(controller->CurrentlyViewingWorld(), normal[0]);
+    EXPECT_EQ(stage->GetText(), "0/2");
+    EXPECT_TRUE(start->CurrentState());
+    EXPECT_EQ(modes->GetCurrentWorld(), normal[0]);
 }
 
 TEST_F(ChapterCarouselTest, TwoWorldsReachedBetweenVisitsGiveOnePopupForTheHigherAndHardProgressNone) {

@@ -120,6 +120,7 @@ TEST_F(DailyRewardsWindowTest, AClaimClickFliesTheGainsInOnTheDaysSignalAndRefre
     EXPECT_TRUE(days[0]->animator.Get()->GetBool("Claimed"));
     EXPECT_FALSE(days[0]->animator.Get()->GetBool("ReadyToClaim")) << "the claim animation ends the ready look";
     EXPECT_TRUE(days[0]->animator.Get()->GetBool("Claim"));
+    EXPECT_FALSE(days[0]->animator.Get()->GetBool("Restart")) << "the refresh's Restart would end the claim at once";
     days[0]->ResetState();
     EXPECT_FALSE(days[0]->animator.Get()->GetBool("Claimed"));
     EXPECT_FALSE(days[0]->animator.Get()->GetBool("Claim")) << "the animator is back to its defaults";

@@ -4,6 +4,9 @@
 // play view's popup queue offers nothing while no claim is possible.
 #include "tests/app/ShippedGameTest.h"
 
+#include "meta/dailyrewards/DailyRewardManager.h"
+#include "meta/dailyrewards/DailyRewardsDayDisplay.h"
+#include "meta/dailyrewards/DailyRewardsWindowController.h"
 #include "meta/offline/OfflineEarningsOpenButton.h"
 #include "meta/offline/OfflineEarningsWindowController.h"
 #include "meta/stagerewards/SelfScalingButton.h"
@@ -14,18 +17,30 @@
 
 #include "services/ads/VideoButton.h"
 
+#include "economy/ui/RewardDefinitionDisplayController.h"
 #include "economy/ui/RewardInstanceDisplayController.h"
+
+#include "economy/currencies/ICurrencyManager.h"
+#include "economy/records/ABaseCurrencyDefinition.h"
+
+#include "persistence/storage/DirtyFlag.h"
 
 #include "runs/worlds/GameModeManager.h"
 #include "runs/worlds/GameWorldsDefinition.h"
 
 #include "view/states/AToggleableBehaviour.h"
+#include "view/states/MultiStatePresetBehaviour.h"
 #include "view/windows/utilities/OpenWindowButton.h"
 
 #include "persistence/startup/Game.h"
 #include "persistence/startup/LoaderSettings.h"
 
 #include "core/services/Services.h"
+
+#include "base/runtime/Clock.h"
+#include "base/runtime/DateTime.h"
+#include "base/runtime/TimeSpan.h"
+#include "engine/assets/Resources.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -36,6 +51,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace quarnis::test {
@@ -43,6 +59,8 @@ namespace QUARNIS_FILE_SCOPE {
 
 class ShippedPlayRewards : public ShippedGameTest {
 protected:
+    ~ShippedPlayRewards() override { base::runtime::DateTime::ResetClock(); }
+
     void ReachThePlayScreen() {
         engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
         driver.Run(120);
@@ -116,6 +134,58 @@ TEST_F(ShippedPlayRewards, ThePlayScreensEntriesOpenTheOfflineEarningsAndStageRe
     EXPECT_FALSE(stages->scroller.Get()->ActiveCells().empty());
     stages->CloseWindow();
     driver.Run(30);
+    EXPECT_EQ(Problems(log), "");
+}
+
+TEST_F(ShippedPlayRewards, TheDailyRewardsPopupOpensOnceTheFirstDayIsDueAndItsDayClaims) {
+    using base::runtime::DateTime;
+    using base::runtime::TimeSpan;
+    const auto clock = std::make_shared<base::runtime::ManualClock>(
+        DateTime(2026, 3, 2, 9, 0, 0, base::runtime::DateTimeKind::Utc), TimeSpan::FromHours(1));
+    DateTime::SetClock(clock);
+    ReachThePlayScreen();
+    auto* rewards = Service<DailyRewardManager>();
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_EQ(rewards->CurrentDailyRewardIndex(), 0);
+    EXPECT_FALSE(rewards->CanClaimReward()) << "the first day waits 900 s";
+    EXPECT_EQ(Shown<DailyRewardsWindowController>(), nullptr);
+
+    clock->Advance(TimeSpan::FromSeconds(901));
+    driver.Run(90);
+    EXPECT_TRUE(Service<DailyRewardManager>()->CanClaimReward());
+    engine::LogCapture log;
+    Game::RebootGame();
+    driver.Run(2);
+    ASSERT_TRUE(StepUntil("PlayScreen", 600));
+    driver.Run(30);
+    auto* window = Shown<DailyRewardsWindowController>();
+    ASSERT_NE(window, nullptr) << "the play view's popup opens the daily rewards";
+    ASSERT_EQ(window->dayDisplays.size(), Service<DailyRewardManager>()->DailyRewards().size());
+    ASSERT_NE(window->claimableToggle.Get(), nullptr);
+    EXPECT_TRUE(window->claimableToggle.Get()->State());
+    for (std::size_t i = 0; i < window->dayDisplays.size(); ++i) {
+        DailyRewardsDayDisplay* day = window->dayDisplays[i].Get();
+        ASSERT_NE(day, nullptr) << i;
+        ASSERT_NE(day->multiState.Get(), nullptr) << i;
+        ASSERT_NE(day->ClaimButton(), nullptr) << i;
+        ASSERT_NE(day->animator.Get(), nullptr) << i;
+        EXPECT_NE(day->rewardDisplay.Get(), nullptr) << i;
+        EXPECT_EQ(day->multiState.Get()->CurrentState(), i == 0 ? "ReadyToClaim" : "NotClaimed") << i;
+        EXPECT_EQ(day->ClaimButton()->Interactable(), i == 0) << "only today's reward takes a tap, day " << i;
+    }
+
+    auto gold = engine::Resources::Load<ABaseCurrencyDefinition>("Currencies/Gold");
+    auto* currencies = Service<ICurrencyManager>();
+    currencies->SetCurrency<int>(gold, 0, DirtyFlag::OnEndOfFrame);
+    DailyRewardsDayDisplay* first = window->dayDisplays[0].Get();
+    first->ClaimButton()->OnClick().Invoke();
+    driver.Run(60);
+    EXPECT_TRUE(currencies->HasEnoughCurrency<int>(gold, 500));
+    EXPECT_FALSE(currencies->HasEnoughCurrency<int>(gold, 501)) << "the first day's 500 gold, once";
+    EXPECT_EQ(Service<DailyRewardManager>()->CurrentDailyRewardIndex(), 1);
+    EXPECT_FALSE(window->claimableToggle.Get()->State()) << "the next day waits for midnight";
+    EXPECT_EQ(first->multiState.Get()->CurrentState(), "Claimed");
+    EXPECT_FALSE(first->ClaimButton()->Interactable());
     EXPECT_EQ(Problems(log), "");
 }
 

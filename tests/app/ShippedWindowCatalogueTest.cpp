@@ -2,6 +2,7 @@
 // whole system.
 #include "menus/windows/RateWindowPopup.h"
 #include "menus/windows/ResumeProgressPopup.h"
+#include "meta/dailyrewards/DailyRewardsPopup.h"
 #include "meta/offline/OfflineEarningsPopup.h"
 
 #include "view/game/TaskQueue.h"
@@ -73,14 +74,17 @@ TEST_F(WindowProviderTest, TheShippedCatalogueNamesEachDefinitionAfterItsEntry) 
 
     const std::shared_ptr<TaskQueue> queue = engine::Resources::Load<TaskQueue>("Settings/PlayViewTaskQueue");
     ASSERT_NE(queue, nullptr);
-    // The resume offer, then the rate popup, then the offline earnings shown at most every 6 hours.
-    ASSERT_EQ(queue->Tasks().size(), 3u);
+    // The resume offer, the rate popup, the daily rewards, then the offline earnings shown at most every 6
+    // hours, in that order.
+    ASSERT_EQ(queue->Tasks().size(), 4u);
     EXPECT_NE(dynamic_cast<const ResumeProgressPopup*>(queue->Tasks()[0].get()), nullptr);
     EXPECT_NE(dynamic_cast<const RateWindowPopup*>(queue->Tasks()[1].get()), nullptr);
-    EXPECT_LT(queue->Tasks()[0]->Priority(), queue->Tasks()[1]->Priority());
-    const auto* offline = dynamic_cast<const OfflineEarningsPopup*>(queue->Tasks()[2].get());
+    const auto* daily = dynamic_cast<const DailyRewardsPopup*>(queue->Tasks()[2].get());
+    const auto* offline = dynamic_cast<const OfflineEarningsPopup*>(queue->Tasks()[3].get());
+    for (std::size_t i = 1; i < queue->Tasks().size(); ++i)
+        EXPECT_LT(queue->Tasks()[i - 1]->Priority(), queue->Tasks()[i]->Priority()) << i;
+    ASSERT_NE(daily, nullptr);
     ASSERT_NE(offline, nullptr);
-    EXPECT_LT(queue->Tasks()[1]->Priority(), offline->Priority());
     EXPECT_EQ(offline->delayBetweenPopups.timeSpan, base::runtime::TimeSpan::FromHours(6));
     EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
 }

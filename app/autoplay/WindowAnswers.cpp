@@ -6,9 +6,12 @@
 #include "runs/ui/ReinforcementWindowController.h"
 #include "runs/ui/ReviveWindowController.h"
 
+#include "menus/windows/LuckyWheelWindowController.h"
 #include "menus/windows/RateWindowController.h"
 #include "menus/windows/ResumeProgressWindowController.h"
 
+#include "meta/dailyrewards/DailyRewardsDayDisplay.h"
+#include "meta/dailyrewards/DailyRewardsWindowController.h"
 #include "meta/rewards/RewardSummaryRevealController.h"
 
 #include "services/ads/VideoButton.h"
@@ -16,6 +19,7 @@
 
 #include "view/backend/BackendRegisterAndLinkWindowController.h"
 #include "view/screens/ScreenManager.h"
+#include "view/states/MultiStatePresetBehaviour.h"
 #include "view/windows/BaseWindowController.h"
 #include "view/windows/WindowDetail.h"
 #include "view/windows/WindowManager.h"
@@ -29,6 +33,7 @@
 #include "platform/sdk/ads/AdvertOverlay.h"
 #include "platform/sdk/ads/Mediation.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace quarnis::autoplay {
@@ -92,6 +97,37 @@ engine::Button* Decline(ReinforcementWindowController& window) {
     return nullptr;
 }
 
+// The lucky wheel's free spin while it can be spun; once only the advert wheel is left, the window's
+// close (any usable button but the two spins). Nothing while the wheel turns.
+engine::Button* WheelAnswer(LuckyWheelWindowController& window) {
+    if (engine::Button* spin = Usable(window.freeSpinButton.Get())) return spin;
+    const VideoButton* video = window.adSpinButton.Get();
+    if (video == nullptr || Usable(video->Button()) == nullptr) return nullptr;
+    for (engine::Button* button : window.GetSceneObject()->GetComponentsInChildren<engine::Button>()) {
+        if (button == window.freeSpinButton.Get() || button == video->Button()) continue;
+        if (Usable(button)) return button;
+    }
+    return nullptr;
+}
+
+// The daily rewards' day that can be claimed; once no day waits for its claim (a claimed day turns
+// Claimed when its animation ends), the window's close: any usable button but the days' own.
+engine::Button* DailyAnswer(DailyRewardsWindowController& window) {
+    std::vector<const engine::Button*> days;
+    for (const engine::Ref<DailyRewardsDayDisplay>& ref : window.dayDisplays) {
+        const DailyRewardsDayDisplay* day = ref.Get();
+        if (day == nullptr) continue;
+        days.push_back(day->ClaimButton());
+        const auto* state = day->multiState.Get();
+        if (state == nullptr || state->CurrentState() != "ReadyToClaim") continue;
+        // Its claim was tapped: the animation runs until the day shows Claimed.
+        return Usable(day->ClaimButton());
+    }
+    for (engine::Button* button : window.GetSceneObject()->GetComponentsInChildren<engine::Button>())
+        if (std::find(days.begin(), days.end(), button) == days.end() && Usable(button)) return button;
+    return nullptr;
+}
+
 // The after-level window's close, once its reward slots have been revealed: the player watches them
 // come in (a tap during the reveal would only skip it).
 template <class Window>
@@ -137,6 +173,8 @@ engine::Button* WindowAnswers::Find(const Options& options, Memory& memory) {
             [](BackendRegisterAndLinkWindowController& window) { return Usable(window.notNowButton.Get()); }))
         return notNow;
     if (engine::Button* no = FirstAnswer<ReinforcementWindowController>(Decline)) return no;
+    if (engine::Button* wheel = FirstAnswer<LuckyWheelWindowController>(WheelAnswer)) return wheel;
+    if (engine::Button* daily = FirstAnswer<DailyRewardsWindowController>(DailyAnswer)) return daily;
     if (options.declineRevive)
         if (engine::Button* no = FirstAnswer<ReviveWindowController>(
                 [](ReviveWindowController& window) { return Usable(window._closeButton.Get()); }))
@@ -161,9 +199,10 @@ engine::Button* WindowAnswers::Find(const Options& options, Memory& memory) {
 
 bool WindowAnswers::AnyShowing() {
     return AdvertShowing() || ConsentAnswer() != nullptr || AnyShowingOf<LevelUpWindowController>() ||
-           AnyShowingOf<ReinforcementWindowController>() || AnyShowingOf<ReviveWindowController>() ||
-           AnyShowingOf<AfterLevelWindowController>() || AnyShowingOf<ResumeProgressWindowController>() ||
-           AnyShowingOf<RateWindowController>() || AnyShowingOf<BackendRegisterAndLinkWindowController>();
+           AnyShowingOf<ReinforcementWindowController>() || AnyShowingOf<LuckyWheelWindowController>() ||
+           AnyShowingOf<ReviveWindowController>() || AnyShowingOf<AfterLevelWindowController>() ||
+           AnyShowingOf<ResumeProgressWindowController>() || AnyShowingOf<RateWindowController>() ||
+           AnyShowingOf<BackendRegisterAndLinkWindowController>() || AnyShowingOf<DailyRewardsWindowController>();
 }
 
 } // namespace quarnis::autoplay

@@ -30,7 +30,9 @@ TEST(AutoplayResume, StoppedInTheThirdRoomTheNextStartResumesThereAndTheRunFinis
         },
         240 * kSecond))
         << "no save point in the third room";
-    const std::string stoppedIn = game.Rooms().back().variant;
+    // The room is resumed by its place in the flow; its variant is drawn again, so it need not match.
+    const RoomType stoppedIn = game.Rooms().back().type;
+    const int stoppedAt = Service<RunDataManager>()->CurrentRoomNumber();
 
     Game::RebootGame();
     const std::size_t roomsAtRestart = game.Rooms().size();
@@ -44,7 +46,8 @@ TEST(AutoplayResume, StoppedInTheThirdRoomTheNextStartResumesThereAndTheRunFinis
            }();
     EXPECT_EQ(game.Opened("ResumeProgressWindowController"), 1);
     EXPECT_NE(game.Rooms()[roomsAtRestart].variant, "Worlds/MagicForest/Variants/MagicForest_Start");
-    EXPECT_EQ(game.Rooms()[roomsAtRestart].variant, stoppedIn) << "resumed in the room it stopped in";
+    EXPECT_EQ(game.Rooms()[roomsAtRestart].type, stoppedIn) << "resumed in the room it stopped in";
+    EXPECT_EQ(Service<RunDataManager>()->CurrentRoomNumber(), stoppedAt);
     EXPECT_FALSE(Service<RunDataManager>()->DoesExistSavePoint()) << "the offer was taken: the save point is gone";
 
     ASSERT_TRUE(game.RunUntil([&] { return !game.Results().empty(); }, 400 * kSecond)) << "the run did not end";

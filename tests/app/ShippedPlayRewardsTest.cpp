@@ -4,6 +4,12 @@
 // play view's popup queue offers nothing while no claim is possible.
 #include "tests/app/ShippedGameTest.h"
 
+#include "meta/battlepass/BattlePassBonusBankItemDisplay.h"
+#include "meta/battlepass/BattlePassManager.h"
+#include "meta/battlepass/BattlePassRewardItemDisplay.h"
+#include "meta/battlepass/BattlePassWindowController.h"
+#include "meta/battlepass/IBattlePassSeasonDefinition.h"
+#include "meta/battlepass/PlayViewBattlePassDisplay.h"
 #include "meta/dailyrewards/DailyRewardManager.h"
 #include "meta/dailyrewards/DailyRewardsDayDisplay.h"
 #include "meta/dailyrewards/DailyRewardsWindowController.h"
@@ -23,6 +29,7 @@
 #include "economy/currencies/ICurrencyManager.h"
 #include "economy/records/ABaseCurrencyDefinition.h"
 
+#include "persistence/localisation/UniversalParamProvider.h"
 #include "persistence/storage/DirtyFlag.h"
 
 #include "runs/worlds/GameModeManager.h"
@@ -46,6 +53,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RecyclingScrollList.h"
 #include "engine/ui/RichTextLabel.h"
 
@@ -129,8 +137,8 @@ TEST_F(ShippedPlayRewards, ThePlayScreensEntriesOpenTheOfflineEarningsAndStageRe
     ASSERT_NE(stages->scroller.Get(), nullptr);
     const std::shared_ptr<GameWorldsDefinition> worlds = GameModeManager::Definition();
     ASSERT_NE(worlds, nullptr);
-    // The shipped worlds hand out no stage rewards yet: one header per normal world.
-    EXPECT_EQ(stages->Items().items.size(), worlds->normalWorlds.size());
+    // One header per normal world and Magic Forest's three stage rewards.
+    EXPECT_EQ(stages->Items().items.size(), worlds->normalWorlds.size() + 3);
     EXPECT_FALSE(stages->scroller.Get()->ActiveCells().empty());
     stages->CloseWindow();
     driver.Run(30);
@@ -186,6 +194,69 @@ TEST_F(ShippedPlayRewards, TheDailyRewardsPopupOpensOnceTheFirstDayIsDueAndItsDa
     EXPECT_FALSE(window->claimableToggle.Get()->State()) << "the next day waits for midnight";
     EXPECT_EQ(first->multiState.Get()->CurrentState(), "Claimed");
     EXPECT_FALSE(first->ClaimButton()->Interactable());
+    EXPECT_EQ(Problems(log), "");
+}
+
+// The battle pass of the universal season: on the play screen its panel says a new season began, a tap
+// opens the battle-pass window with the season's tiers and its bank, and the panel then points at what
+// can be claimed.
+TEST_F(ShippedPlayRewards, ThePlayScreensBattlePassPanelOpensTheSeasonsWindow) {
+    using base::runtime::DateTime;
+    const auto clock = std::make_shared<base::runtime::ManualClock>(
+        DateTime(2026, 3, 10, 12, 0, 0, base::runtime::DateTimeKind::Utc), base::runtime::TimeSpan::FromHours(1));
+    DateTime::SetClock(clock);
+    ReachThePlayScreen();
+    engine::LogCapture log;
+    auto* pass = Service<BattlePassManager>();
+    ASSERT_NE(pass, nullptr);
+    ASSERT_TRUE(pass->SeasonAvailable()) << "the universal season always runs";
+    // Started 2026-01-05, 28 days long, counted from 1: the tenth of March is in the third season.
+    EXPECT_EQ(pass->CurrentSeasonID(), "UniversalSeason3");
+    EXPECT_EQ(pass->CurrentTier(), 1);
+    EXPECT_EQ(pass->MaxTier(), 10);
+    EXPECT_FALSE(pass->PassUnlocked());
+
+    auto* panel = Shown<PlayViewBattlePassDisplay>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->displayState.Get(), nullptr);
+    EXPECT_EQ(panel->displayState.Get()->CurrentState(), "NewSeason");
+    ASSERT_NE(panel->currentTierText.Get(), nullptr);
+    EXPECT_NE(panel->rewardProgressBar.Get(), nullptr);
+    EXPECT_NE(panel->rewardProgressText.Get(), nullptr);
+    EXPECT_NE(panel->seasonCompletedToggle.Get(), nullptr);
+    OpenWindowButton* open = panel->GetSceneObject()->GetComponent<OpenWindowButton>();
+    ASSERT_NE(open, nullptr);
+    open->OnClicked();
+    driver.Run(10);
+    auto* window = Shown<BattlePassWindowController>();
+    ASSERT_NE(window, nullptr) << "the panel opens the battle-pass window";
+    ASSERT_NE(window->scroller.Get(), nullptr);
+    EXPECT_NE(window->currentTierText.Get(), nullptr);
+    EXPECT_NE(window->rewardProgressBar.Get(), nullptr);
+    EXPECT_NE(window->rewardProgressText.Get(), nullptr);
+    EXPECT_NE(window->currentSeasonParamsManager.Get(), nullptr);
+    EXPECT_NE(window->currentTaskParamsManager.Get(), nullptr);
+    EXPECT_NE(window->seasonCompletedToggle.Get(), nullptr);
+    ASSERT_NE(window->purchaseButtonRoot.Get(), nullptr);
+    EXPECT_TRUE(window->purchaseButtonRoot.Get()->ActiveInHierarchy()) << "offered while the pass is not bought";
+    // A header, the ten tiers and the bank.
+    EXPECT_EQ(window->Items().size(), 12u);
+    EXPECT_FALSE(window->scroller.Get()->ActiveCells().empty());
+    // Before the purchase every pass reward is locked.
+    for (BattlePassRewardItemDisplay* tier :
+         engine::SceneObject::FindObjectsOfType<BattlePassRewardItemDisplay>(false)) {
+        if (!tier->GetSceneObject()->ActiveInHierarchy()) continue;
+        ASSERT_NE(tier->passRewardState.Get(), nullptr);
+        EXPECT_EQ(tier->passRewardState.Get()->CurrentState(), "Locked");
+        ASSERT_NE(tier->freeRewardState.Get(), nullptr);
+        ASSERT_NE(tier->freeClaimButton.Get(), nullptr);
+    }
+    EXPECT_TRUE(pass->HasSeenLatestSeason());
+    window->CloseWindow();
+    driver.Run(30);
+    EXPECT_EQ(Shown<BattlePassWindowController>(), nullptr);
+    // Seen now: the panel points at the first tier's free reward, claimable from the start.
+    EXPECT_EQ(panel->displayState.Get()->CurrentState(), "ClaimReward");
     EXPECT_EQ(Problems(log), "");
 }
 

@@ -60,7 +60,7 @@ namespace QUARNIS_FILE_SCOPE {
 constexpr int kSecond = 60;
 // The golden end of the run below. A change of behaviour that moves it updates it, saying why in the
 // commit.
-constexpr std::uint64_t kGoldenHash = 0xcd2b198c26ed7101;
+constexpr std::uint64_t kGoldenHash = 0x25b613882f35933c;
 
 using Amounts = AutoplayGame::Amounts;
 

@@ -6,7 +6,9 @@
 
 #include "meta/battlepass/BattlePassBonusBankItemDisplay.h"
 #include "meta/battlepass/BattlePassManager.h"
+#include "meta/battlepass/BattlePassPurchaseAnimController.h"
 #include "meta/battlepass/BattlePassRewardItemDisplay.h"
+#include "meta/battlepass/BattlePassUnlockWindowController.h"
 #include "meta/battlepass/BattlePassWindowController.h"
 #include "meta/battlepass/IBattlePassSeasonDefinition.h"
 #include "meta/battlepass/PlayViewBattlePassDisplay.h"
@@ -22,6 +24,7 @@
 #include "meta/stagerewards/StageRewardsWorldSeparatorDisplay.h"
 
 #include "services/ads/VideoButton.h"
+#include "services/purchasing/views/IAPPurchaseButton.h"
 
 #include "economy/ui/RewardDefinitionDisplayController.h"
 #include "economy/ui/RewardInstanceDisplayController.h"
@@ -29,14 +32,17 @@
 #include "economy/currencies/ICurrencyManager.h"
 #include "economy/records/ABaseCurrencyDefinition.h"
 
+#include "persistence/globaldata/GlobalData.h"
 #include "persistence/localisation/UniversalParamProvider.h"
 #include "persistence/storage/DirtyFlag.h"
 
 #include "runs/worlds/GameModeManager.h"
 #include "runs/worlds/GameWorldsDefinition.h"
 
+#include "view/game/WindowProvider.h"
 #include "view/states/AToggleableBehaviour.h"
 #include "view/states/MultiStatePresetBehaviour.h"
+#include "view/windows/IWindowManager.h"
 #include "view/windows/utilities/OpenWindowButton.h"
 
 #include "persistence/startup/Game.h"
@@ -257,6 +263,37 @@ TEST_F(ShippedPlayRewards, ThePlayScreensBattlePassPanelOpensTheSeasonsWindow) {
     EXPECT_EQ(Shown<BattlePassWindowController>(), nullptr);
     // Seen now: the panel points at the first tier's free reward, claimable from the start.
     EXPECT_EQ(panel->displayState.Get()->CurrentState(), "ClaimReward");
+    EXPECT_EQ(Problems(log), "");
+}
+
+// The pass bought from its unlock window through the store: the season's pass is held, the celebration
+// plays, the battle-pass window opens behind and the unlock window closes a second later.
+TEST_F(ShippedPlayRewards, TheUnlockWindowSellsThePassThroughTheStore) {
+    ReachThePlayScreen();
+    engine::LogCapture log;
+    auto* pass = Service<BattlePassManager>();
+    ASSERT_NE(pass, nullptr);
+    ASSERT_TRUE(pass->SeasonAvailable());
+    const std::shared_ptr<WindowProvider> catalogue = GlobalData::Get<WindowProvider>();
+    ASSERT_NE(catalogue->BattlePassUnlockPopup(), nullptr);
+    Service<IWindowManager>()->OpenWindowOnRoot(catalogue->BattlePassUnlockPopup(), ObjectValue());
+    driver.Run(10);
+    auto* unlock = Shown<BattlePassUnlockWindowController>();
+    ASSERT_NE(unlock, nullptr);
+    ASSERT_NE(unlock->animControllerTemplate.Get(), nullptr);
+    ASSERT_NE(unlock->battlePassWindow, nullptr);
+    auto* buy = unlock->GetSceneObject()->GetComponentInChildren<IAPPurchaseButton>();
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(buy->ProductID().ID, "battle_pass");
+    ASSERT_NE(buy->Button.Get(), nullptr);
+    buy->Button.Get()->OnClick().Invoke();
+    driver.Run(5);
+    EXPECT_TRUE(pass->PassUnlocked());
+    EXPECT_NE(Shown<BattlePassWindowController>(), nullptr) << "the battle-pass window opens behind";
+    EXPECT_NE(Shown<BattlePassPurchaseAnimController>(), nullptr) << "the celebration plays";
+    EXPECT_NE(Shown<BattlePassUnlockWindowController>(), nullptr);
+    driver.Run(90);
+    EXPECT_EQ(Shown<BattlePassUnlockWindowController>(), nullptr) << "closed a second after the purchase";
     EXPECT_EQ(Problems(log), "");
 }
 

@@ -2,6 +2,7 @@
 // whole system.
 #include "menus/windows/RateWindowPopup.h"
 #include "menus/windows/ResumeProgressPopup.h"
+#include "meta/battlepass/BattlePassWindowPopup.h"
 #include "meta/dailyrewards/DailyRewardsPopup.h"
 #include "meta/offline/OfflineEarningsPopup.h"
 
@@ -74,9 +75,12 @@ TEST_F(WindowProviderTest, TheShippedCatalogueNamesEachDefinitionAfterItsEntry) 
 
     const std::shared_ptr<TaskQueue> queue = engine::Resources::Load<TaskQueue>("Settings/PlayViewTaskQueue");
     ASSERT_NE(queue, nullptr);
-    // The resume offer, the rate popup, the daily rewards, then the offline earnings shown at most every 6
-    // hours, in that order.
-    ASSERT_EQ(queue->Tasks().size(), 4u);
+    // The resume offer, the rate popup, the daily rewards, the offline earnings shown at most every 6
+    // hours, then the battle pass's offer, in that order.
+    ASSERT_EQ(queue->Tasks().size(), 5u);
+    const auto* pass = dynamic_cast<const BattlePassWindowPopup*>(queue->Tasks()[4].get());
+    ASSERT_NE(pass, nullptr);
+    EXPECT_EQ(pass->delayBetweenPopups.timeSpan, base::runtime::TimeSpan::FromHours(6));
     EXPECT_NE(dynamic_cast<const ResumeProgressPopup*>(queue->Tasks()[0].get()), nullptr);
     EXPECT_NE(dynamic_cast<const RateWindowPopup*>(queue->Tasks()[1].get()), nullptr);
     const auto* daily = dynamic_cast<const DailyRewardsPopup*>(queue->Tasks()[2].get());

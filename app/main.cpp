@@ -13,8 +13,11 @@
 //   --assets DIR     the game's content (default: the "assets" folder beside the executable)
 //   --autoplay       the scripted player plays (app/autoplay/ScriptedPlayer.h); without it the mouse
 //                    plays in a window
+//   --clock T        the device clock starts at the local time T (YYYY-MM-DDTHH:MM:SS) and moves on
+//                    with the simulated frames (app/autoplay/FrameClock.h); without it the machine's clock
 // The run also ends when the game asks to quit.
 #include "app/BuildInfo.h"
+#include "app/autoplay/FrameClock.h"
 #include "app/autoplay/ScriptedPlayer.h"
 
 #include "menus/windows/LanguagePreference.h"
@@ -22,6 +25,8 @@
 #include "persistence/globaldata/GlobalData.h"
 #include "persistence/startup/LoaderSettings.h"
 
+#include "base/runtime/Clock.h"
+#include "base/runtime/DateTime.h"
 #include "engine/assets/Resources.h"
 #include "engine/backends/HeadlessDriver.h"
 #include "engine/core/Application.h"
@@ -49,6 +54,7 @@
 #include <iostream>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -72,7 +78,7 @@ std::string ParseCount(std::string_view option, std::string_view text, int& out)
 
 constexpr std::string_view kUsage =
     "usage: quarnis [--help] [--version] [--frames N] [--headless] [--screenshot FILE] [--places FILE]\n"
-    "               [--data-dir DIR] [--assets DIR] [--autoplay]\n";
+    "               [--data-dir DIR] [--assets DIR] [--autoplay] [--clock YYYY-MM-DDTHH:MM:SS]\n";
 constexpr std::string_view kOptions =
     "  --help           print this help and exit\n"
     "  --version        print the version and exit\n"
@@ -86,7 +92,10 @@ constexpr std::string_view kOptions =
     "  --data-dir DIR   the folder for preferences and saves (default below)\n"
     "  --assets DIR     the game's content (default: the assets folder beside the executable)\n"
     "  --autoplay       a scripted player plays the game (as many frames as --frames, a window\n"
-    "                   without --frames until it is closed, not paced); without it the mouse plays\n";
+    "                   without --frames until it is closed, not paced); without it the mouse plays\n"
+    "  --clock T        start the device clock at the local time T, written YYYY-MM-DDTHH:MM:SS,\n"
+    "                   and move it on with the simulated frames (default: the machine's clock);\n"
+    "                   two launches on one data folder with clocks a day apart play a day later\n";
 
 // The folder the saves go to without --data-dir: the engine's persistent data path, from
 // $XDG_DATA_HOME or $HOME/.local/share.
@@ -148,6 +157,7 @@ int main(int argc, char** argv) {
     bool autoplay = false;
     std::string screenshot;
     std::string places;
+    std::optional<base::runtime::DateTime> clockStart;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -168,7 +178,7 @@ int main(int argc, char** argv) {
             continue;
         }
         if (arg == "--frames" || arg == "--data-dir" || arg == "--assets" || arg == "--screenshot" ||
-            arg == "--places") {
+            arg == "--places" || arg == "--clock") {
             if (i + 1 >= argc) return Usage(std::string(arg) + " needs a value");
             std::string_view value = argv[++i];
             // "--data-dir --headless" forgot the folder: the next option is not taken for one.
@@ -182,6 +192,11 @@ int main(int argc, char** argv) {
                 screenshot = value;
             } else if (arg == "--places") {
                 places = value;
+            } else if (arg == "--clock") {
+                base::runtime::DateTime start;
+                if (!quarnis::autoplay::FrameClock::TryParseLocal(value, start))
+                    return Usage("--clock needs a local time written YYYY-MM-DDTHH:MM:SS, not " + std::string(value));
+                clockStart = start;
             } else if (const std::string problem = ParseCount(arg, value, frames); !problem.empty()) {
                 return Usage(problem);
             } else {
@@ -205,6 +220,10 @@ int main(int argc, char** argv) {
     }
 
     engine::Application::SetIsPlaying(true);
+    // The device clock from the first frame on; the machine's offset stays the local one.
+    if (clockStart)
+        base::runtime::DateTime::SetClock(
+            std::make_shared<quarnis::autoplay::FrameClock>(*clockStart, base::runtime::SystemClock().LocalOffset()));
 #if QUARNIS_DESKTOP
     // Reading the screen (a screenshot the game takes) shows the drawn record, in a window or not.
     engine::desktop::RecordReadback::Install();

@@ -7,6 +7,16 @@ if(QUARNIS_BUILD_TESTS)
   add_test(NAME app_unknown_argument COMMAND quarnis_app --bogus)
   set_tests_properties(app_unknown_argument PROPERTIES WILL_FAIL TRUE)
   add_test(NAME app_runs_frames COMMAND quarnis_app --headless --frames 3 --data-dir "${CMAKE_CURRENT_BINARY_DIR}/app_data")
+  # The device clock set from the command line: a time in its one layout plays, anything else is refused.
+  add_test(NAME app_clock_runs_frames COMMAND quarnis_app --headless --frames 3 --clock 2026-03-02T23:59:58
+                                               --data-dir "${CMAKE_CURRENT_BINARY_DIR}/app_clock_data")
+  add_test(NAME app_clock_refuses_another_layout COMMAND quarnis_app --headless --frames 3 --clock "2026-03-02 23:59"
+                                                          --data-dir "${CMAKE_CURRENT_BINARY_DIR}/app_clock_data")
+  set_tests_properties(app_clock_refuses_another_layout PROPERTIES WILL_FAIL TRUE)
+  add_test(NAME app_help_names_the_clock COMMAND quarnis_app --help)
+  set_tests_properties(app_help_names_the_clock PROPERTIES PASS_REGULAR_EXPRESSION "--clock T +start the device clock")
+  set_tests_properties(app_clock_runs_frames app_clock_refuses_another_layout app_help_names_the_clock
+                       PROPERTIES LABELS unit)
   add_test(NAME app_boots_twice_into_the_tutorial
            COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/BootTwice.sh" "$<TARGET_FILE:quarnis_app>"
                    "${CMAKE_CURRENT_BINARY_DIR}/app_boot")

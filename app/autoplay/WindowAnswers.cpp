@@ -1,5 +1,8 @@
 #include "app/autoplay/WindowAnswers.h"
 
+#include "menus/windows/LuckyWheelWindowController.h"
+#include "meta/dailyrewards/DailyRewardsDayDisplay.h"
+#include "meta/dailyrewards/DailyRewardsWindowController.h"
 #include "runs/skills/SkillDisplayController.h"
 #include "runs/ui/AfterLevelWindowController.h"
 #include "runs/ui/LevelUpWindowController.h"
@@ -23,6 +26,7 @@
 
 #include "view/backend/BackendRegisterAndLinkWindowController.h"
 #include "view/screens/ScreenManager.h"
+#include "view/states/MultiStatePresetBehaviour.h"
 #include "view/windows/BaseWindowController.h"
 #include "view/windows/WindowDetail.h"
 #include "view/windows/WindowManager.h"
@@ -36,6 +40,7 @@
 #include "platform/sdk/ads/AdvertOverlay.h"
 #include "platform/sdk/ads/Mediation.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace quarnis::autoplay {
@@ -117,6 +122,37 @@ engine::Button* EnergyAnswer(EnergyWindowController& window) {
     return nullptr;
 }
 
+// The lucky wheel's free spin while it can be spun; once only the advert wheel is left, the window's
+// close (any usable button but the two spins). Nothing while the wheel turns.
+engine::Button* WheelAnswer(LuckyWheelWindowController& window) {
+    if (engine::Button* spin = Usable(window.freeSpinButton.Get())) return spin;
+    const VideoButton* video = window.adSpinButton.Get();
+    if (video == nullptr || Usable(video->Button()) == nullptr) return nullptr;
+    for (engine::Button* button : window.GetSceneObject()->GetComponentsInChildren<engine::Button>()) {
+        if (button == window.freeSpinButton.Get() || button == video->Button()) continue;
+        if (Usable(button)) return button;
+    }
+    return nullptr;
+}
+
+// The daily rewards' day that can be claimed; once no day waits for its claim (a claimed day turns
+// Claimed when its animation ends), the window's close: any usable button but the days' own.
+engine::Button* DailyAnswer(DailyRewardsWindowController& window) {
+    std::vector<const engine::Button*> days;
+    for (const engine::Ref<DailyRewardsDayDisplay>& ref : window.dayDisplays) {
+        const DailyRewardsDayDisplay* day = ref.Get();
+        if (day == nullptr) continue;
+        days.push_back(day->ClaimButton());
+        const auto* state = day->multiState.Get();
+        if (state == nullptr || state->CurrentState() != "ReadyToClaim") continue;
+        // Its claim was tapped: the animation runs until the day shows Claimed.
+        return Usable(day->ClaimButton());
+    }
+    for (engine::Button* button : window.GetSceneObject()->GetComponentsInChildren<engine::Button>())
+        if (std::find(days.begin(), days.end(), button) == days.end() && Usable(button)) return button;
+    return nullptr;
+}
+
 // The after-level window's close, once its reward slots have been revealed: the player watches them
 // come in (a tap during the reveal would only skip it).
 template <class Window>
@@ -165,6 +201,8 @@ engine::Button* WindowAnswers::Find(const Options& options, Memory& memory) {
             [](NewChapterWindowController& window) { return Usable(window.close.Get()); }))
         return close;
     if (engine::Button* energy = FirstAnswer<EnergyWindowController>(EnergyAnswer)) return energy;
+    if (engine::Button* wheel = FirstAnswer<LuckyWheelWindowController>(WheelAnswer)) return wheel;
+    if (engine::Button* daily = FirstAnswer<DailyRewardsWindowController>(DailyAnswer)) return daily;
     if (engine::Button* no = FirstAnswer<ReinforcementWindowController>(Decline)) return no;
     if (options.declineRevive)
         if (engine::Button* no = FirstAnswer<ReviveWindowController>(
@@ -193,7 +231,8 @@ bool WindowAnswers::AnyShowing() {
            AnyShowingOf<ReinforcementWindowController>() || AnyShowingOf<ReviveWindowController>() ||
            AnyShowingOf<AfterLevelWindowController>() || AnyShowingOf<ResumeProgressWindowController>() ||
            AnyShowingOf<RateWindowController>() || AnyShowingOf<BackendRegisterAndLinkWindowController>() ||
-           AnyShowingOf<NewChapterWindowController>() || AnyShowingOf<EnergyWindowController>();
+           AnyShowingOf<NewChapterWindowController>() || AnyShowingOf<EnergyWindowController>() ||
+           AnyShowingOf<LuckyWheelWindowController>() || AnyShowingOf<DailyRewardsWindowController>();
 }
 
 } // namespace quarnis::autoplay

@@ -129,8 +129,12 @@ bool BattlePassManager::HasSeenLatestSeason() const {
     return save && save->HasSeenLatestSeason();
 }
 
+// A change is a change of the season's state for its views (the panel's "NewSeason" ends).
 void BattlePassManager::SetHasSeenLatestSeason(bool seen) {
-    if (BattlePassSO* save = Save()) save->SetHasSeenLatestSeason(seen);
+    BattlePassSO* save = Save();
+    if (save == nullptr || save->HasSeenLatestSeason() == seen) return;
+    save->SetHasSeenLatestSeason(seen);
+    SeasonStateChanged.Dispatch();
 }
 
 const std::vector<std::string>* BattlePassManager::PurchasedSeasons() const {

@@ -40,6 +40,9 @@ void DailyRewardsDayDisplay::Initialize(const std::shared_ptr<IRewardDefinition>
 
 void DailyRewardsDayDisplay::PlayClaimAnim() {
     if (engine::Animator* anim = animator.Get()) {
+        // A refresh while the day stood still leaves its Restart set (a transition to the state it is in
+        // never fires), which would cut the claim short before its events.
+        anim->ResetTrigger(RESTART);
         anim->SetTrigger(CLAIM);
         anim->SetBool(CLAIMED, true);
         anim->SetBool(READY_TO_CLAIM, false);

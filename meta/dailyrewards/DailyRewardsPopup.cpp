@@ -10,9 +10,13 @@
 
 #include "core/services/Services.h"
 
+#include "engine/assets/DescribedTypeOf.h"
+
 #include "engine/audio/SoundMiddleware.h"
 
 namespace quarnis {
+
+ENGINE_REGISTER_TYPE(DailyRewardsPopup, "Quarnis.DailyRewardsPopup", "Quarnis", WindowPopupTask);
 
 DailyRewardsPopup::DailyRewardsPopup(int priority) : WindowPopupTask([this] { return Open(); }, priority) {}
 

@@ -11,6 +11,11 @@ class DailyRewardsPopup : public WindowPopupTask {
 public:
     explicit DailyRewardsPopup(int priority = 0);
 
+    template <class V>
+    void Fields(V& v) {
+        WindowPopupTask::Fields(v);
+    }
+
 private:
     WindowDetail::Ptr Open();
 };

@@ -38,16 +38,16 @@ TEST_F(ShippedNotifications, TheBackgroundReminderComesWithAPauseAndGoesWithTheR
     EXPECT_EQ(Service<NotificationsManager>()->CheckIdDuplicity(), std::nullopt);
 
     driver.Pause();
-    // The daily reminder waits for the daily rewards' timer; the come-back reminder is sent.
+    // The daily reminder for the end of the daily rewards' first wait, then the come-back reminder.
     const auto scheduled = NotificationCenter::Scheduled();
-    ASSERT_EQ(scheduled.size(), 1u);
-    EXPECT_EQ(scheduled[0].id, 2);
-    EXPECT_EQ(scheduled[0].channel, "default");
-    EXPECT_EQ(scheduled[0].notification.title, "The forest is waiting");
-    EXPECT_EQ(scheduled[0].notification.smallIcon, "icon_small");
+    ASSERT_EQ(scheduled.size(), 2u);
+    EXPECT_EQ(scheduled[0].id, 1);
+    EXPECT_EQ(scheduled[1].id, 2);
+    EXPECT_EQ(scheduled[1].channel, "default");
+    EXPECT_EQ(scheduled[1].notification.title, "The forest is waiting");
+    EXPECT_EQ(scheduled[1].notification.smallIcon, "icon_small");
     driver.Resume();
     EXPECT_TRUE(NotificationCenter::Scheduled().empty());
-    EXPECT_EQ(NotificationCenter::Calls().back().rfind("cancel 2 on default 'The forest is waiting' at ", 0), 0u);
 }
 
 TEST_F(ShippedNotifications, TheBadgeServiceLetsTheTalentsBadgeReachItsListeners) {

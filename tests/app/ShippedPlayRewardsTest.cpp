@@ -4,6 +4,17 @@
 // play view's popup queue offers nothing while no claim is possible.
 #include "tests/app/ShippedGameTest.h"
 
+#include "meta/battlepass/BattlePassBonusBankItemDisplay.h"
+#include "meta/battlepass/BattlePassManager.h"
+#include "meta/battlepass/BattlePassPurchaseAnimController.h"
+#include "meta/battlepass/BattlePassRewardItemDisplay.h"
+#include "meta/battlepass/BattlePassUnlockWindowController.h"
+#include "meta/battlepass/BattlePassWindowController.h"
+#include "meta/battlepass/IBattlePassSeasonDefinition.h"
+#include "meta/battlepass/PlayViewBattlePassDisplay.h"
+#include "meta/dailyrewards/DailyRewardManager.h"
+#include "meta/dailyrewards/DailyRewardsDayDisplay.h"
+#include "meta/dailyrewards/DailyRewardsWindowController.h"
 #include "meta/offline/OfflineEarningsOpenButton.h"
 #include "meta/offline/OfflineEarningsWindowController.h"
 #include "meta/stagerewards/SelfScalingButton.h"
@@ -13,13 +24,25 @@
 #include "meta/stagerewards/StageRewardsWorldSeparatorDisplay.h"
 
 #include "services/ads/VideoButton.h"
+#include "services/purchasing/views/IAPPurchaseButton.h"
 
+#include "economy/ui/RewardDefinitionDisplayController.h"
 #include "economy/ui/RewardInstanceDisplayController.h"
+
+#include "economy/currencies/ICurrencyManager.h"
+#include "economy/records/ABaseCurrencyDefinition.h"
+
+#include "persistence/globaldata/GlobalData.h"
+#include "persistence/localisation/UniversalParamProvider.h"
+#include "persistence/storage/DirtyFlag.h"
 
 #include "runs/worlds/GameModeManager.h"
 #include "runs/worlds/GameWorldsDefinition.h"
 
+#include "view/game/WindowProvider.h"
 #include "view/states/AToggleableBehaviour.h"
+#include "view/states/MultiStatePresetBehaviour.h"
+#include "view/windows/IWindowManager.h"
 #include "view/windows/utilities/OpenWindowButton.h"
 
 #include "persistence/startup/Game.h"
@@ -27,15 +50,22 @@
 
 #include "core/services/Services.h"
 
+#include "base/runtime/Clock.h"
+#include "base/runtime/DateTime.h"
+#include "base/runtime/TimeSpan.h"
+#include "engine/assets/Resources.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RecyclingScrollList.h"
 #include "engine/ui/RichTextLabel.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace quarnis::test {
@@ -43,6 +73,8 @@ namespace QUARNIS_FILE_SCOPE {
 
 class ShippedPlayRewards : public ShippedGameTest {
 protected:
+    ~ShippedPlayRewards() override { base::runtime::DateTime::ResetClock(); }
+
     void ReachThePlayScreen() {
         engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
         driver.Run(120);
@@ -111,11 +143,157 @@ TEST_F(ShippedPlayRewards, ThePlayScreensEntriesOpenTheOfflineEarningsAndStageRe
     ASSERT_NE(stages->scroller.Get(), nullptr);
     const std::shared_ptr<GameWorldsDefinition> worlds = GameModeManager::Definition();
     ASSERT_NE(worlds, nullptr);
-    // The shipped worlds hand out no stage rewards yet: one header per normal world.
-    EXPECT_EQ(stages->Items().items.size(), worlds->normalWorlds.size());
+    // One header per normal world and Magic Forest's three stage rewards.
+    EXPECT_EQ(stages->Items().items.size(), worlds->normalWorlds.size() + 3);
     EXPECT_FALSE(stages->scroller.Get()->ActiveCells().empty());
     stages->CloseWindow();
     driver.Run(30);
+    EXPECT_EQ(Problems(log), "");
+}
+
+TEST_F(ShippedPlayRewards, TheDailyRewardsPopupOpensOnceTheFirstDayIsDueAndItsDayClaims) {
+    using base::runtime::DateTime;
+    using base::runtime::TimeSpan;
+    const auto clock = std::make_shared<base::runtime::ManualClock>(
+        DateTime(2026, 3, 2, 9, 0, 0, base::runtime::DateTimeKind::Utc), TimeSpan::FromHours(1));
+    DateTime::SetClock(clock);
+    ReachThePlayScreen();
+    auto* rewards = Service<DailyRewardManager>();
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_EQ(rewards->CurrentDailyRewardIndex(), 0);
+    EXPECT_FALSE(rewards->CanClaimReward()) << "the first day waits 900 s";
+    EXPECT_EQ(Shown<DailyRewardsWindowController>(), nullptr);
+
+    clock->Advance(TimeSpan::FromSeconds(901));
+    driver.Run(90);
+    EXPECT_TRUE(Service<DailyRewardManager>()->CanClaimReward());
+    engine::LogCapture log;
+    Game::RebootGame();
+    driver.Run(2);
+    ASSERT_TRUE(StepUntil("PlayScreen", 600));
+    driver.Run(30);
+    auto* window = Shown<DailyRewardsWindowController>();
+    ASSERT_NE(window, nullptr) << "the play view's popup opens the daily rewards";
+    ASSERT_EQ(window->dayDisplays.size(), Service<DailyRewardManager>()->DailyRewards().size());
+    ASSERT_NE(window->claimableToggle.Get(), nullptr);
+    EXPECT_TRUE(window->claimableToggle.Get()->State());
+    for (std::size_t i = 0; i < window->dayDisplays.size(); ++i) {
+        DailyRewardsDayDisplay* day = window->dayDisplays[i].Get();
+        ASSERT_NE(day, nullptr) << i;
+        ASSERT_NE(day->multiState.Get(), nullptr) << i;
+        ASSERT_NE(day->ClaimButton(), nullptr) << i;
+        ASSERT_NE(day->animator.Get(), nullptr) << i;
+        EXPECT_NE(day->rewardDisplay.Get(), nullptr) << i;
+        EXPECT_EQ(day->multiState.Get()->CurrentState(), i == 0 ? "ReadyToClaim" : "NotClaimed") << i;
+        EXPECT_EQ(day->ClaimButton()->Interactable(), i == 0) << "only today's reward takes a tap, day " << i;
+    }
+
+    auto gold = engine::Resources::Load<ABaseCurrencyDefinition>("Currencies/Gold");
+    auto* currencies = Service<ICurrencyManager>();
+    currencies->SetCurrency<int>(gold, 0, DirtyFlag::OnEndOfFrame);
+    DailyRewardsDayDisplay* first = window->dayDisplays[0].Get();
+    first->ClaimButton()->OnClick().Invoke();
+    driver.Run(60);
+    EXPECT_TRUE(currencies->HasEnoughCurrency<int>(gold, 500));
+    EXPECT_FALSE(currencies->HasEnoughCurrency<int>(gold, 501)) << "the first day's 500 gold, once";
+    EXPECT_EQ(Service<DailyRewardManager>()->CurrentDailyRewardIndex(), 1);
+    EXPECT_FALSE(window->claimableToggle.Get()->State()) << "the next day waits for midnight";
+    EXPECT_EQ(first->multiState.Get()->CurrentState(), "Claimed");
+    EXPECT_FALSE(first->ClaimButton()->Interactable());
+    EXPECT_EQ(Problems(log), "");
+}
+
+// The battle pass of the universal season: on the play screen its panel says a new season began, a tap
+// opens the battle-pass window with the season's tiers and its bank, and the panel then points at what
+// can be claimed.
+TEST_F(ShippedPlayRewards, ThePlayScreensBattlePassPanelOpensTheSeasonsWindow) {
+    using base::runtime::DateTime;
+    const auto clock = std::make_shared<base::runtime::ManualClock>(
+        DateTime(2026, 3, 10, 12, 0, 0, base::runtime::DateTimeKind::Utc), base::runtime::TimeSpan::FromHours(1));
+    DateTime::SetClock(clock);
+    ReachThePlayScreen();
+    engine::LogCapture log;
+    auto* pass = Service<BattlePassManager>();
+    ASSERT_NE(pass, nullptr);
+    ASSERT_TRUE(pass->SeasonAvailable()) << "the universal season always runs";
+    // Started 2026-01-05, 28 days long, counted from 1: the tenth of March is in the third season.
+    EXPECT_EQ(pass->CurrentSeasonID(), "UniversalSeason3");
+    EXPECT_EQ(pass->CurrentTier(), 1);
+    EXPECT_EQ(pass->MaxTier(), 10);
+    EXPECT_FALSE(pass->PassUnlocked());
+
+    auto* panel = Shown<PlayViewBattlePassDisplay>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->displayState.Get(), nullptr);
+    EXPECT_EQ(panel->displayState.Get()->CurrentState(), "NewSeason");
+    ASSERT_NE(panel->currentTierText.Get(), nullptr);
+    EXPECT_NE(panel->rewardProgressBar.Get(), nullptr);
+    EXPECT_NE(panel->rewardProgressText.Get(), nullptr);
+    EXPECT_NE(panel->seasonCompletedToggle.Get(), nullptr);
+    OpenWindowButton* open = panel->GetSceneObject()->GetComponent<OpenWindowButton>();
+    ASSERT_NE(open, nullptr);
+    open->OnClicked();
+    driver.Run(10);
+    auto* window = Shown<BattlePassWindowController>();
+    ASSERT_NE(window, nullptr) << "the panel opens the battle-pass window";
+    ASSERT_NE(window->scroller.Get(), nullptr);
+    EXPECT_NE(window->currentTierText.Get(), nullptr);
+    EXPECT_NE(window->rewardProgressBar.Get(), nullptr);
+    EXPECT_NE(window->rewardProgressText.Get(), nullptr);
+    EXPECT_NE(window->currentSeasonParamsManager.Get(), nullptr);
+    EXPECT_NE(window->currentTaskParamsManager.Get(), nullptr);
+    EXPECT_NE(window->seasonCompletedToggle.Get(), nullptr);
+    ASSERT_NE(window->purchaseButtonRoot.Get(), nullptr);
+    EXPECT_TRUE(window->purchaseButtonRoot.Get()->ActiveInHierarchy()) << "offered while the pass is not bought";
+    // A header, the ten tiers and the bank.
+    EXPECT_EQ(window->Items().size(), 12u);
+    EXPECT_FALSE(window->scroller.Get()->ActiveCells().empty());
+    // Before the purchase every pass reward is locked.
+    for (BattlePassRewardItemDisplay* tier :
+         engine::SceneObject::FindObjectsOfType<BattlePassRewardItemDisplay>(false)) {
+        if (!tier->GetSceneObject()->ActiveInHierarchy()) continue;
+        ASSERT_NE(tier->passRewardState.Get(), nullptr);
+        EXPECT_EQ(tier->passRewardState.Get()->CurrentState(), "Locked");
+        ASSERT_NE(tier->freeRewardState.Get(), nullptr);
+        ASSERT_NE(tier->freeClaimButton.Get(), nullptr);
+    }
+    EXPECT_TRUE(pass->HasSeenLatestSeason());
+    window->CloseWindow();
+    driver.Run(30);
+    EXPECT_EQ(Shown<BattlePassWindowController>(), nullptr);
+    // Seen now: the panel points at the first tier's free reward, claimable from the start.
+    EXPECT_EQ(panel->displayState.Get()->CurrentState(), "ClaimReward");
+    EXPECT_EQ(Problems(log), "");
+}
+
+// The pass bought from its unlock window through the store: the season's pass is held, the celebration
+// plays, the battle-pass window opens behind and the unlock window closes a second later.
+TEST_F(ShippedPlayRewards, TheUnlockWindowSellsThePassThroughTheStore) {
+    ReachThePlayScreen();
+    engine::LogCapture log;
+    auto* pass = Service<BattlePassManager>();
+    ASSERT_NE(pass, nullptr);
+    ASSERT_TRUE(pass->SeasonAvailable());
+    const std::shared_ptr<WindowProvider> catalogue = GlobalData::Get<WindowProvider>();
+    ASSERT_NE(catalogue->BattlePassUnlockPopup(), nullptr);
+    Service<IWindowManager>()->OpenWindowOnRoot(catalogue->BattlePassUnlockPopup(), ObjectValue());
+    driver.Run(10);
+    auto* unlock = Shown<BattlePassUnlockWindowController>();
+    ASSERT_NE(unlock, nullptr);
+    ASSERT_NE(unlock->animControllerTemplate.Get(), nullptr);
+    ASSERT_NE(unlock->battlePassWindow, nullptr);
+    auto* buy = unlock->GetSceneObject()->GetComponentInChildren<IAPPurchaseButton>();
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(buy->ProductID().ID, "battle_pass");
+    ASSERT_NE(buy->Button.Get(), nullptr);
+    buy->Button.Get()->OnClick().Invoke();
+    driver.Run(5);
+    EXPECT_TRUE(pass->PassUnlocked());
+    EXPECT_NE(Shown<BattlePassWindowController>(), nullptr) << "the battle-pass window opens behind";
+    EXPECT_NE(Shown<BattlePassPurchaseAnimController>(), nullptr) << "the celebration plays";
+    EXPECT_NE(Shown<BattlePassUnlockWindowController>(), nullptr);
+    driver.Run(90);
+    EXPECT_EQ(Shown<BattlePassUnlockWindowController>(), nullptr) << "closed a second after the purchase";
     EXPECT_EQ(Problems(log), "");
 }
 

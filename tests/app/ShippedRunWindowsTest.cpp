@@ -18,6 +18,11 @@
 #include "runs/ui/ReviveWindowController.h"
 #include "runs/ui/RunPopupNotificationManager.h"
 
+#include "menus/widgets/RadialLayoutRotator.h"
+#include "menus/windows/LuckyWheelWindowController.h"
+#include "meta/luckywheel/LuckyWheelTrigger.h"
+#include "runs/ui/LuckyWheelSegment.h"
+#include "runs/worlds/GameWorld.h"
 #include "visuals/animation/DynamicMaterialAnimator.h"
 #include "visuals/animation/ShinyAnimator.h"
 #include "visuals/animation/TransformAnimatorUltimate.h"
@@ -25,9 +30,13 @@
 
 #include "combat/units/DynamicAttributesManager.h"
 #include "tests/combat/support/FakeGameLevelManager.h"
+#include "tests/runs/ui/RecordingRewardClaimer.h"
 #include "tests/runs/ui/RunWindowFixture.h"
 
+#include "services/ads/VideoButton.h"
+
 #include "view/game/WindowProvider.h"
+#include "view/states/AToggleableBehaviour.h"
 #include "view/windows/utilities/OpenWindowButton.h"
 
 #include "persistence/globaldata/GlobalData.h"
@@ -334,6 +343,84 @@ TEST_F(ShippedRunWindows, TheRunServicesReinforcementTriggerOpensTheReinforcemen
     EXPECT_EQ(service->GetOpenedWindow(std::string("Reinforcement")), nullptr);
     EXPECT_TRUE(run.exitBlockers.empty());
     EXPECT_EQ(Problems(log), "");
+    UnregisterService<IGameLevelManager>(&run);
+}
+
+// The wheel the run places in Magic Forest's starting room: its free spin pays one of the six rewards
+// it shows, then the advert wheel comes up, and the back key leaves it with the game running again.
+TEST_F(ShippedRunWindows, TheStartingRoomsLuckyWheelPaysItsFreeSpinThenOffersTheAdvertWheel) {
+    FakeGameLevelManager run;
+    RegisterService<IGameLevelManager>(&run);
+    RecordingClaimer claimer;
+    RegisterService<IGlobalRewardClaimer>(&claimer);
+    const auto managers = engine::Resources::Load<engine::Template>("Managers/GameLevelManager");
+    ASSERT_NE(managers, nullptr);
+    auto* shipped = managers->Prototype()->GetComponent<GameLevelManager>();
+    ASSERT_NE(shipped->LuckyWheelTemplate(), nullptr);
+    const auto world = engine::Resources::Load<GameWorld>("Worlds/World0");
+    ASSERT_NE(world, nullptr);
+    ASSERT_NE(world->StartingWheelDefinitionPack(), nullptr);
+    ASSERT_NE(world->WheelDefinitionPack(), nullptr);
+
+    engine::LogCapture log;
+    auto* trigger = engine::Instantiate(shipped->LuckyWheelTemplate())->GetComponent<LuckyWheelTrigger>();
+    ASSERT_NE(trigger, nullptr);
+    trigger->SetWindowContext(ObjectValue(world->StartingWheelDefinitionPack()));
+    driver.Run(1);
+    ASSERT_NE(trigger->windowDefinition, nullptr);
+    EXPECT_EQ(trigger->windowDefinition->ID, GlobalData::Get<WindowProvider>()->LuckyWheel()->ID);
+    trigger->ActivateBlocker();
+    driver.Run(20);
+    engine::SceneObject* player = engine::SceneObject::Create("Player");
+    player->SetTag("Player");
+    trigger->OnTriggerEnter2D(player->AddComponent<engine::CircleCollider2D>());
+    driver.Run(3);
+    record = service->GetOpenedWindow(std::string("LuckyWheel"));
+    ASSERT_NE(record, nullptr);
+    auto* wheel = dynamic_cast<LuckyWheelWindowController*>(record->WindowController());
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    ASSERT_EQ(wheel->freeWheelSegments.size(), 6u);
+    ASSERT_EQ(wheel->adWheelSegments.size(), 6u);
+    for (const auto& segment : wheel->freeWheelSegments) {
+        ASSERT_NE(segment.Get(), nullptr);
+        EXPECT_NE(segment.Get()->CurrentReward(), nullptr);
+    }
+    ASSERT_NE(wheel->CurrentTargetSegment(), nullptr);
+    const std::shared_ptr<IRewardInstance> target = wheel->CurrentReward();
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(wheel->CurrentTargetSegment()->CurrentReward(), target);
+    ASSERT_NE(wheel->freeSpinButton.Get(), nullptr);
+    ASSERT_NE(wheel->adSpinButton.Get(), nullptr);
+    EXPECT_TRUE(wheel->freeSpinButton.Get()->IsActiveAndEnabled());
+    EXPECT_TRUE(wheel->freeSpinButton.Get()->Interactable());
+    EXPECT_FALSE(wheel->adSpinButton.Get()->GetSceneObject()->ActiveInHierarchy()) << "the free spin first";
+    const engine::Transform* adWheel = wheel->adWheelRotator.Get()->GetTransform();
+    EXPECT_EQ(adWheel->LocalScale().x, 0.0f) << "the advert wheel waits for the free spin";
+
+    wheel->freeSpinButton.Get()->OnClick().Invoke();
+    ASSERT_EQ(claimer.claimed.size(), 1u);
+    EXPECT_EQ(claimer.claimed[0], Describe(target)) << "the landed segment's reward, claimed at once";
+    EXPECT_FALSE(wheel->freeSpinButton.Get()->Interactable());
+    // The wheel turns for two seconds of real time while the game stands still; then the advert wheel.
+    driver.Run(60);
+    EXPECT_EQ(service->GetOpenedWindow(std::string("LuckyWheel")), record);
+    EXPECT_EQ(adWheel->LocalScale().x, 0.0f);
+    driver.Run(150);
+    EXPECT_EQ(adWheel->LocalScale().x, 1.0f);
+    EXPECT_EQ(wheel->freeWheelRotator.Get()->GetTransform()->LocalScale().x, 0.0f);
+    EXPECT_TRUE(wheel->adSpinButton.Get()->GetSceneObject()->ActiveInHierarchy());
+    EXPECT_TRUE(wheel->adSpinButton.Get()->Button()->Interactable());
+    for (const auto& segment : wheel->adWheelSegments) EXPECT_NE(segment.Get()->CurrentReward(), nullptr);
+    EXPECT_EQ(claimer.claimed.size(), 1u) << "the advert wheel pays only for a video";
+
+    wheel->HandleBackKeyPress();
+    driver.Run(30);
+    EXPECT_EQ(service->GetOpenedWindow(std::string("LuckyWheel")), nullptr);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_TRUE(run.exitBlockers.empty());
+    EXPECT_EQ(Problems(log), "");
+    UnregisterService<IGlobalRewardClaimer>(&claimer);
     UnregisterService<IGameLevelManager>(&run);
 }
 

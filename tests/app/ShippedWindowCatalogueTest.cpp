@@ -2,6 +2,8 @@
 // whole system.
 #include "menus/windows/RateWindowPopup.h"
 #include "menus/windows/ResumeProgressPopup.h"
+#include "meta/battlepass/BattlePassWindowPopup.h"
+#include "meta/dailyrewards/DailyRewardsPopup.h"
 #include "meta/offers/SpecialOfferPopup.h"
 #include "meta/offline/OfflineEarningsPopup.h"
 
@@ -74,17 +76,22 @@ TEST_F(WindowProviderTest, TheShippedCatalogueNamesEachDefinitionAfterItsEntry) 
 
     const std::shared_ptr<TaskQueue> queue = engine::Resources::Load<TaskQueue>("Settings/PlayViewTaskQueue");
     ASSERT_NE(queue, nullptr);
-    // The resume offer, then the rate popup, then the offline earnings shown at most every 6 hours,
-    // then the offer ladder.
-    ASSERT_EQ(queue->Tasks().size(), 4u);
+    // The resume offer, the rate popup, the daily rewards, the offline earnings shown at most every 6
+    // hours, the offer ladder, then the battle pass's offer, in that order.
+    ASSERT_EQ(queue->Tasks().size(), 6u);
+    const auto* pass = dynamic_cast<const BattlePassWindowPopup*>(queue->Tasks()[5].get());
+    ASSERT_NE(pass, nullptr);
+    EXPECT_EQ(pass->delayBetweenPopups.timeSpan, base::runtime::TimeSpan::FromHours(6));
     EXPECT_NE(dynamic_cast<const ResumeProgressPopup*>(queue->Tasks()[0].get()), nullptr);
     EXPECT_NE(dynamic_cast<const RateWindowPopup*>(queue->Tasks()[1].get()), nullptr);
-    EXPECT_LT(queue->Tasks()[0]->Priority(), queue->Tasks()[1]->Priority());
-    const auto* offline = dynamic_cast<const OfflineEarningsPopup*>(queue->Tasks()[2].get());
+    const auto* daily = dynamic_cast<const DailyRewardsPopup*>(queue->Tasks()[2].get());
+    const auto* offline = dynamic_cast<const OfflineEarningsPopup*>(queue->Tasks()[3].get());
+    for (std::size_t i = 1; i < queue->Tasks().size(); ++i)
+        EXPECT_LT(queue->Tasks()[i - 1]->Priority(), queue->Tasks()[i]->Priority()) << i;
+    ASSERT_NE(daily, nullptr);
     ASSERT_NE(offline, nullptr);
-    EXPECT_LT(queue->Tasks()[1]->Priority(), offline->Priority());
     EXPECT_EQ(offline->delayBetweenPopups.timeSpan, base::runtime::TimeSpan::FromHours(6));
-    const auto* offer = dynamic_cast<const SpecialOfferPopup*>(queue->Tasks()[3].get());
+    const auto* offer = dynamic_cast<const SpecialOfferPopup*>(queue->Tasks()[4].get());
     ASSERT_NE(offer, nullptr);
     EXPECT_LT(offline->Priority(), offer->Priority());
     EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;

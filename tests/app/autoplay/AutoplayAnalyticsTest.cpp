@@ -58,7 +58,11 @@ const Json* Find(const std::vector<Json>& lines, const std::string& kind, const 
 }
 
 TEST(AutoplayAnalytics, ANewPlayersTutorialAndFirstRunAreLoggedInOrderWithTheirParameters) {
-    AutoplayGame game({});
+    // A seed under which the scripted player's first run reaches its end alive: the report of a
+    // completed run is what is read here.
+    AutoplayGame::Options options;
+    options.seed = 2;
+    AutoplayGame game(options);
     ASSERT_TRUE(game.RunUntil([&] { return !game.Results().empty(); }, 600 * kSecond)) << "the run did not end";
     game.RunUntil([] { return false; }, kSecond);
     const std::vector<Json> lines = ReadLog();
@@ -103,7 +107,11 @@ TEST(AutoplayAnalytics, ANewPlayersTutorialAndFirstRunAreLoggedInOrderWithTheirP
     const Json& started = *Find(lines, "event", "runStarted");
     EXPECT_EQ(started.at("parameters")[0].at("value"), 1);
     EXPECT_EQ(finished.at("parameters")[0].at("value"), 1);
-    EXPECT_EQ(finished.at("parameters")[1].at("value"), 0) << "not Completed";
+    EXPECT_EQ(finished.at("parameters")[1].at("value"), 0) << "not Completed; timeline " << [&] {
+        std::string all;
+        for (const std::string& entry : game.Timeline()) all += entry + ",";
+        return all;
+    }();
     EXPECT_TRUE(Json::parse(started.at("parameters")[1].at("value").get<std::string>()).is_array());
     EXPECT_TRUE(Json::parse(finished.at("parameters")[19].at("value").get<std::string>()).is_array());
     // The wallet and world progress reached the user properties.

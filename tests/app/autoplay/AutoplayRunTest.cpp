@@ -291,11 +291,12 @@ TEST_F(AutoplayRun, TheRoomsComeInTheFlowsOrderEachWithItsSignalsInOrder) {
                                             RoomType::WaveRoom, RoomType::CombatRoom, RoomType::BossRoom}));
     for (const AutoplayGame::Room& room : facts->rooms) EXPECT_GE(room.completedFrame, room.preparedFrame);
 
-    // A room is loaded, played (a room without enemies is cleared before its play starts), left and
-    // unloaded; the last one ends the run.
+    // A room is loaded, played (a room without enemies is cleared before its play starts, and completed
+    // then, or once its lucky wheel has been spun), left and unloaded; the last one ends the run.
     const std::string loaded = "LevelLoadStarted,UnitsSpawned,LevelPrepared,LevelLoadCompleted,";
-    const std::string played = "((StartGamePlay,(PlayerLevelUp,)*LevelCleared,(PlayerLevelUp,)*LevelCompleted,)|"
-                               "(LevelCleared,LevelCompleted,StartGamePlay,))";
+    const std::string played =
+        "((StartGamePlay,(PlayerLevelUp,)*LevelCleared,(PlayerLevelUp,)*LevelCompleted,)|"
+        "(LevelCleared,LevelCompleted,StartGamePlay,)|(LevelCleared,StartGamePlay,LevelCompleted,))";
     const std::string room = loaded + played;
     const std::regex run("RunStarted,(" + room + "LevelExitReached\\(next\\),LevelUnloaded,){5}" + room +
                          "LevelUnloaded,LevelExitReached\\(last\\),RunFinished\\(Completed\\),");
@@ -385,15 +386,14 @@ TEST_F(AutoplayRun, BeforeTheRunTheScriptedPlayerEquipsTheFirstWeaponAndAfterItL
 }
 
 TEST_F(AutoplayRun, TheBossesItemIsInTheSavedInventoryOnceTheWindowLedBack) {
-    // The boss drops one new common item, doubled by the video like the currencies; the weapon stays
-    // equipped.
+    // The boss drops one new common item of a drawn kind (a sword too, at times), doubled by the video
+    // like the currencies; the weapon stays equipped.
     EXPECT_EQ(facts->unequippedAfterRun - facts->unequippedBefore, 2);
     const nlohmann::json saved = nlohmann::json::parse(facts->savedEquipmentAfterRun, nullptr, false);
     ASSERT_TRUE(saved.is_object()) << facts->savedEquipmentAfterRun;
     ASSERT_EQ(saved.value("_inventory", nlohmann::json::array()).size(), 2u) << facts->savedEquipmentAfterRun;
     for (const nlohmann::json& item : saved["_inventory"]) {
         EXPECT_EQ(item.value("definition", ""), saved["_inventory"][0].value("definition", ""));
-        EXPECT_NE(item.value("definition", ""), "Sword");
         EXPECT_EQ(item.value("baseRarity", ""), "01_Common");
         EXPECT_EQ(item.value("rarity", ""), "01_Common");
         EXPECT_EQ(item.value("level", 0), 1);

@@ -9,7 +9,12 @@
 #include "runs/ui/InGameWindowTrigger.h"
 #include "runs/ui/LevelUpWindowController.h"
 #include "runs/ui/ReinforcementWindowController.h"
+
+#include "menus/windows/LuckyWheelWindowController.h"
+#include "meta/dailyrewards/DailyRewardsDayDisplay.h"
+#include "meta/dailyrewards/DailyRewardsWindowController.h"
 #include "runs/ui/ReviveWindowController.h"
+#include "view/states/MultiStatePresetBehaviour.h"
 
 #include "services/ads/VideoButton.h"
 
@@ -244,6 +249,32 @@ AfterLevelWindowController* AfterLevel(ScriptedPlayerTest& t, bool videoShown) {
     });
 }
 
+// A lucky wheel with its free and video spins, usable or not, and its close.
+void Wheel(ScriptedPlayerTest& t, bool freeUsable, bool videoUsable) {
+    t.Window<LuckyWheelWindowController>([&](LuckyWheelWindowController& w, engine::SceneObject& root) {
+        w.freeSpinButton = t.ButtonOn(root, "Spin", 0);
+        engine::Button* video = t.ButtonOn(root, "SpinAgain", 300);
+        w.adSpinButton = video->GetSceneObject()->AddComponent<VideoButton>();
+        t.ButtonOn(root, "Close", 600);
+    });
+    auto* window = engine::SceneObject::FindObjectOfType<LuckyWheelWindowController>();
+    window->freeSpinButton.Get()->SetInteractable(freeUsable);
+    window->adSpinButton.Get()->Button()->SetInteractable(videoUsable);
+}
+
+// A daily rewards window whose first day stands in the given state, its button usable, then a close.
+void Daily(ScriptedPlayerTest& t, const std::string& firstDay) {
+    t.Window<DailyRewardsWindowController>([&](DailyRewardsWindowController& w, engine::SceneObject& root) {
+        engine::Button* claim = t.ButtonOn(root, "Day1", 0);
+        auto* day = claim->GetSceneObject()->AddComponent<DailyRewardsDayDisplay>();
+        day->claimButton = claim;
+        day->multiState = claim->GetSceneObject()->AddComponent<MultiStatePresetBehaviour>();
+        day->multiState.Get()->SetCurrentState(firstDay);
+        w.dayDisplays.emplace_back(day);
+        t.ButtonOn(root, "Close", 300);
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(
     ScriptedPlayer, AnswerCases,
     ::testing::Values(
@@ -299,6 +330,13 @@ INSTANTIATE_TEST_SUITE_P(
                    [](ScriptedPlayerTest& t) { AfterLevel(t, false); },
                    {},
                    "Continue"},
+        AnswerCase{"LuckyWheelFreeSpin", [](ScriptedPlayerTest& t) { Wheel(t, true, false); }, {}, "Spin"},
+        AnswerCase{"LuckyWheelWaitsWhileItTurns", [](ScriptedPlayerTest& t) { Wheel(t, false, false); }, {}, ""},
+        AnswerCase{"LuckyWheelClosesTheAdvertWheel", [](ScriptedPlayerTest& t) { Wheel(t, false, true); }, {}, "Close"},
+        AnswerCase{"DailyRewardClaimed", [](ScriptedPlayerTest& t) { Daily(t, "ReadyToClaim"); }, {}, "Day1"},
+        // A day's own button is never the close, even where it takes a tap.
+        AnswerCase{
+            "DailyRewardsClosedOnceNothingWaits", [](ScriptedPlayerTest& t) { Daily(t, "Claimed"); }, {}, "Close"},
         AnswerCase{"AWindowWithoutFocusWaits",
                    [](ScriptedPlayerTest& t) {
                        t.Window<AfterLevelWindowController>([&](AfterLevelWindowController& w,

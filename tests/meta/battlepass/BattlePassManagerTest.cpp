@@ -112,6 +112,9 @@ TEST_F(BattlePassManagerTest, ANewSeasonResetsProgressButKeepsTheBoughtSeasonsAn
     manager->SetHasSeenLatestSeason(true);
     Save().SetBonusBankBuffer(150);
     Room(40);
+    // The load's resolution and the seen flag's change.
+    const int changes = seasonChanges;
+    EXPECT_EQ(changes, 2);
     // The same season again (a timer change, a restart) keeps everything and the timer.
     const double timer = SeasonTimerSeconds();
     clock->Advance(TimeSpan::FromDays(1));
@@ -119,14 +122,14 @@ TEST_F(BattlePassManagerTest, ANewSeasonResetsProgressButKeepsTheBoughtSeasonsAn
     EXPECT_EQ(manager->CurrentTier(), 3);
     EXPECT_EQ(manager->CurrentKilledEnemies(), 40);
     EXPECT_TRUE(manager->HasSeenLatestSeason());
-    EXPECT_EQ(seasonChanges, 1);
+    EXPECT_EQ(seasonChanges, changes);
     EXPECT_NEAR(SeasonTimerSeconds(), timer - TimeSpan::FromDays(1).TotalSeconds(), 1);
 
     clock->Advance(TimeSpan::FromDays(12));
     driver.Step();
     driver.Step();
     EXPECT_EQ(manager->CurrentSeasonID(), "UniversalSeason1");
-    EXPECT_EQ(seasonChanges, 2);
+    EXPECT_EQ(seasonChanges, changes + 1);
     EXPECT_EQ(manager->CurrentTier(), 1);
     EXPECT_EQ(manager->CurrentKilledEnemies(), 0);
     EXPECT_FALSE(manager->GetTierRewardClaimed(2, PremiumRewardType::Free));

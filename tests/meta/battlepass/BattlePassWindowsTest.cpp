@@ -372,8 +372,7 @@ TEST_F(BattlePassWindowsTest, ThePanelShowsWaitingNewClaimAndProgress) {
     RemoteConfigFetcher::FinishWithoutFetch(); // the season starts: the panel follows it
     EXPECT_EQ(panel->displayState->CurrentState(), "NewSeason");
     BuildWindow();
-    Open();
-    panel->Refresh();
+    Open(); // the window counts the season as seen, and the panel follows at once
     EXPECT_EQ(panel->displayState->CurrentState(), "ClaimReward");
     ClaimAllUpTo(1);
     panel->Refresh();

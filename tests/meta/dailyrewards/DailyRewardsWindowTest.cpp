@@ -120,7 +120,11 @@ TEST_F(DailyRewardsWindowTest, AClaimClickFliesTheGainsInOnTheDaysSignalAndRefre
     EXPECT_TRUE(days[0]->animator.Get()->GetBool("Claimed"));
     EXPECT_FALSE(days[0]->animator.Get()->GetBool("ReadyToClaim")) << "the claim animation ends the ready look";
     EXPECT_TRUE(days[0]->animator.Get()->GetBool("Claim"));
+    EXPECT_FALSE(days[0]->animator.Get()->GetBool("Restart")) << "the refresh's Restart would end the claim at once";
     days[0]->ResetState();
+    days[2]->animator.Get()->SetBool("ReadyToClaim", true);
+    days[2]->ResetState();
+    EXPECT_FALSE(days[2]->animator.Get()->GetBool("ReadyToClaim"));
     EXPECT_FALSE(days[0]->animator.Get()->GetBool("Claimed"));
     EXPECT_FALSE(days[0]->animator.Get()->GetBool("Claim")) << "the animator is back to its defaults";
     EXPECT_TRUE(days[0]->animator.Get()->GetBool("Restart"));
@@ -135,6 +139,15 @@ TEST_F(DailyRewardsWindowTest, AClaimClickFliesTheGainsInOnTheDaysSignalAndRefre
     days[0]->OnClaimAnimEnd();
     EXPECT_EQ(Looks(), "Claimed NotClaimed NotClaimed");
     EXPECT_EQ(days[0]->claimButton.Get()->OnClick().ListenerCount(), 0u);
+}
+
+TEST_F(DailyRewardsWindowTest, AClaimClickWithoutTheDailyRewardsServiceDoesNothing) {
+    FirstDayReady();
+    Show();
+    engine::Object::DestroyImmediate(manager->GetSceneObject());
+    days[0]->claimButton.Get()->OnClick().Invoke();
+    EXPECT_TRUE(handing.claimed.empty());
+    EXPECT_EQ(days[0]->multiState.Get()->CurrentState(), "ReadyToClaim");
 }
 
 TEST_F(DailyRewardsWindowTest, ARefusedClaimPlaysTheAnimationButFliesNothing) {

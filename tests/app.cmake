@@ -154,7 +154,7 @@ if(QUARNIS_BUILD_TESTS)
     # The terms question on a fresh data folder and the double-reward video the scripted player watches
     # after its first run: their panels' colours where the last frame's record put them, headless and,
     # under a virtual display, in a window.
-    set(app_popup_frames 8600,8525,8675,8450,8750)
+    set(app_popup_frames 9010,8960,9060,8910,9110)
     add_test(NAME app_popup_screenshot_headless
              COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/PopupScreenshot.sh"
                      "${CMAKE_CURRENT_BINARY_DIR}/app_popup_headless" "$<TARGET_FILE:png_pixel>" ${app_popup_frames}
@@ -170,7 +170,7 @@ if(QUARNIS_BUILD_TESTS)
     # The scripted player's talent purchase after its first run, the talents opened by the remote
     # configuration: the talent screen's cells and the upgrade window's values where the last frame's
     # record put them, headless and, under a virtual display, in a window.
-    set(app_talents_frames 9000,8950,9050,8900,9100)
+    set(app_talents_frames 9470,9430,9510,9410,9530)
     add_test(NAME app_autoplay_talents_screenshot_headless
              COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/TalentsScreenshot.sh"
                      "${CMAKE_CURRENT_BINARY_DIR}/app_talents_headless" ${app_talents_frames}

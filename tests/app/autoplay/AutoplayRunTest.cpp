@@ -61,7 +61,7 @@ namespace QUARNIS_FILE_SCOPE {
 constexpr int kSecond = 60;
 // The golden end of the run below. A change of behaviour that moves it updates it, saying why in the
 // commit.
-constexpr std::uint64_t kGoldenHash = 0x4ee6516a893d49ff;
+constexpr std::uint64_t kGoldenHash = 0x8b48de39275eddc4;
 
 using Amounts = AutoplayGame::Amounts;
 

@@ -24,7 +24,7 @@ rm -rf "$work"
 mkdir -p "$work/data"
 # A condition that always holds (all of no conditions), and the run and energy prices the shipped defaults hold.
 cat >"$work/data/appservices.json" <<'JSON'
-{"values": {"talents_config": "{\"UnlockSystemCondition\": {\"$type\": \"CompoundCondition\", \"operator\": 0, \"conditions\": []}}", "run_pricing": "{\"normalRunCost\": {\"UID\": \"EnergyRegen\", \"V\": 5}, \"hardRunCost\": {\"UID\": \"EnergyRegen\", \"V\": 10}}", "energy_pricing": "{\"gemsPrice\": 20, \"gemsRewardAmount\": 20, \"adRewardAmount\": 10}"}}
+{"values": {"talents_config": "{\"UnlockSystemCondition\": {\"$type\": \"CompoundCondition\", \"operator\": 0, \"conditions\": []}}", "run_pricing": "{\"normalRunCost\": {\"UID\": \"EnergyRegen\", \"V\": 5}, \"hardRunCost\": {\"UID\": \"EnergyRegen\", \"V\": 10}}", "energy_pricing": "{\"gemsPrice\": 20, \"gemsRewardAmount\": 20, \"adRewardAmount\": 10}", "floating_spirit_reward": "{\"$type\": \"Vanto.Rewards.CurrencyIntRewardDefinition\", \"_currencyDefinition\": \"Currencies/Diamond\", \"_value\": 10}", "floating_spirit_refresh_time": "3600", "battle_pass_seasons": "[]", "battle_pass_data": "{\"skipTierPrice\": {\"_currencyDefinition\": \"Currencies/Diamond\", \"_value\": 30}}"}}
 JSON
 
 "$@" --autoplay --frames "$frames" --data-dir "$work/data" --screenshot "$picture" --places "$places" >"$log" 2>&1

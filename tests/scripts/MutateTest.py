@@ -172,6 +172,12 @@ class Running(unittest.TestCase):
         child = [sys.executable, "-c", f"import sys; sys.stdout.write({printed!r}); sys.exit(3)"]
         self.assertEqual(mutate.run((child, None, None), 60), (3, ["Crypt.Empty", "Cases/AddStrings.Interleaves/2"]))
 
+    def test_a_run_that_prints_bytes_that_are_not_text_still_gives_its_result(self):
+        # A mutant can corrupt a string a test prints; the run must still be judged, not crash the script.
+        child = [sys.executable, "-c",
+                 "import sys; sys.stdout.buffer.write(b'\\xf4\\x80 garbled\\n[  FAILED  ] Text.Bytes (1 ms)\\n'); sys.exit(1)"]
+        self.assertEqual(mutate.run((child, None, None), 60), (1, ["Text.Bytes"]))
+
     def test_the_environment_is_the_test_presets_of_the_build_folder(self):
         presets = {
             "configurePresets": [{"name": "base", "binaryDir": "${sourceDir}/build/${presetName}"},

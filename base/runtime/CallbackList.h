@@ -69,8 +69,16 @@ public:
             own->erase(own->begin() + static_cast<std::ptrdiff_t>(victim));
             return true;
         }
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < now.size(); ++i) kept += i != victim && now[i].IsTargetAlive() ? 1 : 0;
+        // A listener that removes the last entry while it is called (a child unlinking from its
+        // parent) leaves no list, and makes none to throw away.
+        if (kept == 0) {
+            Replace(nullptr);
+            return victim != none;
+        }
         auto next = std::make_shared<Entries>();
-        next->reserve(now.size());
+        next->reserve(kept);
         for (std::size_t i = 0; i < now.size(); ++i) {
             if (i != victim && now[i].IsTargetAlive()) next->push_back(now[i]);
         }

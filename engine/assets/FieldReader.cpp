@@ -45,16 +45,17 @@ SceneObject* TemplateObject(FieldReader& reader, const Json& json, ReferencePath
 
 FieldReader::FieldReader(std::string file, ObjectResolver* objects) : _file(std::move(file)), _objects(objects) {}
 
-FieldReader::Scope::Scope(FieldReader& r, JsonNode json) : reader(r), savedObject(r._object) {
+FieldReader::Scope::Scope(FieldReader& r, JsonNode json)
+    : reader(r), savedObject(r._object), savedNamesFrom(r._namesFrom) {
     reader.ExpectObject(json);
-    savedNames = std::move(reader._names);
     reader._object = json;
-    reader._names.clear();
+    reader._namesFrom = reader._names.size();
 }
 
 FieldReader::Scope::~Scope() {
     reader._object = savedObject;
-    reader._names = std::move(savedNames);
+    reader._names.resize(reader._namesFrom);
+    reader._namesFrom = savedNamesFrom;
 }
 
 void FieldReader::Fail(const std::string& problem) const {
@@ -75,9 +76,15 @@ void FieldReader::FailAssetType(const Asset& asset) const {
 
 std::string FieldReader::FieldText() const {
     std::string text;
-    for (const std::string& part : _fieldPath) {
-        if (!text.empty() && part.front() != '[') text += '.';
-        text += part;
+    for (const PathPart& part : _fieldPath) {
+        if (part.isIndex) {
+            text += '[';
+            text += std::to_string(part.index);
+            text += ']';
+            continue;
+        }
+        if (!text.empty()) text += '.';
+        text += part.owned.empty() ? part.name : std::string_view(part.owned);
     }
     return text;
 }
@@ -113,7 +120,8 @@ void FieldReader::CheckUnknownMembers(JsonNode node) {
     for (auto it = json.begin(); it != json.end(); ++it) {
         const std::string& key = it.key();
         if (!key.empty() && key.front() == '$') continue; // reserved for the format
-        if (std::find(_names.begin(), _names.end(), std::string_view(key)) == _names.end()) {
+        const auto from = _names.begin() + static_cast<std::ptrdiff_t>(_namesFrom);
+        if (std::find(from, _names.end(), std::string_view(key)) == _names.end()) {
             FieldScope f(*this, std::string_view(key));
             Fail("no such field");
         }

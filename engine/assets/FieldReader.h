@@ -59,14 +59,19 @@ public:
     [[noreturn]] void FailOutOfRange(JsonNode json) const;
 
     // While alive, errors name the field below this one ("transform.localPosition", "list[2]").
+    // A name is kept as a view (field names are the types' own literals) and a list index as a number,
+    // so that reading a field allocates nothing for its error text; only a name made for the scope is
+    // kept as a copy.
     struct FieldScope {
-        FieldScope(FieldReader& r, std::string_view name) : reader(r) { reader._fieldPath.emplace_back(name); }
+        FieldScope(FieldReader& r, std::string_view name) : reader(r) {
+            reader._fieldPath.push_back({name, {}, 0, false});
+        }
+        FieldScope(FieldReader& r, const char* name) : FieldScope(r, std::string_view(name)) {}
+        FieldScope(FieldReader& r, std::string&& name) : reader(r) {
+            reader._fieldPath.push_back({{}, std::move(name), 0, false});
+        }
         FieldScope(FieldReader& r, std::size_t index) : reader(r) {
-            // Built piece by piece: g++ 12 reports a false overlap in `"[" + string` when optimising.
-            std::string part(1, '[');
-            part += std::to_string(index);
-            part += ']';
-            reader._fieldPath.push_back(std::move(part));
+            reader._fieldPath.push_back({{}, {}, index, true});
         }
         ~FieldScope() { reader._fieldPath.pop_back(); }
         FieldReader& reader;
@@ -105,7 +110,7 @@ private:
         ~Scope();
         FieldReader& reader;
         JsonNode savedObject;
-        std::vector<std::string_view> savedNames;
+        std::size_t savedNamesFrom;
     };
     // The member under the name or a former name; records every name as known.
     bool Member(std::string_view name, const base::runtime::Former& former, JsonNode& value);
@@ -143,9 +148,18 @@ private:
     std::string _file;
     ObjectResolver* _objects;
     std::string _objectPath;
-    std::vector<std::string> _fieldPath;
+    struct PathPart {
+        std::string_view name;
+        std::string owned; // the name, when the scope was given one of its own
+        std::size_t index;
+        bool isIndex;
+    };
+    std::vector<PathPart> _fieldPath;
     JsonNode _object;
+    // The member names read so far of every object being read; the current object's start at
+    // _namesFrom (a list kept whole, so that reading nested objects allocates nothing once warm).
     std::vector<std::string_view> _names;
+    std::size_t _namesFrom = 0;
 };
 
 template <class E>

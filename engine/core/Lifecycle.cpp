@@ -156,13 +156,13 @@ bool Lifecycle::CreatingOutOfScene() { return S().outOfSceneDepth > 0; }
 void Lifecycle::EndBatch() {
     State& s = S();
     if (s.batchDepth == 0 || --s.batchDepth > 0) return;
-    std::vector<ObjectId> ids = std::move(s.batch);
-    s.batch.clear();
-    std::vector<Component*> components;
-    for (ObjectId id : ids) {
-        if (auto* c = FindAs<Component>(id)) components.push_back(c);
+    Scratch<ObjectId> ids;
+    std::swap(*ids, s.batch);
+    Scratch<Component*> components;
+    for (ObjectId id : *ids) {
+        if (auto* c = FindAs<Component>(id)) components->push_back(c);
     }
-    WakeAndEnable(components);
+    WakeAndEnable(*components);
 }
 
 void Lifecycle::ComponentAdded(Component* component) {
@@ -330,29 +330,27 @@ void Lifecycle::DestroyComponentNow(Component* c) {
 
 void Lifecycle::DestroySceneObjectNow(SceneObject* object) {
     if (object->_destroying || object->IsDestroyed()) return;
-    std::vector<SceneObject*> all;
+    Scratch<SceneObject*> all;
     // Callbacks may add children to the dying subtree; they go too.
     for (;;) {
-        std::vector<SceneObject*> subtree;
-        CollectSubtree(object, subtree);
-        std::vector<SceneObject*> fresh;
-        for (SceneObject* o : subtree) {
-            if (!o->_destroying) fresh.push_back(o);
-        }
-        if (fresh.empty()) break;
-        std::vector<ObjectId> ids;
-        for (SceneObject* o : fresh) {
+        Scratch<SceneObject*> subtree;
+        CollectSubtree(object, *subtree);
+        Scratch<ObjectId> ids;
+        for (SceneObject* o : *subtree) {
+            if (o->_destroying) continue;
             o->_destroying = true;
-            all.push_back(o);
+            all->push_back(o);
             for (auto& c : o->_components) {
                 c->_destroying = true;
-                ids.push_back(c->Id());
+                ids->push_back(c->Id());
             }
         }
-        for (ObjectId id : ids) {
+        // Every fresh object brings its transform's id at least: none means no fresh object.
+        if (ids->empty()) break;
+        for (ObjectId id : *ids) {
             if (auto* c = FindAs<Component>(id)) Quiesce(c);
         }
-        for (ObjectId id : ids) {
+        for (ObjectId id : *ids) {
             auto* c = FindAs<Component>(id);
             if (!c) continue;
             if (c->_awake) Guard(c, [c] { c->OnDestroy(); });
@@ -361,7 +359,7 @@ void Lifecycle::DestroySceneObjectNow(SceneObject* object) {
     }
     object->_transform->DetachFromParent();
     State& s = S();
-    for (SceneObject* o : all) {
+    for (SceneObject* o : *all) {
         for (auto& c : o->_components) c->MarkDestroyed();
         std::unique_ptr<SceneObject> owned = std::move(s.owned[o->Id().index]);
         o->MarkDestroyed();
@@ -393,9 +391,10 @@ void Lifecycle::RunDeferredDestroys() {
 void Lifecycle::FlushIfSafe() {
     State& s = S();
     if (s.callbackDepth > 0) return;
-    std::vector<std::unique_ptr<Object>> dead = std::move(s.graveyard);
-    s.graveyard.clear();
-    dead.clear();
+    // Freeing runs destructors, which may destroy more: those wait for the next safe point.
+    Scratch<std::unique_ptr<Object>> dead;
+    std::swap(*dead, s.graveyard);
+    dead->clear();
 }
 
 void Lifecycle::DestroyEverything() {

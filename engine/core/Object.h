@@ -10,8 +10,11 @@
 #include "base/runtime/LivenessToken.h"
 #include "engine/core/HideFlags.h"
 #include "engine/core/ObjectId.h"
+#include "engine/core/ObjectStorage.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 
 namespace engine {
@@ -54,6 +57,17 @@ public:
         SceneObject = 16
     };
     bool Is(CoreType kind) const { return (_kinds & static_cast<std::uint8_t>(kind)) != 0; }
+
+    // Objects come from the engine's object storage (the size a deleting destructor passes is the
+    // whole object's, as every destructor here is virtual).
+    static void* operator new(std::size_t size) { return ObjectStorage::Take(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { ObjectStorage::Give(block, size); }
+    static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+    static void operator delete(void* block, std::size_t size, std::align_val_t align) noexcept {
+        ::operator delete(block, size, align);
+    }
+    static void* operator new(std::size_t, void* place) noexcept { return place; }
+    static void operator delete(void*, void*) noexcept {}
 
 protected:
     Object();

@@ -23,6 +23,8 @@ SceneObject* SceneObject::Create(std::string name) { return CreateWith<Transform
 
 void SceneObject::AttachTransform(std::unique_ptr<Component> transform) {
     _transform = static_cast<Transform*>(transform.get());
+    // Most objects hold a few components: room for them at once spares the list's first regrowths.
+    _components.reserve(8);
     _components.push_back(std::move(transform));
     ComponentChanges::Note();
     if (detail::Lifecycle::CreatingOutOfScene()) {

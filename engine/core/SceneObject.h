@@ -70,6 +70,8 @@ public:
     // Components in order; index 0 is the transform.
     std::size_t ComponentCount() const { return _components.size(); }
     Component* GetComponentAt(std::size_t index) const { return _components.at(index).get(); }
+    // Room for that many components in all, so that a copy made to a known shape grows its list once.
+    void ReserveComponents(std::size_t count) { _components.reserve(count); }
 
     // Constructs T on this object (arguments go to its constructor), then wakes it and enables it when
     // the object is active in the hierarchy, unless a ConstructionBatch is open.

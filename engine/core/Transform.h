@@ -29,6 +29,8 @@ public:
     std::size_t ChildCount() const { return _children.size(); }
     // Throws std::out_of_range for a bad index.
     Transform* GetChild(std::size_t index) const { return _children.at(index); }
+    // Room for that many children in all, so that a copy made to a known shape grows its list once.
+    void ReserveChildren(std::size_t count) { _children.reserve(count); }
     // Direct child with that name, or nullptr.
     Transform* Find(const std::string& name) const;
     bool IsChildOf(const Transform* ancestor) const;

@@ -187,7 +187,9 @@ SceneObject* InstantiationPlan::Build(const Placement& placement, std::vector<Ob
                 n.plainTransform ? SceneObject::Create(from.Name()) : n.transformType->createSceneObject(from.Name());
             if (!root) root = object;
             made[i] = object;
+            object->ReserveComponents(n.partCount);
             Transform* transform = object->GetTransform();
+            transform->ReserveChildren(n.childCount);
             made[nodes + n.firstPart] = transform;
             if (n.parent != kNoParent)
                 transform->SetParent(static_cast<SceneObject*>(made[n.parent])->GetTransform(), false);

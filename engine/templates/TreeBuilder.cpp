@@ -46,10 +46,14 @@ public:
             for (const BuiltObject& built : _objects) {
                 _reader.SetObjectPath(built.node->path);
                 for (const BuiltComponent& c : built.components) {
-                    // Errors name the field as "Type.field".
-                    FieldReader::FieldScope scope(
-                        _reader, _typeNames ? (*_typeNames)[component]
-                                            : WrittenTypeName(*TypeCatalogue::Find(c.data->type->type)));
+                    // Errors name the field as "Type.field"; a plan's names are kept, so only a
+                    // build without one makes the name.
+                    std::optional<FieldReader::FieldScope> scope;
+                    if (_typeNames) {
+                        scope.emplace(_reader, std::string_view((*_typeNames)[component]));
+                    } else {
+                        scope.emplace(_reader, WrittenTypeName(*TypeCatalogue::Find(c.data->type->type)));
+                    }
                     ++component;
                     _reader.ReadDescribed(*c.data->type, dynamic_cast<void*>(c.component), c.data->fields);
                 }
@@ -81,6 +85,8 @@ private:
 
     void Make(const TemplateNode& node, Transform* parent, std::size_t rootIndex) {
         SceneObject* object = Create(node);
+        object->ReserveComponents(node.components.size() + 1);
+        object->GetTransform()->ReserveChildren(node.children.size());
         if (!parent) _roots.push_back(object);
         if (!_paths) _byPath.emplace(node.path, object);
         if (parent) object->GetTransform()->SetParent(parent, false);
@@ -97,6 +103,7 @@ private:
         if (!parent) _place(*object, rootIndex);
 
         BuiltObject built{&node, object, {}};
+        built.components.reserve(node.components.size());
         for (const TemplateComponent& c : node.components)
             built.components.push_back({c.type->addComponent(*object), &c});
         _objects.push_back(std::move(built));

@@ -38,6 +38,11 @@ public:
     base::runtime::CallbackList<void(const ReturnDataPtr&)> OnClosed;
     base::runtime::CallbackList<void(const Ptr&)> OnStateChange;
 
+    // The service's own steps for this window (opened; closed), made at its first opening and kept, so
+    // that a pooled window opened and closed again makes no new ones. They hold the record weakly.
+    base::runtime::Delegate<void()> OpenedStep;
+    base::runtime::Delegate<void()> ClosedStep;
+
     WindowDetail() = default;
     WindowDetail(const WindowDetail&) = delete;
     WindowDetail& operator=(const WindowDetail&) = delete;

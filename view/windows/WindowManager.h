@@ -195,6 +195,9 @@ private:
     bool CloseWindowInternal(const RecordPtr& record);
     bool CloseWindowImmediatelyInternal(const RecordPtr& record);
     void CleanupClosedWindow(const RecordPtr& record);
+    // The record's steps that end its opening and its closing (made once per record).
+    const base::runtime::Delegate<void()>& OpenedStep(const RecordPtr& record);
+    const base::runtime::Delegate<void()>& ClosedStep(const RecordPtr& record);
     // Steps 1 to 5 of the cleanup, on an instance that still has its controller.
     void CleanupClosedInstance(const RecordPtr& record);
     // True (and the record dropped from the opened list and the store) when its controller is gone.

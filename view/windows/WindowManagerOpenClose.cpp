@@ -108,8 +108,7 @@ WindowManager::RecordPtr WindowManager::OpenWindowInternal(const DefinitionPtr& 
     // A deactivated window was skipped by the focus step above; now that it is active it can take it.
     if (definition->PoolingBehaviour == WindowHidingBehaviour::Deactivate) UpdateFocus();
 
-    const Action step = Action::FromLambda([this, record] { OnWindowOpened(record); });
-    controller->WindowOpeningHandler(step);
+    controller->WindowOpeningHandler(OpenedStep(record));
     return record;
 }
 
@@ -281,7 +280,7 @@ bool WindowManager::CloseWindowInternal(const RecordPtr& record) {
     controller->OnWindowClosing();
     _windowEventSignal.Dispatch(WindowEventType::Closing, record);
     UpdateOcclusionStates();
-    controller->WindowClosingHandler(Action::FromLambda([this, record] { CleanupClosedWindow(record); }));
+    controller->WindowClosingHandler(ClosedStep(record));
     return true;
 }
 
@@ -310,8 +309,26 @@ bool WindowManager::CloseWindowImmediatelyInternal(const RecordPtr& record) {
     controller->OnWindowClosing();
     _windowEventSignal.Dispatch(WindowEventType::Closing, record);
     UpdateOcclusionStates();
-    controller->WindowClosingImmediatelyHandler(Action::FromLambda([this, record] { CleanupClosedWindow(record); }));
+    controller->WindowClosingImmediatelyHandler(ClosedStep(record));
     return true;
+}
+
+const Action& WindowManager::OpenedStep(const RecordPtr& record) {
+    if (!record->OpenedStep) {
+        record->OpenedStep = Action::FromLambda([this, weak = std::weak_ptr<WindowDetail>(record)] {
+            if (const RecordPtr r = weak.lock()) OnWindowOpened(r);
+        });
+    }
+    return record->OpenedStep;
+}
+
+const Action& WindowManager::ClosedStep(const RecordPtr& record) {
+    if (!record->ClosedStep) {
+        record->ClosedStep = Action::FromLambda([this, weak = std::weak_ptr<WindowDetail>(record)] {
+            if (const RecordPtr r = weak.lock()) CleanupClosedWindow(r);
+        });
+    }
+    return record->ClosedStep;
 }
 
 void WindowManager::CleanupClosedWindow(const RecordPtr& record) {

@@ -210,6 +210,32 @@ TEST_F(BadDataTest, AStrayTopLevelMemberOfATemplateOrASceneIsAFormatError) {
     }
 }
 
+// The names a nested object reads are its own: after it, a member of the outer object that only the
+// nested one has is still refused, and the outer object's own members after it are still known.
+TEST_F(BadDataTest, AMemberKnownOnlyToANestedObjectIsRefusedInTheOuterOne) {
+    struct Case {
+        const char* json;
+        const char* field; // empty: it loads
+    };
+    const Case cases[] = {
+        {R"({"$type": "Definition", "waves": [{"count": 1}, {"count": 2}], "count": 3})", "count"},
+        {R"({"$type": "Definition", "offset": {"x": 1, "y": 2}, "y": 3})", "y"},
+        {R"({"$type": "Definition", "waves": [{"count": 1}], "number": 4, "offset": {"x": 1}})", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        Write("defs/Nested", c.json);
+        try {
+            Resources::Load("defs/Nested");
+            EXPECT_STREQ(c.field, "") << "loaded";
+        } catch (const AssetFormatError& e) {
+            EXPECT_EQ(e.Field(), c.field);
+            EXPECT_THAT(e.what(), HasSubstr("no such field"));
+        }
+        Resources::UnloadUnusedAssets();
+    }
+}
+
 // One file is one cache entry whatever the spelling, and no spelling reaches outside the root.
 TEST_F(BadDataTest, PathsAreNormalisedAndKeptInsideTheRoot) {
     Write("secret", R"({"$type": "Definition", "number": 13})");

@@ -1,5 +1,4 @@
-// The shipped events gate and daily tasks, loaded from their shipped template on the booted game (the
-// load order does not hold them yet): the events system is locked for a new
+// The shipped events gate and daily tasks, loaded by the start-up: the events system is locked for a new
 // player and opens once five of Magic Forest's rooms were cleared; the day's task follows the local date
 // (day 739,676 of the calendar is even: the first of the two tasks), the next local midnight brings
 // the other one with no start counted, and a relaunch within the day keeps the task and its starts.
@@ -12,10 +11,8 @@
 
 #include "economy/timers/ITimerManager.h"
 
-#include "persistence/loading/IHasLoadingRoutine.h"
 #include "persistence/savedata/SaveData.h"
 #include "persistence/startup/Game.h"
-#include "persistence/startup/LoadOrderUtility.h"
 #include "persistence/startup/LoaderSettings.h"
 
 #include "runs/worlds/GameModeManager.h"
@@ -28,13 +25,7 @@
 #include "base/runtime/TimeSpan.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/Ref.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/ScriptBehaviour.h"
 #include "engine/scenes/SceneManager.h"
-#include "engine/templates/Instantiate.h"
-#include "engine/templates/Template.h"
 
 #include <gtest/gtest.h>
 
@@ -59,30 +50,13 @@ protected:
     void Boot() {
         engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
         driver.Run(120);
-        LoadTheEventServices();
     }
     void Relaunch() {
-        engine::Object::Destroy(_services.Get());
-        driver.Run(2);
         Game::RebootGame();
         driver.Run(2);
         ASSERT_TRUE(StepUntil("PlayScreen", 600));
         driver.Run(10);
-        LoadTheEventServices();
     }
-    // The shipped template's loadable services, loaded as the start-up loader loads an item.
-    void LoadTheEventServices() {
-        engine::SceneObject* object =
-            engine::Instantiate(engine::Resources::Load<engine::Template>("Managers/GameEvents"));
-        _services = object;
-        for (IHasLoadingRoutine* loadable : LoadOrderUtility::GetLoadableBehaviours(object)) {
-            auto* behaviour = dynamic_cast<engine::ScriptBehaviour*>(loadable);
-            ASSERT_NE(behaviour, nullptr);
-            behaviour->StartRoutine(loadable->LoadingRoutine());
-        }
-        driver.Run(5);
-    }
-    engine::Ref<engine::SceneObject> _services;
     static std::string CurrentTaskID() {
         const auto task = Service<DailyTasksManager>()->CurrentTask();
         return task ? task->UniqueID() : std::string();

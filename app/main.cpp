@@ -289,7 +289,12 @@ int main(int argc, char** argv) {
     try {
         // The scripted player injects each frame's pointer events before the frame that takes them.
         std::unique_ptr<quarnis::autoplay::ScriptedPlayer> player;
-        if (autoplay) player = std::make_unique<quarnis::autoplay::ScriptedPlayer>();
+        if (autoplay) {
+            // It also plays the day's task once the events are open, so that the events screen is played.
+            quarnis::autoplay::ScriptedPlayer::Options options;
+            options.playDailyTasks = true;
+            player = std::make_unique<quarnis::autoplay::ScriptedPlayer>(options);
+        }
 #if QUARNIS_DESKTOP
         if (window && player) {
             for (int frame = 0; (!framesGiven || frame < frames) && !window->HasQuit(); ++frame) {

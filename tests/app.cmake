@@ -138,7 +138,7 @@ if(QUARNIS_BUILD_TESTS)
     # The tutorial's first level-up window as the scripted player reaches it on a fresh data folder: two
     # pictures six frames apart differ along the first card, as its light sweeps, headless and, under a
     # virtual display, in a window.
-    set(app_levelup_frames 846,840,852,834)
+    set(app_levelup_frames 858,852,864,846)
     add_test(NAME app_levelup_sweep_headless
              COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/LevelUpSweep.sh"
                      "${CMAKE_CURRENT_BINARY_DIR}/app_levelup_headless" "$<TARGET_FILE:png_pixel>" ${app_levelup_frames}
@@ -154,7 +154,7 @@ if(QUARNIS_BUILD_TESTS)
     # The terms question on a fresh data folder and the double-reward video the scripted player watches
     # after its first run: their panels' colours where the last frame's record put them, headless and,
     # under a virtual display, in a window.
-    set(app_popup_frames 9010,8960,9060,8910,9110)
+    set(app_popup_frames 6900,6850,6950,6800,7000)
     add_test(NAME app_popup_screenshot_headless
              COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/PopupScreenshot.sh"
                      "${CMAKE_CURRENT_BINARY_DIR}/app_popup_headless" "$<TARGET_FILE:png_pixel>" ${app_popup_frames}
@@ -170,7 +170,7 @@ if(QUARNIS_BUILD_TESTS)
     # The scripted player's talent purchase after its first run, the talents opened by the remote
     # configuration: the talent screen's cells and the upgrade window's values where the last frame's
     # record put them, headless and, under a virtual display, in a window.
-    set(app_talents_frames 9470,9430,9510,9410,9530)
+    set(app_talents_frames 7360,7320,7400,7300,7420)
     add_test(NAME app_autoplay_talents_screenshot_headless
              COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/TalentsScreenshot.sh"
                      "${CMAKE_CURRENT_BINARY_DIR}/app_talents_headless" ${app_talents_frames}

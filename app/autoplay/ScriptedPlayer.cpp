@@ -93,8 +93,10 @@ void ScriptedPlayer::Update() {
     // Between runs, with no run window asking, a talent is bought first, then the equipment seen to.
     engine::Button* answer = windowShowing ? WindowAnswers::Find(_options, _memory) : _talents.Next();
     if (answer == nullptr && !windowShowing) answer = EquipmentVisit::Find(!_talents.Pending());
+    const bool menusDone = !_talents.Pending() && !EquipmentVisit::Wanted();
+    if (answer == nullptr && !windowShowing && _options.playDailyTasks) answer = _dailyTasks.Next(menusDone);
     if (answer == nullptr && !windowShowing && _options.startRuns)
-        answer = _runs.Next(!_talents.Pending() && !EquipmentVisit::Wanted());
+        answer = _runs.Next(menusDone && !(_options.playDailyTasks && _dailyTasks.Pending()));
     const auto* rect = answer != nullptr ? dynamic_cast<const engine::RectTransform*>(answer->GetTransform()) : nullptr;
     if (rect != nullptr && _finger.Tap(*rect)) {
         ++_taps;

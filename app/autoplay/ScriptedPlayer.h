@@ -5,10 +5,11 @@
 // walks to the active window trigger, then through the exit. It answers the run's windows by tapping
 // (WindowAnswers.h) and lets go of the joystick while one is showing. Between runs it equips and levels
 // up on the equipment screen (EquipmentVisit.h), then buys a talent (TalentPurchase.h), and when asked
-// presses Play (RunStart.h). It reads the
+// plays the day's task (DailyTaskRun.h) and presses Play (RunStart.h). It reads the
 // engine's clock, which
 // the frame driver advances, and never the wall clock.
 
+#include "app/autoplay/DailyTaskRun.h"
 #include "app/autoplay/Finger.h"
 #include "app/autoplay/RunStart.h"
 #include "app/autoplay/Steering.h"
@@ -34,6 +35,8 @@ public:
     struct Options : WindowAnswers::Options {
         // True: on the play screen, with nothing else to do, it presses Play itself (RunStart.h).
         bool startRuns = false;
+        // True: with the events open and the day's task affordable, it plays that task (DailyTaskRun.h).
+        bool playDailyTasks = false;
     };
 
     ScriptedPlayer() = default;
@@ -54,6 +57,7 @@ public:
     const Finger& Fingers() const { return _finger; }
     const TalentPurchase& Talents() const { return _talents; }
     const RunStart& Runs() const { return _runs; }
+    const DailyTaskRun& DailyTasks() const { return _dailyTasks; }
 
 private:
     static LocationExit* AreaOf(const LevelExit& exit);
@@ -66,6 +70,7 @@ private:
     Finger _finger;
     TalentPurchase _talents;
     RunStart _runs;
+    DailyTaskRun _dailyTasks;
     engine::Vector2 _direction;
     int _taps = 0;
     float _lastTap = -TapInterval;

@@ -11,6 +11,7 @@
 #include "runs/ui/ReviveWindowController.h"
 
 #include "menus/play/NewChapterWindowController.h"
+#include "menus/windows/AfterEventWindowController.h"
 #include "menus/windows/EnergyPricingDefinition.h"
 #include "menus/windows/EnergyWindowController.h"
 #include "menus/windows/RateWindowController.h"
@@ -31,6 +32,7 @@
 #include "view/windows/WindowDetail.h"
 #include "view/windows/WindowManager.h"
 #include "view/windows/WindowState.h"
+#include "view/windows/utilities/CloseWindowButton.h"
 
 #include "core/services/Services.h"
 
@@ -163,6 +165,15 @@ bool AnyShowingOf() {
     });
 }
 
+// The after-event window's close, once its loot has been revealed.
+engine::Button* AfterEventAnswer(AfterEventWindowController& window) {
+    if (const auto* reveal = dynamic_cast<const RewardSummaryRevealController*>(window.revealController.Get()))
+        if (!reveal->Revealed()) return nullptr;
+    for (CloseWindowButton* close : window.GetSceneObject()->GetComponentsInChildren<CloseWindowButton>())
+        if (engine::Button* button = Usable(close->GetSceneObject()->GetComponent<engine::Button>())) return button;
+    return nullptr;
+}
+
 // A consent popup's answer: its decline when it offers one, else its accept.
 engine::Button* ConsentAnswer() {
     // The consent step runs before the screens load, so once they are there no popup can be up, and the
@@ -208,6 +219,7 @@ engine::Button* WindowAnswers::Find(const Options& options, Memory& memory) {
         if (engine::Button* no = FirstAnswer<ReviveWindowController>(
                 [](ReviveWindowController& window) { return Usable(window._closeButton.Get()); }))
             return no;
+    if (engine::Button* next = FirstAnswer<AfterEventWindowController>(AfterEventAnswer)) return next;
     return FirstAnswer<AfterLevelWindowController>([&](AfterLevelWindowController& window) -> engine::Button* {
         // Nothing until the reward slots have been revealed: the reveal starts the frame after the window
         // shows, and a tap during it would only skip it.
@@ -229,10 +241,11 @@ engine::Button* WindowAnswers::Find(const Options& options, Memory& memory) {
 bool WindowAnswers::AnyShowing() {
     return AdvertShowing() || ConsentAnswer() != nullptr || AnyShowingOf<LevelUpWindowController>() ||
            AnyShowingOf<ReinforcementWindowController>() || AnyShowingOf<ReviveWindowController>() ||
-           AnyShowingOf<AfterLevelWindowController>() || AnyShowingOf<ResumeProgressWindowController>() ||
-           AnyShowingOf<RateWindowController>() || AnyShowingOf<BackendRegisterAndLinkWindowController>() ||
-           AnyShowingOf<NewChapterWindowController>() || AnyShowingOf<EnergyWindowController>() ||
-           AnyShowingOf<LuckyWheelWindowController>() || AnyShowingOf<DailyRewardsWindowController>();
+           AnyShowingOf<AfterLevelWindowController>() || AnyShowingOf<AfterEventWindowController>() ||
+           AnyShowingOf<ResumeProgressWindowController>() || AnyShowingOf<RateWindowController>() ||
+           AnyShowingOf<BackendRegisterAndLinkWindowController>() || AnyShowingOf<NewChapterWindowController>() ||
+           AnyShowingOf<EnergyWindowController>() || AnyShowingOf<LuckyWheelWindowController>() ||
+           AnyShowingOf<DailyRewardsWindowController>();
 }
 
 } // namespace quarnis::autoplay

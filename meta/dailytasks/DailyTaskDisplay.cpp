@@ -23,6 +23,7 @@ namespace {
 using Click = base::runtime::Delegate<void()>;
 using Pressed = base::signals::Signal<engine::Button*>::Callback;
 using Changed = base::signals::Signal<>::Callback;
+using Paid = base::signals::Signal<SuccessfulPaymentType>::Callback;
 
 const char* StateName(DailyTaskState state) {
     switch (state) {
@@ -44,8 +45,8 @@ void DailyTaskDisplay::Awake() {
     _listenedTask = taskDefinition;
     if (_listenedTask) _listenedTask->StateChanged().AddListener(Changed::Bind(this, &DailyTaskDisplay::UpdateState));
     _listenedButton = priceButton;
-    if (_listenedButton != nullptr)
-        _listenedButton->PaymentSuccessful().AddListener(Changed::Bind(this, &DailyTaskDisplay::StartRun));
+    if (UniversalPriceButton* button = _listenedButton.Get())
+        button->PaymentSuccessful.AddListener(Paid::Bind(this, &DailyTaskDisplay::OnPaid));
     UpdateState();
 }
 
@@ -56,10 +57,10 @@ void DailyTaskDisplay::OnDestroy() {
         pack->ButtonPressed.RemoveListener(Pressed::Bind(this, &DailyTaskDisplay::OnSceneButtonPressed));
     if (_listenedTask)
         _listenedTask->StateChanged().RemoveListener(Changed::Bind(this, &DailyTaskDisplay::UpdateState));
-    if (_listenedButton != nullptr)
-        _listenedButton->PaymentSuccessful().RemoveListener(Changed::Bind(this, &DailyTaskDisplay::StartRun));
+    if (UniversalPriceButton* button = _listenedButton.Get())
+        button->PaymentSuccessful.RemoveListener(Paid::Bind(this, &DailyTaskDisplay::OnPaid));
     _listenedTask = nullptr;
-    _listenedButton = nullptr;
+    _listenedButton = {};
     ParentViewBehaviour::OnDestroy();
 }
 
@@ -76,8 +77,8 @@ void DailyTaskDisplay::SetConfirmState(bool opened) {
 void DailyTaskDisplay::UpdateState() {
     const std::shared_ptr<IUniversalPrice> price =
         taskDefinition ? taskDefinition->GetStartPrice(taskDefinition->CurrentStartCount()) : nullptr;
-    if (priceButton != nullptr) priceButton->SetPrice(price);
-    if (priceDisplay != nullptr) priceDisplay->SetPrice(price);
+    if (UniversalPriceButton* button = priceButton.Get()) button->SetPrice(price);
+    if (UniversalPriceDisplay* display = priceDisplay.Get()) display->SetPrice(price);
     AMultiStateBehaviour* state = displayState.Get();
     if (state == nullptr) return;
     if (_confirmOpened)

@@ -4,9 +4,9 @@
 // run behind the room-loading overlay.
 
 #include "meta/dailytasks/DailyTaskDefinition.h"
-#include "meta/dailytasks/IStartPriceButton.h"
-#include "meta/dailytasks/IStartPriceDisplay.h"
 #include "meta/dailytasks/SceneButtonPack.h"
+#include "meta/offers/UniversalPriceButton.h"
+#include "meta/offers/UniversalPriceDisplay.h"
 
 #include "view/behaviours/ParentViewBehaviour.h"
 #include "view/states/AMultiStateBehaviour.h"
@@ -27,9 +27,8 @@ public:
 
     engine::Ref<engine::Button> openConfirmButton;
     std::shared_ptr<DailyTaskDefinition> taskDefinition;
-    // Set by whoever builds the tab: the shop's price button and display, behind their seams.
-    IStartPriceButton* priceButton = nullptr;
-    IStartPriceDisplay* priceDisplay = nullptr;
+    engine::Ref<UniversalPriceButton> priceButton;
+    engine::Ref<UniversalPriceDisplay> priceDisplay;
     engine::Ref<AMultiStateBehaviour> displayState;
     // Optional: a press of any scene button not under this display closes the confirmation.
     engine::Ref<SceneButtonPack> screenButtonsPack;
@@ -47,6 +46,8 @@ public:
         ParentViewBehaviour::Fields(v);
         v("openConfirmButton", openConfirmButton);
         v("taskDefinition", taskDefinition);
+        v("priceButton", priceButton);
+        v("priceDisplay", priceDisplay);
         v("displayState", displayState);
         v("screenButtonsPack", screenButtonsPack);
     }
@@ -60,12 +61,13 @@ private:
     engine::Routine StartTaskRoutine();
     void ToggleConfirm() { SetConfirmState(!_confirmOpened); }
     void OnSceneButtonPressed(engine::Button* button);
+    void OnPaid(SuccessfulPaymentType) { StartRun(); }
 
     std::vector<engine::Button*> _ownButtons;
     bool _confirmOpened = false;
     // What the display subscribed to, so that it leaves exactly those.
     std::shared_ptr<DailyTaskDefinition> _listenedTask;
-    IStartPriceButton* _listenedButton = nullptr;
+    engine::Ref<UniversalPriceButton> _listenedButton;
 };
 
 } // namespace quarnis

@@ -78,6 +78,8 @@ QUARNIS_REGISTER_CONDITION(BackendIdGeneratedCondition, "Quarnis.Conditions.Back
     .Attribute(kJsonTypeName, "BackendIdCondition");
 QUARNIS_REGISTER_CONDITION(RegistrationCompleted, "Quarnis.Conditions.RegistrationCompleted", "Quarnis", ABoolCondition,
                            ICondition);
+QUARNIS_REGISTER_CONDITION(EventsUnlockedCondition, "Quarnis.Conditions.EventsUnlockedCondition", "Quarnis",
+                           ABoolCondition, ICondition);
 QUARNIS_REGISTER_CONDITION(TalentsUnlockedCondition, "Quarnis.Conditions.TalentsUnlockedCondition", "Quarnis",
                            ABoolCondition, ICondition)
     .Attribute(kJsonTypeName, "TalentsUnlockedCondition");

@@ -49,6 +49,11 @@ protected:
     bool GetValue(IDailyDealsService& service) override { return service.IsAvailableFreeDeal(); }
 };
 
+class EventsUnlockedCondition : public AServiceBoolCondition<IGameEventsService> {
+protected:
+    bool GetValue(IGameEventsService& service) override { return service.SystemUnlocked(); }
+};
+
 class TalentsUnlockedCondition : public AServiceBoolCondition<ITalentService> {
 protected:
     bool GetValue(ITalentService& service) override { return service.SystemUnlocked(); }

@@ -1,23 +1,34 @@
-// The shipped events gate and daily tasks, loaded from their shipped template on the booted game (the
-// load order does not hold them yet): the events system is locked for a new
+// The shipped events gate and daily tasks, loaded by the start-up: the events system is locked for a new
 // player and opens once five of Magic Forest's rooms were cleared; the day's task follows the local date
 // (day 739,676 of the calendar is even: the first of the two tasks), the next local midnight brings
 // the other one with no start counted, and a relaunch within the day keeps the task and its starts.
 #include "tests/app/ShippedGameTest.h"
 
+#include "menus/windows/AfterEventWindowController.h"
+
 #include "meta/dailytasks/DailyTaskDefinition.h"
+#include "meta/dailytasks/DailyTaskDisplay.h"
 #include "meta/dailytasks/DailyTasksManager.h"
+#include "meta/dailytasks/DailyTasksTabController.h"
 #include "meta/events/EventsDataSO.h"
 #include "meta/events/GameEventsManager.h"
 
+#include "combat/units/RunResultType.h"
+
+#include "economy/currencies/ICurrencyManager.h"
+#include "economy/currencies/Wallet.h"
+#include "economy/records/ABaseCurrencyDefinition.h"
 #include "economy/timers/ITimerManager.h"
 
-#include "persistence/loading/IHasLoadingRoutine.h"
+#include "view/screens/ChangeScreenButton.h"
+#include "view/states/AMultiStateBehaviour.h"
+#include "view/windows/WindowManager.h"
+
 #include "persistence/savedata/SaveData.h"
 #include "persistence/startup/Game.h"
-#include "persistence/startup/LoadOrderUtility.h"
 #include "persistence/startup/LoaderSettings.h"
 
+#include "runs/run/GameLevelManager.h"
 #include "runs/worlds/GameModeManager.h"
 #include "runs/worlds/GameWorld.h"
 
@@ -28,13 +39,12 @@
 #include "base/runtime/TimeSpan.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/ScriptBehaviour.h"
+#include "engine/core/Transform.h"
 #include "engine/scenes/SceneManager.h"
-#include "engine/templates/Instantiate.h"
-#include "engine/templates/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -59,30 +69,46 @@ protected:
     void Boot() {
         engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
         driver.Run(120);
-        LoadTheEventServices();
     }
     void Relaunch() {
-        engine::Object::Destroy(_services.Get());
-        driver.Run(2);
         Game::RebootGame();
         driver.Run(2);
         ASSERT_TRUE(StepUntil("PlayScreen", 600));
         driver.Run(10);
-        LoadTheEventServices();
     }
-    // The shipped template's loadable services, loaded as the start-up loader loads an item.
-    void LoadTheEventServices() {
-        engine::SceneObject* object =
-            engine::Instantiate(engine::Resources::Load<engine::Template>("Managers/GameEvents"));
-        _services = object;
-        for (IHasLoadingRoutine* loadable : LoadOrderUtility::GetLoadableBehaviours(object)) {
-            auto* behaviour = dynamic_cast<engine::ScriptBehaviour*>(loadable);
-            ASSERT_NE(behaviour, nullptr);
-            behaviour->StartRoutine(loadable->LoadingRoutine());
-        }
-        driver.Run(5);
+    // A new player past the tutorial, relaunched on the play screen.
+    void ReachPlayScreen() {
+        Boot();
+        Service<GameModeManager>()->SetTutorialCompleted();
+        driver.Run(60);
+        Relaunch();
     }
-    engine::Ref<engine::SceneObject> _services;
+    // Five forest rooms cleared, then relaunched on the play screen.
+    void UnlockTheEvents() {
+        engine::Resources::Load<GameWorld>("Worlds/World0")->ProgressData()->SetMaxRoomReached(6);
+        Service<GameEventsManager>()->CheckSystemUnlocked();
+        driver.Run(60);
+        Relaunch();
+    }
+    static ChangeScreenButton* ChangeTo(const std::string& screen) {
+        for (ChangeScreenButton* button : engine::SceneObject::FindObjectsOfType<ChangeScreenButton>(true))
+            if (button->_Screen == screen) return button;
+        return nullptr;
+    }
+    static engine::SceneObject* Child(const engine::Component* of, const std::string& name) {
+        engine::Transform* child = of->GetTransform()->Find(name);
+        return child != nullptr ? child->GetSceneObject() : nullptr;
+    }
+    static AfterEventWindowController* AfterEvent() {
+        for (const WindowManager::RecordPtr& record : Service<WindowManager>()->OpenedWindows())
+            if (auto* found = record ? dynamic_cast<AfterEventWindowController*>(record->WindowController()) : nullptr)
+                return found;
+        return nullptr;
+    }
+    static int Energy() {
+        const auto energy = ABaseCurrencyDefinition::FromSaveID("EnergyRegen");
+        return Service<ICurrencyManager>()->GetGlobalWallet()->GetCurrencyPocket<int>(energy)->Value();
+    }
     static std::string CurrentTaskID() {
         const auto task = Service<DailyTasksManager>()->CurrentTask();
         return task ? task->UniqueID() : std::string();
@@ -127,6 +153,75 @@ TEST_F(ShippedDailyTasks, TheEventsOpenAfterFiveForestRoomsAndTheTaskFollowsTheL
     EXPECT_EQ(CurrentTaskID(), "ForestTrial");
     EXPECT_EQ(Service<DailyTasksManager>()->CurrentTask()->CurrentStartCount(), 1);
     EXPECT_TRUE(Service<GameEventsManager>()->SystemUnlocked());
+    for (const engine::LogEntry& entry : log.Entries())
+        EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
+}
+
+// The play screen's Events button shows once the events are open and leads to the events screen, where
+// the day's task comes first, ready, with its price; the other is locked. Its start, confirmed and paid,
+// starts the task's run.
+TEST_F(ShippedDailyTasks, TheEventsButtonLeadsToTheDaysTaskWhosePaidStartPlaysIt) {
+    engine::LogCapture log;
+    ReachPlayScreen();
+    ASSERT_NE(ChangeTo("EventsScreen"), nullptr);
+    EXPECT_FALSE(ChangeTo("EventsScreen")->GetSceneObject()->ActiveInHierarchy()) << "the events are locked";
+
+    UnlockTheEvents();
+    ChangeScreenButton* events = ChangeTo("EventsScreen");
+    ASSERT_TRUE(events->GetSceneObject()->ActiveInHierarchy());
+    events->Button()->OnClick().Invoke();
+    ASSERT_TRUE(StepUntil("EventsScreen", 300));
+    driver.Run(5);
+
+    auto* tab = engine::SceneObject::FindObjectOfType<DailyTasksTabController>();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_EQ(tab->displays.size(), 2u);
+    DailyTaskDisplay* rush = nullptr;
+    DailyTaskDisplay* trial = nullptr;
+    for (const auto& display : tab->displays) {
+        ASSERT_NE(display.Get(), nullptr);
+        (display.Get()->TaskDefinition()->UniqueID() == "ForestRush" ? rush : trial) = display.Get();
+    }
+    ASSERT_NE(rush, nullptr);
+    ASSERT_NE(trial, nullptr);
+    EXPECT_LT(rush->GetTransform()->GetSiblingIndex(), trial->GetTransform()->GetSiblingIndex());
+    EXPECT_EQ(Child(rush, "Name")->GetComponent<engine::Text>()->GetText(), "Forest Rush");
+    EXPECT_EQ(rush->displayState.Get()->CurrentState(), "Ready");
+    EXPECT_EQ(trial->displayState.Get()->CurrentState(), "Locked");
+    EXPECT_TRUE(Child(trial, "Locked")->ActiveSelf());
+    EXPECT_FALSE(Child(trial, "Start")->ActiveSelf());
+    ASSERT_NE(rush->priceDisplay.Get(), nullptr);
+    ASSERT_NE(rush->priceButton.Get(), nullptr);
+    EXPECT_EQ(rush->priceDisplay.Get()->CurrentPrice(), rush->TaskDefinition()->GetStartPrice(0));
+    EXPECT_NE(rush->priceDisplay.Get()->GetSceneObject()->GetComponent<engine::RichTextLabel>()->GetText().find('5'),
+              std::string::npos);
+
+    EXPECT_FALSE(Child(rush, "Confirm")->ActiveSelf());
+    rush->openConfirmButton.Get()->OnClick().Invoke();
+    EXPECT_EQ(rush->displayState.Get()->CurrentState(), "ConfirmStart");
+    ASSERT_TRUE(Child(rush, "Confirm")->ActiveSelf());
+    const int energy = Energy();
+    rush->priceButton.Get()->currencyButton.Get()->OnClick().Invoke();
+    EXPECT_EQ(Energy(), energy - 5);
+    ASSERT_TRUE(StepUntil("DungeonScreen", 600)) << "the task's run did not start";
+    EXPECT_EQ(Service<DailyTasksManager>()->CurrentTask()->CurrentStartCount(), 1);
+
+    // A death ends it in the after-event window; its Continue closes it and leads to the events screen.
+    driver.Run(60);
+    Service<GameLevelManager>()->FinishRun(RunResultType::Died);
+    driver.Run(5);
+    AfterEventWindowController* window = AfterEvent();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->eventTitleText.Get()->GetText(), "Forest Rush");
+    engine::Button* next = nullptr;
+    for (engine::Button* button : window->GetSceneObject()->GetComponentsInChildren<engine::Button>())
+        if (button->GetSceneObject()->Name() == "Continue") next = button;
+    ASSERT_NE(next, nullptr);
+    driver.Run(60);
+    next->OnClick().Invoke();
+    EXPECT_TRUE(StepUntil("EventsScreen", 120));
+    driver.Run(30);
+    EXPECT_EQ(AfterEvent(), nullptr);
     for (const engine::LogEntry& entry : log.Entries())
         EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
 }

@@ -7,6 +7,7 @@
 
 #include "menus/play/NewChapterWindowController.h"
 #include "menus/play/StartRunButton.h"
+#include "menus/windows/AfterEventWindowController.h"
 #include "menus/windows/EnergyWindowController.h"
 #include "menus/windows/ResumeProgressWindowController.h"
 
@@ -74,6 +75,7 @@ std::string KindOf(const BaseWindowController* controller) {
     if (Is<ReinforcementWindowController>(controller)) return "ReinforcementWindowController";
     if (Is<ReviveWindowController>(controller)) return "ReviveWindowController";
     if (Is<AfterLevelWindowController>(controller)) return "AfterLevelWindowController";
+    if (Is<AfterEventWindowController>(controller)) return "AfterEventWindowController";
     if (Is<ResumeProgressWindowController>(controller)) return "ResumeProgressWindowController";
     if (Is<NewChapterWindowController>(controller)) return "NewChapterWindowController";
     if (Is<EnergyWindowController>(controller)) return "EnergyWindowController";

@@ -19,7 +19,10 @@ namespace QUARNIS_FILE_SCOPE {
 constexpr int kSecond = 60;
 
 TEST(AutoplayResume, StoppedInTheThirdRoomTheNextStartResumesThereAndTheRunFinishes) {
-    AutoplayGame game({});
+    // A seed under which the resumed run reaches its end alive, so that the end asked for is Completed.
+    AutoplayGame::Options options;
+    options.seed = 2;
+    AutoplayGame game(options);
     game.ReachPlayScreenAfterTutorial();
     const std::size_t roomsBefore = game.Rooms().size();
     AutoplayGame::PressStartRun();

@@ -1,9 +1,9 @@
 #include "meta/dailytasks/DailyTaskDisplay.h"
 #include "meta/dailytasks/DailyTaskInfoWindowController.h"
 #include "meta/dailytasks/DailyTasksTabController.h"
-#include "meta/dailytasks/IStartPriceButton.h"
-#include "meta/dailytasks/IStartPriceDisplay.h"
 #include "meta/dailytasks/SceneButtonPack.h"
+#include "meta/offers/UniversalPriceButton.h"
+#include "meta/offers/UniversalPriceDisplay.h"
 
 #include "tests/meta/dailytasks/DailyTasksFixture.h"
 #include "tests/view/hub/FakeCurrencyOverlay.h"
@@ -43,14 +43,6 @@ public:
     void UpdateState() override {}
 };
 
-class RecordingPriceButton : public IStartPriceButton, public IStartPriceDisplay {
-public:
-    void SetPrice(std::shared_ptr<IUniversalPrice> price) override { shown = std::move(price); }
-    base::signals::Signal<>& PaymentSuccessful() override { return paid; }
-    std::shared_ptr<IUniversalPrice> shown;
-    base::signals::Signal<> paid;
-};
-
 // Fades while the test says so.
 class HeldOverlay : public ALevelLoadingOverlay {
 public:
@@ -74,8 +66,9 @@ protected:
     DailyTaskDisplayTest() {
         Load();
         outside = SceneObject::Create("Elsewhere")->AddComponent<engine::Button>();
+        price = SceneObject::Create("Pay")->AddComponent<UniversalPriceButton>();
+        shownPrice = SceneObject::Create("Price")->AddComponent<UniversalPriceDisplay>();
     }
-    // The displays go (and hide) while the price doubles they point to are still there.
     ~DailyTaskDisplayTest() override { engine::World::Reset(); }
 
     DailyTaskDisplay* Display(const std::shared_ptr<DailyTaskDefinition>& task, SceneObject* parent = nullptr) {
@@ -93,8 +86,8 @@ protected:
         auto* display = object->AddComponent<DailyTaskDisplay>();
         display->taskDefinition = task;
         display->openConfirmButton = openConfirm;
-        display->priceButton = &price;
-        display->priceDisplay = &shownPrice;
+        display->priceButton = price;
+        display->priceDisplay = shownPrice;
         display->displayState = states;
         if (pack == nullptr) pack = SceneObject::Create("Buttons")->AddComponent<SceneButtonPack>();
         display->screenButtonsPack = pack;
@@ -107,27 +100,27 @@ protected:
     engine::Button* ownOther = nullptr;
     RecordedStates* states = nullptr;
     SceneButtonPack* pack = nullptr;
-    RecordingPriceButton price;
-    RecordingPriceButton shownPrice;
+    UniversalPriceButton* price = nullptr;
+    UniversalPriceDisplay* shownPrice = nullptr;
 };
 
 TEST_F(DailyTaskDisplayTest, TheDisplayShowsTheNextStartsPriceAndTheTasksState) {
     DailyTaskDisplay* display = Display(tasks[2]);
     const auto& prices = tasks[2]->startPricing;
     EXPECT_EQ(states->CurrentState(), "Ready");
-    EXPECT_EQ(price.shown, prices[0]);
-    EXPECT_EQ(shownPrice.shown, prices[0]);
+    EXPECT_EQ(price->CurrentPrice(), prices[0]);
+    EXPECT_EQ(shownPrice->CurrentPrice(), prices[0]);
     tasks[2]->OnRunStarted();
-    EXPECT_EQ(price.shown, prices[1]);
+    EXPECT_EQ(price->CurrentPrice(), prices[1]);
     tasks[2]->OnRunStarted();
     EXPECT_EQ(states->CurrentState(), "Completed");
-    EXPECT_EQ(shownPrice.shown, prices[1]) << "the last price stays shown";
+    EXPECT_EQ(shownPrice->CurrentPrice(), prices[1]) << "the last price stays shown";
 
     Display(tasks[0]);
     EXPECT_EQ(states->CurrentState(), "Locked");
     tasks[1]->startPricing.clear();
     Display(tasks[1]);
-    EXPECT_EQ(shownPrice.shown, nullptr) << "no prices, no price";
+    EXPECT_EQ(shownPrice->CurrentPrice(), nullptr) << "no prices, no price";
     (void)display;
 }
 
@@ -167,7 +160,7 @@ TEST_F(DailyTaskDisplayTest, APaymentFadesTheOverlayInHidesTheBarAndStartsTheTas
     Display(tasks[2]);
 
     engine::LogCapture log;
-    price.paid.Dispatch();
+    price->PaymentSuccessful.Dispatch(SuccessfulPaymentType::CurrencyPaid);
     EXPECT_EQ(overlay->fadesIn, 1);
     EXPECT_TRUE(currencies->WindowCurrencies().has_value()) << "the bar and currencies wait a frame";
     driver.Step();

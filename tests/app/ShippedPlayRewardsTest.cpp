@@ -8,6 +8,7 @@
 #include "meta/battlepass/BattlePassManager.h"
 #include "meta/battlepass/BattlePassPurchaseAnimController.h"
 #include "meta/battlepass/BattlePassRewardItemDisplay.h"
+#include "meta/battlepass/BattlePassSkipTierWindowController.h"
 #include "meta/battlepass/BattlePassUnlockWindowController.h"
 #include "meta/battlepass/BattlePassWindowController.h"
 #include "meta/battlepass/IBattlePassSeasonDefinition.h"
@@ -23,6 +24,8 @@
 #include "meta/stagerewards/StageRewardsWindowController.h"
 #include "meta/stagerewards/StageRewardsWorldSeparatorDisplay.h"
 
+#include "runs/ui/PurchaseWithIngameCurrencyButton.h"
+
 #include "services/ads/VideoButton.h"
 #include "services/purchasing/views/IAPPurchaseButton.h"
 
@@ -30,6 +33,7 @@
 #include "economy/ui/RewardInstanceDisplayController.h"
 
 #include "economy/currencies/ICurrencyManager.h"
+#include "economy/currencies/Wallet.h"
 #include "economy/records/ABaseCurrencyDefinition.h"
 
 #include "persistence/globaldata/GlobalData.h"
@@ -263,6 +267,61 @@ TEST_F(ShippedPlayRewards, ThePlayScreensBattlePassPanelOpensTheSeasonsWindow) {
     EXPECT_EQ(Shown<BattlePassWindowController>(), nullptr);
     // Seen now: the panel points at the first tier's free reward, claimable from the start.
     EXPECT_EQ(panel->displayState.Get()->CurrentState(), "ClaimReward");
+    EXPECT_EQ(Problems(log), "");
+}
+
+// A tier skipped from the battle-pass window: its skip button opens the skip window, whose button costs
+// the season's skip price; paying it spends the diamonds, gains one tier and closes the window. At the
+// last tier the window's button cannot be pressed.
+TEST_F(ShippedPlayRewards, TheBattlePassWindowsSkipButtonSellsOneTierForTheSkipPrice) {
+    ReachThePlayScreen();
+    engine::LogCapture log;
+    auto* pass = Service<BattlePassManager>();
+    ASSERT_NE(pass, nullptr);
+    ASSERT_TRUE(pass->SeasonAvailable());
+    const auto diamond = engine::Resources::Load<ABaseCurrencyDefinition>("Currencies/Diamond");
+    auto* gems = Service<ICurrencyManager>()->GetGlobalWallet()->GetCurrencyPocket<int>(diamond);
+    ASSERT_NE(gems, nullptr);
+    gems->Set(100);
+    ASSERT_EQ(pass->SkipTierPrice().Value(), 30);
+    const int tier = pass->CurrentTier();
+    ASSERT_LT(tier, pass->MaxTier());
+
+    Service<IWindowManager>()->OpenWindowOnRoot(
+        engine::Resources::Load<WindowDefinition>("Windows/Definitions/BattlePass"), ObjectValue());
+    driver.Run(10);
+    auto* window = Shown<BattlePassWindowController>();
+    ASSERT_NE(window, nullptr);
+    OpenWindowButton* skipButton = nullptr;
+    for (OpenWindowButton* button : window->GetSceneObject()->GetComponentsInChildren<OpenWindowButton>())
+        if (button->WindowDefinition && button->WindowDefinition->ID == "BattlePassSkipTier") skipButton = button;
+    ASSERT_NE(skipButton, nullptr) << "the battle-pass window offers the skip";
+    skipButton->OnClicked();
+    driver.Run(10);
+    auto* skip = Shown<BattlePassSkipTierWindowController>();
+    ASSERT_NE(skip, nullptr);
+    PurchaseWithIngameCurrencyButton* buy = skip->purchaseButton.Get();
+    ASSERT_NE(buy, nullptr);
+    ASSERT_NE(buy->PurchaseButton(), nullptr);
+    ASSERT_NE(buy->_costDisplay.Get(), nullptr);
+    ASSERT_NE(buy->PurchaseCost(), nullptr);
+    EXPECT_EQ(buy->PurchaseCost()->CurrencyDefinition(), diamond);
+    EXPECT_EQ(buy->PurchaseCost()->GetValue<int>(), 30);
+    EXPECT_TRUE(buy->PurchaseButton()->Interactable());
+    buy->PurchaseButton()->OnClick().Invoke();
+    driver.Run(30);
+    EXPECT_EQ(gems->Value(), 70);
+    EXPECT_EQ(pass->CurrentTier(), tier + 1);
+    EXPECT_EQ(Shown<BattlePassSkipTierWindowController>(), nullptr) << "the window closes after the skip";
+    ASSERT_NE(Shown<BattlePassWindowController>(), nullptr) << "the battle-pass window stays behind it";
+
+    // At the last tier the window opens with its button off: it never skips into the bonus tiers.
+    pass->SetCurrentTier(pass->MaxTier());
+    skipButton->OnClicked();
+    driver.Run(10);
+    skip = Shown<BattlePassSkipTierWindowController>();
+    ASSERT_NE(skip, nullptr);
+    EXPECT_FALSE(skip->purchaseButton.Get()->PurchaseButton()->Interactable());
     EXPECT_EQ(Problems(log), "");
 }
 

@@ -1,7 +1,8 @@
-// The shipped play screen's reward entries: the offline earnings button shows the feature off (the
-// shipped stat is 0) and opens its window, the stage rewards button opens the list of every normal
-// world; both windows come from the shipped templates with every part wired and log no error. The
-// play view's popup queue offers nothing while no claim is possible.
+// The shipped play screen's reward entries: the offline earnings button shows the feature on (the
+// shipped stat pays from the start) and opens its window, the stage rewards button opens the list of
+// every normal world; both windows come from the shipped templates with every part wired and log no
+// error. The play view's popup queue offers nothing while no claim is possible, and opens the daily
+// rewards, then the offline earnings, once they are due.
 #include "tests/app/ShippedGameTest.h"
 
 #include "meta/battlepass/BattlePassBonusBankItemDisplay.h"
@@ -16,6 +17,7 @@
 #include "meta/dailyrewards/DailyRewardManager.h"
 #include "meta/dailyrewards/DailyRewardsDayDisplay.h"
 #include "meta/dailyrewards/DailyRewardsWindowController.h"
+#include "meta/offline/OfflineEarningsManager.h"
 #include "meta/offline/OfflineEarningsOpenButton.h"
 #include "meta/offline/OfflineEarningsWindowController.h"
 #include "meta/stagerewards/SelfScalingButton.h"
@@ -114,7 +116,7 @@ TEST_F(ShippedPlayRewards, ThePlayScreensEntriesOpenTheOfflineEarningsAndStageRe
     auto* open = Shown<OfflineEarningsOpenButton>();
     ASSERT_NE(open, nullptr);
     ASSERT_NE(open->buttonToggle.Get(), nullptr);
-    EXPECT_FALSE(open->buttonToggle.Get()->State());
+    EXPECT_TRUE(open->buttonToggle.Get()->State()) << "the shipped stat earns from the start";
     open->button.Get()->OnClick().Invoke();
     driver.Run(10);
     auto* earnings = Shown<OfflineEarningsWindowController>();
@@ -204,6 +206,52 @@ TEST_F(ShippedPlayRewards, TheDailyRewardsPopupOpensOnceTheFirstDayIsDueAndItsDa
     EXPECT_FALSE(window->claimableToggle.Get()->State()) << "the next day waits for midnight";
     EXPECT_EQ(first->multiState.Get()->CurrentState(), "Claimed");
     EXPECT_FALSE(first->ClaimButton()->Interactable());
+    EXPECT_EQ(Problems(log), "");
+}
+
+// A launch two hours after the first: the earnings started with the first launch (the shipped stat pays
+// a gold a minute), the daily reward due since then opens first, and the offline earnings' popup waits
+// until that window closes, then shows the two hours' gold, which its claim pays.
+TEST_F(ShippedPlayRewards, TwoHoursAfterTheFirstLaunchTheOfflineEarningsFollowTheDailyRewardsWithTheGoldDue) {
+    using base::runtime::DateTime;
+    using base::runtime::TimeSpan;
+    const auto clock = std::make_shared<base::runtime::ManualClock>(
+        DateTime(2026, 3, 2, 9, 0, 0, base::runtime::DateTimeKind::Utc), TimeSpan::FromHours(1));
+    DateTime::SetClock(clock);
+    ReachThePlayScreen();
+    auto* earnings = Service<OfflineEarningsManager>();
+    ASSERT_NE(earnings, nullptr);
+    EXPECT_TRUE(earnings->EarningsEnabled()) << "a new player earns offline from the start";
+    EXPECT_FALSE(earnings->CanClaim()) << "the first claim waits an hour";
+    EXPECT_EQ(Shown<OfflineEarningsWindowController>(), nullptr);
+
+    clock->Advance(TimeSpan::FromHours(2));
+    driver.Run(30);
+    engine::LogCapture log;
+    Game::RebootGame();
+    driver.Run(2);
+    ASSERT_TRUE(StepUntil("PlayScreen", 600));
+    driver.Run(30);
+    auto* daily = Shown<DailyRewardsWindowController>();
+    ASSERT_NE(daily, nullptr) << "the daily rewards come first in the queue";
+    EXPECT_EQ(Shown<OfflineEarningsWindowController>(), nullptr) << "the next popup waits for this one";
+    daily->CloseWindow();
+    driver.Run(60);
+    auto* window = Shown<OfflineEarningsWindowController>();
+    ASSERT_NE(window, nullptr) << "the offline earnings open once the daily rewards closed";
+    ASSERT_TRUE(earnings = Service<OfflineEarningsManager>());
+    EXPECT_TRUE(earnings->CanClaim());
+    ASSERT_NE(window->claimButtonToggle.Get(), nullptr);
+    EXPECT_TRUE(window->claimButtonToggle.Get()->State());
+    auto gold = engine::Resources::Load<ABaseCurrencyDefinition>("Currencies/Gold");
+    auto* currencies = Service<ICurrencyManager>();
+    currencies->SetCurrency<int>(gold, 0, DirtyFlag::OnEndOfFrame);
+    ASSERT_NE(window->claimButton.Get(), nullptr);
+    window->claimButton.Get()->OnClick().Invoke();
+    driver.Run(10);
+    EXPECT_EQ(currencies->GetGlobalWallet()->GetCurrencyPocket<int>(gold)->Value(), 120)
+        << "two hours at a gold a minute";
+    EXPECT_FALSE(earnings->CanClaim()) << "the next claim waits an hour again";
     EXPECT_EQ(Problems(log), "");
 }
 

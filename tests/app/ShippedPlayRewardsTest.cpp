@@ -9,6 +9,7 @@
 #include "meta/battlepass/BattlePassManager.h"
 #include "meta/battlepass/BattlePassPurchaseAnimController.h"
 #include "meta/battlepass/BattlePassRewardItemDisplay.h"
+#include "meta/battlepass/BattlePassSO.h"
 #include "meta/battlepass/BattlePassSkipTierWindowController.h"
 #include "meta/battlepass/BattlePassUnlockWindowController.h"
 #include "meta/battlepass/BattlePassWindowController.h"
@@ -40,6 +41,7 @@
 
 #include "persistence/globaldata/GlobalData.h"
 #include "persistence/localisation/UniversalParamProvider.h"
+#include "persistence/savedata/SaveData.h"
 #include "persistence/storage/DirtyFlag.h"
 
 #include "runs/worlds/GameModeManager.h"
@@ -314,6 +316,47 @@ TEST_F(ShippedPlayRewards, ThePlayScreensBattlePassPanelOpensTheSeasonsWindow) {
     driver.Run(30);
     EXPECT_EQ(Shown<BattlePassWindowController>(), nullptr);
     // Seen now: the panel points at the first tier's free reward, claimable from the start.
+    EXPECT_EQ(panel->displayState.Get()->CurrentState(), "ClaimReward");
+    EXPECT_EQ(Problems(log), "");
+}
+
+// The universal season running out on the device clock: the season timer hands over to the next
+// season, whose progress starts afresh, and the panel says a new season began until the window is
+// opened.
+TEST_F(ShippedPlayRewards, PastTheSeasonsEndTheNextSeasonStartsAfreshAndThePanelAnnouncesIt) {
+    using base::runtime::DateTime;
+    const auto clock = std::make_shared<base::runtime::ManualClock>(
+        DateTime(2026, 3, 10, 12, 0, 0, base::runtime::DateTimeKind::Utc), base::runtime::TimeSpan::FromHours(1));
+    DateTime::SetClock(clock);
+    ReachThePlayScreen();
+    auto* pass = Service<BattlePassManager>();
+    ASSERT_NE(pass, nullptr);
+    ASSERT_EQ(pass->CurrentSeasonID(), "UniversalSeason3");
+    pass->SetCurrentTier(3);
+    SaveData::BattlePass()->SetCurrentKilledEnemies(5);
+    pass->SetHasSeenLatestSeason(true);
+    auto* panel = Shown<PlayViewBattlePassDisplay>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel->displayState.Get()->CurrentState(), "NewSeason");
+    engine::LogCapture log;
+
+    ASSERT_NE(pass->CurrentSeason(), nullptr);
+    const base::runtime::TimeSpan left = pass->CurrentSeason()->ExpirationDate() - DateTime::Now();
+    clock->Advance(left - base::runtime::TimeSpan::FromSeconds(1));
+    driver.Run(90);
+    EXPECT_EQ(pass->CurrentSeasonID(), "UniversalSeason3") << "one second before its end the season runs";
+    clock->Advance(base::runtime::TimeSpan::FromSeconds(2));
+    driver.Run(90);
+    EXPECT_EQ(pass->CurrentSeasonID(), "UniversalSeason4");
+    EXPECT_EQ(pass->CurrentTier(), 1);
+    EXPECT_EQ(pass->CurrentKilledEnemies(), 0);
+    EXPECT_FALSE(pass->HasSeenLatestSeason());
+    EXPECT_EQ(panel->displayState.Get()->CurrentState(), "NewSeason");
+    panel->GetSceneObject()->GetComponent<OpenWindowButton>()->OnClicked();
+    driver.Run(10);
+    ASSERT_NE(Shown<BattlePassWindowController>(), nullptr);
+    Shown<BattlePassWindowController>()->CloseWindow();
+    driver.Run(30);
     EXPECT_EQ(panel->displayState.Get()->CurrentState(), "ClaimReward");
     EXPECT_EQ(Problems(log), "");
 }

@@ -1,8 +1,11 @@
 #include "app/autoplay/WindowAnswers.h"
 
 #include "menus/windows/LuckyWheelWindowController.h"
+#include "menus/windows/SpecialOfferWindowController.h"
+#include "meta/battlepass/BattlePassUnlockWindowController.h"
 #include "meta/dailyrewards/DailyRewardsDayDisplay.h"
 #include "meta/dailyrewards/DailyRewardsWindowController.h"
+#include "meta/offline/OfflineEarningsWindowController.h"
 #include "runs/skills/SkillDisplayController.h"
 #include "runs/ui/AfterLevelWindowController.h"
 #include "runs/ui/LevelUpWindowController.h"
@@ -27,6 +30,7 @@
 
 #include "view/backend/BackendRegisterAndLinkWindowController.h"
 #include "view/screens/ScreenManager.h"
+#include "view/states/AToggleableBehaviour.h"
 #include "view/states/MultiStatePresetBehaviour.h"
 #include "view/windows/BaseWindowController.h"
 #include "view/windows/WindowDetail.h"
@@ -48,6 +52,8 @@
 namespace quarnis::autoplay {
 
 namespace {
+
+using SpecialOfferWindow = Entities::UI::Menu::SpecialOfferWindow::SpecialOfferWindowController;
 
 bool Answering(const BaseWindowController& window) {
     return window.State() == WindowState::Opened && window.Interactive() && window.HasFocus();
@@ -155,6 +161,23 @@ engine::Button* DailyAnswer(DailyRewardsWindowController& window) {
     return nullptr;
 }
 
+// The window's own close: a usable button that closes it, never one that buys.
+template <class Window>
+engine::Button* CloseOf(Window& window) {
+    for (engine::Button* button : window.GetSceneObject()->template GetComponentsInChildren<engine::Button>())
+        if (button->GetSceneObject()->template GetComponent<CloseWindowButton>() != nullptr && Usable(button))
+            return button;
+    return nullptr;
+}
+
+// The offline earnings' claim while something can be claimed, else the window's close; never the prize's
+// video.
+engine::Button* OfflineAnswer(OfflineEarningsWindowController& window) {
+    if (const AToggleableBehaviour* claimable = window.claimButtonToggle.Get(); claimable && claimable->State())
+        if (engine::Button* claim = Usable(window.claimButton.Get())) return claim;
+    return CloseOf(window);
+}
+
 // The after-level window's close, once its reward slots have been revealed: the player watches them
 // come in (a tap during the reveal would only skip it).
 template <class Window>
@@ -214,6 +237,14 @@ engine::Button* WindowAnswers::Find(const Options& options, Memory& memory) {
     if (engine::Button* energy = FirstAnswer<EnergyWindowController>(EnergyAnswer)) return energy;
     if (engine::Button* wheel = FirstAnswer<LuckyWheelWindowController>(WheelAnswer)) return wheel;
     if (engine::Button* daily = FirstAnswer<DailyRewardsWindowController>(DailyAnswer)) return daily;
+    if (engine::Button* offline = FirstAnswer<OfflineEarningsWindowController>(OfflineAnswer)) return offline;
+    // The offers are closed without buying.
+    if (engine::Button* close = FirstAnswer<BattlePassUnlockWindowController>(
+            [](BattlePassUnlockWindowController& window) { return CloseOf(window); }))
+        return close;
+    if (engine::Button* close =
+            FirstAnswer<SpecialOfferWindow>([](SpecialOfferWindow& window) { return CloseOf(window); }))
+        return close;
     if (engine::Button* no = FirstAnswer<ReinforcementWindowController>(Decline)) return no;
     if (options.declineRevive)
         if (engine::Button* no = FirstAnswer<ReviveWindowController>(
@@ -245,7 +276,8 @@ bool WindowAnswers::AnyShowing() {
            AnyShowingOf<ResumeProgressWindowController>() || AnyShowingOf<RateWindowController>() ||
            AnyShowingOf<BackendRegisterAndLinkWindowController>() || AnyShowingOf<NewChapterWindowController>() ||
            AnyShowingOf<EnergyWindowController>() || AnyShowingOf<LuckyWheelWindowController>() ||
-           AnyShowingOf<DailyRewardsWindowController>();
+           AnyShowingOf<DailyRewardsWindowController>() || AnyShowingOf<OfflineEarningsWindowController>() ||
+           AnyShowingOf<BattlePassUnlockWindowController>() || AnyShowingOf<SpecialOfferWindow>();
 }
 
 } // namespace quarnis::autoplay

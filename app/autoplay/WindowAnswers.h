@@ -1,14 +1,16 @@
 #pragma once
 // The button the scripted player taps on the open windows: the first card of the level-up window once
-// it can be clicked, the resume of an interrupted run (the menus' questions count as showing windows too), the send of
-// the rate window without a star (no store page) and the registration's not now, the new chapter window's close, the
-// energy window's gem refill when the gems pay for it (else its close), the lucky wheel's free spin and then its
-// close, the daily reward due and then its close, the decline of the reinforcement and revive windows, and in the
-// after-level window its double-reward video (once per opening, unless told to skip it), then its close; the
-// after-event window's close once its loot is revealed. Before those,
-// at start-up, the consent questions: the terms are accepted and personalised adverts declined; and an advert on screen
-// is closed once it has run to its end. A window counts while it is opened, interactive and has the focus; a button
-// while it is active and interactable.
+// it can be clicked, the resume of an interrupted run (the menus' questions count as showing windows
+// too), the send of the rate window without a star (no store page) and the registration's not now, the
+// new chapter window's close, the energy window's gem refill when the gems pay for it (else its close),
+// the lucky wheel's free spin and then its close, the daily reward due and then its close, the offline
+// earnings' claim while they can be claimed and then their close, the close of the battle-pass and
+// limited-offer popups (nothing is bought), the decline of the reinforcement and revive windows, and in
+// the after-level window its double-reward video (once per opening, unless told to skip it), then its
+// close; the after-event window's close once its loot is revealed. Before those, at start-up, the
+// consent questions: the terms are accepted and personalised adverts declined; and an advert on screen
+// is closed once it has run to its end. A window counts while it is opened, interactive and has the
+// focus; a button while it is active and interactable.
 
 namespace engine {
 class Button;

@@ -1,13 +1,16 @@
-// The shipped play screen's reward entries: the offline earnings button shows the feature off (the
-// shipped stat is 0) and opens its window, the stage rewards button opens the list of every normal
-// world; both windows come from the shipped templates with every part wired and log no error. The
-// play view's popup queue offers nothing while no claim is possible.
+// The shipped play screen's reward entries: the offline earnings button shows the feature on (the
+// shipped stat pays from the start) and opens its window, the stage rewards button opens the list of
+// every normal world; both windows come from the shipped templates with every part wired and log no
+// error. The play view's popup queue offers nothing while no claim is possible, and opens the daily
+// rewards, then the offline earnings, once they are due.
 #include "tests/app/ShippedGameTest.h"
 
 #include "meta/battlepass/BattlePassBonusBankItemDisplay.h"
 #include "meta/battlepass/BattlePassManager.h"
 #include "meta/battlepass/BattlePassPurchaseAnimController.h"
 #include "meta/battlepass/BattlePassRewardItemDisplay.h"
+#include "meta/battlepass/BattlePassSO.h"
+#include "meta/battlepass/BattlePassSkipTierWindowController.h"
 #include "meta/battlepass/BattlePassUnlockWindowController.h"
 #include "meta/battlepass/BattlePassWindowController.h"
 #include "meta/battlepass/IBattlePassSeasonDefinition.h"
@@ -15,6 +18,7 @@
 #include "meta/dailyrewards/DailyRewardManager.h"
 #include "meta/dailyrewards/DailyRewardsDayDisplay.h"
 #include "meta/dailyrewards/DailyRewardsWindowController.h"
+#include "meta/offline/OfflineEarningsManager.h"
 #include "meta/offline/OfflineEarningsOpenButton.h"
 #include "meta/offline/OfflineEarningsWindowController.h"
 #include "meta/stagerewards/SelfScalingButton.h"
@@ -23,6 +27,8 @@
 #include "meta/stagerewards/StageRewardsWindowController.h"
 #include "meta/stagerewards/StageRewardsWorldSeparatorDisplay.h"
 
+#include "runs/ui/PurchaseWithIngameCurrencyButton.h"
+
 #include "services/ads/VideoButton.h"
 #include "services/purchasing/views/IAPPurchaseButton.h"
 
@@ -30,10 +36,12 @@
 #include "economy/ui/RewardInstanceDisplayController.h"
 
 #include "economy/currencies/ICurrencyManager.h"
+#include "economy/currencies/Wallet.h"
 #include "economy/records/ABaseCurrencyDefinition.h"
 
 #include "persistence/globaldata/GlobalData.h"
 #include "persistence/localisation/UniversalParamProvider.h"
+#include "persistence/savedata/SaveData.h"
 #include "persistence/storage/DirtyFlag.h"
 
 #include "runs/worlds/GameModeManager.h"
@@ -110,7 +118,7 @@ TEST_F(ShippedPlayRewards, ThePlayScreensEntriesOpenTheOfflineEarningsAndStageRe
     auto* open = Shown<OfflineEarningsOpenButton>();
     ASSERT_NE(open, nullptr);
     ASSERT_NE(open->buttonToggle.Get(), nullptr);
-    EXPECT_FALSE(open->buttonToggle.Get()->State());
+    EXPECT_TRUE(open->buttonToggle.Get()->State()) << "the shipped stat earns from the start";
     open->button.Get()->OnClick().Invoke();
     driver.Run(10);
     auto* earnings = Shown<OfflineEarningsWindowController>();
@@ -203,6 +211,52 @@ TEST_F(ShippedPlayRewards, TheDailyRewardsPopupOpensOnceTheFirstDayIsDueAndItsDa
     EXPECT_EQ(Problems(log), "");
 }
 
+// A launch two hours after the first: the earnings started with the first launch (the shipped stat pays
+// a gold a minute), the daily reward due since then opens first, and the offline earnings' popup waits
+// until that window closes, then shows the two hours' gold, which its claim pays.
+TEST_F(ShippedPlayRewards, TwoHoursAfterTheFirstLaunchTheOfflineEarningsFollowTheDailyRewardsWithTheGoldDue) {
+    using base::runtime::DateTime;
+    using base::runtime::TimeSpan;
+    const auto clock = std::make_shared<base::runtime::ManualClock>(
+        DateTime(2026, 3, 2, 9, 0, 0, base::runtime::DateTimeKind::Utc), TimeSpan::FromHours(1));
+    DateTime::SetClock(clock);
+    ReachThePlayScreen();
+    auto* earnings = Service<OfflineEarningsManager>();
+    ASSERT_NE(earnings, nullptr);
+    EXPECT_TRUE(earnings->EarningsEnabled()) << "a new player earns offline from the start";
+    EXPECT_FALSE(earnings->CanClaim()) << "the first claim waits an hour";
+    EXPECT_EQ(Shown<OfflineEarningsWindowController>(), nullptr);
+
+    clock->Advance(TimeSpan::FromHours(2));
+    driver.Run(30);
+    engine::LogCapture log;
+    Game::RebootGame();
+    driver.Run(2);
+    ASSERT_TRUE(StepUntil("PlayScreen", 600));
+    driver.Run(30);
+    auto* daily = Shown<DailyRewardsWindowController>();
+    ASSERT_NE(daily, nullptr) << "the daily rewards come first in the queue";
+    EXPECT_EQ(Shown<OfflineEarningsWindowController>(), nullptr) << "the next popup waits for this one";
+    daily->CloseWindow();
+    driver.Run(60);
+    auto* window = Shown<OfflineEarningsWindowController>();
+    ASSERT_NE(window, nullptr) << "the offline earnings open once the daily rewards closed";
+    ASSERT_TRUE(earnings = Service<OfflineEarningsManager>());
+    EXPECT_TRUE(earnings->CanClaim());
+    ASSERT_NE(window->claimButtonToggle.Get(), nullptr);
+    EXPECT_TRUE(window->claimButtonToggle.Get()->State());
+    auto gold = engine::Resources::Load<ABaseCurrencyDefinition>("Currencies/Gold");
+    auto* currencies = Service<ICurrencyManager>();
+    currencies->SetCurrency<int>(gold, 0, DirtyFlag::OnEndOfFrame);
+    ASSERT_NE(window->claimButton.Get(), nullptr);
+    window->claimButton.Get()->OnClick().Invoke();
+    driver.Run(10);
+    EXPECT_EQ(currencies->GetGlobalWallet()->GetCurrencyPocket<int>(gold)->Value(), 120)
+        << "two hours at a gold a minute";
+    EXPECT_FALSE(earnings->CanClaim()) << "the next claim waits an hour again";
+    EXPECT_EQ(Problems(log), "");
+}
+
 // The battle pass of the universal season: on the play screen its panel says a new season began, a tap
 // opens the battle-pass window with the season's tiers and its bank, and the panel then points at what
 // can be claimed.
@@ -263,6 +317,102 @@ TEST_F(ShippedPlayRewards, ThePlayScreensBattlePassPanelOpensTheSeasonsWindow) {
     EXPECT_EQ(Shown<BattlePassWindowController>(), nullptr);
     // Seen now: the panel points at the first tier's free reward, claimable from the start.
     EXPECT_EQ(panel->displayState.Get()->CurrentState(), "ClaimReward");
+    EXPECT_EQ(Problems(log), "");
+}
+
+// The universal season running out on the device clock: the season timer hands over to the next
+// season, whose progress starts afresh, and the panel says a new season began until the window is
+// opened.
+TEST_F(ShippedPlayRewards, PastTheSeasonsEndTheNextSeasonStartsAfreshAndThePanelAnnouncesIt) {
+    using base::runtime::DateTime;
+    const auto clock = std::make_shared<base::runtime::ManualClock>(
+        DateTime(2026, 3, 10, 12, 0, 0, base::runtime::DateTimeKind::Utc), base::runtime::TimeSpan::FromHours(1));
+    DateTime::SetClock(clock);
+    ReachThePlayScreen();
+    auto* pass = Service<BattlePassManager>();
+    ASSERT_NE(pass, nullptr);
+    ASSERT_EQ(pass->CurrentSeasonID(), "UniversalSeason3");
+    pass->SetCurrentTier(3);
+    SaveData::BattlePass()->SetCurrentKilledEnemies(5);
+    pass->SetHasSeenLatestSeason(true);
+    auto* panel = Shown<PlayViewBattlePassDisplay>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel->displayState.Get()->CurrentState(), "NewSeason");
+    engine::LogCapture log;
+
+    ASSERT_NE(pass->CurrentSeason(), nullptr);
+    const base::runtime::TimeSpan left = pass->CurrentSeason()->ExpirationDate() - DateTime::Now();
+    clock->Advance(left - base::runtime::TimeSpan::FromSeconds(1));
+    driver.Run(90);
+    EXPECT_EQ(pass->CurrentSeasonID(), "UniversalSeason3") << "one second before its end the season runs";
+    clock->Advance(base::runtime::TimeSpan::FromSeconds(2));
+    driver.Run(90);
+    EXPECT_EQ(pass->CurrentSeasonID(), "UniversalSeason4");
+    EXPECT_EQ(pass->CurrentTier(), 1);
+    EXPECT_EQ(pass->CurrentKilledEnemies(), 0);
+    EXPECT_FALSE(pass->HasSeenLatestSeason());
+    EXPECT_EQ(panel->displayState.Get()->CurrentState(), "NewSeason");
+    panel->GetSceneObject()->GetComponent<OpenWindowButton>()->OnClicked();
+    driver.Run(10);
+    ASSERT_NE(Shown<BattlePassWindowController>(), nullptr);
+    Shown<BattlePassWindowController>()->CloseWindow();
+    driver.Run(30);
+    EXPECT_EQ(panel->displayState.Get()->CurrentState(), "ClaimReward");
+    EXPECT_EQ(Problems(log), "");
+}
+
+// A tier skipped from the battle-pass window: its skip button opens the skip window, whose button costs
+// the season's skip price; paying it spends the diamonds, gains one tier and closes the window. At the
+// last tier the window's button cannot be pressed.
+TEST_F(ShippedPlayRewards, TheBattlePassWindowsSkipButtonSellsOneTierForTheSkipPrice) {
+    ReachThePlayScreen();
+    engine::LogCapture log;
+    auto* pass = Service<BattlePassManager>();
+    ASSERT_NE(pass, nullptr);
+    ASSERT_TRUE(pass->SeasonAvailable());
+    const auto diamond = engine::Resources::Load<ABaseCurrencyDefinition>("Currencies/Diamond");
+    auto* gems = Service<ICurrencyManager>()->GetGlobalWallet()->GetCurrencyPocket<int>(diamond);
+    ASSERT_NE(gems, nullptr);
+    gems->Set(100);
+    ASSERT_EQ(pass->SkipTierPrice().Value(), 30);
+    const int tier = pass->CurrentTier();
+    ASSERT_LT(tier, pass->MaxTier());
+
+    Service<IWindowManager>()->OpenWindowOnRoot(
+        engine::Resources::Load<WindowDefinition>("Windows/Definitions/BattlePass"), ObjectValue());
+    driver.Run(10);
+    auto* window = Shown<BattlePassWindowController>();
+    ASSERT_NE(window, nullptr);
+    OpenWindowButton* skipButton = nullptr;
+    for (OpenWindowButton* button : window->GetSceneObject()->GetComponentsInChildren<OpenWindowButton>())
+        if (button->WindowDefinition && button->WindowDefinition->ID == "BattlePassSkipTier") skipButton = button;
+    ASSERT_NE(skipButton, nullptr) << "the battle-pass window offers the skip";
+    skipButton->OnClicked();
+    driver.Run(10);
+    auto* skip = Shown<BattlePassSkipTierWindowController>();
+    ASSERT_NE(skip, nullptr);
+    PurchaseWithIngameCurrencyButton* buy = skip->purchaseButton.Get();
+    ASSERT_NE(buy, nullptr);
+    ASSERT_NE(buy->PurchaseButton(), nullptr);
+    ASSERT_NE(buy->_costDisplay.Get(), nullptr);
+    ASSERT_NE(buy->PurchaseCost(), nullptr);
+    EXPECT_EQ(buy->PurchaseCost()->CurrencyDefinition(), diamond);
+    EXPECT_EQ(buy->PurchaseCost()->GetValue<int>(), 30);
+    EXPECT_TRUE(buy->PurchaseButton()->Interactable());
+    buy->PurchaseButton()->OnClick().Invoke();
+    driver.Run(30);
+    EXPECT_EQ(gems->Value(), 70);
+    EXPECT_EQ(pass->CurrentTier(), tier + 1);
+    EXPECT_EQ(Shown<BattlePassSkipTierWindowController>(), nullptr) << "the window closes after the skip";
+    ASSERT_NE(Shown<BattlePassWindowController>(), nullptr) << "the battle-pass window stays behind it";
+
+    // At the last tier the window opens with its button off: it never skips into the bonus tiers.
+    pass->SetCurrentTier(pass->MaxTier());
+    skipButton->OnClicked();
+    driver.Run(10);
+    skip = Shown<BattlePassSkipTierWindowController>();
+    ASSERT_NE(skip, nullptr);
+    EXPECT_FALSE(skip->purchaseButton.Get()->PurchaseButton()->Interactable());
     EXPECT_EQ(Problems(log), "");
 }
 

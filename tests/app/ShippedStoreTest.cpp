@@ -4,12 +4,15 @@
 // recording stand-in's record.
 #include "tests/app/ShippedGameTest.h"
 
+#include "meta/offers/QNIAPManager.h"
+
 #include "services/purchasing/IPurchasingManager.h"
 
 #include "economy/currencies/ICurrencyManager.h"
 #include "economy/currencies/Wallet.h"
 #include "economy/records/ABaseCurrencyDefinition.h"
 
+#include "persistence/conditions/ConditionServices.h"
 #include "persistence/savedata/AppDataSO.h"
 #include "persistence/savedata/SaveData.h"
 #include "persistence/startup/Game.h"
@@ -55,6 +58,17 @@ protected:
         return Service<ICurrencyManager>()->GetGlobalWallet()->GetCurrencyPocket<int>(gems)->Value();
     }
 };
+
+// The shipped purchasing service is the game's: it connects to the store only once the battle pass is
+// registered, so a delivered pass always finds its service.
+TEST_F(ShippedStore, TheStoreConnectsAfterTheBattlePassServiceRegisters) {
+    Boot();
+    auto* store = dynamic_cast<QNIAPManager*>(Service<IPurchasingManager>());
+    ASSERT_NE(store, nullptr) << "Managers/Purchasing holds the game's purchasing service";
+    EXPECT_FALSE(store->InitializeOnCreate);
+    EXPECT_NE(Service<IBattlePassService>(), nullptr);
+    EXPECT_TRUE(store->Initialized());
+}
 
 TEST_F(ShippedStore, TheGemPackDeliveredTwiceGivesItsGemsOnce) {
     platform::sdk::store::StoreScript script;

@@ -208,6 +208,10 @@ void AutoplayGame::Listen() {
             entry.preparedFrame = _frame;
             _rooms.push_back(entry);
         }));
+    // Counted, not recorded: the signal list and its hash stay those of the rooms.
+    run->EnemyPreparedToDie().AddListener(IGameLevelManager::EnemySignal::Callback::FromLambda([this](Enemy*) {
+        if (!_rooms.empty()) ++_rooms.back().deaths;
+    }));
     plain(run->LevelLoadCompleted(), "LevelLoadCompleted");
     plain(run->StartGamePlay(), "StartGamePlay");
     plain(run->LevelCleared(), "LevelCleared");

@@ -52,6 +52,8 @@ public:
         std::string variant;
         long long preparedFrame = -1;
         long long completedFrame = -1;
+        // The deaths the run service reported while this room was the last one prepared.
+        int deaths = 0;
     };
 
     // Loads the first scene of the shipped loader settings; throws std::runtime_error naming what is

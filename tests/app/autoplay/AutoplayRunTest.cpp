@@ -9,6 +9,8 @@
 
 #include "equipment/inventory/InventoryManager.h"
 #include "equipment/screen/EquipmentDisplayController.h"
+#include "meta/battlepass/BattlePassManager.h"
+#include "meta/battlepass/BattlePassSO.h"
 #include "meta/rewards/RewardSummaryRevealController.h"
 
 #include "equipment/talents/TalentDefinition.h"
@@ -114,6 +116,16 @@ struct RunFacts {
     double goldBeforeTalent = 0, goldAfterTalent = 0;
     int strengthLevel = -1, totalTalentLevel = -1;
     std::string savedTalents;
+    // The battle pass before the run, and each change of its tier or kills with the frame it was seen in;
+    // each with the kills its next tier needs.
+    struct PassState {
+        long long frame = -1;
+        int tier = 0, kills = 0, target = 0;
+        bool operator==(const PassState& other) const { return tier == other.tier && kills == other.kills; }
+    };
+    PassState passBefore;
+    std::vector<PassState> passChanges;
+    int passMaxTier = 0;
     // Every warning, error and exception logged from the start button on.
     std::string problems;
     std::uint64_t hash = 0;
@@ -153,6 +165,26 @@ void WatchSlots(long long frame, RunFacts& facts, std::vector<bool>& seenAtZero)
     }
 }
 
+RunFacts::PassState PassNow(long long frame) {
+    RunFacts::PassState state;
+    state.frame = frame;
+    // The saved progress: the manager's own count adds the kills not yet credited.
+    BattlePassManager* pass = Service<BattlePassManager>();
+    if (pass != nullptr && SaveData::BattlePass() != nullptr) {
+        state.tier = SaveData::BattlePass()->CurrentTier();
+        state.kills = SaveData::BattlePass()->CurrentKilledEnemies();
+        state.target = pass->CurrentTargetKilledEnemies();
+    }
+    return state;
+}
+
+// Notes a change of the battle pass's progress.
+void WatchPass(long long frame, RunFacts& facts) {
+    const RunFacts::PassState& last = facts.passChanges.empty() ? facts.passBefore : facts.passChanges.back();
+    const RunFacts::PassState now = PassNow(frame);
+    if (!(now == last)) facts.passChanges.push_back(now);
+}
+
 // Plays the run from the play screen to its end and back to the play screen.
 void PlayClassicRun(AutoplayGame& game, RunFacts& facts) {
     game.ReachPlayScreenAfterTutorial();
@@ -171,6 +203,8 @@ void PlayClassicRun(AutoplayGame& game, RunFacts& facts) {
     facts.hardUnlockedBefore = Progress("Magic Forest Hard")->Unlocked();
     const std::size_t roomsBefore = game.Rooms().size();
     const std::size_t timelineBefore = game.Timeline().size();
+    facts.passBefore = PassNow(game.Frame());
+    if (BattlePassManager* pass = Service<BattlePassManager>()) facts.passMaxTier = pass->MaxTier();
     const engine::LogCapture log;
 
     AutoplayGame::PressStartRun();
@@ -178,6 +212,7 @@ void PlayClassicRun(AutoplayGame& game, RunFacts& facts) {
     facts.levelAtStart = Service<RunDataManager>()->PlayerLevel();
     ASSERT_TRUE(game.RunUntil(
         [&] {
+            WatchPass(game.Frame(), facts);
             for (const WavesBarController* bar : engine::SceneObject::FindObjectsOfType<WavesBarController>())
                 if (const engine::Text* text = bar->waveIndexText.Get(); text && !text->GetText().empty())
                     facts.lastWaveText = text->GetText();
@@ -200,6 +235,7 @@ void PlayClassicRun(AutoplayGame& game, RunFacts& facts) {
     ASSERT_TRUE(game.RunUntil(
         [&] {
             WatchSlots(game.Frame(), facts, seenAtZero);
+            WatchPass(game.Frame(), facts);
             return !game.Results().empty() && game.Shows("PlayScreen");
         },
         30 * kSecond));
@@ -334,6 +370,36 @@ TEST_F(AutoplayRun, EachLevelGainedOpensOneLevelUpWindowAndTheReinforcementIsDec
     EXPECT_GE(levels, 5) << "about six level-ups a run";
     // Each card taken adds a skill level; the declined reinforcement adds none.
     EXPECT_EQ(facts->skillLevels, windows);
+}
+
+// Each room's deaths reach the battle pass in one credit after the room, which gains at most one tier and
+// keeps the surplus; a room where nothing died credits nothing. The run reaches the first tiers.
+TEST_F(AutoplayRun, TheBattlePassCreditsEachRoomsKillsOnceAfterTheRoom) {
+    ASSERT_GT(facts->passMaxTier, 1);
+    RunFacts::PassState expected = facts->passBefore;
+    std::size_t change = 0;
+    for (std::size_t i = 0; i < facts->rooms.size(); ++i) {
+        const AutoplayGame::Room& room = facts->rooms[i];
+        if (room.deaths == 0) continue;
+        ASSERT_LT(change, facts->passChanges.size()) << "no credit after room " << i;
+        const RunFacts::PassState& seen = facts->passChanges[change++];
+        expected.kills += room.deaths;
+        if (expected.tier < facts->passMaxTier && expected.kills >= expected.target) {
+            expected.kills -= expected.target;
+            ++expected.tier;
+        }
+        EXPECT_EQ(seen.tier, expected.tier) << "room " << i;
+        EXPECT_EQ(seen.kills, expected.kills) << "room " << i;
+        // Not while the room plays: it stops playing as the next room loads, and the credit is made at the
+        // end of that frame (the last room's as the run finishes).
+        EXPECT_GT(seen.frame, room.completedFrame) << "room " << i;
+        if (i + 1 < facts->rooms.size()) {
+            EXPECT_LE(seen.frame, facts->rooms[i + 1].preparedFrame + 1) << "room " << i;
+        }
+        expected.target = seen.target;
+    }
+    EXPECT_EQ(change, facts->passChanges.size()) << "one credit per room with a death";
+    EXPECT_GT(expected.tier, facts->passBefore.tier);
 }
 
 TEST_F(AutoplayRun, TheRunEndsCompletedAndItsWindowAddsTheProfileExperienceAndLeadsBackToThePlayScreen) {

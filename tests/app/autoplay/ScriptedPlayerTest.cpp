@@ -11,10 +11,15 @@
 #include "runs/ui/ReinforcementWindowController.h"
 
 #include "menus/windows/LuckyWheelWindowController.h"
+#include "menus/windows/SpecialOfferWindowController.h"
+#include "meta/battlepass/BattlePassUnlockWindowController.h"
 #include "meta/dailyrewards/DailyRewardsDayDisplay.h"
 #include "meta/dailyrewards/DailyRewardsWindowController.h"
+#include "meta/offline/OfflineEarningsWindowController.h"
 #include "runs/ui/ReviveWindowController.h"
 #include "view/states/MultiStatePresetBehaviour.h"
+#include "view/states/ToggleSceneObject.h"
+#include "view/windows/utilities/CloseWindowButton.h"
 
 #include "services/ads/VideoButton.h"
 
@@ -275,6 +280,35 @@ void Daily(ScriptedPlayerTest& t, const std::string& firstDay) {
     });
 }
 
+// A button that closes its window.
+engine::Button* CloseOn(ScriptedPlayerTest& t, engine::SceneObject& root, float x) {
+    engine::Button* close = t.ButtonOn(root, "Close", x);
+    close->GetSceneObject()->AddComponent<CloseWindowButton>();
+    return close;
+}
+
+// The offline earnings window with its claim (claimable or not), the prize's video first and a close.
+void Offline(ScriptedPlayerTest& t, bool claimable) {
+    t.Window<OfflineEarningsWindowController>([&](OfflineEarningsWindowController& w, engine::SceneObject& root) {
+        engine::Button* video = t.ButtonOn(root, "Prize", 0);
+        w.prizeClaimButton = video->GetSceneObject()->AddComponent<VideoButton>();
+        w.claimButton = t.ButtonOn(root, "Claim", 300);
+        auto* toggle = w.claimButton.Get()->GetSceneObject()->AddComponent<ToggleSceneObject>();
+        toggle->SetState(claimable);
+        w.claimButtonToggle = toggle;
+        CloseOn(t, root, 600);
+    });
+}
+
+// A popup that sells something: its buy button comes first, then its close.
+template <class Window>
+void Offer(ScriptedPlayerTest& t) {
+    t.Window<Window>([&](Window&, engine::SceneObject& root) {
+        t.ButtonOn(root, "Buy", 0);
+        CloseOn(t, root, 300);
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(
     ScriptedPlayer, AnswerCases,
     ::testing::Values(
@@ -337,6 +371,19 @@ INSTANTIATE_TEST_SUITE_P(
         // A day's own button is never the close, even where it takes a tap.
         AnswerCase{
             "DailyRewardsClosedOnceNothingWaits", [](ScriptedPlayerTest& t) { Daily(t, "Claimed"); }, {}, "Close"},
+        AnswerCase{"OfflineEarningsClaimed", [](ScriptedPlayerTest& t) { Offline(t, true); }, {}, "Claim"},
+        AnswerCase{
+            "OfflineEarningsClosedWithNothingToClaim", [](ScriptedPlayerTest& t) { Offline(t, false); }, {}, "Close"},
+        AnswerCase{"BattlePassUnlockClosedUnbought",
+                   [](ScriptedPlayerTest& t) { Offer<BattlePassUnlockWindowController>(t); },
+                   {},
+                   "Close"},
+        AnswerCase{"LimitedOfferClosedUnbought",
+                   [](ScriptedPlayerTest& t) {
+                       Offer<Entities::UI::Menu::SpecialOfferWindow::SpecialOfferWindowController>(t);
+                   },
+                   {},
+                   "Close"},
         AnswerCase{"AWindowWithoutFocusWaits",
                    [](ScriptedPlayerTest& t) {
                        t.Window<AfterLevelWindowController>([&](AfterLevelWindowController& w,

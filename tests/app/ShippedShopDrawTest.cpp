@@ -74,9 +74,9 @@ protected:
             e.button.button = SDL_BUTTON_LEFT;
             e.button.x = static_cast<int>(at.x * static_cast<float>(options.width) /
                                           static_cast<float>(engine::Screen::Width()));
-            e.button.y = static_cast<int>((static_cast<float>(engine::Screen::Height()) - at.y) *
-                                          static_cast<float>(options.height) /
-                                          static_cast<float>(engine::Screen::Height()));
+            e.button.y =
+                static_cast<int>((static_cast<float>(engine::Screen::Height()) - at.y) *
+                                 static_cast<float>(options.height) / static_cast<float>(engine::Screen::Height()));
             ASSERT_EQ(SDL_PushEvent(&e), 1);
             window->Step();
         }

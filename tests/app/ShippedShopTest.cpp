@@ -81,8 +81,8 @@ protected:
         if (View() == nullptr) return false;
         const auto* tabs = dynamic_cast<const ShopTabScroller*>(View()->TabScroller());
         const engine::RectTransform* section = tabs != nullptr ? tabs->GetRect(tab) : nullptr;
-        const auto* viewport = dynamic_cast<const engine::RectTransform*>(
-            View()->GetTransform()->Find("Scroll")->Find("Viewport"));
+        const auto* viewport =
+            dynamic_cast<const engine::RectTransform*>(View()->GetTransform()->Find("Scroll")->Find("Viewport"));
         if (section == nullptr || viewport == nullptr) return false;
         const auto shown = viewport->GetWorldCorners();
         const auto part = section->GetWorldCorners();
@@ -107,8 +107,8 @@ TEST_F(ShippedShop, TheOneViewMovesBetweenItsHolderTheWindowAndTheScreenScrolled
         const char* currency;
         ShopTab tab;
     };
-    for (const Case& c : {Case{"Gold", ShopTab::Coins}, Case{"Diamond", ShopTab::Diamonds},
-                          Case{"Energy", ShopTab::Chests}}) {
+    for (const Case& c :
+         {Case{"Gold", ShopTab::Coins}, Case{"Diamond", ShopTab::Diamonds}, Case{"Energy", ShopTab::Chests}}) {
         SCOPED_TRACE(c.currency);
         Service<WindowExtensions>()->ShowShop(Currency(c.currency));
         driver.Run(60);
@@ -118,8 +118,14 @@ TEST_F(ShippedShop, TheOneViewMovesBetweenItsHolderTheWindowAndTheScreenScrolled
         EXPECT_EQ(view->GetTransform()->Parent(), window->shopViewRoot.Get());
         EXPECT_TRUE(view->IsVisible());
         EXPECT_TRUE(SectionInView(c.tab));
-        window->GetSceneObject()->GetTransform()->Find("Panel")->Find("Close")->GetSceneObject()
-            ->GetComponent<engine::Button>()->OnClick().Invoke();
+        window->GetSceneObject()
+            ->GetTransform()
+            ->Find("Panel")
+            ->Find("Close")
+            ->GetSceneObject()
+            ->GetComponent<engine::Button>()
+            ->OnClick()
+            .Invoke();
         driver.Run(60);
         EXPECT_EQ(ParentName(view), "ShopHolder") << "the window gives the view back";
         EXPECT_FALSE(view->IsVisible());
@@ -146,9 +152,14 @@ TEST_F(ShippedShop, TheOneViewMovesBetweenItsHolderTheWindowAndTheScreenScrolled
     Hold("Diamond", 25);
     Hold("Gold", 0);
     driver.Run(2);
-    auto* small = dynamic_cast<ShopCurrencyExchange*>(
-        view->GetTransform()->Find("Scroll")->Find("Viewport")->Find("Content")->Find("Coins")->Find("Small")
-            ->GetSceneObject()->GetComponent<ShopCurrencyExchange>());
+    auto* small = dynamic_cast<ShopCurrencyExchange*>(view->GetTransform()
+                                                          ->Find("Scroll")
+                                                          ->Find("Viewport")
+                                                          ->Find("Content")
+                                                          ->Find("Coins")
+                                                          ->Find("Small")
+                                                          ->GetSceneObject()
+                                                          ->GetComponent<ShopCurrencyExchange>());
     ASSERT_NE(small, nullptr);
     small->GetSceneObject()->GetComponent<engine::Button>()->OnClick().Invoke();
     driver.Run(2);
@@ -174,7 +185,8 @@ TEST_F(ShippedShop, APurchaseOneGemShortOpensTheShopWindowOnTheGems) {
     driver.Run(30);
     PurchaseWithIngameCurrencyButton* gems = nullptr;
     for (auto* button : engine::SceneObject::FindObjectsOfType<PurchaseWithIngameCurrencyButton>(false))
-        if (button->PurchaseCost() && button->PurchaseCost()->CurrencyDefinition() == Currency("Diamond")) gems = button;
+        if (button->PurchaseCost() && button->PurchaseCost()->CurrencyDefinition() == Currency("Diamond"))
+            gems = button;
     ASSERT_NE(gems, nullptr);
     const int price = gems->PurchaseCost()->GetValue<int>();
     ASSERT_GT(price, 0);

@@ -119,7 +119,7 @@ TEST_F(ShippedShopDrawn, TheShopScreenAndTheShopWindowOnTheCoinsAreDrawnAndWorke
     Click(shop->GetTransform());
     ASSERT_TRUE(StepWindowUntil("ShopScreen", 300));
     window->Run(30);
-    const std::string onScreen = "ShopCanvas/Root/ShopView/Scroll/Viewport/Content/";
+    const std::string onScreen = "ShopCanvas/Frame/Root/ShopView/Scroll/Viewport/Content/";
     EXPECT_FALSE(Drawn(onScreen + "Chests/Title").empty());
     EXPECT_FALSE(Drawn(onScreen + "Offers/").empty()) << "the limited-offer frame";
     EXPECT_TRUE(Drawn(onScreen + "Coins/Small").empty()) << "below the fold before any scroll";
@@ -127,7 +127,7 @@ TEST_F(ShippedShopDrawn, TheShopScreenAndTheShopWindowOnTheCoinsAreDrawnAndWorke
     // What the HUD's gold slot asks for.
     Service<WindowExtensions>()->ShowShop(engine::Resources::Load<ABaseCurrencyDefinition>("Currencies/Gold"));
     window->Run(60);
-    const std::string inWindow = "Shop(Clone)/Panel/Root/ShopView/Scroll/Viewport/Content/";
+    const std::string inWindow = "Shop(Clone)/Panel/Frame/Root/ShopView/Scroll/Viewport/Content/";
     EXPECT_FALSE(Drawn(inWindow + "Coins/Small/Content").empty()) << "scrolled to the coin bundles";
     EXPECT_FALSE(Drawn(inWindow + "Coins/Large/Price").empty());
     EXPECT_TRUE(Drawn(onScreen).empty()) << "the view left the screen for the window";

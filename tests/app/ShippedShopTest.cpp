@@ -38,6 +38,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -74,6 +76,17 @@ protected:
     static std::string ParentName(const ShopViewController* view) {
         const engine::Transform* parent = view->GetTransform()->Parent();
         return parent != nullptr ? parent->GetSceneObject()->Name() : std::string();
+    }
+    // The view covers its host's root exactly.
+    static bool FillsRoot(const ShopViewController* view) {
+        const auto* root = dynamic_cast<const engine::RectTransform*>(view->GetTransform()->Parent());
+        const auto* rect = dynamic_cast<const engine::RectTransform*>(view->GetTransform());
+        if (root == nullptr || rect == nullptr) return false;
+        const auto outer = root->GetWorldCorners();
+        const auto inner = rect->GetWorldCorners();
+        for (std::size_t i = 0; i < outer.size(); ++i)
+            if (std::abs(outer[i].x - inner[i].x) > 0.5f || std::abs(outer[i].y - inner[i].y) > 0.5f) return false;
+        return true;
     }
     static ShopWindowController* OpenWindow() { return engine::SceneObject::FindObjectOfType<ShopWindowController>(); }
     // The section of the tab lies in the shop's viewport, so the player sees it.
@@ -116,6 +129,7 @@ TEST_F(ShippedShop, TheOneViewMovesBetweenItsHolderTheWindowAndTheScreenScrolled
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->CurrentTab(), c.tab);
         EXPECT_EQ(view->GetTransform()->Parent(), window->shopViewRoot.Get());
+        EXPECT_TRUE(FillsRoot(view));
         EXPECT_TRUE(view->IsVisible());
         EXPECT_TRUE(SectionInView(c.tab));
         window->GetSceneObject()
@@ -139,6 +153,7 @@ TEST_F(ShippedShop, TheOneViewMovesBetweenItsHolderTheWindowAndTheScreenScrolled
     auto* screen = engine::SceneObject::FindObjectOfType<ShopScreenController>();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(view->GetTransform()->Parent(), screen->shopViewRoot.Get());
+    EXPECT_TRUE(FillsRoot(view));
     EXPECT_TRUE(view->IsVisible());
     EXPECT_TRUE(screen->ShowNavigation);
     ASSERT_EQ(screen->OverlayCurrencies.size(), 2u);

@@ -90,11 +90,13 @@ void ScriptedPlayer::Update() {
     _direction = steering ? Steering::Steer(_sight) : engine::Vector2::Zero();
     _finger.Steer(level != nullptr ? level->PlayersJoystick() : nullptr, _direction);
     if (engine::Time::UnscaledTime() - _lastTap < TapInterval) return;
-    // Between runs, with no run window asking, a talent is bought first, then the equipment seen to.
+    // Between runs, with no run window asking, a talent is bought first, then the equipment seen to,
+    // then the shop looked into.
     engine::Button* answer = windowShowing ? WindowAnswers::Find(_options, _memory) : _talents.Next();
     if (answer == nullptr && !windowShowing) answer = EquipmentVisit::Find(!_talents.Pending());
-    if (answer == nullptr && !windowShowing && _options.startRuns)
-        answer = _runs.Next(!_talents.Pending() && !EquipmentVisit::Wanted());
+    const bool menusDone = !_talents.Pending() && !EquipmentVisit::Wanted();
+    if (answer == nullptr && !windowShowing) answer = _shop.Next(menusDone);
+    if (answer == nullptr && !windowShowing && _options.startRuns) answer = _runs.Next(menusDone && !_shop.Pending());
     const auto* rect = answer != nullptr ? dynamic_cast<const engine::RectTransform*>(answer->GetTransform()) : nullptr;
     if (rect != nullptr && _finger.Tap(*rect)) {
         ++_taps;

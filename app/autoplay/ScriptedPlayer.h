@@ -4,14 +4,16 @@
 // it stands to shoot while enemies live and steps away from close ones; once the room is completed it
 // walks to the active window trigger, then through the exit. It answers the run's windows by tapping
 // (WindowAnswers.h) and lets go of the joystick while one is showing. Between runs it equips and levels
-// up on the equipment screen (EquipmentVisit.h), then buys a talent (TalentPurchase.h), and when asked
-// plays the day's task (DailyTaskRun.h) and presses Play (RunStart.h). It reads the
+// up on the equipment screen (EquipmentVisit.h), then buys a talent (TalentPurchase.h), looks into the
+// shop (ShopVisit.h), and when asked plays the day's task (DailyTaskRun.h) and presses Play (RunStart.h).
+// It reads the
 // engine's clock, which
 // the frame driver advances, and never the wall clock.
 
 #include "app/autoplay/DailyTaskRun.h"
 #include "app/autoplay/Finger.h"
 #include "app/autoplay/RunStart.h"
+#include "app/autoplay/ShopVisit.h"
 #include "app/autoplay/Steering.h"
 #include "app/autoplay/TalentPurchase.h"
 #include "app/autoplay/WindowAnswers.h"
@@ -58,6 +60,7 @@ public:
     const TalentPurchase& Talents() const { return _talents; }
     const RunStart& Runs() const { return _runs; }
     const DailyTaskRun& DailyTasks() const { return _dailyTasks; }
+    const ShopVisit& Shop() const { return _shop; }
 
 private:
     static LocationExit* AreaOf(const LevelExit& exit);
@@ -69,6 +72,7 @@ private:
     engine::Ref<LocationExit> _exitArea;
     Finger _finger;
     TalentPurchase _talents;
+    ShopVisit _shop;
     RunStart _runs;
     DailyTaskRun _dailyTasks;
     engine::Vector2 _direction;

@@ -1,14 +1,13 @@
 #include "app/autoplay/TalentPurchase.h"
 
+#include "app/autoplay/MenuScreens.h"
+
 #include "equipment/talents/TalentManager.h"
 #include "equipment/talentscreen/TalentUpgradeWindowController.h"
 #include "equipment/talentscreen/TalentsDisplayController.h"
 
 #include "runs/ui/PurchaseWithIngameCurrencyButton.h"
 
-#include "view/screens/ChangeScreenButton.h"
-#include "view/screens/ScreenDetail.h"
-#include "view/screens/ScreenManager.h"
 #include "view/windows/WindowManager.h"
 #include "view/windows/WindowState.h"
 
@@ -30,25 +29,6 @@ namespace {
 
 engine::Button* Usable(engine::Button* button) {
     return button != nullptr && button->IsActiveAndEnabled() && button->IsInteractable() ? button : nullptr;
-}
-
-// The screen shown and settled, if any.
-std::optional<std::string> Shown() {
-    const ScreenManager* screens = Service<ScreenManager>();
-    if (screens == nullptr || screens->IsChanging() || screens->ActiveScreen() == nullptr) return std::nullopt;
-    return screens->ActiveScreen()->ScreenName;
-}
-
-bool AnyWindowOpen() {
-    const WindowManager* windows = Service<WindowManager>();
-    return windows != nullptr && !windows->OpenedWindows().empty();
-}
-
-engine::Button* ChangeTo(const std::string& screen) {
-    for (ChangeScreenButton* change : engine::SceneObject::FindObjectsOfType<ChangeScreenButton>())
-        if (change->_Screen == screen)
-            if (engine::Button* button = Usable(change->Button())) return button;
-    return nullptr;
 }
 
 bool CanBuy() {
@@ -74,7 +54,7 @@ TalentUpgradeWindowController* UpgradeWindow() {
 bool TalentPurchase::Pending() const { return !_done && CanBuy(); }
 
 engine::Button* TalentPurchase::Next() {
-    const std::optional<std::string> screen = Shown();
+    const std::optional<std::string> screen = MenuScreens::Shown();
     const float now = engine::Time::UnscaledTime();
     if (screen != "PlayScreen") _playScreenSince.reset();
     if (!screen) return nullptr;
@@ -84,8 +64,8 @@ engine::Button* TalentPurchase::Next() {
             _done = true;
         }
         if (!_playScreenSince) _playScreenSince = now;
-        if (_done || now - *_playScreenSince < SettleTime || AnyWindowOpen() || !CanBuy()) return nullptr;
-        return ChangeTo("TalentsScreen");
+        if (_done || now - *_playScreenSince < SettleTime || MenuScreens::AnyWindowOpen() || !CanBuy()) return nullptr;
+        return MenuScreens::ChangeTo("TalentsScreen");
     }
     if (*screen != "TalentsScreen") {
         _done = false;
@@ -97,7 +77,7 @@ engine::Button* TalentPurchase::Next() {
         return Usable(window->confirmButton.Get());
     }
     const TalentsDisplayController* display = engine::SceneObject::FindObjectOfType<TalentsDisplayController>();
-    if (display == nullptr || display->AnimatingTalentFlyIn() || AnyWindowOpen()) return nullptr;
+    if (display == nullptr || display->AnimatingTalentFlyIn() || MenuScreens::AnyWindowOpen()) return nullptr;
     if (!_bought && !_done && CanBuy()) {
         const PurchaseWithIngameCurrencyButton* upgrade = display->upgradeButton.Get();
         if (engine::Button* button = upgrade != nullptr ? Usable(upgrade->PurchaseButton()) : nullptr) {
@@ -106,7 +86,7 @@ engine::Button* TalentPurchase::Next() {
             return button;
         }
     }
-    return ChangeTo("PlayScreen");
+    return MenuScreens::ChangeTo("PlayScreen");
 }
 
 } // namespace quarnis::autoplay

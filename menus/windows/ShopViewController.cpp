@@ -5,6 +5,7 @@
 #include "core/services/Services.h"
 
 #include "engine/assets/DescribedTypeOf.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 
@@ -17,8 +18,10 @@ IShopTabScroller* ShopViewController::TabScroller() const { return dynamic_cast<
 void ShopViewController::Awake() {
     ParentViewBehaviour::Awake();
     _defaultParent = dynamic_cast<engine::RectTransform*>(GetTransform()->Parent());
-    // The hub comes up at start-up, before any screen holding the shop view is loaded.
-    if (WindowExtensions* hub = Service<WindowExtensions>()) hub->RegisterShopView(this);
+    // Made with the hub itself, the view wakes before the hub is registered as a service.
+    WindowExtensions* hub = Service<WindowExtensions>();
+    if (hub == nullptr) hub = GetComponentInParent<WindowExtensions>(true);
+    if (hub != nullptr) hub->RegisterShopView(this);
 }
 
 void ShopViewController::AssignTo(engine::RectTransform* newParent) {

@@ -7,6 +7,8 @@
 
 #include "menus/windows/SpecialOfferWindowController.h"
 #include "meta/offers/QuarnisSpecialOfferManager.h"
+#include "meta/offers/ShopSpecialOfferDisplay.h"
+#include "meta/offers/SpecialOfferButton.h"
 #include "meta/offers/SpecialOfferDisplay.h"
 
 #include "services/purchasing/IPurchasingManager.h"
@@ -18,6 +20,8 @@
 #include "economy/timers/BaseTimerController.h"
 #include "economy/timers/ITimerManager.h"
 
+#include "view/hub/WindowExtensions.h"
+#include "view/screens/ScreenManager.h"
 #include "view/windows/IWindowManager.h"
 
 #include "meta/records/OfferDataSO.h"
@@ -256,6 +260,55 @@ TEST_F(ShippedSpecialOffers, TheCloseButtonLeavesTheOfferRunningShownAndNotBough
     EXPECT_FALSE(Ladder()->IsOfferActive());
     EXPECT_EQ(ShownWindow(), nullptr);
     EXPECT_EQ(Problems(log), "");
+}
+
+// The play screen's offer button shows only while an offer runs and reopens its window; the shop's frame
+// shows the running offer, then none; an offer due while the shop window is open opens no window.
+TEST_F(ShippedSpecialOffers, TheRunningOfferShowsOnThePlayScreensButtonAndInTheShopsFrame) {
+    const auto buttonShown = [] {
+        const auto* button = engine::SceneObject::FindObjectOfType<SpecialOfferButton>();
+        return button != nullptr && button->OfferButton.Get()->GetSceneObject()->ActiveInHierarchy();
+    };
+    ReachThePlayScreen(false);
+    ASSERT_NE(engine::SceneObject::FindObjectOfType<SpecialOfferButton>(), nullptr);
+    EXPECT_FALSE(buttonShown()) << "no offer runs";
+
+    ReachThePlayScreen(true);
+    ASSERT_NE(ShownWindow(), nullptr);
+    ShownWindow()->CloseWindow();
+    driver.Run(30);
+    EXPECT_TRUE(buttonShown());
+    engine::SceneObject::FindObjectOfType<SpecialOfferButton>()->OfferButton.Get()->OnClick().Invoke();
+    driver.Run(10);
+    ASSERT_NE(ShownWindow(), nullptr) << "the button reopens the running offer";
+    ShownWindow()->CloseWindow();
+    driver.Run(30);
+
+    ASSERT_TRUE(Service<ScreenManager>()->ChangeScreen("ShopScreen"));
+    ASSERT_TRUE(StepUntil("ShopScreen", 300));
+    driver.Run(5);
+    const auto* frame = engine::SceneObject::FindObjectOfType<ShopSpecialOfferDisplay>();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->ActiveOfferPart.Get()->ActiveSelf());
+    EXPECT_FALSE(frame->CooldownPart.Get()->ActiveSelf());
+    EXPECT_EQ(frame->SpecialOfferDisplay.Get()->OfferName.Get()->GetText(), "Starter Offer");
+    Pass(TimeSpan::FromMinutes(61));
+    EXPECT_EQ(ShownWindow(), nullptr);
+    EXPECT_FALSE(frame->ActiveOfferPart.Get()->ActiveSelf());
+    EXPECT_TRUE(frame->NoOfferPart.Get()->ActiveSelf());
+
+    ASSERT_TRUE(Service<ScreenManager>()->ChangeScreen("PlayScreen"));
+    ASSERT_TRUE(StepUntil("PlayScreen", 300));
+    driver.Run(5);
+    EXPECT_FALSE(buttonShown()) << "the offer ended";
+
+    Pass(TimeSpan::FromMinutes(10));
+    Service<WindowExtensions>()->ShowShop(nullptr);
+    driver.Run(30);
+    EXPECT_EQ(Ladder()->TryStartOffer(), nullptr) << "no window over the open shop";
+    driver.Run(10);
+    EXPECT_TRUE(Ladder()->IsOfferTimerRunning()) << "the offer runs all the same";
+    EXPECT_EQ(ShownWindow(), nullptr);
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -11,6 +11,7 @@
 #include "equipment/screen/EquipmentDisplayController.h"
 #include "meta/battlepass/BattlePassManager.h"
 #include "meta/battlepass/BattlePassSO.h"
+#include "menus/windows/ShopViewController.h"
 #include "meta/rewards/RewardSummaryRevealController.h"
 
 #include "equipment/talents/TalentDefinition.h"
@@ -30,6 +31,7 @@
 #include "combat/units/APlayer.h"
 #include "combat/units/DamagableUnit.h"
 
+#include "view/hub/WindowExtensions.h"
 #include "view/screens/ChangeScreenButton.h"
 #include "view/screens/ScreenManager.h"
 
@@ -113,6 +115,10 @@ struct RunFacts {
     // The talent bought back on the play screen.
     int talentPurchases = 0;
     bool backFromTalents = false;
+    bool shopShown = false;
+    bool backFromShop = false;
+    int shopVisits = 0;
+    bool shopViewReturned = false;
     double goldBeforeTalent = 0, goldAfterTalent = 0;
     int strengthLevel = -1, totalTalentLevel = -1;
     std::string savedTalents;
@@ -294,6 +300,18 @@ void PlayClassicRun(AutoplayGame& game, RunFacts& facts) {
         }
     }
     facts.hash = game.Hash();
+    // Last, the shop: it taps Shop, looks, taps Back and stays on the play screen.
+    facts.backFromShop = game.RunUntil(
+        [&] {
+            facts.shopShown = facts.shopShown || game.Shows("ShopScreen");
+            return facts.shopShown && game.Shows("PlayScreen") && !Service<ScreenManager>()->IsChanging();
+        },
+        30 * kSecond);
+    game.RunUntil([] { return false; }, 5 * kSecond);
+    facts.backFromShop = facts.backFromShop && game.Shows("PlayScreen");
+    facts.shopVisits = game.Player().Shop().Visits();
+    if (const auto* view = dynamic_cast<const ShopViewController*>(Service<WindowExtensions>()->ShopViewController()))
+        facts.shopViewReturned = !view->IsVisible();
     facts.problems = Problems(log);
 }
 
@@ -483,6 +501,13 @@ TEST_F(AutoplayRun, BackOnThePlayScreenItBuysTheFirstTalentOfTheFixedOrderForIts
     EXPECT_EQ(facts->totalTalentLevel, 1);
     EXPECT_NE(facts->savedTalents.find(R"("Strength":{"level":1})"), std::string::npos) << facts->savedTalents;
     EXPECT_EQ(facts->goldBeforeTalent - facts->goldAfterTalent, 100.0) << "the first price band's base";
+}
+
+TEST_F(AutoplayRun, BackOnThePlayScreenItLooksIntoTheShopOnceAndStaysThere) {
+    EXPECT_TRUE(facts->shopShown);
+    EXPECT_TRUE(facts->backFromShop);
+    EXPECT_EQ(facts->shopVisits, 1);
+    EXPECT_TRUE(facts->shopViewReturned) << "the shop view is hidden with its screen";
 }
 
 // Finishing Magic Forest reaches Amber Hollow: back on the play screen its window opens once, the

@@ -256,6 +256,17 @@ TEST_F(ShopHostsTest, WithoutAShopViewAHostLogsOnceAndPlacesTheViewOnceItRegiste
     EXPECT_EQ(tabs->calls, (std::vector<std::string>{"tab:4:animated"}));
 }
 
+// Made inside the hub's own template, the view wakes before the hub is a service: it registers with
+// the hub above it.
+TEST_F(ShopHostsTest, AViewMadeWithTheHubRegistersWithItBeforeTheHubIsAService) {
+    engine::Object::DestroyImmediate(hub->GetSceneObject());
+    ASSERT_EQ(Service<WindowExtensions>(), nullptr);
+    auto* pending = SceneObject::CreateWith<engine::RectTransform>("Hub")->AddComponent<WindowExtensions>();
+    holder->SetParent(pending->GetTransform(), false);
+    ShopViewController* view = NewView();
+    EXPECT_EQ(pending->ShopViewController(), view);
+}
+
 // An offer service over a map of offers.
 class MapOffers : public IOfferManager {
 public:

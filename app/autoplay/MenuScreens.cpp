@@ -1,0 +1,35 @@
+#include "app/autoplay/MenuScreens.h"
+
+#include "view/screens/ChangeScreenButton.h"
+#include "view/screens/ScreenDetail.h"
+#include "view/screens/ScreenManager.h"
+#include "view/windows/WindowManager.h"
+
+#include "core/services/Services.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+
+namespace quarnis::autoplay {
+
+std::optional<std::string> MenuScreens::Shown() {
+    const ScreenManager* screens = Service<ScreenManager>();
+    if (screens == nullptr || screens->IsChanging() || screens->ActiveScreen() == nullptr) return std::nullopt;
+    return screens->ActiveScreen()->ScreenName;
+}
+
+bool MenuScreens::AnyWindowOpen() {
+    const WindowManager* windows = Service<WindowManager>();
+    return windows != nullptr && !windows->OpenedWindows().empty();
+}
+
+engine::Button* MenuScreens::ChangeTo(const std::string& screen) {
+    for (ChangeScreenButton* change : engine::SceneObject::FindObjectsOfType<ChangeScreenButton>())
+        if (change->_Screen == screen)
+            if (engine::Button* button = change->Button();
+                button != nullptr && button->IsActiveAndEnabled() && button->IsInteractable())
+                return button;
+    return nullptr;
+}
+
+} // namespace quarnis::autoplay

@@ -1,0 +1,22 @@
+#pragma once
+// What the scripted player reads of the menus between runs: the settled screen, whether a window is
+// open, and the button that changes to a screen.
+
+#include <optional>
+#include <string>
+
+namespace engine {
+class Button;
+}
+
+namespace quarnis::autoplay {
+
+struct MenuScreens {
+    // The screen shown and settled, if any.
+    static std::optional<std::string> Shown();
+    static bool AnyWindowOpen();
+    // A shown, interactable button that changes to the screen, or null.
+    static engine::Button* ChangeTo(const std::string& screen);
+};
+
+} // namespace quarnis::autoplay

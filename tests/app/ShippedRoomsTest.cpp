@@ -162,7 +162,8 @@ TEST_F(ShippedRoomsTest, EachWorldsFloorIsDrawnWithItsFlowsGrading) {
         painter.Draw(engine::RenderRecord::Last(), kSide, kSide);
         int tiles = 0, graded = 0;
         std::string seen;
-        for (const engine::desktop::RecordPlace& place : engine::desktop::RecordPlaces::Of(engine::RenderRecord::Last(), kSide)) {
+        for (const engine::desktop::RecordPlace& place :
+             engine::desktop::RecordPlaces::Of(engine::RenderRecord::Last(), kSide)) {
             if (place.kind != "sprite" || !std::regex_search(place.path, floorTile)) continue;
             const int x = static_cast<int>(place.rect.x + place.rect.width / 2);
             const int y = kSide - 1 - static_cast<int>(place.rect.y + place.rect.height / 2);

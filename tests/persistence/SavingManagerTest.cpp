@@ -66,7 +66,9 @@ TEST_F(SavingManagerTest, TheManagerTellsWhenAStorageJoinsAndLeavesAndTheLastLea
     auto a = NewStorage("a");
     SavingManager& manager = Manager();
     std::vector<std::string> events;
-    const auto name = [&](IDataStorageDirty* storage) { return storage == a.get() ? std::string("a") : std::string("b"); };
+    const auto name = [&](IDataStorageDirty* storage) {
+        return storage == a.get() ? std::string("a") : std::string("b");
+    };
     manager.OnDataStorageAdded().AddListener(base::signals::Signal<IDataStorageDirty*>::Callback::FromLambda(
         [&](IDataStorageDirty* storage) { events.push_back("added " + name(storage)); }));
     manager.OnDataStorageRemoved().AddListener(

@@ -78,13 +78,16 @@ void SavingManager::AddDataStorage(IDataStorageDirty* storage) {
         // stays alive until that object lets go.
         AGame::RegisterService<SavingManager>(slot);
     }
-    slot->Append(storage);
+    // Held: a listener may remove the last storage, which lets the manager go.
+    const std::shared_ptr<SavingManager> manager = slot;
+    if (manager->Append(storage)) manager->_added.Dispatch(storage);
 }
 
 void SavingManager::RemoveDataStorage(IDataStorageDirty* storage) {
     std::shared_ptr<SavingManager> manager = Slot();
     if (!manager) return;
-    manager->Remove(storage);
+    if (!manager->Remove(storage)) return;
+    manager->_removed.Dispatch(storage);
     if (!manager->_dataStorages.empty()) return;
     AGame::UnregisterService<SavingManager>(manager.get());
     if (Slot() == manager) Slot().reset();
@@ -97,15 +100,16 @@ void SavingManager::ForgetInstance() {
     AGame::UnregisterService<SavingManager>(manager.get());
 }
 
-void SavingManager::Append(IDataStorageDirty* storage) {
-    if (std::find(_dataStorages.begin(), _dataStorages.end(), storage) != _dataStorages.end()) return;
+bool SavingManager::Append(IDataStorageDirty* storage) {
+    if (std::find(_dataStorages.begin(), _dataStorages.end(), storage) != _dataStorages.end()) return false;
     _dataStorages.push_back(storage);
     storage->AddSavingTimeChangeListener(Listener());
+    return true;
 }
 
-void SavingManager::Remove(IDataStorageDirty* storage) {
+bool SavingManager::Remove(IDataStorageDirty* storage) {
     auto it = std::find(_dataStorages.begin(), _dataStorages.end(), storage);
-    if (it == _dataStorages.end()) return;
+    if (it == _dataStorages.end()) return false;
     _dataStorages.erase(it);
     storage->RemoveSavingTimeChangeListener(Listener());
     // A removed storage may be freed next: no list may keep it.
@@ -113,6 +117,7 @@ void SavingManager::Remove(IDataStorageDirty* storage) {
     std::replace(_endOfFramePass.begin(), _endOfFramePass.end(), storage, static_cast<IDataStorageDirty*>(nullptr));
     std::erase_if(_oneSecondTimers, [storage](const OneSecondTimerStamp& t) { return t.DataStorage == storage; });
     if (_endOfFrame.empty()) SetEndOfFrameCallbackEnabled(false);
+    return true;
 }
 
 void SavingManager::LetGo() {

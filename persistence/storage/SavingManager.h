@@ -6,7 +6,9 @@
 // One manager at a time: the first dirty storage creates it and registers it as a service of the
 // global game object (which then calls its frame, end-of-frame, pause and quit handlers); it goes when
 // its last storage is removed, or when a boot of the game forgets it. A forgotten manager lets go of
-// its storages, so storages and manager may go in either order.
+// its storages, so storages and manager may go in either order. It tells when a storage joins it and
+// when one leaves (the last one while the manager is still the service); a storage already there, or
+// never there, tells nothing, nor does a boot that forgets the manager.
 //
 // A storage waits in at most one place: nowhere (clean, or Manual), the pause set (any registered
 // storage whose saving time is ApplicationPaused), the one-second timers or the end-of-frame list. A
@@ -19,6 +21,7 @@
 #include "persistence/storage/SavingTime.h"
 
 #include "base/json/JsonConverterCollection.h"
+#include "base/signals/Signal.h"
 #include "core/services/AEndOfFrameHandler.h"
 #include "core/services/IApplicationPauseHandler.h"
 #include "core/services/IApplicationQuitHandler.h"
@@ -63,6 +66,8 @@ public:
     // Any thread: the action runs on the main thread in the next frame step of the global game object
     // (never, when there is none).
     static void CallOnMainThread(std::function<void()> action);
+    base::signals::Signal<IDataStorageDirty*>& OnDataStorageAdded() { return _added; }
+    base::signals::Signal<IDataStorageDirty*>& OnDataStorageRemoved() { return _removed; }
     // The shared serializer's converters, for inspection.
     static const base::json::JsonConverterCollection& ConverterCollection();
 
@@ -77,8 +82,9 @@ private:
     SavingManager();
 
     void OnSavingTimeChange(IDataStorageDirty* storage, SavingTime previous);
-    void Append(IDataStorageDirty* storage);
-    void Remove(IDataStorageDirty* storage);
+    // Whether the storage joined or left; nothing when it was already there or not there.
+    bool Append(IDataStorageDirty* storage);
+    bool Remove(IDataStorageDirty* storage);
     // Stops listening to every storage and empties every list.
     void LetGo();
     void RemoveFirstTimerOf(const IDataStorageDirty* storage);
@@ -89,6 +95,8 @@ private:
     std::vector<IDataStorageDirty*> _endOfFrame;
     std::vector<IDataStorageDirty*> _endOfFramePass; // the list being written, reused
     std::vector<OneSecondTimerStamp> _oneSecondTimers;
+    base::signals::Signal<IDataStorageDirty*> _added;
+    base::signals::Signal<IDataStorageDirty*> _removed;
 };
 
 } // namespace quarnis

@@ -1,6 +1,6 @@
 // The shipped rooms built by the room loader: every variant of the tutorial and of Magic Forest (in both
 // difficulties) is loaded into a room of a run screen and found with its spawners, exit, graph and the
-// floor and walls of its world's skin.
+// floor and walls of its world's skin; drawn, each world's floor shows its flow's colour grading.
 #include "runs/levels/LevelExit.h"
 #include "runs/levels/LevelMap.h"
 #include "runs/levels/LevelVariant.h"
@@ -16,7 +16,20 @@
 #include "engine/render/SpriteRenderer.h"
 #include "platform/pathfinding/GridGraph.h"
 
+#if QUARNIS_DESKTOP
+#include "engine/backends/desktop/OffscreenTarget.h"
+#include "engine/backends/desktop/RecordPainter.h"
+#include "engine/backends/desktop/RecordPlaces.h"
+#include "engine/core/Screen.h"
+#include "engine/math/Color32.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderRecord.h"
+#endif
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <regex>
 
 #include <memory>
 #include <string>
@@ -107,6 +120,68 @@ TEST_F(ShippedRoomsTest, EachVariantIsBuiltWithItsSpawnersExitGraphAndTheSkinsFl
         EXPECT_EQ(floors, size.x / 2 * (size.y / 2));
     }
 }
+
+#if QUARNIS_DESKTOP
+// The rooms' floor tiles share one colour-operation material, which the floor's switcher grades with the
+// played world's flow. Magic Forest Hard is paler and darker than its art; Magic Forest and the tutorial
+// keep their art's fill, also when played after Magic Forest Hard wrote its grading into that material.
+TEST_F(ShippedRoomsTest, EachWorldsFloorIsDrawnWithItsFlowsGrading) {
+    constexpr int kSide = 200;
+    engine::Screen::SetSize(kSide, kSide);
+    engine::SceneObject* eye = engine::SceneObject::Create("Camera");
+    eye->GetTransform()->SetPosition({0, 0, -10});
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(12);
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor({0, 0, 0, 1});
+    engine::desktop::OffscreenTarget target{kSide, kSide};
+    engine::desktop::RecordPainter painter{target.Renderer()};
+
+    struct Case {
+        std::string world;
+        std::string variant;
+        int roomNumber;
+        engine::Color32 floor;
+    };
+    // The art's fills (scripts/make-art): Magic Forest Hard's (104, 84, 120) times 0.8 (brightness
+    // −0.2), then halfway to its luma (saturation −0.5).
+    const std::vector<Case> cases{
+        {"Worlds/HardWorld0", "MagicForest/Variants/MagicForest_Combat_1", 1, {79, 71, 86, 255}},
+        {"Worlds/World0", "MagicForest/Variants/MagicForest_Combat_1", 1, {92, 140, 76, 255}},
+        {"Worlds/HardWorld0", "MagicForest/Variants/MagicForest_Boss", 5, {79, 71, 86, 255}},
+        {"Worlds/Tutorial", "Tutorial/Variants/Tutorial_Walk", 0, {92, 140, 76, 255}},
+    };
+    const std::regex floorTile("/Floor/Tile_[0-9]+_[0-9]+$");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.world + " " + c.variant);
+        Play(c.world);
+        runData->SetNextRoomNumber(c.roomNumber + 1);
+        LoadAndFinish(engine::Resources::Load<LevelVariantSO>("Worlds/" + c.variant));
+        driver.Step();
+        painter.Draw(engine::RenderRecord::Last(), kSide, kSide);
+        int tiles = 0, graded = 0;
+        std::string seen;
+        for (const engine::desktop::RecordPlace& place :
+             engine::desktop::RecordPlaces::Of(engine::RenderRecord::Last(), kSide)) {
+            if (place.kind != "sprite" || !std::regex_search(place.path, floorTile)) continue;
+            const int x = static_cast<int>(place.rect.x + place.rect.width / 2);
+            const int y = kSide - 1 - static_cast<int>(place.rect.y + place.rect.height / 2);
+            if (x < 0 || x >= kSide || y < 0 || y >= kSide) continue;
+            ++tiles;
+            const engine::Color32 got = target.Pixel(x, y);
+            const bool near = std::abs(got.r - c.floor.r) <= 3 && std::abs(got.g - c.floor.g) <= 3 &&
+                              std::abs(got.b - c.floor.b) <= 3;
+            graded += near ? 1 : 0;
+            if (!near && seen.empty())
+                seen = std::to_string(got.r) + " " + std::to_string(got.g) + " " + std::to_string(got.b);
+        }
+        ASSERT_GT(tiles, 20);
+        // Units and the exit stand on a few tiles' centres.
+        EXPECT_GE(graded, tiles * 3 / 4) << graded << " of " << tiles << " floor tiles; one showed " << seen;
+    }
+}
+#endif
 
 } // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

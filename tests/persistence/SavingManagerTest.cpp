@@ -62,6 +62,32 @@ TEST_F(SavingManagerTest, TheFirstDirtyStorageRegistersTheManagerAsAServiceAndTh
     EXPECT_EQ(AGame::Service<SavingManager>(), nullptr);
 }
 
+TEST_F(SavingManagerTest, TheManagerTellsWhenAStorageJoinsAndLeavesAndTheLastLeavesWhileItIsStillTheService) {
+    auto a = NewStorage("a");
+    SavingManager& manager = Manager();
+    std::vector<std::string> events;
+    const auto name = [&](IDataStorageDirty* storage) {
+        return storage == a.get() ? std::string("a") : std::string("b");
+    };
+    manager.OnDataStorageAdded().AddListener(base::signals::Signal<IDataStorageDirty*>::Callback::FromLambda(
+        [&](IDataStorageDirty* storage) { events.push_back("added " + name(storage)); }));
+    manager.OnDataStorageRemoved().AddListener(
+        base::signals::Signal<IDataStorageDirty*>::Callback::FromLambda([&](IDataStorageDirty* storage) {
+            events.push_back("removed " + name(storage) +
+                             (AGame::Service<SavingManager>() == &manager ? " (service)" : " (gone)"));
+        }));
+    auto b = NewStorage("b");
+    EXPECT_EQ(events, (std::vector<std::string>{"added b"}));
+    SavingManager::AddDataStorage(b.get()); // already there
+    EXPECT_EQ(events, (std::vector<std::string>{"added b"}));
+    a->Dispose();
+    SavingManager::RemoveDataStorage(a.get()); // no longer there
+    EXPECT_EQ(events, (std::vector<std::string>{"added b", "removed a (service)"}));
+    b->Dispose();
+    EXPECT_EQ(events, (std::vector<std::string>{"added b", "removed a (service)", "removed b (service)"}));
+    EXPECT_EQ(SavingManager::Instance(), nullptr);
+}
+
 TEST_F(SavingManagerTest, EndOfFrameThenOneSecondInOneFrameWritesOnceAtTheFramesEndWithoutTimer) {
     auto storage = NewStorage("appdata");
     storage->Data()->count = 1;

@@ -11,6 +11,9 @@
 #include "economy/records/IGlobalRewardClaimer.h"
 #include "economy/records/MultiRewardInstance.h"
 
+#include "persistence/audio/SoundModel.h"
+
+#include "engine/audio/SoundMiddleware.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -21,6 +24,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace quarnis::test {
@@ -289,6 +293,48 @@ TEST_F(LootGatheringTest, ThePreviewClaimLeavesTheRoomsRewardForTheSilentClaimAt
     levels->LevelUnloaded().Dispatch();
     EXPECT_EQ(claimer.silentClaims, 1);
     EXPECT_TRUE(reward->IsClaimed());
+}
+
+TEST_F(LootGatheringTest, EachDropSoundsAsItJumpsAndAgainAsItArrives) {
+    auto* sounds = engine::SceneObject::Create("Sounds")->AddComponent<SoundModel>();
+    sounds->EnemyDropCoins = "Drop";
+    sounds->CollectCoins = "Collect";
+    EnterRoom(1);
+    Enemy* enemy = MakeEnemy();
+    enemy->LootList().push_back(std::make_shared<LootResourceCurrency>(CurrencyAmountInt(gems, 3),
+                                                                       std::shared_ptr<engine::Sprite>(), 1.8f, true));
+    const auto played = [](const std::string& group, std::size_t from) {
+        const auto& all = engine::SoundMiddleware::PlayedSounds();
+        int count = 0;
+        for (std::size_t i = from; i < all.size(); ++i) count += all[i].group == group ? 1 : 0;
+        return count;
+    };
+    const std::size_t start = engine::SoundMiddleware::PlayedSounds().size();
+    loot->PutSomeLootOnGround(enemy);
+    const std::vector<LootVisual*> visuals = loot->LootVisuals();
+    ASSERT_EQ(visuals.size(), 6u);
+    for (int i = 0; i < 60; ++i) driver.Step(); // every jump is over
+    EXPECT_EQ(played("Drop", start), 6);
+    EXPECT_EQ(played("Collect", start), 0);
+
+    for (LootVisual* visual : visuals) visual->InitGrab();
+    for (int i = 0; i < 60; ++i) driver.Step();
+    EXPECT_EQ(played("Collect", start), 6);
+}
+
+TEST_F(LootGatheringTest, ClearingTheLootListsSendsTheDropsOnTheGroundBackToThePoolAndForgetsThem) {
+    EnterRoom(1);
+    const int waiting = WaitingInPool();
+    loot->PutSomeLootOnGround(MakeEnemy());
+    const std::vector<LootVisual*> visuals = loot->LootVisuals();
+    ASSERT_FALSE(visuals.empty());
+    ASSERT_TRUE(loot->HasCurrentRoomAnyDrop());
+    loot->ClearLootLists();
+    EXPECT_FALSE(loot->HasCurrentRoomAnyDrop());
+    EXPECT_TRUE(loot->RoomDroppedLootResources().empty());
+    EXPECT_TRUE(loot->LootVisuals().empty());
+    for (const LootVisual* visual : visuals) EXPECT_FALSE(visual->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(WaitingInPool(), waiting);
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -134,6 +134,12 @@ TEST_F(AfterLevelWindowControllerTest, TheRunsEndDecidesExperienceRoomsAndDecora
     }
 }
 
+TEST_F(AfterLevelWindowControllerTest, TheTemplatesOpeningSoundPlaysOnceAsTheWindowOpens) {
+    const int before = Plays("AfterLevelOpens");
+    ASSERT_NE(Ended(RunResultType::Died, 5), nullptr);
+    EXPECT_EQ(Plays("AfterLevelOpens"), before + 1);
+}
+
 TEST_F(AfterLevelWindowControllerTest, OneVideoDoublesTheRewardsOncePerOpening) {
     AfterLevelWindowController* window = Ended(RunResultType::Died, 5);
     ASSERT_TRUE(Shown(window->videoButton.Get()));

@@ -49,6 +49,8 @@ protected:
 };
 
 TEST_F(BossHealthBarTest, HiddenUntilABossRoomIsPreparedAndHiddenAgainWhenCleared) {
+    // The bar's object itself is off from the start, not only marked hidden.
+    EXPECT_FALSE(bar->HealthBarGO()->ActiveSelf());
     EXPECT_FALSE(Shown());
     Prepare(RoomType::CombatRoom);
     EXPECT_FALSE(Shown());

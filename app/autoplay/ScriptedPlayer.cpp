@@ -94,7 +94,8 @@ void ScriptedPlayer::Update() {
     engine::Button* answer = windowShowing ? WindowAnswers::Find(_options, _memory) : _talents.Next();
     if (answer == nullptr && !windowShowing) answer = EquipmentVisit::Find(!_talents.Pending());
     if (answer == nullptr && !windowShowing && _options.startRuns)
-        answer = _runs.Next(!_talents.Pending() && !EquipmentVisit::Wanted());
+        answer =
+            _runs.Next(!_talents.Pending() && !EquipmentVisit::Wanted(), [this] { return _chapter.Ready(_finger); });
     const auto* rect = answer != nullptr ? dynamic_cast<const engine::RectTransform*>(answer->GetTransform()) : nullptr;
     if (rect != nullptr && _finger.Tap(*rect)) {
         ++_taps;

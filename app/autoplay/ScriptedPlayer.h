@@ -9,6 +9,7 @@
 // engine's clock, which
 // the frame driver advances, and never the wall clock.
 
+#include "app/autoplay/ChapterPick.h"
 #include "app/autoplay/Finger.h"
 #include "app/autoplay/RunStart.h"
 #include "app/autoplay/Steering.h"
@@ -17,6 +18,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
+
+#include <optional>
 
 namespace quarnis {
 class IGameLevelManager;
@@ -34,10 +37,13 @@ public:
     struct Options : WindowAnswers::Options {
         // True: on the play screen, with nothing else to do, it presses Play itself (RunStart.h).
         bool startRuns = false;
+        // The normal world whose card it centres by dragging the carousel before it presses Play
+        // (ChapterPick.h); none: it plays the centred one.
+        std::optional<int> chapter;
     };
 
     ScriptedPlayer() = default;
-    explicit ScriptedPlayer(Options options) : _options(options) {}
+    explicit ScriptedPlayer(Options options) : _options(options), _chapter(options.chapter) {}
 
     // Reads the game and injects the pointer events of the next frame; call once before each frame.
     void Update();
@@ -54,6 +60,7 @@ public:
     const Finger& Fingers() const { return _finger; }
     const TalentPurchase& Talents() const { return _talents; }
     const RunStart& Runs() const { return _runs; }
+    const ChapterPick& Chapter() const { return _chapter; }
 
 private:
     static LocationExit* AreaOf(const LevelExit& exit);
@@ -66,6 +73,7 @@ private:
     Finger _finger;
     TalentPurchase _talents;
     RunStart _runs;
+    ChapterPick _chapter;
     engine::Vector2 _direction;
     int _taps = 0;
     float _lastTap = -TapInterval;

@@ -17,6 +17,8 @@
 #include "menus/widgets/QNDynamicCurrencyOverlayItem.h"
 #include "menus/windows/DailyRewardsController.h"
 #include "menus/windows/EnergyWindowController.h"
+#include "menus/windows/SettingsWindowController.h"
+#include "menus/windows/ToggleButton.h"
 
 #include "services/ads/VideoButton.h"
 
@@ -39,6 +41,7 @@
 #include "view/states/AToggleableBehaviour.h"
 #include "view/windows/WindowDefinition.h"
 #include "view/windows/WindowManager.h"
+#include "view/windows/utilities/OpenWindowButton.h"
 
 #include "persistence/globaldata/GlobalData.h"
 #include "persistence/savedata/AppDataSO.h"
@@ -49,6 +52,7 @@
 #include "core/services/Services.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioMute.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -579,6 +583,40 @@ TEST_F(ShippedPlayScreenInAWindow, TheCardThePriceAndTheHudEnergyAreDrawnInPlace
     MouseClick(Centre(slotPlace->rect));
     EXPECT_NE(Shown<EnergyWindowController>(), nullptr)
         << "a click on the HUD energy at " << Text(slotPlace->rect) << " opened no energy window";
+}
+// A new player past the tutorial, in a window: a click on the drawn Options entry opens the settings
+// window, whose music switch shows the saved choice; each click on the drawn switch turns the music
+// the other way, saved and applied to the mute at once.
+TEST_F(ShippedPlayScreenInAWindow, AClickOnOptionsOpensTheSettingsAndEachClickOnTheMusicSwitchTurnsItTheOtherWay) {
+    ReachThePlayScreenInTheWindow();
+    std::vector<RecordPlace> places = RecordPlaces::Of(engine::RenderRecord::Last(), engine::Screen::Height());
+    const engine::SceneObject* options = nullptr;
+    for (const OpenWindowButton* found : engine::SceneObject::FindObjectsOfType<OpenWindowButton>())
+        if (ObjectPath(*found->GetSceneObject()) == "PlayView/Options") options = found->GetSceneObject();
+    ASSERT_NE(options, nullptr);
+    const RecordPlace* optionsPlace = PlaceOf(places, "image", *options);
+    ASSERT_NE(optionsPlace, nullptr) << "the Options entry is not drawn in its place";
+    AppDataSO& app = *SaveData::AppData();
+    const bool musicAtStart = app.MusicOn();
+
+    MouseClick(Centre(optionsPlace->rect));
+    auto* settings = Shown<SettingsWindowController>();
+    ASSERT_NE(settings, nullptr) << "a click on Options opened no settings window";
+    ToggleButton* music = settings->_musicToggle.Get();
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->CurrentStatus(), musicAtStart);
+    Frames(30);
+    places = RecordPlaces::Of(engine::RenderRecord::Last(), engine::Screen::Height());
+    const RecordPlace* musicPlace = PlaceOf(places, "image", *music->GetSceneObject());
+    ASSERT_NE(musicPlace, nullptr) << "the music switch is not drawn in its place";
+
+    for (const bool on : {!musicAtStart, musicAtStart}) {
+        SCOPED_TRACE(on ? "switched on" : "switched off");
+        MouseClick(Centre(musicPlace->rect));
+        EXPECT_EQ(music->CurrentStatus(), on);
+        EXPECT_EQ(app.MusicOn(), on);
+        EXPECT_EQ(engine::AudioMute::MusicMuted(), !on);
+    }
 }
 #endif
 

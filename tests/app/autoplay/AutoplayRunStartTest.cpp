@@ -148,6 +148,28 @@ INSTANTIATE_TEST_SUITE_P(Gems, AutoplayShortOfEnergy,
                          ::testing::Values(ShortCase{"TwentyFive", 25, true}, ShortCase{"Nineteen", 19, false}),
                          [](const ::testing::TestParamInfo<ShortCase>& info) { return std::string(info.param.name); });
 
+// The option towards a later card drags the other way: from Magic Forest the finger brings the locked
+// Amber Hollow to the centre, whose card shows no Play button, so nothing is pressed.
+TEST(AutoplayRunStart, TheChapterOptionDragsOnToALaterCardAndALockedWorldIsNotPlayed) {
+    AutoplayGame::Options options = PressingPlay();
+    options.player.chapter = 1;
+    AutoplayGame game(options);
+    game.ReachPlayScreenAfterTutorial();
+    ChapterViewController* chapters = ShownChapters();
+    ASSERT_NE(chapters, nullptr);
+    ChapterScrollView* view = chapters->scrollView.Get();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->CurrentCell(), 0);
+    const std::size_t roomsBefore = game.Rooms().size();
+    EXPECT_TRUE(game.RunUntil([&] { return view->CurrentCell() == 1; }, 10 * kSecond))
+        << "the carousel is at cell " << view->CurrentCell();
+    game.RunUntil([] { return false; }, 3 * kSecond);
+    EXPECT_EQ(view->CurrentCell(), 1);
+    EXPECT_EQ(game.Player().Chapter().Drags(), 1);
+    EXPECT_EQ(game.Player().Runs().Presses(), 0);
+    EXPECT_EQ(game.Rooms().size(), roomsBefore);
+}
+
 // Four runs at 5 energy spend a new player's 20; each is cut short by a death in its first combat room.
 // The fifth press finds no energy and opens the energy window; the gems (20 given, and what the runs
 // earned) pay the refill, and the fifth run starts on the 20 energy bought.

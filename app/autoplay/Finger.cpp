@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace quarnis::autoplay {
@@ -77,7 +78,27 @@ bool Finger::Tap(const engine::RectTransform& rect) {
     return true;
 }
 
+bool Finger::Drag(const engine::RectTransform& rect, float pixelsAcross) {
+    if (Dragging()) return false;
+    _dragFrom = ScreenCentre(rect);
+    _dragAcross = pixelsAcross;
+    _dragStep = 0;
+    engine::Input::InjectTouch(DragFinger, engine::TouchPhase::Began, _dragFrom);
+    return true;
+}
+
 void Finger::Update() {
+    if (Dragging()) {
+        ++_dragStep;
+        const float done = static_cast<float>(std::min(_dragStep, DragFrames)) / static_cast<float>(DragFrames);
+        const engine::Vector2 at = _dragFrom + engine::Vector2(_dragAcross * done, 0.0f);
+        if (_dragStep <= DragFrames) {
+            engine::Input::InjectTouch(DragFinger, engine::TouchPhase::Moved, at);
+        } else {
+            Lift(DragFinger, at);
+            _dragStep = -1;
+        }
+    }
     _tapLiftedThisFrame = false;
     if (!_tapDown) return;
     Lift(TapFinger, _tapAt);
@@ -88,7 +109,9 @@ void Finger::Update() {
 void Finger::LiftAll() {
     if (_joystickDown) Lift(JoystickFinger, _joystickAt);
     if (_tapDown) Lift(TapFinger, _tapAt);
+    if (Dragging()) Lift(DragFinger, _dragFrom + engine::Vector2(_dragAcross, 0.0f));
     _joystickDown = _tapDown = false;
+    _dragStep = -1;
 }
 
 } // namespace quarnis::autoplay

@@ -21,6 +21,9 @@ public:
     // Kept clear of the desktop window's mouse finger (0).
     static constexpr int JoystickFinger = 1;
     static constexpr int TapFinger = 2;
+    static constexpr int DragFinger = 3;
+    // Frames a drag's moves are spread over, as a finger's swipe is.
+    static constexpr int DragFrames = 8;
     // How far the finger is held out, in background radii: inside the rim, so that a joystick whose
     // background follows the finger stays put.
     static constexpr float Reach = 0.9f;
@@ -41,7 +44,11 @@ public:
     // meanwhile only lifts the finger). False while the last tap is not finished.
     bool Tap(const engine::RectTransform& rect);
     bool Tapping() const { return _tapDown; }
-    // Lifts the tapping finger when it is down; call every frame.
+    // Drags from the middle of that rect by that many screen pixels across: down in this frame, the
+    // moves over the next DragFrames frames, then up. False while the last drag is not finished.
+    bool Drag(const engine::RectTransform& rect, float pixelsAcross);
+    bool Dragging() const { return _dragStep >= 0; }
+    // Lifts the tapping finger when it is down and moves the dragging one on; call every frame.
     void Update();
 
     // Lifts both fingers now.
@@ -57,6 +64,10 @@ private:
     bool _tapDown = false;
     bool _tapLiftedThisFrame = false;
     engine::Vector2 _tapAt;
+    // -1: no drag; 0..DragFrames: the moves made; DragFrames + 1: lifted next.
+    int _dragStep = -1;
+    engine::Vector2 _dragFrom;
+    float _dragAcross = 0.0f;
 };
 
 } // namespace quarnis::autoplay

@@ -43,7 +43,7 @@ bool CanPay(const StartRunButton& start) {
 
 } // namespace
 
-engine::Button* RunStart::Next(bool mayStart) {
+engine::Button* RunStart::Next(bool mayStart, const std::function<bool()>& ready) {
     if (!OnSettledPlayScreen()) {
         _playScreenSince.reset();
         return nullptr;
@@ -51,6 +51,7 @@ engine::Button* RunStart::Next(bool mayStart) {
     const float now = engine::Time::UnscaledTime();
     if (!_playScreenSince) _playScreenSince = now;
     if (!mayStart || now - *_playScreenSince < SettleTime || AnyWindowOpen()) return nullptr;
+    if (ready && !ready()) return nullptr;
     StartRunButton* start = nullptr;
     for (StartRunButton* found : engine::SceneObject::FindObjectsOfType<StartRunButton>())
         if (found->GetSceneObject()->ActiveInHierarchy()) start = found;

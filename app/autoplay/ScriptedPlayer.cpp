@@ -99,7 +99,8 @@ void ScriptedPlayer::Update() {
     if (answer == nullptr && !windowShowing && _options.playDailyTasks)
         answer = _dailyTasks.Next(menusDone && !_shop.Pending());
     if (answer == nullptr && !windowShowing && _options.startRuns)
-        answer = _runs.Next(menusDone && !_shop.Pending() && !(_options.playDailyTasks && _dailyTasks.Pending()));
+        answer = _runs.Next(menusDone && !_shop.Pending() && !(_options.playDailyTasks && _dailyTasks.Pending()),
+                            [this] { return _chapter.Ready(_finger); });
     const auto* rect = answer != nullptr ? dynamic_cast<const engine::RectTransform*>(answer->GetTransform()) : nullptr;
     if (rect != nullptr && _finger.Tap(*rect)) {
         ++_taps;

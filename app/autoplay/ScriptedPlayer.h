@@ -11,6 +11,7 @@
 // the frame driver advances, and never the wall clock.
 
 #include "app/autoplay/DailyTaskRun.h"
+#include "app/autoplay/ChapterPick.h"
 #include "app/autoplay/Finger.h"
 #include "app/autoplay/RunStart.h"
 #include "app/autoplay/ShopVisit.h"
@@ -20,6 +21,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
+
+#include <optional>
 
 namespace quarnis {
 class IGameLevelManager;
@@ -39,10 +42,13 @@ public:
         bool startRuns = false;
         // True: with the events open and the day's task affordable, it plays that task (DailyTaskRun.h).
         bool playDailyTasks = false;
+        // The normal world whose card it centres by dragging the carousel before it presses Play
+        // (ChapterPick.h); none: it plays the centred one.
+        std::optional<int> chapter;
     };
 
     ScriptedPlayer() = default;
-    explicit ScriptedPlayer(Options options) : _options(options) {}
+    explicit ScriptedPlayer(Options options) : _options(options), _chapter(options.chapter) {}
 
     // Reads the game and injects the pointer events of the next frame; call once before each frame.
     void Update();
@@ -61,6 +67,7 @@ public:
     const RunStart& Runs() const { return _runs; }
     const DailyTaskRun& DailyTasks() const { return _dailyTasks; }
     const ShopVisit& Shop() const { return _shop; }
+    const ChapterPick& Chapter() const { return _chapter; }
 
 private:
     static LocationExit* AreaOf(const LevelExit& exit);
@@ -75,6 +82,7 @@ private:
     ShopVisit _shop;
     RunStart _runs;
     DailyTaskRun _dailyTasks;
+    ChapterPick _chapter;
     engine::Vector2 _direction;
     int _taps = 0;
     float _lastTap = -TapInterval;

@@ -1,5 +1,7 @@
 #include "menus/play/LoadMainCurrencyDisplay.h"
 
+#include "view/hub/ACurrencyOverlay.h"
+#include "view/hub/WindowExtensions.h"
 #include "view/windows/WindowManager.h"
 
 #include "economy/ui/GlobalCurrencyController.h"
@@ -21,8 +23,23 @@ void LoadMainCurrencyDisplay::Start() {
         engine::Log::Warning("[LoadMainCurrencyDisplay] No currency bar template or no window service; no bar", this);
         return;
     }
-    _instance = engine::Instantiate(currencyDisplayTemplate);
-    windows->AddViewToTopUI(_instance->GetTransform(), _instance->GetComponent<GlobalCurrencyController>(), false);
+    engine::SceneObject* bar = engine::Instantiate(currencyDisplayTemplate);
+    _instance = bar;
+    windows->AddViewToTopUI(bar->GetTransform(), bar->GetComponent<GlobalCurrencyController>(), false);
+    if (WindowExtensions* hub = Service<WindowExtensions>())
+        hub->UseCurrencyOverlay(bar->GetComponent<ACurrencyOverlay>());
+}
+
+void LoadMainCurrencyDisplay::OnDestroy() {
+    engine::SceneObject* bar = _instance.Get();
+    if (bar == nullptr) return;
+    WindowExtensions* hub = Service<WindowExtensions>();
+    if (hub != nullptr && hub->currencyOverlay.Get() == bar->GetComponent<ACurrencyOverlay>())
+        hub->UseCurrencyOverlay(nullptr);
+    if (WindowManager* windows = Service<WindowManager>())
+        windows->RemoveViewFromTopUI(bar->GetComponent<GlobalCurrencyController>());
+    engine::Object::Destroy(bar);
+    _instance = nullptr;
 }
 
 } // namespace quarnis

@@ -14,8 +14,11 @@
 #include "menus/play/NewChapterWindowController.h"
 #include "menus/play/ProfileDisplay.h"
 #include "menus/play/StartRunButton.h"
+#include "menus/widgets/QNDynamicCurrencyOverlayItem.h"
 #include "menus/windows/DailyRewardsController.h"
 #include "menus/windows/EnergyWindowController.h"
+#include "menus/windows/SettingsWindowController.h"
+#include "menus/windows/ToggleButton.h"
 
 #include "services/ads/VideoButton.h"
 
@@ -23,6 +26,8 @@
 #include "economy/currencies/ICurrencyManager.h"
 #include "economy/currencies/Wallet.h"
 #include "economy/records/ABaseCurrencyDefinition.h"
+#include "economy/ui/CurrencyOverlaySlots.h"
+#include "economy/ui/DynamicCurrencyOverlay.h"
 
 #include "runs/skills/SkillDisplayController.h"
 #include "runs/ui/PlayerLevelDisplayController.h"
@@ -32,9 +37,11 @@
 #include "runs/worlds/GameWorldsDefinition.h"
 
 #include "view/game/WindowProvider.h"
+#include "view/hub/WindowExtensions.h"
 #include "view/states/AToggleableBehaviour.h"
 #include "view/windows/WindowDefinition.h"
 #include "view/windows/WindowManager.h"
+#include "view/windows/utilities/OpenWindowButton.h"
 
 #include "persistence/globaldata/GlobalData.h"
 #include "persistence/savedata/AppDataSO.h"
@@ -45,6 +52,7 @@
 #include "core/services/Services.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioMute.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -54,12 +62,29 @@
 #include "engine/ui/CarouselScroller.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Text.h"
+
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderRecord.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+
+#if defined(QUARNIS_DESKTOP)
+#include "engine/backends/desktop/RecordPlaces.h"
+#include "engine/backends/desktop/WindowDriver.h"
+
+#include <SDL.h>
+#endif
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 #include <string>
+#include <vector>
 
 namespace quarnis::test {
 namespace QUARNIS_FILE_SCOPE {
@@ -144,6 +169,13 @@ TEST_F(ShippedPlayScreen, TheCarouselPreviewsMagicForestAndHidesThePlayButtonOnT
     EXPECT_FALSE(hollowCard->unlockedWorldToggle.Get()->State());
     ASSERT_NE(forestCard->unknownWorldToggle.Get(), nullptr);
     EXPECT_FALSE(forestCard->unknownWorldToggle.Get()->State());
+    // Each world's card takes its skin's colour.
+    const auto* forestPanel = forestCard->GetSceneObject()->GetComponent<engine::Image>();
+    const auto* hollowPanel = hollowCard->GetSceneObject()->GetComponent<engine::Image>();
+    ASSERT_NE(forestPanel, nullptr);
+    ASSERT_NE(hollowPanel, nullptr);
+    EXPECT_EQ(forestPanel->GetColor(), (engine::Color{0.55f, 0.85f, 0.6f, 1.0f}));
+    EXPECT_EQ(hollowPanel->GetColor(), (engine::Color{0.95f, 0.7f, 0.35f, 1.0f}));
 
     // The locked second world: its name and progress, no play button, Magic Forest stays the next run's.
     // One card to the left is a drag of one cell's width to the left.
@@ -290,6 +322,57 @@ TEST_F(ShippedPlayScreen, APlayerOneEnergyShortGetsTheEnergyWindowAndRefillsForG
     EXPECT_EQ(Problems(log), "");
 }
 
+// The HUD bar as the play screen places it: one bar under the window service's top layer (the reboot
+// took the first play screen's bar with it), the UI hub's overlay, with the screen's energy, gold and
+// gems slots up. The energy slot is the game's: empty at the maximum, a countdown once a run's price is
+// spent, and a tap on it opens the energy window; gold and gems show no countdown.
+TEST_F(ShippedPlayScreen, TheCurrencyBarShowsEnergyGoldAndGemsAndItsEnergySlotCountsDownAndOpensTheEnergyWindow) {
+    ReachThePlayScreen();
+    engine::LogCapture log;
+    std::vector<DynamicCurrencyOverlay*> bars;
+    for (DynamicCurrencyOverlay* found : engine::SceneObject::FindObjectsOfType<DynamicCurrencyOverlay>(true))
+        if (!found->GetSceneObject()->IsDestroyed()) bars.push_back(found);
+    ASSERT_EQ(bars.size(), 1u);
+    DynamicCurrencyOverlay* bar = bars[0];
+    ASSERT_NE(Service<WindowExtensions>(), nullptr);
+    EXPECT_EQ(Service<WindowExtensions>()->currencyOverlay.Get(), bar);
+    ASSERT_NE(Service<WindowManager>(), nullptr);
+    EXPECT_EQ(bar->GetTransform()->Parent(), Service<WindowManager>()->TopUI.Get());
+    EXPECT_TRUE(bar->GetSceneObject()->ActiveInHierarchy());
+
+    const std::vector<DynamicCurrencyOverlayItem*> slots = CurrencyOverlaySlots::ActiveItems(*bar);
+    ASSERT_EQ(slots.size(), 3u);
+    const char* const paths[] = {"Currencies/Energy", "Currencies/Gold", "Currencies/Diamond"};
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        SCOPED_TRACE(paths[i]);
+        EXPECT_EQ(slots[i]->CurrencyDefinition(), engine::Resources::Load<ABaseCurrencyDefinition>(paths[i]));
+        EXPECT_EQ(slots[i]->CurrentState(), DynamicCurrencyOverlayItem::State::Visible);
+        ASSERT_NE(slots[i]->_timeToNextRegenTick.Get(), nullptr);
+    }
+    auto* energySlot = dynamic_cast<QNDynamicCurrencyOverlayItem*>(slots[0]);
+    ASSERT_NE(energySlot, nullptr);
+    ASSERT_NE(energySlot->currencyText.Get(), nullptr);
+    EXPECT_EQ(energySlot->currencyText.Get()->GetText(), "20");
+    EXPECT_EQ(energySlot->_timeToNextRegenTick.Get()->GetText(), "");
+
+    ACurrencyPocketOf<int>* energy = Pocket("Currencies/Energy");
+    ASSERT_NE(energy, nullptr);
+    energy->Set(15).ApplyToDisplayValue();
+    driver.Run(90);
+    EXPECT_EQ(energySlot->currencyText.Get()->GetText(), "15");
+    EXPECT_TRUE(
+        std::regex_match(energySlot->_timeToNextRegenTick.Get()->GetText(), std::regex("[0-5][0-9]:[0-5][0-9]")))
+        << energySlot->_timeToNextRegenTick.Get()->GetText();
+    EXPECT_EQ(slots[1]->_timeToNextRegenTick.Get()->GetText(), "");
+    EXPECT_EQ(slots[2]->_timeToNextRegenTick.Get()->GetText(), "");
+
+    ASSERT_NE(energySlot->Button.Get(), nullptr);
+    energySlot->Button.Get()->OnClick().Invoke();
+    driver.Run(30);
+    EXPECT_NE(Shown<EnergyWindowController>(), nullptr);
+    EXPECT_EQ(Problems(log), "");
+}
+
 // The video-doubling daily rewards window from its shipped template: both buttons a moment after
 // opening (a new player's videos are on), the back key leaves it open, its close button closes it.
 TEST_F(ShippedPlayScreen, TheDailyRewardsVideoWindowShowsItsButtonsAfterAMomentAndClosesFromItsCloseButton) {
@@ -319,6 +402,223 @@ TEST_F(ShippedPlayScreen, TheDailyRewardsVideoWindowShowsItsButtonsAfterAMomentA
     EXPECT_EQ(Shown<DailyRewardsController>(), nullptr);
     EXPECT_EQ(Problems(log), "");
 }
+
+#if defined(QUARNIS_DESKTOP)
+using engine::desktop::RecordPlace;
+using engine::desktop::RecordPlaces;
+using engine::desktop::WindowDriver;
+
+// The names of the object and its parents, root first, as the places list writes them.
+std::string ObjectPath(const engine::SceneObject& object) {
+    std::string path = object.Name();
+    for (const engine::Transform* up = object.GetTransform()->Parent(); up != nullptr; up = up->Parent())
+        path = up->GetSceneObject()->Name() + "/" + path;
+    return path;
+}
+
+// A rect's bounds on the screen in the places' pixels (origin top left).
+engine::Rect PlacesRectOf(const engine::RectTransform& rect) {
+    const engine::Canvas* canvas = engine::Canvas::NearestOf(rect.GetSceneObject());
+    const engine::Camera* camera = canvas != nullptr && canvas->RenderMode() == engine::RenderMode::ScreenSpaceCamera
+                                       ? canvas->WorldCamera()
+                                       : nullptr;
+    const engine::Rect bottomUp =
+        engine::RectTransformUtility::Bounds(engine::RectTransformUtility::ScreenCorners(rect, rect.GetRect(), camera));
+    return {bottomUp.x, static_cast<float>(engine::Screen::Height()) - bottomUp.y - bottomUp.height, bottomUp.width,
+            bottomUp.height};
+}
+
+std::string Text(const engine::Rect& r) {
+    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) + " x " +
+           std::to_string(r.height) + ")";
+}
+
+bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+    return inner.x >= outer.x - 1.0f && inner.y >= outer.y - 1.0f &&
+           inner.x + inner.width <= outer.x + outer.width + 1.0f &&
+           inner.y + inner.height <= outer.y + outer.height + 1.0f;
+}
+
+class ShippedPlayScreenInAWindow : public ShippedPlayScreen {
+protected:
+    void SetUp() override {
+        if (!WindowDriver::DisplayAvailable()) GTEST_SKIP() << "no display to open a window on (run under xvfb-run)";
+        window = std::make_unique<WindowDriver>(options);
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) window->Step();
+    }
+    // As ReachThePlayScreen, with the frames drawn in the window.
+    void ReachThePlayScreenInTheWindow() {
+        engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
+        Frames(120);
+        ASSERT_NE(Service<GameModeManager>(), nullptr);
+        Service<GameModeManager>()->SetTutorialCompleted();
+        Frames(60);
+        Game::RebootGame();
+        Frames(2);
+        for (int frame = 0; frame < 600 && !ScreenShown("PlayScreen"); ++frame) window->Step();
+        ASSERT_TRUE(ScreenShown("PlayScreen"));
+        Frames(30);
+    }
+    // A left-button mouse event at a point in the places' pixels (origin top left), as the window gets it.
+    void Mouse(Uint32 type, engine::Vector2 at) const {
+        SDL_Event e{};
+        e.type = type;
+        const int x =
+            static_cast<int>(at.x * static_cast<float>(options.width) / static_cast<float>(engine::Screen::Width()));
+        const int y =
+            static_cast<int>(at.y * static_cast<float>(options.height) / static_cast<float>(engine::Screen::Height()));
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+            e.motion.state = SDL_BUTTON_LMASK;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    }
+    // Pressed at `from`, moved across by `across` pixels over six frames, released, and the snap run.
+    void MouseDrag(engine::Vector2 from, float across) {
+        Mouse(SDL_MOUSEBUTTONDOWN, from);
+        window->Step();
+        for (int step = 1; step <= 6; ++step) {
+            Mouse(SDL_MOUSEMOTION, from + engine::Vector2(across * static_cast<float>(step) / 6.0f, 0.0f));
+            window->Step();
+        }
+        Mouse(SDL_MOUSEBUTTONUP, from + engine::Vector2(across, 0.0f));
+        Frames(40);
+    }
+    void MouseClick(engine::Vector2 at) {
+        Mouse(SDL_MOUSEBUTTONDOWN, at);
+        window->Step();
+        Mouse(SDL_MOUSEBUTTONUP, at);
+        Frames(30);
+    }
+    // The place of that kind drawn for the object: its path, inside its own rect on the screen (pooled
+    // copies share a path); none when nothing of it is drawn there.
+    static const RecordPlace* PlaceOf(const std::vector<RecordPlace>& places, const char* kind,
+                                      const engine::SceneObject& object) {
+        const auto* own = dynamic_cast<const engine::RectTransform*>(object.GetTransform());
+        if (own == nullptr) return nullptr;
+        const std::string path = ObjectPath(object);
+        for (const RecordPlace& place : places)
+            if (place.kind == kind && place.path == path && Inside(place.rect, PlacesRectOf(*own))) return &place;
+        return nullptr;
+    }
+    static engine::Vector2 Centre(const engine::Rect& rect) {
+        return {rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
+    }
+
+    WindowDriver::Options options{.hidden = true, .paced = false};
+    std::unique_ptr<WindowDriver> window;
+};
+
+// A player past the tutorial with 15 of 20 energy, in a window: the centred card, the price under Play
+// and the HUD energy with its countdown are drawn inside their own rects on the screen; the mouse drags
+// the carousel on to the second world and back, and a click on the drawn energy slot opens the energy
+// window.
+TEST_F(ShippedPlayScreenInAWindow, TheCardThePriceAndTheHudEnergyAreDrawnInPlaceAndTheMouseDragsAndTapsThem) {
+    ReachThePlayScreenInTheWindow();
+    ACurrencyPocketOf<int>* energy = Pocket("Currencies/Energy");
+    ASSERT_NE(energy, nullptr);
+    energy->Set(15).ApplyToDisplayValue();
+    Frames(90);
+    const std::vector<RecordPlace> places = RecordPlaces::Of(engine::RenderRecord::Last(), engine::Screen::Height());
+    const engine::Rect screen{0.0f, 0.0f, static_cast<float>(engine::Screen::Width()),
+                              static_cast<float>(engine::Screen::Height())};
+
+    auto* chapters = Shown<ChapterViewController>();
+    ASSERT_NE(chapters, nullptr);
+    ChapterScrollView* view = chapters->scrollView.Get();
+    ASSERT_NE(view, nullptr);
+    ChapterItemDisplay* card = view->CellOf(0);
+    ASSERT_NE(card, nullptr);
+    const RecordPlace* cardPlace = PlaceOf(places, "image", *card->GetSceneObject());
+    ASSERT_NE(cardPlace, nullptr) << "the centred card is not drawn in its place";
+    EXPECT_TRUE(Inside(cardPlace->rect, screen)) << Text(cardPlace->rect) << " outside " << Text(screen);
+
+    StartRunButton* start = chapters->startRunButton.Get();
+    ASSERT_NE(start, nullptr);
+    ASSERT_NE(start->energyCostDisplay.Get(), nullptr);
+    const engine::SceneObject* price = start->energyCostDisplay.Get()->GetSceneObject();
+    const RecordPlace* pricePlace = PlaceOf(places, "text", *price);
+    ASSERT_NE(pricePlace, nullptr) << "the price is not drawn in its place";
+    const auto* startRect = dynamic_cast<const engine::RectTransform*>(start->GetTransform());
+    ASSERT_NE(startRect, nullptr);
+    EXPECT_TRUE(Inside(pricePlace->rect, PlacesRectOf(*startRect))) << "the price leaves the Play button";
+
+    auto* bar = dynamic_cast<DynamicCurrencyOverlay*>(Service<WindowExtensions>()->currencyOverlay.Get());
+    ASSERT_NE(bar, nullptr);
+    const std::vector<DynamicCurrencyOverlayItem*> slots = CurrencyOverlaySlots::ActiveItems(*bar);
+    ASSERT_FALSE(slots.empty());
+    auto* energySlot = dynamic_cast<QNDynamicCurrencyOverlayItem*>(slots[0]);
+    ASSERT_NE(energySlot, nullptr);
+    ASSERT_EQ(energySlot->CurrencyDefinition(), engine::Resources::Load<ABaseCurrencyDefinition>("Currencies/Energy"));
+    const RecordPlace* slotPlace = PlaceOf(places, "image", *energySlot->GetSceneObject());
+    ASSERT_NE(slotPlace, nullptr) << "the HUD energy is not drawn in its place";
+    EXPECT_TRUE(Inside(slotPlace->rect, screen)) << Text(slotPlace->rect) << " outside " << Text(screen);
+    for (const engine::RichTextLabel* text : {energySlot->currencyText.Get(), energySlot->_timeToNextRegenTick.Get()}) {
+        ASSERT_NE(text, nullptr);
+        const RecordPlace* textPlace = PlaceOf(places, "text", *text->GetSceneObject());
+        ASSERT_NE(textPlace, nullptr) << "not drawn: " << ObjectPath(*text->GetSceneObject());
+        EXPECT_TRUE(Inside(textPlace->rect, slotPlace->rect)) << ObjectPath(*text->GetSceneObject());
+    }
+    EXPECT_FALSE(energySlot->_timeToNextRegenTick.Get()->GetText().empty()) << "no countdown below the maximum";
+
+    // One cell's drag to the left, from the drawn card, moves on to the second world, and back.
+    ASSERT_NE(view->scroller.Get(), nullptr);
+    const float cell = view->scroller.Get()->cellSize;
+    MouseDrag(Centre(cardPlace->rect), -cell * 1.2f);
+    EXPECT_EQ(view->CurrentCell(), 1);
+    EXPECT_EQ(chapters->chapterNameText.Get()->GetText(), "1. Amber Hollow");
+    MouseDrag(Centre(cardPlace->rect), cell * 1.2f);
+    EXPECT_EQ(view->CurrentCell(), 0);
+
+    EXPECT_EQ(Shown<EnergyWindowController>(), nullptr);
+    MouseClick(Centre(slotPlace->rect));
+    EXPECT_NE(Shown<EnergyWindowController>(), nullptr)
+        << "a click on the HUD energy at " << Text(slotPlace->rect) << " opened no energy window";
+}
+// A new player past the tutorial, in a window: a click on the drawn Options entry opens the settings
+// window, whose music switch shows the saved choice; each click on the drawn switch turns the music
+// the other way, saved and applied to the mute at once.
+TEST_F(ShippedPlayScreenInAWindow, AClickOnOptionsOpensTheSettingsAndEachClickOnTheMusicSwitchTurnsItTheOtherWay) {
+    ReachThePlayScreenInTheWindow();
+    std::vector<RecordPlace> places = RecordPlaces::Of(engine::RenderRecord::Last(), engine::Screen::Height());
+    const engine::SceneObject* options = nullptr;
+    for (const OpenWindowButton* found : engine::SceneObject::FindObjectsOfType<OpenWindowButton>())
+        if (ObjectPath(*found->GetSceneObject()) == "PlayView/Options") options = found->GetSceneObject();
+    ASSERT_NE(options, nullptr);
+    const RecordPlace* optionsPlace = PlaceOf(places, "image", *options);
+    ASSERT_NE(optionsPlace, nullptr) << "the Options entry is not drawn in its place";
+    AppDataSO& app = *SaveData::AppData();
+    const bool musicAtStart = app.MusicOn();
+
+    MouseClick(Centre(optionsPlace->rect));
+    auto* settings = Shown<SettingsWindowController>();
+    ASSERT_NE(settings, nullptr) << "a click on Options opened no settings window";
+    ToggleButton* music = settings->_musicToggle.Get();
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->CurrentStatus(), musicAtStart);
+    Frames(30);
+    places = RecordPlaces::Of(engine::RenderRecord::Last(), engine::Screen::Height());
+    const RecordPlace* musicPlace = PlaceOf(places, "image", *music->GetSceneObject());
+    ASSERT_NE(musicPlace, nullptr) << "the music switch is not drawn in its place";
+
+    for (const bool on : {!musicAtStart, musicAtStart}) {
+        SCOPED_TRACE(on ? "switched on" : "switched off");
+        MouseClick(Centre(musicPlace->rect));
+        EXPECT_EQ(music->CurrentStatus(), on);
+        EXPECT_EQ(app.MusicOn(), on);
+        EXPECT_EQ(engine::AudioMute::MusicMuted(), !on);
+    }
+}
+#endif
 
 } // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -9,6 +9,7 @@
 
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/assets/InvalidCastException.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/routines/Waits.h"
@@ -40,6 +41,7 @@ void WindowExtensions::CancelShopScroll() {
 }
 
 void WindowExtensions::SetRequiredCurrencies(const Currencies* currencies) {
+    _requiredCurrencies = currencies != nullptr ? std::optional<Currencies>(*currencies) : std::nullopt;
     if (ACurrencyOverlay* overlay = currencyOverlay.Get()) overlay->SetWindowCurrencies(currencies);
 }
 
@@ -94,11 +96,7 @@ engine::Routine WindowExtensions::ServiceLoadingRoutine() {
 engine::Routine WindowExtensions::LoadingSteps() {
     AGame::WhenService<ScreenManager>()->Then(
         AGame::ServiceCallback<ScreenManager>::Bind(this, &WindowExtensions::ListenToScreens));
-    if (ICurrencyFlyIns* flyIns = FlyIns()) {
-        flyIns->ChunksAnimationStateChanged().AddListener(
-            base::signals::Signal<>::Callback::Bind(this, &WindowExtensions::OnChunksAnimationState));
-        _listenedOverlay = currencyOverlay.Get();
-    }
+    ListenToOverlay(currencyOverlay.Get());
     TryUnlockViews();
     co_await engine::NextFrame{};
     if (const ABaseViewBehaviour* bar = navigation.Get()) _navDefaultPos = bar->GetTransform()->LocalPosition();
@@ -109,10 +107,29 @@ engine::Routine WindowExtensions::LoadingSteps() {
 void WindowExtensions::OnDestroy() {
     ALoadableServiceManager<WindowExtensions>::OnDestroy();
     StopListeningToScreens();
-    ICurrencyFlyIns* flyIns = _listenedOverlay != nullptr ? _listenedOverlay->FlyIns() : nullptr;
-    if (flyIns != nullptr)
-        flyIns->ChunksAnimationStateChanged().RemoveListener(
-            base::signals::Signal<>::Callback::Bind(this, &WindowExtensions::OnChunksAnimationState));
+    ListenToOverlay(nullptr);
+}
+
+void WindowExtensions::ListenToOverlay(ACurrencyOverlay* overlay) {
+    const auto listener = base::signals::Signal<>::Callback::Bind(this, &WindowExtensions::OnChunksAnimationState);
+    if (ICurrencyFlyIns* old = _listenedOverlay != nullptr ? _listenedOverlay->FlyIns() : nullptr)
+        old->ChunksAnimationStateChanged().RemoveListener(listener);
+    _listenedOverlay = nullptr;
+    ICurrencyFlyIns* flyIns = overlay != nullptr ? overlay->FlyIns() : nullptr;
+    if (flyIns == nullptr) return;
+    flyIns->ChunksAnimationStateChanged().AddListener(listener);
+    _listenedOverlay = overlay;
+}
+
+void WindowExtensions::UseCurrencyOverlay(ACurrencyOverlay* overlay) {
+    if (overlay != nullptr && overlay->FlyIns() == nullptr) {
+        engine::Log::Error(
+            "[WindowExtensions] A currency overlay without fly-ins cannot be the hub's; kept the last one", overlay);
+        return;
+    }
+    currencyOverlay = overlay;
+    ListenToOverlay(overlay);
+    if (overlay != nullptr) overlay->SetWindowCurrencies(_requiredCurrencies ? &*_requiredCurrencies : nullptr);
 }
 
 // Fly-ins and the claim shine.

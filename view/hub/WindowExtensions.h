@@ -37,6 +37,7 @@
 #include "engine/routines/Routine.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,10 @@ public:
     // Hand the list (none clears it) to the overlay; nothing without an overlay.
     void SetRequiredCurrencies(const Currencies* currencies);
     void WillRequireCurrencies(const Currencies* currencies);
+    // Makes the overlay the hub's (none: no overlay): the chunk animations followed are its own from now
+    // on, and it gets the currencies last asked for, since a bar placed after the screen's focus would
+    // otherwise show nothing until the next one. An overlay without fly-ins is refused with an error.
+    void UseCurrencyOverlay(ACurrencyOverlay* overlay);
     // Opens the shop window on the root with the currency as context, unless the shop opened here is
     // still open. Nothing without a window service or a shop definition.
     void ShowShop(const CurrencyDefinitionPtr& currencyDefinition);
@@ -166,7 +171,10 @@ private:
     void AddAnimationPromise(const std::shared_ptr<ICurrencyFlyIns::ItemsPromise>& promise);
     void OnAddedAnimationSettled();
     void PlayShine(bool play);
+    void ListenToOverlay(ACurrencyOverlay* overlay);
     engine::Ref<ACurrencyOverlay> _listenedOverlay;
+    // What SetRequiredCurrencies handed over last (none: cleared).
+    std::optional<Currencies> _requiredCurrencies;
     int _currentAddedAnimations = 0;
 
     engine::Ref<engine::Component> _shopView;

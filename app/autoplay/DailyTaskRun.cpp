@@ -1,16 +1,13 @@
 #include "app/autoplay/DailyTaskRun.h"
 
+#include "app/autoplay/MenuScreens.h"
+
 #include "meta/dailytasks/DailyTaskDefinition.h"
 #include "meta/dailytasks/DailyTaskDisplay.h"
 #include "meta/dailytasks/DailyTasksManager.h"
 #include "meta/events/GameEventsManager.h"
 #include "meta/offers/CurrencyPrice.h"
 #include "meta/offers/UniversalPriceButton.h"
-
-#include "view/screens/ChangeScreenButton.h"
-#include "view/screens/ScreenDetail.h"
-#include "view/screens/ScreenManager.h"
-#include "view/windows/WindowManager.h"
 
 #include "economy/currencies/ICurrencyManager.h"
 
@@ -21,6 +18,7 @@
 #include "engine/ui/Button.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace quarnis::autoplay {
@@ -29,24 +27,6 @@ namespace {
 
 engine::Button* Usable(engine::Button* button) {
     return button != nullptr && button->IsActiveAndEnabled() && button->IsInteractable() ? button : nullptr;
-}
-
-std::optional<std::string> Shown() {
-    const ScreenManager* screens = Service<ScreenManager>();
-    if (screens == nullptr || screens->IsChanging() || screens->ActiveScreen() == nullptr) return std::nullopt;
-    return screens->ActiveScreen()->ScreenName;
-}
-
-bool AnyWindowOpen() {
-    const WindowManager* windows = Service<WindowManager>();
-    return windows != nullptr && !windows->OpenedWindows().empty();
-}
-
-engine::Button* ChangeTo(const std::string& screen) {
-    for (ChangeScreenButton* change : engine::SceneObject::FindObjectsOfType<ChangeScreenButton>())
-        if (change->_Screen == screen)
-            if (engine::Button* button = Usable(change->Button())) return button;
-    return nullptr;
 }
 
 // The day's task when it can be started now and its next start paid in a currency held.
@@ -73,22 +53,23 @@ DailyTaskDisplay* DisplayOf(const DailyTaskDefinition& task) {
 bool DailyTaskRun::Pending() const { return _step == Step::Idle && StartableTask() != nullptr; }
 
 engine::Button* DailyTaskRun::Next(bool mayStart) {
-    const std::optional<std::string> screen = Shown();
+    const std::optional<std::string> screen = MenuScreens::Shown();
     if (screen != "PlayScreen") _playScreenSince.reset();
     if (!screen) return nullptr;
     if (*screen == "PlayScreen") {
         if (_step == Step::InRun) _step = Step::Idle;
         const float now = engine::Time::UnscaledTime();
         if (!_playScreenSince) _playScreenSince = now;
-        if (!mayStart || now - *_playScreenSince < SettleTime || AnyWindowOpen() || !Pending()) return nullptr;
-        return ChangeTo("EventsScreen");
+        if (!mayStart || now - *_playScreenSince < SettleTime || MenuScreens::AnyWindowOpen() || !Pending())
+            return nullptr;
+        return MenuScreens::ChangeTo("EventsScreen");
     }
     if (*screen != "EventsScreen") {
         if (_step == Step::Paid) _step = Step::InRun;
         return nullptr;
     }
     // The paid start's run is on its way: the screen is left by the run itself.
-    if (_step == Step::Paid || AnyWindowOpen()) return nullptr;
+    if (_step == Step::Paid || MenuScreens::AnyWindowOpen()) return nullptr;
     if (_step == Step::Idle && mayStart)
         if (const std::shared_ptr<DailyTaskDefinition> task = StartableTask())
             if (DailyTaskDisplay* display = DisplayOf(*task)) {
@@ -101,7 +82,7 @@ engine::Button* DailyTaskRun::Next(bool mayStart) {
                 }
                 return nullptr;
             }
-    return ChangeTo("PlayScreen");
+    return MenuScreens::ChangeTo("PlayScreen");
 }
 
 } // namespace quarnis::autoplay

@@ -10,8 +10,8 @@
 // engine's clock, which
 // the frame driver advances, and never the wall clock.
 
-#include "app/autoplay/DailyTaskRun.h"
 #include "app/autoplay/ChapterPick.h"
+#include "app/autoplay/DailyTaskRun.h"
 #include "app/autoplay/Finger.h"
 #include "app/autoplay/RunStart.h"
 #include "app/autoplay/ShopVisit.h"

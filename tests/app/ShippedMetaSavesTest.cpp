@@ -59,7 +59,6 @@ protected:
         SaveData::BattlePass()->SetCurrentKilledEnemies(5);
         pass->SetTierRewardClaimed(1, PremiumRewardType::Free, true);
         pass->SetHasSeenLatestSeason(true);
-        SaveData::EventsData()->SetSystemUnlocked(true);
         SaveData::EventsData()->SetDailyTaskStartCount("DailyTaskTest", 2);
         SaveData::OfferData()->SetDailyDealsAdRefreshLeft(1);
         SaveData::TimeReward()->SetStartTimeReward(UDateTime(DateTime(2026, 2, 1, 8, 30, 0, DateTimeKind::Utc)));
@@ -70,7 +69,7 @@ protected:
                pass->GetTierRewardClaimed(1, PremiumRewardType::Free) && pass->HasSeenLatestSeason();
     }
     static void ExpectTheOthersKept() {
-        EXPECT_TRUE(SaveData::EventsData()->SystemUnlocked());
+        // The events gate is not among them: the events service works it out again at every start.
         EXPECT_EQ(SaveData::EventsData()->DailyTaskStartCount("DailyTaskTest"), 2);
         EXPECT_EQ(SaveData::OfferData()->DailyDealsAdRefreshLeft(), 1);
         EXPECT_TRUE(static_cast<DateTime>(SaveData::TimeReward()->StartTimeReward()) ==

@@ -81,6 +81,9 @@ TEST(AutoplayRunStart, TheChapterOptionDragsTheCarouselToMagicForestBeforeItPres
     options.player.chapter = 0;
     AutoplayGame game(options);
     game.ReachPlayScreenAfterTutorial();
+    // Its look into the shop first: coming back shows the carousel anew, which would undo the drag below.
+    ASSERT_TRUE(
+        game.RunUntil([&] { return !game.Player().Shop().Pending() && game.Shows("PlayScreen"); }, 30 * kSecond));
     ChapterViewController* chapters = ShownChapters();
     ASSERT_NE(chapters, nullptr);
     ChapterScrollView* view = chapters->scrollView.Get();

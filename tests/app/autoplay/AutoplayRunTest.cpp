@@ -9,9 +9,9 @@
 
 #include "equipment/inventory/InventoryManager.h"
 #include "equipment/screen/EquipmentDisplayController.h"
+#include "menus/windows/ShopViewController.h"
 #include "meta/battlepass/BattlePassManager.h"
 #include "meta/battlepass/BattlePassSO.h"
-#include "menus/windows/ShopViewController.h"
 #include "meta/rewards/RewardSummaryRevealController.h"
 
 #include "equipment/talents/TalentDefinition.h"

@@ -10,6 +10,7 @@
 #include "menus/play/ChapterViewController.h"
 #include "menus/play/HardModeBackgroundFader.h"
 #include "menus/play/HardModeSwitch.h"
+#include "menus/play/LoadMainCurrencyDisplay.h"
 #include "menus/play/NewChapterContext.h"
 #include "menus/play/NewChapterWindowController.h"
 #include "menus/play/ProfileDisplay.h"
@@ -37,6 +38,7 @@
 #include "runs/worlds/GameWorldsDefinition.h"
 
 #include "view/game/WindowProvider.h"
+#include "view/hub/ACurrencyOverlay.h"
 #include "view/hub/WindowExtensions.h"
 #include "view/states/AToggleableBehaviour.h"
 #include "view/windows/WindowDefinition.h"
@@ -54,9 +56,11 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioMute.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/templates/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CarouselScroller.h"
@@ -322,8 +326,8 @@ TEST_F(ShippedPlayScreen, APlayerOneEnergyShortGetsTheEnergyWindowAndRefillsForG
     EXPECT_EQ(Problems(log), "");
 }
 
-// The HUD bar as the play screen places it: one bar under the window service's top layer (the reboot
-// took the first play screen's bar with it), the UI hub's overlay, with the screen's energy, gold and
+// The HUD bar as the play screen places it: one bar under the window service's top layer, the UI hub's
+// overlay, with the screen's energy, gold and
 // gems slots up. The energy slot is the game's: empty at the maximum, a countdown once a run's price is
 // spent, and a tap on it opens the energy window; gold and gems show no countdown.
 TEST_F(ShippedPlayScreen, TheCurrencyBarShowsEnergyGoldAndGemsAndItsEnergySlotCountsDownAndOpensTheEnergyWindow) {
@@ -370,6 +374,39 @@ TEST_F(ShippedPlayScreen, TheCurrencyBarShowsEnergyGoldAndGemsAndItsEnergySlotCo
     energySlot->Button.Get()->OnClick().Invoke();
     driver.Run(30);
     EXPECT_NE(Shown<EnergyWindowController>(), nullptr);
+    EXPECT_EQ(Problems(log), "");
+}
+
+// The loader destroyed takes its bar and the hub's hold on it along; a bar placed again while the play
+// screen keeps its focus gets the currencies the screen asked for, with no new focus.
+TEST_F(ShippedPlayScreen, TheBarGoesWithItsLoaderAndABarPlacedAgainGetsTheScreensCurrencies) {
+    ReachThePlayScreen();
+    engine::LogCapture log;
+    auto* loader = Shown<LoadMainCurrencyDisplay>();
+    ASSERT_NE(loader, nullptr);
+    const std::shared_ptr<engine::Template> barTemplate = loader->currencyDisplayTemplate;
+    const engine::Ref<engine::SceneObject> first = loader->Instance();
+    ASSERT_NE(first.Get(), nullptr);
+    WindowExtensions* hub = Service<WindowExtensions>();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_EQ(hub->currencyOverlay.Get(), first.Get()->GetComponent<ACurrencyOverlay>());
+
+    engine::Object::Destroy(loader);
+    driver.Run(2);
+    EXPECT_EQ(first.Get(), nullptr) << "the bar outlived its loader";
+    EXPECT_EQ(hub->currencyOverlay.Get(), nullptr);
+
+    auto* again = engine::SceneObject::Create("Loader")->AddComponent<LoadMainCurrencyDisplay>();
+    again->currencyDisplayTemplate = barTemplate;
+    driver.Run(60);
+    ASSERT_NE(again->Instance(), nullptr);
+    auto* bar = dynamic_cast<DynamicCurrencyOverlay*>(hub->currencyOverlay.Get());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetSceneObject(), again->Instance());
+    const std::vector<DynamicCurrencyOverlayItem*> slots = CurrencyOverlaySlots::ActiveItems(*bar);
+    ASSERT_EQ(slots.size(), 3u) << "the new bar did not get the screen's currencies";
+    for (const DynamicCurrencyOverlayItem* slot : slots)
+        EXPECT_EQ(slot->CurrentState(), DynamicCurrencyOverlayItem::State::Visible);
     EXPECT_EQ(Problems(log), "");
 }
 

@@ -212,6 +212,14 @@ TEST_F(AppDataTest, TheTimedChestsMarkTheAppSaveWithTheirOwnFlagAlsoAfterALoad) 
     EXPECT_EQ(reread.Data()->GetDirtyFlag(), DirtyFlag::OnEndOfFrame);
 }
 
+TEST_F(AppDataTest, AFileWithoutTimedChestsGetsFreshOnesThatStillMarkTheAppSave) {
+    nlohmann::json json = Json();
+    json["TimedChestsOf"] = nullptr;
+    ASSERT_TRUE(storage->ExternalLoadData(json.dump(), true, true));
+    App().TimedChests().SetDirty(DirtyFlag::OnEndOfFrame);
+    EXPECT_EQ(App().GetDirtyFlag(), DirtyFlag::OnEndOfFrame);
+}
+
 TEST_F(AppDataTest, TheOlderBattlePassBonusBankIsKeptAsReadAndDroppedByTheMigration) {
     const std::string bank = R"({"rewards":[{"$type":"Gold","amount":5}],"note":"x"})";
     nlohmann::json json = Json();

@@ -21,6 +21,7 @@
 
 #include "core/services/EventAggregator.h"
 #include "core/services/GlobalEventAggregator.h"
+#include "core/services/IService.h"
 #include "core/services/Services.h"
 
 #include "engine/assets/Asset.h"
@@ -33,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,8 @@ namespace quarnis::test {
 namespace QUARNIS_FILE_SCOPE {
 
 using engine::SceneObject;
+
+class PlainService : public IService {};
 
 // The running game lives in the managers scene with a component service and the screen service; the
 // first scene "RootMobile" brings a new game object.
@@ -80,6 +84,10 @@ protected:
 
 TEST_F(GameRebootTest, TearsEverythingDownAndLoadsTheFirstSceneAgain) {
     ASSERT_NE(Service<InventoryManager>(), nullptr);
+    // A service that is no scene object goes too.
+    auto plain = std::make_shared<PlainService>();
+    AGame::RegisterService<PlainService>(plain);
+    ASSERT_EQ(Service<PlainService>(), plain.get());
     Game::RebootGame();
     EXPECT_FALSE(oldGame);
     driver.Run(4);
@@ -87,6 +95,7 @@ TEST_F(GameRebootTest, TearsEverythingDownAndLoadsTheFirstSceneAgain) {
     EXPECT_EQ(steps, std::vector<std::string>{"master loaded; managers gone; old game destroyed"});
     EXPECT_FALSE(inventory);
     EXPECT_EQ(Service<InventoryManager>(), nullptr);
+    EXPECT_EQ(Service<PlainService>(), nullptr);
     ASSERT_NE(AGame::Instance(), nullptr);
     EXPECT_NE(dynamic_cast<Game*>(AGame::Instance()), nullptr);
     EXPECT_FALSE(engine::Scenes::GetSceneByName("TMP").IsValid());

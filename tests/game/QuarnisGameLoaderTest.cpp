@@ -13,6 +13,7 @@
 #include "equipment/items/ItemDefinitionsTranslator.h"
 #include "equipment/items/ItemRaritiesStatic.h"
 #include "equipment/items/ItemRarityDefinitionsTranslator.h"
+#include "equipment/items/ItemRewardInstance.h"
 #include "equipment/items/ItemTypesStatic.h"
 
 #include "services/analytics/BaseAnalyticsManager.h"
@@ -402,6 +403,25 @@ TEST_F(QuarnisGameLoaderTest, MigrationCheckZeroRefundsTheWorldsOnceWithANoticeA
     EXPECT_EQ(inventory->GetItems(true, nullptr).size(), 16u);
     EXPECT_TRUE(hub->playViewOnShowTaskQueue->Tasks().empty());
     EXPECT_EQ(SaveData::PlayerProfile()->MigrationCheck(), -2);
+}
+
+TEST_F(QuarnisGameLoaderTest, AWorldsRefundHoldsTheItemsOfEveryRowUpToThatWorld) {
+    SaveData::AppData()->SetTutorialCompleted(true);
+    Boot();
+    struct Case {
+        int world;
+        std::size_t items;
+    };
+    // The rows of worlds 1 to 4 hold 4 + 2, 5 + 4 + 1, 4 + 1 and 4 + 1 items.
+    for (const Case c : {Case{0, 0}, Case{1, 6}, Case{2, 16}, Case{3, 21}, Case{4, 26}}) {
+        SCOPED_TRACE(c.world);
+        MultiRewardInstance reward;
+        UpdateRefunds::AddWorldRefund(reward, c.world);
+        std::size_t items = 0;
+        for (const std::shared_ptr<IRewardInstance>& entry : *reward.Rewards())
+            items += dynamic_cast<const ItemRewardInstance*>(entry.get()) != nullptr ? 1 : 0;
+        EXPECT_EQ(items, c.items);
+    }
 }
 
 TEST_F(QuarnisGameLoaderTest, MigrationCheckMinusOneOnlyRecordsOneBattlePassPurchasePerSeason) {

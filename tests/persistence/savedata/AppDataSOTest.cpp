@@ -101,6 +101,7 @@ TEST_F(AppDataTest, ANewSaveHasItsDefaults) {
     EXPECT_TRUE(App().IsBattlePassMigrated());
     EXPECT_EQ(App().CurrentBattlePassTier(), -1);
     EXPECT_FALSE(App().SessionRecordingEnabled().has_value());
+    EXPECT_EQ(App().TryGetScreensOpened("NeverOpened"), 0);
     EXPECT_FALSE(App().IsDirty());
 }
 
@@ -118,6 +119,10 @@ TEST_F(AppDataTest, EachSetterRaisesTheFlagItsWriteTimeAsks) {
     EXPECT_EQ(App().GetDirtyFlag(), DirtyFlag::OnEndOfFrame);
     driver.Step();
     EXPECT_EQ(Writes("appdata.dat"), 3);
+    App().SetBackendClientID("C1");
+    EXPECT_EQ(App().GetDirtyFlag(), DirtyFlag::OnEndOfFrame);
+    driver.Step();
+    EXPECT_EQ(Writes("appdata.dat"), 4);
 }
 
 TEST_F(AppDataTest, PurchasesAreWrittenAtOnceSoTheySurviveTheAppBeingKilled) {
@@ -207,13 +212,23 @@ TEST_F(AppDataTest, TheTimedChestsMarkTheAppSaveWithTheirOwnFlagAlsoAfterALoad) 
     EXPECT_EQ(reread.Data()->GetDirtyFlag(), DirtyFlag::OnEndOfFrame);
 }
 
+TEST_F(AppDataTest, AFileWithoutTimedChestsGetsFreshOnesThatStillMarkTheAppSave) {
+    nlohmann::json json = Json();
+    json["TimedChestsOf"] = nullptr;
+    ASSERT_TRUE(storage->ExternalLoadData(json.dump(), true, true));
+    App().TimedChests().SetDirty(DirtyFlag::OnEndOfFrame);
+    EXPECT_EQ(App().GetDirtyFlag(), DirtyFlag::OnEndOfFrame);
+}
+
 TEST_F(AppDataTest, TheOlderBattlePassBonusBankIsKeptAsReadAndDroppedByTheMigration) {
     const std::string bank = R"({"rewards":[{"$type":"Gold","amount":5}],"note":"x"})";
     nlohmann::json json = Json();
     json["_battlePassBonusBankBuffer"] = nlohmann::json::parse(bank);
     json["_currentBattlePassTier"] = 4;
     json["_purchasedSeasons"] = {"s1"};
+    json["_battlePassTierStates"] = nlohmann::json::array({nlohmann::json::object()});
     ASSERT_TRUE(storage->ExternalLoadData(json.dump(), true, true));
+    ASSERT_EQ(App().BattlePassTierStates().size(), 1u);
     ASSERT_NE(App().BattlePassBonusBankBuffer(), nullptr);
     EXPECT_EQ(Json()["_battlePassBonusBankBuffer"], nlohmann::json::parse(bank));
     EXPECT_FALSE(App().IsBattlePassMigrated());
@@ -221,6 +236,7 @@ TEST_F(AppDataTest, TheOlderBattlePassBonusBankIsKeptAsReadAndDroppedByTheMigrat
     EXPECT_TRUE(App().IsBattlePassMigrated());
     EXPECT_TRUE(Json()["_battlePassBonusBankBuffer"].is_null());
     EXPECT_TRUE(App().PurchasedSeasons().empty());
+    EXPECT_TRUE(App().BattlePassTierStates().empty());
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -30,6 +30,7 @@
 #include "runs/ui/PurchaseWithIngameCurrencyButton.h"
 
 #include "services/ads/VideoButton.h"
+#include "services/analytics/AnalyticsLogImplementation.h"
 #include "services/purchasing/views/IAPPurchaseButton.h"
 
 #include "economy/ui/RewardDefinitionDisplayController.h"
@@ -73,8 +74,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace quarnis::test {
 namespace QUARNIS_FILE_SCOPE {
@@ -92,6 +96,18 @@ protected:
         driver.Run(2);
         ASSERT_TRUE(StepUntil("PlayScreen", 600));
         driver.Run(10);
+    }
+
+    // The lines of the data folder's analytics file that hold every one of the texts.
+    std::size_t LoggedEvents(const std::vector<std::string>& texts) const {
+        std::istringstream in(ReadBytes(AnalyticsLogImplementation::kFileName));
+        std::size_t count = 0;
+        for (std::string line; std::getline(in, line);) {
+            bool all = true;
+            for (const std::string& text : texts) all = all && line.find(text) != std::string::npos;
+            count += all ? 1 : 0;
+        }
+        return count;
     }
 
     static std::string Problems(const engine::LogCapture& log) {
@@ -208,6 +224,8 @@ TEST_F(ShippedPlayRewards, TheDailyRewardsPopupOpensOnceTheFirstDayIsDueAndItsDa
     EXPECT_FALSE(window->claimableToggle.Get()->State()) << "the next day waits for midnight";
     EXPECT_EQ(first->multiState.Get()->CurrentState(), "Claimed");
     EXPECT_FALSE(first->ClaimButton()->Interactable());
+    EXPECT_EQ(LoggedEvents({R"("name":"rewardCollected")", R"("value":"DailyReward")"}), 1u)
+        << "the data folder's analytics file records the claim once";
     EXPECT_EQ(Problems(log), "");
 }
 

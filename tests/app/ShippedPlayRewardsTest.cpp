@@ -23,6 +23,7 @@
 #include "meta/offline/OfflineEarningsWindowController.h"
 #include "meta/stagerewards/SelfScalingButton.h"
 #include "meta/stagerewards/StageRewardPartDisplay.h"
+#include "meta/stagerewards/StageRewardsManager.h"
 #include "meta/stagerewards/StageRewardsModeSwitch.h"
 #include "meta/stagerewards/StageRewardsWindowController.h"
 #include "meta/stagerewards/StageRewardsWorldSeparatorDisplay.h"
@@ -46,6 +47,7 @@
 #include "persistence/storage/DirtyFlag.h"
 
 #include "runs/worlds/GameModeManager.h"
+#include "runs/worlds/GameWorld.h"
 #include "runs/worlds/GameWorldsDefinition.h"
 
 #include "view/game/WindowProvider.h"
@@ -227,6 +229,33 @@ TEST_F(ShippedPlayRewards, TheDailyRewardsPopupOpensOnceTheFirstDayIsDueAndItsDa
     EXPECT_EQ(LoggedEvents({R"("name":"rewardCollected")", R"("value":"DailyReward")"}), 1u)
         << "the data folder's analytics file records the claim once";
     EXPECT_EQ(Problems(log), "");
+}
+
+// Magic Forest's stage rewards for the rooms reached: the badge counts those that can be claimed, and a
+// claim pays the reward, is recorded for the world and reaches the analytics file once.
+TEST_F(ShippedPlayRewards, MagicForestsStageRewardsForTheRoomsReachedAreCountedClaimedAndRecorded) {
+    ReachThePlayScreen();
+    auto* stages = Service<StageRewardsManager>();
+    ASSERT_NE(stages, nullptr);
+    const std::shared_ptr<GameWorldsDefinition> worlds = GameModeManager::Definition();
+    ASSERT_NE(worlds, nullptr);
+    ASSERT_FALSE(worlds->NormalWorlds().empty());
+    GameWorld& forest = *worlds->NormalWorlds().front();
+    ASSERT_NE(forest.StageRewards(), nullptr);
+    ASSERT_EQ(forest.StageRewards()->definitions.size(), 3u);
+    EXPECT_EQ(stages->GetUnclaimedRewardCount(WorldDifficultySetting::Normal), 0);
+    // Rooms 2 and 4 reached: two of the three rewards wait.
+    forest.ProgressData()->SetMaxRoomReached(4);
+    EXPECT_EQ(stages->GetUnclaimedRewardCount(WorldDifficultySetting::Normal), 2);
+
+    auto gold = engine::Resources::Load<ABaseCurrencyDefinition>("Currencies/Gold");
+    auto* currencies = Service<ICurrencyManager>();
+    currencies->SetCurrency<int>(gold, 0, DirtyFlag::OnEndOfFrame);
+    ASSERT_TRUE(stages->TryClaim(forest, forest.StageRewards()->definitions[0]));
+    driver.Run(10);
+    EXPECT_EQ(currencies->GetGlobalWallet()->GetCurrencyPocket<int>(gold)->Value(), 200);
+    EXPECT_EQ(stages->GetUnclaimedRewardCount(WorldDifficultySetting::Normal), 1);
+    EXPECT_EQ(LoggedEvents({R"("name":"rewardCollected")", R"("value":"StageChest")"}), 1u);
 }
 
 // A launch two hours after the first: the earnings started with the first launch (the shipped stat pays

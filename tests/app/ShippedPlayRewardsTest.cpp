@@ -49,6 +49,7 @@
 #include "runs/worlds/GameModeManager.h"
 #include "runs/worlds/GameWorld.h"
 #include "runs/worlds/GameWorldsDefinition.h"
+#include "runs/worlds/WorldDifficultySetting.h"
 
 #include "view/game/WindowProvider.h"
 #include "view/states/AToggleableBehaviour.h"

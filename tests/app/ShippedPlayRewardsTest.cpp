@@ -23,6 +23,7 @@
 #include "meta/offline/OfflineEarningsWindowController.h"
 #include "meta/stagerewards/SelfScalingButton.h"
 #include "meta/stagerewards/StageRewardPartDisplay.h"
+#include "meta/stagerewards/StageRewardsManager.h"
 #include "meta/stagerewards/StageRewardsModeSwitch.h"
 #include "meta/stagerewards/StageRewardsWindowController.h"
 #include "meta/stagerewards/StageRewardsWorldSeparatorDisplay.h"
@@ -30,6 +31,7 @@
 #include "runs/ui/PurchaseWithIngameCurrencyButton.h"
 
 #include "services/ads/VideoButton.h"
+#include "services/analytics/AnalyticsLogImplementation.h"
 #include "services/purchasing/views/IAPPurchaseButton.h"
 
 #include "economy/ui/RewardDefinitionDisplayController.h"
@@ -45,7 +47,9 @@
 #include "persistence/storage/DirtyFlag.h"
 
 #include "runs/worlds/GameModeManager.h"
+#include "runs/worlds/GameWorld.h"
 #include "runs/worlds/GameWorldsDefinition.h"
+#include "runs/worlds/WorldDifficultySetting.h"
 
 #include "view/game/WindowProvider.h"
 #include "view/states/AToggleableBehaviour.h"
@@ -73,8 +77,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace quarnis::test {
 namespace QUARNIS_FILE_SCOPE {
@@ -92,6 +99,18 @@ protected:
         driver.Run(2);
         ASSERT_TRUE(StepUntil("PlayScreen", 600));
         driver.Run(10);
+    }
+
+    // The lines of the data folder's analytics file that hold every one of the texts.
+    std::size_t LoggedEvents(const std::vector<std::string>& texts) const {
+        std::istringstream in(ReadBytes(AnalyticsLogImplementation::kFileName));
+        std::size_t count = 0;
+        for (std::string line; std::getline(in, line);) {
+            bool all = true;
+            for (const std::string& text : texts) all = all && line.find(text) != std::string::npos;
+            count += all ? 1 : 0;
+        }
+        return count;
     }
 
     static std::string Problems(const engine::LogCapture& log) {
@@ -208,7 +227,36 @@ TEST_F(ShippedPlayRewards, TheDailyRewardsPopupOpensOnceTheFirstDayIsDueAndItsDa
     EXPECT_FALSE(window->claimableToggle.Get()->State()) << "the next day waits for midnight";
     EXPECT_EQ(first->multiState.Get()->CurrentState(), "Claimed");
     EXPECT_FALSE(first->ClaimButton()->Interactable());
+    EXPECT_EQ(LoggedEvents({R"("name":"rewardCollected")", R"("value":"DailyReward")"}), 1u)
+        << "the data folder's analytics file records the claim once";
     EXPECT_EQ(Problems(log), "");
+}
+
+// Magic Forest's stage rewards for the rooms reached: the badge counts those that can be claimed, and a
+// claim pays the reward, is recorded for the world and reaches the analytics file once.
+TEST_F(ShippedPlayRewards, MagicForestsStageRewardsForTheRoomsReachedAreCountedClaimedAndRecorded) {
+    ReachThePlayScreen();
+    auto* stages = Service<StageRewardsManager>();
+    ASSERT_NE(stages, nullptr);
+    const std::shared_ptr<GameWorldsDefinition> worlds = GameModeManager::Definition();
+    ASSERT_NE(worlds, nullptr);
+    ASSERT_FALSE(worlds->NormalWorlds().empty());
+    GameWorld& forest = *worlds->NormalWorlds().front();
+    ASSERT_NE(forest.StageRewards(), nullptr);
+    ASSERT_EQ(forest.StageRewards()->definitions.size(), 3u);
+    EXPECT_EQ(stages->GetUnclaimedRewardCount(WorldDifficultySetting::Normal), 0);
+    // Rooms 2 and 4 reached: two of the three rewards wait.
+    forest.ProgressData()->SetMaxRoomReached(4);
+    EXPECT_EQ(stages->GetUnclaimedRewardCount(WorldDifficultySetting::Normal), 2);
+
+    auto gold = engine::Resources::Load<ABaseCurrencyDefinition>("Currencies/Gold");
+    auto* currencies = Service<ICurrencyManager>();
+    currencies->SetCurrency<int>(gold, 0, DirtyFlag::OnEndOfFrame);
+    ASSERT_TRUE(stages->TryClaim(forest, forest.StageRewards()->definitions[0]));
+    driver.Run(10);
+    EXPECT_EQ(currencies->GetGlobalWallet()->GetCurrencyPocket<int>(gold)->Value(), 200);
+    EXPECT_EQ(stages->GetUnclaimedRewardCount(WorldDifficultySetting::Normal), 1);
+    EXPECT_EQ(LoggedEvents({R"("name":"rewardCollected")", R"("value":"StageChest")"}), 1u);
 }
 
 // A launch two hours after the first: the earnings started with the first launch (the shipped stat pays

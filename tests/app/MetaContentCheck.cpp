@@ -163,7 +163,7 @@ const std::vector<std::string>& MetaContentCheck::Windows() {
         "Windows/Definitions/BattlePassSkipTier", "Windows/Definitions/DailyRewards",
         "Windows/Definitions/OfflineEarnings",    "Windows/Definitions/StageRewards",
         "Windows/Definitions/FloatingSpirit",     "Windows/Definitions/LuckyWheel",
-        "Windows/Definitions/SpecialOffer"};
+        "Windows/Definitions/SpecialOffer",       "Windows/Definitions/ClaimWindow"};
     return paths;
 }
 

@@ -3,6 +3,7 @@
 #include "menus/windows/LuckyWheelWindowController.h"
 #include "menus/windows/SpecialOfferWindowController.h"
 #include "meta/battlepass/BattlePassUnlockWindowController.h"
+#include "meta/chests/ClaimWindowController.h"
 #include "meta/dailyrewards/DailyRewardsDayDisplay.h"
 #include "meta/dailyrewards/DailyRewardsWindowController.h"
 #include "meta/offline/OfflineEarningsWindowController.h"
@@ -170,6 +171,17 @@ engine::Button* CloseOf(Window& window) {
     return nullptr;
 }
 
+// The claim window's Collect once its rewards are shown; before that any other usable button but its
+// double-reward video (the backdrop and the skip move the reveal on).
+engine::Button* ClaimAnswer(ClaimWindowController& window) {
+    if (engine::Button* collect = CloseOf(window)) return collect;
+    for (engine::Button* button : window.GetSceneObject()->GetComponentsInChildren<engine::Button>()) {
+        if (button->GetSceneObject()->GetComponent<VideoButton>() != nullptr) continue;
+        if (Usable(button)) return button;
+    }
+    return nullptr;
+}
+
 // The offline earnings' claim while something can be claimed, else the window's close; never the prize's
 // video.
 engine::Button* OfflineAnswer(OfflineEarningsWindowController& window) {
@@ -238,6 +250,7 @@ engine::Button* WindowAnswers::Find(const Options& options, Memory& memory) {
     if (engine::Button* wheel = FirstAnswer<LuckyWheelWindowController>(WheelAnswer)) return wheel;
     if (engine::Button* daily = FirstAnswer<DailyRewardsWindowController>(DailyAnswer)) return daily;
     if (engine::Button* offline = FirstAnswer<OfflineEarningsWindowController>(OfflineAnswer)) return offline;
+    if (engine::Button* claim = FirstAnswer<ClaimWindowController>(ClaimAnswer)) return claim;
     // The offers are closed without buying.
     if (engine::Button* close = FirstAnswer<BattlePassUnlockWindowController>(
             [](BattlePassUnlockWindowController& window) { return CloseOf(window); }))
@@ -277,7 +290,8 @@ bool WindowAnswers::AnyShowing() {
            AnyShowingOf<BackendRegisterAndLinkWindowController>() || AnyShowingOf<NewChapterWindowController>() ||
            AnyShowingOf<EnergyWindowController>() || AnyShowingOf<LuckyWheelWindowController>() ||
            AnyShowingOf<DailyRewardsWindowController>() || AnyShowingOf<OfflineEarningsWindowController>() ||
-           AnyShowingOf<BattlePassUnlockWindowController>() || AnyShowingOf<SpecialOfferWindow>();
+           AnyShowingOf<BattlePassUnlockWindowController>() || AnyShowingOf<SpecialOfferWindow>() ||
+           AnyShowingOf<ClaimWindowController>();
 }
 
 } // namespace quarnis::autoplay

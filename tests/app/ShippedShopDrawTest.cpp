@@ -1,6 +1,6 @@
-// The shipped shop drawn in a desktop window and worked with the mouse: the play screen's Shop button
-// shows the shop screen with its sections; a gold shortfall opens the shop window over it on the coin
-// bundles, whose close button gives the view back. Skips without a display (ctest runs it under
+// The shipped shop drawn in a desktop window and worked with the mouse: the HUD's gold slot opens the
+// shop window on the coin bundles, whose close button gives the view back; the play screen's Shop
+// button shows the shop screen with its sections. Skips without a display (ctest runs it under
 // xvfb-run).
 #if QUARNIS_DESKTOP
 #include "tests/app/ShippedGameTest.h"
@@ -13,6 +13,9 @@
 #include "view/screens/ChangeScreenButton.h"
 
 #include "economy/records/ABaseCurrencyDefinition.h"
+#include "economy/ui/CurrencyOverlaySlots.h"
+#include "economy/ui/DynamicCurrencyOverlay.h"
+#include "economy/ui/DynamicCurrencyOverlayItem.h"
 
 #include "persistence/startup/Game.h"
 #include "persistence/startup/LoaderSettings.h"
@@ -103,7 +106,7 @@ protected:
     std::unique_ptr<WindowDriver> window;
 };
 
-TEST_F(ShippedShopDrawn, TheShopScreenAndTheShopWindowOnTheCoinsAreDrawnAndWorkedByMouseInAWindow) {
+TEST_F(ShippedShopDrawn, TheHudsGoldSlotOpensTheWindowOnTheCoinsAndShopShowsTheScreenByMouseInAWindow) {
     engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
     window->Run(120);
     Service<GameModeManager>()->SetTutorialCompleted();
@@ -111,8 +114,29 @@ TEST_F(ShippedShopDrawn, TheShopScreenAndTheShopWindowOnTheCoinsAreDrawnAndWorke
     Game::RebootGame();
     window->Run(2);
     ASSERT_TRUE(StepWindowUntil("PlayScreen", 600));
-    window->Run(30);
+    window->Run(60);
     EXPECT_TRUE(Drawn("ShopView/").empty()) << "the view's holder draws nothing";
+
+    auto* bar = dynamic_cast<DynamicCurrencyOverlay*>(Service<WindowExtensions>()->currencyOverlay.Get());
+    ASSERT_NE(bar, nullptr);
+    const DynamicCurrencyOverlayItem* goldSlot = nullptr;
+    for (const DynamicCurrencyOverlayItem* slot : CurrencyOverlaySlots::ActiveItems(*bar))
+        if (slot->CurrencyDefinition() == engine::Resources::Load<ABaseCurrencyDefinition>("Currencies/Gold"))
+            goldSlot = slot;
+    ASSERT_NE(goldSlot, nullptr);
+    Click(goldSlot->GetTransform());
+    window->Run(60);
+    auto* shopWindow = engine::SceneObject::FindObjectOfType<ShopWindowController>();
+    ASSERT_NE(shopWindow, nullptr) << "the gold slot opens the shop window";
+    const std::string inWindow = "Shop(Clone)/Panel/Frame/Root/ShopView/Scroll/Viewport/Content/";
+    EXPECT_FALSE(Drawn(inWindow + "Coins/Small/Content").empty()) << "scrolled to the coin bundles";
+    EXPECT_FALSE(Drawn(inWindow + "Coins/Large/Price").empty());
+    EXPECT_TRUE(Drawn(inWindow + "Offers/").empty()) << "the top scrolled away";
+
+    Click(shopWindow->GetTransform()->Find("Panel")->Find("Close"));
+    window->Run(60);
+    EXPECT_TRUE(Drawn("Shop(Clone)/").empty());
+    EXPECT_TRUE(Drawn("ShopView/").empty()) << "given back to its holder, which draws nothing";
 
     ChangeScreenButton* shop = ChangeTo("ShopScreen");
     ASSERT_NE(shop, nullptr);
@@ -120,24 +144,11 @@ TEST_F(ShippedShopDrawn, TheShopScreenAndTheShopWindowOnTheCoinsAreDrawnAndWorke
     ASSERT_TRUE(StepWindowUntil("ShopScreen", 300));
     window->Run(30);
     const std::string onScreen = "ShopCanvas/Frame/Root/ShopView/Scroll/Viewport/Content/";
-    EXPECT_FALSE(Drawn(onScreen + "Chests/Title").empty());
-    EXPECT_FALSE(Drawn(onScreen + "Offers/").empty()) << "the limited-offer frame";
-    EXPECT_TRUE(Drawn(onScreen + "Coins/Small").empty()) << "below the fold before any scroll";
-
-    // What the HUD's gold slot asks for.
-    Service<WindowExtensions>()->ShowShop(engine::Resources::Load<ABaseCurrencyDefinition>("Currencies/Gold"));
-    window->Run(60);
-    const std::string inWindow = "Shop(Clone)/Panel/Frame/Root/ShopView/Scroll/Viewport/Content/";
-    EXPECT_FALSE(Drawn(inWindow + "Coins/Small/Content").empty()) << "scrolled to the coin bundles";
-    EXPECT_FALSE(Drawn(inWindow + "Coins/Large/Price").empty());
-    EXPECT_TRUE(Drawn(onScreen).empty()) << "the view left the screen for the window";
-
-    auto* shopWindow = engine::SceneObject::FindObjectOfType<ShopWindowController>();
-    ASSERT_NE(shopWindow, nullptr);
-    Click(shopWindow->GetTransform()->Find("Panel")->Find("Close"));
-    window->Run(60);
-    EXPECT_TRUE(Drawn("Shop(Clone)/").empty());
-    EXPECT_TRUE(Drawn("ShopView/").empty()) << "given back to its holder, which draws nothing";
+    // The screen takes the one view as the window left it: on the coin bundles (the screen scrolls only
+    // for a shortfall).
+    EXPECT_FALSE(Drawn(onScreen + "Coins/Small/Content").empty());
+    EXPECT_TRUE(Drawn(onScreen + "Offers/").empty()) << "the top is still scrolled away";
+    EXPECT_TRUE(Drawn(inWindow).empty());
 }
 
 } // namespace QUARNIS_FILE_SCOPE

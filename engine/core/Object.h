@@ -63,8 +63,9 @@ public:
     static void* operator new(std::size_t size) { return ObjectStorage::Take(size); }
     static void operator delete(void* block, std::size_t size) noexcept { ObjectStorage::Give(block, size); }
     static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
-    static void operator delete(void* block, std::size_t size, std::align_val_t align) noexcept {
-        ::operator delete(block, size, align);
+    // The unsized form: not every compiler here declares the sized aligned delete by default.
+    static void operator delete(void* block, std::size_t, std::align_val_t align) noexcept {
+        ::operator delete(block, align);
     }
     static void* operator new(std::size_t, void* place) noexcept { return place; }
     static void operator delete(void*, void*) noexcept {}

@@ -2,6 +2,7 @@
 // of a new player, equipped, saved and found again at the next start, its damage modifier at the full
 // refresh and in the next run, and the conditions answering from the save; the remote pricing read from
 // the data folder's app-services script.
+#include "tests/app/ContentProblem.h"
 #include "tests/app/ItemContentCheck.h"
 
 #include "tests/app/AssetsCopy.h"
@@ -50,17 +51,7 @@ TEST_F(ShippedItemContent, EveryRarityTypeAndItemResolvesWithGradesTokensAndPric
         ADD_FAILURE() << problem.file << ": " << problem.field << ": " << problem.message;
 }
 
-// One member of one shipped file changed, and the one problem it gives.
-struct BrokenItemCopy {
-    std::string name;
-    std::string file;
-    std::string pointer;
-    std::string value;
-    std::string wantedFile;
-    std::string wantedField;
-};
-
-void PrintTo(const BrokenItemCopy& copy, std::ostream* out) { *out << copy.name; }
+using BrokenItemCopy = BrokenContentCopy;
 
 class ShippedItemsBroken : public engine::test::EngineTest, public ::testing::WithParamInterface<BrokenItemCopy> {};
 

@@ -1,5 +1,6 @@
 // The meta game's content check over the shipped assets, and a broken copy of each kind of place it
 // checks.
+#include "tests/app/ContentProblem.h"
 #include "tests/app/MetaContentCheck.h"
 
 #include "tests/app/AssetsCopy.h"
@@ -26,17 +27,7 @@ TEST_F(ShippedMetaContent, TheWindowsSeasonDaysStagesAndWheelsResolve) {
         ADD_FAILURE() << problem.file << ": " << problem.field << ": " << problem.message;
 }
 
-// One member of one shipped file changed, and the one problem it gives.
-struct BrokenMetaCopy {
-    std::string name;
-    std::string file;
-    std::string pointer;
-    std::string value;
-    std::string wantedFile;
-    std::string wantedField;
-};
-
-void PrintTo(const BrokenMetaCopy& copy, std::ostream* out) { *out << copy.name; }
+using BrokenMetaCopy = BrokenContentCopy;
 
 class ShippedMetaBroken : public engine::test::EngineTest, public ::testing::WithParamInterface<BrokenMetaCopy> {};
 

@@ -1,5 +1,6 @@
 // The check of the shipped looks (dynamic materials, their animators, sweeps, view switches and
 // presets), and a broken copy of each kind of reference it checks.
+#include "tests/app/ContentProblem.h"
 #include "tests/app/VisualContentCheck.h"
 
 #include "tests/app/AssetsCopy.h"
@@ -27,17 +28,7 @@ TEST_F(ShippedVisualContent, EveryShippedDynamicMaterialAnimatorAndSwitchFindsWh
         ADD_FAILURE() << problem.file << ": " << problem.field << ": " << problem.message;
 }
 
-// One file changed at one place (or removed), and the one problem it gives.
-struct BrokenLook {
-    std::string name;
-    std::string file;    // under the assets root, without ".json"
-    std::string pointer; // the member changed, as a JSON pointer; "" removes the file
-    std::string value;   // its new value, as JSON
-    std::string wantedFile;
-    std::string wantedField;
-};
-
-void PrintTo(const BrokenLook& look, std::ostream* out) { *out << look.name; }
+using BrokenLook = BrokenContentCopy;
 
 class ShippedVisualsBroken : public engine::test::EngineTest, public ::testing::WithParamInterface<BrokenLook> {};
 

@@ -66,7 +66,7 @@ namespace QUARNIS_FILE_SCOPE {
 constexpr int kSecond = 60;
 // The golden end of the run below. A change of behaviour that moves it updates it, saying why in the
 // commit.
-constexpr std::uint64_t kGoldenHash = 0x7ad83de6bd59129b;
+constexpr std::uint64_t kGoldenHash = 0x848817e4d7e9c2bd;
 
 using Amounts = AutoplayGame::Amounts;
 

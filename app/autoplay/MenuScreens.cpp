@@ -4,6 +4,7 @@
 #include "view/screens/ScreenDetail.h"
 #include "view/screens/ScreenManager.h"
 #include "view/windows/WindowManager.h"
+#include "view/windows/utilities/OpenWindowButton.h"
 
 #include "core/services/Services.h"
 
@@ -27,6 +28,15 @@ engine::Button* MenuScreens::ChangeTo(const std::string& screen) {
     for (ChangeScreenButton* change : engine::SceneObject::FindObjectsOfType<ChangeScreenButton>())
         if (change->_Screen == screen)
             if (engine::Button* button = change->Button();
+                button != nullptr && button->IsActiveAndEnabled() && button->IsInteractable())
+                return button;
+    return nullptr;
+}
+
+engine::Button* MenuScreens::OpenWindow(const std::string& windowID) {
+    for (OpenWindowButton* open : engine::SceneObject::FindObjectsOfType<OpenWindowButton>())
+        if (open->WindowDefinition && open->WindowDefinition->ID == windowID)
+            if (auto* button = open->GetSceneObject()->GetComponent<engine::Button>();
                 button != nullptr && button->IsActiveAndEnabled() && button->IsInteractable())
                 return button;
     return nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 // What the scripted player reads of the menus between runs: the settled screen, whether a window is
-// open, and the button that changes to a screen.
+// open, the button that changes to a screen and the button that opens a window.
 
 #include <optional>
 #include <string>
@@ -17,6 +17,8 @@ struct MenuScreens {
     static bool AnyWindowOpen();
     // A shown, interactable button that changes to the screen, or null.
     static engine::Button* ChangeTo(const std::string& screen);
+    // A shown, interactable button that opens the window of that id, or null.
+    static engine::Button* OpenWindow(const std::string& windowID);
 };
 
 } // namespace quarnis::autoplay

@@ -96,10 +96,12 @@ void ScriptedPlayer::Update() {
     if (answer == nullptr && !windowShowing) answer = EquipmentVisit::Find(!_talents.Pending());
     const bool menusDone = !_talents.Pending() && !EquipmentVisit::Wanted();
     if (answer == nullptr && !windowShowing) answer = _shop.Next(menusDone);
-    if (answer == nullptr && !windowShowing && _options.playDailyTasks)
-        answer = _dailyTasks.Next(menusDone && !_shop.Pending());
+    // The timed packs are looked at once, after the shop.
+    const bool looked = !_shop.Pending() && !_packs.Pending();
+    if (answer == nullptr && !windowShowing) answer = _packs.Next(menusDone && !_shop.Pending());
+    if (answer == nullptr && !windowShowing && _options.playDailyTasks) answer = _dailyTasks.Next(menusDone && looked);
     if (answer == nullptr && !windowShowing && _options.startRuns)
-        answer = _runs.Next(menusDone && !_shop.Pending() && !(_options.playDailyTasks && _dailyTasks.Pending()),
+        answer = _runs.Next(menusDone && looked && !(_options.playDailyTasks && _dailyTasks.Pending()),
                             [this] { return _chapter.Ready(_finger); });
     const auto* rect = answer != nullptr ? dynamic_cast<const engine::RectTransform*>(answer->GetTransform()) : nullptr;
     if (rect != nullptr && _finger.Tap(*rect)) {

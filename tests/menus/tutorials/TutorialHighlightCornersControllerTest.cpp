@@ -6,13 +6,16 @@
 
 #include "core/services/DefaultGame.h"
 
+#include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "platform/tween/Tweens.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -113,6 +116,19 @@ TEST_F(TutorialHighlightCornersControllerTest, LeavingAStepHidesTheCornersAtOnce
     Settle(); // the stopped tweens do not bring them back
     EXPECT_EQ(Scale(), 0.0f);
     EXPECT_EQ(group->Alpha(), 0.0f);
+}
+
+TEST_F(TutorialHighlightCornersControllerTest, CornersDestroyedWhileTheyGrowLeaveNoTweenRunning) {
+    const std::size_t before = platform::tween::Tweens::ActiveCount();
+    SetHighlight(100, 100);
+    QNTutorialStep step;
+    step.StepType = TutorialStepType::ClickButton;
+    controller->SignalOnStepEntered.Dispatch(&step, 0);
+    driver.Step();
+    ASSERT_EQ(platform::tween::Tweens::ActiveCount(), before + 2) << "the scale and the fade";
+    engine::Object::DestroyImmediate(corners->GetSceneObject());
+    EXPECT_EQ(platform::tween::Tweens::ActiveCount(), before);
+    Settle();
 }
 
 TEST_F(TutorialHighlightCornersControllerTest, CornersListenToTheirControllerUntilDestroyed) {

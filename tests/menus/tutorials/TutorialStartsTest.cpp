@@ -15,11 +15,13 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/templates/Template.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,7 +104,6 @@ TEST_F(TutorialStartsTest, AQueueTaskThatCannotStartItsTutorialFinishesInTheNext
         ASSERT_TRUE(queue->TryStartExecution());
         EXPECT_EQ(finished, 0); // the start waits for the next frame
         driver.Step();
-        driver.Step();
         EXPECT_EQ(finished, 1);
         EXPECT_EQ(next->runs, 1);
         EXPECT_FALSE(queue->IsExecuting());
@@ -168,6 +169,14 @@ TEST_F(TutorialStartsTest, TheChestExpiredTriggerStartsItsTutorialOnlyWhileShown
     first->ChestExpired.Dispatch();
     second->ChestExpired.Dispatch();
     EXPECT_FALSE(manager->IsTutorialActive());
+
+    // Destroyed while shown, it leaves no listener on the slots.
+    const std::size_t listeners = first->ChestExpired.ListenerCount();
+    trigger->OnShowView(nullptr);
+    EXPECT_EQ(first->ChestExpired.ListenerCount(), listeners + 1);
+    engine::Object::DestroyImmediate(object);
+    EXPECT_EQ(first->ChestExpired.ListenerCount(), listeners);
+    EXPECT_EQ(second->ChestExpired.ListenerCount(), listeners);
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -5,6 +5,7 @@
 #include "tests/app/autoplay/AutoplayGame.h"
 
 #include "app/autoplay/EquipmentVisit.h"
+#include "app/autoplay/MenuScreens.h"
 #include "app/autoplay/WindowAnswers.h"
 
 #include "equipment/inventory/InventoryManager.h"
@@ -32,7 +33,6 @@
 #include "combat/units/DamagableUnit.h"
 
 #include "view/hub/WindowExtensions.h"
-#include "view/screens/ChangeScreenButton.h"
 #include "view/screens/ScreenManager.h"
 
 #include "persistence/savedata/PlayerProfileManager.h"
@@ -543,9 +543,13 @@ TEST(AutoplayEquipment, TheWeaponEquippedOnTheScreenIsInItsSlotAfterASecondBoot)
     ASSERT_TRUE(inventory->TryGetEquipped(ItemSlotType::Weapon, weapon)) << "read back from the saves";
     EXPECT_EQ(weapon->Definition()->SaveID(), "Sword");
     engine::Button* equipment = nullptr;
-    for (ChangeScreenButton* change : engine::SceneObject::FindObjectsOfType<ChangeScreenButton>())
-        if (change->_Screen == "EquipmentScreen") equipment = change->Button();
-    ASSERT_NE(equipment, nullptr) << "the play screen's Equipment button";
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            equipment = autoplay::MenuScreens::ChangeTo("EquipmentScreen");
+            return equipment != nullptr;
+        },
+        5 * kSecond))
+        << "the navigation bar's Equipment button";
     equipment->OnClick().Invoke();
     bool shown = false;
     ASSERT_TRUE(game.RunUntil(

@@ -24,6 +24,10 @@
 
 #include <optional>
 
+namespace engine {
+class Button;
+}
+
 namespace quarnis {
 class IGameLevelManager;
 class LevelExit;
@@ -71,6 +75,8 @@ public:
 
 private:
     static LocationExit* AreaOf(const LevelExit& exit);
+    // Taps the button's middle when the finger is free; counts the tap.
+    void Press(const engine::Button* answer);
 
     Options _options;
     WindowAnswers::Memory _memory;

@@ -15,7 +15,7 @@ struct MenuScreens {
     // The screen shown and settled, if any.
     static std::optional<std::string> Shown();
     static bool AnyWindowOpen();
-    // A shown, interactable button that changes to the screen, or null.
+    // A shown, interactable button that changes to the screen (the navigation bar's first), or null.
     static engine::Button* ChangeTo(const std::string& screen);
     // A shown, interactable button that opens the window of that id, or null.
     static engine::Button* OpenWindow(const std::string& windowID);

@@ -26,6 +26,10 @@
 
 #include <optional>
 
+namespace engine {
+class Button;
+}
+
 namespace quarnis {
 class IGameLevelManager;
 class LevelExit;
@@ -73,6 +77,8 @@ public:
 
 private:
     static LocationExit* AreaOf(const LevelExit& exit);
+    // Taps the button's middle when the finger is free; counts the tap.
+    void Press(const engine::Button* answer);
 
     Options _options;
     WindowAnswers::Memory _memory;

@@ -33,7 +33,6 @@
 #include "combat/units/DamagableUnit.h"
 
 #include "view/hub/WindowExtensions.h"
-#include "view/screens/ChangeScreenButton.h"
 #include "view/screens/ScreenManager.h"
 
 #include "persistence/savedata/PlayerProfileManager.h"
@@ -66,7 +65,7 @@ namespace QUARNIS_FILE_SCOPE {
 constexpr int kSecond = 60;
 // The golden end of the run below. A change of behaviour that moves it updates it, saying why in the
 // commit.
-constexpr std::uint64_t kGoldenHash = 0x848817e4d7e9c2bd;
+constexpr std::uint64_t kGoldenHash = 0x6aa9374639a9946e;
 
 using Amounts = AutoplayGame::Amounts;
 
@@ -553,9 +552,13 @@ TEST(AutoplayEquipment, TheWeaponEquippedOnTheScreenIsInItsSlotAfterASecondBoot)
     ASSERT_TRUE(inventory->TryGetEquipped(ItemSlotType::Weapon, weapon)) << "read back from the saves";
     EXPECT_EQ(weapon->Definition()->SaveID(), "Sword");
     engine::Button* equipment = nullptr;
-    for (ChangeScreenButton* change : engine::SceneObject::FindObjectsOfType<ChangeScreenButton>())
-        if (change->_Screen == "EquipmentScreen") equipment = change->Button();
-    ASSERT_NE(equipment, nullptr) << "the play screen's Equipment button";
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            equipment = autoplay::MenuScreens::ChangeTo("EquipmentScreen");
+            return equipment != nullptr;
+        },
+        5 * kSecond))
+        << "the navigation bar's Equipment button";
     equipment->OnClick().Invoke();
     bool shown = false;
     ASSERT_TRUE(game.RunUntil(

@@ -262,6 +262,7 @@ TEST_F(TimedPacksWorld, TheSavedPacksComeBackWholeAfterARestart) {
     manager->InitializeDailyPacks("daily_b");
     const std::string week = IdOf(manager->CurrentLimitedTimePackOffer());
     Restart(manager);
+    EXPECT_EQ(Service<TimedPacksManager>(), nullptr) << "a destroyed service is no longer found";
     clock->Advance(TimeSpan::FromMinutes(30));
 
     manager = Start();

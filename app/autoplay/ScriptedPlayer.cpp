@@ -91,15 +91,17 @@ void ScriptedPlayer::Update() {
     _finger.Steer(level != nullptr ? level->PlayersJoystick() : nullptr, _direction);
     if (engine::Time::UnscaledTime() - _lastTap < TapInterval) return;
     // Between runs, with no run window asking, a talent is bought first, then the equipment seen to,
-    // then the shop looked into.
+    // then the run's chest opened, then the shop looked into.
     engine::Button* answer = windowShowing ? WindowAnswers::Find(_options, _memory) : _talents.Next();
     if (answer == nullptr && !windowShowing) answer = EquipmentVisit::Find(!_talents.Pending());
     const bool menusDone = !_talents.Pending() && !EquipmentVisit::Wanted();
-    if (answer == nullptr && !windowShowing) answer = _shop.Next(menusDone);
+    if (answer == nullptr && !windowShowing) answer = _chests.Next(menusDone);
+    const bool chestsDone = menusDone && !_chests.Pending();
+    if (answer == nullptr && !windowShowing) answer = _shop.Next(chestsDone);
     if (answer == nullptr && !windowShowing && _options.playDailyTasks)
-        answer = _dailyTasks.Next(menusDone && !_shop.Pending());
+        answer = _dailyTasks.Next(chestsDone && !_shop.Pending());
     if (answer == nullptr && !windowShowing && _options.startRuns)
-        answer = _runs.Next(menusDone && !_shop.Pending() && !(_options.playDailyTasks && _dailyTasks.Pending()),
+        answer = _runs.Next(chestsDone && !_shop.Pending() && !(_options.playDailyTasks && _dailyTasks.Pending()),
                             [this] { return _chapter.Ready(_finger); });
     const auto* rect = answer != nullptr ? dynamic_cast<const engine::RectTransform*>(answer->GetTransform()) : nullptr;
     if (rect != nullptr && _finger.Tap(*rect)) {

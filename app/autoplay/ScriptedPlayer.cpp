@@ -92,7 +92,7 @@ void ScriptedPlayer::Update() {
     _finger.Steer(level != nullptr ? level->PlayersJoystick() : nullptr, _direction);
     if (engine::Time::UnscaledTime() - _lastTap < TapInterval) return;
     // Between runs, with no run window asking, a talent is bought first, then the equipment seen to,
-    // then the shop looked into.
+    // then the run's chest opened, then the shop looked into, then the timed packs once.
     // A running tutorial is followed before anything else: its overlay takes every other tap.
     const bool tutorial = TutorialFollow::Running();
     engine::Button* answer = tutorial        ? TutorialFollow::Next()
@@ -104,13 +104,15 @@ void ScriptedPlayer::Update() {
     }
     if (answer == nullptr && !windowShowing) answer = EquipmentVisit::Find(!_talents.Pending());
     const bool menusDone = !_talents.Pending() && !EquipmentVisit::Wanted();
-    if (answer == nullptr && !windowShowing) answer = _shop.Next(menusDone);
-    // The timed packs are looked at once, after the shop.
+    if (answer == nullptr && !windowShowing) answer = _chests.Next(menusDone);
+    const bool chestsDone = menusDone && !_chests.Pending();
+    if (answer == nullptr && !windowShowing) answer = _shop.Next(chestsDone);
     const bool looked = !_shop.Pending() && !_packs.Pending();
-    if (answer == nullptr && !windowShowing) answer = _packs.Next(menusDone && !_shop.Pending());
-    if (answer == nullptr && !windowShowing && _options.playDailyTasks) answer = _dailyTasks.Next(menusDone && looked);
+    if (answer == nullptr && !windowShowing) answer = _packs.Next(chestsDone && !_shop.Pending());
+    if (answer == nullptr && !windowShowing && _options.playDailyTasks)
+        answer = _dailyTasks.Next(chestsDone && looked);
     if (answer == nullptr && !windowShowing && _options.startRuns)
-        answer = _runs.Next(menusDone && looked && !(_options.playDailyTasks && _dailyTasks.Pending()),
+        answer = _runs.Next(chestsDone && looked && !(_options.playDailyTasks && _dailyTasks.Pending()),
                             [this] { return _chapter.Ready(_finger); });
     Press(answer);
 }

@@ -4,14 +4,13 @@
 // it stands to shoot while enemies live and steps away from close ones; once the room is completed it
 // walks to the active window trigger, then through the exit. It answers the run's windows by tapping
 // (WindowAnswers.h) and lets go of the joystick while one is showing. Between runs it equips and levels
-// up on the equipment screen (EquipmentVisit.h), then buys a talent (TalentPurchase.h), looks into the
-// shop (ShopVisit.h), opens and closes the timed packs once (TimedPacksVisit.h), and when asked plays the
-// day's task (DailyTaskRun.h) and presses Play (RunStart.h).
-// It reads the
-// engine's clock, which
-// the frame driver advances, and never the wall clock.
+// up on the equipment screen (EquipmentVisit.h), then buys a talent (TalentPurchase.h), opens its run's
+// timed chest (ChestVisit.h), looks into the shop (ShopVisit.h), opens and closes the timed packs once
+// (TimedPacksVisit.h), and when asked plays the day's task (DailyTaskRun.h) and presses Play (RunStart.h).
+// It reads the engine's clock, which the frame driver advances, and never the wall clock.
 
 #include "app/autoplay/ChapterPick.h"
+#include "app/autoplay/ChestVisit.h"
 #include "app/autoplay/DailyTaskRun.h"
 #include "app/autoplay/Finger.h"
 #include "app/autoplay/RunStart.h"
@@ -73,6 +72,7 @@ public:
     const RunStart& Runs() const { return _runs; }
     const DailyTaskRun& DailyTasks() const { return _dailyTasks; }
     const ShopVisit& Shop() const { return _shop; }
+    const ChestVisit& Chests() const { return _chests; }
     const ChapterPick& Chapter() const { return _chapter; }
 
 private:
@@ -87,6 +87,7 @@ private:
     engine::Ref<LocationExit> _exitArea;
     Finger _finger;
     TalentPurchase _talents;
+    ChestVisit _chests;
     ShopVisit _shop;
     TimedPacksVisit _packs;
     RunStart _runs;

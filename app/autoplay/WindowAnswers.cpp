@@ -1,5 +1,7 @@
 #include "app/autoplay/WindowAnswers.h"
 
+#include "app/autoplay/ChestVisit.h"
+
 #include "menus/windows/LuckyWheelWindowController.h"
 #include "menus/windows/SpecialOfferWindowController.h"
 #include "meta/battlepass/BattlePassUnlockWindowController.h"
@@ -7,7 +9,9 @@
 #include "meta/dailyrewards/DailyRewardsDayDisplay.h"
 #include "meta/dailyrewards/DailyRewardsWindowController.h"
 #include "meta/offers/timed/TimedPacksWindowController.h"
+#include "meta/offers/ConfirmClaimExchangeWindowController.h"
 #include "meta/offline/OfflineEarningsWindowController.h"
+#include "meta/timedchests/QNTimedChestButton.h"
 #include "runs/skills/SkillDisplayController.h"
 #include "runs/ui/AfterLevelWindowController.h"
 #include "runs/ui/LevelUpWindowController.h"
@@ -27,6 +31,7 @@
 #include "economy/currencies/ACurrencyPocketOf.h"
 #include "economy/currencies/ICurrencyManager.h"
 #include "economy/currencies/Wallet.h"
+#include "economy/records/CurrencyAmountInt.h"
 #include "services/ads/VideoButton.h"
 #include "services/consent/ConsentController.h"
 
@@ -183,6 +188,22 @@ engine::Button* ClaimAnswer(ClaimWindowController& window) {
     return nullptr;
 }
 
+// A timed chest's confirm window: its start, else its claim, else its open-now while it is cheap and
+// the wallet pays for it, else its close.
+engine::Button* ChestConfirmAnswer(ConfirmClaimExchangeWindowController& window) {
+    if (auto* chest = dynamic_cast<QNTimedChestButton*>(window.ConfirmExchangeButton.Get())) {
+        if (engine::Button* start = Usable(chest->StartOpening.Get())) return start;
+        if (engine::Button* claim = Usable(chest->Claim.Get())) return claim;
+        ICurrencyManager* currencies = Service<ICurrencyManager>();
+        const auto* price = dynamic_cast<const CurrencyAmountInt*>(chest->Price().get());
+        if (engine::Button* open = Usable(chest->ExchangeButton.Get());
+            open != nullptr && currencies != nullptr && price != nullptr &&
+            price->Value() <= ChestVisit::MostGemsToOpenNow && currencies->HasEnoughCurrency(price))
+            return open;
+    }
+    return CloseOf(window);
+}
+
 // The offline earnings' claim while something can be claimed, else the window's close; never the prize's
 // video.
 engine::Button* OfflineAnswer(OfflineEarningsWindowController& window) {
@@ -252,6 +273,7 @@ engine::Button* WindowAnswers::Find(const Options& options, Memory& memory) {
     if (engine::Button* daily = FirstAnswer<DailyRewardsWindowController>(DailyAnswer)) return daily;
     if (engine::Button* offline = FirstAnswer<OfflineEarningsWindowController>(OfflineAnswer)) return offline;
     if (engine::Button* claim = FirstAnswer<ClaimWindowController>(ClaimAnswer)) return claim;
+    if (engine::Button* chest = FirstAnswer<ConfirmClaimExchangeWindowController>(ChestConfirmAnswer)) return chest;
     // The offers are closed without buying.
     if (engine::Button* close = FirstAnswer<BattlePassUnlockWindowController>(
             [](BattlePassUnlockWindowController& window) { return CloseOf(window); }))
@@ -295,7 +317,8 @@ bool WindowAnswers::AnyShowing() {
            AnyShowingOf<EnergyWindowController>() || AnyShowingOf<LuckyWheelWindowController>() ||
            AnyShowingOf<DailyRewardsWindowController>() || AnyShowingOf<OfflineEarningsWindowController>() ||
            AnyShowingOf<BattlePassUnlockWindowController>() || AnyShowingOf<SpecialOfferWindow>() ||
-           AnyShowingOf<ClaimWindowController>() || AnyShowingOf<TimedPacksWindowController>();
+           AnyShowingOf<ClaimWindowController>() || AnyShowingOf<TimedPacksWindowController>() ||
+           AnyShowingOf<ConfirmClaimExchangeWindowController>();
 }
 
 } // namespace quarnis::autoplay

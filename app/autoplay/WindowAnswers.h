@@ -5,7 +5,8 @@
 // new chapter window's close, the energy window's gem refill when the gems pay for it (else its close),
 // the lucky wheel's free spin and then its close, the daily reward due and then its close, the offline
 // earnings' claim while they can be claimed and then their close, the claim window's reveal and its
-// Collect (never its double-reward video), the close of the battle-pass and
+// Collect (never its double-reward video), a timed chest's start, claim or open-now for a few gems (else
+// its close), the close of the battle-pass and
 // limited-offer popups (nothing is bought), the decline of the reinforcement and revive windows, and in
 // the after-level window its double-reward video (once per opening, unless told to skip it), then its
 // close; the after-event window's close once its loot is revealed. Before those, at start-up, the

@@ -91,10 +91,14 @@ TimeChestState ChestSlotController::DetermineState() const {
     return TimeChestState::NotRunning;
 }
 
-void ChestSlotController::OnShow() {
+void ChestSlotController::ReadOffer() {
     _currentOfferID = SavedOfferID();
     TimedChestsManager* manager = _manager.Get();
     _offerDefinition = manager && !_currentOfferID.empty() ? manager->GetChestOfferByID(_currentOfferID) : nullptr;
+}
+
+void ChestSlotController::OnShow() {
+    ReadOffer();
     if (_offerDefinition) {
         if (BaseTimerController* timer = chestTimer.Get(); timer != nullptr && timer != _listenedTimer.Get()) {
             timer->SignalOnTimerStateChange().AddListener(TimerStateListener());
@@ -122,6 +126,9 @@ void ChestSlotController::OnHide() {
 }
 
 void ChestSlotController::UpdateDisplay() {
+    // A chest claimed while the slot is shown leaves its record removed and its timer expired: read
+    // again, it shows empty rather than a chest that could be claimed twice.
+    ReadOffer();
     if (!_offerDefinition) {
         ApplyState(EmptyStateID);
         return;
@@ -169,7 +176,12 @@ void ChestSlotController::OnTimerState(TimerState state) {
 }
 
 void ChestSlotController::OnOpenExchange() {
-    if (_currentOfferID.empty() || !_offerDefinition || !ConfirmWindowDefinition) return;
+    ReadOffer();
+    if (_currentOfferID.empty() || !_offerDefinition || !ConfirmWindowDefinition) {
+        // An emptied slot still showing its chest is put right.
+        if (_currentStateID != EmptyStateID && !_offerDefinition) ApplyState(EmptyStateID);
+        return;
+    }
     IWindowManager* windows = Service<IWindowManager>();
     if (windows == nullptr) return;
     TimedChestContext context{this, reward ? reward : std::make_shared<TimedChestReward>(_currentOfferID)};

@@ -82,13 +82,14 @@ public:
     const std::string& CurrentStateID() const { return _currentStateID; }
     // Of a slot that holds a chest: InstantClaim while another slot runs, else by its own timer.
     TimeChestState DetermineState() const;
-    // Shows the chest by its state; "Empty" without an offer.
+    // Shows the chest by its state, read again from the save records; "Empty" without an offer.
     void UpdateDisplay();
     // The ribbon shows the open-now price.
     void SetPrice();
     // Removes the slot timer's timer; false without a timer controller or a timer.
     bool RemoveTimer();
-    // The tap: opens the confirm window with this slot and the chest's record.
+    // The tap: opens the confirm window with this slot and the chest's record; nothing for a slot whose
+    // record is gone (then shown empty).
     void OnOpenExchange();
 
     template <class V>
@@ -116,6 +117,8 @@ protected:
     void OnHide() override;
 
 private:
+    // The offer id and chest offer from the save records as they are now.
+    void ReadOffer();
     void Register(TimedChestsManager* manager);
     void ApplyState(const std::string& stateID);
     void OnTimerState(TimerState state);

@@ -6,7 +6,14 @@
 #include "meta/luckywheel/LuckyWheelDefinition.h"
 #include "meta/luckywheel/LuckyWheelDefinitionPack.h"
 
+#include "meta/timedchests/ChestOfferGenerator.h"
+#include "meta/timedchests/TieredRewardDefinition.h"
+#include "meta/timedchests/TimedChest.h"
+#include "meta/timedchests/TimedChestOfferDefinition.h"
+
 #include "runs/records/StageRewardWorldDefinition.h"
+#include "runs/worlds/GameWorld.h"
+#include "runs/worlds/GameWorldsDefinition.h"
 
 #include "view/windows/WindowDefinition.h"
 
@@ -22,8 +29,13 @@
 #include "engine/assets/Resources.h"
 #include "engine/templates/Template.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstddef>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <set>
 #include <utility>
 
 namespace quarnis::test {
@@ -108,7 +120,100 @@ public:
         }
     }
 
+    // Every chest offer has a chest whose table holds only world tier ids or the empty id, an entry for
+    // each normal world's tier, each paying a reward, a price in a known currency and an unlock time.
+    void ChestOffers(const std::string& path) {
+        const auto generator = Load<ChestOfferGenerator>(path);
+        if (!generator) return;
+        _chestOffers = generator;
+        std::set<std::string> tiers = {""};
+        std::set<std::string> normalTiers;
+        if (const auto worlds = GameWorldsDefinition::Instance()) {
+            for (const auto& world : worlds->AllWorlds())
+                if (world) tiers.insert(world->WorldTierId());
+            for (const auto& world : worlds->NormalWorlds())
+                if (world) normalTiers.insert(world->WorldTierId());
+        }
+        const auto& offers = generator->ChestOffers();
+        if (offers.empty()) Add(path, "chestOffers", "no chest is offered");
+        for (std::size_t i = 0; i < offers.size(); ++i) {
+            const std::string at = At("chestOffers", i);
+            const std::shared_ptr<TimedChestOfferDefinition>& offer = offers[i];
+            if (!offer) {
+                Add(path, at, "names no offer");
+                continue;
+            }
+            if (offer->UnlockTime <= 0) Add(path, at + ".UnlockTime", "the chest unlocks at once");
+            if (!offer->Price || !Known(offer->Price->CurrencyDefinition()))
+                Add(path, at + ".Price", "the chest has no price in one of the game's currencies");
+            if (!offer->ChestDefinition) {
+                Add(path, at + ".ChestDefinition", "the offer names no chest");
+                continue;
+            }
+            const std::string& chest = offer->ChestDefinition->Path();
+            const auto* table =
+                dynamic_cast<const TieredRewardDefinition*>(offer->ChestDefinition->ChestDropDefinition.get());
+            if (table == nullptr || table->RewardDefinitions.empty()) {
+                Add(chest, "ChestDropDefinition", "the chest has no tier table");
+                continue;
+            }
+            std::set<std::string> missing = normalTiers;
+            for (std::size_t t = 0; t < table->RewardDefinitions.size(); ++t) {
+                const TieredRewardItem& item = table->RewardDefinitions[t];
+                const std::string place = At("ChestDropDefinition.RewardDefinitions", t);
+                if (tiers.count(item.id) == 0) Add(chest, place + ".id", "'" + item.id + "' is no world tier id");
+                missing.erase(item.id);
+                Reward(item.reward, chest, place + ".reward");
+            }
+            // The chest is opened for the highest normal world reached: a tier without an entry keeps it shut.
+            for (const std::string& tier : missing)
+                Add(chest, "ChestDropDefinition.RewardDefinitions", "no entry for the world tier '" + tier + "'");
+        }
+    }
+
+    // The timed chest service's ladder and both percentage tables name chest offers of the last
+    // generator read, and each table is filled.
+    void ChestLadder(const std::string& path) {
+        const std::filesystem::path file = engine::Resources::AssetsRoot() / (path + ".json");
+        std::ifstream in(file);
+        const nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
+        if (!in || data.is_discarded()) {
+            Add(path, "", "the file cannot be read");
+            return;
+        }
+        const nlohmann::json* manager = nullptr;
+        std::string at;
+        const nlohmann::json& components = data["root"]["components"];
+        for (std::size_t i = 0; components.is_array() && i < components.size(); ++i)
+            if (components[i].value("$type", "") == "Quarnis.TimedChestsManager") {
+                manager = &components[i];
+                at = At("root.components", i);
+            }
+        if (manager == nullptr) {
+            Add(path, "root.components", "no timed chest service");
+            return;
+        }
+        for (const char* field : {"NoviceSupplyOffer", "SmallSupplyOffer", "MediumSupplyOffer", "LargeSupplyOffer"})
+            ChestOfferID(manager->value(field, ""), path, at + "." + field);
+        for (const char* field : {"ChestWithDropChances", "ChestWithDropChancesWithoutLarge"}) {
+            const nlohmann::json table = manager->value(field, nlohmann::json::array());
+            if (!table.is_array() || table.empty()) Add(path, at + "." + field, "the table is empty");
+            for (std::size_t i = 0; table.is_array() && i < table.size(); ++i)
+                ChestOfferID(table[i].value("offerName", ""), path, At(at + "." + field, i) + ".offerName");
+        }
+    }
+
 private:
+    void ChestOfferID(const std::string& id, const std::string& file, const std::string& field) {
+        if (!_chestOffers || !_chestOffers->GetChestOffer(id)) Add(file, field, "'" + id + "' is no chest offer");
+    }
+
+    static bool Known(const std::shared_ptr<ABaseCurrencyDefinition>& currency) {
+        const std::shared_ptr<CurrencyDefinitions> known = GlobalData::Get<CurrencyDefinitions>();
+        std::shared_ptr<ABaseCurrencyDefinition> found;
+        return currency && known && known->TryGetDefinition(currency->SaveID(), found);
+    }
+
     void Add(std::string file, std::string field, std::string message) {
         _problems.push_back({std::move(file), std::move(field), std::move(message)});
     }
@@ -153,6 +258,7 @@ private:
     }
 
     Problems& _problems;
+    std::shared_ptr<ChestOfferGenerator> _chestOffers;
 };
 
 } // namespace QUARNIS_FILE_SCOPE
@@ -163,7 +269,8 @@ const std::vector<std::string>& MetaContentCheck::Windows() {
         "Windows/Definitions/BattlePassSkipTier", "Windows/Definitions/DailyRewards",
         "Windows/Definitions/OfflineEarnings",    "Windows/Definitions/StageRewards",
         "Windows/Definitions/FloatingSpirit",     "Windows/Definitions/LuckyWheel",
-        "Windows/Definitions/SpecialOffer",       "Windows/Definitions/ClaimWindow"};
+        "Windows/Definitions/SpecialOffer",       "Windows/Definitions/ClaimWindow",
+        "Windows/Definitions/TimedChestConfirm",  "Windows/Definitions/Shop"};
     return paths;
 }
 
@@ -177,6 +284,8 @@ std::vector<ContentProblem> MetaContentCheck::Check() {
         checker.StageRewards("StageRewards/MagicForest");
         checker.WheelPack("LuckyWheels/StartingPack");
         checker.WheelPack("LuckyWheels/BossPack");
+        checker.ChestOffers("Offers/ChestOffers");
+        checker.ChestLadder("Managers/TimedChests");
     } catch (const engine::AssetFormatError& error) {
         // Found while the global data loads what it holds: the rest cannot be read.
         problems.push_back({error.File(), error.Field(), error.what()});

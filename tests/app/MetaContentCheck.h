@@ -2,8 +2,10 @@
 // Checks the meta game's shipped content: each of its windows has a definition whose template loads;
 // the universal battle-pass season numbers its tiers from 1 in order, each needing kills and naming a
 // free and a pass reward, and has a length; the daily rewards, the stage rewards and the lucky wheels'
-// segments name rewards. A reward resolves when it makes an instance and each currency it pays is one
-// the game's currencies hold. Problems are the file, the field path inside it and what is wrong.
+// segments name rewards; every timed chest offer has a price, an unlock time and a chest whose table
+// holds world tier ids or the empty id, and the timed chest service's ladder and tables name chest offers. A reward
+// resolves when it makes an instance and each currency it pays is one the game's currencies hold. Problems are the
+// file, the field path inside it and what is wrong.
 
 #include "tests/app/ContentProblem.h"
 

@@ -6,6 +6,7 @@
 #include "tests/app/ShippedGameTest.h"
 
 #include "menus/windows/SpecialOfferWindowController.h"
+#include "meta/chests/ClaimWindowController.h"
 #include "meta/offers/QuarnisSpecialOfferManager.h"
 #include "meta/offers/ShopSpecialOfferDisplay.h"
 #include "meta/offers/SpecialOfferButton.h"
@@ -171,6 +172,10 @@ TEST_F(ShippedSpecialOffers, TheBoughtOfferPaysItsContentOnceAndCountsAsBoughtNo
     EXPECT_EQ(Pocket("Diamond"), gems + 300);
     EXPECT_EQ(Pocket("Gold"), gold + 2000);
     EXPECT_EQ(ShownWindow(), nullptr);
+    // The content shows in the claim window, opened over the offer's while its purchase was finishing.
+    const ClaimWindowController* claim = engine::SceneObject::FindObjectOfType<ClaimWindowController>();
+    ASSERT_NE(claim, nullptr);
+    EXPECT_TRUE(claim->GetSceneObject()->ActiveInHierarchy());
     EXPECT_EQ(History().GetNumTimesSpecialOfferBought("special_offer_starter"), 1);
     EXPECT_EQ(History().GetNumTimesSpecialOfferExpired("special_offer_starter"), 0);
     EXPECT_FALSE(Ladder()->IsOfferActive());

@@ -37,6 +37,11 @@
 #include "economy/records/IMultiRewardInstance.h"
 #include "economy/rewards/ACurrencyRewardInstance.h"
 
+#include "meta/chests/ClaimWindowController.h"
+#include "meta/offers/ConfirmClaimExchangeWindowController.h"
+#include "meta/records/TimedChestsSO.h"
+#include "persistence/savedata/AppDataSO.h"
+#include "persistence/savedata/SaveData.h"
 #include "persistence/startup/Game.h"
 #include "persistence/startup/LoaderSettings.h"
 
@@ -81,6 +86,8 @@ std::string KindOf(const BaseWindowController* controller) {
     if (Is<NewChapterWindowController>(controller)) return "NewChapterWindowController";
     if (Is<EnergyWindowController>(controller)) return "EnergyWindowController";
     if (Is<TimedPacksWindowController>(controller)) return "TimedPacksWindowController";
+    if (Is<ClaimWindowController>(controller)) return "ClaimWindowController";
+    if (Is<ConfirmClaimExchangeWindowController>(controller)) return "ConfirmClaimExchangeWindowController";
     return "other";
 }
 
@@ -292,6 +299,15 @@ std::uint64_t AutoplayGame::Hash() const {
             h.Add(static_cast<std::int64_t>(progress->FinalBossKilled()));
             h.Add(static_cast<std::int64_t>(progress->MaxRoomReached()));
         }
+    // The timed chests: the slots' records (the run's chest) and the chests dropped.
+    if (SaveData::IsLoaded()) {
+        TimedChestsSO& chests = SaveData::AppData()->TimedChests();
+        h.Add(static_cast<std::int64_t>(chests.NumTimedChestsDropped()));
+        for (int position = 0; position < 4; ++position) {
+            const TimedChestReward* record = chests.GetChestsOfferConfig("TimedChest" + std::to_string(position));
+            h.Add(record ? record->OfferID() : std::string());
+        }
+    }
     const engine::Random::State random = engine::Random::GetState();
     for (const std::uint32_t word : {random.s0, random.s1, random.s2, random.s3}) h.Add(word);
     std::map<std::string, std::int64_t> counts;

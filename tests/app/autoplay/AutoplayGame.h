@@ -105,7 +105,8 @@ public:
     // The end of the last run in this order: its result; each room's type, variant and completion
     // frame; the character's health, level and experience; the run's skills by name and level; the run's
     // rewards by currency; the global wallet's amounts; each world's unlock, final boss and furthest
-    // room; the engine's random state; the signal counts by name.
+    // room; the timed chests dropped and the four slots' records; the engine's random state; the signal
+    // counts by name.
     std::uint64_t Hash() const;
 
 private:

@@ -279,6 +279,34 @@ TEST_F(ChestSlotTest, ATapOpensTheConfirmWindowWithTheSlotAndItsRecord) {
     EXPECT_EQ(windows.opened.size(), 2u);
 }
 
+// Opened at once for gems, a chest's record is removed and its timer expired while the slot is shown:
+// the slot must not go on showing a chest that a tap would let the player claim again.
+TEST_F(ChestSlotTest, AChestOpenedWhileItsSlotIsShownShowsEmptyAndItsTapOpensNothing) {
+    StartChests();
+    ChestSlotController* slot = NewSlot(0);
+    Save().RegisterChestOffer("P0", "Small");
+    Show();
+    slot->ChestTimer()->StartTimer(600.0f);
+    driver.Step();
+    ASSERT_EQ(slot->CurrentStateID(), "Running");
+    chests->RemoveChestFromSlot(slot);
+    slot->ChestTimer()->ExpireTimer(true, true);
+    driver.Step();
+    EXPECT_EQ(slot->CurrentStateID(), "Empty");
+    slot->OpenExchange->OnClick().Invoke();
+    EXPECT_TRUE(windows.opened.empty());
+
+    // A record gone without a timer change: the tap puts the slot right and opens nothing.
+    ASSERT_TRUE(chests->GiveChestToSlot("Medium"));
+    Hide();
+    Show();
+    ASSERT_EQ(slot->CurrentStateID(), "NotRunning");
+    Save().UnRegisterChestOffer("P0");
+    slot->OpenExchange->OnClick().Invoke();
+    EXPECT_TRUE(windows.opened.empty());
+    EXPECT_EQ(slot->CurrentStateID(), "Empty");
+}
+
 TEST_F(ChestSlotTest, AnOfferIdWithoutAChestOfferShowsEmptyAndTheNextChestReplacesIt) {
     StartChests();
     ChestSlotController* slot = NewSlot(0);

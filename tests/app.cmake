@@ -154,7 +154,7 @@ if(QUARNIS_BUILD_TESTS)
     # The terms question on a fresh data folder and the double-reward video the scripted player watches
     # after its first run: their panels' colours where the last frame's record put them, headless and,
     # under a virtual display, in a window.
-    set(app_popup_frames 6900,6850,6950,6800,7000)
+    set(app_popup_frames 8226,8176,8276,8126,8326)
     add_test(NAME app_popup_screenshot_headless
              COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/PopupScreenshot.sh"
                      "${CMAKE_CURRENT_BINARY_DIR}/app_popup_headless" "$<TARGET_FILE:png_pixel>" ${app_popup_frames}
@@ -170,7 +170,7 @@ if(QUARNIS_BUILD_TESTS)
     # The scripted player's talent purchase after its first run, the talents opened by the remote
     # configuration: the talent screen's cells and the upgrade window's values where the last frame's
     # record put them, headless and, under a virtual display, in a window.
-    set(app_talents_frames 7360,7320,7400,7300,7420)
+    set(app_talents_frames 8636,8596,8676,8576,8696)
     add_test(NAME app_autoplay_talents_screenshot_headless
              COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/TalentsScreenshot.sh"
                      "${CMAKE_CURRENT_BINARY_DIR}/app_talents_headless" ${app_talents_frames}

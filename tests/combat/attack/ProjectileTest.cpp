@@ -293,6 +293,35 @@ TEST_F(ProjectileTest, AShotWhoseTrailsLastFiveSecondsReturnsToThePoolAfterTwo) 
     EXPECT_FALSE(shot->GetSceneObject()->ActiveSelf());
 }
 
+// At its end a shot switches off the plain parts of its visual at once, and a pooled shot fired again
+// switches them back on; a part the template keeps off stays off throughout.
+TEST_F(ProjectileTest, TheVisualsPlainPartsGoOffAtTheEndAndBackOnWhenFiredAgainButAnOffPartStaysOff) {
+    projectileTemplate = MakeProjectileTemplate("Glowing");
+    engine::Transform* visual = projectileTemplate->GetTransform()->Find("Visual");
+    ASSERT_NE(visual, nullptr);
+    for (const char* name : {"Glow", "Spare"}) {
+        engine::SceneObject* part = engine::SceneObject::Create(name);
+        part->GetTransform()->SetParent(visual, false);
+        part->SetActive(std::string(name) == "Glow");
+    }
+    MakeWall(engine::Vector3(0.0f, 3.0f, 0.0f), engine::Vector2(10.0f, 1.0f));
+    RangedWeapon* weapon = MakeShooter();
+    const auto part = [](AProjectile* shot, const char* name) {
+        return shot->GetTransform()->Find("Visual")->Find(name)->GetSceneObject();
+    };
+    AProjectile* shot = Fire(weapon);
+    EXPECT_TRUE(part(shot, "Glow")->ActiveSelf());
+    EXPECT_FALSE(part(shot, "Spare")->ActiveSelf());
+    for (int i = 0; i < 30 && !shot->IsBeingDestroyed(); ++i) Frames(1);
+    ASSERT_TRUE(shot->IsBeingDestroyed());
+    EXPECT_FALSE(part(shot, "Glow")->ActiveSelf());
+    Frames(60);
+    AProjectile* again = Fire(weapon);
+    ASSERT_EQ(again, shot) << "the pool hands the same shot out again";
+    EXPECT_TRUE(part(again, "Glow")->ActiveSelf());
+    EXPECT_FALSE(part(again, "Spare")->ActiveSelf());
+}
+
 TEST_F(ProjectileTest, EachContactShakesTheCameraWithTheShotsPresetWhenItsWeaponShakesEvenOnADodge) {
     engine::CameraShake* shaker = engine::SceneObject::Create("Camera")->AddComponent<engine::CameraShake>();
     level.shaker = shaker;

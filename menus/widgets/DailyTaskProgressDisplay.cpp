@@ -41,15 +41,9 @@ void DailyTaskProgressDisplay::OnShow() {
     _pending = StartRoutine(RefreshNextFrame());
 }
 
-void DailyTaskProgressDisplay::OnHide() {
-    AViewBehaviour::OnHide();
-    if (_pending) StopRoutine(*_pending);
-    _pending.reset();
-}
-
 engine::Routine DailyTaskProgressDisplay::RefreshNextFrame() {
     // The markers are placed at world positions along the fill: a screen shown in the frame it loaded
-    // is laid out only at that frame's end.
+    // is laid out only at that frame's end. A display hidden meanwhile waits for its next show.
     co_await engine::NextFrame{};
     _pending.reset();
     if (IsVisible()) Refresh();
@@ -62,7 +56,6 @@ void DailyTaskProgressDisplay::OnStateChanged() {
 void DailyTaskProgressDisplay::Refresh() {
     const DailyTaskDefinition* task = taskDefinition.get();
     if (task == nullptr) return;
-    if (DifficultyDisplay* stars = difficultyDisplay.Get()) stars->SetDifficulty(task->difficulty);
     RewardsFillTween* bar = startsBar.Get();
     if (bar == nullptr) return;
     const int total = task->TotalAvailableStarts();

@@ -1,8 +1,8 @@
 #pragma once
 // A daily task's difficulty and its starts of the period on the events screen: the stars show the
 // task's difficulty, and the bar holds one marker per allowed start, filled up to the starts used, so
-// that each start made lights its marker. It refreshes when shown and when the task's count changes
-// while shown.
+// that each start made lights its marker. The stars are set when shown; the bar a frame after, and
+// again when the task's count changes while shown.
 
 #include "menus/widgets/DifficultyDisplay.h"
 #include "menus/widgets/RewardsFillTween.h"
@@ -40,7 +40,6 @@ protected:
     void Awake() override;
     void OnDestroy() override;
     void OnShow() override;
-    void OnHide() override;
 
 private:
     engine::Routine RefreshNextFrame();

@@ -1,10 +1,11 @@
 #include "app/autoplay/EquipmentVisit.h"
 
+#include "app/autoplay/MenuScreens.h"
+
 #include "equipment/inventory/InventoryManager.h"
 #include "equipment/screen/EquipmentDisplayController.h"
 #include "equipment/windows/ItemEquipWindowController.h"
 
-#include "view/screens/ChangeScreenButton.h"
 #include "view/screens/ScreenDetail.h"
 #include "view/screens/ScreenManager.h"
 #include "view/windows/WindowManager.h"
@@ -46,13 +47,6 @@ ItemPtr WeaponToLevel(const InventoryManager& inventory) {
                                                                                                           : nullptr;
 }
 
-engine::Button* ScreenButton(const char* screen) {
-    for (ChangeScreenButton* change : engine::SceneObject::FindObjectsOfType<ChangeScreenButton>())
-        if (change->_Screen == screen && change->IsActiveAndEnabled())
-            if (engine::Button* button = Usable(change->Button())) return button;
-    return nullptr;
-}
-
 engine::Button* CloseOf(const ItemEquipWindowController& window) {
     for (CloseWindowButton* close : window.GetSceneObject()->GetComponentsInChildren<CloseWindowButton>())
         if (engine::Button* button = Usable(close->GetSceneObject()->GetComponent<engine::Button>())) return button;
@@ -91,12 +85,12 @@ engine::Button* EquipmentVisit::Find(bool mayStart) {
             return Usable(cell->button.Get());
         if (const ItemPtr weapon = WeaponToLevel(*inventory); weapon && screen->TryGetEquipItemDisplay(*weapon, cell))
             return Usable(cell->button.Get());
-        return ScreenButton("PlayScreen");
+        return MenuScreens::ChangeTo("PlayScreen");
     }
     // The way to the equipment is on the play screen: elsewhere (in a run) the scene is not searched.
     const ScreenDetail* shown = screens->ActiveScreen();
     const bool onPlayScreen = shown != nullptr && shown->ScreenName == "PlayScreen";
-    return mayStart && onPlayScreen && Wanted() ? ScreenButton("EquipmentScreen") : nullptr;
+    return mayStart && onPlayScreen && Wanted() ? MenuScreens::ChangeTo("EquipmentScreen") : nullptr;
 }
 
 } // namespace quarnis::autoplay

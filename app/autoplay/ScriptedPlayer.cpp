@@ -1,6 +1,7 @@
 #include "app/autoplay/ScriptedPlayer.h"
 
 #include "app/autoplay/EquipmentVisit.h"
+#include "app/autoplay/TutorialFollow.h"
 
 #include "runs/levels/LevelExit.h"
 #include "runs/levels/LocationExit.h"
@@ -92,15 +93,29 @@ void ScriptedPlayer::Update() {
     if (engine::Time::UnscaledTime() - _lastTap < TapInterval) return;
     // Between runs, with no run window asking, a talent is bought first, then the equipment seen to,
     // then the shop looked into.
-    engine::Button* answer = windowShowing ? WindowAnswers::Find(_options, _memory) : _talents.Next();
+    // A running tutorial is followed before anything else: its overlay takes every other tap.
+    const bool tutorial = TutorialFollow::Running();
+    engine::Button* answer = tutorial        ? TutorialFollow::Next()
+                             : windowShowing ? WindowAnswers::Find(_options, _memory)
+                                             : _talents.Next();
+    if (tutorial) {
+        Press(answer);
+        return;
+    }
     if (answer == nullptr && !windowShowing) answer = EquipmentVisit::Find(!_talents.Pending());
     const bool menusDone = !_talents.Pending() && !EquipmentVisit::Wanted();
     if (answer == nullptr && !windowShowing) answer = _shop.Next(menusDone);
-    if (answer == nullptr && !windowShowing && _options.playDailyTasks)
-        answer = _dailyTasks.Next(menusDone && !_shop.Pending());
+    // The timed packs are looked at once, after the shop.
+    const bool looked = !_shop.Pending() && !_packs.Pending();
+    if (answer == nullptr && !windowShowing) answer = _packs.Next(menusDone && !_shop.Pending());
+    if (answer == nullptr && !windowShowing && _options.playDailyTasks) answer = _dailyTasks.Next(menusDone && looked);
     if (answer == nullptr && !windowShowing && _options.startRuns)
-        answer = _runs.Next(menusDone && !_shop.Pending() && !(_options.playDailyTasks && _dailyTasks.Pending()),
+        answer = _runs.Next(menusDone && looked && !(_options.playDailyTasks && _dailyTasks.Pending()),
                             [this] { return _chapter.Ready(_finger); });
+    Press(answer);
+}
+
+void ScriptedPlayer::Press(const engine::Button* answer) {
     const auto* rect = answer != nullptr ? dynamic_cast<const engine::RectTransform*>(answer->GetTransform()) : nullptr;
     if (rect != nullptr && _finger.Tap(*rect)) {
         ++_taps;

@@ -5,7 +5,8 @@
 // walks to the active window trigger, then through the exit. It answers the run's windows by tapping
 // (WindowAnswers.h) and lets go of the joystick while one is showing. Between runs it equips and levels
 // up on the equipment screen (EquipmentVisit.h), then buys a talent (TalentPurchase.h), looks into the
-// shop (ShopVisit.h), and when asked plays the day's task (DailyTaskRun.h) and presses Play (RunStart.h).
+// shop (ShopVisit.h), opens and closes the timed packs once (TimedPacksVisit.h), and when asked plays the
+// day's task (DailyTaskRun.h) and presses Play (RunStart.h).
 // It reads the
 // engine's clock, which
 // the frame driver advances, and never the wall clock.
@@ -17,12 +18,17 @@
 #include "app/autoplay/ShopVisit.h"
 #include "app/autoplay/Steering.h"
 #include "app/autoplay/TalentPurchase.h"
+#include "app/autoplay/TimedPacksVisit.h"
 #include "app/autoplay/WindowAnswers.h"
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 
 #include <optional>
+
+namespace engine {
+class Button;
+}
 
 namespace quarnis {
 class IGameLevelManager;
@@ -71,6 +77,8 @@ public:
 
 private:
     static LocationExit* AreaOf(const LevelExit& exit);
+    // Taps the button's middle when the finger is free; counts the tap.
+    void Press(const engine::Button* answer);
 
     Options _options;
     WindowAnswers::Memory _memory;
@@ -80,6 +88,7 @@ private:
     Finger _finger;
     TalentPurchase _talents;
     ShopVisit _shop;
+    TimedPacksVisit _packs;
     RunStart _runs;
     DailyTaskRun _dailyTasks;
     ChapterPick _chapter;

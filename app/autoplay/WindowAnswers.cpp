@@ -6,6 +6,7 @@
 #include "meta/chests/ClaimWindowController.h"
 #include "meta/dailyrewards/DailyRewardsDayDisplay.h"
 #include "meta/dailyrewards/DailyRewardsWindowController.h"
+#include "meta/offers/timed/TimedPacksWindowController.h"
 #include "meta/offline/OfflineEarningsWindowController.h"
 #include "runs/skills/SkillDisplayController.h"
 #include "runs/ui/AfterLevelWindowController.h"
@@ -258,6 +259,9 @@ engine::Button* WindowAnswers::Find(const Options& options, Memory& memory) {
     if (engine::Button* close =
             FirstAnswer<SpecialOfferWindow>([](SpecialOfferWindow& window) { return CloseOf(window); }))
         return close;
+    if (engine::Button* close =
+            FirstAnswer<TimedPacksWindowController>([](TimedPacksWindowController& window) { return CloseOf(window); }))
+        return close;
     if (engine::Button* no = FirstAnswer<ReinforcementWindowController>(Decline)) return no;
     if (options.declineRevive)
         if (engine::Button* no = FirstAnswer<ReviveWindowController>(
@@ -291,7 +295,7 @@ bool WindowAnswers::AnyShowing() {
            AnyShowingOf<EnergyWindowController>() || AnyShowingOf<LuckyWheelWindowController>() ||
            AnyShowingOf<DailyRewardsWindowController>() || AnyShowingOf<OfflineEarningsWindowController>() ||
            AnyShowingOf<BattlePassUnlockWindowController>() || AnyShowingOf<SpecialOfferWindow>() ||
-           AnyShowingOf<ClaimWindowController>();
+           AnyShowingOf<ClaimWindowController>() || AnyShowingOf<TimedPacksWindowController>();
 }
 
 } // namespace quarnis::autoplay

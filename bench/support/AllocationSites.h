@@ -6,6 +6,7 @@
 
 #include "bench/support/AllocationCounter.h"
 
+#include <elf.h>
 #include <execinfo.h>
 #include <unistd.h>
 
@@ -84,8 +85,13 @@ private:
     }
     // Skips the hook, the recorder and operator new.
     static void Print(const Stack& stack) {
-        std::string command = "addr2line -f -C -i -e /proc/" + std::to_string(::getpid()) + "/exe";
-        const auto base = reinterpret_cast<std::uintptr_t>(&__executable_start);
+        // One function and one place per address (no inline frames), so that `paste` pairs them.
+        std::string command = "addr2line -f -C -e /proc/" + std::to_string(::getpid()) + "/exe";
+        // addr2line takes file addresses: a position-independent program's are offsets from its start,
+        // a fixed-address program's are the addresses themselves.
+        const auto* header = reinterpret_cast<const Elf64_Ehdr*>(&__executable_start);
+        const std::uintptr_t base =
+            header->e_type == ET_DYN ? reinterpret_cast<std::uintptr_t>(&__executable_start) : 0;
         for (std::size_t i = 3; i < stack.size() && stack[i] != nullptr; ++i) {
             char offset[32];
             std::snprintf(offset, sizeof offset, " 0x%zx",

@@ -1,5 +1,8 @@
 #pragma once
-// The game's tutorial step: the engine's step with the localisation term of its speech bubble.
+// The game's tutorial step: the engine's step with the localisation term of its speech bubble and the
+// way its click target is marked.
+
+#include "menus/tutorials/TutorialHighlightType.h"
 
 #include "view/tutorials/ATutorialStep.h"
 
@@ -12,6 +15,7 @@ namespace quarnis {
 class QNTutorialStep : public ATutorialStep {
 public:
     std::string BubbleTerm;
+    TutorialHighlightType TargetHighlightType = TutorialHighlightType::RectangularCorners;
 
     // The term; none when it is empty, so that no empty bubble shows.
     std::optional<std::string> GetBubbleTerm() const override;
@@ -24,6 +28,7 @@ public:
     void Fields(V& v) {
         ATutorialStep::Fields(v);
         v("BubbleTerm", BubbleTerm);
+        v("TargetHighlightType", TargetHighlightType);
     }
 };
 

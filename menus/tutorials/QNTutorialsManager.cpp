@@ -18,4 +18,19 @@ void QNTutorialsManager::SetTutorialFlagCompleted(const TutorialFlag& flag, bool
     if (AppDataSO* app = SaveData::AppData()) app->SetTutorialFlagCompleted(flag.Identifier(), completed);
 }
 
+std::vector<std::string> QNTutorialsManager::AllCurrentFlags() const {
+    const AppDataSO* app = SaveData::AppData();
+    return app != nullptr ? app->CompletedTutorialFlags() : std::vector<std::string>{};
+}
+
+void QNTutorialsManager::RegisterService() {
+    ATutorialsManager::RegisterService();
+    ABaseServiceOf<ITutorialsManager>::RegisterService<QNTutorialsManager>();
+}
+
+void QNTutorialsManager::UnregisterService() {
+    ATutorialsManager::UnregisterService();
+    ABaseServiceOf<ITutorialsManager>::UnregisterService<QNTutorialsManager>();
+}
+
 } // namespace quarnis

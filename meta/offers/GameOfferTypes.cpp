@@ -17,11 +17,16 @@
 #include "meta/offers/OfferManager.h"
 #include "meta/offers/QNBasicOfferGenerator.h"
 #include "meta/offers/QNVirtualCurrencyOfferDefinition.h"
+#include "meta/offers/timed/TimedOfferDefinition.h"
+#include "meta/offers/timed/TimedOfferPack.h"
+#include "meta/offers/timed/TimedPackOfferGenerator.h"
 
 #include "economy/offers/ABasicOfferGenerator.h"
+#include "economy/offers/AIAPOfferGenerator.h"
 #include "economy/offers/AOfferDefinition.h"
 #include "economy/offers/AOfferGenerator.h"
 #include "economy/offers/BaseOfferManager.h"
+#include "economy/offers/IAPOfferDefinition.h"
 #include "economy/offers/IVirtualCurrencyOfferDefinition.h"
 #include "economy/offers/VirtualCurrencyOfferDefinition.h"
 
@@ -74,5 +79,10 @@ ENGINE_REGISTER_TYPE(FreeDailyDealsOfferGenerator, "Quarnis.FreeDailyDealsOfferG
                      FreeDealsOfferGenerator);
 ENGINE_REGISTER_TYPE(FreeAdvertisingDealsOfferGenerator, "Quarnis.FreeAdvertisingDealsOfferGenerator", "Quarnis",
                      FreeDealsOfferGenerator);
+
+QUARNIS_REGISTER_OFFER_TYPE(TimedOfferDefinition, "Quarnis.TimedOfferDefinition", IAPOfferDefinition);
+ENGINE_REGISTER_TYPE(TimedOfferPack, "Quarnis.TimedOfferPack", "Quarnis")
+    .Extension(typeid(::base::json::JsonTypeHooks), &::base::json::JsonTypeHooksFor<TimedOfferPack>::Table);
+ENGINE_REGISTER_TYPE(TimedPackOfferGenerator, "Quarnis.TimedPackOfferGenerator", "Quarnis", AIAPOfferGenerator);
 
 } // namespace quarnis

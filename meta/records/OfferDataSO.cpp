@@ -21,6 +21,7 @@ SpecialOfferPoolPackData OfferDataSO::GetDataForSpecialOfferPoolPack(const std::
 
 void OfferDataSO::SetDataForSpecialOfferPoolPack(const std::string& poolPackID, SpecialOfferPoolPackData data) {
     _specialOfferPoolPacksData.insert_or_assign(poolPackID, std::move(data));
+    SetDirty(DirtyFlag::OnEndOfFrame);
 }
 
 } // namespace quarnis

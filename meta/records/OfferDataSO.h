@@ -1,12 +1,11 @@
 #pragma once
 // The save object of the "offers" storage: the shop's timed packs, daily deals and advertising deals
 // with their refresh counters. The deal instances are kept as written until the offers' types come
-// with the meta game. The special-offer pool packs live in memory only and are gone after a restart.
-// The special-offer ladder's history is kept here too; a file without it reads as no history.
+// with the meta game; the timed packs are kept as written by their service. The special-offer pool
+// packs' positions and the ladder's history are kept here too; a file without them reads as none.
 
 #include "meta/records/SpecialOfferPoolPackData.h"
 #include "meta/records/SpecialOffersSO.h"
-#include "meta/records/TimedOfferPack.h"
 #include "persistence/storage/AJsonSaveObjectDirty.h"
 #include "persistence/storage/DirtyFlag.h"
 #include "persistence/storage/KeptJson.h"
@@ -23,12 +22,11 @@ class OfferDataSO : public AJsonSaveObjectDirty {
 public:
     void WriteDefaults() override;
 
-    const std::shared_ptr<TimedOfferPack>& CurrentDailyPackOffer() const { return _currentDailyPackOffer; }
-    void SetCurrentDailyPackOffer(std::shared_ptr<TimedOfferPack> value) { Set(_currentDailyPackOffer, value); }
-    const std::shared_ptr<TimedOfferPack>& CurrentLimitedTimePackOffer() const { return _currentLimitedTimePackOffer; }
-    void SetCurrentLimitedTimePackOffer(std::shared_ptr<TimedOfferPack> value) {
-        Set(_currentLimitedTimePackOffer, value);
-    }
+    // The current timed packs, each a whole pack with its offers; none before the first draw.
+    const std::optional<KeptJson>& CurrentDailyPackOffer() const { return _currentDailyPackOffer; }
+    void SetCurrentDailyPackOffer(std::optional<KeptJson> value) { Set(_currentDailyPackOffer, value); }
+    const std::optional<KeptJson>& CurrentLimitedTimePackOffer() const { return _currentLimitedTimePackOffer; }
+    void SetCurrentLimitedTimePackOffer(std::optional<KeptJson> value) { Set(_currentLimitedTimePackOffer, value); }
     int DailyDealsAdRefreshLeft() const { return _dailyDealsAdRefreshLeft; }
     void SetDailyDealsAdRefreshLeft(int value) { Set(_dailyDealsAdRefreshLeft, value); }
     const std::optional<KeptJson>& CurrentFreeDailyDeal() const { return _currentFreeDailyDeal; }
@@ -46,7 +44,7 @@ public:
 
     // The stored record, or (none, none, 0).
     SpecialOfferPoolPackData GetDataForSpecialOfferPoolPack(const std::string& poolPackID) const;
-    // Replaces any earlier record; marks nothing dirty (the records are not written).
+    // Replaces any earlier record and marks the save dirty, so that the position survives a restart.
     void SetDataForSpecialOfferPoolPack(const std::string& poolPackID, SpecialOfferPoolPackData data);
 
     template <class V>
@@ -60,6 +58,7 @@ public:
         // Singular in the file, plural in code.
         v("CurrentFreeAdvertisingDeal", _currentFreeAdvertisingDeals);
         v("SpecialOffers", _specialOffers);
+        v("_specialOfferPoolPacksData", _specialOfferPoolPacksData);
     }
 
 private:
@@ -69,8 +68,8 @@ private:
         SetDirty(DirtyFlag::OnEndOfFrame);
     }
 
-    std::shared_ptr<TimedOfferPack> _currentDailyPackOffer;
-    std::shared_ptr<TimedOfferPack> _currentLimitedTimePackOffer;
+    std::optional<KeptJson> _currentDailyPackOffer;
+    std::optional<KeptJson> _currentLimitedTimePackOffer;
     int _dailyDealsAdRefreshLeft = 0;
     std::optional<KeptJson> _currentFreeDailyDeal;
     std::vector<KeptJson> _currentCurrencyDailyDeals;

@@ -2,6 +2,7 @@
 // player and opens once five of Magic Forest's rooms were cleared; the day's task follows the local date
 // (day 739,676 of the calendar is even: the first of the two tasks), the next local midnight brings
 // the other one with no start counted, and a relaunch within the day keeps the task and its starts.
+#include "tests/app/NavigationBarButtons.h"
 #include "tests/app/ShippedGameTest.h"
 
 #include "menus/widgets/DailyTaskProgressDisplay.h"
@@ -23,7 +24,6 @@
 #include "economy/records/ABaseCurrencyDefinition.h"
 #include "economy/timers/ITimerManager.h"
 
-#include "view/screens/ChangeScreenButton.h"
 #include "view/states/AMultiStateBehaviour.h"
 #include "view/windows/WindowManager.h"
 
@@ -93,11 +93,6 @@ protected:
         Service<GameEventsManager>()->CheckSystemUnlocked();
         driver.Run(60);
         Relaunch();
-    }
-    static ChangeScreenButton* ChangeTo(const std::string& screen) {
-        for (ChangeScreenButton* button : engine::SceneObject::FindObjectsOfType<ChangeScreenButton>(true))
-            if (button->_Screen == screen) return button;
-        return nullptr;
     }
     static engine::SceneObject* Child(const engine::Component* of, const std::string& name) {
         engine::Transform* child = of->GetTransform()->Find(name);
@@ -176,19 +171,23 @@ TEST_F(ShippedDailyTasks, TheEventsOpenAfterFiveForestRoomsAndTheTaskFollowsTheL
         EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
 }
 
-// The play screen's Events button shows once the events are open and leads to the events screen, where
+// The navigation bar's Events button is locked until the events are open and leads to the events screen, where
 // the day's task comes first, ready, with its price; the other is locked. Its start, confirmed and paid,
 // starts the task's run.
 TEST_F(ShippedDailyTasks, TheEventsButtonLeadsToTheDaysTaskWhosePaidStartPlaysIt) {
     engine::LogCapture log;
     ReachPlayScreen();
-    ASSERT_NE(ChangeTo("EventsScreen"), nullptr);
-    EXPECT_FALSE(ChangeTo("EventsScreen")->GetSceneObject()->ActiveInHierarchy()) << "the events are locked";
+    UINavigationButton* events = BarButtonTo("EventsScreen");
+    ASSERT_NE(events, nullptr);
+    EXPECT_TRUE(events->IsLocked()) << "the events are locked";
+    EXPECT_FALSE(events->button->IsInteractable());
 
     UnlockTheEvents();
-    ChangeScreenButton* events = ChangeTo("EventsScreen");
+    events = BarButtonTo("EventsScreen");
     ASSERT_TRUE(events->GetSceneObject()->ActiveInHierarchy());
-    events->Button()->OnClick().Invoke();
+    EXPECT_FALSE(events->IsLocked());
+    ASSERT_TRUE(events->button->IsInteractable());
+    events->button->OnClick().Invoke();
     ASSERT_TRUE(StepUntil("EventsScreen", 300));
     driver.Run(5);
 

@@ -1,10 +1,15 @@
 #pragma once
 // The clean slate of the tests that boot the shipped game headless: a storage test world whose assets
 // are the shipped content, playing, the consent questions answered (a player's taps are not scripted
-// here), and a step to a shown screen.
+// here), a step to a shown screen and the way to the play screen of a player past the tutorial.
+
+#include "runs/worlds/GameModeManager.h"
 
 #include "view/screens/ScreenDetail.h"
 #include "view/screens/ScreenManager.h"
+
+#include "persistence/startup/Game.h"
+#include "persistence/startup/LoaderSettings.h"
 
 #include "tests/persistence/StorageTest.h"
 #include "tests/services/support/ConsentAnswered.h"
@@ -13,6 +18,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
+#include "engine/scenes/SceneManager.h"
 
 #include <string>
 
@@ -37,6 +43,17 @@ protected:
     bool StepUntil(const std::string& screen, int frames) {
         for (int frame = 0; frame < frames && !ScreenShown(screen); ++frame) driver.Step();
         return ScreenShown(screen);
+    }
+    // Boots the game, marks the tutorial done and boots again, as a returning player; whether the play
+    // screen shows.
+    bool ReachPlayScreenPastTheTutorial() {
+        engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
+        driver.Run(120);
+        Service<GameModeManager>()->SetTutorialCompleted();
+        driver.Run(60);
+        Game::RebootGame();
+        driver.Run(2);
+        return StepUntil("PlayScreen", 600);
     }
 };
 

@@ -1,8 +1,9 @@
 // The shipped shop drawn in a desktop window and worked with the mouse: the HUD's gold slot opens the
-// shop window on the coin bundles, whose close button gives the view back; the play screen's Shop
-// button shows the shop screen with its sections. Skips without a display (ctest runs it under
-// xvfb-run).
+// shop window on the coin bundles, whose close button gives the view back; the navigation bar's Shop
+// button shows the shop screen with its sections; the bar's buttons lead to their screens. Skips without
+// a display (ctest runs it under xvfb-run).
 #if QUARNIS_DESKTOP
+#include "tests/app/NavigationBarButtons.h"
 #include "tests/app/ShippedGameTest.h"
 
 #include "menus/windows/ShopWindowController.h"
@@ -10,7 +11,6 @@
 #include "runs/worlds/GameModeManager.h"
 
 #include "view/hub/WindowExtensions.h"
-#include "view/screens/ChangeScreenButton.h"
 
 #include "economy/records/ABaseCurrencyDefinition.h"
 #include "economy/ui/CurrencyOverlaySlots.h"
@@ -96,11 +96,6 @@ protected:
                 found.push_back(place);
         return found;
     }
-    static ChangeScreenButton* ChangeTo(const std::string& screen) {
-        for (ChangeScreenButton* button : engine::SceneObject::FindObjectsOfType<ChangeScreenButton>(false))
-            if (button->_Screen == screen) return button;
-        return nullptr;
-    }
 
     WindowDriver::Options options{.hidden = true, .paced = false};
     std::unique_ptr<WindowDriver> window;
@@ -138,7 +133,7 @@ TEST_F(ShippedShopDrawn, TheHudsGoldSlotOpensTheWindowOnTheCoinsAndShopShowsTheS
     EXPECT_TRUE(Drawn("Shop(Clone)/").empty());
     EXPECT_TRUE(Drawn("ShopView/").empty()) << "given back to its holder, which draws nothing";
 
-    ChangeScreenButton* shop = ChangeTo("ShopScreen");
+    UINavigationButton* shop = BarButtonTo("ShopScreen");
     ASSERT_NE(shop, nullptr);
     Click(shop->GetTransform());
     ASSERT_TRUE(StepWindowUntil("ShopScreen", 300));
@@ -149,6 +144,37 @@ TEST_F(ShippedShopDrawn, TheHudsGoldSlotOpensTheWindowOnTheCoinsAndShopShowsTheS
     EXPECT_FALSE(Drawn(onScreen + "Coins/Small/Content").empty());
     EXPECT_TRUE(Drawn(onScreen + "Offers/").empty()) << "the top is still scrolled away";
     EXPECT_TRUE(Drawn(inWindow).empty());
+}
+
+// The navigation bar drawn over the menu screens: the mouse on an open button shows its screen, on a
+// locked one changes nothing.
+using ShippedNavigationDrawn = ShippedShopDrawn;
+
+TEST_F(ShippedNavigationDrawn, TheMouseOnEachOpenBarButtonShowsItsScreenAndOnALockedOneNothingInAWindow) {
+    engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
+    window->Run(120);
+    Service<GameModeManager>()->SetTutorialCompleted();
+    window->Run(60);
+    Game::RebootGame();
+    window->Run(2);
+    ASSERT_TRUE(StepWindowUntil("PlayScreen", 600));
+    window->Run(60);
+    for (const char* button : {"Play", "Equipment", "Shop", "Talents", "Events"})
+        EXPECT_FALSE(Drawn("Navigation/Bar/" + std::string(button) + "/Label").empty()) << button;
+
+    for (const char* screen : {"ShopScreen", "EquipmentScreen", "PlayScreen"}) {
+        SCOPED_TRACE(screen);
+        UINavigationButton* button = BarButtonTo(screen);
+        ASSERT_NE(button, nullptr);
+        Click(button->GetTransform());
+        ASSERT_TRUE(StepWindowUntil(screen, 300));
+        window->Run(60);
+        EXPECT_FALSE(Drawn("Navigation/Bar/").empty()) << "the bar is drawn over every menu screen";
+    }
+    Click(BarButtonTo("TalentsScreen")->GetTransform());
+    window->Run(60);
+    EXPECT_TRUE(ScreenShown("PlayScreen")) << "the talents are locked";
+    EXPECT_FALSE(Drawn("Navigation/Bar/Talents/Lock/Overlay").empty());
 }
 
 } // namespace QUARNIS_FILE_SCOPE

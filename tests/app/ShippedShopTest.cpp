@@ -1,6 +1,7 @@
 // The shipped shop: the one shop view made with the UI hub under its holder, taken in turn by the shop
 // screen and the shop window, scrolled to the section of the missing currency; the play screen's way
 // in, the coin bundles, and a purchase one gem short opening the window on the gems.
+#include "tests/app/NavigationBarButtons.h"
 #include "tests/app/ShippedGameTest.h"
 
 #include "menus/windows/ShopScreenController.h"
@@ -14,7 +15,6 @@
 #include "runs/worlds/GameModeManager.h"
 
 #include "view/hub/WindowExtensions.h"
-#include "view/screens/ChangeScreenButton.h"
 #include "view/windows/WindowDefinition.h"
 #include "view/windows/WindowManager.h"
 
@@ -102,11 +102,6 @@ protected:
         const float middle = (part[0].y + part[2].y) / 2;
         return middle >= shown[0].y && middle <= shown[2].y;
     }
-    static ChangeScreenButton* ChangeTo(const std::string& screen) {
-        for (ChangeScreenButton* button : engine::SceneObject::FindObjectsOfType<ChangeScreenButton>(false))
-            if (button->_Screen == screen) return button;
-        return nullptr;
-    }
 };
 
 TEST_F(ShippedShop, TheOneViewMovesBetweenItsHolderTheWindowAndTheScreenScrolledToTheMissingCurrency) {
@@ -145,9 +140,9 @@ TEST_F(ShippedShop, TheOneViewMovesBetweenItsHolderTheWindowAndTheScreenScrolled
         EXPECT_FALSE(view->IsVisible());
     }
 
-    ChangeScreenButton* shopButton = ChangeTo("ShopScreen");
-    ASSERT_NE(shopButton, nullptr) << "the play screen's way into the shop";
-    shopButton->Button()->OnClick().Invoke();
+    UINavigationButton* shopButton = BarButtonTo("ShopScreen");
+    ASSERT_NE(shopButton, nullptr) << "the navigation bar's way into the shop";
+    shopButton->button->OnClick().Invoke();
     ASSERT_TRUE(StepUntil("ShopScreen", 300));
     driver.Run(5);
     auto* screen = engine::SceneObject::FindObjectOfType<ShopScreenController>();
@@ -182,7 +177,7 @@ TEST_F(ShippedShop, TheOneViewMovesBetweenItsHolderTheWindowAndTheScreenScrolled
     EXPECT_TRUE(Holds("Gold", 1000));
 
     // Away and back: the kept screen still holds the view.
-    ChangeTo("PlayScreen")->Button()->OnClick().Invoke();
+    BarButtonTo("PlayScreen")->button->OnClick().Invoke();
     ASSERT_TRUE(StepUntil("PlayScreen", 300));
     EXPECT_FALSE(view->IsVisible());
     ASSERT_TRUE(Service<ScreenManager>()->ChangeScreen("ShopScreen"));

@@ -1,14 +1,13 @@
-// The shipped talent screen: the play screen's stand-in button shows only while the talents are open,
+// The shipped talent screen: the navigation bar's Talents button is locked while the talents are closed,
 // the screen's grid holds every shipped talent with its popup, its button sells the first level for the
-// first price band's base, and Back leads to the play screen.
+// first price band's base, and the bar's Play button leads back to the play screen.
+#include "tests/app/NavigationBarButtons.h"
 #include "tests/app/ShippedGameTest.h"
 
 #include "equipment/talents/TalentManager.h"
 #include "equipment/talentscreen/TalentsDisplayController.h"
 
 #include "runs/worlds/GameModeManager.h"
-
-#include "view/screens/ChangeScreenButton.h"
 
 #include "persistence/startup/Game.h"
 #include "persistence/startup/LoaderSettings.h"
@@ -29,13 +28,7 @@ namespace QUARNIS_FILE_SCOPE {
 
 using ShippedTalentScreen = ShippedGameTest;
 
-ChangeScreenButton* ChangeTo(const std::string& screen) {
-    for (ChangeScreenButton* button : engine::SceneObject::FindObjectsOfType<ChangeScreenButton>(true))
-        if (button->_Screen == screen) return button;
-    return nullptr;
-}
-
-TEST_F(ShippedTalentScreen, TheStandInButtonFollowsTheUnlockAndTheScreenShowsEveryTalentWithItsPrice) {
+TEST_F(ShippedTalentScreen, TheBarsTalentsButtonIsLockedAndTheScreenShowsEveryTalentWithItsPrice) {
     engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
     driver.Run(120);
     Service<GameModeManager>()->SetTutorialCompleted();
@@ -44,9 +37,10 @@ TEST_F(ShippedTalentScreen, TheStandInButtonFollowsTheUnlockAndTheScreenShowsEve
     driver.Run(2);
     ASSERT_TRUE(StepUntil("PlayScreen", 600));
     driver.Run(10);
-    ChangeScreenButton* talentsButton = ChangeTo("TalentsScreen");
+    UINavigationButton* talentsButton = BarButtonTo("TalentsScreen");
     ASSERT_NE(talentsButton, nullptr);
-    EXPECT_FALSE(talentsButton->GetSceneObject()->ActiveInHierarchy()) << "the talents are locked";
+    EXPECT_TRUE(talentsButton->IsLocked()) << "the talents are locked";
+    EXPECT_FALSE(talentsButton->button->IsInteractable()) << "a locked button takes no tap";
 
     auto* screens = Service<ScreenManager>();
     ASSERT_TRUE(screens->ChangeScreen("TalentsScreen"));
@@ -72,9 +66,9 @@ TEST_F(ShippedTalentScreen, TheStandInButtonFollowsTheUnlockAndTheScreenShowsEve
     EXPECT_EQ(display->upgradeButton.Get()->PurchaseCost()->GetValue<int>(), 100);
     EXPECT_EQ(display->nextUpgradeLevelText.Get()->levelText.Get()->GetText(), "3");
 
-    ChangeScreenButton* back = ChangeTo("PlayScreen");
+    UINavigationButton* back = BarButtonTo("PlayScreen");
     ASSERT_NE(back, nullptr);
-    back->Button()->OnClick().Invoke();
+    back->button->OnClick().Invoke();
     EXPECT_TRUE(StepUntil("PlayScreen", 300));
 }
 

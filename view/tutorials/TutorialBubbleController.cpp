@@ -2,6 +2,7 @@
 
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/AnimationEventHandlers.h"
 #include "engine/render/Sprite.h"
 
 #include <memory>
@@ -10,6 +11,8 @@ namespace quarnis {
 
 ENGINE_REGISTER_TYPE(TutorialBubbleController, "Vanto.Tutorials.TutorialBubbleController", "Vanto",
                      engine::ScriptBehaviour);
+// The bubble's animation puts the stored term into the text.
+ENGINE_REGISTER_ANIMATION_EVENT(TutorialBubbleController, UpdateBubbleText);
 
 void TutorialBubbleController::ShowBubble(const ATutorialStep& step) {
     _nextTerm = step.GetBubbleTerm().value_or(std::string());

@@ -22,6 +22,15 @@ void SpecialOfferPoolPack::SetCurrentData(SpecialOfferPoolPackData data) const {
     if (SaveData::IsLoaded()) SaveData::OfferData()->SetDataForSpecialOfferPoolPack(uniqueID, std::move(data));
 }
 
+std::shared_ptr<SpecialOfferPooledHolder>
+SpecialOfferPoolPack::FindOffer(const std::optional<std::string>& saveID) const {
+    if (!saveID) return nullptr;
+    for (const SpecialOfferPool& pool : pools)
+        for (const std::shared_ptr<SpecialOfferPooledHolder>& offer : pool.offers)
+            if (offer && offer->SaveID() == *saveID) return offer;
+    return nullptr;
+}
+
 const SpecialOfferPool* SpecialOfferPoolPack::TryGetPool(const std::string& poolID) const {
     const auto it = std::find_if(pools.begin(), pools.end(),
                                  [&poolID](const SpecialOfferPool& pool) { return pool.uniqueID == poolID; });

@@ -9,6 +9,7 @@
 #include "core/platform/EnhancedAsset.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,10 @@ public:
     std::string TimerID() const { return uniqueID + "Timer"; }
     // The saved position; (none, none, 0) before the saves load or without one.
     SpecialOfferPoolPackData CurrentData() const;
+    // Written in the offers save, which is marked dirty.
     void SetCurrentData(SpecialOfferPoolPackData data) const;
+    // The offer of the pools with that save id; none for no id or one the pools do not hold.
+    std::shared_ptr<SpecialOfferPooledHolder> FindOffer(const std::optional<std::string>& saveID) const;
 
     // The first pool of that id; none without one.
     const SpecialOfferPool* TryGetPool(const std::string& poolID) const;

@@ -59,9 +59,10 @@ const Json* Find(const std::vector<Json>& lines, const std::string& kind, const 
 
 TEST(AutoplayAnalytics, ANewPlayersTutorialAndFirstRunAreLoggedInOrderWithTheirParameters) {
     // A seed under which the scripted player's first run reaches its end alive: the report of a
-    // completed run is what is read here.
+    // completed run is what is read here. The start-up's steps and the menus visited move the draws:
+    // with the timed packs, seeds 3, 5 and 6 do, 2 and 7 do not.
     AutoplayGame::Options options;
-    options.seed = 2;
+    options.seed = 3;
     AutoplayGame game(options);
     ASSERT_TRUE(game.RunUntil([&] { return !game.Results().empty(); }, 600 * kSecond)) << "the run did not end";
     game.RunUntil([] { return false; }, kSecond);

@@ -10,6 +10,7 @@
 #include "menus/windows/AfterEventWindowController.h"
 #include "menus/windows/EnergyWindowController.h"
 #include "menus/windows/ResumeProgressWindowController.h"
+#include "meta/offers/timed/TimedPacksWindowController.h"
 
 #include "runs/levels/LevelVariantSO.h"
 #include "runs/levels/RoomInfo.h"
@@ -79,6 +80,7 @@ std::string KindOf(const BaseWindowController* controller) {
     if (Is<ResumeProgressWindowController>(controller)) return "ResumeProgressWindowController";
     if (Is<NewChapterWindowController>(controller)) return "NewChapterWindowController";
     if (Is<EnergyWindowController>(controller)) return "EnergyWindowController";
+    if (Is<TimedPacksWindowController>(controller)) return "TimedPacksWindowController";
     return "other";
 }
 

@@ -5,6 +5,7 @@
 #include "tests/app/autoplay/AutoplayGame.h"
 
 #include "app/autoplay/EquipmentVisit.h"
+#include "app/autoplay/MenuScreens.h"
 #include "app/autoplay/WindowAnswers.h"
 
 #include "equipment/inventory/InventoryManager.h"
@@ -32,7 +33,6 @@
 #include "combat/units/DamagableUnit.h"
 
 #include "view/hub/WindowExtensions.h"
-#include "view/screens/ChangeScreenButton.h"
 #include "view/screens/ScreenManager.h"
 
 #include "persistence/savedata/PlayerProfileManager.h"
@@ -65,7 +65,7 @@ namespace QUARNIS_FILE_SCOPE {
 constexpr int kSecond = 60;
 // The golden end of the run below. A change of behaviour that moves it updates it, saying why in the
 // commit.
-constexpr std::uint64_t kGoldenHash = 0x7ad83de6bd59129b;
+constexpr std::uint64_t kGoldenHash = 0x6aa9374639a9946e;
 
 using Amounts = AutoplayGame::Amounts;
 
@@ -117,6 +117,8 @@ struct RunFacts {
     bool backFromTalents = false;
     bool shopShown = false;
     bool backFromShop = false;
+    int timedPacksOpened = 0;
+    bool timedPacksClosed = false;
     int shopVisits = 0;
     bool shopViewReturned = false;
     double goldBeforeTalent = 0, goldAfterTalent = 0;
@@ -310,6 +312,8 @@ void PlayClassicRun(AutoplayGame& game, RunFacts& facts) {
     game.RunUntil([] { return false; }, 5 * kSecond);
     facts.backFromShop = facts.backFromShop && game.Shows("PlayScreen");
     facts.shopVisits = game.Player().Shop().Visits();
+    facts.timedPacksOpened = game.Opened("TimedPacksWindowController");
+    facts.timedPacksClosed = !MenuScreens::AnyWindowOpen();
     if (const auto* view = dynamic_cast<const ShopViewController*>(Service<WindowExtensions>()->ShopViewController()))
         facts.shopViewReturned = !view->IsVisible();
     facts.problems = Problems(log);
@@ -510,6 +514,11 @@ TEST_F(AutoplayRun, BackOnThePlayScreenItLooksIntoTheShopOnceAndStaysThere) {
     EXPECT_TRUE(facts->shopViewReturned) << "the shop view is hidden with its screen";
 }
 
+TEST_F(AutoplayRun, BackOnThePlayScreenItOpensTheTimedPacksOnceAfterTheShopAndClosesThem) {
+    EXPECT_EQ(facts->timedPacksOpened, 1);
+    EXPECT_TRUE(facts->timedPacksClosed);
+}
+
 // Finishing Magic Forest reaches Amber Hollow: back on the play screen its window opens once, the
 // scripted player closes it, and the next run is played there.
 TEST_F(AutoplayRun, BackOnThePlayScreenTheSecondChaptersWindowOpensOnceAndIsClosed) {
@@ -543,9 +552,13 @@ TEST(AutoplayEquipment, TheWeaponEquippedOnTheScreenIsInItsSlotAfterASecondBoot)
     ASSERT_TRUE(inventory->TryGetEquipped(ItemSlotType::Weapon, weapon)) << "read back from the saves";
     EXPECT_EQ(weapon->Definition()->SaveID(), "Sword");
     engine::Button* equipment = nullptr;
-    for (ChangeScreenButton* change : engine::SceneObject::FindObjectsOfType<ChangeScreenButton>())
-        if (change->_Screen == "EquipmentScreen") equipment = change->Button();
-    ASSERT_NE(equipment, nullptr) << "the play screen's Equipment button";
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            equipment = autoplay::MenuScreens::ChangeTo("EquipmentScreen");
+            return equipment != nullptr;
+        },
+        5 * kSecond))
+        << "the navigation bar's Equipment button";
     equipment->OnClick().Invoke();
     bool shown = false;
     ASSERT_TRUE(game.RunUntil(

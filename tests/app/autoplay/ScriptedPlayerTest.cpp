@@ -15,6 +15,7 @@
 #include "meta/battlepass/BattlePassUnlockWindowController.h"
 #include "meta/dailyrewards/DailyRewardsDayDisplay.h"
 #include "meta/dailyrewards/DailyRewardsWindowController.h"
+#include "meta/offers/timed/TimedPacksWindowController.h"
 #include "meta/offline/OfflineEarningsWindowController.h"
 #include "runs/ui/ReviveWindowController.h"
 #include "view/states/MultiStatePresetBehaviour.h"
@@ -382,6 +383,10 @@ INSTANTIATE_TEST_SUITE_P(
                    [](ScriptedPlayerTest& t) {
                        Offer<Entities::UI::Menu::SpecialOfferWindow::SpecialOfferWindowController>(t);
                    },
+                   {},
+                   "Close"},
+        AnswerCase{"TimedPacksClosedUnbought",
+                   [](ScriptedPlayerTest& t) { Offer<TimedPacksWindowController>(t); },
                    {},
                    "Close"},
         AnswerCase{"AWindowWithoutFocusWaits",

@@ -45,6 +45,10 @@ TEST(VectorExtensionMethods, SwizzlesAndReplacements) {
 }
 
 TEST(VectorExtensionMethods, AddsAndMultipliesNamedComponents) {
+    ExpectVector(V::WithAddX({1, 1, 1}, 2), {3, 1, 1});
+    ExpectVector(V::WithAddY({1, 1, 1}, 2), {1, 3, 1});
+    ExpectVector(V::WithAddZ({1, 1, 1}, 2), {1, 1, 3});
+    ExpectVector(V::WithAddXY({1, 1, 1}, 2, 3), {3, 4, 1});
     ExpectVector(V::WithAddXZ({0, 0, 0}, 1, 2), {1, 0, 2});
     ExpectVector(V::WithAddYZ({0, 0, 0}, 1, 2), {0, 1, 2});
     ExpectVector(V::WithAddAll({1, 1, 1}, 2), {3, 3, 3});

@@ -312,7 +312,7 @@ TEST_F(Wallets, ASavedPocketOfTheWrongClassIsLoggedOnceKeptAndGivesNoPocket) {
     EXPECT_EQ(log.Count("Currency type mismatch for 'Gold'. Definition is CurrencyDefinitionInt, SO is "
                         "CurrencyPocketDoubleSO"),
               1u);
-    EXPECT_EQ(wallet->GetCurrencyPocket(gold), nullptr);
+    EXPECT_FALSE(wallet->ContainsPocketForCurrency(gold));
     EXPECT_FALSE(wallet->AddCurrency<int>(gold, 5, DirtyFlag::Manual));
     EXPECT_FALSE(wallet->HasEnoughCurrency<int>(gold, 0));
     const CurrencyAmountInt one(gold, 1);
@@ -371,7 +371,9 @@ TEST_F(Wallets, DisposeDropsPocketsAndListeners) {
     wallet->Dispose();
     EXPECT_TRUE(wallet->CurrencyPockets().empty());
     EXPECT_EQ(wallet->SignalOnCurrencyChange().ListenerCount(), 0u);
-    (void)pocket;
+    // A lookup after the dispose finds nothing rather than the freed pocket.
+    ASSERT_NE(pocket, nullptr);
+    EXPECT_FALSE(wallet->ContainsPocketForCurrency(gold));
     EXPECT_EQ(calls, 0);
 }
 

@@ -10,10 +10,12 @@
 
 #include "economy/records/MultiRewardInstance.h"
 
+#include "engine/core/Random.h"
 #include "tests/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <set>
@@ -254,6 +256,24 @@ TEST_F(RewardDefinitions, ToRewardInstanceUnwrapsOneResultAndGathersSeveralInOrd
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->size(), 1u);
     EXPECT_EQ(RewardUtils::ToRewardInstanceList({failing}, nullptr), nullptr);
+}
+
+// The engine generator's normal samples have the asked mean and spread (seeded, so the figures hold).
+TEST(EngineRewardRandomTest, NormalSamplesHaveTheAskedMeanAndStandardDeviation) {
+    engine::Random::InitState(17);
+    EngineRewardRandom random;
+    constexpr int kSamples = 4000;
+    double sum = 0;
+    double squares = 0;
+    for (int i = 0; i < kSamples; ++i) {
+        const double sample = random.NormalSample(10.0f, 2.0f);
+        ASSERT_TRUE(std::isfinite(sample)) << i;
+        sum += sample;
+        squares += sample * sample;
+    }
+    const double mean = sum / kSamples;
+    EXPECT_NEAR(mean, 10.0, 0.15);
+    EXPECT_NEAR(std::sqrt(squares / kSamples - mean * mean), 2.0, 0.15);
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -54,7 +54,7 @@ TEST_F(CurrencyChunkTest, TheSkinRecoloursAndRespritesOnlyWhatItAndTheMapsHave) 
     engine::Object::DestroyImmediate(gone->GetSceneObject());
     const engine::Color before = text->GetColor();
 
-    chunk->SetCurrency(gold);
+    chunk->SetCurrencyDefinition(gold); // the name the displays call
     EXPECT_EQ(icon->GetColor(), golden);
     EXPECT_EQ(icon->GetSprite(), sprite);
     EXPECT_EQ(text->GetColor(), before) << "the skin lacks that id";

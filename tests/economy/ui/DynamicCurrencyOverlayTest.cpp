@@ -555,8 +555,15 @@ TEST_F(DynamicCurrencyOverlayTest, AnOverlayMadeBeforeTheCurrencyServiceWatchesO
 }
 
 TEST_F(DynamicCurrencyOverlayTest, ADestroyedOverlayStopsWatchingItsPockets) {
+    auto* pocket = wallet.GetCurrencyPocket<int>(gold);
+    ASSERT_NE(pocket, nullptr);
+    const std::size_t animated = pocket->SignalOnCurrencyAnimateChange()->ListenerCount();
+    const std::size_t displayed = pocket->SignalOnCurrencyDisplayValueChange()->ListenerCount();
     engine::Object::DestroyImmediate(overlay->GetSceneObject());
     overlay = nullptr;
+    // Its listeners go with it, not at the pocket's next change.
+    EXPECT_EQ(pocket->SignalOnCurrencyAnimateChange()->ListenerCount(), animated - 1);
+    EXPECT_EQ(pocket->SignalOnCurrencyDisplayValueChange()->ListenerCount(), displayed - 1);
     auto entry = wallet.AddCurrencySilent<int>(gold, 5, DirtyFlag::NoChange);
     entry.Animate(std::optional<Vector3>(Vector3{}), 0.0f);
     EXPECT_TRUE(chunks->gains.empty());

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/render/BoneWeight.h"
 #include "tests/engine/assets/TempAssetTest.h"
 #include "tests/engine/render/ExpectRefused.h"
 
@@ -148,6 +149,17 @@ TEST_F(MeshTest, ClearEmptiesEverythingButTheNameAndTheDynamicFlag) {
     EXPECT_EQ(mesh->SubMeshCount(), 0);
     EXPECT_EQ(mesh->Name(), "Quad");
     EXPECT_TRUE(mesh->IsDynamic());
+}
+
+// Each of a vertex's four bones is read by its own index.
+TEST(BoneWeightTest, EachSlotGivesItsOwnWeightAndBone) {
+    const BoneWeight weight{0.1f, 0.2f, 0.3f, 0.4f, 5, 6, 7, 8};
+    const float weights[] = {0.1f, 0.2f, 0.3f, 0.4f};
+    const int bones[] = {5, 6, 7, 8};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(weight.Weight(i), weights[i]) << i;
+        EXPECT_EQ(weight.BoneIndex(i), bones[i]) << i;
+    }
 }
 
 } // namespace QUARNIS_FILE_SCOPE

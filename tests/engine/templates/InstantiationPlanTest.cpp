@@ -323,5 +323,21 @@ TEST_F(InstantiationPlanTest, AFailedCopyLeavesNothingAndTheNextOneWorks) {
     EXPECT_NE(ByPlan(*live.root), nullptr);
 }
 
+// A snapshot names its objects as a template file's references do: the root by its bare name, a
+// repeated name by its index among its siblings.
+TEST_F(InstantiationPlanTest, ASnapshotsPathsAreTheOnesReferencesWrite) {
+    SceneObject* root = SceneObject::Create("Root");
+    SceneObject* arms[2] = {SceneObject::Create("Arm"), SceneObject::Create("Arm")};
+    for (SceneObject* arm : arms) arm->GetTransform()->SetParent(root->GetTransform(), false);
+    SceneObject::Create("Tip")->GetTransform()->SetParent(arms[1]->GetTransform(), false);
+    const TemplateNode node = TreeSnapshot::Of(*root).roots.front();
+    EXPECT_EQ(node.path, "Root");
+    ASSERT_EQ(node.children.size(), 2u);
+    EXPECT_EQ(node.children[0].path, "Root/Arm");
+    EXPECT_EQ(node.children[1].path, "Root/Arm[1]");
+    ASSERT_EQ(node.children[1].children.size(), 1u);
+    EXPECT_EQ(node.children[1].children[0].path, "Root/Arm[1]/Tip");
+}
+
 } // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

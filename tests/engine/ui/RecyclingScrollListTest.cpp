@@ -122,6 +122,14 @@ TEST_F(RecyclingScrollListTest, ScrollingParksTheCellsThatLeaveAndReusesThemForT
     // The viewport never touches more than four small cells and one tall one: five copies serve all.
     EXPECT_EQ(made.size(), 5u);
     EXPECT_FALSE(recycled.empty());
+    // Back at the top four small cells show: the tall one is parked, and switched off until reused.
+    list->SetScrollPosition(0);
+    ASSERT_EQ(list->ActiveCells().size(), 4u);
+    for (const RecyclingScrollListCell* cell : made) {
+        const auto& shown = list->ActiveCells();
+        const bool active = std::find(shown.begin(), shown.end(), cell) != shown.end();
+        EXPECT_EQ(cell->GetSceneObject()->ActiveSelf(), active);
+    }
     list->SetScrollPosition(list->ScrollSize() + 50); // past the end: clamped
     EXPECT_EQ(ShownIndexes().back(), 19);
     EXPECT_FLOAT_EQ(list->NormalizedScrollPosition(), 1);
@@ -167,6 +175,15 @@ TEST_F(RecyclingScrollListTest, AScrollOverTimeEasesToTheTargetAndReportsEachSte
     ASSERT_GE(positions.size(), 5u);
     EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
     EXPECT_EQ(ShownIndexes().front(), 10);
+}
+
+TEST_F(RecyclingScrollListTest, ClearingParksEveryShownCellAndReportsEach) {
+    list->ReloadData(0);
+    recycled.clear();
+    list->ClearAll();
+    EXPECT_TRUE(list->ActiveCells().empty());
+    std::sort(recycled.begin(), recycled.end());
+    EXPECT_EQ(recycled, (std::vector<int>{0, 1, 2, 3}));
 }
 
 TEST_F(RecyclingScrollListTest, AReloadAsksAgainAndKeepsTheNormalisedPosition) {

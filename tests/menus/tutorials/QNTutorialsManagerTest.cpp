@@ -48,5 +48,19 @@ TEST_F(QNTutorialsManagerTest, AFlagIsAddedOnceToTheAppSaveAndRemovedAndEachChan
     EXPECT_TRUE(app->IsDirty());
 }
 
+TEST_F(QNTutorialsManagerTest, AllCurrentFlagsIsACopyOfTheSavedListAndEmptyBeforeTheSaveIsLoaded) {
+    EXPECT_TRUE(manager->AllCurrentFlags().empty());
+    manager->SetTutorialFlagCompleted(*flag, true); // nothing to write into yet
+    LoadAll();
+    EXPECT_TRUE(manager->AllCurrentFlags().empty());
+
+    manager->SetTutorialFlagCompleted(*flag, true);
+    std::vector<std::string> flags = manager->AllCurrentFlags();
+    EXPECT_EQ(flags, std::vector<std::string>{"FirstChest"});
+    flags.clear();
+    EXPECT_EQ(manager->AllCurrentFlags(), std::vector<std::string>{"FirstChest"});
+    EXPECT_TRUE(manager->IsTutorialFlagCompleted(*flag));
+}
+
 } // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

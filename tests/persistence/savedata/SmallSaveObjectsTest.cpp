@@ -1,9 +1,10 @@
 #include "meta/records/OfferDataSO.h"
 #include "meta/records/TimeRewardSO.h"
-#include "meta/records/TimedOfferPack.h"
 #include "persistence/savedata/PlayerProfileSO.h"
 #include "persistence/savedata/SaveData.h"
 #include "persistence/storage/JsonFileStorageUtils.h"
+#include "persistence/storage/KeptJson.h"
+#include "persistence/storage/SharedJsonSerializer.h"
 
 #include "tests/persistence/savedata/SaveDataTest.h"
 
@@ -44,18 +45,28 @@ TEST_F(SmallSaveObjectsTest, TheOffersFileWritesTheFreeAdvertisingDealsUnderTheS
     EXPECT_EQ(json.find("CurrentFreeAdvertisingDeals"), std::string::npos) << json;
 }
 
-TEST_F(SmallSaveObjectsTest, PoolPackRecordsLiveInMemoryOnly) {
+TEST_F(SmallSaveObjectsTest, PoolPackPositionsAreWrittenMarkedDirtyAndReadBack) {
     OfferDataSO& offers = *SaveData::OfferData();
     const SpecialOfferPoolPackData unknown = offers.GetDataForSpecialOfferPoolPack("never");
     EXPECT_FALSE(unknown.currentPoolID.has_value());
-    EXPECT_EQ(unknown.currentOffer, nullptr);
+    EXPECT_FALSE(unknown.currentOffer.has_value());
     EXPECT_EQ(unknown.displayedOffers, 0);
 
     offers.ClearDirty();
-    offers.SetDataForSpecialOfferPoolPack("pack", SpecialOfferPoolPackData{"pool", nullptr, 2});
-    EXPECT_FALSE(offers.IsDirty());
-    EXPECT_EQ(offers.GetDataForSpecialOfferPoolPack("pack").displayedOffers, 2);
-    EXPECT_EQ(JsonFileStorageUtils::Serialize(offers).find("pool"), std::string::npos);
+    offers.SetDataForSpecialOfferPoolPack("pack", SpecialOfferPoolPackData{"pool", "offer_b", 2});
+    EXPECT_EQ(offers.GetDirtyFlag(), DirtyFlag::OnEndOfFrame);
+    const std::string json = JsonFileStorageUtils::Serialize(offers);
+    EXPECT_NE(json.find(R"("_specialOfferPoolPacksData":{"pack":{"currentPoolID":"pool","currentOffer":"offer_b",)"
+                        R"("displayedOffers":2}})"),
+              std::string::npos)
+        << json;
+
+    OfferDataSO read;
+    {
+        const SharedJsonSerializer::Use use;
+        use.Serializer().Populate(json, read);
+    }
+    EXPECT_EQ(read.GetDataForSpecialOfferPoolPack("pack"), (SpecialOfferPoolPackData{"pool", "offer_b", 2}));
     offers.WriteDefaults();
     EXPECT_EQ(offers.GetDataForSpecialOfferPoolPack("pack").displayedOffers, 0);
 }
@@ -68,10 +79,10 @@ struct OfferField {
 };
 
 const OfferField kOfferFields[] = {
-    {"daily pack", [](OfferDataSO& o) { o.SetCurrentDailyPackOffer(std::make_shared<TimedOfferPack>()); },
-     [](const OfferDataSO& o) { return o.CurrentDailyPackOffer() == nullptr; }},
-    {"limited-time pack", [](OfferDataSO& o) { o.SetCurrentLimitedTimePackOffer(std::make_shared<TimedOfferPack>()); },
-     [](const OfferDataSO& o) { return o.CurrentLimitedTimePackOffer() == nullptr; }},
+    {"daily pack", [](OfferDataSO& o) { o.SetCurrentDailyPackOffer(KeptJson{R"({"offerPackID":"d"})"}); },
+     [](const OfferDataSO& o) { return !o.CurrentDailyPackOffer().has_value(); }},
+    {"limited-time pack", [](OfferDataSO& o) { o.SetCurrentLimitedTimePackOffer(KeptJson{R"({"offerPackID":"w"})"}); },
+     [](const OfferDataSO& o) { return !o.CurrentLimitedTimePackOffer().has_value(); }},
     {"daily deals refreshes", [](OfferDataSO& o) { o.SetDailyDealsAdRefreshLeft(3); },
      [](const OfferDataSO& o) { return o.DailyDealsAdRefreshLeft() == 0; }},
     {"free daily deal", [](OfferDataSO& o) { o.SetCurrentFreeDailyDeal(KeptJson{R"({"id":"free"})"}); },

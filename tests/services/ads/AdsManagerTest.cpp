@@ -37,6 +37,7 @@ protected:
             video = object->AddComponent<FakeVideoUnit>();
             interstitial = object->AddComponent<FakeInterstitialUnit>();
             wall = object->AddComponent<FakeOfferWallUnit>();
+            popup = object->AddComponent<FakePopupUnit>();
             provider = object->AddComponent<FakeAdverts>();
             provider->SetDontDestroyOnLoad = false;
         }
@@ -67,6 +68,7 @@ protected:
     FakeVideoUnit* video = nullptr;
     FakeInterstitialUnit* interstitial = nullptr;
     FakeOfferWallUnit* wall = nullptr;
+    FakePopupUnit* popup = nullptr;
     FakeAdverts* provider = nullptr;
     AdsManager* manager = nullptr;
     Log published;
@@ -89,6 +91,16 @@ TEST_F(AdsManagerTest, RemoveAdsRefusesInterstitialsAndPopupsWhileVideosAndTheOf
     EXPECT_EQ(wall->placement, "Shop");
     EXPECT_TRUE(manager->ShowRewardedVideoIfReady("Revive"));
     EXPECT_EQ(video->shows, Log{"Revive"});
+}
+
+TEST_F(AdsManagerTest, APopupShowsUntilRemoveAdsIsBought) {
+    EXPECT_TRUE(manager->IsPopupReady());
+    EXPECT_TRUE(manager->ShowPopupIfReady("Menu"));
+    manager->SetHasRemoveAds(true);
+    EXPECT_FALSE(manager->ShowPopupIfReady("Menu"));
+    popup->loaded = false;
+    manager->SetHasRemoveAds(false);
+    EXPECT_FALSE(manager->ShowPopupIfReady("Menu")) << "nothing loaded";
 }
 
 TEST_F(AdsManagerTest, AFailedShowChangesNothing) {

@@ -381,6 +381,19 @@ TEST_F(MediationBindingTest, ABannerLoadsForANewPlaceAndIsHiddenUnlessTheGameSho
     EXPECT_THROW(MediationBannerAds::ToPlatformPosition(static_cast<BannerPosition>(12)), std::out_of_range);
 }
 
+// A destroyed banner unit leaves the mediation's banner events, which outlive it.
+TEST_F(MediationBindingTest, ADestroyedBannerUnitStopsListeningToTheBannerEvents) {
+    Build();
+    auto* banner = provider->GetSceneObject()->GetComponent<MediationBannerAds>();
+    auto& events = Mediation::Banner();
+    const std::size_t loaded = events.Loaded.ListenerCount();
+    const std::size_t failed = events.LoadFailed.ListenerCount();
+    ASSERT_GT(loaded, 0u);
+    engine::Object::DestroyImmediate(banner);
+    EXPECT_EQ(events.Loaded.ListenerCount(), loaded - 1);
+    EXPECT_EQ(events.LoadFailed.ListenerCount(), failed - 1);
+}
+
 // The landed video button through the real service and the on-screen stand-in.
 TEST_F(MediationBindingTest, AVideoButtonClickShowsTheAdvertAndItsEndDecidesTheButtonsSignal) {
     for (const bool waitForTheEnd : {true, false}) {

@@ -24,6 +24,7 @@
 #include "base/runtime/TimeSpan.h"
 #include "engine/core/ConstructionBatch.h"
 #include "engine/core/SceneObject.h"
+#include "engine/templates/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "platform/sdk/notifications/NotificationCenter.h"
 
@@ -409,6 +410,24 @@ TEST_F(NotificationsManagerTest, TheReminderSwitchShowsAndFlipsTheSavedFlagOnlyW
     button->OnClick().Invoke();
     EXPECT_TRUE(app->DailyRewNotifEnabled());
     EXPECT_TRUE(image->State());
+}
+
+// A copy of the switch (its template copied into a screen) keeps its image: the base's field is the
+// switch's too.
+TEST_F(NotificationsManagerTest, ACopiedReminderSwitchKeepsItsImage) {
+    DailyRewardNotificationToggle* toggle = nullptr;
+    {
+        const engine::ConstructionBatch batch;
+        auto* object = engine::SceneObject::Create("Switch");
+        object->AddComponent<engine::Button>();
+        auto* image = object->AddComponent<ToggleImage>();
+        toggle = object->AddComponent<DailyRewardNotificationToggle>();
+        toggle->ToglImage = image;
+    }
+    const DailyRewardNotificationToggle* copy = engine::Instantiate(toggle);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy->ToglImage.Get(), nullptr);
+    EXPECT_EQ(copy->ToglImage.Get(), copy->GetSceneObject()->GetComponent<ToggleImage>());
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -138,6 +138,9 @@ TEST_F(PurchaseViewsTest, DisplaysShowUnavailableMissingOrTheProductsTexts) {
 TEST_F(PurchaseViewsTest, ADisplayHearsOnlyTheResultsOfItsProduct) {
     auto* gemsView = AddView<IAPPurchaseDisplay>("gems_small");
     auto* packView = AddView<IAPPurchaseDisplay>("starter_pack");
+    engine::SceneObject* inner = engine::SceneObject::Create("Badge");
+    inner->GetTransform()->SetParent(gemsView->GetTransform());
+    auto* badge = inner->AddComponent<ParentViewBehaviour>();
     std::vector<std::string> heard;
     for (auto* view : {gemsView, packView})
         view->OnPurchaseResult.Add(AIAPPurchaseDisplay::ResultEvent::DelegateType::FromLambda(
@@ -149,6 +152,15 @@ TEST_F(PurchaseViewsTest, ADisplayHearsOnlyTheResultsOfItsProduct) {
     ASSERT_TRUE(manager->InitiatePurchase("gems_small"));
     Tick();
     EXPECT_EQ(heard, std::vector<std::string>{"gems_small:gems_small bought"});
+    // Hidden with its parent, it is no longer shown and hears nothing more.
+    EXPECT_TRUE(gemsView->IsVisible());
+    EXPECT_TRUE(badge->IsVisible());
+    root->OnHideView(nullptr);
+    EXPECT_FALSE(gemsView->IsVisible());
+    EXPECT_FALSE(badge->IsVisible()) << "the display hides the views inside it";
+    ASSERT_TRUE(manager->InitiatePurchase("gems_small"));
+    Tick();
+    EXPECT_EQ(heard.size(), 1u);
 }
 
 TEST_F(PurchaseViewsTest, APurchaseButtonStartsItsPurchaseAndIsOffDuringAnyPurchaseOrRestore) {

@@ -137,6 +137,27 @@ TEST_F(SequencerTest, CallbacksAddedThroughTheHelpersRunInListOrderAfterTheirDel
     EXPECT_EQ(log, (Log{"prepended", "tracked", "appended"}));
 }
 
+TEST_F(SequencerTest, AListAppendedRunsInItsOwnOrder) {
+    Log log;
+    sequencer.Append(std::vector<SequenceActionPtr>{Call(log, "first"), Call(log, "second")});
+    Frame(); // starts
+    Frame();
+    Frame();
+    EXPECT_EQ(log, (Log{"first", "second"}));
+}
+
+// Disposing the sequencer disposes its main sequence only: the sequence's scale goes back to 1, while
+// the actions it holds are left as they are.
+TEST_F(SequencerTest, DisposingResetsTheMainSequenceAndLeavesItsActions) {
+    Log log;
+    auto action = std::make_shared<NotingAction>(log, "held");
+    sequencer.Append(action);
+    sequencer.SetTimeScale(3.0f);
+    sequencer.Dispose();
+    EXPECT_FLOAT_EQ(sequencer.TimeScale(), 1.0f);
+    EXPECT_TRUE(action->IsActive());
+}
+
 TEST_F(SequencerTest, WaitForSequenceEndFollowsTheMainSequenceOrATopLevelTrack) {
     Log log;
     EXPECT_FALSE(WaitForSequenceEnd(&sequencer, "missing").KeepWaiting());

@@ -3,7 +3,8 @@
 # data folder's remote configuration, and checks a frame of its visit to the events screen against the
 # places of that frame (--places): the day's task (Forest Rush, an easy task: two stars of five) shows
 # its lit stars in their colour over their dim slots, the bar of its starts with one marker per start,
-# and every text lies inside its parent. The run is quiet: no warning, error or sanitizer report.
+# and every text of the screen lies inside its parent. The run is quiet: no warning, error or sanitizer
+# report.
 # usage: EventsScreenshot.sh <work folder> <png_pixel> <frames[,frames...]> <command...>
 # The start-up waits for answers that threads give, so the moment of the visit moves by some frames
 # from one machine to the next: the run is tried at each frame count in turn until one draws the screen.
@@ -40,7 +41,9 @@ if grep -E -q '^\[(warning|error|exception)\]|runtime error|Sanitizer|^quarnis: 
 fi
 [ -s "$picture" ] || { echo "no screenshot was written"; return 2; }
 [ -s "$places" ] || { echo "no places were written"; return 2; }
-inside "$places" || return 2
+# The screen's own texts: the HUD's currency bar may be sliding away as the screen changes.
+grep ' EventsView/' "$places" >"$work/screen-places.txt"
+inside "$work/screen-places.txt" || return 2
 grep -q " $task/Bar\$" "$places" || { echo "no events screen after $frames frames"; return 1; }
 (
     for star in 1 2; do expect "lit star $star" image "^$task/Stars/Star$star\$" "$(star_art)"; done

@@ -183,6 +183,22 @@ if(QUARNIS_BUILD_TESTS)
                        "${QUARNIS_XVFB_RUN}" -a -s "-screen 0 1280x1024x24" "$<TARGET_FILE:quarnis_app>")
       set_tests_properties(app_autoplay_talents_screenshot_window PROPERTIES LABELS unit ENVIRONMENT "${app_window_env}")
     endif()
+    # The scripted player's visit to the events screen after its first run, the events opened by the
+    # remote configuration: the day's task's stars and the bar of its starts where the last frame's
+    # record put them, headless and, under a virtual display, in a window.
+    set(app_events_frames 10135,10140,10130,10145,10125)
+    add_test(NAME app_autoplay_events_screenshot_headless
+             COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/EventsScreenshot.sh"
+                     "${CMAKE_CURRENT_BINARY_DIR}/app_events_headless" "$<TARGET_FILE:png_pixel>" ${app_events_frames}
+                     "$<TARGET_FILE:quarnis_app>" --headless)
+    set_tests_properties(app_autoplay_events_screenshot_headless PROPERTIES LABELS unit ENVIRONMENT "${app_screenshot_env}")
+    if(QUARNIS_XVFB_RUN)
+      add_test(NAME app_autoplay_events_screenshot_window
+               COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/EventsScreenshot.sh"
+                       "${CMAKE_CURRENT_BINARY_DIR}/app_events_window" "$<TARGET_FILE:png_pixel>" ${app_events_frames}
+                       "${QUARNIS_XVFB_RUN}" -a -s "-screen 0 1280x1024x24" "$<TARGET_FILE:quarnis_app>")
+      set_tests_properties(app_autoplay_events_screenshot_window PROPERTIES LABELS unit ENVIRONMENT "${app_window_env}")
+    endif()
     # --places is in the help, and a file that cannot be written is an error naming it.
     add_test(NAME app_help_names_places COMMAND quarnis_app --help)
     set_tests_properties(app_help_names_places PROPERTIES PASS_REGULAR_EXPRESSION "--places F +write where the last drawn frame")

@@ -1,6 +1,9 @@
 #pragma once
-// An event's definition: a saved definition with a localised name that the world skin may override.
-// The daily tasks are event definitions; saves find them through the EventDefinitionsTranslator.
+// An event's definition: a saved definition with a localised name that the world skin may override,
+// and how hard it is, which the events screen shows in stars. The daily tasks are event definitions;
+// saves find them through the EventDefinitionsTranslator.
+
+#include "meta/events/EventDifficulty.h"
 
 #include "persistence/definitions/SavedDefinition.h"
 #include "persistence/remote/IRemoteConfigUpdatable.h"
@@ -16,6 +19,7 @@ class EventDefinition : public SavedDefinition, public IRemoteConfigUpdatable {
 public:
     platform::localisation::LocalizedString nameLocalizedDefault;
     std::shared_ptr<GameFactoryLocalizedStringReference> nameLocalized;
+    EventDifficulty difficulty = EventDifficulty::Medium;
 
     // The skin's name when the reference has one for the current skin, else the default.
     platform::localisation::LocalizedString NameLocalized() const;
@@ -27,6 +31,7 @@ public:
         SavedDefinition::Fields(v);
         v("nameLocalizedDefault", nameLocalizedDefault);
         v("nameLocalized", nameLocalized);
+        v("difficulty", difficulty);
     }
 };
 

@@ -44,6 +44,7 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace quarnis::test {
 namespace QUARNIS_FILE_SCOPE {
@@ -127,6 +128,7 @@ protected:
         windows->registerWindowDefinition = Def("RegisterWindow");
         windows->logInWindowDefinition = Def("BackendLogIn");
         windows->migrationWindowDefinition = Def("MigrationWindow");
+        windows->findDataWindowDefinition = Def("FindData");
         engine::SceneObject::Create("Migration")->AddComponent<BackendMigrationManager>()->_DestroyProtectionType =
             DestroyProtectionType::None;
         backend = engine::SceneObject::Create("Backend")->AddComponent<BackendManager>();
@@ -175,6 +177,25 @@ protected:
     WindowManager* windowService = nullptr;
     BackendManager* backend = nullptr;
 };
+
+// Nothing in the game asks for it, but once its definition is set the find-data window opens on the root
+// and its close button answers the caller once.
+TEST_F(CloudMigrationTest, TheFindDataWindowOpensAndItsCloseAnswersOnce) {
+    Boot(deviceA, "Alice", 9, "client-a");
+    std::vector<bool> answers;
+    ASSERT_TRUE(
+        Service<BackendMigrationManager>()->DisplayFindDataWindow([&](bool found) { answers.push_back(found); }));
+    driver.Step();
+    engine::SceneObject* window = Open("FindData");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(engine::test::LabelText(*Part(Part(window, "Panel"), "Title")), "Find your progress");
+    EXPECT_TRUE(answers.empty());
+    Tap(Part(window, "Panel"), "Close");
+    ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
+    driver.Run(30);
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(Open("FindData"), nullptr);
+}
 
 TEST_F(CloudMigrationTest, AnotherDevicesBackupReplacesThisDevicesSavesAndTheNextStartKeepsThisAccount) {
     // Device A backs up through the recovery window.

@@ -5,6 +5,9 @@
 #include "tests/app/NavigationBarButtons.h"
 #include "tests/app/ShippedGameTest.h"
 
+#include "menus/widgets/DailyTaskProgressDisplay.h"
+#include "menus/widgets/DifficultyDisplay.h"
+#include "menus/widgets/RewardsFillTween.h"
 #include "menus/windows/AfterEventWindowController.h"
 
 #include "meta/dailytasks/DailyTaskDefinition.h"
@@ -50,6 +53,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace quarnis::test {
 namespace QUARNIS_FILE_SCOPE {
@@ -99,6 +103,21 @@ protected:
             if (auto* found = record ? dynamic_cast<AfterEventWindowController*>(record->WindowController()) : nullptr)
                 return found;
         return nullptr;
+    }
+    static DailyTaskProgressDisplay* Progress(const DailyTaskDisplay* display) {
+        return display->GetSceneObject()->GetComponentInChildren<DailyTaskProgressDisplay>(true);
+    }
+    static int StarsLit(const DailyTaskDisplay* display) {
+        int lit = 0;
+        for (const auto& star : Progress(display)->difficultyDisplay.Get()->stars)
+            lit += star.Get()->ActiveSelf() ? 1 : 0;
+        return lit;
+    }
+    static std::vector<bool> MarkersLit(const DailyTaskDisplay* display) {
+        std::vector<bool> lit;
+        for (const auto& marker : Progress(display)->startsBar.Get()->Markers())
+            lit.push_back(marker.Get()->WasUpdated());
+        return lit;
     }
     static int Energy() {
         const auto energy = ABaseCurrencyDefinition::FromSaveID("EnergyRegen");
@@ -189,6 +208,15 @@ TEST_F(ShippedDailyTasks, TheEventsButtonLeadsToTheDaysTaskWhosePaidStartPlaysIt
     EXPECT_EQ(trial->displayState.Get()->CurrentState(), "Locked");
     EXPECT_TRUE(Child(trial, "Locked")->ActiveSelf());
     EXPECT_FALSE(Child(trial, "Start")->ActiveSelf());
+    // The stars show each task's difficulty; the bar holds one marker per start of the day, none used.
+    ASSERT_NE(Progress(rush), nullptr);
+    ASSERT_NE(Progress(trial), nullptr);
+    EXPECT_EQ(StarsLit(rush), 2) << "Forest Rush is easy";
+    EXPECT_EQ(StarsLit(trial), 4) << "Forest Trial is hard";
+    driver.Run(60);
+    EXPECT_EQ(MarkersLit(rush), (std::vector<bool>{false, false}));
+    EXPECT_EQ(MarkersLit(trial), (std::vector<bool>{false}));
+    EXPECT_FLOAT_EQ(Progress(rush)->startsBar.Get()->ProgressFillAmount(), 0.0f);
     ASSERT_NE(rush->priceDisplay.Get(), nullptr);
     ASSERT_NE(rush->priceButton.Get(), nullptr);
     EXPECT_EQ(rush->priceDisplay.Get()->CurrentPrice(), rush->TaskDefinition()->GetStartPrice(0));
@@ -221,6 +249,14 @@ TEST_F(ShippedDailyTasks, TheEventsButtonLeadsToTheDaysTaskWhosePaidStartPlaysIt
     EXPECT_TRUE(StepUntil("EventsScreen", 120));
     driver.Run(30);
     EXPECT_EQ(AfterEvent(), nullptr);
+    // Back on the events screen the start made fills half of Forest Rush's bar and lights its first marker.
+    auto* again = engine::SceneObject::FindObjectOfType<DailyTasksTabController>();
+    ASSERT_NE(again, nullptr);
+    for (const auto& display : again->displays)
+        if (display.Get()->TaskDefinition()->UniqueID() == "ForestRush") rush = display.Get();
+    driver.Run(90);
+    EXPECT_EQ(MarkersLit(rush), (std::vector<bool>{true, false}));
+    EXPECT_FLOAT_EQ(Progress(rush)->startsBar.Get()->ProgressFillAmount(), 0.5f);
     for (const engine::LogEntry& entry : log.Entries())
         EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
 }

@@ -7,9 +7,16 @@
 #include "runs/levels/WavesBarController.h"
 #include "runs/run/AfterLevelContext.h"
 #include "runs/run/GameLevelManager.h"
+#include "runs/skills/SkillDisplayController.h"
 #include "runs/skills/SkillManager.h"
+#include "runs/skills/SkillStaticDropTable.h"
 #include "runs/ui/AfterLevelWindowController.h"
+#include "runs/ui/BlessingWindowController.h"
 #include "runs/ui/BossHealthBar.h"
+#include "runs/ui/BossIntroContext.h"
+#include "runs/ui/BossIntroWindowController.h"
+#include "runs/ui/BossSelectWindowController.h"
+#include "runs/ui/CurrentSkillsDisplay.h"
 #include "runs/ui/GameViewController.h"
 #include "runs/ui/InGameWindowTrigger.h"
 #include "runs/ui/LevelUpWindowController.h"
@@ -17,8 +24,12 @@
 #include "runs/ui/ReinforcementWindowController.h"
 #include "runs/ui/ReviveWindowController.h"
 #include "runs/ui/RunPopupNotificationManager.h"
+#include "runs/ui/SacrificeWindowController.h"
+#include "runs/ui/SimpleTextItem.h"
+#include "runs/ui/SkillSelectTestWindowController.h"
 
 #include "menus/widgets/RadialLayoutRotator.h"
+#include "menus/windows/LuckySpinnerWindowController.h"
 #include "menus/windows/LuckyWheelWindowController.h"
 #include "meta/luckywheel/LuckyWheelTrigger.h"
 #include "runs/ui/LuckyWheelSegment.h"
@@ -30,6 +41,7 @@
 
 #include "combat/units/DynamicAttributesManager.h"
 #include "tests/combat/support/FakeGameLevelManager.h"
+#include "tests/combat/support/UnitFixture.h"
 #include "tests/runs/ui/RecordingRewardClaimer.h"
 #include "tests/runs/ui/RunWindowFixture.h"
 
@@ -49,6 +61,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderRecord.h"
@@ -64,6 +78,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -81,6 +97,23 @@ engine::Transform* FindPath(engine::Transform* from, const std::string& path) {
         start = end + 1;
     }
     return from;
+}
+
+// The segment nearest the top of its turning disc (where the pointer is): the highest of their places
+// turned by the disc's angle; the disc's scale does not matter.
+std::size_t TopSegment(const std::vector<engine::Ref<LuckyWheelSegment>>& segments, const engine::Transform& disc) {
+    const float turn = disc.LocalEulerAngles().z * engine::Mathf::Deg2Rad;
+    std::size_t top = 0;
+    float highest = -1e9f;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        const engine::Vector3 at = segments[i].Get()->GetTransform()->LocalPosition();
+        const float height = at.x * std::sin(turn) + at.y * std::cos(turn);
+        if (height > highest) {
+            highest = height;
+            top = i;
+        }
+    }
+    return top;
 }
 
 std::string Problems(const engine::LogCapture& log) {
@@ -158,6 +191,14 @@ TEST_F(ShippedRunWindows, EveryInRunWindowOpensFromTheShippedCatalogueWithoutAnE
          engine::Resources::Load<WindowDefinition>("Windows/Definitions/Pause"),
          {},
          [](BaseWindowController* c) { return dynamic_cast<PauseWindowController*>(c) != nullptr; }},
+        {"Blessing",
+         provider->Blessing(),
+         {},
+         [](BaseWindowController* c) { return dynamic_cast<BlessingWindowController*>(c) != nullptr; }},
+        {"Sacrifice",
+         provider->Sacrifice(),
+         {},
+         [](BaseWindowController* c) { return dynamic_cast<SacrificeWindowController*>(c) != nullptr; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -198,6 +239,148 @@ TEST_F(ShippedRunWindows, TheLevelUpCardsShowThreeSkillsAndTakeClicksOnceTheyHav
     driver.Run(3);
     EXPECT_NE(record->State(), WindowState::Opened);
     EXPECT_EQ(skills->ActiveSkills.size(), 1u);
+}
+
+// The blessing offers one skill of its attack table and one of its guard table; a click takes that one.
+TEST_F(ShippedRunWindows, TheBlessingOffersAnAttackAndAGuardSkillAndAClickTakesIt) {
+    LoadManager<DynamicAttributesManager>("DynamicAttributesManager");
+    auto* skills = LoadManager<SkillManager>("SkillManager");
+    OpenShipped(GlobalData::Get<WindowProvider>()->Blessing(), {});
+    auto* window = dynamic_cast<BlessingWindowController*>(record->WindowController());
+    ASSERT_NE(window, nullptr);
+    auto holds = [](const std::shared_ptr<SkillStaticDropTable>& table, const std::shared_ptr<SkillDefinition>& skill) {
+        return std::any_of(table->dropTable.skills.begin(), table->dropTable.skills.end(),
+                           [&](const auto& item) { return item.skill == skill; });
+    };
+    const std::shared_ptr<SkillDefinition> first = window->firstSkill.Get()->CurrentSkill();
+    const std::shared_ptr<SkillDefinition> second = window->secondSkill.Get()->CurrentSkill();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(holds(window->firstSkillDropTable, first)) << first->Name();
+    EXPECT_TRUE(holds(window->secondSkillDropTable, second)) << second->Name();
+    EXPECT_FALSE(holds(window->firstSkillDropTable, second)) << "the two tables share " << second->Name();
+
+    Click("Panel/Second/Button");
+    EXPECT_NE(record->State(), WindowState::Opened);
+    ASSERT_EQ(skills->ActiveSkills.size(), 1u);
+}
+
+// The testing tool lists every skill of the game; a click adds that one to the run and to the current
+// skills beside, and the clear button takes them all off.
+TEST_F(ShippedRunWindows, TheSkillTestingToolListsEverySkillAddsTheClickedOneAndClearsThem) {
+    LoadManager<DynamicAttributesManager>("DynamicAttributesManager");
+    auto* skills = LoadManager<SkillManager>("SkillManager");
+    engine::LogCapture log;
+    OpenShipped(GlobalData::Get<WindowProvider>()->SkillSelectTest(), {});
+    auto* window = dynamic_cast<SkillSelectTestWindowController*>(record->WindowController());
+    ASSERT_NE(window, nullptr);
+    engine::Transform* list = window->container.Get();
+    ASSERT_EQ(list->ChildCount(), 12u);
+    auto* item = list->GetChild(4)->GetSceneObject()->GetComponent<SkillDisplayController>();
+    ASSERT_NE(item->CurrentSkill(), nullptr);
+    item->Button()->OnClick().Invoke();
+    driver.Run(3);
+    ASSERT_EQ(skills->ActiveSkills.size(), 1u);
+    EXPECT_EQ(window->currentSkills.Get()->root.Get()->ChildCount(), 1u);
+    Click("Panel/Clear");
+    EXPECT_TRUE(skills->ActiveSkills.empty());
+    EXPECT_EQ(window->currentSkills.Get()->root.Get()->ChildCount(), 0u);
+    Click("Panel/Close");
+    EXPECT_NE(record->State(), WindowState::Opened);
+    EXPECT_EQ(Problems(log), "");
+}
+
+// Nothing in the game opens the boss intro; opened with a boss it keeps that boss until its button
+// closes it, and without one it closes at once.
+TEST_F(ShippedRunWindows, TheBossIntroKeepsItsBossUntilItsButtonClosesItAndClosesWithoutOne) {
+    engine::LogCapture log;
+    const std::shared_ptr<WindowDefinition> intro = GlobalData::Get<WindowProvider>()->BossIntro();
+    OpenShipped(intro, {});
+    EXPECT_NE(record->State(), WindowState::Opened);
+    Unit* boss = engine::SceneObject::Create("Boss")->AddComponent<TestUnit>();
+    OpenShipped(intro, ObjectValue::Of(BossIntroContext(boss)));
+    auto* window = dynamic_cast<BossIntroWindowController*>(record->WindowController());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(record->State(), WindowState::Opened);
+    EXPECT_EQ(window->CurrentUnit(), boss);
+    Click("Close");
+    EXPECT_NE(record->State(), WindowState::Opened);
+    EXPECT_EQ(Problems(log), "");
+}
+
+// The presentation tool lists the shipped worlds' bosses, then their monsters in name order, and a click
+// closes it with that unit.
+TEST_F(ShippedRunWindows, TheUnitPickerListsTheShippedBossesAndMonstersAndAClickGivesThatUnit) {
+    engine::LogCapture log;
+    OpenShipped(GlobalData::Get<WindowProvider>()->BossSelect(), {});
+    auto* window = dynamic_cast<BossSelectWindowController*>(record->WindowController());
+    ASSERT_NE(window, nullptr);
+    auto listed = [&] {
+        std::vector<std::string> names;
+        engine::Transform* list = window->_lootResourcesTotalContainer.Get();
+        for (std::size_t i = 0; i < list->ChildCount(); ++i)
+            names.push_back(
+                list->GetChild(i)->GetSceneObject()->GetComponent<SimpleTextItem>()->textDisplay.Get()->GetText());
+        return names;
+    };
+    const std::vector<std::string> bosses = listed();
+    ASSERT_FALSE(bosses.empty());
+    Click("Panel/Monsters");
+    const std::vector<std::string> monsters = listed();
+    ASSERT_GT(monsters.size(), bosses.size());
+    EXPECT_TRUE(std::is_sorted(monsters.begin(), monsters.end()));
+    ObjectValue result;
+    record->OnClosed.Add(WindowDetail::ClosedCallback::FromLambda([&result](const WindowDetail::ReturnDataPtr& data) {
+        if (data) result = data->Result();
+    }));
+    window->_lootResourcesTotalContainer.Get()
+        ->GetChild(0)
+        ->GetSceneObject()
+        ->GetComponent<SimpleTextItem>()
+        ->button.Get()
+        ->OnClick()
+        .Invoke();
+    driver.Run(3);
+    EXPECT_NE(record->State(), WindowState::Opened);
+    ASSERT_NE(result.As<Unit>(), nullptr);
+    EXPECT_EQ(Problems(log), "");
+}
+
+// Nothing opens the lucky spinner shell with a context: it opens bare, and its wheel stops with the
+// segment handed to it under the pointer; its close button closes it.
+TEST_F(ShippedRunWindows, TheLuckySpinnerShellOpensBareAndTurnsTheSegmentAskedForToThePointer) {
+    engine::LogCapture log;
+    OpenShipped(engine::Resources::Load<WindowDefinition>("Windows/Definitions/LuckySpinner"), {});
+    auto* spinner = dynamic_cast<LuckySpinnerWindowController*>(record->WindowController());
+    ASSERT_NE(spinner, nullptr);
+    ASSERT_EQ(spinner->wheelSegments.size(), 6u);
+    ASSERT_NE(spinner->wheelRotator.Get(), nullptr);
+    for (const std::size_t chosen : {std::size_t{3}, std::size_t{0}, std::size_t{5}}) {
+        SCOPED_TRACE(chosen);
+        spinner->RotateToSegment(spinner->wheelSegments[chosen].Get());
+        driver.Run(240);
+        EXPECT_EQ(TopSegment(spinner->wheelSegments, *spinner->wheelRotator.Get()->rotatingPart.Get()), chosen);
+    }
+    Click("Panel/Close");
+    EXPECT_NE(record->State(), WindowState::Opened);
+    EXPECT_EQ(Problems(log), "");
+}
+
+// The sacrifice shows its skill and its price in health; taking it closes the window (without a
+// character there is nobody to pay or learn).
+TEST_F(ShippedRunWindows, TheSacrificeShowsItsSkillAndHealthPriceAndTakingItClosesIt) {
+    LoadManager<DynamicAttributesManager>("DynamicAttributesManager");
+    LoadManager<SkillManager>("SkillManager");
+    engine::LogCapture log;
+    OpenShipped(GlobalData::Get<WindowProvider>()->Sacrifice(), {});
+    auto* window = dynamic_cast<SacrificeWindowController*>(record->WindowController());
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(window->CurrentSkill(), nullptr);
+    EXPECT_EQ(window->skillDisplay.Get()->CurrentSkill(), window->CurrentSkill());
+    EXPECT_TRUE(window->reRollButton.Get()->GetSceneObject()->ActiveSelf());
+    Click("Accept");
+    EXPECT_NE(record->State(), WindowState::Opened);
+    EXPECT_EQ(Problems(log), "");
 }
 
 TEST_F(ShippedRunWindows, TheLevelUpCardsShineTheReRollPulsesAndTheReviveVideoGlowsWhileShown) {
@@ -398,6 +581,7 @@ TEST_F(ShippedRunWindows, TheStartingRoomsLuckyWheelPaysItsFreeSpinThenOffersThe
     const engine::Transform* adWheel = wheel->adWheelRotator.Get()->GetTransform();
     EXPECT_EQ(adWheel->LocalScale().x, 0.0f) << "the advert wheel waits for the free spin";
 
+    const LuckyWheelSegment* landing = wheel->CurrentTargetSegment();
     wheel->freeSpinButton.Get()->OnClick().Invoke();
     ASSERT_EQ(claimer.claimed.size(), 1u);
     EXPECT_EQ(claimer.claimed[0], Describe(target)) << "the landed segment's reward, claimed at once";
@@ -407,6 +591,9 @@ TEST_F(ShippedRunWindows, TheStartingRoomsLuckyWheelPaysItsFreeSpinThenOffersThe
     EXPECT_EQ(service->GetOpenedWindow(std::string("LuckyWheel")), record);
     EXPECT_EQ(adWheel->LocalScale().x, 0.0f);
     driver.Run(150);
+    // The free wheel stopped with the paid segment under the pointer.
+    const std::size_t top = TopSegment(wheel->freeWheelSegments, *wheel->freeWheelRotator.Get()->rotatingPart.Get());
+    EXPECT_EQ(wheel->freeWheelSegments[top].Get(), landing) << "segment " << top << " is under the pointer";
     EXPECT_EQ(adWheel->LocalScale().x, 1.0f);
     EXPECT_EQ(wheel->freeWheelRotator.Get()->GetTransform()->LocalScale().x, 0.0f);
     EXPECT_TRUE(wheel->adSpinButton.Get()->GetSceneObject()->ActiveInHierarchy());

@@ -1,13 +1,14 @@
 #pragma once
 // The clean slate of the tests that boot the shipped game headless: a storage test world whose assets
 // are the shipped content, playing, the consent questions answered (a player's taps are not scripted
-// here), and a step to a shown screen.
+// here) and the registration offer declined, and a step to a shown screen.
 
 #include "view/screens/ScreenDetail.h"
 #include "view/screens/ScreenManager.h"
 
 #include "tests/persistence/StorageTest.h"
 #include "tests/services/support/ConsentAnswered.h"
+#include "tests/view/backend/RegistrationDeclined.h"
 
 #include "core/services/Services.h"
 
@@ -24,6 +25,7 @@ protected:
         engine::Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/../../assets");
         engine::Application::SetIsPlaying(true);
         AnswerConsentQuestions();
+        DeclineRegistrationOffers();
     }
     ~ShippedGameTest() override { engine::Application::SetIsPlaying(false); }
 

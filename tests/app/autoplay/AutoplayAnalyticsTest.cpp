@@ -61,7 +61,7 @@ TEST(AutoplayAnalytics, ANewPlayersTutorialAndFirstRunAreLoggedInOrderWithTheirP
     // A seed under which the scripted player's first run reaches its end alive: the report of a
     // completed run is what is read here.
     AutoplayGame::Options options;
-    options.seed = 2;
+    options.seed = 3;
     AutoplayGame game(options);
     ASSERT_TRUE(game.RunUntil([&] { return !game.Results().empty(); }, 600 * kSecond)) << "the run did not end";
     game.RunUntil([] { return false; }, kSecond);

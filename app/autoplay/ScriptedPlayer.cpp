@@ -92,15 +92,26 @@ void ScriptedPlayer::Update() {
     if (engine::Time::UnscaledTime() - _lastTap < TapInterval) return;
     // Between runs, with no run window asking, a talent is bought first, then the equipment seen to,
     // then the shop looked into.
+    // A window the glance opened is its own to close.
+    if (_glance.Looking()) {
+        Tap(_glance.Next(false));
+        return;
+    }
     engine::Button* answer = windowShowing ? WindowAnswers::Find(_options, _memory) : _talents.Next();
     if (answer == nullptr && !windowShowing) answer = EquipmentVisit::Find(!_talents.Pending());
     const bool menusDone = !_talents.Pending() && !EquipmentVisit::Wanted();
     if (answer == nullptr && !windowShowing) answer = _shop.Next(menusDone);
-    if (answer == nullptr && !windowShowing && _options.playDailyTasks)
-        answer = _dailyTasks.Next(menusDone && !_shop.Pending());
+    const bool looked = menusDone && !_shop.Pending();
+    if (answer == nullptr && !windowShowing && _options.playDailyTasks) answer = _dailyTasks.Next(looked);
+    const bool tasksDone = looked && !(_options.playDailyTasks && _dailyTasks.Pending());
+    if (answer == nullptr && !windowShowing && _options.glanceAtWindows) answer = _glance.Next(tasksDone);
     if (answer == nullptr && !windowShowing && _options.startRuns)
-        answer = _runs.Next(menusDone && !_shop.Pending() && !(_options.playDailyTasks && _dailyTasks.Pending()),
+        answer = _runs.Next(tasksDone && !(_options.glanceAtWindows && _glance.Pending()),
                             [this] { return _chapter.Ready(_finger); });
+    Tap(answer);
+}
+
+void ScriptedPlayer::Tap(engine::Button* answer) {
     const auto* rect = answer != nullptr ? dynamic_cast<const engine::RectTransform*>(answer->GetTransform()) : nullptr;
     if (rect != nullptr && _finger.Tap(*rect)) {
         ++_taps;

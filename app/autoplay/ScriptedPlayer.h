@@ -5,7 +5,8 @@
 // walks to the active window trigger, then through the exit. It answers the run's windows by tapping
 // (WindowAnswers.h) and lets go of the joystick while one is showing. Between runs it equips and levels
 // up on the equipment screen (EquipmentVisit.h), then buys a talent (TalentPurchase.h), looks into the
-// shop (ShopVisit.h), and when asked plays the day's task (DailyTaskRun.h) and presses Play (RunStart.h).
+// shop (ShopVisit.h), and when asked plays the day's task (DailyTaskRun.h), glances once at the energy
+// and settings windows (MenuGlance.h) and presses Play (RunStart.h).
 // It reads the
 // engine's clock, which
 // the frame driver advances, and never the wall clock.
@@ -13,6 +14,7 @@
 #include "app/autoplay/ChapterPick.h"
 #include "app/autoplay/DailyTaskRun.h"
 #include "app/autoplay/Finger.h"
+#include "app/autoplay/MenuGlance.h"
 #include "app/autoplay/RunStart.h"
 #include "app/autoplay/ShopVisit.h"
 #include "app/autoplay/Steering.h"
@@ -23,6 +25,10 @@
 #include "engine/math/Vector2.h"
 
 #include <optional>
+
+namespace engine {
+class Button;
+}
 
 namespace quarnis {
 class IGameLevelManager;
@@ -42,6 +48,9 @@ public:
         bool startRuns = false;
         // True: with the events open and the day's task affordable, it plays that task (DailyTaskRun.h).
         bool playDailyTasks = false;
+        // True: once the shop (and the day's task, when it plays them) is seen to, it glances at the
+        // energy and settings windows once (MenuGlance.h).
+        bool glanceAtWindows = false;
         // The normal world whose card it centres by dragging the carousel before it presses Play
         // (ChapterPick.h); none: it plays the centred one.
         std::optional<int> chapter;
@@ -67,10 +76,13 @@ public:
     const RunStart& Runs() const { return _runs; }
     const DailyTaskRun& DailyTasks() const { return _dailyTasks; }
     const ShopVisit& Shop() const { return _shop; }
+    const MenuGlance& Glance() const { return _glance; }
     const ChapterPick& Chapter() const { return _chapter; }
 
 private:
     static LocationExit* AreaOf(const LevelExit& exit);
+    // Taps the button with the finger, if it has a place on the screen.
+    void Tap(engine::Button* answer);
 
     Options _options;
     WindowAnswers::Memory _memory;
@@ -80,6 +92,7 @@ private:
     Finger _finger;
     TalentPurchase _talents;
     ShopVisit _shop;
+    MenuGlance _glance;
     RunStart _runs;
     DailyTaskRun _dailyTasks;
     ChapterPick _chapter;

@@ -5,6 +5,7 @@
 #include "tests/app/autoplay/AutoplayGame.h"
 
 #include "app/autoplay/EquipmentVisit.h"
+#include "app/autoplay/MenuScreens.h"
 #include "app/autoplay/WindowAnswers.h"
 
 #include "equipment/inventory/InventoryManager.h"
@@ -35,6 +36,8 @@
 #include "view/screens/ChangeScreenButton.h"
 #include "view/screens/ScreenManager.h"
 
+#include "persistence/backend/BackendManager.h"
+#include "persistence/savedata/AppDataSO.h"
 #include "persistence/savedata/PlayerProfileManager.h"
 #include "persistence/savedata/SaveData.h"
 #include "persistence/startup/Game.h"
@@ -119,6 +122,14 @@ struct RunFacts {
     bool backFromShop = false;
     int shopVisits = 0;
     bool shopViewReturned = false;
+    // The glance after the shop: the windows it opened, the energy windows opened since the shop, what
+    // the wallet and the music switch were before the shop and after the glance, and whether a window
+    // was left showing.
+    bool glanceDone = false;
+    int glanceOpened = 0, energyWindowsDuringGlance = 0;
+    Amounts walletBeforeGlance, walletAfterGlance;
+    bool musicBeforeGlance = false, musicAfterGlance = false;
+    bool windowLeftAfterGlance = true;
     double goldBeforeTalent = 0, goldAfterTalent = 0;
     int strengthLevel = -1, totalTalentLevel = -1;
     std::string savedTalents;
@@ -300,6 +311,10 @@ void PlayClassicRun(AutoplayGame& game, RunFacts& facts) {
         }
     }
     facts.hash = game.Hash();
+    // Read before the shop: the glance after it may start within the wait that follows it.
+    const int energyBefore = game.Opened("EnergyWindowController");
+    facts.walletBeforeGlance = AutoplayGame::WalletAmounts();
+    facts.musicBeforeGlance = SaveData::AppData()->MusicOn();
     // Last, the shop: it taps Shop, looks, taps Back and stays on the play screen.
     facts.backFromShop = game.RunUntil(
         [&] {
@@ -312,6 +327,14 @@ void PlayClassicRun(AutoplayGame& game, RunFacts& facts) {
     facts.shopVisits = game.Player().Shop().Visits();
     if (const auto* view = dynamic_cast<const ShopViewController*>(Service<WindowExtensions>()->ShopViewController()))
         facts.shopViewReturned = !view->IsVisible();
+    // Then the glance at the energy and settings windows.
+    facts.glanceDone = game.RunUntil([&] { return !game.Player().Glance().Pending(); }, 30 * kSecond);
+    game.RunUntil([] { return false; }, kSecond);
+    facts.glanceOpened = game.Player().Glance().Opened();
+    facts.energyWindowsDuringGlance = game.Opened("EnergyWindowController") - energyBefore;
+    facts.walletAfterGlance = AutoplayGame::WalletAmounts();
+    facts.musicAfterGlance = SaveData::AppData()->MusicOn();
+    facts.windowLeftAfterGlance = MenuScreens::AnyWindowOpen();
     facts.problems = Problems(log);
 }
 
@@ -320,7 +343,9 @@ class AutoplayRun : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         facts = std::make_unique<RunFacts>();
-        AutoplayGame game({});
+        AutoplayGame::Options options;
+        options.player.glanceAtWindows = true;
+        AutoplayGame game(options);
         PlayClassicRun(game, *facts);
     }
     static void TearDownTestSuite() { facts.reset(); }
@@ -510,6 +535,17 @@ TEST_F(AutoplayRun, BackOnThePlayScreenItLooksIntoTheShopOnceAndStaysThere) {
     EXPECT_TRUE(facts->shopViewReturned) << "the shop view is hidden with its screen";
 }
 
+TEST_F(AutoplayRun, AfterTheShopItOpensTheEnergyAndSettingsWindowsOnceAndClosesThemChangingNothing) {
+    ASSERT_TRUE(facts->glanceDone);
+    EXPECT_EQ(facts->glanceOpened, 2);
+    EXPECT_EQ(facts->energyWindowsDuringGlance, 1) << "the HUD energy slot opens the energy window";
+    // The energy window sells only for gems; gold may go to the equipment meanwhile.
+    ASSERT_EQ(facts->walletBeforeGlance.count("Diamond"), 1u);
+    EXPECT_EQ(facts->walletAfterGlance.at("Diamond"), facts->walletBeforeGlance.at("Diamond")) << "no refill is bought";
+    EXPECT_EQ(facts->musicAfterGlance, facts->musicBeforeGlance) << "nothing is switched";
+    EXPECT_FALSE(facts->windowLeftAfterGlance);
+}
+
 // Finishing Magic Forest reaches Amber Hollow: back on the play screen its window opens once, the
 // scripted player closes it, and the next run is played there.
 TEST_F(AutoplayRun, BackOnThePlayScreenTheSecondChaptersWindowOpensOnceAndIsClosed) {
@@ -602,6 +638,16 @@ TEST(AutoplayFirstStart, ANewPlayerWalksTheTutorialIntoMagicForestAndTheNextStar
     AutoplayGame game({});
     ASSERT_TRUE(game.RunUntil([&] { return game.Count("RunStarted") > 0; }, 240 * kSecond))
         << "the tutorial did not lead into a run";
+    // The start-up login offered the registration first; it was declined and the device's account
+    // logged in all the same.
+    ASSERT_FALSE(game.Windows().empty());
+    EXPECT_EQ(game.Windows().front(), "BackendRegisterAndLinkWindowController");
+    EXPECT_EQ(game.Opened("BackendRegisterAndLinkWindowController"), 1);
+    EXPECT_TRUE(SaveData::AppData()->RegistrationDisplayed());
+    ASSERT_NE(Service<BackendManager>(), nullptr);
+    ASSERT_TRUE(Service<BackendManager>()->LoginData.has_value());
+    const std::string account = Service<BackendManager>()->LoginData->AccountId;
+    EXPECT_FALSE(account.empty());
     ASSERT_GE(game.Rooms().size(), 2u);
     EXPECT_EQ(game.Rooms()[0].variant, "Worlds/Tutorial/Variants/Tutorial_Walk");
     EXPECT_EQ(game.Rooms()[1].variant, "Worlds/Tutorial/Variants/Tutorial_Fight");
@@ -618,6 +664,11 @@ TEST(AutoplayFirstStart, ANewPlayerWalksTheTutorialIntoMagicForestAndTheNextStar
     game.RunUntil([] { return false; }, 2 * kSecond);
     Game::RebootGame();
     EXPECT_TRUE(game.RunUntil([&] { return game.Shows("PlayScreen"); }, 15 * kSecond));
+    // The offer is made once: the next start logs in to the same account without asking.
+    EXPECT_EQ(game.Opened("BackendRegisterAndLinkWindowController"), 1);
+    ASSERT_NE(Service<BackendManager>(), nullptr);
+    ASSERT_TRUE(Service<BackendManager>()->LoginData.has_value());
+    EXPECT_EQ(Service<BackendManager>()->LoginData->AccountId, account);
 }
 
 } // namespace QUARNIS_FILE_SCOPE

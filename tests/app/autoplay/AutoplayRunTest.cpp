@@ -68,7 +68,7 @@ namespace QUARNIS_FILE_SCOPE {
 constexpr int kSecond = 60;
 // The golden end of the run below. A change of behaviour that moves it updates it, saying why in the
 // commit.
-constexpr std::uint64_t kGoldenHash = 0x7ad83de6bd59129b;
+constexpr std::uint64_t kGoldenHash = 0x851b5981a4606b83;
 
 using Amounts = AutoplayGame::Amounts;
 

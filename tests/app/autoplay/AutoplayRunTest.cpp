@@ -5,11 +5,14 @@
 #include "tests/app/autoplay/AutoplayGame.h"
 
 #include "app/autoplay/EquipmentVisit.h"
+#include "app/autoplay/MenuGlance.h"
 #include "app/autoplay/MenuScreens.h"
 #include "app/autoplay/WindowAnswers.h"
 
 #include "equipment/inventory/InventoryManager.h"
 #include "equipment/screen/EquipmentDisplayController.h"
+#include "menus/windows/EnergyWindowController.h"
+#include "menus/windows/SettingsWindowController.h"
 #include "menus/windows/ShopViewController.h"
 #include "meta/battlepass/BattlePassManager.h"
 #include "meta/battlepass/BattlePassSO.h"
@@ -35,6 +38,7 @@
 #include "view/hub/WindowExtensions.h"
 #include "view/screens/ChangeScreenButton.h"
 #include "view/screens/ScreenManager.h"
+#include "view/windows/WindowState.h"
 
 #include "persistence/backend/BackendManager.h"
 #include "persistence/savedata/AppDataSO.h"
@@ -130,6 +134,8 @@ struct RunFacts {
     Amounts walletBeforeGlance, walletAfterGlance;
     bool musicBeforeGlance = false, musicAfterGlance = false;
     bool windowLeftAfterGlance = true;
+    // The frames each of the two windows was on the screen during the glance.
+    int energyShownFrames = 0, settingsShownFrames = 0;
     double goldBeforeTalent = 0, goldAfterTalent = 0;
     int strengthLevel = -1, totalTalentLevel = -1;
     std::string savedTalents;
@@ -315,20 +321,37 @@ void PlayClassicRun(AutoplayGame& game, RunFacts& facts) {
     const int energyBefore = game.Opened("EnergyWindowController");
     facts.walletBeforeGlance = AutoplayGame::WalletAmounts();
     facts.musicBeforeGlance = SaveData::AppData()->MusicOn();
+    // The glance may begin within the wait after the shop: its windows are counted from here on.
+    const auto shown = [](auto* window) { return window != nullptr && window->State() != WindowState::Closed; };
+    const auto countShown = [&] {
+        facts.energyShownFrames += shown(engine::SceneObject::FindObjectOfType<EnergyWindowController>()) ? 1 : 0;
+        facts.settingsShownFrames += shown(engine::SceneObject::FindObjectOfType<SettingsWindowController>()) ? 1 : 0;
+    };
     // Last, the shop: it taps Shop, looks, taps Back and stays on the play screen.
     facts.backFromShop = game.RunUntil(
         [&] {
+            countShown();
             facts.shopShown = facts.shopShown || game.Shows("ShopScreen");
             return facts.shopShown && game.Shows("PlayScreen") && !Service<ScreenManager>()->IsChanging();
         },
         30 * kSecond);
-    game.RunUntil([] { return false; }, 5 * kSecond);
+    game.RunUntil(
+        [&] {
+            countShown();
+            return false;
+        },
+        5 * kSecond);
     facts.backFromShop = facts.backFromShop && game.Shows("PlayScreen");
     facts.shopVisits = game.Player().Shop().Visits();
     if (const auto* view = dynamic_cast<const ShopViewController*>(Service<WindowExtensions>()->ShopViewController()))
         facts.shopViewReturned = !view->IsVisible();
     // Then the glance at the energy and settings windows.
-    facts.glanceDone = game.RunUntil([&] { return !game.Player().Glance().Pending(); }, 30 * kSecond);
+    facts.glanceDone = game.RunUntil(
+        [&] {
+            countShown();
+            return !game.Player().Glance().Pending();
+        },
+        30 * kSecond);
     game.RunUntil([] { return false; }, kSecond);
     facts.glanceOpened = game.Player().Glance().Opened();
     facts.energyWindowsDuringGlance = game.Opened("EnergyWindowController") - energyBefore;
@@ -544,6 +567,11 @@ TEST_F(AutoplayRun, AfterTheShopItOpensTheEnergyAndSettingsWindowsOnceAndClosesT
     EXPECT_EQ(facts->walletAfterGlance.at("Diamond"), facts->walletBeforeGlance.at("Diamond")) << "no refill is bought";
     EXPECT_EQ(facts->musicAfterGlance, facts->musicBeforeGlance) << "nothing is switched";
     EXPECT_FALSE(facts->windowLeftAfterGlance);
+    // Each is looked at before it is closed, long enough for a picture of it.
+    // (From the tap, so the opening's frames are part of the look.)
+    const int look = static_cast<int>(MenuGlance::LookTime * kSecond * 0.6f);
+    EXPECT_GE(facts->energyShownFrames, look);
+    EXPECT_GE(facts->settingsShownFrames, look);
 }
 
 // Finishing Magic Forest reaches Amber Hollow: back on the play screen its window opens once, the

@@ -290,9 +290,11 @@ int main(int argc, char** argv) {
         // The scripted player injects each frame's pointer events before the frame that takes them.
         std::unique_ptr<quarnis::autoplay::ScriptedPlayer> player;
         if (autoplay) {
-            // It also plays the day's task once the events are open, so that the events screen is played.
+            // It also plays the day's task once the events are open, so that the events screen is played,
+            // and glances at the energy and settings windows.
             quarnis::autoplay::ScriptedPlayer::Options options;
             options.playDailyTasks = true;
+            options.glanceAtWindows = true;
             player = std::make_unique<quarnis::autoplay::ScriptedPlayer>(options);
         }
 #if QUARNIS_DESKTOP

@@ -20,6 +20,11 @@ if(QUARNIS_BUILD_TESTS)
   add_test(NAME app_boots_twice_into_the_tutorial
            COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/BootTwice.sh" "$<TARGET_FILE:quarnis_app>"
                    "${CMAKE_CURRENT_BINARY_DIR}/app_boot")
+  # Two launches a day apart with the device clock set: the next day's play screen opens the daily
+  # rewards, a minute later's does not.
+  add_test(NAME app_daily_rewards_a_day_later
+           COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/DayLater.sh" "$<TARGET_FILE:quarnis_app>"
+                   "${CMAKE_CURRENT_BINARY_DIR}/app_day_later")
   # A screen's file missing from the content: named in the error, and the headless run fails.
   add_test(NAME app_missing_screen_file_fails_the_headless_run
            COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/MissingScreen.sh" "$<TARGET_FILE:quarnis_app>"
@@ -34,6 +39,7 @@ if(QUARNIS_BUILD_TESTS)
            COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/KillDuringSaves.sh" "$<TARGET_FILE:quarnis_app>"
                    "${CMAKE_CURRENT_BINARY_DIR}/app_kills" "${PROJECT_SOURCE_DIR}/docs/save-format.md" 8)
   set_tests_properties(app_help app_version app_unknown_argument app_runs_frames app_boots_twice_into_the_tutorial
+                       app_daily_rewards_a_day_later
                        app_missing_screen_file_fails_the_headless_run app_save_format_document_reads_every_store
                        app_kills_during_saves_leave_every_store_readable
                        PROPERTIES LABELS unit)
@@ -138,7 +144,7 @@ if(QUARNIS_BUILD_TESTS)
     # The tutorial's first level-up window as the scripted player reaches it on a fresh data folder: two
     # pictures six frames apart differ along the first card, as its light sweeps, headless and, under a
     # virtual display, in a window.
-    set(app_levelup_frames 858,852,864,846)
+    set(app_levelup_frames 873,867,879,861,858,852,864,846)
     add_test(NAME app_levelup_sweep_headless
              COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/LevelUpSweep.sh"
                      "${CMAKE_CURRENT_BINARY_DIR}/app_levelup_headless" "$<TARGET_FILE:png_pixel>" ${app_levelup_frames}
@@ -154,7 +160,7 @@ if(QUARNIS_BUILD_TESTS)
     # The terms question on a fresh data folder and the double-reward video the scripted player watches
     # after its first run: their panels' colours where the last frame's record put them, headless and,
     # under a virtual display, in a window.
-    set(app_popup_frames 8180,8140,8220,8120,8260)
+    set(app_popup_frames 8700,8650,8750,8600,8800)
     add_test(NAME app_popup_screenshot_headless
              COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/PopupScreenshot.sh"
                      "${CMAKE_CURRENT_BINARY_DIR}/app_popup_headless" "$<TARGET_FILE:png_pixel>" ${app_popup_frames}
@@ -170,7 +176,7 @@ if(QUARNIS_BUILD_TESTS)
     # The scripted player's talent purchase after its first run, the talents opened by the remote
     # configuration: the talent screen's cells and the upgrade window's values where the last frame's
     # record put them, headless and, under a virtual display, in a window.
-    set(app_talents_frames 8600,8590,8620,8640,8660)
+    set(app_talents_frames 9200,9160,9240,9140,9260)
     add_test(NAME app_autoplay_talents_screenshot_headless
              COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/TalentsScreenshot.sh"
                      "${CMAKE_CURRENT_BINARY_DIR}/app_talents_headless" ${app_talents_frames}

@@ -102,6 +102,11 @@ void ScriptedPlayer::Update() {
         Press(answer);
         return;
     }
+    // A window the glance opened is its own to close.
+    if (_glance.Looking()) {
+        Press(_glance.Next(false));
+        return;
+    }
     if (answer == nullptr && !windowShowing) answer = EquipmentVisit::Find(!_talents.Pending());
     const bool menusDone = !_talents.Pending() && !EquipmentVisit::Wanted();
     if (answer == nullptr && !windowShowing) answer = _chests.Next(menusDone);
@@ -111,8 +116,10 @@ void ScriptedPlayer::Update() {
     if (answer == nullptr && !windowShowing) answer = _packs.Next(chestsDone && !_shop.Pending());
     if (answer == nullptr && !windowShowing && _options.playDailyTasks)
         answer = _dailyTasks.Next(chestsDone && looked);
+    const bool tasksDone = chestsDone && looked && !(_options.playDailyTasks && _dailyTasks.Pending());
+    if (answer == nullptr && !windowShowing && _options.glanceAtWindows) answer = _glance.Next(tasksDone);
     if (answer == nullptr && !windowShowing && _options.startRuns)
-        answer = _runs.Next(chestsDone && looked && !(_options.playDailyTasks && _dailyTasks.Pending()),
+        answer = _runs.Next(tasksDone && !(_options.glanceAtWindows && _glance.Pending()),
                             [this] { return _chapter.Ready(_finger); });
     Press(answer);
 }

@@ -6,13 +6,15 @@
 // (WindowAnswers.h) and lets go of the joystick while one is showing. Between runs it equips and levels
 // up on the equipment screen (EquipmentVisit.h), then buys a talent (TalentPurchase.h), opens its run's
 // timed chest (ChestVisit.h), looks into the shop (ShopVisit.h), opens and closes the timed packs once
-// (TimedPacksVisit.h), and when asked plays the day's task (DailyTaskRun.h) and presses Play (RunStart.h).
+// (TimedPacksVisit.h), and when asked plays the day's task (DailyTaskRun.h), glances once at the energy
+// and settings windows (MenuGlance.h) and presses Play (RunStart.h).
 // It reads the engine's clock, which the frame driver advances, and never the wall clock.
 
 #include "app/autoplay/ChapterPick.h"
 #include "app/autoplay/ChestVisit.h"
 #include "app/autoplay/DailyTaskRun.h"
 #include "app/autoplay/Finger.h"
+#include "app/autoplay/MenuGlance.h"
 #include "app/autoplay/RunStart.h"
 #include "app/autoplay/ShopVisit.h"
 #include "app/autoplay/Steering.h"
@@ -47,6 +49,9 @@ public:
         bool startRuns = false;
         // True: with the events open and the day's task affordable, it plays that task (DailyTaskRun.h).
         bool playDailyTasks = false;
+        // True: once the shop (and the day's task, when it plays them) is seen to, it glances at the
+        // energy and settings windows once (MenuGlance.h).
+        bool glanceAtWindows = false;
         // The normal world whose card it centres by dragging the carousel before it presses Play
         // (ChapterPick.h); none: it plays the centred one.
         std::optional<int> chapter;
@@ -73,6 +78,7 @@ public:
     const DailyTaskRun& DailyTasks() const { return _dailyTasks; }
     const ShopVisit& Shop() const { return _shop; }
     const ChestVisit& Chests() const { return _chests; }
+    const MenuGlance& Glance() const { return _glance; }
     const ChapterPick& Chapter() const { return _chapter; }
 
 private:
@@ -90,6 +96,7 @@ private:
     ChestVisit _chests;
     ShopVisit _shop;
     TimedPacksVisit _packs;
+    MenuGlance _glance;
     RunStart _runs;
     DailyTaskRun _dailyTasks;
     ChapterPick _chapter;

@@ -1,8 +1,13 @@
 #include "menus/windows/CurrencyInfoWindow.h"
 
-#include "menus/windows/CurrencyInfoContext.h"
+#include "economy/records/CurrencyInfoContext.h"
+
+#include "economy/currencies/CurrencyDefinitionInt.h"
 
 #include "engine/assets/DescribedTypeOf.h"
+
+#include <cmath>
+#include <memory>
 
 namespace quarnis {
 
@@ -15,7 +20,13 @@ void CurrencyInfoWindow::PrepareToOpenWindow(const ObjectValue& context) {
         CloseWindowImmediately();
         return;
     }
-    if (CurrencyDisplay* display = currencyDisplay.Get()) display->SetAmount(info->Currency, info->Amount);
+    if (CurrencyDisplay* display = currencyDisplay.Get()) {
+        // A whole-unit currency is shown as one, so that its format is the currency's own.
+        if (std::dynamic_pointer_cast<CurrencyDefinitionInt>(info->Currency))
+            display->SetAmount(info->Currency, static_cast<int>(std::lround(info->Amount)));
+        else
+            display->SetAmount(info->Currency, info->Amount);
+    }
     if (engine::Text* description = descriptionText.Get()) description->SetText(info->Currency->CurrencyDescription());
 }
 

@@ -9,9 +9,9 @@ exe=$1
 data=$2/data
 rm -rf "$data"
 mkdir -p "$2"
-# The consent questions count as answered (terms accepted, personalised adverts declined), so that
-# the start does not wait for a player.
-mkdir -p "$data" && cp "$(dirname "$0")/ConsentAnswered.prefs.json" "$data/prefs.json"
+# The first-start questions count as answered (terms accepted, personalised adverts declined, the
+# registration declined), so that the start does not wait for a player.
+sh "$(dirname "$0")/FirstStartAnswered.sh" "$data"
 
 run() {
     log=$2/boot$1.log

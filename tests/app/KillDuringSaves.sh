@@ -14,9 +14,9 @@ shift 4
 data=$work/data
 rm -rf "$work"
 mkdir -p "$work/json"
-# The consent questions count as answered (terms accepted, personalised adverts declined), so that
-# the start does not wait for a player.
-mkdir -p "$data" && cp "$(dirname "$0")/ConsentAnswered.prefs.json" "$data/prefs.json"
+# The first-start questions count as answered (terms accepted, personalised adverts declined, the
+# registration declined), so that the start does not wait for a player.
+sh "$(dirname "$0")/FirstStartAnswered.sh" "$data"
 awk '/^```sh$/ { on = 1; n++; next } on && /^```$/ { on = 0; next } on && n <= 2 { print }' "$doc" >"$work/read.sh"
 [ -s "$work/read.sh" ] || { echo "no sh block in $doc"; exit 1; }
 

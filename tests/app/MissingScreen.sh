@@ -9,9 +9,9 @@ assets=$2/assets
 data=$2/data
 rm -rf "$2"
 mkdir -p "$2"
-# The consent questions count as answered (terms accepted, personalised adverts declined), so that
-# the start does not wait for a player.
-mkdir -p "$data" && cp "$(dirname "$0")/ConsentAnswered.prefs.json" "$data/prefs.json"
+# The first-start questions count as answered (terms accepted, personalised adverts declined, the
+# registration declined), so that the start does not wait for a player.
+sh "$(dirname "$0")/FirstStartAnswered.sh" "$data"
 "$exe" --headless --frames 120 --data-dir "$data" >"$2/first.log" 2>&1 || { echo "the first run failed"; cat "$2/first.log"; exit 1; }
 awk '/^```sh$/ { on = 1; n++; next } on && /^```$/ { on = 0; next } on { print > (dir "/block" n ".sh") }' dir="$2" "$4"
 DATA=$data OUT=$2 sh -c ". '$2/block1.sh'; . '$2/block2.sh'" || { echo "the save could not be read"; exit 1; }

@@ -7,9 +7,9 @@ data=$2/data
 out=$2/json
 rm -rf "$2"
 mkdir -p "$out"
-# The consent questions count as answered (terms accepted, personalised adverts declined), so that
-# the start does not wait for a player.
-mkdir -p "$data" && cp "$(dirname "$0")/ConsentAnswered.prefs.json" "$data/prefs.json"
+# The first-start questions count as answered (terms accepted, personalised adverts declined, the
+# registration declined), so that the start does not wait for a player.
+sh "$(dirname "$0")/FirstStartAnswered.sh" "$data"
 "$exe" --headless --frames 300 --data-dir "$data" >"$2/run.log" 2>&1 || { echo "the game failed"; cat "$2/run.log"; exit 1; }
 # The document's first two sh blocks: the key of a store, then the reading of every store.
 awk '/^```sh$/ { on = 1; n++; next } on && /^```$/ { on = 0; next } on && n <= 2 { print }' "$3" >"$2/read.sh"

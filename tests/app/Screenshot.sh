@@ -16,13 +16,13 @@ rm -rf "$work"
 mkdir -p "$work"
 
 # take <frames> <name> <command...>: runs the game for that many frames and checks the picture's
-# file and size. With $answered set the consent questions count as answered.
+# file and size. With $answered set the first-start questions count as answered.
 take() {
     frames=$1
     picture=$work/$2.png
     shift 2
     mkdir -p "$work/data-$frames"
-    if [ -n "${answered:-}" ]; then cp "$here/ConsentAnswered.prefs.json" "$work/data-$frames/prefs.json"; fi
+    if [ -n "${answered:-}" ]; then sh "$here/FirstStartAnswered.sh" "$work/data-$frames"; fi
     "$@" --frames "$frames" --data-dir "$work/data-$frames" --screenshot "$picture" >"$work/run-$frames.log" 2>&1
     code=$?
     if [ $code -ne 0 ]; then echo "the game exited with $code"; cat "$work/run-$frames.log"; exit 1; fi

@@ -13,6 +13,7 @@
 #include "services/records/TimeTrackerSO.h"
 #include "tests/persistence/StorageTest.h"
 #include "tests/services/support/ConsentAnswered.h"
+#include "tests/view/backend/RegistrationDeclined.h"
 
 #include "core/services/Services.h"
 
@@ -64,6 +65,7 @@ constexpr const char* kNewUser = R"("kind":"event","name":"new_user")";
 TEST_P(ShippedAnalytics, TheServiceRegistersThroughTheLogAndTheSdkHearsOnlyOnceAvailable) {
     WriteBytes(AppServices::kScriptFileName, GetParam().script);
     quarnis::test::AnswerConsentQuestions();
+    quarnis::test::DeclineRegistrationOffers();
     engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
     driver.Run(120);
     IAnalytics* analytics = Service<IAnalytics>();
@@ -102,6 +104,7 @@ TEST_P(ShippedAnalytics, TheServiceRegistersThroughTheLogAndTheSdkHearsOnlyOnceA
 TEST_P(ShippedAnalytics, APlayerWithAnEmptyRecordWhoOpenedTheAppTwiceIsNeverNew) {
     WriteBytes(AppServices::kScriptFileName, GetParam().script);
     quarnis::test::AnswerConsentQuestions();
+    quarnis::test::DeclineRegistrationOffers();
     engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
     driver.Run(120);
     ASSERT_EQ(Logged(kNewUser), 1u);

@@ -8,7 +8,10 @@
 #include "equipment/windows/EquipRarityUpWindowController.h"
 #include "equipment/windows/ItemEquipWindowController.h"
 
+#include "equipment/screen/EquipCurrencyDisplay.h"
 #include "equipment/screen/EquipmentDisplayController.h"
+
+#include "menus/windows/CurrencyInfoWindow.h"
 
 #include "equipment/inventory/InventoryManager.h"
 #include "equipment/items/ItemDefinition.h"
@@ -18,9 +21,11 @@
 #include "runs/worlds/GameModeManager.h"
 
 #include "view/screens/ScreenManager.h"
+#include "view/windows/WindowState.h"
 
 #include "economy/currencies/ICurrencyManager.h"
 #include "economy/records/ABaseCurrencyDefinition.h"
+#include "economy/records/ICurrencyAmountOf.h"
 
 #include "persistence/startup/Game.h"
 #include "persistence/startup/LoaderSettings.h"
@@ -32,6 +37,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +157,36 @@ TEST_F(ShippedEquipmentScreen, TheWeaponsItemWindowOpensTheEnchantWindowWhoseCon
     ASSERT_TRUE(Service<InventoryManager>()->TryGetEquipped(ItemSlotType::Weapon, saved));
     EXPECT_EQ(saved->Grade(), 1);
     EXPECT_EQ(saved->ExtraExpTokens(), 0);
+}
+
+TEST_F(ShippedEquipmentScreen, ATapOnAMaterialOpensTheCurrencyInformationWithTheAmountHeldAndItsDescription) {
+    ASSERT_NE(ReachPlayScreenWithTheWeaponEquipped(), nullptr);
+    Hold("WeaponMaterial", 3);
+    driver.Run(3);
+    ASSERT_TRUE(ShowEquipmentScreen());
+    auto* screen = engine::SceneObject::FindObjectOfType<EquipmentDisplayController>();
+    ASSERT_NE(screen, nullptr);
+    EquipCurrencyDisplay* material = nullptr;
+    for (EquipCurrencyDisplay* cell :
+         screen->materialCollectionRoot->GetSceneObject()->GetComponentsInChildren<EquipCurrencyDisplay>())
+        if (cell->GetSceneObject()->ActiveInHierarchy()) material = cell;
+    ASSERT_NE(material, nullptr) << "no material cell for the 3 held";
+    ASSERT_NE(material->button.Get(), nullptr);
+    material->button->OnClick().Invoke();
+    driver.Run(30);
+
+    auto* window = engine::SceneObject::FindObjectOfType<CurrencyInfoWindow>();
+    ASSERT_NE(window, nullptr) << "the tap opened no currency information";
+    EXPECT_EQ(window->State(), WindowState::Opened);
+    const auto weaponMaterial = engine::Resources::Load<ABaseCurrencyDefinition>("Currencies/WeaponMaterial");
+    ASSERT_NE(window->currencyDisplay.Get(), nullptr);
+    EXPECT_EQ(window->currencyDisplay->CurrencyDefinition(), weaponMaterial);
+    const auto* amount = dynamic_cast<const ICurrencyAmountOf<int>*>(window->currencyDisplay->CurrentAmount().get());
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->Value(), 3);
+    ASSERT_NE(window->descriptionText.Get(), nullptr);
+    EXPECT_FALSE(weaponMaterial->CurrencyDescription().empty());
+    EXPECT_EQ(window->descriptionText->GetText(), weaponMaterial->CurrencyDescription());
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -1,7 +1,8 @@
 #pragma once
 // The clean slate of the tests that boot the shipped game headless: a storage test world whose assets
 // are the shipped content, playing, the consent questions answered (a player's taps are not scripted
-// here), a step to a shown screen and the way to the play screen of a player past the tutorial.
+// here) and the registration offer declined, a step to a shown screen and the way to the play screen
+// of a player past the tutorial.
 
 #include "runs/worlds/GameModeManager.h"
 
@@ -13,6 +14,7 @@
 
 #include "tests/persistence/StorageTest.h"
 #include "tests/services/support/ConsentAnswered.h"
+#include "tests/view/backend/RegistrationDeclined.h"
 
 #include "core/services/Services.h"
 
@@ -30,6 +32,7 @@ protected:
         engine::Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/../../assets");
         engine::Application::SetIsPlaying(true);
         AnswerConsentQuestions();
+        DeclineRegistrationOffers();
     }
     ~ShippedGameTest() override { engine::Application::SetIsPlaying(false); }
 

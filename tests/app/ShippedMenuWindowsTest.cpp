@@ -2,9 +2,9 @@
 // buttons wired: the rate window's fourth star and send open the store page, the resume window
 // answers, the change name window takes a typed name, the notice confirms, the settings window switches
 // the music and opens the language and account windows, the backend error proceeds.
+#include "economy/records/CurrencyInfoContext.h"
 #include "menus/windows/BackendErrorWindowController.h"
 #include "menus/windows/ChangeNameWindowController.h"
-#include "menus/windows/CurrencyInfoContext.h"
 #include "menus/windows/CurrencyInfoWindow.h"
 #include "menus/windows/LanguageWindowController.h"
 #include "menus/windows/NoticeContext.h"

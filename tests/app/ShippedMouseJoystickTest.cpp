@@ -10,6 +10,7 @@
 #include "tests/app/RoomWalls.h"
 #include "tests/persistence/StorageTest.h"
 #include "tests/services/support/ConsentAnswered.h"
+#include "tests/view/backend/RegistrationDeclined.h"
 
 #include "core/services/Services.h"
 
@@ -69,6 +70,7 @@ protected:
 
 TEST_F(ShippedMouseJoystick, APressAndDragOnTheJoystickWalksTheCharacterThatWayAndLettingGoStopsIt) {
     quarnis::test::AnswerConsentQuestions();
+    quarnis::test::DeclineRegistrationOffers();
     engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
     for (int frame = 0; frame < 1800 && !ReadyToWalk(); ++frame) driver.Step();
     ASSERT_TRUE(ReadyToWalk()) << "no room of the tutorial plays after 30 s";
@@ -154,6 +156,7 @@ protected:
 
 TEST_F(ShippedMouseDragInAWindow, TheTutorialsFirstRoomPlayedByMouseDragsNeverLetsTheCharacterLeaveIt) {
     quarnis::test::AnswerConsentQuestions();
+    quarnis::test::DeclineRegistrationOffers();
     engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
     for (int frame = 0; frame < 1800 && !ReadyToWalk(); ++frame) window->Step();
     ASSERT_TRUE(ReadyToWalk()) << "no room of the tutorial plays after 30 s";

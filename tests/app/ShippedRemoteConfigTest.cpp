@@ -8,6 +8,7 @@
 #include "persistence/startup/LoaderSettings.h"
 #include "tests/persistence/StorageTest.h"
 #include "tests/services/support/ConsentAnswered.h"
+#include "tests/view/backend/RegistrationDeclined.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
@@ -47,6 +48,7 @@ TEST_P(ShippedRemoteConfig, TheAppServicesScriptOfTheDataFolderIsReadAtStartUp) 
     engine::LogCapture log;
     // A saved pocket takes the remote values when it is read: the second start, over the first's save.
     quarnis::test::AnswerConsentQuestions();
+    quarnis::test::DeclineRegistrationOffers();
     engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
     driver.Run(120);
     Game::RebootGame();

@@ -1,6 +1,6 @@
-// The cloud backup's preview of this device's save, in the shipped game: the migration service reads
-// the real wallet and stats once the game's start-up has given it their source (the shipped worlds
-// each have index 0, so the completed-worlds figure reads 0 whatever is reached).
+// The cloud backup's preview of this device's save, in the shipped game: the migration service that
+// the start-up places reads the real wallet and stats once the start-up has given it their source (the
+// shipped worlds each have index 0, so the completed-worlds figure reads 0 whatever is reached).
 #include "tests/app/ShippedGameTest.h"
 
 #include "persistence/backend/BackendMigrationManager.h"
@@ -14,7 +14,6 @@
 
 #include "core/services/Services.h"
 
-#include "engine/core/SceneObject.h"
 #include "engine/scenes/SceneManager.h"
 
 #include <gtest/gtest.h>
@@ -35,8 +34,8 @@ TEST_F(ShippedSavePreview, TheMigrationServiceShowsTheWalletTheWorldsAndTheStats
     currencies->SetCurrency<int>(currencies->DiamondCD, 56, DirtyFlag::OnEndOfFrame);
     SaveData::PlayerProfile()->SetCurrentPlayerLevel(7);
 
-    engine::SceneObject::Create("Migration")->AddComponent<BackendMigrationManager>();
     driver.Step();
+    // The start-up places the migration service with the backend's.
     auto* migration = Service<BackendMigrationManager>();
     ASSERT_NE(migration, nullptr);
     const SaveDataPreviewSelection preview = migration->GetSaveDataPreview();

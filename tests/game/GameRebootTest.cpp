@@ -18,6 +18,7 @@
 
 #include "tests/persistence/StorageTest.h"
 #include "tests/services/support/ConsentAnswered.h"
+#include "tests/view/backend/RegistrationDeclined.h"
 
 #include "core/services/EventAggregator.h"
 #include "core/services/GlobalEventAggregator.h"
@@ -139,6 +140,7 @@ protected:
 
 TEST_F(ShippedBootTest, ANewPlayerStartsInTheTutorialAndARebootAfterItReachesThePlayScreen) {
     quarnis::test::AnswerConsentQuestions();
+    quarnis::test::DeclineRegistrationOffers();
     engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
     StepUntilShown("DungeonScreen");
     ASSERT_NE(Service<GameModeManager>(), nullptr);

@@ -4,6 +4,7 @@
 
 #include "tests/engine/core/Fnv1aHash.h"
 #include "tests/services/support/ConsentAnswered.h"
+#include "tests/view/backend/RegistrationDeclined.h"
 
 #include "menus/play/NewChapterWindowController.h"
 #include "menus/play/StartRunButton.h"
@@ -24,6 +25,7 @@
 #include "runs/worlds/GameWorld.h"
 #include "runs/worlds/GameWorldsDefinition.h"
 
+#include "view/backend/BackendRegisterAndLinkWindowController.h"
 #include "view/screens/ScreenManager.h"
 #include "view/windows/BaseWindowController.h"
 #include "view/windows/WindowDetail.h"
@@ -88,6 +90,7 @@ std::string KindOf(const BaseWindowController* controller) {
     if (Is<TimedPacksWindowController>(controller)) return "TimedPacksWindowController";
     if (Is<ClaimWindowController>(controller)) return "ClaimWindowController";
     if (Is<ConfirmClaimExchangeWindowController>(controller)) return "ConfirmClaimExchangeWindowController";
+    if (Is<BackendRegisterAndLinkWindowController>(controller)) return "BackendRegisterAndLinkWindowController";
     return "other";
 }
 
@@ -106,7 +109,10 @@ AutoplayGame::AutoplayGame(Options options) : _options(std::move(options)), _pla
     base::runtime::DateTime::SetClock(_clock);
     engine::Application::SetIsPlaying(true);
     // Without the scripted player nobody taps the consent questions of a first start.
-    if (!_options.scripted) quarnis::test::AnswerConsentQuestions();
+    if (!_options.scripted) {
+        quarnis::test::AnswerConsentQuestions();
+        quarnis::test::DeclineRegistrationOffers();
+    }
     const std::string first = LoaderSettings::MasterScene();
     if (first.empty() || !engine::SceneManager::CanLoad(first))
         throw std::runtime_error("The shipped game has no first scene to load (\"" + first + "\")");

@@ -5,11 +5,14 @@
 #include "tests/app/autoplay/AutoplayGame.h"
 
 #include "app/autoplay/EquipmentVisit.h"
+#include "app/autoplay/MenuGlance.h"
 #include "app/autoplay/MenuScreens.h"
 #include "app/autoplay/WindowAnswers.h"
 
 #include "equipment/inventory/InventoryManager.h"
 #include "equipment/screen/EquipmentDisplayController.h"
+#include "menus/windows/EnergyWindowController.h"
+#include "menus/windows/SettingsWindowController.h"
 #include "menus/windows/ShopViewController.h"
 #include "meta/battlepass/BattlePassManager.h"
 #include "meta/battlepass/BattlePassSO.h"
@@ -35,7 +38,9 @@
 
 #include "view/hub/WindowExtensions.h"
 #include "view/screens/ScreenManager.h"
+#include "view/windows/WindowState.h"
 
+#include "persistence/backend/BackendManager.h"
 #include "persistence/savedata/AppDataSO.h"
 #include "persistence/savedata/PlayerProfileManager.h"
 #include "persistence/savedata/SaveData.h"
@@ -129,6 +134,16 @@ struct RunFacts {
     int chestsDropped = -1;
     std::vector<std::string> slotRecords;
     AutoplayGame::Amounts walletBeforeChest, walletAfterChest;
+    // The glance after the shop: the windows it opened, the energy windows opened since the shop, what
+    // the wallet and the music switch were before the shop and after the glance, and whether a window
+    // was left showing.
+    bool glanceDone = false;
+    int glanceOpened = 0, energyWindowsDuringGlance = 0;
+    Amounts walletBeforeGlance, walletAfterGlance;
+    bool musicBeforeGlance = false, musicAfterGlance = false;
+    bool windowLeftAfterGlance = true;
+    // The frames each of the two windows was on the screen during the glance.
+    int energyShownFrames = 0, settingsShownFrames = 0;
     double goldBeforeTalent = 0, goldAfterTalent = 0;
     int strengthLevel = -1, totalTalentLevel = -1;
     std::string savedTalents;
@@ -318,14 +333,30 @@ void PlayClassicRun(AutoplayGame& game, RunFacts& facts) {
     facts.walletBeforeChest = AutoplayGame::WalletAmounts();
     game.RunUntil([&] { return game.Opened("ClaimWindowController") > claimsBefore; }, 10 * kSecond);
     facts.walletAfterChest = AutoplayGame::WalletAmounts();
+    // Read before the shop: the glance after it may start within the wait that follows it.
+    const int energyBefore = game.Opened("EnergyWindowController");
+    facts.walletBeforeGlance = AutoplayGame::WalletAmounts();
+    facts.musicBeforeGlance = SaveData::AppData()->MusicOn();
+    // The glance may begin within the wait after the shop: its windows are counted from here on.
+    const auto shown = [](auto* window) { return window != nullptr && window->State() != WindowState::Closed; };
+    const auto countShown = [&] {
+        facts.energyShownFrames += shown(engine::SceneObject::FindObjectOfType<EnergyWindowController>()) ? 1 : 0;
+        facts.settingsShownFrames += shown(engine::SceneObject::FindObjectOfType<SettingsWindowController>()) ? 1 : 0;
+    };
     // Last, the shop: it taps Shop, looks, taps Back and stays on the play screen.
     facts.backFromShop = game.RunUntil(
         [&] {
+            countShown();
             facts.shopShown = facts.shopShown || game.Shows("ShopScreen");
             return facts.shopShown && game.Shows("PlayScreen") && !Service<ScreenManager>()->IsChanging();
         },
         30 * kSecond);
-    game.RunUntil([] { return false; }, 5 * kSecond);
+    game.RunUntil(
+        [&] {
+            countShown();
+            return false;
+        },
+        5 * kSecond);
     facts.backFromShop = facts.backFromShop && game.Shows("PlayScreen");
     facts.shopVisits = game.Player().Shop().Visits();
     facts.timedPacksOpened = game.Opened("TimedPacksWindowController");
@@ -339,6 +370,19 @@ void PlayClassicRun(AutoplayGame& game, RunFacts& facts) {
     }
     if (const auto* view = dynamic_cast<const ShopViewController*>(Service<WindowExtensions>()->ShopViewController()))
         facts.shopViewReturned = !view->IsVisible();
+    // Then the glance at the energy and settings windows.
+    facts.glanceDone = game.RunUntil(
+        [&] {
+            countShown();
+            return !game.Player().Glance().Pending();
+        },
+        30 * kSecond);
+    game.RunUntil([] { return false; }, kSecond);
+    facts.glanceOpened = game.Player().Glance().Opened();
+    facts.energyWindowsDuringGlance = game.Opened("EnergyWindowController") - energyBefore;
+    facts.walletAfterGlance = AutoplayGame::WalletAmounts();
+    facts.musicAfterGlance = SaveData::AppData()->MusicOn();
+    facts.windowLeftAfterGlance = MenuScreens::AnyWindowOpen();
     facts.problems = Problems(log);
 }
 
@@ -347,7 +391,9 @@ class AutoplayRun : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         facts = std::make_unique<RunFacts>();
-        AutoplayGame game({});
+        AutoplayGame::Options options;
+        options.player.glanceAtWindows = true;
+        AutoplayGame game(options);
         PlayClassicRun(game, *facts);
     }
     static void TearDownTestSuite() { facts.reset(); }
@@ -554,6 +600,22 @@ TEST_F(AutoplayRun, BackOnThePlayScreenItOpensTheRunsChestForOneGemAndTheSlotsAr
     EXPECT_EQ(facts->walletAfterChest["QN_WeaponMaterial"] - facts->walletBeforeChest["QN_WeaponMaterial"], 3.0);
 }
 
+TEST_F(AutoplayRun, AfterTheShopItOpensTheEnergyAndSettingsWindowsOnceAndClosesThemChangingNothing) {
+    ASSERT_TRUE(facts->glanceDone);
+    EXPECT_EQ(facts->glanceOpened, 2);
+    EXPECT_EQ(facts->energyWindowsDuringGlance, 1) << "the HUD energy slot opens the energy window";
+    // The energy window sells only for gems; gold may go to the equipment meanwhile.
+    ASSERT_EQ(facts->walletBeforeGlance.count("Diamond"), 1u);
+    EXPECT_EQ(facts->walletAfterGlance.at("Diamond"), facts->walletBeforeGlance.at("Diamond")) << "no refill is bought";
+    EXPECT_EQ(facts->musicAfterGlance, facts->musicBeforeGlance) << "nothing is switched";
+    EXPECT_FALSE(facts->windowLeftAfterGlance);
+    // Each is looked at before it is closed, long enough for a picture of it.
+    // (From the tap, so the opening's frames are part of the look.)
+    const int look = static_cast<int>(MenuGlance::LookTime * kSecond * 0.6f);
+    EXPECT_GE(facts->energyShownFrames, look);
+    EXPECT_GE(facts->settingsShownFrames, look);
+}
+
 // Finishing Magic Forest reaches Amber Hollow: back on the play screen its window opens once, the
 // scripted player closes it, and the next run is played there.
 TEST_F(AutoplayRun, BackOnThePlayScreenTheSecondChaptersWindowOpensOnceAndIsClosed) {
@@ -650,6 +712,16 @@ TEST(AutoplayFirstStart, ANewPlayerWalksTheTutorialIntoMagicForestAndTheNextStar
     AutoplayGame game({});
     ASSERT_TRUE(game.RunUntil([&] { return game.Count("RunStarted") > 0; }, 240 * kSecond))
         << "the tutorial did not lead into a run";
+    // The start-up login offered the registration first; it was declined and the device's account
+    // logged in all the same.
+    ASSERT_FALSE(game.Windows().empty());
+    EXPECT_EQ(game.Windows().front(), "BackendRegisterAndLinkWindowController");
+    EXPECT_EQ(game.Opened("BackendRegisterAndLinkWindowController"), 1);
+    EXPECT_TRUE(SaveData::AppData()->RegistrationDisplayed());
+    ASSERT_NE(Service<BackendManager>(), nullptr);
+    ASSERT_TRUE(Service<BackendManager>()->LoginData.has_value());
+    const std::string account = Service<BackendManager>()->LoginData->AccountId;
+    EXPECT_FALSE(account.empty());
     ASSERT_GE(game.Rooms().size(), 2u);
     EXPECT_EQ(game.Rooms()[0].variant, "Worlds/Tutorial/Variants/Tutorial_Walk");
     EXPECT_EQ(game.Rooms()[1].variant, "Worlds/Tutorial/Variants/Tutorial_Fight");
@@ -666,6 +738,11 @@ TEST(AutoplayFirstStart, ANewPlayerWalksTheTutorialIntoMagicForestAndTheNextStar
     game.RunUntil([] { return false; }, 2 * kSecond);
     Game::RebootGame();
     EXPECT_TRUE(game.RunUntil([&] { return game.Shows("PlayScreen"); }, 15 * kSecond));
+    // The offer is made once: the next start logs in to the same account without asking.
+    EXPECT_EQ(game.Opened("BackendRegisterAndLinkWindowController"), 1);
+    ASSERT_NE(Service<BackendManager>(), nullptr);
+    ASSERT_TRUE(Service<BackendManager>()->LoginData.has_value());
+    EXPECT_EQ(Service<BackendManager>()->LoginData->AccountId, account);
 }
 
 } // namespace QUARNIS_FILE_SCOPE

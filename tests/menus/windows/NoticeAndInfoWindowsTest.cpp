@@ -1,5 +1,5 @@
+#include "economy/records/CurrencyInfoContext.h"
 #include "menus/windows/BackendErrorWindowController.h"
-#include "menus/windows/CurrencyInfoContext.h"
 #include "menus/windows/CurrencyInfoWindow.h"
 #include "menus/windows/NoticeContext.h"
 #include "menus/windows/NoticeWindowController.h"

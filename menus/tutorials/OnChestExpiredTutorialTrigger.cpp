@@ -3,6 +3,9 @@
 #include "meta/timedchests/ChestSlotController.h"
 #include "meta/timedchests/TimedChestsManager.h"
 
+#include "view/screens/ScreenDetail.h"
+#include "view/screens/ScreenManager.h"
+
 #include "core/services/Services.h"
 
 #include "engine/assets/DescribedTypeOf.h"
@@ -36,6 +39,15 @@ void OnChestExpiredTutorialTrigger::OnHide() {
 void OnChestExpiredTutorialTrigger::OnDestroy() {
     StopListening();
     ATutorialStartTrigger::OnDestroy();
+}
+
+void OnChestExpiredTutorialTrigger::OnChestExpired() {
+    if (const ScreenManager* screens = Service<ScreenManager>()) {
+        const ScreenDetail* shown = screens->ActiveScreen();
+        if (screens->IsChanging() || shown == nullptr || shown->ScreenName != GetSceneObject()->GetScene().Name())
+            return;
+    }
+    TryStartTutorial();
 }
 
 void OnChestExpiredTutorialTrigger::StopListening() {

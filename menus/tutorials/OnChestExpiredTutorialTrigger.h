@@ -18,7 +18,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnChestExpired() { TryStartTutorial(); }
+    // Only while its own screen is the one shown: the play screen stays loaded under a run, and a
+    // chest that runs out meanwhile must not lay the tutorial over the run.
+    void OnChestExpired();
     void StopListening();
 
     std::vector<engine::Ref<ChestSlotController>> _slots;

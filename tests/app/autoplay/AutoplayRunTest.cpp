@@ -72,7 +72,7 @@ namespace QUARNIS_FILE_SCOPE {
 constexpr int kSecond = 60;
 // The golden end of the run below. A change of behaviour that moves it updates it, saying why in the
 // commit.
-constexpr std::uint64_t kGoldenHash = 0x0; // recomputed after the merge
+constexpr std::uint64_t kGoldenHash = 0x982b1de6d2b22913;
 
 using Amounts = AutoplayGame::Amounts;
 
@@ -536,9 +536,9 @@ TEST_F(AutoplayRun, TheRunsTotalIsTheRoomsRewardsAndTheWalletGainedIt) {
 TEST_F(AutoplayRun, BeforeTheRunTheScriptedPlayerEquipsTheFirstWeaponAndAfterItLevelsItUp) {
     EXPECT_EQ(facts->weaponBefore, "Sword");
     EXPECT_EQ(facts->unequippedBefore, 0);
-    // The run's gold and material, doubled by the video, pay three levels; the visit ends when the next
-    // is not held.
-    EXPECT_EQ(facts->weaponLevelAfter, 4);
+    // The run's gold and material, doubled by the video, with the tutorial run's chest opened before,
+    // pay four levels; the visit ends when the next is not held.
+    EXPECT_EQ(facts->weaponLevelAfter, 5);
     EXPECT_FALSE(facts->nextLevelHeldAfter);
 }
 

@@ -111,6 +111,22 @@ TEST_F(SpawnPoolTest, TheRegistryFindsCreatesAndDestroysPoolsByName) {
     EXPECT_TRUE(SpawnPools::Exists("Bullets"));
 }
 
+// A pool on an inactive object never woke, so its own end does not run: destroying it by name still
+// takes its copies and its name.
+TEST_F(SpawnPoolTest, APoolThatNeverWokeStillTakesItsCopiesAndNameWhenDestroyed) {
+    owner->SetActive(false);
+    SpawnPool& pool = SpawnPools::Create("Bullets", *owner);
+    pool.CreateTemplatePool(PoolOf(bullet, 2));
+    SceneObject* holder = SceneObject::Create("Holder");
+    Transform* out = pool.Spawn(bullet->GetTransform(), {}, engine::Quaternion::Identity());
+    out->SetParent(holder->GetTransform(), false);
+    SpawnPools::Destroy("Bullets");
+    EXPECT_FALSE(SpawnPools::Exists("Bullets"));
+    driver.Step();
+    EXPECT_EQ(owner->GetTransform()->ChildCount(), 0u);
+    EXPECT_EQ(holder->GetTransform()->ChildCount(), 0u); // the copy handed out went too
+}
+
 TEST_F(SpawnPoolTest, APoolPreloadsInactiveCopiesAndRecordsItsCullSettings) {
     SpawnPool& pool = SpawnPools::Create("Bullets", *owner);
     TemplatePool& bullets = pool.CreateTemplatePool(PoolOf(bullet, 3));

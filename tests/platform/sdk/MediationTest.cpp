@@ -7,6 +7,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/engine/EngineTest.h"
 #include "tests/engine/core/TempDataFolder.h"
 
@@ -134,6 +135,11 @@ TEST_F(MediationTest, TheOverlayIsDrawnOverEveryCanvasAndCountsUnscaledTime) {
     EXPECT_TRUE(canvas->DrawnAsOverlay());
     EXPECT_EQ(canvas->SortingOrder(), AdvertOverlay::kSortingOrder);
     EXPECT_EQ(overlay->TitleText()->GetText(), "Rewarded video");
+    // The close button spans its anchors' share of the screen, no more.
+    const auto* whole = static_cast<const engine::RectTransform*>(overlay->GetTransform());
+    const auto* close = static_cast<const engine::RectTransform*>(overlay->CloseButton()->GetTransform());
+    EXPECT_NEAR(close->GetRect().width, 0.23f * whole->GetRect().width, 0.5f);
+    EXPECT_NEAR(close->GetRect().height, 0.07f * whole->GetRect().height, 0.5f);
     // A paused game still plays the advert: the bar follows unscaled time.
     engine::Time::SetTimeScale(0.0f);
     Frames(25);

@@ -2,6 +2,7 @@
 // threads its events may come on, and the record of calls that never holds the app key.
 #include "platform/sdk/ads/Mediation.h"
 #include "platform/sdk/ads/AdvertOverlay.h"
+#include "platform/sdk/ads/MediationAgent.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
@@ -106,6 +107,22 @@ TEST_F(MediationTest, ARewardedVideoIsRewardedOnlyWhenItRanToItsEndBeforeTheClos
         std::erase(heard, std::string("available"));
         EXPECT_EQ(heard, c.events) << c.name;
     }
+}
+
+TEST_F(MediationTest, AShowAfterTheAgentWasDestroyedStillLoadsTheNextVideo) {
+    ScriptVideo(ShowEnd::Watched);
+    ListenToVideos();
+    Mediation::Init("key", {AdUnit::RewardedVideo});
+    Frames(1);
+    auto* agent = engine::SceneObject::FindObjectOfType<platform::sdk::ads::MediationAgent>();
+    ASSERT_NE(agent, nullptr);
+    engine::Object::DestroyImmediate(agent->GetSceneObject());
+    events_.clear();
+    Mediation::ShowRewardedVideo("Revive");
+    Frames(60);
+    EXPECT_EQ(Mediation::Overlay(), nullptr);
+    EXPECT_EQ(events_, (Log{"unavailable", "rewarded Revive", "closed", "available"}));
+    EXPECT_TRUE(Mediation::IsRewardedVideoAvailable()) << "the next video loaded after the close";
 }
 
 TEST_F(MediationTest, AFailedShowReportsAFailureWithOrWithoutAClose) {

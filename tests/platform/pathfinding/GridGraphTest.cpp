@@ -116,6 +116,26 @@ TEST_F(GridGraphTest, AWallAcrossTheGridMakesTwoAreasWithNoPath) {
     EXPECT_TRUE(path.Error());
 }
 
+// A random path leaves its candidates behind in the graph's scratch list; a scan after it still finds
+// the two sides of a wall as two areas, every node of each side in its own side's area.
+TEST_F(GridGraphTest, AScanAfterARandomPathKeepsTheSidesOfAWallApart) {
+    Wall(5, 5, 0, 9);
+    graph->Scan();
+    engine::Random::InitState(5);
+    Path& path = Path::Take();
+    graph->RandomPath(Node(9, 0), 2000, path);
+    ASSERT_FALSE(path.Error());
+    graph->Scan();
+    const int left = graph->Area(Node(0, 0)), right = graph->Area(Node(9, 9));
+    EXPECT_NE(left, right);
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 10; ++x) {
+            if (x == 5) continue;
+            EXPECT_EQ(graph->Area(Node(x, y)), x < 5 ? left : right) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(GridGraphTest, ScanningAgainFollowsWallsAddedAndRemoved) {
     graph->Scan();
     EXPECT_TRUE(graph->IsPathPossible(Node(0, 0), Node(9, 0)));

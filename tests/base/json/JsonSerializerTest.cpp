@@ -257,6 +257,25 @@ struct Numbers {
     }
 };
 
+enum class Slot { Head = 1, Hand = 2 };
+PLATFORM_REFLECT_ENUM(Slot, Head, Hand);
+
+struct SlotCounts {
+    std::map<Slot, int> counts;
+    template <class V>
+    void JsonMembers(V& v) {
+        v("counts", counts);
+    }
+};
+
+TEST(JsonSerializer, ReflectedEnumKeysAreWrittenByNameAndUnnamedValuesByNumber) {
+    SlotCounts a;
+    a.counts = {{Slot::Head, 1}, {Slot::Hand, 2}, {static_cast<Slot>(7), 3}};
+    const std::string text = JsonSerializer().Serialize(a);
+    EXPECT_EQ(text, R"({"counts":{"Head":1,"Hand":2,"7":3}})");
+    EXPECT_EQ(JsonSerializer().Deserialize<SlotCounts>(text).counts, a.counts);
+}
+
 TEST(JsonSerializer, NumbersUseTheInvariantRoundTripForm) {
     Numbers n;
     n.d = {1.0, -0.0, 5e-324, 123456789.125, std::nan(""), -std::numeric_limits<double>::infinity()};

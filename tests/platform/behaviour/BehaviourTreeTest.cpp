@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -276,6 +277,22 @@ TEST_F(TreeTest, RandomWaitAndRandomSelectorRepeatWithTheSameSeed) {
         << "the order is drawn again each round";
 }
 
+TEST_F(TreeTest, RandomSelectorGivesEveryChildItsTurnToGoFirst) {
+    engine::Random::InitState(11);
+    BehaviourTree* tree = MakeTree();
+    tree->SetRestartWhenComplete(true);
+    auto& selector = tree->SetRoot<RandomSelector>();
+    for (const char* name : {"A", "B", "C", "D"}) selector.Add<LoggedAction>(name, std::vector{F});
+    std::set<std::string> first;
+    for (int round = 0; round < 40; ++round) {
+        Step();
+        const Lines lines = Take();
+        ASSERT_FALSE(lines.empty());
+        first.insert(lines.front());
+    }
+    EXPECT_EQ(first, (std::set<std::string>{"A start", "B start", "C start", "D start"}));
+}
+
 TEST_F(TreeTest, IdleRunsForever) {
     BehaviourTree* tree = MakeTree();
     tree->SetRoot<Idle>();
@@ -379,7 +396,7 @@ TEST_F(TreeTest, CompositeThatNeverStopsYieldsInsteadOfHanging) {
     tree->SetRoot<Endless>().Add<LoggedAction>("A", std::vector{S});
     Step();
     const std::size_t first = Take().size();
-    EXPECT_GT(first, 0u);
+    EXPECT_EQ(first, 3u * 1024u) << "a tick names at most 1024 children, each logging start, update and end";
     EXPECT_EQ(tree->ExecutionStatus(), R);
     Step();
     EXPECT_EQ(Take().size(), first) << "it goes on in the next tick";

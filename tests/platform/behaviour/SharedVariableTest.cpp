@@ -2,12 +2,15 @@
 #include "platform/behaviour/GlobalVariables.h"
 #include "platform/behaviour/SharedTypes.h"
 
+#include "engine/assets/FieldReader.h"
+#include "engine/assets/Json.h"
 #include "engine/core/World.h"
 #include "tests/platform/behaviour/TreeTest.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 namespace behaviour_test {
 namespace QUARNIS_FILE_SCOPE {
@@ -82,6 +85,44 @@ TEST_F(TreeTest, GlobalPlayerReadsTheObjectSetFromCode) {
     EXPECT_THROW(wrong.BindGlobal("Player"), std::invalid_argument);
     engine::World::Reset();
     EXPECT_EQ(GlobalVariables::Find("Player"), nullptr) << "globals go with the world";
+}
+
+struct SpeedHolder {
+    SharedFloat speed;
+    template <class V>
+    void Fields(V& v) {
+        v("speed", speed);
+    }
+};
+
+// Data read again into a field (a copy made from data, then data read over it) leaves nothing of what
+// the field held before: no name, no binding and no variable unless the data gives a value.
+TEST_F(TreeTest, ReadingAnUnboundFieldOverABoundOneDropsTheOldBindingAndVariable) {
+    struct Case {
+        const char* before;
+        const char* after;
+        bool hasVariable;
+        float value;
+    };
+    const Case cases[] = {
+        {R"({"speed": {"name": "Pace", "global": true}})", R"({"speed": {}})", false, 0.0f},
+        {R"({"speed": {"name": "Pace", "global": true}})", R"({"speed": {"value": 2}})", true, 2.0f},
+        {R"({"speed": {"value": 4}})", R"({"speed": {}})", false, 0.0f},
+    };
+    GlobalVariables::SetValue("Pace", 6.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " then " + c.after);
+        SpeedHolder holder;
+        engine::FieldReader("memory").ReadRecord(holder, engine::Json::parse(c.before));
+        ASSERT_TRUE(holder.speed.HasVariable());
+        engine::FieldReader("memory").ReadRecord(holder, engine::Json::parse(c.after));
+        EXPECT_EQ(holder.speed.Name(), "");
+        EXPECT_FALSE(holder.speed.IsBound());
+        EXPECT_FALSE(holder.speed.IsGlobal());
+        EXPECT_EQ(holder.speed.HasVariable(), c.hasVariable);
+        EXPECT_EQ(holder.speed.Value(), c.value);
+    }
+    EXPECT_EQ(GlobalVariables::Get<float>("Pace")->Value(), 6.0f) << "the global is left alone";
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -51,7 +51,9 @@ public:
 };
 
 TEST_F(LocalisationTest, TheShippedLanguagesLoadWithTheStartLanguageCurrent) {
+    engine::LogCapture log;
     ASSERT_EQ(Localisation::Languages().size(), 2u);
+    EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
     EXPECT_EQ(Localisation::CurrentLanguage(), "English (United States)");
     EXPECT_FALSE(Localisation::IsRightToLeft());
     EXPECT_EQ(Localisation::GetTranslation("Shop/Title"), "Shop");
@@ -61,6 +63,16 @@ TEST_F(LocalisationTest, TheShippedLanguagesLoadWithTheStartLanguageCurrent) {
     EXPECT_EQ(translation, "");
     EXPECT_FALSE(Localisation::TryGetTranslation("Shop/Title", translation, {}, "Klingon"));
     EXPECT_TRUE(Localisation::HasTerm("Currency/Gold"));
+}
+
+TEST_F(LocalisationTest, AStartLanguageMissingFromItsListIsReportedWithTheFile) {
+    engine::Resources::SetAssetsRoot(std::string(QUARNIS_TEST_FIXTURES) + "/platform/localisation-bad-start");
+    engine::LogCapture log;
+    EXPECT_TRUE(Localisation::Languages().empty());
+    ASSERT_EQ(log.Entries().size(), 1u);
+    const std::string& message = log.Entries().front().message;
+    EXPECT_NE(message.find("the start language 'Klingon' is not in its list"), std::string::npos) << message;
+    EXPECT_NE(message.find("Languages"), std::string::npos) << message;
 }
 
 TEST_F(LocalisationTest, ChangingTheLanguageLocalisesEverythingAnewOnlyOnARealChange) {

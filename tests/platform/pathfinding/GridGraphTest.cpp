@@ -11,7 +11,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
+#include <queue>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace platform::pathfinding::test {
 namespace QUARNIS_FILE_SCOPE {
@@ -37,9 +42,66 @@ TEST_F(GridGraphTest, APathAroundAWallPassesItsOpenEndAndCostsItsSteps) {
         EXPECT_LE(std::abs(nodes[i] / 10 - nodes[i - 1] / 10), 1);
     }
     EXPECT_TRUE(passesRow9);
+    // The shortest way: 4 diagonal and 5 straight steps up to (4, 9), two across the gap, then 3
+    // diagonal and 6 straight down to (9, 0); a straight step costs 1000, a diagonal one 1414.
+    EXPECT_EQ(path.Cost(), 7 * 1414 + 13 * 1000);
     EXPECT_EQ(path.Cost(), StepSum(path));
     EXPECT_EQ(path.Points().size(), nodes.size());
     EXPECT_EQ(path.Points().back(), graph->NodeWorldPosition(Node(9, 0)));
+}
+
+// The cheapest cost between two nodes by a plain search over every node: diagonal steps only where
+// both straight neighbours are walkable, as the graph allows them.
+int CheapestCost(const GridGraph& graph, int from, int to) {
+    std::vector<int> cost(100, std::numeric_limits<int>::max());
+    std::priority_queue<std::pair<int, int>, std::vector<std::pair<int, int>>, std::greater<>> open;
+    cost[static_cast<std::size_t>(from)] = 0;
+    open.push({0, from});
+    while (!open.empty()) {
+        const auto [c, node] = open.top();
+        open.pop();
+        if (c > cost[static_cast<std::size_t>(node)]) continue;
+        const int x = node % 10, y = node / 10;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int nx = x + dx, ny = y + dy;
+                if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx > 9 || ny > 9) continue;
+                if (!graph.IsWalkable(ny * 10 + nx)) continue;
+                if (dx != 0 && dy != 0 && (!graph.IsWalkable(y * 10 + nx) || !graph.IsWalkable(ny * 10 + x))) continue;
+                const int next = c + (dx != 0 && dy != 0 ? 1414 : 1000);
+                if (next < cost[static_cast<std::size_t>(ny * 10 + nx)]) {
+                    cost[static_cast<std::size_t>(ny * 10 + nx)] = next;
+                    open.push({next, ny * 10 + nx});
+                }
+            }
+        }
+    }
+    return cost[static_cast<std::size_t>(to)];
+}
+
+TEST_F(GridGraphTest, PathsAmongScatteredWallsAreTheCheapest) {
+    int compared = 0;
+    for (const int seed : {3, 17, 29, 41}) {
+        SCOPED_TRACE(seed);
+        engine::Random::InitState(seed);
+        std::vector<engine::SceneObject*> walls;
+        for (int i = 0; i < 12; ++i) {
+            const int x = engine::Random::Range(1, 9), y = engine::Random::Range(1, 9);
+            walls.push_back(Wall(x, x + engine::Random::Range(0, 2), y, y + engine::Random::Range(0, 2)));
+        }
+        graph->Scan();
+        for (const auto& [from, to] : {std::pair{Node(0, 0), Node(9, 9)}, std::pair{Node(0, 9), Node(9, 0)},
+                                       std::pair{Node(0, 4), Node(9, 6)}}) {
+            const int cheapest = CheapestCost(*graph, from, to);
+            if (cheapest == std::numeric_limits<int>::max()) continue;
+            Path& path = Path::Take();
+            ASSERT_TRUE(graph->FindPath(from, to, path));
+            EXPECT_EQ(path.Cost(), cheapest) << from << " to " << to;
+            ++compared;
+        }
+        for (engine::SceneObject* wall : walls) engine::Object::DestroyImmediate(wall);
+    }
+    EXPECT_GE(compared, 8) << "most layouts leave the corners connected";
 }
 
 TEST_F(GridGraphTest, AWallAcrossTheGridMakesTwoAreasWithNoPath) {
@@ -52,6 +114,26 @@ TEST_F(GridGraphTest, AWallAcrossTheGridMakesTwoAreasWithNoPath) {
     Path& path = Path::Take();
     EXPECT_FALSE(graph->FindPath(Node(0, 0), Node(9, 0), path));
     EXPECT_TRUE(path.Error());
+}
+
+// A random path leaves its candidates behind in the graph's scratch list; a scan after it still finds
+// the two sides of a wall as two areas, every node of each side in its own side's area.
+TEST_F(GridGraphTest, AScanAfterARandomPathKeepsTheSidesOfAWallApart) {
+    Wall(5, 5, 0, 9);
+    graph->Scan();
+    engine::Random::InitState(5);
+    Path& path = Path::Take();
+    graph->RandomPath(Node(9, 0), 2000, path);
+    ASSERT_FALSE(path.Error());
+    graph->Scan();
+    const int left = graph->Area(Node(0, 0)), right = graph->Area(Node(9, 9));
+    EXPECT_NE(left, right);
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 10; ++x) {
+            if (x == 5) continue;
+            EXPECT_EQ(graph->Area(Node(x, y)), x < 5 ? left : right) << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(GridGraphTest, ScanningAgainFollowsWallsAddedAndRemoved) {
@@ -82,6 +164,8 @@ TEST_F(GridGraphTest, TheNearestNodeIsWalkableAndNodePositionsAreInThousandths) 
         {"outside the grid", {-3, 2.5f, 0}, Node(0, 2)},
         {"far outside a corner", {20, 20, 0}, Node(9, 9)},
         {"a tie goes to the lower index", {1, 1.5f, 0}, Node(0, 1)},
+        {"on a free node of the first row", {2.4f, 0.6f, 0}, Node(2, 0)},
+        {"inside the wall, nearer its top", {5.5f, 6.4f, 0}, Node(5, 7)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

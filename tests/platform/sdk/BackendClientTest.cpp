@@ -86,6 +86,31 @@ TEST_F(BackendClientTest, ALoginCreatesTheAccountOnceAndFindsItAgain) {
     EXPECT_EQ(BackendClient::LoggedInAccount(), other->AccountId);
 }
 
+TEST_F(BackendClientTest, ALoginThatMayNotCreateOrHasNoIdFailsAsAccountNotFound) {
+    struct Case {
+        const char* device;
+        bool create;
+        const char* message;
+    };
+    for (const Case& c : {Case{"device-new", false, "User not found"}, Case{"", true, "No id given"}}) {
+        SCOPED_TRACE(c.message);
+        BackendError error;
+        const auto result = Run<LoginResult>(
+            [&](auto onResult, auto onError) {
+                LoginWithDeviceIDRequest request;
+                request.CreateAccount = c.create;
+                request.DeviceId = c.device;
+                BackendClient::LoginWithAndroidDeviceID(request, onResult, onError);
+            },
+            &error);
+        EXPECT_FALSE(result.has_value());
+        EXPECT_EQ(error.Error, 1001); // the backend's own code for a missing account
+        EXPECT_EQ(error.ErrorMessage, c.message);
+    }
+    EXPECT_TRUE(BackendClient::LoggedInAccount().empty());
+    EXPECT_TRUE(DeviceLogin("device-new")->NewlyCreated) << "the refused login made no account";
+}
+
 TEST_F(BackendClientTest, ChunkZeroDropsTheOlderChunksAndWritesTheBareRecord) {
     const auto account = DeviceLogin("device-a");
     ASSERT_TRUE(account);

@@ -2,11 +2,13 @@
 // threads its events may come on, and the record of calls that never holds the app key.
 #include "platform/sdk/ads/Mediation.h"
 #include "platform/sdk/ads/AdvertOverlay.h"
+#include "platform/sdk/ads/MediationAgent.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/engine/EngineTest.h"
 #include "tests/engine/core/TempDataFolder.h"
 
@@ -107,6 +109,22 @@ TEST_F(MediationTest, ARewardedVideoIsRewardedOnlyWhenItRanToItsEndBeforeTheClos
     }
 }
 
+TEST_F(MediationTest, AShowAfterTheAgentWasDestroyedStillLoadsTheNextVideo) {
+    ScriptVideo(ShowEnd::Watched);
+    ListenToVideos();
+    Mediation::Init("key", {AdUnit::RewardedVideo});
+    Frames(1);
+    auto* agent = engine::SceneObject::FindObjectOfType<platform::sdk::ads::MediationAgent>();
+    ASSERT_NE(agent, nullptr);
+    engine::Object::DestroyImmediate(agent->GetSceneObject());
+    events_.clear();
+    Mediation::ShowRewardedVideo("Revive");
+    Frames(60);
+    EXPECT_EQ(Mediation::Overlay(), nullptr);
+    EXPECT_EQ(events_, (Log{"unavailable", "rewarded Revive", "closed", "available"}));
+    EXPECT_TRUE(Mediation::IsRewardedVideoAvailable()) << "the next video loaded after the close";
+}
+
 TEST_F(MediationTest, AFailedShowReportsAFailureWithOrWithoutAClose) {
     for (const auto& [end, expected] : {std::pair{ShowEnd::Failed, Log{"show failed", "closed"}},
                                         std::pair{ShowEnd::FailedWithoutClose, Log{"show failed"}}}) {
@@ -134,6 +152,11 @@ TEST_F(MediationTest, TheOverlayIsDrawnOverEveryCanvasAndCountsUnscaledTime) {
     EXPECT_TRUE(canvas->DrawnAsOverlay());
     EXPECT_EQ(canvas->SortingOrder(), AdvertOverlay::kSortingOrder);
     EXPECT_EQ(overlay->TitleText()->GetText(), "Rewarded video");
+    // The close button spans its anchors' share of the screen, no more.
+    const auto* whole = static_cast<const engine::RectTransform*>(overlay->GetTransform());
+    const auto* close = static_cast<const engine::RectTransform*>(overlay->CloseButton()->GetTransform());
+    EXPECT_NEAR(close->GetRect().width, 0.23f * whole->GetRect().width, 0.5f);
+    EXPECT_NEAR(close->GetRect().height, 0.07f * whole->GetRect().height, 0.5f);
     // A paused game still plays the advert: the bar follows unscaled time.
     engine::Time::SetTimeScale(0.0f);
     Frames(25);

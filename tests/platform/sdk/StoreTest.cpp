@@ -21,6 +21,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace store_test {
@@ -180,6 +181,29 @@ TEST_F(StoreTest, AGoodScriptFileSetsEveryMember) {
     EXPECT_EQ(script.deliverAs, "other");
     EXPECT_FALSE(Store::LoadScript(R"({"initialize": "Sometimes"})", "test"));
     EXPECT_EQ(Store::Script().initializationFailure, 9);
+}
+
+// A script names a failure as listeners are told it: each name reads back as its reason and that
+// reason is told by the same name.
+TEST_F(StoreTest, EveryPurchaseFailureNameReadsAsItsReasonAndIsToldByTheSameName) {
+    using R = PurchaseFailureReason;
+    const std::pair<const char*, R> cases[] = {
+        {"PurchasingUnavailable", R::PurchasingUnavailable},
+        {"ExistingPurchasePending", R::ExistingPurchasePending},
+        {"ProductUnavailable", R::ProductUnavailable},
+        {"SignatureInvalid", R::SignatureInvalid},
+        {"UserCancelled", R::UserCancelled},
+        {"PaymentDeclined", R::PaymentDeclined},
+        {"DuplicateTransaction", R::DuplicateTransaction},
+        {"Unknown", R::Unknown},
+    };
+    for (const auto& [name, reason] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Store::LoadScript(std::string(R"({"purchase": {"end": ")") + name + "\"}}", "test"));
+        EXPECT_EQ(Store::Script().purchaseFailure, reason);
+        EXPECT_STREQ(platform::sdk::store::PurchaseFailureReasonName(reason), name);
+    }
+    EXPECT_STREQ(platform::sdk::store::PurchaseFailureReasonName(static_cast<R>(8)), "Unknown");
 }
 
 TEST_F(StoreTest, ACompletionCanComeTwiceOnAThreadOfItsOwnOrForAnotherProduct) {

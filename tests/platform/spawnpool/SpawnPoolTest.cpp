@@ -59,6 +59,16 @@ struct Labelled : engine::ScriptBehaviour, ISpawnable {
 
 ENGINE_REGISTER_TYPE(Labelled, "Tests.Spawn.Labelled", "Tests", engine::ScriptBehaviour);
 
+// Breaks on every call it hears.
+struct Thrower : engine::ScriptBehaviour, ISpawnable {
+    template <class V>
+    void Fields(V&) {}
+    void OnSpawned(SpawnPool&) override { throw std::runtime_error("listener broke on spawn"); }
+    void OnDespawned(SpawnPool&) override { throw std::runtime_error("listener broke on despawn"); }
+};
+
+ENGINE_REGISTER_TYPE(Thrower, "Tests.Spawn.Thrower", "Tests", engine::ScriptBehaviour);
+
 class SpawnPoolTest : public engine::test::EngineTest {
 protected:
     SpawnPoolTest() {
@@ -99,6 +109,22 @@ TEST_F(SpawnPoolTest, TheRegistryFindsCreatesAndDestroysPoolsByName) {
     EXPECT_EQ(owner->GetTransform()->ChildCount(), 0u); // its copies went with it
     SpawnPools::Create("Bullets", *owner);
     EXPECT_TRUE(SpawnPools::Exists("Bullets"));
+}
+
+// A pool on an inactive object never woke, so its own end does not run: destroying it by name still
+// takes its copies and its name.
+TEST_F(SpawnPoolTest, APoolThatNeverWokeStillTakesItsCopiesAndNameWhenDestroyed) {
+    owner->SetActive(false);
+    SpawnPool& pool = SpawnPools::Create("Bullets", *owner);
+    pool.CreateTemplatePool(PoolOf(bullet, 2));
+    SceneObject* holder = SceneObject::Create("Holder");
+    Transform* out = pool.Spawn(bullet->GetTransform(), {}, engine::Quaternion::Identity());
+    out->SetParent(holder->GetTransform(), false);
+    SpawnPools::Destroy("Bullets");
+    EXPECT_FALSE(SpawnPools::Exists("Bullets"));
+    driver.Step();
+    EXPECT_EQ(owner->GetTransform()->ChildCount(), 0u);
+    EXPECT_EQ(holder->GetTransform()->ChildCount(), 0u); // the copy handed out went too
 }
 
 TEST_F(SpawnPoolTest, APoolPreloadsInactiveCopiesAndRecordsItsCullSettings) {
@@ -177,6 +203,41 @@ TEST_F(SpawnPoolTest, ListenersAddedToACopyOrMovedUnderItLaterAreToldInOrderHowe
                                                      "spawned:a", "spawned:b", "spawned:c"}));
     engine::Object::DestroyImmediate(moved);
     EXPECT_EQ(heard(false), (std::vector<std::string>{"despawned:root", "despawned:Bullets:active"}));
+}
+
+// A copy with few listeners is told from its kept list, one with many by a search each time: in both a
+// listener that throws is logged and the others still hear.
+TEST_F(SpawnPoolTest, AThrowingListenerIsLoggedAndTheOthersStillHear) {
+    for (const int others : {1, 5}) {
+        SCOPED_TRACE(others);
+        Heard().clear();
+        SceneObject* gun = SceneObject::Create("Gun");
+        gun->AddComponent<Thrower>();
+        for (int i = 0; i < others; ++i) gun->AddComponent<Listener>();
+        gun->SetActive(false);
+        const std::string name = "Guns" + std::to_string(others);
+        SpawnPool& pool = SpawnPools::Create(name, *owner);
+        engine::LogCapture log;
+        Transform* copy = pool.Spawn(gun->GetTransform(), {}, engine::Quaternion::Identity());
+        EXPECT_TRUE(pool.Despawn(copy));
+        EXPECT_EQ(log.Count("listener broke on spawn"), 1u);
+        EXPECT_EQ(log.Count("listener broke on despawn"), 1u);
+        std::vector<std::string> expected(static_cast<std::size_t>(others), "spawned:" + name + ":active");
+        expected.insert(expected.end(), static_cast<std::size_t>(others), "despawned:" + name + ":active");
+        EXPECT_EQ(Heard(), expected);
+        SpawnPools::Destroy(name);
+    }
+}
+
+TEST_F(SpawnPoolTest, ACopyMovedElsewhereWhileOutComesBackUnderThePoolOnDespawn) {
+    SpawnPool& pool = SpawnPools::Create("Bullets", *owner);
+    Transform* copy = pool.Spawn(bullet->GetTransform(), {}, engine::Quaternion::Identity());
+    SceneObject* holder = SceneObject::Create("Holder");
+    copy->SetParent(holder->GetTransform(), false);
+    ASSERT_TRUE(pool.Despawn(copy));
+    EXPECT_EQ(copy->Parent(), pool.Group());
+    EXPECT_EQ(holder->GetTransform()->ChildCount(), 0u);
+    EXPECT_EQ(pool.Spawn(bullet->GetTransform(), {}, engine::Quaternion::Identity()), copy);
 }
 
 TEST_F(SpawnPoolTest, ATemplateWithoutAPoolGetsOneAndADestroyedCopyIsSkipped) {

@@ -5,6 +5,8 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 
+#include <stdexcept>
+
 namespace platform::tween::test {
 namespace QUARNIS_FILE_SCOPE {
 
@@ -63,6 +65,15 @@ TEST_F(LookAtTweenTest, LookingAtItsOwnPositionKeepsItsRotation) {
     TransformTweens::LookAt(t, {2, 2, 2}, 0.1f);
     Frames(6);
     EXPECT_LT(Quaternion::Angle(t->Rotation(), Quaternion::Euler(0, 40, 0)), 0.01f);
+}
+
+TEST_F(LookAtTweenTest, AnUnknownConstraintIsRefusedAndMakesNoTween) {
+    for (const int constraint : {-1, 5}) {
+        SCOPED_TRACE(constraint);
+        EXPECT_THROW(TransformTweens::LookAt(t, {1, 1, 0}, 0.1f, static_cast<AxisConstraint>(constraint)),
+                     std::out_of_range);
+    }
+    EXPECT_EQ(Tweens::ActiveCount(), 0u);
 }
 
 } // namespace QUARNIS_FILE_SCOPE

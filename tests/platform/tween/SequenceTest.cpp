@@ -147,5 +147,19 @@ TEST_F(SequenceTest, MisuseIsRefused) {
     EXPECT_FLOAT_EQ(other.Duration(), 0.0f);
 }
 
+// A callback of one tween nests another, listed earlier and not started yet, while the frame runs: the
+// frame still moves every other tween one step, none twice and none skipped.
+TEST_F(SequenceTest, NestingAListedTweenDuringAFrameLeavesTheOthersOneStepEach) {
+    Tween waiting = Linear(b, 1.0f, 0.2f).SetDelay(1.0f);
+    Sequence nest;
+    Linear(a, 1.0f, 0.2f).OnStart([&] { nest = Tweens::NewSequence().Append(waiting); });
+    Linear(c, 1.0f, 0.2f);
+    Frames(5); // 0.1 s
+    EXPECT_NEAR(a, 0.5f, 1e-4);
+    EXPECT_NEAR(c, 0.5f, 1e-4);
+    EXPECT_TRUE(nest.IsActive());
+    EXPECT_EQ(Tweens::ActiveCount(), 3u); // a, c and the sequence; the nested one is not on its own
+}
+
 } // namespace QUARNIS_FILE_SCOPE
 } // namespace platform::tween::test

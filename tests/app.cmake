@@ -160,7 +160,7 @@ if(QUARNIS_BUILD_TESTS)
     # The terms question on a fresh data folder and the double-reward video the scripted player watches
     # after its first run: their panels' colours where the last frame's record put them, headless and,
     # under a virtual display, in a window.
-    set(app_popup_frames 8700,8650,8750,8600,8800)
+    set(app_popup_frames 9000,8960,9040,8940,9080)
     add_test(NAME app_popup_screenshot_headless
              COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/PopupScreenshot.sh"
                      "${CMAKE_CURRENT_BINARY_DIR}/app_popup_headless" "$<TARGET_FILE:png_pixel>" ${app_popup_frames}
@@ -176,7 +176,7 @@ if(QUARNIS_BUILD_TESTS)
     # The scripted player's talent purchase after its first run, the talents opened by the remote
     # configuration: the talent screen's cells and the upgrade window's values where the last frame's
     # record put them, headless and, under a virtual display, in a window.
-    set(app_talents_frames 9200,9160,9240,9140,9260)
+    set(app_talents_frames 9525,9500,9550,9475,9560)
     add_test(NAME app_autoplay_talents_screenshot_headless
              COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/TalentsScreenshot.sh"
                      "${CMAKE_CURRENT_BINARY_DIR}/app_talents_headless" ${app_talents_frames}

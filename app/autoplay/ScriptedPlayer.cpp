@@ -114,8 +114,7 @@ void ScriptedPlayer::Update() {
     if (answer == nullptr && !windowShowing) answer = _shop.Next(chestsDone);
     const bool looked = !_shop.Pending() && !_packs.Pending();
     if (answer == nullptr && !windowShowing) answer = _packs.Next(chestsDone && !_shop.Pending());
-    if (answer == nullptr && !windowShowing && _options.playDailyTasks)
-        answer = _dailyTasks.Next(chestsDone && looked);
+    if (answer == nullptr && !windowShowing && _options.playDailyTasks) answer = _dailyTasks.Next(chestsDone && looked);
     const bool tasksDone = chestsDone && looked && !(_options.playDailyTasks && _dailyTasks.Pending());
     if (answer == nullptr && !windowShowing && _options.glanceAtWindows) answer = _glance.Next(tasksDone);
     if (answer == nullptr && !windowShowing && _options.startRuns)

@@ -217,5 +217,14 @@ TEST_F(TalentPopupsTest, HidingTheScreenHidesEveryPopupAtOnce) {
     EXPECT_FALSE(RootActive(2));
 }
 
+TEST_F(TalentPopupsTest, ThePopupsStartClosedEveryTimeTheScreenShows) {
+    Hide();
+    popups[1]->UpdateState(true, true, true);
+    ASSERT_TRUE(Shown(1));
+    Show();
+    EXPECT_FALSE(Shown(1));
+    EXPECT_FALSE(RootActive(1)) << "closed at once, without its hide tween";
+}
+
 } // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

@@ -6,12 +6,15 @@
 #include "tests/runs/ui/MessageWorld.h"
 
 #include "equipment/windows/EquipRarityUpWindowController.h"
+#include "equipment/windows/ItemAttributeDisplay.h"
 
 #include "runs/ui/MessageController.h"
 
 #include "economy/records/ICurrencyAmount.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +114,33 @@ TEST_F(EnchantWindow, SelectingExactlyTheNextGradesTokensFillsTheBarAndConfirmin
     EXPECT_EQ(window->Helper()->CurrentSelectedTokens(), 0);
     EXPECT_EQ(window->TokenDisplays()[0]->SelectedAmount(), 0);
     EXPECT_EQ(window->TokenDisplays()[0]->TotalAmount(), 2);
+}
+
+TEST_F(EnchantWindow, TheAttributesShowOneUnlockedRowEachAndARefreshReplacesThem) {
+    Hold(tokenLow, 12);
+    const ItemPtr target = Owned(Item(sword, rare, 3));
+    EquipEnchantWindowController* window = Show(target);
+    ASSERT_NE(window, nullptr);
+    const auto rows = [&window] {
+        std::vector<ItemAttributeDisplay*> found;
+        engine::Transform* root = window->attributesRoot.Get();
+        for (std::size_t i = 0; i < root->ChildCount(); ++i)
+            if (auto* row = root->GetChild(i)->GetSceneObject()->GetComponent<ItemAttributeDisplay>())
+                found.push_back(row);
+        return found;
+    };
+    ASSERT_EQ(rows().size(), target->GetCurrentAttributes().size());
+    ASSERT_EQ(rows().size(), 1u);
+    ItemAttributeDisplay* row = rows()[0];
+    EXPECT_TRUE(row->GetSceneObject()->ActiveSelf()) << "the template is inactive; its copies are shown";
+    EXPECT_FALSE(row->lockedToggle.Get()->State());
+    EXPECT_EQ(row->value.Get()->GetText(), target->GetCurrentAttributes()[0]->GetFormattedValue(*target));
+    EXPECT_FALSE(row->value.Get()->GetText().empty());
+
+    Select(window->TokenDisplays()[0], 10);
+    driver.Run(70);
+    EXPECT_EQ(rows().size(), 1u) << "the rows of the last selection are gone";
+    EXPECT_NE(window->attributeTemplate.Get(), nullptr) << "the template outside the root stays";
 }
 
 TEST_F(EnchantWindow, ASelectionBetweenGradesStoresTheGradeReachedAndTheProgressLeft) {

@@ -50,6 +50,20 @@ TEST_F(RarityUpWindow, EveryWindowClosesAtOnceOnAContextOfAnotherType) {
     EXPECT_TRUE(Opened().empty()) << "the summary takes a new-rarity context only";
 }
 
+TEST_F(RarityUpWindow, AReusedWindowOpenedWithAContextOfAnotherTypeKeepsNoItemOfTheLastOpening) {
+    EquipRarityUpWindowController* window = Show();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->CurrentItem(), target);
+    window->CloseWindow();
+    driver.Run(2);
+    ASSERT_TRUE(Opened().empty());
+    ASSERT_EQ(Open<EquipRarityUpWindowController>("EquipRarityUp", ObjectValue::Of(5)), window)
+        << "the pooled window is used again";
+    EXPECT_TRUE(Opened().empty());
+    EXPECT_EQ(window->CurrentItem(), nullptr);
+    EXPECT_EQ(window->UpgradedItemCopy(), nullptr);
+}
+
 TEST_F(RarityUpWindow, ThePreviewIsTheNextRarityAtGradeZeroAndTheCandidatesAreTheOtherUnequippedItemsOfTheRarity) {
     const ItemPtr high = Owned(Item(sword, common, 3));
     const ItemPtr ring = Owned(Item(band, common, 3));

@@ -137,6 +137,20 @@ TEST_F(CanvasMeshRendererTest, AMeshWithoutNormalsOrTangentsIsPadded) {
     EXPECT_GT(mesh.CurrentIndexCount(), 0);
 }
 
+TEST_F(CanvasMeshRendererTest, ATextureCoordinateSetTheMeshLacksReadsAsZeroEvenAfterAMeshWithIt) {
+    AddProvider(Cube());
+    AddProvider(Cube())->UVChannel = 1;
+    const auto& mesh = Built();
+    ASSERT_EQ(mesh.CurrentVertCount(), 48);
+    bool firstHasCoordinates = false;
+    for (int i = 0; i < 24; ++i) firstHasCoordinates = firstHasCoordinates || mesh.Vertices()[i].uv0.x != 0.0f;
+    EXPECT_TRUE(firstHasCoordinates);
+    for (int i = 24; i < 48; ++i) {
+        EXPECT_EQ(mesh.Vertices()[i].uv0.x, 0.0f) << i;
+        EXPECT_EQ(mesh.Vertices()[i].uv0.y, 0.0f) << i;
+    }
+}
+
 TEST_F(CanvasMeshRendererTest, OverlappingTrianglesSortByDepthWithinASubMeshOnly) {
     struct Case {
         bool nearFirst;

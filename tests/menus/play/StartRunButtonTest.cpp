@@ -11,6 +11,8 @@
 #include "persistence/remote/RemoteConfigGlobalData.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/ScriptBehaviour.h"
 #include "engine/core/Time.h"
 #include "engine/render/AnimationClip.h"
 #include "engine/render/Animator.h"
@@ -179,6 +181,23 @@ TEST_F(StartRunButtonTest, ShowingAndHidingScalesTheButtonAndTheSameStateAgainRe
     driver.Run(30);
     EXPECT_NEAR(transform->LocalScale().x, 0.0f, 1e-4f);
     EXPECT_FALSE(start->CurrentState());
+}
+
+// The button's idle pulse, on only while the button is fully shown.
+class IdlePulse : public engine::ScriptBehaviour {};
+
+TEST_F(StartRunButtonTest, TheIdlePulseRunsOnlyOnceTheShowingTweenHasEndedAndStopsForAHiding) {
+    auto* pulse = engine::SceneObject::Create("Pulse")->AddComponent<IdlePulse>();
+    start->scaler = pulse;
+    ASSERT_FALSE(start->CurrentState());
+    start->SetStartButtonState(true, true);
+    EXPECT_FALSE(pulse->Enabled()) << "off while the button grows";
+    driver.Run(40);
+    EXPECT_TRUE(pulse->Enabled());
+    start->SetStartButtonState(false, true);
+    EXPECT_FALSE(pulse->Enabled());
+    driver.Run(40);
+    EXPECT_FALSE(pulse->Enabled()) << "the end of a hiding leaves it off";
 }
 
 class RunPricingTest : public PlayScreenFixture {};

@@ -194,6 +194,22 @@ TEST_F(DailyTaskDisplayTest, TheTabPutsTheCurrentTasksDisplayFirstAndKeepsTheOth
     EXPECT_EQ(order(), (std::vector<int>{1, 0, 2}));
 }
 
+TEST_F(DailyTaskDisplayTest, AnotherChildBetweenTheDisplaysKeepsItsPlaceWhenTheTabSorts) {
+    SceneObject* tab = SceneObject::Create("Tab");
+    DailyTaskDisplay* a = Display(tasks[0], tab);
+    SceneObject* header = SceneObject::Create("Header");
+    header->GetTransform()->SetParent(tab->GetTransform());
+    DailyTaskDisplay* b = Display(tasks[1], tab);
+    DailyTaskDisplay* c = Display(tasks[2], tab);
+    auto* controller = tab->AddComponent<DailyTasksTabController>();
+    for (DailyTaskDisplay* display : {a, b, c}) controller->displays.emplace_back(display);
+    driver.Step();
+    std::vector<int> places;
+    for (engine::Transform* child : {c->GetTransform(), a->GetTransform(), header->GetTransform(), b->GetTransform()})
+        places.push_back(child->GetSiblingIndex());
+    EXPECT_EQ(places, (std::vector<int>{0, 2, 1, 3})) << "C takes A's place, the header stays second";
+}
+
 TEST_F(DailyTaskDisplayTest, TheInfoWindowsToggleShowsWhetherItsTaskIsCurrent) {
     SceneObject* object = SceneObject::Create("Info");
     auto* toggle = object->AddComponent<ShownToggle>();

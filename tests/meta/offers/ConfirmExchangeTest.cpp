@@ -40,6 +40,7 @@
 #include "economy/records/MultiRewardInstance.h"
 #include "economy/rewards/CurrencyIntRewardDefinition.h"
 #include "economy/rewards/CurrencyIntRewardInstance.h"
+#include "economy/ui/ARewardInstanceDisplayController.h"
 
 #include "persistence/globaldata/GlobalData.h"
 #include "persistence/savedata/AppDataSO.h"
@@ -530,6 +531,29 @@ TEST_F(ConfirmExchangeTest, AWatchedVideoClaimsTheFlattenedDealOnceMarksItClaime
     EXPECT_EQ(GoldHeld(), 100);
     Game::EventAggregator()->Unregister(onCollected);
     UnregisterService<AdvertisingCornerManager>();
+}
+
+// A reward instance display that counts the times it was hidden.
+class HideCountingInstanceDisplay : public ARewardInstanceDisplayController {
+public:
+    void SetRewardInstance(const IRewardInstance*) override {}
+    void Hide() override { ++hides; }
+    void CleanDisplay() override {}
+    int hides = 0;
+};
+
+TEST_F(ConfirmExchangeTest, TheVideoDealButtonHidesItsInstanceDisplayAndItsBlockTogether) {
+    auto* button = NewButton<QNConfirmExchangeAdvertisingDealButton>();
+    SceneObject* block = UiObject("Inst", button->GetSceneObject());
+    button->InstParent = block;
+    auto* display = UiObject("Reward", button->GetSceneObject())->AddComponent<HideCountingInstanceDisplay>();
+    button->RewardInstanceDisplay = display;
+    button->SetOffer(Instance("deal", 10), true);
+    ASSERT_TRUE(block->ActiveSelf());
+    const int before = display->hides;
+    button->HideRewardInstanceGraphic();
+    EXPECT_FALSE(block->ActiveSelf());
+    EXPECT_EQ(display->hides, before + 1);
 }
 
 TEST_F(ConfirmExchangeTest, TheVideoTileOpensAnUnclaimedRewardOnceReportsItConsumedAndRollsAnew) {

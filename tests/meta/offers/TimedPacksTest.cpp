@@ -13,6 +13,7 @@
 #include "economy/offers/IOfferManager.h"
 #include "economy/timers/BaseTimerController.h"
 #include "economy/timers/LocalTimerManager.h"
+#include "economy/ui/ARewardDefinitionDisplayController.h"
 
 #include "services/purchasing/views/IAPOfferPurchaseButton.h"
 
@@ -343,6 +344,15 @@ TEST_F(TimedPacksWorld, ASavedPackThatDoesNotReadIsDrawnAnewWithAWarning) {
     EXPECT_NE(warnings[0].find("daily"), std::string::npos) << warnings[0];
 }
 
+// A reward definition display that counts the times it was hidden.
+class HideCountingDisplay : public ARewardDefinitionDisplayController {
+public:
+    void SetRewardDefinition(const IRewardDefinition*) override {}
+    void Hide() override { ++hides; }
+    void CleanDisplay() override {}
+    int hides = 0;
+};
+
 // The packs' world with the service started and a window of two item displays (each with its
 // multiplier text and purchase button), the tab buttons, the two presets and a scroller.
 class TimedPacksWindowTest : public TimedPacksWorld {
@@ -427,6 +437,19 @@ TEST_F(TimedPacksWindowTest, TheTabButtonsSwitchAndOnlyTheShownTabsPackChangeRef
     dailyButton->OnClick().Invoke();
     EXPECT_EQ(window->CurrentTab(), CurrentTimedPacksTab::DailyPacks);
     EXPECT_EQ(Shown()[0], "daily_b_0 x2");
+}
+
+TEST_F(TimedPacksWindowTest, HidingTheWindowHidesTheRewardOfEveryPooledDisplay) {
+    std::vector<HideCountingDisplay*> rewards;
+    for (TimedPackItemDisplayController* item : items) {
+        rewards.push_back(item->GetSceneObject()->AddComponent<HideCountingDisplay>());
+        item->iapPurchaseButton.Get()->RewardDefinitionDisplay = rewards.back();
+    }
+    Show();
+    const std::vector<int> before{rewards[0]->hides, rewards[1]->hides};
+    window->OnHideView(nullptr);
+    EXPECT_EQ(rewards[0]->hides, before[0] + 1);
+    EXPECT_EQ(rewards[1]->hides, before[1] + 1);
 }
 
 TEST_F(TimedPacksWindowTest, APackLargerThanThePoolShowsWhatFitsAndNoPackLeavesTheTabEmpty) {

@@ -130,6 +130,21 @@ TEST_F(WindowExtensionsWindowsTest, AFocusedGameScreenHandsItsCurrenciesToTheOve
     EXPECT_FALSE(overlay->WindowCurrencies().has_value()) << "losing the focus hands nothing over";
 }
 
+// A bar placed after the screen took the focus gets the currencies the screen asked for, and no bar
+// at all is handled.
+TEST_F(WindowExtensionsWindowsTest, ABarMadeTheHubsLaterGetsTheCurrenciesLastAskedFor) {
+    LoadHub();
+    hub->SetRequiredCurrencies(nullptr);
+    const ACurrencyOverlay::Currencies asked{gems};
+    hub->SetRequiredCurrencies(&asked);
+    auto* later = engine::SceneObject::Create("Later")->AddComponent<TestOverlay>();
+    hub->UseCurrencyOverlay(later);
+    ASSERT_TRUE(later->WindowCurrencies().has_value());
+    EXPECT_EQ(later->WindowCurrencies()->size(), 1u);
+    hub->UseCurrencyOverlay(nullptr);
+    EXPECT_EQ(hub->currencyOverlay.Get(), nullptr);
+}
+
 TEST_F(WindowExtensionsWindowsTest, GameWindowsPlayTheirOpeningAndClosingSoundsOnceAndEmptyOnesNothing) {
     const WindowDetail::Ptr opening = Open("Extended");
     Steps(5);

@@ -35,7 +35,14 @@ run() {
     fi
     [ -s "$picture" ] || { echo "no screenshot was written"; return 2; }
     [ -s "$places" ] || { echo "no places were written"; return 2; }
-    inside "$places" || return 2
+    # Under a full-screen panel ($covered_by) nothing else is seen: only the panel's own texts are checked
+    # (the game time an advert pauses leaves the HUD below caught mid-animation).
+    if [ -n "${covered_by:-}" ]; then
+        grep " $covered_by/\| $covered_by\$" "$places" >"$places.shown"
+        inside "$places.shown" || return 2
+    else
+        inside "$places" || return 2
+    fi
 }
 
 . "$here/Places.sh"
@@ -48,7 +55,7 @@ expect "terms panel" image '^Consent/TermsPopup[^/]*/Panel$' "255 255 255"
 # Only a frame that shows something else is tried again at the next count.
 for count in $(echo "$frame_counts" | tr ',' ' '); do
     (
-        run advert "$count" "$@" --autoplay || exit 2
+        covered_by=AdvertOverlay run advert "$count" "$@" --autoplay || exit 2
         picture=$work/advert.png
         places=$work/advert.places
         grep -q ' AdvertOverlay/Panel$' "$places" || { echo "no advert on screen after $count frames"; exit 1; }

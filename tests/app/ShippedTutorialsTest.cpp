@@ -76,7 +76,8 @@ TEST_F(ShippedTutorials, WithoutAChestTheQueuesTaskEndsAtOnceAndTheReadyChestTri
     for (const TaskQueue::TaskPtr& task : queue->Tasks())
         if (auto* start = dynamic_cast<TutorialStartTriggerTask*>(task.get()))
             listed = start->tutorialPreset == engine::Resources::Load<QNTutorialStepList>("Tutorials/FirstChest");
-    EXPECT_TRUE(listed) << "the first chest's tutorial starts from the play view's queue";
+    // Left out of the shipped queue: there it started before a run's reward window had opened.
+    EXPECT_FALSE(listed) << "the first chest's tutorial is not in the play view's queue";
     // Without a chest in a slot the list is not ready: its task ends in the next frame, starting nothing.
     auto task = std::make_shared<TutorialStartTriggerTask>();
     task->tutorialPreset = engine::Resources::Load<QNTutorialStepList>("Tutorials/FirstChest");

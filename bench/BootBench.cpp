@@ -8,6 +8,7 @@
 #include "bench/support/Iterations.h"
 
 #include "tests/services/support/ConsentAnswered.h"
+#include "tests/view/backend/RegistrationDeclined.h"
 
 #include "persistence/startup/LoaderSettings.h"
 
@@ -75,8 +76,10 @@ void Prepare() {
     engine::Resources::SetAssetsRoot(kAssets);
     engine::Application::SetPersistentDataPath(Folder().string());
     engine::Application::SetIsPlaying(true);
-    // The consent questions of a first start count as answered: no player taps them here.
+    // The consent questions and the registration offer of a first start count as answered: no player
+    // taps them here.
     quarnis::test::AnswerConsentQuestions();
+    quarnis::test::DeclineRegistrationOffers();
 }
 
 // From loading the first scene to the first usable screen; the frames it took.

@@ -73,8 +73,13 @@ protected:
     // Boots through the tutorial to the play screen; with the gate met the relaunch's popup queue may
     // offer.
     void ReachThePlayScreen(bool gateMet) {
-        engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
-        driver.Run(120);
+        // Booted once: a second boot before the flags are set would meet the gate of the last call's
+        // flags and start the offer in that boot, whose window the reboot then takes away.
+        if (!_booted) {
+            engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
+            driver.Run(120);
+            _booted = true;
+        }
         Service<GameModeManager>()->SetTutorialCompleted();
         AppDataSO& app = *SaveData::AppData();
         app.SetLastRoomEntered(gateMet ? 15 : 14);
@@ -122,6 +127,7 @@ protected:
     }
 
     std::shared_ptr<base::runtime::ManualClock> clock;
+    bool _booted = false;
 };
 
 TEST_F(ShippedSpecialOffers, RoomFourteenOffersNothingTheGateMetOpensTheLowestRungFromThePopupQueue) {

@@ -1,7 +1,7 @@
 #pragma once
 // A deals section of the shop over the deals service T: its free and currency tiles show the service's
 // deals, paired in order while both a tile and a deal exist (extra tiles keep what they showed). It
-// updates when created, the first time it is shown, and at every OffersRefreshed of the service.
+// updates when created, the first time it is shown with the service, and at every OffersRefreshed.
 
 #include "meta/shop/ShopDealItemDisplay.h"
 #include "meta/shop/ShopTabViewItem.h"
@@ -50,15 +50,14 @@ protected:
 
     void Awake() override {
         ShopTabViewItem::Awake();
-        if (TManager* manager = Service<TManager>()) {
-            _manager = manager;
-            manager->OffersRefreshed.AddListener(RefreshedListener());
-        }
+        TakeManager();
         UpdateOffers();
     }
+    // The shop page is made with the interface, before the deals service has loaded: a section created
+    // without it takes it when shown.
     void OnShow() override {
         ShopTabViewItem::OnShow();
-        if (_todayUpdated) return;
+        if (!TakeManager() || _todayUpdated) return;
         UpdateOffers();
         _todayUpdated = true;
     }
@@ -74,6 +73,15 @@ private:
         return base::signals::Signal<>::Callback::Bind(this, &ShopDealsTabViewController::HandleRefreshed);
     }
     void HandleRefreshed() { OnOffersRefreshed(); }
+    // Listens to the service once it exists; whether it does.
+    bool TakeManager() {
+        if (_manager.Get() != nullptr) return true;
+        TManager* manager = Service<TManager>();
+        if (manager == nullptr) return false;
+        _manager = manager;
+        manager->OffersRefreshed.AddListener(RefreshedListener());
+        return true;
+    }
 
     engine::Ref<TManager> _manager;
     bool _todayUpdated = false;

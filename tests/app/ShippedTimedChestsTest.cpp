@@ -3,7 +3,7 @@
 // road through the confirm window (start, open at once for gems, the claim window taking the chest
 // apart, the gains in the wallet, the slot empty again); a shortfall opening the shop; a slot whose
 // record names no chest.
-#include "tests/app/ShippedGameTest.h"
+#include "tests/app/ShippedMetaTest.h"
 
 #include "meta/chests/ClaimWindowController.h"
 #include "meta/offers/ConfirmClaimExchangeWindowController.h"
@@ -54,7 +54,7 @@ namespace QUARNIS_FILE_SCOPE {
 
 constexpr const char* kNovice = "timed_chest_novice";
 
-class ShippedTimedChests : public ShippedGameTest {
+class ShippedTimedChests : public ShippedMetaTest {
 protected:
     void BootPastTutorial(const std::string& inSlotZero = {}) {
         engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
@@ -80,30 +80,7 @@ protected:
         const TimedChestReward* record = Chests().GetChestsOfferConfig("TimedChest" + std::to_string(position));
         return record ? record->OfferID() : std::string();
     }
-    static std::shared_ptr<ABaseCurrencyDefinition> Currency(const std::string& name) {
-        return engine::Resources::Load<ABaseCurrencyDefinition>("Currencies/" + name);
-    }
-    static int Held(const std::string& name) {
-        return Service<ICurrencyManager>()->GetGlobalWallet()->GetCurrencyPocket<int>(Currency(name))->Value();
-    }
-    static void Hold(const std::string& name, int amount) {
-        Service<ICurrencyManager>()->SetCurrency<int>(Currency(name), amount, DirtyFlag::OnEndOfFrame);
-    }
-    static int Price(const CurrencyDisplay* display) {
-        const auto amount = display ? std::dynamic_pointer_cast<CurrencyAmountInt>(display->CurrentAmount()) : nullptr;
-        return amount ? amount->Value() : -1;
-    }
-    template <class T>
-    static T* Shown() {
-        for (T* found : engine::SceneObject::FindObjectsOfType<T>(false))
-            if (found->GetSceneObject()->ActiveInHierarchy()) return found;
-        return nullptr;
-    }
-    static void Click(const engine::Ref<engine::Button>& button) {
-        ASSERT_NE(button.Get(), nullptr);
-        ASSERT_TRUE(button->GetSceneObject()->ActiveInHierarchy()) << button->GetSceneObject()->Name();
-        button->OnClick().Invoke();
-    }
+    static void Click(const engine::Ref<engine::Button>& button) { ShippedMetaTest::Click(button.Get()); }
     // Taps the slot; its confirm window's chest button once the window is up, else null.
     QNTimedChestButton* OpenConfirm(ChestSlotController* slot) {
         Click(slot->OpenExchange);
@@ -111,11 +88,6 @@ protected:
         auto* window = Shown<ConfirmClaimExchangeWindowController>();
         if (window == nullptr) return nullptr;
         return dynamic_cast<QNTimedChestButton*>(window->ConfirmExchangeButton.Get());
-    }
-    static void ExpectNoErrors(const engine::LogCapture& log) {
-        for (const engine::LogEntry& entry : log.Entries())
-            EXPECT_FALSE(entry.level == engine::LogLevel::Error || entry.level == engine::LogLevel::Exception)
-                << entry.message;
     }
 };
 
@@ -128,7 +100,12 @@ TEST_F(ShippedTimedChests, TheTutorialsLastRoomDropsTheNoviceChestIntoSlotZeroWh
     EXPECT_EQ(chests->Controllers().size(), 4U) << "the slots are registered before the first run ends";
     ASSERT_EQ(Slots().size(), 4U);
     for (int room = 0; room < 4 && !SaveData::AppData()->TutorialCompleted(); ++room) {
-        const std::vector<LevelExit*> exits = engine::SceneObject::FindObjectsOfType<LevelExit>();
+        // The first room comes once the loading ends, which takes as many frames as the content asks.
+        std::vector<LevelExit*> exits = engine::SceneObject::FindObjectsOfType<LevelExit>();
+        for (int frame = 0; frame < 600 && exits.empty(); ++frame) {
+            driver.Step();
+            exits = engine::SceneObject::FindObjectsOfType<LevelExit>();
+        }
         ASSERT_FALSE(exits.empty()) << "tutorial room " << room;
         exits.front()->LevelExitReached();
         driver.Run(150);
@@ -169,8 +146,8 @@ TEST_F(ShippedTimedChests, TheChestRoadStartsTheUnlockOpensAtOnceForOneGemAndPay
     EXPECT_TRUE(slot->IsRunning());
     EXPECT_EQ(slot->CurrentStateID(), ChestSlotController::RunningStateID);
     // Five minutes left at six gems an hour: the closed chest's 5 gems fall to 1.
-    EXPECT_EQ(Price(slot->RibbonPrice.Get()), 1);
-    EXPECT_EQ(Price(button->ExchangePrice.Get()), 1);
+    EXPECT_EQ(Amount(slot->RibbonPrice.Get()), 1);
+    EXPECT_EQ(Amount(button->ExchangePrice.Get()), 1);
 
     Click(button->ExchangeButton);
     driver.Run(10);
@@ -182,17 +159,8 @@ TEST_F(ShippedTimedChests, TheChestRoadStartsTheUnlockOpensAtOnceForOneGemAndPay
     auto* claim = Shown<ClaimWindowController>();
     ASSERT_NE(claim, nullptr) << "the chest opens in the claim window";
     EXPECT_EQ(claim->windowState.Get()->CurrentState(), "ChestAnimation");
-    for (int tap = 0; tap < 20 && claim->windowState.Get()->CurrentState() != "Summary"; ++tap) {
-        claim->continueButton.Get()->OnClick().Invoke();
-        driver.Run(5);
-    }
-    ASSERT_EQ(claim->windowState.Get()->CurrentState(), "Summary");
-    driver.Run(180);
-    ASSERT_EQ(claim->tapTextState.Get()->CurrentState(), "CloseWindow");
-    engine::Transform* collect = claim->GetTransform()->Find("Panel")->Find("Tap")->Find("Close");
-    ASSERT_TRUE(collect->GetSceneObject()->ActiveInHierarchy());
-    collect->GetSceneObject()->GetComponent<engine::Button>()->OnClick().Invoke();
-    driver.Run(60);
+    ASSERT_NO_FATAL_FAILURE(TapToSummary(claim));
+    ASSERT_NO_FATAL_FAILURE(Collect(claim));
 
     EXPECT_EQ(Shown<ClaimWindowController>(), nullptr);
     EXPECT_EQ(Shown<ConfirmClaimExchangeWindowController>(), nullptr) << "the confirm window closed with it";

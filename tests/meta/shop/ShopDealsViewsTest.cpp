@@ -107,6 +107,23 @@ TEST_F(ShopDealsViewsTest, TheDailySectionPairsTilesAndDealsInOrderAndFollowsEve
     EXPECT_NE(daily->CurrentCurrencyOffers[0], before) << "the refresh ran with the section gone";
 }
 
+TEST_F(ShopDealsViewsTest, ASectionMadeBeforeTheServiceTakesItWhenShownAndFollowsItsRefreshes) {
+    auto* section = Section<DailyDealsTabViewController>(1, 5);
+    root->OnShowView(nullptr);
+    EXPECT_EQ(section->Manager(), nullptr);
+    EXPECT_EQ(Shown(section->currencyOfferDisplays[0]), sentinel) << "nothing to show yet";
+
+    DailyDealsManager* daily = StartDaily();
+    Reshow();
+    EXPECT_EQ(section->Manager(), daily);
+    EXPECT_EQ(Shown(section->freeOfferDisplays[0]), daily->CurrentFreeOffers[0]);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Shown(section->currencyOfferDisplays[i]), daily->CurrentCurrencyOffers[i]);
+
+    daily->ManualRefreshOffers();
+    driver.Step();
+    EXPECT_EQ(Shown(section->currencyOfferDisplays[0]), daily->CurrentCurrencyOffers[0]) << "it listens once taken";
+}
+
 TEST_F(ShopDealsViewsTest, TheCornerSectionUpdatesOnItsFirstShowOnlyAndShowsRefreshWhileAVideoRefreshIsLeft) {
     AdvertisingCornerManager* corner = Start<AdvertisingCornerManager>(DayTimer("corner_day"), 2);
     auto* section = Section<AdvertisingTabViewController>(4, 0);

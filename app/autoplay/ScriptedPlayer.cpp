@@ -93,8 +93,9 @@ void ScriptedPlayer::Update() {
     if (engine::Time::UnscaledTime() - _lastTap < TapInterval) return;
     // Between runs, with no run window asking, a talent is bought first, then the equipment seen to,
     // then the run's chest opened, then the shop looked into, then the timed packs once.
-    // A running tutorial is followed before anything else: its overlay takes every other tap.
-    const bool tutorial = TutorialFollow::Running();
+    // A running tutorial is followed before anything else: its overlay takes every other tap. Only an
+    // advert lies over it, and is closed first.
+    const bool tutorial = TutorialFollow::Running() && !WindowAnswers::AdvertShowing();
     engine::Button* answer = tutorial        ? TutorialFollow::Next()
                              : windowShowing ? WindowAnswers::Find(_options, _memory)
                                              : _talents.Next();

@@ -1,7 +1,6 @@
 #include "app/autoplay/ScriptedPlayer.h"
 
 #include "app/autoplay/EquipmentVisit.h"
-#include "app/autoplay/TutorialFollow.h"
 
 #include "runs/levels/LevelExit.h"
 #include "runs/levels/LocationExit.h"
@@ -96,7 +95,7 @@ void ScriptedPlayer::Update() {
     // A running tutorial is followed before anything else: its overlay takes every other tap. Only an
     // advert lies over it, and is closed first.
     const bool tutorial = TutorialFollow::Running() && !WindowAnswers::AdvertShowing();
-    engine::Button* answer = tutorial        ? TutorialFollow::Next()
+    engine::Button* answer = tutorial        ? _tutorial.Next()
                              : windowShowing ? WindowAnswers::Find(_options, _memory)
                                              : _talents.Next();
     if (tutorial) {

@@ -1,11 +1,12 @@
 // A new player from a fresh data folder: the tutorial's rooms lead into Magic Forest, whose start drops
 // the first chest into a slot. Back on the play screen, once the run's windows are closed, the first-chest
-// tutorial shows its corners around the closed slot; the scripted player taps inside the highlighted
-// targets, the chest's timer starts, and the flag is saved. The game opened again with a closed chest in
-// a slot does not show the tutorial again.
+// tutorial shows its corners around the closed slot; the scripted player reads each step, then taps
+// inside the highlighted targets, the chest's timer starts, and the flag is saved. The game opened again with a closed
+// chest in a slot does not show the tutorial again.
 #include "tests/app/autoplay/AutoplayGame.h"
 
 #include "app/autoplay/MenuScreens.h"
+#include "app/autoplay/TutorialFollow.h"
 
 #include "menus/tutorials/QNTutorialController.h"
 #include "menus/tutorials/QNTutorialsManager.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -41,6 +43,7 @@ struct Sight {
     bool windowAtStart = true;
     bool runFinishedAtStart = false;
     std::set<int> steps;
+    std::map<int, int> framesPerStep;
     bool cornersShownOnFirstStep = false;
 };
 
@@ -56,6 +59,7 @@ void Watch(const AutoplayGame& game, Sight& sight) {
         sight.runFinishedAtStart = !game.Results().empty();
     }
     sight.steps.insert(overlay->CurrentStepIndex());
+    ++sight.framesPerStep[overlay->CurrentStepIndex()];
     if (overlay->CurrentStepIndex() == 0)
         for (const TutorialHighlightCornersController* corners :
              engine::SceneObject::FindObjectsOfType<TutorialHighlightCornersController>())
@@ -89,6 +93,9 @@ TEST(AutoplayFirstChest, ANewPlayerFollowsTheFirstChestTutorialAfterMagicForestA
     EXPECT_FALSE(sight.windowAtStart);
     EXPECT_EQ(sight.steps, (std::set<int>{0, 1})) << "the slot, then the confirm window's start";
     EXPECT_TRUE(sight.cornersShownOnFirstStep);
+    // Each step is read before its target is tapped, long enough for a picture of it.
+    for (const auto& [step, frames] : sight.framesPerStep)
+        EXPECT_GE(frames, static_cast<int>(TutorialFollow::ReadTime * kSecond)) << "step " << step;
     const TimedChestsManager* chests = Service<TimedChestsManager>();
     ASSERT_NE(chests, nullptr);
     EXPECT_EQ(SaveData::AppData()->TimedChests().NumTimedChestsDropped(), 1);

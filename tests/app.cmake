@@ -157,6 +157,22 @@ if(QUARNIS_BUILD_TESTS)
                        "${QUARNIS_XVFB_RUN}" -a -s "-screen 0 1280x1024x24" "$<TARGET_FILE:quarnis_app>")
       set_tests_properties(app_levelup_sweep_window PROPERTIES LABELS unit ENVIRONMENT "${app_window_env}")
     endif()
+    # The first-chest tutorial's first step after the scripted player's first run on a fresh data folder:
+    # its four corners on the first chest slot's corners, drawn in their colour, headless and, under a
+    # virtual display, in a window.
+    set(app_tutorial_frames 9300,9320,9280,9340,9260)
+    add_test(NAME app_tutorial_corners_headless
+             COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/TutorialCorners.sh"
+                     "${CMAKE_CURRENT_BINARY_DIR}/app_tutorial_headless" "$<TARGET_FILE:png_pixel>" ${app_tutorial_frames}
+                     "$<TARGET_FILE:quarnis_app>" --headless)
+    set_tests_properties(app_tutorial_corners_headless PROPERTIES LABELS unit ENVIRONMENT "${app_screenshot_env}")
+    if(QUARNIS_XVFB_RUN)
+      add_test(NAME app_tutorial_corners_window
+               COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/TutorialCorners.sh"
+                       "${CMAKE_CURRENT_BINARY_DIR}/app_tutorial_window" "$<TARGET_FILE:png_pixel>" ${app_tutorial_frames}
+                       "${QUARNIS_XVFB_RUN}" -a -s "-screen 0 1280x1024x24" "$<TARGET_FILE:quarnis_app>")
+      set_tests_properties(app_tutorial_corners_window PROPERTIES LABELS unit ENVIRONMENT "${app_window_env}")
+    endif()
     # The terms question on a fresh data folder and the double-reward video the scripted player watches
     # after its first run: their panels' colours where the last frame's record put them, headless and,
     # under a virtual display, in a window.

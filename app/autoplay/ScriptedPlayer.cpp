@@ -1,7 +1,6 @@
 #include "app/autoplay/ScriptedPlayer.h"
 
 #include "app/autoplay/EquipmentVisit.h"
-#include "app/autoplay/TutorialFollow.h"
 
 #include "runs/levels/LevelExit.h"
 #include "runs/levels/LocationExit.h"
@@ -93,9 +92,10 @@ void ScriptedPlayer::Update() {
     if (engine::Time::UnscaledTime() - _lastTap < TapInterval) return;
     // Between runs, with no run window asking, a talent is bought first, then the equipment seen to,
     // then the run's chest opened, then the shop looked into, then the timed packs once.
-    // A running tutorial is followed before anything else: its overlay takes every other tap.
-    const bool tutorial = TutorialFollow::Running();
-    engine::Button* answer = tutorial        ? TutorialFollow::Next()
+    // A running tutorial is followed before anything else: its overlay takes every other tap. Only an
+    // advert lies over it, and is closed first.
+    const bool tutorial = TutorialFollow::Running() && !WindowAnswers::AdvertShowing();
+    engine::Button* answer = tutorial        ? _tutorial.Next()
                              : windowShowing ? WindowAnswers::Find(_options, _memory)
                                              : _talents.Next();
     if (tutorial) {

@@ -8,6 +8,7 @@
 // timed chest (ChestVisit.h), looks into the shop (ShopVisit.h), opens and closes the timed packs once
 // (TimedPacksVisit.h), and when asked plays the day's task (DailyTaskRun.h), glances once at the energy
 // and settings windows (MenuGlance.h) and presses Play (RunStart.h).
+// A running tutorial is followed before all of it (TutorialFollow.h).
 // It reads the engine's clock, which the frame driver advances, and never the wall clock.
 
 #include "app/autoplay/ChapterPick.h"
@@ -20,6 +21,7 @@
 #include "app/autoplay/Steering.h"
 #include "app/autoplay/TalentPurchase.h"
 #include "app/autoplay/TimedPacksVisit.h"
+#include "app/autoplay/TutorialFollow.h"
 #include "app/autoplay/WindowAnswers.h"
 
 #include "engine/core/Ref.h"
@@ -100,6 +102,7 @@ private:
     RunStart _runs;
     DailyTaskRun _dailyTasks;
     ChapterPick _chapter;
+    TutorialFollow _tutorial;
     engine::Vector2 _direction;
     int _taps = 0;
     float _lastTap = -TapInterval;

@@ -1,11 +1,11 @@
 #include "app/autoplay/TutorialFollow.h"
 
+#include "menus/tutorials/QNTutorialController.h"
 #include "menus/tutorials/QNTutorialsManager.h"
-
-#include "view/tutorials/ATutorialController.h"
 
 #include "core/services/Services.h"
 
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 
 namespace quarnis::autoplay {
@@ -23,8 +23,20 @@ bool TutorialFollow::Running() {
 
 engine::Button* TutorialFollow::Next() {
     const QNTutorialsManager* tutorials = Service<QNTutorialsManager>();
-    const ATutorialController* overlay = tutorials != nullptr ? tutorials->TutorialInstance() : nullptr;
-    if (overlay == nullptr) return nullptr;
+    const auto* overlay =
+        tutorials != nullptr ? dynamic_cast<const QNTutorialController*>(tutorials->TutorialInstance()) : nullptr;
+    const float now = engine::Time::UnscaledTime();
+    if (overlay == nullptr) {
+        _overlay = nullptr;
+        return nullptr;
+    }
+    // A new step is read first.
+    if (overlay != _overlay || overlay->CurrentStepIndex() != _step) {
+        _overlay = overlay;
+        _step = overlay->CurrentStepIndex();
+        _since = now;
+    }
+    if (now - _since < ReadTime) return nullptr;
     if (engine::Button* target = Usable(overlay->ButtonHelper.Get())) return target;
     return Usable(overlay->TapToContinueButton.Get());
 }

@@ -1,6 +1,7 @@
 #pragma once
-// What the scripted player does while a tutorial runs: it taps inside the highlighted target (the
-// overlay's button laid over it) or the tap-to-continue prompt once either takes taps, and nothing else.
+// What the scripted player does while a tutorial runs: it reads each step for a moment, as a player
+// reads the bubble, then taps inside the highlighted target (the overlay's button laid over it) or the
+// tap-to-continue prompt once either takes taps, and nothing else.
 
 namespace engine {
 class Button;
@@ -8,10 +9,19 @@ class Button;
 
 namespace quarnis::autoplay {
 
-struct TutorialFollow {
+class TutorialFollow {
+public:
+    // Unscaled seconds a step is shown before it is tapped.
+    static constexpr float ReadTime = 1.0f;
+
     static bool Running();
-    // The overlay's button to tap now, or null while the step waits for something else.
-    static engine::Button* Next();
+    // The overlay's button to tap now, or null while the step is read or waits for something else.
+    engine::Button* Next();
+
+private:
+    const void* _overlay = nullptr;
+    int _step = -1;
+    float _since = 0.0f;
 };
 
 } // namespace quarnis::autoplay

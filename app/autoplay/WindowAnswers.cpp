@@ -244,9 +244,9 @@ engine::Button* ConsentAnswer() {
     return nullptr;
 }
 
-bool AdvertShowing() { return platform::sdk::ads::Mediation::Overlay() != nullptr; }
-
 } // namespace
+
+bool WindowAnswers::AdvertShowing() { return platform::sdk::ads::Mediation::Overlay() != nullptr; }
 
 engine::Button* WindowAnswers::Find(const Options& options, Memory& memory) {
     // A window opened again is a new opening.

@@ -43,6 +43,8 @@ public:
     // Whether one of those windows is showing (opening, opened or closing): the character is then left
     // alone.
     static bool AnyShowing();
+    // Whether an advert is on screen: it lies over everything else, a tutorial's overlay too.
+    static bool AdvertShowing();
 };
 
 } // namespace quarnis::autoplay

@@ -2,6 +2,7 @@
 
 #include "view/game/QueueTaskDelays.h"
 #include "view/tutorials/ITutorialsManager.h"
+#include "view/windows/WindowManager.h"
 
 #include "core/services/Services.h"
 
@@ -11,9 +12,23 @@ namespace quarnis {
 
 ENGINE_REGISTER_TYPE(TutorialStartTriggerTask, "Quarnis.TutorialStartTriggerTask", "Quarnis", AQueueableTask);
 
+namespace {
+
+// The play view can be shown beneath a window (the run's reward window, a popup still closing): a
+// tutorial pointing into the view waits until nothing covers it.
+bool NoWindowOpen() {
+    const WindowManager* windows = Service<WindowManager>();
+    return windows == nullptr || windows->OpenedWindows().empty();
+}
+
+} // namespace
+
 void TutorialStartTriggerTask::Execute() {
-    QueueTaskDelays::InFrames(*this, 1,
-                              [](AQueueableTask& task) { static_cast<TutorialStartTriggerTask&>(task).TryStart(); });
+    QueueTaskDelays::InFrames(*this, 1, [](AQueueableTask& task) {
+        QueueTaskDelays::When(task, NoWindowOpen, [](AQueueableTask& waited) {
+            static_cast<TutorialStartTriggerTask&>(waited).TryStart();
+        });
+    });
 }
 
 void TutorialStartTriggerTask::TryStart() {

@@ -1,6 +1,7 @@
 #pragma once
-// A popup task of the play view's queue that starts a tutorial in the next frame: the task is done when
-// that tutorial finishes, or at once when it could not start (not ready, no service, another running).
+// A popup task of the play view's queue that starts a tutorial in the next frame, or once no window is
+// open any more: the task is done when that tutorial finishes, or at once when it could not start (not
+// ready, no service, another running).
 
 #include "view/game/AQueueableTask.h"
 #include "view/tutorials/ATutorialStepList.h"

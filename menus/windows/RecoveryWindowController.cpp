@@ -1,7 +1,6 @@
 #include "menus/windows/RecoveryWindowController.h"
 
-#include "persistence/savedata/AppDataSO.h"
-#include "persistence/savedata/SaveData.h"
+#include "menus/windows/SignInPanel.h"
 
 #include "engine/assets/DescribedTypeOf.h"
 
@@ -11,9 +10,8 @@ ENGINE_REGISTER_TYPE(RecoveryWindowController, "Quarnis.RecoveryWindowController
 
 void RecoveryWindowController::ShowWindow() {
     WindowControllerExtended::ShowWindow();
-    const AppDataSO* app = SaveData::AppData();
-    const bool registered = app != nullptr && !app->BackendClientID().empty();
-    if (MultiStatePresetBehaviour* state = LoginState.Get()) state->ApplyState(registered ? LOGOUT : REGISTER);
+    if (MultiStatePresetBehaviour* state = LoginState.Get())
+        state->ApplyState(SignInPanel::Linked() ? LOGOUT : REGISTER);
 }
 
 } // namespace quarnis

@@ -13,6 +13,7 @@
 #include "menus/windows/RecoveryWindowController.h"
 #include "menus/windows/ResumeProgressWindowController.h"
 #include "menus/windows/SettingsWindowController.h"
+#include "menus/windows/SignInPanel.h"
 
 #include "tests/persistence/savedata/SaveDataTest.h"
 #include "tests/runs/ui/RunWindowFixture.h"
@@ -32,7 +33,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Color.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +159,51 @@ TEST_F(ShippedMenuWindows, TheSettingsWindowSwitchesMusicAndOpensTheLanguageAndA
     Click("Panel/Close");
     EXPECT_NE(record->State(), WindowState::Opened);
 
+    for (const engine::LogEntry& entry : log.Entries())
+        EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
+}
+
+// The account window's sign-in panel follows the saved backend client id at each showing: without one
+// the register state, the sign-in caption and the unlinked colour without the check mark; with one the
+// log-out state, the sign-out caption, the linked colour and the check mark.
+TEST_F(ShippedMenuWindows, TheAccountWindowsSignInPanelShowsRegisterWithoutAClientIdElseLogOutWithItsCheckMark) {
+    engine::LogCapture log;
+    const auto definition = engine::Resources::Load<WindowDefinition>("Windows/Definitions/Recovery");
+    struct Case {
+        const char* clientID;
+        const char* state;
+        const char* term;
+        bool checkMark;
+    };
+    for (const Case c :
+         {Case{"", "Register", "Account/SignIn", false}, Case{"client-7", "Logout", "Account/SignOut", true},
+          Case{"", "Register", "Account/SignIn", false}}) {
+        SCOPED_TRACE(c.state);
+        SaveData::AppData()->SetBackendClientID(c.clientID);
+        auto* account = OpenShipped<RecoveryWindowController>(definition);
+        ASSERT_NE(account, nullptr);
+        EXPECT_EQ(account->LoginState->CurrentState(), c.state);
+        auto* panel = engine::SceneObject::FindObjectOfType<SignInPanel>();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(panel->caption.Get(), nullptr);
+        ASSERT_NE(panel->checkMark.Get(), nullptr);
+        ASSERT_NE(panel->signInButton.Get(), nullptr);
+        ASSERT_NE(panel->signInButton->TargetGraphic(), nullptr);
+        EXPECT_EQ(panel->caption->Term(), c.term);
+        EXPECT_EQ(panel->checkMark->ActiveSelf(), c.checkMark);
+        const engine::Color colour = panel->signInButton->TargetGraphic()->GetColor();
+        const engine::Color expected = c.checkMark ? panel->linkedColor : panel->unlinkedColor;
+        EXPECT_EQ(colour.r, expected.r);
+        EXPECT_EQ(colour.g, expected.g);
+        const engine::Transform* message = account->GetSceneObject()->GetTransform()->Find("Panel");
+        ASSERT_NE(message, nullptr);
+        message = message->Find("State");
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->Find("Register")->GetSceneObject()->ActiveSelf(), !c.checkMark);
+        EXPECT_EQ(message->Find("Logout")->GetSceneObject()->ActiveSelf(), c.checkMark);
+        service->CloseWindowImmediately(record);
+        driver.Run(3);
+    }
     for (const engine::LogEntry& entry : log.Entries())
         EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
 }

@@ -1,7 +1,7 @@
 // The shipped tutorials: the service in the start-up under both its names, the overlay whose corners
 // follow its controller, the two chest tutorials with their flags, the first one started from the play
-// view's queue (its task ends at once while no chest waits) and the ready-chest trigger shown with the
-// play view.
+// view's queue (its task ends at once while no chest waits, waits under an open window and starts
+// nothing while the play view is hidden) and the ready-chest trigger shown with the play view.
 #include "tests/app/ShippedGameTest.h"
 
 #include "menus/tutorials/OnChestExpiredTutorialTrigger.h"
@@ -11,9 +11,14 @@
 #include "menus/tutorials/TutorialHighlightCornersController.h"
 #include "menus/tutorials/TutorialStartTriggerTask.h"
 
+#include "meta/timedchests/TimedChestsManager.h"
+
 #include "view/game/TaskQueue.h"
 #include "view/hub/WindowExtensions.h"
 #include "view/tutorials/TutorialFlag.h"
+#include "view/views/ViewIdentifier.h"
+#include "view/windows/WindowDefinition.h"
+#include "view/windows/WindowManager.h"
 
 #include "core/services/Services.h"
 
@@ -76,8 +81,7 @@ TEST_F(ShippedTutorials, WithoutAChestTheQueuesTaskEndsAtOnceAndTheReadyChestTri
     for (const TaskQueue::TaskPtr& task : queue->Tasks())
         if (auto* start = dynamic_cast<TutorialStartTriggerTask*>(task.get()))
             listed = start->tutorialPreset == engine::Resources::Load<QNTutorialStepList>("Tutorials/FirstChest");
-    // Left out of the shipped queue: there it started before a run's reward window had opened.
-    EXPECT_FALSE(listed) << "the first chest's tutorial is not in the play view's queue";
+    EXPECT_TRUE(listed) << "the first chest's tutorial starts from the play view's queue";
     // Without a chest in a slot the list is not ready: its task ends in the next frame, starting nothing.
     auto task = std::make_shared<TutorialStartTriggerTask>();
     task->tutorialPreset = engine::Resources::Load<QNTutorialStepList>("Tutorials/FirstChest");
@@ -92,6 +96,59 @@ TEST_F(ShippedTutorials, WithoutAChestTheQueuesTaskEndsAtOnceAndTheReadyChestTri
     ASSERT_NE(trigger, nullptr);
     EXPECT_TRUE(trigger->IsVisible()) << "shown with the play view, so that it listens";
     EXPECT_EQ(trigger->TutorialPreset, engine::Resources::Load<QNTutorialStepList>("Tutorials/ReadyChest"));
+}
+
+// A chest waits closed in a slot: the play view's task waits while a window covers the view, starts
+// the tutorial once it has closed, and starts nothing while the play view is hidden.
+TEST_F(ShippedTutorials, TheFirstChestTaskWaitsUnderAnOpenWindowAndStartsNothingWhileThePlayViewIsHidden) {
+    ASSERT_TRUE(ReachPlayScreenPastTheTutorial());
+    driver.Run(120);
+    auto* tutorials = Service<QNTutorialsManager>();
+    auto* chests = Service<TimedChestsManager>();
+    auto* windows = Service<WindowManager>();
+    ASSERT_NE(tutorials, nullptr);
+    ASSERT_NE(chests, nullptr);
+    ASSERT_NE(windows, nullptr);
+    const std::shared_ptr<ViewIdentifier>& playView = Service<WindowExtensions>()->PlayViewIdentifier();
+    ASSERT_NE(playView, nullptr) << "the hub knows the play view";
+    EXPECT_TRUE(playView->IsVisible());
+    ASSERT_TRUE(chests->GiveChestToSlot(chests->GetChestIDByCondition()));
+    const auto list = engine::Resources::Load<QNTutorialStepList>("Tutorials/FirstChest");
+    ASSERT_TRUE(list->IsReadyToStart());
+
+    int finished = 0;
+    const auto start = [&] {
+        auto task = std::make_shared<TutorialStartTriggerTask>();
+        task->tutorialPreset = list;
+        task->TaskFinished().AddListener(base::runtime::Delegate<void()>::FromLambda([&] { ++finished; }));
+        task->Execute();
+        return task;
+    };
+    const auto settings = engine::Resources::Load<WindowDefinition>("Windows/Definitions/Settings");
+    const WindowManager::RecordPtr window = windows->OpenWindowOnRoot(settings, ObjectValue());
+    ASSERT_NE(window, nullptr);
+    driver.Run(10);
+    std::shared_ptr<TutorialStartTriggerTask> waiting = start();
+    driver.Run(120);
+    EXPECT_FALSE(tutorials->IsTutorialActive()) << "a window covers the play view";
+    EXPECT_EQ(finished, 0);
+    windows->CloseWindow(window, ObjectValue());
+    driver.Run(60);
+    ASSERT_TRUE(tutorials->IsTutorialActive()) << "no window is left";
+    EXPECT_EQ(finished, 0) << "the task lasts as long as its tutorial";
+    engine::Object::Destroy(tutorials->TutorialInstance()->GetSceneObject());
+    driver.Run(10);
+    ASSERT_FALSE(tutorials->IsTutorialActive());
+
+    // On another screen the play view is hidden: the list is not ready and the task ends at once.
+    ASSERT_TRUE(Service<ScreenManager>()->ChangeScreen("EquipmentScreen"));
+    ASSERT_TRUE(StepUntil("EquipmentScreen", 300));
+    EXPECT_FALSE(playView->IsVisible());
+    finished = 0;
+    waiting = start();
+    driver.Run(2);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(tutorials->IsTutorialActive());
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -1,5 +1,7 @@
 // The shipped registry holds types of every subsystem, so this test of the window catalogue links the
 // whole system.
+#include "menus/tutorials/QNTutorialStepList.h"
+#include "menus/tutorials/TutorialStartTriggerTask.h"
 #include "menus/windows/RateWindowPopup.h"
 #include "menus/windows/ResumeProgressPopup.h"
 #include "meta/battlepass/BattlePassWindowPopup.h"
@@ -77,9 +79,9 @@ TEST_F(WindowProviderTest, TheShippedCatalogueNamesEachDefinitionAfterItsEntry) 
     const std::shared_ptr<TaskQueue> queue = engine::Resources::Load<TaskQueue>("Settings/PlayViewTaskQueue");
     ASSERT_NE(queue, nullptr);
     // The resume offer, the rate popup, the daily rewards, the offline earnings shown at most every 6
-    // hours, the offer ladder, then the battle pass's offer, in that order.
-    ASSERT_EQ(queue->Tasks().size(), 6u);
-    const auto* pass = dynamic_cast<const BattlePassWindowPopup*>(queue->Tasks()[5].get());
+    // hours, the offer ladder, the first chest's tutorial, then the battle pass's offer, in that order.
+    ASSERT_EQ(queue->Tasks().size(), 7u);
+    const auto* pass = dynamic_cast<const BattlePassWindowPopup*>(queue->Tasks()[6].get());
     ASSERT_NE(pass, nullptr);
     EXPECT_EQ(pass->delayBetweenPopups.timeSpan, base::runtime::TimeSpan::FromHours(6));
     EXPECT_NE(dynamic_cast<const ResumeProgressPopup*>(queue->Tasks()[0].get()), nullptr);
@@ -94,6 +96,9 @@ TEST_F(WindowProviderTest, TheShippedCatalogueNamesEachDefinitionAfterItsEntry) 
     const auto* offer = dynamic_cast<const SpecialOfferPopup*>(queue->Tasks()[4].get());
     ASSERT_NE(offer, nullptr);
     EXPECT_LT(offline->Priority(), offer->Priority());
+    const auto* tutorial = dynamic_cast<const TutorialStartTriggerTask*>(queue->Tasks()[5].get());
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_EQ(tutorial->tutorialPreset, engine::Resources::Load<QNTutorialStepList>("Tutorials/FirstChest"));
     EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
 }
 

@@ -39,4 +39,14 @@ void QueueTaskDelays::AfterTime(AQueueableTask& task, float seconds, std::functi
     ComponentExtensions::InvokeAfterTime(*game, Guarded(task, std::move(action)), seconds);
 }
 
+void QueueTaskDelays::When(AQueueableTask& task, std::function<bool()> condition,
+                           std::function<void(AQueueableTask&)> action) {
+    AGame* game = AGame::HasInstance() ? AGame::Instance() : nullptr;
+    if (game == nullptr || condition()) {
+        action(task);
+        return;
+    }
+    ComponentExtensions::InvokeWhen(*game, std::move(condition), Guarded(task, std::move(action)));
+}
+
 } // namespace quarnis

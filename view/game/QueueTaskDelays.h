@@ -11,6 +11,9 @@ namespace quarnis {
 struct QueueTaskDelays {
     static void InFrames(AQueueableTask& task, int frames, std::function<void(AQueueableTask&)> action);
     static void AfterTime(AQueueableTask& task, float seconds, std::function<void(AQueueableTask&)> action);
+    // Once the condition holds: asked now, then once per frame.
+    static void When(AQueueableTask& task, std::function<bool()> condition,
+                     std::function<void(AQueueableTask&)> action);
 };
 
 } // namespace quarnis

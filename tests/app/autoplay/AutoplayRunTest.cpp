@@ -11,6 +11,7 @@
 
 #include "equipment/inventory/InventoryManager.h"
 #include "equipment/screen/EquipmentDisplayController.h"
+#include "menus/tutorials/QNTutorialsManager.h"
 #include "menus/windows/EnergyWindowController.h"
 #include "menus/windows/SettingsWindowController.h"
 #include "menus/windows/ShopViewController.h"
@@ -72,7 +73,7 @@ namespace QUARNIS_FILE_SCOPE {
 constexpr int kSecond = 60;
 // The golden end of the run below. A change of behaviour that moves it updates it, saying why in the
 // commit.
-constexpr std::uint64_t kGoldenHash = 0x4691decb6c2356d5;
+constexpr std::uint64_t kGoldenHash = 0x9b04604725cc8726;
 
 using Amounts = AutoplayGame::Amounts;
 
@@ -131,6 +132,7 @@ struct RunFacts {
     // The run's timed chest, opened back on the play screen: the slots' records (positions 0-3), the
     // chests dropped, and the wallet before and after.
     int chestVisits = 0;
+    std::vector<std::string> tutorialFlags;
     int chestsDropped = -1;
     std::vector<std::string> slotRecords;
     AutoplayGame::Amounts walletBeforeChest, walletAfterChest;
@@ -294,9 +296,20 @@ void PlayClassicRun(AutoplayGame& game, RunFacts& facts) {
     if (const GameModeManager* worlds = Service<GameModeManager>())
         if (const auto world = worlds->GetCurrentWorld()) facts.worldAfter = world->WorldSaveID();
 
+    // Then the first-chest tutorial has the run's chest started, and it is opened at once. The wallet as
+    // the chest's confirm window opens, and as its claim window opens (the chest is claimed silently
+    // just before): a talent or a level bought with the chest's gold comes later.
+    const int confirmsBefore = game.Opened("ConfirmClaimExchangeWindowController");
+    const int claimsBefore = game.Opened("ClaimWindowController");
+    game.RunUntil([&] { return game.Opened("ConfirmClaimExchangeWindowController") > confirmsBefore; }, 10 * kSecond);
+    facts.walletBeforeChest = AutoplayGame::WalletAmounts();
+    game.RunUntil([&] { return game.Opened("ClaimWindowController") > claimsBefore; }, 10 * kSecond);
+    facts.walletAfterChest = AutoplayGame::WalletAmounts();
+    if (const auto* tutorials = Service<QNTutorialsManager>()) facts.tutorialFlags = tutorials->AllCurrentFlags();
+
     // The completed world opens the talents: the scripted player buys one and comes back.
-    // Read when the run's window had led back, before the talent bought then.
-    facts.goldBeforeTalent = facts.walletAfter["Gold"];
+    // Read once the chest was claimed, before the talent bought then.
+    facts.goldBeforeTalent = facts.walletAfterChest["Gold"];
     facts.backFromTalents = game.RunUntil(
         [&] { return game.Player().Talents().Purchases() > 0 && game.Shows("PlayScreen"); }, 30 * kSecond);
     // Read at once: the equipment is seen to next and spends gold too.
@@ -325,14 +338,6 @@ void PlayClassicRun(AutoplayGame& game, RunFacts& facts) {
         }
     }
     facts.hash = game.Hash();
-    // The wallet as the chest's confirm window opens, and as its claim window opens (the chest is
-    // claimed silently just before): a talent or a level bought with the chest's gold comes later.
-    const int confirmsBefore = game.Opened("ConfirmClaimExchangeWindowController");
-    const int claimsBefore = game.Opened("ClaimWindowController");
-    game.RunUntil([&] { return game.Opened("ConfirmClaimExchangeWindowController") > confirmsBefore; }, 10 * kSecond);
-    facts.walletBeforeChest = AutoplayGame::WalletAmounts();
-    game.RunUntil([&] { return game.Opened("ClaimWindowController") > claimsBefore; }, 10 * kSecond);
-    facts.walletAfterChest = AutoplayGame::WalletAmounts();
     // Read before the shop: the glance after it may start within the wait that follows it.
     const int energyBefore = game.Opened("EnergyWindowController");
     facts.walletBeforeGlance = AutoplayGame::WalletAmounts();
@@ -536,9 +541,10 @@ TEST_F(AutoplayRun, TheRunsTotalIsTheRoomsRewardsAndTheWalletGainedIt) {
 TEST_F(AutoplayRun, BeforeTheRunTheScriptedPlayerEquipsTheFirstWeaponAndAfterItLevelsItUp) {
     EXPECT_EQ(facts->weaponBefore, "Sword");
     EXPECT_EQ(facts->unequippedBefore, 0);
-    // The run's gold and material, doubled by the video, with the tutorial run's chest opened before,
-    // pay four levels; the visit ends when the next is not held.
-    EXPECT_EQ(facts->weaponLevelAfter, 5);
+    // The run's gold and material, doubled by the video, with the run's chest opened before through the
+    // first-chest tutorial (its gold and material), pay five levels; the visit ends when the next is not
+    // held.
+    EXPECT_EQ(facts->weaponLevelAfter, 6);
     EXPECT_FALSE(facts->nextLevelHeldAfter);
 }
 
@@ -588,11 +594,13 @@ TEST_F(AutoplayRun, BackOnThePlayScreenItOpensTheTimedPacksOnceAfterTheShopAndCl
     EXPECT_TRUE(facts->timedPacksClosed);
 }
 
-// The run dropped the Novice chest into slot 0; back on the play screen the scripted player starts it,
-// opens it at once for a gem and taps through the claim window. Amber Hollow is then the highest world
-// reached, so the chest pays that tier's roll (300 gold, 3 weapon material, 3 gems).
+// The run dropped the Novice chest into slot 0; back on the play screen the first-chest tutorial has
+// the scripted player start it, which it then opens at once for a gem and taps through the claim
+// window: no chest is left for its own visit. Amber Hollow is then the highest world reached, so the
+// chest pays that tier's roll (300 gold, 3 weapon material, 3 gems).
 TEST_F(AutoplayRun, BackOnThePlayScreenItOpensTheRunsChestForOneGemAndTheSlotsAreEmptyAgain) {
-    EXPECT_EQ(facts->chestVisits, 1);
+    EXPECT_EQ(facts->tutorialFlags, std::vector<std::string>{"FirstChest"});
+    EXPECT_EQ(facts->chestVisits, 0);
     EXPECT_EQ(facts->chestsDropped, 1);
     EXPECT_EQ(facts->slotRecords, (std::vector<std::string>{"", "", "", ""}));
     EXPECT_EQ(facts->walletAfterChest["Diamond"] - facts->walletBeforeChest["Diamond"], -1.0 + 3.0);

@@ -16,6 +16,7 @@
 #include "menus/windows/ShopViewController.h"
 #include "meta/battlepass/BattlePassManager.h"
 #include "meta/battlepass/BattlePassSO.h"
+#include "meta/battlepass/BattlePassWindowController.h"
 #include "meta/records/TimedChestsSO.h"
 #include "meta/rewards/RewardSummaryRevealController.h"
 
@@ -143,7 +144,7 @@ struct RunFacts {
     bool musicBeforeGlance = false, musicAfterGlance = false;
     bool windowLeftAfterGlance = true;
     // The frames each of the two windows was on the screen during the glance.
-    int energyShownFrames = 0, settingsShownFrames = 0;
+    int energyShownFrames = 0, settingsShownFrames = 0, battlePassShownFrames = 0;
     double goldBeforeTalent = 0, goldAfterTalent = 0;
     int strengthLevel = -1, totalTalentLevel = -1;
     std::string savedTalents;
@@ -342,6 +343,8 @@ void PlayClassicRun(AutoplayGame& game, RunFacts& facts) {
     const auto countShown = [&] {
         facts.energyShownFrames += shown(engine::SceneObject::FindObjectOfType<EnergyWindowController>()) ? 1 : 0;
         facts.settingsShownFrames += shown(engine::SceneObject::FindObjectOfType<SettingsWindowController>()) ? 1 : 0;
+        facts.battlePassShownFrames +=
+            shown(engine::SceneObject::FindObjectOfType<BattlePassWindowController>()) ? 1 : 0;
     };
     // Last, the shop: it taps Shop, looks, taps Back and stays on the play screen.
     facts.backFromShop = game.RunUntil(
@@ -370,7 +373,7 @@ void PlayClassicRun(AutoplayGame& game, RunFacts& facts) {
     }
     if (const auto* view = dynamic_cast<const ShopViewController*>(Service<WindowExtensions>()->ShopViewController()))
         facts.shopViewReturned = !view->IsVisible();
-    // Then the glance at the energy and settings windows.
+    // Then the glance at the energy, settings and battle-pass windows.
     facts.glanceDone = game.RunUntil(
         [&] {
             countShown();
@@ -600,9 +603,9 @@ TEST_F(AutoplayRun, BackOnThePlayScreenItOpensTheRunsChestForOneGemAndTheSlotsAr
     EXPECT_EQ(facts->walletAfterChest["QN_WeaponMaterial"] - facts->walletBeforeChest["QN_WeaponMaterial"], 3.0);
 }
 
-TEST_F(AutoplayRun, AfterTheShopItOpensTheEnergyAndSettingsWindowsOnceAndClosesThemChangingNothing) {
+TEST_F(AutoplayRun, AfterTheShopItOpensTheEnergySettingsAndBattlePassWindowsOnceAndClosesThemChangingNothing) {
     ASSERT_TRUE(facts->glanceDone);
-    EXPECT_EQ(facts->glanceOpened, 2);
+    EXPECT_EQ(facts->glanceOpened, 3);
     EXPECT_EQ(facts->energyWindowsDuringGlance, 1) << "the HUD energy slot opens the energy window";
     // The energy window sells only for gems; gold may go to the equipment meanwhile.
     ASSERT_EQ(facts->walletBeforeGlance.count("Diamond"), 1u);
@@ -614,6 +617,7 @@ TEST_F(AutoplayRun, AfterTheShopItOpensTheEnergyAndSettingsWindowsOnceAndClosesT
     const int look = static_cast<int>(MenuGlance::LookTime * kSecond * 0.6f);
     EXPECT_GE(facts->energyShownFrames, look);
     EXPECT_GE(facts->settingsShownFrames, look);
+    EXPECT_GE(facts->battlePassShownFrames, look) << "the battle-pass panel opens the battle-pass window";
 }
 
 // Finishing Magic Forest reaches Amber Hollow: back on the play screen its window opens once, the

@@ -11,6 +11,7 @@
 
 #include "equipment/inventory/InventoryManager.h"
 #include "equipment/screen/EquipmentDisplayController.h"
+#include "menus/widgets/QNDynamicCurrencyOverlayItem.h"
 #include "menus/windows/EnergyWindowController.h"
 #include "menus/windows/SettingsWindowController.h"
 #include "menus/windows/ShopViewController.h"
@@ -53,6 +54,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Text.h"
 
@@ -143,6 +146,8 @@ struct RunFacts {
     Amounts walletBeforeGlance, walletAfterGlance;
     bool musicBeforeGlance = false, musicAfterGlance = false;
     bool windowLeftAfterGlance = true;
+    // The HUD bar's shown slots after the glance: "width/preferred width" each.
+    std::vector<std::string> barSlotsAfterGlance;
     // The frames each of the two windows was on the screen during the glance.
     int energyShownFrames = 0, settingsShownFrames = 0, battlePassShownFrames = 0;
     double goldBeforeTalent = 0, goldAfterTalent = 0;
@@ -386,6 +391,13 @@ void PlayClassicRun(AutoplayGame& game, RunFacts& facts) {
     facts.walletAfterGlance = AutoplayGame::WalletAmounts();
     facts.musicAfterGlance = SaveData::AppData()->MusicOn();
     facts.windowLeftAfterGlance = MenuScreens::AnyWindowOpen();
+    for (QNDynamicCurrencyOverlayItem* slot : engine::SceneObject::FindObjectsOfType<QNDynamicCurrencyOverlayItem>()) {
+        const auto* rect = dynamic_cast<const engine::RectTransform*>(slot->GetTransform());
+        const auto* element = slot->GetSceneObject()->GetComponent<engine::LayoutElement>();
+        if (rect != nullptr && element != nullptr && slot->GetSceneObject()->ActiveInHierarchy())
+            facts.barSlotsAfterGlance.push_back(std::to_string(static_cast<int>(rect->GetRect().width)) + "/" +
+                                                std::to_string(static_cast<int>(element->PreferredWidth())));
+    }
     facts.problems = Problems(log);
 }
 
@@ -612,6 +624,8 @@ TEST_F(AutoplayRun, AfterTheShopItOpensTheEnergySettingsAndBattlePassWindowsOnce
     EXPECT_EQ(facts->walletAfterGlance.at("Diamond"), facts->walletBeforeGlance.at("Diamond")) << "no refill is bought";
     EXPECT_EQ(facts->musicAfterGlance, facts->musicBeforeGlance) << "nothing is switched";
     EXPECT_FALSE(facts->windowLeftAfterGlance);
+    // Back on the play screen the HUD bar's slots have grown to their width again.
+    EXPECT_EQ(facts->barSlotsAfterGlance, (std::vector<std::string>{"320/320", "320/320", "320/320"}));
     // Each is looked at before it is closed, long enough for a picture of it.
     // (From the tap, so the opening's frames are part of the look.)
     const int look = static_cast<int>(MenuGlance::LookTime * kSecond * 0.6f);

@@ -13,6 +13,8 @@
 //   --assets DIR     the game's content (default: the "assets" folder beside the executable)
 //   --autoplay       the scripted player plays (app/autoplay/ScriptedPlayer.h); without it the mouse
 //                    plays in a window
+//   --hard           with --autoplay, the scripted player switches the play screen to Hard and presses
+//                    Play itself once its other visits are done
 //   --clock T        the device clock starts at the local time T (YYYY-MM-DDTHH:MM:SS) and moves on
 //                    with the simulated frames (app/autoplay/FrameClock.h); without it the machine's clock
 // The run also ends when the game asks to quit.
@@ -21,6 +23,8 @@
 #include "app/autoplay/ScriptedPlayer.h"
 
 #include "menus/windows/LanguagePreference.h"
+
+#include "runs/worlds/WorldDifficultySetting.h"
 
 #include "persistence/globaldata/GlobalData.h"
 #include "persistence/startup/LoaderSettings.h"
@@ -78,7 +82,7 @@ std::string ParseCount(std::string_view option, std::string_view text, int& out)
 
 constexpr std::string_view kUsage =
     "usage: quarnis [--help] [--version] [--frames N] [--headless] [--screenshot FILE] [--places FILE]\n"
-    "               [--data-dir DIR] [--assets DIR] [--autoplay] [--clock YYYY-MM-DDTHH:MM:SS]\n";
+    "               [--data-dir DIR] [--assets DIR] [--autoplay [--hard]] [--clock YYYY-MM-DDTHH:MM:SS]\n";
 constexpr std::string_view kOptions =
     "  --help           print this help and exit\n"
     "  --version        print the version and exit\n"
@@ -93,6 +97,8 @@ constexpr std::string_view kOptions =
     "  --assets DIR     the game's content (default: the assets folder beside the executable)\n"
     "  --autoplay       a scripted player plays the game (as many frames as --frames, a window\n"
     "                   without --frames until it is closed, not paced); without it the mouse plays\n"
+    "  --hard           with --autoplay: once its visits are done the scripted player switches\n"
+    "                   the play screen to Hard (when hard mode is unlocked) and presses Play\n"
     "  --clock T        start the device clock at the local time T, written YYYY-MM-DDTHH:MM:SS,\n"
     "                   and move it on with the simulated frames (default: the machine's clock);\n"
     "                   two launches on one data folder with clocks a day apart play a day later\n";
@@ -155,6 +161,7 @@ int main(int argc, char** argv) {
     bool framesGiven = false;
     bool headless = false;
     bool autoplay = false;
+    bool hard = false;
     std::string screenshot;
     std::string places;
     std::optional<base::runtime::DateTime> clockStart;
@@ -175,6 +182,10 @@ int main(int argc, char** argv) {
         }
         if (arg == "--autoplay") {
             autoplay = true;
+            continue;
+        }
+        if (arg == "--hard") {
+            hard = true;
             continue;
         }
         if (arg == "--frames" || arg == "--data-dir" || arg == "--assets" || arg == "--screenshot" ||
@@ -207,6 +218,7 @@ int main(int argc, char** argv) {
         return Usage("unknown argument " + std::string(arg));
     }
 
+    if (hard && !autoplay) return Usage("--hard is an option of --autoplay");
 #if !QUARNIS_DESKTOP
     if (!screenshot.empty() || !places.empty())
         return Usage("--screenshot and --places need the desktop backend, which this build does not have");
@@ -295,6 +307,10 @@ int main(int argc, char** argv) {
             quarnis::autoplay::ScriptedPlayer::Options options;
             options.playDailyTasks = true;
             options.glanceAtWindows = true;
+            if (hard) {
+                options.startRuns = true;
+                options.difficulty = quarnis::WorldDifficultySetting::Hard;
+            }
             player = std::make_unique<quarnis::autoplay::ScriptedPlayer>(options);
         }
 #if QUARNIS_DESKTOP

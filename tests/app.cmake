@@ -48,7 +48,15 @@ if(QUARNIS_BUILD_TESTS)
   set_tests_properties(app_help_names_autoplay PROPERTIES PASS_REGULAR_EXPRESSION "--autoplay +a scripted player")
   add_test(NAME app_autoplay_runs_frames
            COMMAND quarnis_app --headless --autoplay --frames 600 --data-dir "${CMAKE_CURRENT_BINARY_DIR}/app_autoplay_data")
-  set_tests_properties(app_help_names_autoplay app_autoplay_runs_frames PROPERTIES LABELS unit)
+  # Its Hard choice is named in the help and is an option of --autoplay only.
+  add_test(NAME app_help_names_hard COMMAND quarnis_app --help)
+  set_tests_properties(app_help_names_hard PROPERTIES PASS_REGULAR_EXPRESSION "--hard +with --autoplay")
+  add_test(NAME app_hard_needs_autoplay
+           COMMAND sh -c "\"$0\" \"$@\" 2>&1; echo \"exit $?\"" "$<TARGET_FILE:quarnis_app>" --headless --hard --frames 1)
+  set_tests_properties(app_hard_needs_autoplay PROPERTIES
+                       PASS_REGULAR_EXPRESSION "quarnis: --hard is an option of --autoplay.*exit 2")
+  set_tests_properties(app_help_names_autoplay app_autoplay_runs_frames app_help_names_hard app_hard_needs_autoplay
+                       PROPERTIES LABELS unit)
   # Bad data behind the loader settings (a manager's template with an unknown type) is one error naming
   # the file, not a crash.
   add_test(NAME app_bad_data_is_an_error
@@ -220,6 +228,23 @@ if(QUARNIS_BUILD_TESTS)
                        "${CMAKE_CURRENT_BINARY_DIR}/app_events_window" "$<TARGET_FILE:png_pixel>" ${app_events_frames}
                        "${QUARNIS_XVFB_RUN}" -a -s "-screen 0 1280x1024x24" "$<TARGET_FILE:quarnis_app>")
       set_tests_properties(app_autoplay_events_screenshot_window PROPERTIES LABELS unit ENVIRONMENT "${app_window_env}")
+    endif()
+    # A room of Magic Forest Hard, started from the play screen by the scripted player of a player who
+    # has finished Magic Forest: its floor tiles show the hard world's graded colour where the last
+    # frame's record put them, headless and, under a virtual display, in a window.
+    set(app_hard_frames 2500,2400,2600,2300,2700)
+    add_test(NAME app_autoplay_hard_room_headless
+             COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/HardRoom.sh"
+                     "${CMAKE_CURRENT_BINARY_DIR}/app_hard_headless" "$<TARGET_FILE:png_pixel>"
+                     "$<TARGET_FILE:quarnis_app>" ${app_hard_frames} "$<TARGET_FILE:quarnis_app>" --headless)
+    set_tests_properties(app_autoplay_hard_room_headless PROPERTIES LABELS unit ENVIRONMENT "${app_screenshot_env}")
+    if(QUARNIS_XVFB_RUN)
+      add_test(NAME app_autoplay_hard_room_window
+               COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/HardRoom.sh"
+                       "${CMAKE_CURRENT_BINARY_DIR}/app_hard_window" "$<TARGET_FILE:png_pixel>"
+                       "$<TARGET_FILE:quarnis_app>" ${app_hard_frames}
+                       "${QUARNIS_XVFB_RUN}" -a -s "-screen 0 1280x1024x24" "$<TARGET_FILE:quarnis_app>")
+      set_tests_properties(app_autoplay_hard_room_window PROPERTIES LABELS unit ENVIRONMENT "${app_window_env}")
     endif()
     # --places is in the help, and a file that cannot be written is an error naming it.
     add_test(NAME app_help_names_places COMMAND quarnis_app --help)

@@ -6,6 +6,8 @@
 #include "menus/windows/EnergyWindowController.h"
 #include "menus/windows/SettingsWindowController.h"
 
+#include "meta/battlepass/BattlePassWindowController.h"
+
 #include "view/windows/WindowDefinition.h"
 #include "view/windows/WindowState.h"
 #include "view/windows/utilities/CloseWindowButton.h"
@@ -17,6 +19,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -25,7 +28,8 @@ namespace quarnis::autoplay {
 namespace {
 
 constexpr const char* kEnergy = "EnergyRegen";
-constexpr const char* kSettings = "Settings";
+constexpr char kSettings[] = "Settings";
+constexpr char kBattlePass[] = "BattlePass";
 
 engine::Button* Usable(engine::Button* button) {
     return button != nullptr && button->IsActiveAndEnabled() && button->IsInteractable() ? button : nullptr;
@@ -38,9 +42,11 @@ engine::Button* EnergySlot() {
     return nullptr;
 }
 
-engine::Button* OptionsEntry() {
+// The play screen's button that opens the window of that id (the Options entry, the battle-pass panel).
+template <const char* Id>
+engine::Button* EntryOf() {
     for (OpenWindowButton* open : engine::SceneObject::FindObjectsOfType<OpenWindowButton>())
-        if (open->WindowDefinition && open->WindowDefinition->ID == kSettings)
+        if (open->WindowDefinition && open->WindowDefinition->ID == Id)
             if (engine::Button* button = Usable(open->GetSceneObject()->GetComponent<engine::Button>())) return button;
     return nullptr;
 }
@@ -53,16 +59,22 @@ Window* Shown() {
     return nullptr;
 }
 
-// The energy window's close carries a window-closing button; the settings window names its own.
-engine::Button* CloseOf(EnergyWindowController& window) {
-    if (!window.Interactive()) return nullptr;
-    for (engine::Button* button : window.GetSceneObject()->GetComponentsInChildren<engine::Button>())
-        if (button->GetSceneObject()->GetComponent<CloseWindowButton>() != nullptr && Usable(button)) return button;
+// The energy and battle-pass windows' close carries a window-closing button; the settings window names
+// its own.
+template <class Window>
+engine::Button* CloseOf() {
+    Window* window = Shown<Window>();
+    if (window == nullptr || !window->Interactive()) return nullptr;
+    for (engine::Button* button : window->GetSceneObject()->template GetComponentsInChildren<engine::Button>())
+        if (button->GetSceneObject()->template GetComponent<CloseWindowButton>() != nullptr && Usable(button))
+            return button;
     return nullptr;
 }
 
-engine::Button* CloseOf(SettingsWindowController& window) {
-    return window.Interactive() ? Usable(window.CloseButton.Get()) : nullptr;
+template <>
+engine::Button* CloseOf<SettingsWindowController>() {
+    SettingsWindowController* window = Shown<SettingsWindowController>();
+    return window != nullptr && window->Interactive() ? Usable(window->CloseButton.Get()) : nullptr;
 }
 
 template <class Window>
@@ -72,47 +84,57 @@ bool Showing() {
     return false;
 }
 
+struct Look {
+    engine::Button* (*entry)();
+    bool (*showing)();
+    engine::Button* (*close)();
+};
+
+constexpr Look kLookAt[] = {
+    {EnergySlot, Showing<EnergyWindowController>, CloseOf<EnergyWindowController>},
+    {EntryOf<kSettings>, Showing<SettingsWindowController>, CloseOf<SettingsWindowController>},
+    {EntryOf<kBattlePass>, Showing<BattlePassWindowController>, CloseOf<BattlePassWindowController>},
+};
+
 } // namespace
 
 void MenuGlance::Advance() {
-    _step = _step == Step::Energy || _step == Step::EnergyOpen ? Step::Settings : Step::Done;
+    ++_look;
+    _open = false;
     _since.reset();
 }
 
 engine::Button* MenuGlance::Next(bool mayStart) {
+    static_assert(std::size(kLookAt) == kLooks);
     const float now = engine::Time::UnscaledTime();
-    if (_step == Step::EnergyOpen || _step == Step::SettingsOpen) {
-        const bool energy = _step == Step::EnergyOpen;
-        if (!(energy ? Showing<EnergyWindowController>() : Showing<SettingsWindowController>())) {
-            // Closed: the next step, or a tap that opened nothing within the settle time.
+    if (_open) {
+        const Look& look = kLookAt[_look];
+        if (!look.showing()) {
+            // Closed: the next look, or a tap that opened nothing within the settle time.
             if (_since && now - *_since < SettleTime) return nullptr;
             Advance();
             return nullptr;
         }
         if (!_since) _since = now;
         if (now - *_since < LookTime) return nullptr;
-        auto* energyWindow = energy ? Shown<EnergyWindowController>() : nullptr;
-        auto* settingsWindow = energy ? nullptr : Shown<SettingsWindowController>();
-        engine::Button* close = energyWindow     ? CloseOf(*energyWindow)
-                                : settingsWindow ? CloseOf(*settingsWindow)
-                                                 : nullptr;
+        engine::Button* close = look.close();
         if (close != nullptr) _since = now;
         return close;
     }
     const std::optional<std::string> screen = MenuScreens::Shown();
-    if (_step == Step::Done || !mayStart || screen != "PlayScreen") {
+    if (!Pending() || !mayStart || screen != "PlayScreen") {
         _since.reset();
         return nullptr;
     }
     if (!_since) _since = now;
     if (now - *_since < SettleTime || MenuScreens::AnyWindowOpen()) return nullptr;
-    engine::Button* tap = _step == Step::Energy ? EnergySlot() : OptionsEntry();
+    engine::Button* tap = kLookAt[_look].entry();
     if (tap == nullptr) {
         Advance();
         return nullptr;
     }
     ++_opened;
-    _step = _step == Step::Energy ? Step::EnergyOpen : Step::SettingsOpen;
+    _open = true;
     _since = now;
     return tap;
 }

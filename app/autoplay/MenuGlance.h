@@ -1,9 +1,9 @@
 #pragma once
-// The scripted player's glance at two small windows of the play screen, once per game after its first
+// The scripted player's glance at three small windows of the play screen, once per game after its first
 // look into the shop: it taps the HUD bar's energy slot, looks at the energy window for a while and
-// closes it, then taps the Options entry, looks at the settings and closes them. Nothing is bought or
-// switched. A play screen without the slot or the entry skips that window, so that it never holds the
-// runs back.
+// closes it, then does the same with the Options entry and the settings, and with the battle-pass panel
+// and the battle-pass window. Nothing is bought, claimed or switched. A play screen without the slot,
+// the entry or the panel skips that window, so that it never holds the runs back.
 
 #include <optional>
 
@@ -22,19 +22,21 @@ public:
     // The button to tap now, or null when there is nothing to do yet; without `mayStart` it finishes a
     // look but does not open a window.
     engine::Button* Next(bool mayStart);
-    bool Pending() const { return _step != Step::Done; }
+    bool Pending() const { return _look < kLooks; }
     // Whether a window it opened is being looked at: the player's other answers wait.
-    bool Looking() const { return _step == Step::EnergyOpen || _step == Step::SettingsOpen; }
+    bool Looking() const { return _open; }
     // The windows it has opened.
     int Opened() const { return _opened; }
 
 private:
-    enum class Step { Energy, EnergyOpen, Settings, SettingsOpen, Done };
+    // The energy window, the settings, the battle pass.
+    static constexpr int kLooks = 3;
 
-    // The window of this step has closed (or never opened within the settle time): the next step.
+    // The window of this look has closed (or never opened within the settle time): the next look.
     void Advance();
 
-    Step _step = Step::Energy;
+    int _look = 0;
+    bool _open = false;
     int _opened = 0;
     std::optional<float> _since;
 };

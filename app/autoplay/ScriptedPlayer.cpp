@@ -119,7 +119,7 @@ void ScriptedPlayer::Update() {
     if (answer == nullptr && !windowShowing && _options.glanceAtWindows) answer = _glance.Next(tasksDone);
     if (answer == nullptr && !windowShowing && _options.startRuns)
         answer = _runs.Next(tasksDone && !(_options.glanceAtWindows && _glance.Pending()),
-                            [this] { return _chapter.Ready(_finger); });
+                            [this] { return _difficulty.Ready(_finger) && _chapter.Ready(_finger); });
     Press(answer);
 }
 

@@ -6,14 +6,16 @@
 // (WindowAnswers.h) and lets go of the joystick while one is showing. Between runs it equips and levels
 // up on the equipment screen (EquipmentVisit.h), then buys a talent (TalentPurchase.h), opens its run's
 // timed chest (ChestVisit.h), looks into the shop (ShopVisit.h), opens and closes the timed packs once
-// (TimedPacksVisit.h), and when asked plays the day's task (DailyTaskRun.h), glances once at the energy
-// and settings windows (MenuGlance.h) and presses Play (RunStart.h).
+// (TimedPacksVisit.h), and when asked plays the day's task (DailyTaskRun.h), glances once at the energy,
+// settings and battle-pass windows (MenuGlance.h), chooses the difficulty (DifficultyPick.h) and presses
+// Play (RunStart.h).
 // A running tutorial is followed before all of it (TutorialFollow.h).
 // It reads the engine's clock, which the frame driver advances, and never the wall clock.
 
 #include "app/autoplay/ChapterPick.h"
 #include "app/autoplay/ChestVisit.h"
 #include "app/autoplay/DailyTaskRun.h"
+#include "app/autoplay/DifficultyPick.h"
 #include "app/autoplay/Finger.h"
 #include "app/autoplay/MenuGlance.h"
 #include "app/autoplay/RunStart.h"
@@ -52,15 +54,19 @@ public:
         // True: with the events open and the day's task affordable, it plays that task (DailyTaskRun.h).
         bool playDailyTasks = false;
         // True: once the shop (and the day's task, when it plays them) is seen to, it glances at the
-        // energy and settings windows once (MenuGlance.h).
+        // energy, settings and battle-pass windows once (MenuGlance.h).
         bool glanceAtWindows = false;
         // The normal world whose card it centres by dragging the carousel before it presses Play
         // (ChapterPick.h); none: it plays the centred one.
         std::optional<int> chapter;
+        // The difficulty it chooses with the play screen's Normal/Hard switch before it presses Play
+        // (DifficultyPick.h); none: the one chosen.
+        std::optional<WorldDifficultySetting> difficulty;
     };
 
     ScriptedPlayer() = default;
-    explicit ScriptedPlayer(Options options) : _options(options), _chapter(options.chapter) {}
+    explicit ScriptedPlayer(Options options)
+        : _options(options), _chapter(options.chapter), _difficulty(options.difficulty) {}
 
     // Reads the game and injects the pointer events of the next frame; call once before each frame.
     void Update();
@@ -82,6 +88,7 @@ public:
     const ChestVisit& Chests() const { return _chests; }
     const MenuGlance& Glance() const { return _glance; }
     const ChapterPick& Chapter() const { return _chapter; }
+    const DifficultyPick& Difficulty() const { return _difficulty; }
 
 private:
     static LocationExit* AreaOf(const LevelExit& exit);
@@ -103,6 +110,7 @@ private:
     DailyTaskRun _dailyTasks;
     ChapterPick _chapter;
     TutorialFollow _tutorial;
+    DifficultyPick _difficulty;
     engine::Vector2 _direction;
     int _taps = 0;
     float _lastTap = -TapInterval;

@@ -1,7 +1,6 @@
 #!/bin/sh
 # Two launches a day apart on one data folder, each with its device clock set (--clock): a player whose
-# first launch started the daily rewards and who is past the tutorial (the save edited as
-# docs/save-format.md shows) meets no daily rewards window on a launch a minute later, and on a launch
+# first launch started the daily rewards and who is past the tutorial (PastPlayer.sh) meets no daily rewards window on a launch a minute later, and on a launch
 # the next day the play screen opens it with the first day's reward ready to claim and only that day
 # highlighted (the places of the last frame, --places).
 # usage: DayLater.sh <quarnis executable> <work folder>
@@ -9,10 +8,9 @@ set -u
 exe=$1
 work=$2
 here=$(cd "$(dirname "$0")" && pwd)
-data=$work/data
+data=$work/saves
 rm -rf "$work"
 mkdir -p "$work"
-sh "$here/FirstStartAnswered.sh" "$data" || exit 1
 first=2026-03-02T09:00:00
 
 # launch <name> <clock> <frames>: a headless launch at that time, its places in $work/<name>.places.
@@ -20,13 +18,7 @@ launch() {
     "$exe" --headless --clock "$2" --frames "$3" --data-dir "$data" --places "$work/$1.places" >"$work/$1.log" 2>&1 ||
         { echo "the $1 launch failed"; cat "$work/$1.log"; exit 1; }
 }
-launch first "$first" 120
-awk '/^```sh$/ { on = 1; n++; next } on && /^```$/ { on = 0; next } on { print > (dir "/block" n ".sh") }' \
-    dir="$work" "$here/../../docs/save-format.md"
-DATA=$data OUT=$work sh -c ". '$work/block1.sh'; . '$work/block2.sh'" || exit 1
-python3 -c 'import json, sys; d = json.load(open(sys.argv[1])); d["_tutorialCompleted"] = True; json.dump(d, open(sys.argv[1], "w"))' \
-    "$work/appdata.json" || exit 1
-DATA=$data STORE=appdata WORD=moonlight JSON=$work/appdata.json sh -c ". '$work/block1.sh'; . '$work/block3.sh'" || exit 1
+sh "$here/PastPlayer.sh" "$work" "$exe" --clock "$first" || exit 1
 
 # drawn <places> <path suffix>: whether a place whose path ends so is drawn (alpha above 0).
 drawn() { awk -v s="$2" 'index($NF, s) && substr($NF, length($NF) - length(s) + 1) == s && $9 > 0 { f = 1 } END { exit !f }' "$1"; }

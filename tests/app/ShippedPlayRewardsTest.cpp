@@ -129,6 +129,12 @@ T* Shown() {
     return nullptr;
 }
 
+// The text of the label beside a parameter provider: what its term shows with the parameters given.
+std::string LabelBeside(const UniversalParamProvider* provider) {
+    const auto* label = provider != nullptr ? provider->GetComponent<engine::RichTextLabel>() : nullptr;
+    return label != nullptr ? label->GetText() : std::string("(no label)");
+}
+
 TEST_F(ShippedPlayRewards, ThePlayScreensEntriesOpenTheOfflineEarningsAndStageRewardsWindows) {
     ReachThePlayScreen();
     engine::LogCapture log;
@@ -345,6 +351,11 @@ TEST_F(ShippedPlayRewards, ThePlayScreensBattlePassPanelOpensTheSeasonsWindow) {
     EXPECT_NE(window->currentSeasonParamsManager.Get(), nullptr);
     EXPECT_NE(window->currentTaskParamsManager.Get(), nullptr);
     EXPECT_NE(window->seasonCompletedToggle.Get(), nullptr);
+    // The title and the task show the season and its kill target, not their parameters' names.
+    EXPECT_EQ(LabelBeside(window->currentSeasonParamsManager.Get()),
+              "Season " + std::to_string(pass->CurrentSeasonIndex()));
+    EXPECT_EQ(LabelBeside(window->currentTaskParamsManager.Get()),
+              "Kill " + std::to_string(pass->CurrentTargetKilledEnemies()) + " enemies");
     ASSERT_NE(window->purchaseButtonRoot.Get(), nullptr);
     EXPECT_TRUE(window->purchaseButtonRoot.Get()->ActiveInHierarchy()) << "offered while the pass is not bought";
     // A header, the ten tiers and the bank.
@@ -480,6 +491,8 @@ TEST_F(ShippedPlayRewards, TheUnlockWindowSellsThePassThroughTheStore) {
     ASSERT_NE(unlock, nullptr);
     ASSERT_NE(unlock->animControllerTemplate.Get(), nullptr);
     ASSERT_NE(unlock->battlePassWindow, nullptr);
+    EXPECT_EQ(LabelBeside(unlock->currentSeasonParamsManager.Get()),
+              "Season " + std::to_string(pass->CurrentSeasonIndex()) + " pass");
     auto* buy = unlock->GetSceneObject()->GetComponentInChildren<IAPPurchaseButton>();
     ASSERT_NE(buy, nullptr);
     EXPECT_EQ(buy->ProductID().ID, "battle_pass");

@@ -15,6 +15,8 @@
 #include "runs/run/GameLevelManager.h"
 #include "runs/worlds/GameModeManager.h"
 #include "runs/worlds/GameWorld.h"
+#include "runs/worlds/GameWorldsDefinition.h"
+#include "runs/worlds/WorldDifficultySetting.h"
 
 #include "combat/units/APlayer.h"
 #include "combat/units/DamagableUnit.h"
@@ -30,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -108,6 +111,50 @@ TEST(AutoplayRunStart, TheChapterOptionDragsTheCarouselToMagicForestBeforeItPres
     EXPECT_EQ(game.Player().Runs().Presses(), 1);
     EXPECT_EQ(game.Rooms()[roomsBefore].variant, "Worlds/MagicForest/Variants/MagicForest_Start");
 }
+
+struct DifficultyCase {
+    const char* name;
+    bool hardUnlocked;
+    // Whether the run is the hard world's and the switch was tapped for it.
+    bool hard;
+};
+
+class AutoplayDifficulty : public ::testing::TestWithParam<DifficultyCase> {};
+
+// The difficulty option: with hard mode unlocked the player taps the play screen's switch once and
+// then presses Play, into Magic Forest Hard for its price of 10 energy; while hard mode is locked the
+// switch is hidden and it plays Magic Forest as before.
+TEST_P(AutoplayDifficulty, TheHardOptionTapsTheSwitchWhenItShowsBeforeItPressesPlay) {
+    const DifficultyCase& c = GetParam();
+    AutoplayGame::Options options = PressingPlay();
+    options.player.difficulty = WorldDifficultySetting::Hard;
+    AutoplayGame game(options);
+    game.ReachPlayScreenAfterTutorial();
+    GameModeManager* worlds = Service<GameModeManager>();
+    ASSERT_NE(worlds, nullptr);
+    if (c.hardUnlocked) {
+        worlds->UnlockAllWorldsPermanently();
+        worlds->WorldDataChanged().Dispatch();
+    }
+    ASSERT_EQ(worlds->HardModeUnlocked(), c.hardUnlocked);
+    EXPECT_EQ(worlds->CurrentWorldDifficultySetting(), WorldDifficultySetting::Normal);
+    const std::size_t roomsBefore = game.Rooms().size();
+    ASSERT_TRUE(game.RunUntil([&] { return game.Rooms().size() > roomsBefore; }, 30 * kSecond))
+        << "the player did not start a run";
+    const std::shared_ptr<GameWorldsDefinition> definition = GameModeManager::Definition();
+    ASSERT_NE(definition, nullptr);
+    ASSERT_FALSE(definition->hardWorlds.empty());
+    ASSERT_FALSE(definition->normalWorlds.empty());
+    EXPECT_EQ(worlds->GetCurrentWorld(), c.hard ? definition->hardWorlds[0] : definition->normalWorlds[0]);
+    EXPECT_EQ(game.Player().Difficulty().Taps(), c.hard ? 1 : 0);
+    EXPECT_EQ(game.Player().Runs().Presses(), 1);
+    EXPECT_EQ(Pocket("Currencies/Energy")->Value(), c.hard ? 10 : 15);
+}
+
+INSTANTIATE_TEST_SUITE_P(Unlocks, AutoplayDifficulty,
+                         ::testing::Values(DifficultyCase{"HardUnlocked", true, true},
+                                           DifficultyCase{"HardLocked", false, false}),
+                         [](const ::testing::TestParamInfo<DifficultyCase>& info) { return info.param.name; });
 
 struct ShortCase {
     const char* name;

@@ -12,11 +12,13 @@
 #include "equipment/inventory/InventoryManager.h"
 #include "equipment/screen/EquipmentDisplayController.h"
 #include "menus/tutorials/QNTutorialsManager.h"
+#include "menus/widgets/QNDynamicCurrencyOverlayItem.h"
 #include "menus/windows/EnergyWindowController.h"
 #include "menus/windows/SettingsWindowController.h"
 #include "menus/windows/ShopViewController.h"
 #include "meta/battlepass/BattlePassManager.h"
 #include "meta/battlepass/BattlePassSO.h"
+#include "meta/battlepass/BattlePassWindowController.h"
 #include "meta/records/TimedChestsSO.h"
 #include "meta/rewards/RewardSummaryRevealController.h"
 
@@ -53,6 +55,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Text.h"
 
@@ -144,8 +148,10 @@ struct RunFacts {
     Amounts walletBeforeGlance, walletAfterGlance;
     bool musicBeforeGlance = false, musicAfterGlance = false;
     bool windowLeftAfterGlance = true;
+    // The HUD bar's shown slots after the glance: "width/preferred width" each.
+    std::vector<std::string> barSlotsAfterGlance;
     // The frames each of the two windows was on the screen during the glance.
-    int energyShownFrames = 0, settingsShownFrames = 0;
+    int energyShownFrames = 0, settingsShownFrames = 0, battlePassShownFrames = 0;
     double goldBeforeTalent = 0, goldAfterTalent = 0;
     int strengthLevel = -1, totalTalentLevel = -1;
     std::string savedTalents;
@@ -347,6 +353,8 @@ void PlayClassicRun(AutoplayGame& game, RunFacts& facts) {
     const auto countShown = [&] {
         facts.energyShownFrames += shown(engine::SceneObject::FindObjectOfType<EnergyWindowController>()) ? 1 : 0;
         facts.settingsShownFrames += shown(engine::SceneObject::FindObjectOfType<SettingsWindowController>()) ? 1 : 0;
+        facts.battlePassShownFrames +=
+            shown(engine::SceneObject::FindObjectOfType<BattlePassWindowController>()) ? 1 : 0;
     };
     // Last, the shop: it taps Shop, looks, taps Back and stays on the play screen.
     facts.backFromShop = game.RunUntil(
@@ -375,7 +383,7 @@ void PlayClassicRun(AutoplayGame& game, RunFacts& facts) {
     }
     if (const auto* view = dynamic_cast<const ShopViewController*>(Service<WindowExtensions>()->ShopViewController()))
         facts.shopViewReturned = !view->IsVisible();
-    // Then the glance at the energy and settings windows.
+    // Then the glance at the energy, settings and battle-pass windows.
     facts.glanceDone = game.RunUntil(
         [&] {
             countShown();
@@ -388,6 +396,13 @@ void PlayClassicRun(AutoplayGame& game, RunFacts& facts) {
     facts.walletAfterGlance = AutoplayGame::WalletAmounts();
     facts.musicAfterGlance = SaveData::AppData()->MusicOn();
     facts.windowLeftAfterGlance = MenuScreens::AnyWindowOpen();
+    for (QNDynamicCurrencyOverlayItem* slot : engine::SceneObject::FindObjectsOfType<QNDynamicCurrencyOverlayItem>()) {
+        const auto* rect = dynamic_cast<const engine::RectTransform*>(slot->GetTransform());
+        const auto* element = slot->GetSceneObject()->GetComponent<engine::LayoutElement>();
+        if (rect != nullptr && element != nullptr && slot->GetSceneObject()->ActiveInHierarchy())
+            facts.barSlotsAfterGlance.push_back(std::to_string(static_cast<int>(rect->GetRect().width)) + "/" +
+                                                std::to_string(static_cast<int>(element->PreferredWidth())));
+    }
     facts.problems = Problems(log);
 }
 
@@ -608,20 +623,23 @@ TEST_F(AutoplayRun, BackOnThePlayScreenItOpensTheRunsChestForOneGemAndTheSlotsAr
     EXPECT_EQ(facts->walletAfterChest["QN_WeaponMaterial"] - facts->walletBeforeChest["QN_WeaponMaterial"], 3.0);
 }
 
-TEST_F(AutoplayRun, AfterTheShopItOpensTheEnergyAndSettingsWindowsOnceAndClosesThemChangingNothing) {
+TEST_F(AutoplayRun, AfterTheShopItOpensTheEnergySettingsAndBattlePassWindowsOnceAndClosesThemChangingNothing) {
     ASSERT_TRUE(facts->glanceDone);
-    EXPECT_EQ(facts->glanceOpened, 2);
+    EXPECT_EQ(facts->glanceOpened, 3);
     EXPECT_EQ(facts->energyWindowsDuringGlance, 1) << "the HUD energy slot opens the energy window";
     // The energy window sells only for gems; gold may go to the equipment meanwhile.
     ASSERT_EQ(facts->walletBeforeGlance.count("Diamond"), 1u);
     EXPECT_EQ(facts->walletAfterGlance.at("Diamond"), facts->walletBeforeGlance.at("Diamond")) << "no refill is bought";
     EXPECT_EQ(facts->musicAfterGlance, facts->musicBeforeGlance) << "nothing is switched";
     EXPECT_FALSE(facts->windowLeftAfterGlance);
+    // Back on the play screen the HUD bar's slots have grown to their width again.
+    EXPECT_EQ(facts->barSlotsAfterGlance, (std::vector<std::string>{"320/320", "320/320", "320/320"}));
     // Each is looked at before it is closed, long enough for a picture of it.
     // (From the tap, so the opening's frames are part of the look.)
     const int look = static_cast<int>(MenuGlance::LookTime * kSecond * 0.6f);
     EXPECT_GE(facts->energyShownFrames, look);
     EXPECT_GE(facts->settingsShownFrames, look);
+    EXPECT_GE(facts->battlePassShownFrames, look) << "the battle-pass panel opens the battle-pass window";
 }
 
 // Finishing Magic Forest reaches Amber Hollow: back on the play screen its window opens once, the

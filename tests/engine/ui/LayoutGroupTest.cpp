@@ -99,6 +99,35 @@ TEST_F(LayoutGroupTest, AddingActivatingOrResizingAChildLaysTheRowOutAgainAndASt
     EXPECT_EQ(FromUpperLeft(RectOf(third)).x, 110);
 }
 
+// A size tweened frame by frame (a slot that grows as it comes in) is laid out each frame; setting
+// what it already holds marks nothing.
+TEST_F(LayoutGroupTest, ChangingAChildsLayoutSizesLaysTheRowOutAgainInTheNextFrame) {
+    HorizontalLayoutGroup* row = NewRow(2);
+    row->SetChildControlWidth(true);
+    auto* first = items[0]->GetSceneObject()->AddComponent<LayoutElement>();
+    first->SetPreferredWidth(2);
+    driver.Step();
+    ASSERT_EQ(FromUpperLeft(items[1]).x, 2);
+
+    first->SetPreferredWidth(120);
+    EXPECT_TRUE(row->IsMarked());
+    driver.Step();
+    EXPECT_EQ(FromUpperLeft(items[0]).width, 120);
+    EXPECT_EQ(FromUpperLeft(items[1]).x, 120);
+
+    first->SetMinWidth(150);
+    driver.Step();
+    EXPECT_EQ(FromUpperLeft(items[1]).x, 150);
+
+    first->SetIgnoreLayout(true);
+    driver.Step();
+    EXPECT_EQ(FromUpperLeft(items[1]).x, 0);
+
+    first->SetIgnoreLayout(true);
+    first->SetMinWidth(150);
+    EXPECT_FALSE(row->IsMarked());
+}
+
 TEST_F(LayoutGroupTest, AColumnInARowIsLaidOutFirstSoTheRowReadsItsSize) {
     HorizontalLayoutGroup* row = NewRow(1);
     row->SetChildControlWidth(true);

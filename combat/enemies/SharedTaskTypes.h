@@ -19,4 +19,7 @@ using SharedParticleSystem = platform::behaviour::SharedOf<engine::Ref<engine::P
 // A list of int: the runtime's own type, registered there.
 using SharedIntList = platform::behaviour::SharedIntList;
 
+// The tree editor's marker of a field drawn as flags; nothing at run time reads it.
+struct EnumFlagsBD {};
+
 } // namespace quarnis

@@ -1,5 +1,7 @@
 #include "combat/units/VisualData.h"
 
+#include "combat/units/Unit.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <utility>
@@ -12,6 +14,11 @@ VisualData::VisualData(std::shared_ptr<engine::Material> material, std::shared_p
     ProjectilesConfig.reserve(projectileTemplates.size());
     for (const Template& projectile : projectileTemplates)
         ProjectilesConfig.push_back(std::make_shared<ProjectileConfig>(projectile));
+}
+
+void VisualData::UpdateMatAndTex(const Unit& unit) {
+    if (!AvatarMaterial) AvatarMaterial = unit.GetAvatarMaterial();
+    if (!AvatarTexture) AvatarTexture = unit.GetAvatarTexture();
 }
 
 void VisualData::UpdateProjectiles(std::span<const Template> templates) {

@@ -15,6 +15,8 @@
 
 namespace quarnis {
 
+class Unit;
+
 class VisualData {
 public:
     using Template = engine::Ref<engine::SceneObject>;
@@ -33,6 +35,8 @@ public:
     // Removes, from the last to the first, each configuration whose template is not among `templates`,
     // then appends an empty one, in `templates` order, for each template that has none.
     void UpdateProjectiles(std::span<const Template> templates);
+    // Fills a missing avatar material and a missing avatar texture with the unit's own.
+    void UpdateMatAndTex(const Unit& unit);
     // The first configuration of that template, or null.
     std::shared_ptr<ProjectileConfig> GetConfigByProjectile(const Template& projectileTemplate) const;
 

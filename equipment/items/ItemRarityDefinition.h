@@ -46,7 +46,7 @@ public:
 
     platform::localisation::LocalizedString NameLocalized() const override;
     engine::Color Color() const override;
-    engine::Color LightTextColor() const;
+    engine::Color LightTextColor() const override;
     engine::Color DarkTextColor() const;
     std::shared_ptr<engine::Sprite> FrameImage() const override;
     int MaxLevel() const { return maxLevel; }

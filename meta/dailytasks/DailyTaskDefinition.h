@@ -5,6 +5,7 @@
 // universal prices, opaque here until the offers bring them.
 
 #include "meta/dailytasks/DailyTaskRewardDefinition.h"
+#include "meta/dailytasks/DailyTaskSaveData.h"
 #include "meta/dailytasks/DailyTaskState.h"
 #include "meta/dailytasks/FlowDefinitionPreset.h"
 #include "meta/dailytasks/SkillDropTableSelectionItem.h"
@@ -98,6 +99,7 @@ public:
 private:
     DailyTaskState _currentState = DailyTaskState::Locked;
     base::signals::Signal<> _stateChanged;
+    [[maybe_unused]] DailyTaskTemporaryData _currentTemporaryData;
 };
 
 } // namespace quarnis

@@ -12,4 +12,7 @@ struct DailyTaskSaveData {
     }
 };
 
+// A daily task's holder of what one run of it would carry; nothing is carried yet.
+struct DailyTaskTemporaryData {};
+
 } // namespace quarnis

@@ -7,6 +7,8 @@
 #include "runs/levels/UnitDispersionDefinition.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -20,6 +22,19 @@ public:
     LevelDefinition() = default;
     LevelDefinition(int lvlCount, std::shared_ptr<LevelVariantSO> variant)
         : DynamicRange(lvlCount), levelVariant(std::move(variant)) {}
+
+    // The same room variant is the same definition, whatever its intervals.
+    friend bool operator==(const LevelDefinition& a, const LevelDefinition& b) {
+        return a.levelVariant == b.levelVariant;
+    }
+    // 0 without a variant.
+    std::size_t GetHashCode() const {
+        return levelVariant ? std::hash<const LevelVariantSO*>{}(levelVariant.get()) : 0u;
+    }
+    // The variant's rating; None without a variant.
+    RoomDifficultyRating FlowRoomDifficultyRating() const {
+        return levelVariant ? levelVariant->roomDifficultyRating : RoomDifficultyRating::None;
+    }
 
     template <class V>
     void Fields(V& v) {

@@ -16,6 +16,8 @@ public:
     virtual platform::localisation::LocalizedString NameLocalized() const = 0;
     // The main colour (glows, frames).
     virtual engine::Color Color() const = 0;
+    // The colour of its name on a dark background.
+    virtual engine::Color LightTextColor() const = 0;
     virtual std::shared_ptr<engine::Sprite> FrameImage() const = 0;
 };
 

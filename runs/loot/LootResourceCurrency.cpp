@@ -1,10 +1,14 @@
 #include "runs/loot/LootResourceCurrency.h"
 
 #include "economy/currencies/CurrencyVisualIds.h"
+#include "economy/records/CurrencyID.h"
+#include "economy/records/CurrencyUtils.h"
 #include "economy/rewards/CurrencyIntRewardDefinition.h"
 
 #include "persistence/globaldata/GlobalData.h"
 
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace quarnis {
@@ -61,6 +65,12 @@ engine::Color LootResourceCurrency::GetRarityColor() const {
 std::shared_ptr<engine::Sprite> LootResourceCurrency::DisplaySpriteExternal() const {
     if (_spriteRef) return _spriteRef;
     return _spriteObjectReference ? _spriteObjectReference->Sprite() : nullptr;
+}
+
+bool LootResourceCurrency::IsPrePurchasedFreeRevive() const {
+    if (!CurrencyDefinition) return false;
+    const std::optional<std::string> revive = CurrencyUtils::IDToSaveID(CurrencyID::PrePurchasedFreeRevive);
+    return revive && CurrencyDefinition->UniqueID() == *revive;
 }
 
 } // namespace quarnis

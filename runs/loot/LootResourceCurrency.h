@@ -38,6 +38,8 @@ public:
     std::shared_ptr<engine::Sprite> DisplaySprite() const override;
     engine::Color GetRarityColor() const override;
     const char* JsonTypeName() const override { return JsonType; }
+    // Whether the currency is the pre-bought free revive, which cells name instead of picturing.
+    bool IsPrePurchasedFreeRevive() const;
     // The sprite given at creation, else the holder's.
     std::shared_ptr<engine::Sprite> DisplaySpriteExternal() const;
 

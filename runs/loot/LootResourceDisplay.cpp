@@ -4,14 +4,10 @@
 #include "runs/loot/LootResourceCurrency.h"
 #include "runs/loot/LootResourceEquipment.h"
 
-#include "economy/records/CurrencyID.h"
-#include "economy/records/CurrencyUtils.h"
-
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -19,23 +15,13 @@ namespace quarnis {
 
 ENGINE_REGISTER_TYPE(LootResourceDisplay, "Quarnis.LootResourceDisplay", "Quarnis", AViewBehaviour);
 
-namespace {
-
-void Show(const engine::Ref<engine::Text>& text, std::string value) {
+void LootResourceDisplay::Show(const engine::Ref<engine::Text>& text, std::string value) {
     if (engine::Text* target = text.Get()) target->SetText(std::move(value));
 }
 
-bool IsFreeReviveCurrency(const LootResourceCurrency& currency) {
-    if (!currency.CurrencyDefinition) return false;
-    const std::optional<std::string> revive = CurrencyUtils::IDToSaveID(CurrencyID::PrePurchasedFreeRevive);
-    return revive && currency.CurrencyDefinition->UniqueID() == *revive;
-}
-
-} // namespace
-
 void LootResourceDisplay::SetContent(std::shared_ptr<LootResource> item) {
     if (item) {
-        _content = std::move(item);
+        KeepContent(std::move(item));
         const LootResource& content = *_content;
         const auto* equipment = dynamic_cast<const LootResourceEquipment*>(&content);
         const auto* currency = dynamic_cast<const LootResourceCurrency*>(&content);
@@ -63,11 +49,15 @@ void LootResourceDisplay::SetContent(std::shared_ptr<LootResource> item) {
             image->SetEnabled(true);
         }
         Show(ImageText, std::string());
-        if (currency != nullptr && IsFreeReviveCurrency(*currency))
+        if (currency != nullptr && currency->IsPrePurchasedFreeRevive())
             if (engine::Image* background = BackgroundImage.Get()) background->SetColor(content.GetRarityColor());
         if (dynamic_cast<const LootResourceBossChoose*>(&content) != nullptr)
             GetTransform()->SetLocalScale(engine::Vector3(BossChooseScale, BossChooseScale, BossChooseScale));
     }
+    ListenToSelectButton();
+}
+
+void LootResourceDisplay::ListenToSelectButton() {
     if (engine::Button* button = _selectButton.Get()) {
         // Removed first, so that a cell filled again reports a click once.
         button->OnClick().RemoveListener(ClickListener());

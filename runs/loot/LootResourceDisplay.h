@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace quarnis {
@@ -66,6 +67,12 @@ public:
 
 protected:
     void OnDestroy() override;
+    // For the cells that set their content their own way: keeps the content, and makes the select
+    // button report clicks (once however often the cell is filled).
+    void KeepContent(std::shared_ptr<LootResource> item) { _content = std::move(item); }
+    void ListenToSelectButton();
+    // Writes the text into the label, when there is one.
+    static void Show(const engine::Ref<engine::Text>& text, std::string value);
 
 private:
     base::runtime::Delegate<void()> ClickListener() {

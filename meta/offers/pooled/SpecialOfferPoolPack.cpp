@@ -1,5 +1,7 @@
 #include "meta/offers/pooled/SpecialOfferPoolPack.h"
 
+#include "meta/offers/pooled/SpecialOfferHolderDefinitions.h"
+
 #include "meta/records/OfferDataSO.h"
 #include "persistence/savedata/SaveData.h"
 
@@ -11,6 +13,7 @@ namespace quarnis {
 
 ENGINE_REGISTER_TYPE(SpecialOfferPoolPack, "Quarnis.SpecialOfferPoolPack", "Quarnis", EnhancedAsset);
 ENGINE_REGISTER_TYPE(SpecialOfferPooledHolder, "Quarnis.SpecialOfferPooledHolder", "Quarnis", ASavedDefinition);
+ENGINE_REGISTER_TYPE(SpecialOfferHolderDefinitions, "Quarnis.SpecialOfferHolderDefinitions", "Quarnis", engine::Asset);
 ENGINE_REGISTER_TYPE(pooled::SpecialOfferDefinition, "Quarnis.SpecialOfferDefinition", "Quarnis", IAPOfferDefinition);
 
 SpecialOfferPoolPackData SpecialOfferPoolPack::CurrentData() const {

@@ -86,7 +86,7 @@ Json ReadFile(const fs::path& path) {
     const auto isText = [&](const char* member) { return data.contains(member) && data[member].is_string(); };
     if (!data.is_object() || !isText("AccountId"))
         Fail(BackendError::kDataUnreadable, "[Backend] " + path.string() + ": member 'AccountId' is missing");
-    for (const char* list : {"CustomIds", "DeviceIds", "Functions"}) {
+    for (const char* list : {"CustomIds", "DeviceIds", "IOSDeviceIds", "Functions"}) {
         if (data.contains(list) && !data[list].is_array())
             Fail(BackendError::kDataUnreadable, "[Backend] " + path.string() + ": member '" + list + "' is not a list");
     }
@@ -284,6 +284,14 @@ void BackendClient::LoginWithAndroidDeviceID(const LoginWithDeviceIDRequest& req
     Answer<LoginResult>(
         {"LoginWithAndroidDeviceID"},
         [request] { return LoginBy("DeviceIds", request.DeviceId, request.CreateAccount); }, std::move(onResult),
+        std::move(onError));
+}
+
+void BackendClient::LoginWithIOSDeviceID(const LoginWithDeviceIDRequest& request, ResultCallback<LoginResult> onResult,
+                                         ErrorCallback onError) {
+    Answer<LoginResult>(
+        {"LoginWithIOSDeviceID"},
+        [request] { return LoginBy("IOSDeviceIds", request.DeviceId, request.CreateAccount); }, std::move(onResult),
         std::move(onError));
 }
 

@@ -40,6 +40,10 @@ public:
                                   ErrorCallback onError);
     static void LoginWithAndroidDeviceID(const LoginWithDeviceIDRequest& request, ResultCallback<LoginResult> onResult,
                                          ErrorCallback onError);
+    // The other phone platform's device ids are an id space of their own: the same id there is another
+    // account.
+    static void LoginWithIOSDeviceID(const LoginWithDeviceIDRequest& request, ResultCallback<LoginResult> onResult,
+                                     ErrorCallback onError);
     static void LoginWithEmailAddress(const LoginWithEmailAddressRequest& request, ResultCallback<LoginResult> onResult,
                                       ErrorCallback onError);
     // The calls below act on the account of the last successful login.

@@ -1,6 +1,7 @@
 #include "combat/units/VisualData.h"
 #include "combat/units/ListSerializedDictionary.h"
 #include "combat/units/ProjectileConfig.h"
+#include "tests/combat/support/UnitFixture.h"
 
 #include "engine/assets/AssetFormatError.h"
 #include "engine/assets/FieldReader.h"
@@ -10,7 +11,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Gradient.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/TrailRenderer.h"
 #include "tests/engine/EngineTest.h"
 
@@ -137,6 +142,33 @@ TEST_F(VisualDataTest, ASecondSystemUnderATakenNameIsPassedOver) {
     ASSERT_TRUE(config.ProjectileParticleSystems.TryGetValue("Glow", stored));
     EXPECT_EQ(stored.system.Get(), first);
     EXPECT_EQ(config.ProjectileParticleSystems.Count(), 1u);
+}
+
+class VisualDataOfAUnitTest : public UnitFixture {};
+
+TEST_F(VisualDataOfAUnitTest, TheUnitsAvatarFillsOnlyTheMaterialAndTextureThatAreMissing) {
+    TestUnit* unit = Make<TestUnit>();
+    auto* renderer = unit->avatarConfig->GetSceneObject()->AddComponent<engine::SpriteRenderer>();
+    unit->avatarConfig->avatarRenderer = renderer;
+    const auto material = engine::Material::Create(engine::Shader::Register("Test/Avatar"));
+    const auto texture = engine::Texture2D::Create(4, 4);
+    material->SetTexture(engine::Material::kMainTexture, texture);
+    renderer->SetSharedMaterial(material);
+
+    VisualData empty;
+    empty.UpdateMatAndTex(*unit);
+    EXPECT_EQ(empty.AvatarMaterial, material);
+    EXPECT_EQ(empty.AvatarTexture, texture);
+
+    const auto ownMaterial = engine::Material::Create(*material);
+    const auto ownTexture = engine::Texture2D::Create(2, 2);
+    VisualData authored(ownMaterial, nullptr, {}, 3);
+    authored.UpdateMatAndTex(*unit);
+    EXPECT_EQ(authored.AvatarMaterial, ownMaterial) << "an authored material stays";
+    EXPECT_EQ(authored.AvatarTexture, texture);
+    authored.AvatarTexture = ownTexture;
+    authored.UpdateMatAndTex(*unit);
+    EXPECT_EQ(authored.AvatarTexture, ownTexture);
 }
 
 } // namespace QUARNIS_FILE_SCOPE

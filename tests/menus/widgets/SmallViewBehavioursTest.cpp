@@ -1,6 +1,8 @@
 #include "menus/widgets/ButtonClickOnShow.h"
 #include "menus/widgets/ButtonSwitchObjects.h"
+#include "menus/widgets/DynamicMaterialAnimatorBehaviour.h"
 #include "menus/widgets/FPSCounter.h"
+#include "menus/widgets/FPSDisplay.h"
 #include "menus/widgets/InfoToggle.h"
 #include "menus/widgets/MultipleObjectPulsatingController.h"
 #include "menus/widgets/ParticleSystemAnimationControl.h"
@@ -13,14 +15,19 @@
 
 #include "view/behaviours/ParentViewBehaviour.h"
 
+#include "visuals/animation/DynamicMaterialAnimator.h"
 #include "visuals/materials/DynamicMaterial.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
 #include <gtest/gtest.h>
@@ -224,6 +231,49 @@ TEST_F(SmallViewBehavioursTest, TheFrameCounterAveragesItsRangeAndCountsAFrameOf
     EXPECT_EQ(counter->frameRange, 1);
     EXPECT_EQ(counter->fpsBuffer, std::vector<int>{2}) << "a one-frame buffer";
     EXPECT_EQ(counter->AverageFPS(), 2);
+}
+
+TEST_F(SmallViewBehavioursTest, TheAnimatorSwitchRunsTheMaterialAnimatorOnlyWhileShown) {
+    using Lumetra::Framework::Visuals::DynamicMaterial::Animator::DynamicMaterialAnimator;
+    SceneObject* object = SceneObject::Create("Pulse");
+    auto* animator = object->AddComponent<DynamicMaterialAnimator>();
+    auto* view = object->AddComponent<DynamicMaterialAnimatorBehaviour>();
+    view->OnShowView(nullptr);
+    EXPECT_TRUE(animator->Enabled());
+    EXPECT_EQ(view->Target(), animator);
+    view->OnHideView(nullptr);
+    EXPECT_FALSE(animator->Enabled());
+}
+
+TEST_F(SmallViewBehavioursTest, TheFrameLabelShowsTheAverageAndIsRewrittenAtMostTwiceASecond) {
+    SceneObject* object = UiObject("FPS")->GetSceneObject();
+    auto* counter = object->AddComponent<FPSCounter>();
+    counter->frameRange = 1;
+    auto* label = object->AddComponent<engine::Text>();
+    object->AddComponent<FPSDisplay>();
+    Seconds(1.0f);
+    EXPECT_EQ(label->GetText(), "fps: 50");
+
+    label->SetText("kept");
+    driver.Step(0.04f);
+    EXPECT_EQ(label->GetText(), "kept") << "not rewritten within half a second of the last write";
+    for (int frame = 0; frame < 13 && label->GetText() == "kept"; ++frame) driver.Step(0.04f);
+    EXPECT_EQ(label->GetText(), "fps: 25") << "rewritten once half a second has passed";
+}
+
+TEST_F(SmallViewBehavioursTest, TheFrameLabelIsDrawnOneOrderAboveItsBackingOnTheSameLayer) {
+    const int layer = engine::SortingLayer::Add("Debug");
+    SceneObject* object = UiObject("FPS")->GetSceneObject();
+    auto* display = object->AddComponent<FPSDisplay>();
+    display->_spriteRenderer = SceneObject::Create("Backing")->AddComponent<engine::SpriteRenderer>();
+    display->_meshRenderer = SceneObject::Create("Label")->AddComponent<engine::MeshRenderer>();
+    display->_SortingLayerName = "Debug";
+    display->_SortingOrder = 7;
+    display->ApplySorting();
+    EXPECT_EQ(display->_spriteRenderer->SortingLayerID(), layer);
+    EXPECT_EQ(display->_spriteRenderer->SortingOrder(), 7);
+    EXPECT_EQ(display->_meshRenderer->SortingLayerID(), layer);
+    EXPECT_EQ(display->_meshRenderer->SortingOrder(), 8);
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -1,4 +1,9 @@
 #include "meta/offers/pooled/SpecialOfferPoolPack.h"
+#include "meta/offers/pooled/SpecialOfferHolderDefinitions.h"
+
+#include "persistence/globaldata/GlobalData.h"
+#include "persistence/storage/JsonFileStorageUtils.h"
+#include "tests/persistence/globaldata/RegistryOptionalScope.h"
 
 #include "tests/engine/EngineTest.h"
 
@@ -80,6 +85,25 @@ TEST_F(SpecialOfferPoolPackTest, LowerAndHigherPoolsStopAtTheEnds) {
     EXPECT_EQ(pack->TryGetPool("X"), nullptr);
     pack->pools.clear();
     EXPECT_EQ(pack->GetLowerPool("L"), nullptr);
+}
+
+TEST_F(SpecialOfferPoolPackTest, RegisteredHoldersAreSavedAsTheirOfferIdsAndReadBackAsTheSameHolders) {
+    RegistryOptionalScope registryOptional;
+    auto translator = engine::Asset::CreateInstance<SpecialOfferHolderDefinitions>();
+    translator->Definitions() = holders;
+    GlobalData::RegisterData<SpecialOfferHolderDefinitions>(translator);
+    using Holders = std::vector<std::shared_ptr<SpecialOfferPooledHolder>>;
+
+    const std::string text = JsonFileStorageUtils::Serialize(Holders{Holder("c"), Holder("a")});
+    EXPECT_NE(text.find(R"("c")"), std::string::npos) << text;
+    EXPECT_EQ(text.find("offerDefinition"), std::string::npos) << "written as ids, not whole: " << text;
+
+    const Holders back = JsonFileStorageUtils::Deserialize<Holders>(R"(["a", "gone"])");
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0], Holder("a"));
+    ASSERT_NE(back[1], nullptr);
+    EXPECT_EQ(back[1]->SaveID(), "gone") << "an unknown id keeps a holder of its id for the next save";
+    EXPECT_EQ(translator->GetDefinition("gone"), back[1]);
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -43,13 +43,17 @@ protected:
         EXPECT_TRUE(answered);
         return result;
     }
-    std::optional<LoginResult> DeviceLogin(const std::string& device, BackendError* error = nullptr) {
+    std::optional<LoginResult> DeviceLogin(const std::string& device, BackendError* error = nullptr,
+                                           bool otherPlatform = false) {
         return Run<LoginResult>(
             [&](auto onResult, auto onError) {
                 LoginWithDeviceIDRequest request;
                 request.CreateAccount = true;
                 request.DeviceId = device;
-                BackendClient::LoginWithAndroidDeviceID(request, onResult, onError);
+                if (otherPlatform)
+                    BackendClient::LoginWithIOSDeviceID(request, onResult, onError);
+                else
+                    BackendClient::LoginWithAndroidDeviceID(request, onResult, onError);
             },
             error);
     }
@@ -84,6 +88,17 @@ TEST_F(BackendClientTest, ALoginCreatesTheAccountOnceAndFindsItAgain) {
     EXPECT_EQ(again->AccountId, first->AccountId);
     EXPECT_NE(other->AccountId, first->AccountId);
     EXPECT_EQ(BackendClient::LoggedInAccount(), other->AccountId);
+}
+
+TEST_F(BackendClientTest, TheOtherPlatformsDeviceIdsAreAnIdSpaceOfTheirOwn) {
+    const auto android = DeviceLogin("phone");
+    const auto other = DeviceLogin("phone", nullptr, true);
+    const auto otherAgain = DeviceLogin("phone", nullptr, true);
+    ASSERT_TRUE(android && other && otherAgain);
+    EXPECT_TRUE(other->NewlyCreated) << "the same id on the other platform is another account";
+    EXPECT_NE(other->AccountId, android->AccountId);
+    EXPECT_FALSE(otherAgain->NewlyCreated);
+    EXPECT_EQ(otherAgain->AccountId, other->AccountId);
 }
 
 TEST_F(BackendClientTest, ALoginThatMayNotCreateOrHasNoIdFailsAsAccountNotFound) {

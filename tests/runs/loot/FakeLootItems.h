@@ -27,10 +27,12 @@ public:
 
     platform::localisation::LocalizedString NameLocalized() const override { return name; }
     engine::Color Color() const override { return color; }
+    engine::Color LightTextColor() const override { return lightTextColor; }
     std::shared_ptr<engine::Sprite> FrameImage() const override { return frame; }
 
     platform::localisation::LocalizedString name;
     engine::Color color;
+    engine::Color lightTextColor = engine::Color::White();
     std::shared_ptr<engine::Sprite> frame;
 };
 

@@ -1,5 +1,5 @@
 #include "runs/loot/LootResourceDisplay.h"
-#include "tests/persistence/globaldata/RegistryOptionalScope.h"
+#include "tests/runs/loot/LootCellFixture.h"
 
 #include "runs/loot/LootResourceBossChoose.h"
 #include "runs/loot/LootResourceChest.h"
@@ -34,69 +34,7 @@
 namespace quarnis::test {
 namespace QUARNIS_FILE_SCOPE {
 
-class LootResourceDisplayTest : public engine::test::EngineTest {
-protected:
-    RegistryOptionalScope registryOptional; // the fixture registers its global data in code
-    LootResourceDisplayTest() {
-        auto english = engine::Asset::CreateInstance<platform::localisation::LanguageTerms>();
-        english->SetLanguage("English", "en", false);
-        english->SetTerm("Rarity/Epic", "Epic");
-        english->SetTerm("Chests/Gold", "Golden chest");
-        platform::localisation::Localisation::AddLanguage(english);
-        platform::localisation::Localisation::SetCurrentLanguage("English");
-
-        gold = engine::Asset::CreateInstance<BackendCurrencyDefinitionInt>();
-        gold->SetUniqueID("Gold");
-        cellObject = engine::SceneObject::CreateWith<engine::RectTransform>("Cell");
-        cell = cellObject->AddComponent<LootResourceDisplay>();
-        cell->_amountText = Child<engine::Text>("Amount");
-        cell->_itemNameDisplay = Child<engine::Text>("Name");
-        cell->_itemRarityDisplay = Child<engine::Text>("Rarity");
-        cell->_itemRarityDisplayBackgroundImage = Child<engine::Image>("RarityBackground");
-        cell->_powerLevelText = Child<engine::Text>("Level");
-        cell->ImageText = Child<engine::Text>("ImageText");
-        cell->_itemFrame = Child<engine::Image>("Frame");
-        cell->ItemImage = Child<engine::Image>("Image");
-        cell->BackgroundImage = Child<engine::Image>("Background");
-        cell->_selectButton = Child<engine::Button>("Select");
-        cell->_animator = Child<engine::Animator>("Animator");
-        star = engine::SceneObject::CreateWith<engine::RectTransform>("Star");
-        star->GetTransform()->SetParent(cellObject->GetTransform());
-        cell->_powerLevelStar = star;
-        cell->ImageText.Get()->SetText("old");
-        cell->ItemImage.Get()->SetEnabled(false);
-        cell->BackgroundImage.Get()->SetColor(engine::Color::Black());
-    }
-
-    template <class T>
-    T* Child(const std::string& name) {
-        engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>(name);
-        object->GetTransform()->SetParent(cellObject->GetTransform());
-        return object->AddComponent<T>();
-    }
-
-    std::string AmountText() const { return cell->_amountText.Get()->GetText(); }
-
-    std::shared_ptr<LootResourceEquipment> Equipment(int duplicates, bool showName) const {
-        auto resource = std::make_shared<LootResourceEquipment>(blade, true);
-        resource->SetAmount(duplicates);
-        resource->ShowName = showName;
-        return resource;
-    }
-    std::shared_ptr<LootResourceCurrency> Currency(const std::shared_ptr<BackendCurrencyDefinitionInt>& currency,
-                                                   int value, bool showName) const {
-        auto resource = std::make_shared<LootResourceCurrency>(CurrencyAmountInt(currency, value));
-        resource->ShowName = showName;
-        return resource;
-    }
-
-    std::shared_ptr<FakeRarity> epic = std::make_shared<FakeRarity>("Rarity/Epic", engine::Color::Magenta());
-    std::shared_ptr<FakeItem> blade = std::make_shared<FakeItem>("Blade", epic, 12);
-    std::shared_ptr<BackendCurrencyDefinitionInt> gold;
-    engine::SceneObject* cellObject = nullptr;
-    engine::SceneObject* star = nullptr;
-    LootResourceDisplay* cell = nullptr;
-};
+using LootResourceDisplayTest = LootCellFixture<LootResourceDisplay>;
 
 TEST_F(LootResourceDisplayTest, TheAmountTextShowsCountsAboveOneElseTheNameWhenAsked) {
     const struct {

@@ -1,4 +1,5 @@
 #include "view/game/TaskQueue.h"
+#include "view/backend/PlayerRegisterPopup.h"
 #include "view/game/WaitForFramesTask.h"
 #include "view/game/WaitForSecondsTask.h"
 
@@ -185,6 +186,15 @@ TEST_F(TaskQueueTest, WaitTasksFinishAfterTheirFramesOrSeconds) {
         EXPECT_EQ(frames, c.framesBeforeDone) << c.name;
         EXPECT_EQ(RecordingTask::Journal(), Journal{"next"}) << c.name;
     }
+}
+
+TEST_F(TaskQueueTest, TheRegistrationPopupNeverOpensAndTheQueueGoesOnPastIt) {
+    auto registration = std::make_shared<PlayerRegisterPopup>(-20);
+    EXPECT_FALSE(registration->EvaluateConditions());
+    queue->AddTask(registration);
+    queue->AddTask(RecordingTask::Make("after", -5));
+    EXPECT_EQ(Run(), (Journal{"after"}));
+    EXPECT_EQ(finishedCount, 1) << "the popup was done at once, so the whole queue ran through";
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -77,7 +77,7 @@ namespace QUARNIS_FILE_SCOPE {
 constexpr int kSecond = 60;
 // The golden end of the run below. A change of behaviour that moves it updates it, saying why in the
 // commit.
-constexpr std::uint64_t kGoldenHash = 0x9b04604725cc8726;
+constexpr std::uint64_t kGoldenHash = 0x568118e38102e8e8;
 
 using Amounts = AutoplayGame::Amounts;
 

@@ -13,6 +13,7 @@
 
 #include "core/services/Services.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -50,11 +51,12 @@ void ScriptedPlayer::Look(IGameLevelManager& level, RoomSight& sight) {
     for (const Enemy* enemy : level.CurrentEnemies())
         if (enemy != nullptr && !enemy->IsDead()) sight.enemies.push_back(Floor(*enemy->GetTransform()));
     // The run service knows the room's blockers; any other service leaves a search of the scene.
+    // Any blocker that is a room object: the window triggers and the blessing book.
     if (const auto* run = dynamic_cast<const GameLevelManager*>(&level)) {
         for (const IExitBlocker* blocker : run->ExitBlockers())
-            if (const auto* trigger = dynamic_cast<const InGameWindowTrigger*>(blocker);
-                trigger != nullptr && trigger->IsBlockerActive())
-                sight.activeTriggers.push_back(Floor(*trigger->GetTransform()));
+            if (const auto* object = dynamic_cast<const engine::Component*>(blocker);
+                object != nullptr && blocker->IsBlockerActive())
+                sight.activeTriggers.push_back(Floor(*object->GetTransform()));
     } else {
         for (const InGameWindowTrigger* trigger : engine::SceneObject::FindObjectsOfType<InGameWindowTrigger>())
             if (trigger->IsBlockerActive()) sight.activeTriggers.push_back(Floor(*trigger->GetTransform()));

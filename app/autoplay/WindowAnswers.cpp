@@ -14,10 +14,12 @@
 #include "meta/timedchests/QNTimedChestButton.h"
 #include "runs/skills/SkillDisplayController.h"
 #include "runs/ui/AfterLevelWindowController.h"
+#include "runs/ui/BlessingWindowController.h"
 #include "runs/ui/LevelUpWindowController.h"
 #include "runs/ui/PurchaseWithIngameCurrencyButton.h"
 #include "runs/ui/ReinforcementWindowController.h"
 #include "runs/ui/ReviveWindowController.h"
+#include "runs/ui/SacrificeWindowController.h"
 
 #include "menus/play/NewChapterWindowController.h"
 #include "menus/windows/AfterEventWindowController.h"
@@ -255,6 +257,15 @@ engine::Button* WindowAnswers::Find(const Options& options, Memory& memory) {
         return advert->ReachedEnd() ? Usable(advert->CloseButton()) : nullptr;
     if (engine::Button* consent = ConsentAnswer()) return consent;
     if (engine::Button* card = FirstAnswer<LevelUpWindowController>(FirstCard)) return card;
+    // The blessing's first skill, and the sacrifice taken (its window has no other way out).
+    if (engine::Button* card = FirstAnswer<BlessingWindowController>([](BlessingWindowController& window) {
+            const SkillDisplayController* first = window.firstSkill.Get();
+            return first != nullptr ? Usable(first->Button()) : nullptr;
+        }))
+        return card;
+    if (engine::Button* accept = FirstAnswer<SacrificeWindowController>(
+            [](SacrificeWindowController& window) { return Usable(window.acceptButton.Get()); }))
+        return accept;
     // The menus' questions: the interrupted run is resumed, the rating and the registration declined.
     if (engine::Button* yes = FirstAnswer<ResumeProgressWindowController>(
             [](ResumeProgressWindowController& window) { return Usable(window.ConfirmButton.Get()); }))
@@ -318,7 +329,8 @@ bool WindowAnswers::AnyShowing() {
            AnyShowingOf<DailyRewardsWindowController>() || AnyShowingOf<OfflineEarningsWindowController>() ||
            AnyShowingOf<BattlePassUnlockWindowController>() || AnyShowingOf<SpecialOfferWindow>() ||
            AnyShowingOf<ClaimWindowController>() || AnyShowingOf<TimedPacksWindowController>() ||
-           AnyShowingOf<ConfirmClaimExchangeWindowController>();
+           AnyShowingOf<ConfirmClaimExchangeWindowController>() || AnyShowingOf<BlessingWindowController>() ||
+           AnyShowingOf<SacrificeWindowController>();
 }
 
 } // namespace quarnis::autoplay

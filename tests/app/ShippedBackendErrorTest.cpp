@@ -2,7 +2,7 @@
 // failure of the login is shown with its message and the connection caption, and proceeding ends the
 // login step without an account. The shipped start-up places the backend: a first start offers the
 // registration once and logs in to the device's account in the data folder's backend, and a failed
-// login there shows the error window before the game goes on.
+// login there shows the error window before the game goes on. Each of its windows is named.
 #include "menus/windows/BackendErrorWindowController.h"
 
 #include "tests/app/ShippedGameTest.h"
@@ -12,8 +12,11 @@
 #include "tests/runs/ui/RunWindowFixture.h"
 
 #include "view/backend/BackendWindows.h"
+#include "view/windows/WindowDefinition.h"
+#include "view/windows/WindowManager.h"
 
 #include "persistence/backend/BackendManager.h"
+#include "persistence/backend/BackendMigrationManager.h"
 #include "persistence/savedata/AppDataSO.h"
 #include "persistence/savedata/SaveData.h"
 #include "persistence/startup/Game.h"
@@ -32,9 +35,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace quarnis::test {
 namespace QUARNIS_FILE_SCOPE {
@@ -134,6 +139,36 @@ TEST_F(ShippedBackendStart, AFailedStartUpLoginShowsTheErrorWindowAndTheGameGoes
     EXPECT_EQ(engine::SceneObject::FindObjectOfType<BackendErrorWindowController>(), nullptr);
     ASSERT_NE(Backend(), nullptr);
     EXPECT_FALSE(Backend()->LoginData.has_value()) << "this start goes on without an account";
+}
+
+// Each of the shipped backend's windows is named, the find-data window too, which opens once asked for.
+TEST_F(ShippedBackendStart, TheShippedBackendNamesEachOfItsWindowsAndTheFindDataWindowOpens) {
+    engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
+    ASSERT_TRUE(StepUntil("DungeonScreen", 1800)) << "the first start did not reach the tutorial";
+    const BackendWindows* windows = engine::SceneObject::FindObjectOfType<BackendWindows>();
+    ASSERT_NE(windows, nullptr);
+    const std::pair<const BackendWindows::DefinitionPtr*, const char*> named[] = {
+        {&windows->errorWindowDefinition, "BackendError"},
+        {&windows->logInWindowDefinition, "BackendLogIn"},
+        {&windows->registerWindowDefinition, "RegisterWindow"},
+        {&windows->migrationWindowDefinition, "MigrationWindow"},
+        {&windows->findDataWindowDefinition, "FindData"},
+    };
+    for (const auto& [definition, id] : named) {
+        ASSERT_NE(*definition, nullptr) << id;
+        EXPECT_EQ((*definition)->ID, id);
+    }
+    auto* migration = Service<BackendMigrationManager>();
+    ASSERT_NE(migration, nullptr);
+    int answers = 0;
+    ASSERT_TRUE(migration->DisplayFindDataWindow([&](bool) { ++answers; }));
+    driver.Run(3);
+    auto* service = Service<WindowManager>();
+    ASSERT_NE(service, nullptr);
+    const auto& opened = service->OpenedWindows();
+    EXPECT_TRUE(std::any_of(opened.begin(), opened.end(),
+                            [](const auto& record) { return record && record->WindowDefinition()->ID == "FindData"; }));
+    EXPECT_EQ(answers, 0);
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -70,7 +70,7 @@ const std::string kFlow = "Worlds/MagicForest/Flow";
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ShippedWorldsBroken,
-    ::testing::Values(BrokenCopy{"BossRoomWithoutLink", kFlow, "/bossVariants", "[]", kFlow, "flow[5]", ""},
+    ::testing::Values(BrokenCopy{"BossRoomWithoutLink", kFlow, "/bossVariants/1/index", "6", kFlow, "flow[7]", ""},
                       BrokenCopy{"WaveLinkForAnotherRoom", kFlow, "/waveVariants/0/index", "4", kFlow, "flow[3]", ""},
                       BrokenCopy{"BossLinkToACombatRoom", kFlow, "/bossVariants/0/variants/0/variant",
                                  "\"Worlds/MagicForest/Variants/MagicForest_Combat_1\"", kFlow,

@@ -161,7 +161,7 @@ TEST_F(ShippedPlayScreen, TheCarouselPreviewsMagicForestAndHidesThePlayButtonOnT
     // Centred: Magic Forest, unlocked and not yet played.
     EXPECT_EQ(view->CurrentCell(), 0);
     EXPECT_EQ(chapters->chapterNameText.Get()->GetText(), "0. Magic Forest");
-    EXPECT_EQ(chapters->currentStageText.Get()->GetText(), "0/5");
+    EXPECT_EQ(chapters->currentStageText.Get()->GetText(), "0/7");
     EXPECT_TRUE(start->CurrentState());
     EXPECT_EQ(chapters->titleContentTransform.Get()->LocalScale().x, 1.0f);
     ChapterItemDisplay* forestCard = view->CellOf(0);
@@ -187,7 +187,7 @@ TEST_F(ShippedPlayScreen, TheCarouselPreviewsMagicForestAndHidesThePlayButtonOnT
     Drag(*view->scroller.Get(), -cell * 1.2f);
     EXPECT_EQ(view->CurrentCell(), 1);
     EXPECT_EQ(chapters->chapterNameText.Get()->GetText(), "1. Amber Hollow");
-    EXPECT_EQ(chapters->currentStageText.Get()->GetText(), "0/5");
+    EXPECT_EQ(chapters->currentStageText.Get()->GetText(), "0/7");
     EXPECT_FALSE(start->CurrentState());
     EXPECT_EQ(Service<GameModeManager>()->GetCurrentWorld(), worlds->normalWorlds[0]);
 

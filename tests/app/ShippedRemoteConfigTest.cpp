@@ -1,6 +1,7 @@
 // The shipped start-up reads the data folder's app-services script at every start: its remote values
 // reach the game (the energy's regeneration), a missing script means the defaults, and a damaged one
-// is one warning naming it, with the defaults.
+// is one warning naming it, with the defaults; without a script nothing else is logged above
+// information, a second start over the first's save included.
 #include "economy/currencies/BackendCurrencyDefinitionRegenInt.h"
 
 #include "persistence/remote/RemoteConfigFetcher.h"
@@ -62,6 +63,9 @@ TEST_P(ShippedRemoteConfig, TheAppServicesScriptOfTheDataFolderIsReadAtStartUp) 
         if (entry.message.find(AppServices::kScriptFileName) != std::string::npos) {
             ++warnings;
             EXPECT_EQ(entry.level, engine::LogLevel::Warning) << entry.message;
+        } else if (!GetParam().script) {
+            // Nothing else: every remote value the start-up asks for has a shipped default.
+            EXPECT_TRUE(entry.level == engine::LogLevel::Info || entry.level == engine::LogLevel::Log) << entry.message;
         }
     }
     EXPECT_EQ(warnings, GetParam().warned ? 1u : 0u);

@@ -7,9 +7,14 @@
 #include "runs/levels/LevelVariantSO.h"
 #include "runs/levels/PlayerSpawner.h"
 #include "runs/levels/RandomUnitSpawner.h"
+#include "runs/levels/RoomType.h"
 #include "runs/levels/SpecificUnitSpawner.h"
 #include "runs/levels/TileSpriteResolver.h"
 #include "tests/app/ShippedRoomFixture.h"
+
+#include "combat/enemies/BlessingBook.h"
+
+#include "view/windows/WindowDefinition.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/render/Sprite.h"
@@ -56,7 +61,9 @@ TEST_F(ShippedRoomsTest, EachVariantIsBuiltWithItsSpawnersExitGraphAndTheSkinsFl
         {"Worlds/World0", "MagicForest/Variants/MagicForest_Combat_2", 2, "ForestRoom", 5, 0, 0, "FloorTile"},
         {"Worlds/World0", "MagicForest/Variants/MagicForest_Combat_3", 4, "ForestRoom", 5, 0, 0, "FloorTile"},
         {"Worlds/World0", "MagicForest/Variants/MagicForest_Wave", 3, "ForestRoom", 9, 0, 3, "FloorTile"},
-        {"Worlds/World0", "MagicForest/Variants/MagicForest_Boss", 5, "ForestArena", 0, 3, 0, "FloorTile"},
+        {"Worlds/World0", "MagicForest/Variants/MagicForest_Boss", 4, "ForestArena", 0, 3, 0, "FloorTile"},
+        {"Worlds/World0", "MagicForest/Variants/MagicForest_Blessing", 5, "ForestRoom", 0, 0, 0, "FloorTile"},
+        {"Worlds/World0", "MagicForest/Variants/MagicForest_Boss", 7, "ForestArena", 0, 3, 0, "FloorTile"},
         {"Worlds/HardWorld0", "MagicForest/Variants/MagicForest_Combat_1", 1, "ForestRoom", 3, 0, 0, "HardFloorTile"},
         {"Worlds/Tutorial", "Tutorial/Variants/Tutorial_Walk", 0, "TutorialRoom", 0, 0, 0, "FloorTile"},
         {"Worlds/Tutorial", "Tutorial/Variants/Tutorial_Fight", 1, "TutorialRoom", 0, 3, 0, "FloorTile"},
@@ -82,6 +89,16 @@ TEST_F(ShippedRoomsTest, EachVariantIsBuiltWithItsSpawnersExitGraphAndTheSkinsFl
         ASSERT_NE(map, nullptr);
         EXPECT_EQ(map->GetSceneObject()->Name(), room.layout);
         EXPECT_EQ(built->GetSceneObject()->Name(), variant->Name());
+        // A blessing room holds its book, which opens the blessing window; no other room holds one.
+        const auto books = built->GetComponentsInChildren<BlessingBook>(true);
+        const bool blessing = variant->GetRoomType() == RoomType::BlessingRoom;
+        ASSERT_EQ(books.size(), blessing ? 1u : 0u);
+        if (blessing) {
+            EXPECT_NE(books[0]->_collider.Get(), nullptr);
+            ASSERT_NE(books[0]->_windowDefinition, nullptr);
+            EXPECT_EQ(books[0]->_windowDefinition->ID, "Blessing");
+            EXPECT_EQ(run.exitBlockers.size(), 1u);
+        }
         EXPECT_EQ(run.enemyRoot, built->enemiesRoot.Get());
 
         // The graph covers the layout's floor, one node per unit, and was scanned.

@@ -160,6 +160,13 @@ protected:
         button->OnClick().Invoke();
         driver.Run(3);
     }
+    // A click that a player's tap could make: the button is shown and takes input.
+    void Tap(const std::string& path) {
+        auto* button = Find<engine::Button>(path);
+        ASSERT_NE(button, nullptr) << path;
+        ASSERT_TRUE(button->IsActiveAndEnabled() && button->IsInteractable()) << path << " cannot be tapped";
+        Click(path);
+    }
 };
 
 TEST_F(ShippedRunWindows, EveryInRunWindowOpensFromTheShippedCatalogueWithoutAnError) {
@@ -260,7 +267,7 @@ TEST_F(ShippedRunWindows, TheBlessingOffersAnAttackAndAGuardSkillAndAClickTakesI
     EXPECT_TRUE(holds(window->secondSkillDropTable, second)) << second->Name();
     EXPECT_FALSE(holds(window->firstSkillDropTable, second)) << "the two tables share " << second->Name();
 
-    Click("Panel/Second/Button");
+    Tap("Panel/Second/Button");
     EXPECT_NE(record->State(), WindowState::Opened);
     ASSERT_EQ(skills->ActiveSkills.size(), 1u);
 }
@@ -378,7 +385,7 @@ TEST_F(ShippedRunWindows, TheSacrificeShowsItsSkillAndHealthPriceAndTakingItClos
     EXPECT_NE(window->CurrentSkill(), nullptr);
     EXPECT_EQ(window->skillDisplay.Get()->CurrentSkill(), window->CurrentSkill());
     EXPECT_TRUE(window->reRollButton.Get()->GetSceneObject()->ActiveSelf());
-    Click("Accept");
+    Tap("Accept");
     EXPECT_NE(record->State(), WindowState::Opened);
     EXPECT_EQ(Problems(log), "");
 }

@@ -111,14 +111,16 @@ TEST_F(ShippedWorlds, TheTutorialMagicForestAndItsHardTwinAreTheWorldsOfTheGame)
 
     ASSERT_NE(tutorial.levelFlowDefinition, nullptr);
     EXPECT_EQ(RoomTypes(*tutorial.levelFlowDefinition), (std::vector<std::string>{"TutorialRoom", "TutorialRoom"}));
-    const std::vector<std::string> forestRooms{"StartingRoom", "CombatRoom", "CombatRoom",
-                                               "WaveRoom",     "CombatRoom", "BossRoom"};
+    // A boss halfway, with the sacrifice after it (a boss room that is not the last), then the blessing.
+    const std::vector<std::string> forestRooms{"StartingRoom", "CombatRoom",   "CombatRoom", "WaveRoom",
+                                               "BossRoom",     "BlessingRoom", "CombatRoom", "BossRoom"};
     for (const GameWorld* world : {&forest, &hard}) {
         SCOPED_TRACE(world->UniqueID());
         ASSERT_NE(world->levelFlowDefinition, nullptr);
         const LevelFlowDefinition& flow = *world->levelFlowDefinition;
         EXPECT_EQ(RoomTypes(flow), forestRooms);
-        EXPECT_EQ(flow.LevelCount(), 5);
+        EXPECT_EQ(flow.LevelCount(), 7);
+        EXPECT_FALSE(flow.IsLastLevel(4));
         EXPECT_EQ(flow.CombatRoomCountToMaxLevel(), 10);
         EXPECT_EQ(flow.ExpForWorldStart(), 100);
         ASSERT_NE(flow.GetWaveDefinition(3), nullptr);

@@ -60,9 +60,9 @@ const Json* Find(const std::vector<Json>& lines, const std::string& kind, const 
 TEST(AutoplayAnalytics, ANewPlayersTutorialAndFirstRunAreLoggedInOrderWithTheirParameters) {
     // A seed under which the scripted player's first run reaches its end alive: the report of a
     // completed run is what is read here. The start-up's steps and the menus visited move the draws:
-    // with the timed packs, seeds 3, 5 and 6 do, 2 and 7 do not.
+    // with the boss halfway through Magic Forest, seeds 1, 2 and 4 to 9 do, 3 does not.
     AutoplayGame::Options options;
-    options.seed = 3;
+    options.seed = 4;
     AutoplayGame game(options);
     ASSERT_TRUE(game.RunUntil([&] { return !game.Results().empty(); }, 600 * kSecond)) << "the run did not end";
     game.RunUntil([] { return false; }, kSecond);

@@ -18,9 +18,11 @@
 #include "runs/run/GameLevelManager.h"
 #include "runs/rundata/RunDataManager.h"
 #include "runs/ui/AfterLevelWindowController.h"
+#include "runs/ui/BlessingWindowController.h"
 #include "runs/ui/LevelUpWindowController.h"
 #include "runs/ui/ReinforcementWindowController.h"
 #include "runs/ui/ReviveWindowController.h"
+#include "runs/ui/SacrificeWindowController.h"
 #include "runs/worlds/GameModeManager.h"
 #include "runs/worlds/GameWorld.h"
 #include "runs/worlds/GameWorldsDefinition.h"
@@ -82,6 +84,8 @@ std::string KindOf(const BaseWindowController* controller) {
     if (Is<LevelUpWindowController>(controller)) return "LevelUpWindowController";
     if (Is<ReinforcementWindowController>(controller)) return "ReinforcementWindowController";
     if (Is<ReviveWindowController>(controller)) return "ReviveWindowController";
+    if (Is<BlessingWindowController>(controller)) return "BlessingWindowController";
+    if (Is<SacrificeWindowController>(controller)) return "SacrificeWindowController";
     if (Is<AfterLevelWindowController>(controller)) return "AfterLevelWindowController";
     if (Is<AfterEventWindowController>(controller)) return "AfterEventWindowController";
     if (Is<ResumeProgressWindowController>(controller)) return "ResumeProgressWindowController";

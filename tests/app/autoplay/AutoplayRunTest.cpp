@@ -63,6 +63,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -77,7 +78,7 @@ namespace QUARNIS_FILE_SCOPE {
 constexpr int kSecond = 60;
 // The golden end of the run below. A change of behaviour that moves it updates it, saying why in the
 // commit.
-constexpr std::uint64_t kGoldenHash = 0x568118e38102e8e8;
+constexpr std::uint64_t kGoldenHash = 0x28cfbdb2e059506a;
 
 using Amounts = AutoplayGame::Amounts;
 
@@ -224,6 +225,14 @@ void WatchPass(long long frame, RunFacts& facts) {
     if (!(now == last)) facts.passChanges.push_back(now);
 }
 
+// The rooms of the run so far, by variant, each with the frame it was completed in (-1: not yet).
+std::string RoomsPrepared(const AutoplayGame& game, std::size_t from) {
+    std::string text;
+    for (std::size_t i = from; i < game.Rooms().size(); ++i)
+        text += game.Rooms()[i].variant + "@" + std::to_string(game.Rooms()[i].completedFrame) + " ";
+    return text;
+}
+
 // Plays the run from the play screen to its end and back to the play screen.
 void PlayClassicRun(AutoplayGame& game, RunFacts& facts) {
     game.ReachPlayScreenAfterTutorial();
@@ -258,7 +267,7 @@ void PlayClassicRun(AutoplayGame& game, RunFacts& facts) {
             return game.Opened("AfterLevelWindowController") > 0;
         },
         600 * kSecond))
-        << "the run did not reach its after-level window";
+        << "the run did not reach its after-level window; rooms prepared: " << RoomsPrepared(game, roomsBefore);
     const RunDataManager* data = Service<RunDataManager>();
     facts.levelAtEnd = data->PlayerLevel();
     if (const SkillManager* skills = Service<SkillManager>())
@@ -435,7 +444,8 @@ TEST_F(AutoplayRun, TheRoomsComeInTheFlowsOrderEachWithItsSignalsInOrder) {
     std::vector<RoomType> types;
     for (const AutoplayGame::Room& room : facts->rooms) types.push_back(room.type);
     EXPECT_EQ(types, (std::vector<RoomType>{RoomType::StartingRoom, RoomType::CombatRoom, RoomType::CombatRoom,
-                                            RoomType::WaveRoom, RoomType::CombatRoom, RoomType::BossRoom}));
+                                            RoomType::WaveRoom, RoomType::BossRoom, RoomType::BlessingRoom,
+                                            RoomType::CombatRoom, RoomType::BossRoom}));
     for (const AutoplayGame::Room& room : facts->rooms) EXPECT_GE(room.completedFrame, room.preparedFrame);
 
     // A room is loaded, played (a room without enemies is cleared before its play starts, and completed
@@ -445,7 +455,7 @@ TEST_F(AutoplayRun, TheRoomsComeInTheFlowsOrderEachWithItsSignalsInOrder) {
         "((StartGamePlay,(PlayerLevelUp,)*LevelCleared,(PlayerLevelUp,)*LevelCompleted,)|"
         "(LevelCleared,LevelCompleted,StartGamePlay,)|(LevelCleared,StartGamePlay,LevelCompleted,))";
     const std::string room = loaded + played;
-    const std::regex run("RunStarted,(" + room + "LevelExitReached\\(next\\),LevelUnloaded,){5}" + room +
+    const std::regex run("RunStarted,(" + room + "LevelExitReached\\(next\\),LevelUnloaded,){7}" + room +
                          "LevelUnloaded,LevelExitReached\\(last\\),RunFinished\\(Completed\\),");
     EXPECT_TRUE(std::regex_match(Signals(), run)) << Signals();
     EXPECT_EQ(facts->lastWaveText, "3 / 3");
@@ -464,7 +474,7 @@ TEST_F(AutoplayRun, EachLevelGainedOpensOneLevelUpWindowAndTheReinforcementIsDec
         if (entry == "PlayerLevelUp") ++rooms.back().levels;
         if (entry == "open ReinforcementWindowController") ++rooms.back().reinforcements;
     }
-    ASSERT_EQ(rooms.size(), 6u);
+    ASSERT_EQ(rooms.size(), 8u);
     // The starting room offers its first skill through the same window.
     EXPECT_EQ(rooms[0].windows, 1);
     EXPECT_EQ(rooms[0].levels, 0);
@@ -479,8 +489,32 @@ TEST_F(AutoplayRun, EachLevelGainedOpensOneLevelUpWindowAndTheReinforcementIsDec
     }
     EXPECT_EQ(levels, facts->levelAtEnd - facts->levelAtStart);
     EXPECT_GE(levels, 5) << "about six level-ups a run";
-    // Each card taken adds a skill level; the declined reinforcement adds none.
-    EXPECT_EQ(facts->skillLevels, windows);
+    // Each card taken adds a skill level, and so does the blessing's; the declined reinforcement adds none.
+    EXPECT_EQ(facts->skillLevels, windows + 1);
+}
+
+// The blessing room holds no enemies: its book opens the blessing window, whose first skill the scripted
+// player takes, and only then is the room completed. No other room has a book.
+TEST_F(AutoplayRun, TheBlessingRoomIsCompletedOnlyOnceItsBooksWindowHasOpened) {
+    std::vector<std::vector<std::string>> rooms;
+    for (const std::string& entry : facts->timeline) {
+        if (entry == "LevelPrepared") rooms.emplace_back();
+        if (!rooms.empty()) rooms.back().push_back(entry);
+    }
+    ASSERT_EQ(rooms.size(), 8u);
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto opened = std::find(rooms[i].begin(), rooms[i].end(), "open BlessingWindowController");
+        const auto completed = std::find(rooms[i].begin(), rooms[i].end(), "LevelCompleted");
+        ASSERT_NE(completed, rooms[i].end());
+        if (i != 5) {
+            EXPECT_EQ(opened, rooms[i].end());
+            continue;
+        }
+        ASSERT_NE(opened, rooms[i].end());
+        EXPECT_LT(opened, completed);
+        EXPECT_EQ(std::count(rooms[i].begin(), rooms[i].end(), "open BlessingWindowController"), 1);
+    }
 }
 
 // Each room's deaths reach the battle pass in one credit after the room, which gains at most one tier and
@@ -521,11 +555,11 @@ TEST_F(AutoplayRun, TheRunEndsCompletedAndItsWindowAddsTheProfileExperienceAndLe
 }
 
 TEST_F(AutoplayRun, TheAfterLevelWindowListsTheRunsRewardsWhoseSlotsGrowOneAfterAnother) {
-    // Gold, gems, the weapon material and the boss's item.
-    ASSERT_EQ(facts->slotsAtReveal, 4u);
+    // Gold, gems, the weapon material and the two bosses' items (a sword and a plate).
+    ASSERT_EQ(facts->slotsAtReveal, 5u);
     ASSERT_GE(facts->slotGrowFrames.size(), facts->slotsAtReveal);
-    // Read last: the double-reward video, watched once the slots are revealed, doubled the run's 450.
-    EXPECT_EQ(facts->slotTexts[0], "Gold 900");
+    // Read last: the double-reward video, watched once the slots are revealed, doubled the run's 600.
+    EXPECT_EQ(facts->slotTexts[0], "Gold 1,200");
     for (std::size_t i = 0; i < facts->slotsAtReveal; ++i) {
         SCOPED_TRACE(i);
         ASSERT_GE(facts->slotGrowFrames[i], 0) << "every slot grows from nothing";
@@ -536,16 +570,16 @@ TEST_F(AutoplayRun, TheAfterLevelWindowListsTheRunsRewardsWhoseSlotsGrowOneAfter
     }
 }
 
-TEST_F(AutoplayRun, MagicForestRecordsItsBossAndItsSixRoomsAndItsHardTwinUnlocks) {
+TEST_F(AutoplayRun, MagicForestRecordsItsBossAndItsEightRoomsAndItsHardTwinUnlocks) {
     EXPECT_TRUE(facts->bossKilled);
-    EXPECT_EQ(facts->maxRoom, 6);
+    EXPECT_EQ(facts->maxRoom, 8);
     EXPECT_FALSE(facts->hardUnlockedBefore);
     EXPECT_TRUE(facts->hardUnlockedAfter);
 }
 
 TEST_F(AutoplayRun, TheRunsTotalIsTheRoomsRewardsAndTheWalletGainedIt) {
     EXPECT_EQ(facts->runTotal, facts->roomsGenerated);
-    EXPECT_EQ(facts->runTotal.at("Gold"), 450.0) << "300 over the rooms and the boss's 150";
+    EXPECT_EQ(facts->runTotal.at("Gold"), 600.0) << "300 over the rooms and each boss's 150";
     for (const auto& [currency, amount] : facts->runTotal) {
         const double before = facts->walletBefore.contains(currency) ? facts->walletBefore.at(currency) : 0.0;
         EXPECT_GE(facts->walletAfter.at(currency) - before, amount) << currency;
@@ -563,20 +597,22 @@ TEST_F(AutoplayRun, BeforeTheRunTheScriptedPlayerEquipsTheFirstWeaponAndAfterItL
     EXPECT_FALSE(facts->nextLevelHeldAfter);
 }
 
-TEST_F(AutoplayRun, TheBossesItemIsInTheSavedInventoryOnceTheWindowLedBack) {
-    // The boss drops one new common item of a drawn kind (a sword too, at times), doubled by the video
-    // like the currencies; the weapon stays equipped.
-    EXPECT_EQ(facts->unequippedAfterRun - facts->unequippedBefore, 2);
+TEST_F(AutoplayRun, TheBossesItemsAreInTheSavedInventoryOnceTheWindowLedBack) {
+    // Each of the two bosses drops one new common item of a drawn kind (a sword too, at times), doubled
+    // by the video like the currencies; the weapon stays equipped.
+    EXPECT_EQ(facts->unequippedAfterRun - facts->unequippedBefore, 4);
     const nlohmann::json saved = nlohmann::json::parse(facts->savedEquipmentAfterRun, nullptr, false);
     ASSERT_TRUE(saved.is_object()) << facts->savedEquipmentAfterRun;
-    ASSERT_EQ(saved.value("_inventory", nlohmann::json::array()).size(), 2u) << facts->savedEquipmentAfterRun;
+    ASSERT_EQ(saved.value("_inventory", nlohmann::json::array()).size(), 4u) << facts->savedEquipmentAfterRun;
+    std::map<std::string, int> byKind;
     for (const nlohmann::json& item : saved["_inventory"]) {
-        EXPECT_EQ(item.value("definition", ""), saved["_inventory"][0].value("definition", ""));
+        ++byKind[item.value("definition", "")];
         EXPECT_EQ(item.value("baseRarity", ""), "01_Common");
         EXPECT_EQ(item.value("rarity", ""), "01_Common");
         EXPECT_EQ(item.value("level", 0), 1);
         EXPECT_EQ(item.value("grade", -1), 0);
     }
+    for (const auto& [kind, count] : byKind) EXPECT_EQ(count % 2, 0) << kind << " was not doubled";
     EXPECT_EQ(saved["_equippedItems"]["Weapon"].value("definition", ""), "Sword");
 }
 

@@ -18,6 +18,7 @@
 #include "visuals/animation/DynamicMaterialAnimator.h"
 #include "visuals/materials/DynamicMaterial.h"
 
+#include "engine/core/ConstructionBatch.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/MeshRenderer.h"
@@ -263,13 +264,16 @@ TEST_F(SmallViewBehavioursTest, TheFrameLabelShowsTheAverageAndIsRewrittenAtMost
 
 TEST_F(SmallViewBehavioursTest, TheFrameLabelIsDrawnOneOrderAboveItsBackingOnTheSameLayer) {
     const int layer = engine::SortingLayer::Add("Debug");
-    SceneObject* object = UiObject("FPS")->GetSceneObject();
-    auto* display = object->AddComponent<FPSDisplay>();
-    display->_spriteRenderer = SceneObject::Create("Backing")->AddComponent<engine::SpriteRenderer>();
-    display->_meshRenderer = SceneObject::Create("Label")->AddComponent<engine::MeshRenderer>();
-    display->_SortingLayerName = "Debug";
-    display->_SortingOrder = 7;
-    display->ApplySorting();
+    FPSDisplay* display = nullptr;
+    {
+        // Set up as a loaded object is: the settings are in place when it wakes.
+        engine::ConstructionBatch batch;
+        display = UiObject("FPS")->GetSceneObject()->AddComponent<FPSDisplay>();
+        display->_spriteRenderer = SceneObject::Create("Backing")->AddComponent<engine::SpriteRenderer>();
+        display->_meshRenderer = SceneObject::Create("Label")->AddComponent<engine::MeshRenderer>();
+        display->_SortingLayerName = "Debug";
+        display->_SortingOrder = 7;
+    }
     EXPECT_EQ(display->_spriteRenderer->SortingLayerID(), layer);
     EXPECT_EQ(display->_spriteRenderer->SortingOrder(), 7);
     EXPECT_EQ(display->_meshRenderer->SortingLayerID(), layer);

@@ -1,5 +1,6 @@
 // The special offer window over the game's offer ladder and its shared offer timer, and the reward
 // row's spacing.
+#include "menus/windows/QuarnisOfferRewardsDisplay.h"
 #include "menus/windows/SpecialOfferRewardsDisplay.h"
 #include "menus/windows/SpecialOfferWindowController.h"
 
@@ -45,6 +46,7 @@
 namespace quarnis::test {
 namespace QUARNIS_FILE_SCOPE {
 
+using Entities::UI::Menu::SpecialOfferWindow::QuarnisOfferRewardsDisplay;
 using Entities::UI::Menu::SpecialOfferWindow::SpecialOfferRewardsDisplay;
 using Entities::UI::Menu::SpecialOfferWindow::SpecialOfferWindowController;
 
@@ -219,6 +221,23 @@ TEST_F(SpecialOfferWindowTest, TheRewardRowTightensFromFourGroups) {
         EXPECT_EQ(row->_itemLayoutGroup->Spacing(), c.spacing);
     }
     EXPECT_EQ(slots->GetTransform()->ChildCount(), 0U);
+}
+
+TEST_F(SpecialOfferWindowTest, TheGamesUnlockRowKeepsItsAuthoredSlotsWhateverPackItIsGiven) {
+    engine::SceneObject* object = engine::SceneObject::Create("Row");
+    auto* row = object->AddComponent<QuarnisOfferRewardsDisplay>();
+    row->_itemLayoutGroup = object->AddComponent<engine::HorizontalLayoutGroup>();
+    row->_itemLayoutGroup->SetSpacing(7.0f);
+    engine::SceneObject* slots = engine::SceneObject::Create("Slots");
+    row->_itemSlotContainer = slots->GetTransform();
+    engine::SceneObject::Create("Authored")->GetTransform()->SetParent(slots->GetTransform());
+    auto gold = engine::Asset::CreateInstance<CurrencyDefinitionInt>();
+    auto pack = std::make_shared<QuarnisSpecialOfferRewardPack>("p", "Offer/p", 1.0, 50);
+    pack->SetRewardInstance(std::make_shared<CurrencyIntRewardInstance>(gold, 5));
+    row->SetRewardPack(pack);
+    EXPECT_EQ(slots->GetTransform()->ChildCount(), 1U);
+    EXPECT_EQ(row->GroupCount(), 0);
+    EXPECT_EQ(row->_itemLayoutGroup->Spacing(), 7.0f);
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -3,11 +3,13 @@
 #include "visuals/components/InfiniteMove.h"
 #include "visuals/components/ParticleSea.h"
 #include "visuals/components/ParticleSystemAdvanced.h"
+#include "visuals/components/ParticleSystemAutoDestroy.h"
 #include "visuals/components/SpriteSheet.h"
 #include "visuals/materials/SharedMaterial.h"
 
 #include "tests/visuals/materials/MaterialsTest.h"
 
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
@@ -32,6 +34,7 @@ using Lumetra::Framework::Visuals::ParticleSea;
 using Lumetra::Framework::Visuals::SpriteSheet;
 using Lumetra::Framework::Visuals::DynamicMaterial::Material::Core::SharedMaterial;
 using Lumetra::Framework::Visuals::Particles::ParticleSystemAdvanced;
+using Lumetra::Framework::Visuals::Particles::ParticleSystemAutoDestroy;
 
 std::shared_ptr<engine::Texture2D> NewTexture() {
     return engine::Texture2D::Create(4, 4, engine::TextureFormat::RGBA32, false);
@@ -219,6 +222,31 @@ TEST_F(EffectComponentsTest, AParticleSeaEmitsItsGridAndMovesTheHeightsEveryFram
     // The grid: particle 1 + 2 × 25 sits at (2 × spacing, …, 1 × spacing).
     EXPECT_FLOAT_EQ(after[51].position.x, 0.5f);
     EXPECT_FLOAT_EQ(after[51].position.z, 0.25f);
+}
+
+TEST_F(EffectComponentsTest, AnAutoDestroyedBurstGoesOnceItsParticlesAreGoneAndNotBefore) {
+    engine::SceneObject* burst = engine::SceneObject::Create("Burst");
+    auto* system = burst->AddComponent<engine::ParticleSystem>();
+    system->Main().looping = false;
+    system->Main().duration = 0.1f;
+    system->Main().startLifetime = engine::MinMaxCurve(0.1f);
+    burst->AddComponent<ParticleSystemAutoDestroy>();
+    engine::SceneObject* still = engine::SceneObject::Create("NoSystem");
+    still->AddComponent<ParticleSystemAutoDestroy>();
+    const engine::Ref<engine::SceneObject> burstRef = burst;
+    const engine::Ref<engine::SceneObject> stillRef = still;
+
+    driver.Run(3);
+    ASSERT_TRUE(system->IsAlive());
+    EXPECT_NE(burstRef.Get(), nullptr) << "kept while its system plays";
+    int frames = 3;
+    while (burstRef.Get() != nullptr && frames < 50) {
+        driver.Step();
+        ++frames;
+    }
+    EXPECT_EQ(burstRef.Get(), nullptr);
+    EXPECT_GE(frames, 5) << "not before the system's 0.1 s and its particles' 0.1 s";
+    EXPECT_NE(stillRef.Get(), nullptr) << "an object without a system stays";
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -103,6 +103,8 @@ TEST_F(SpecialOfferItemDisplayTest, ARandomItemIsWrittenOutInItsRarityColourOver
 }
 
 TEST_F(SpecialOfferItemDisplayTest, TheFreeReviveIsNamedByItsTitleInsteadOfPictured) {
+    cell->SetContent(Currency(gold, 5, false));
+    ASSERT_TRUE(Image()->Enabled());
     cell->SetContent(Currency(revive, 1, false));
     EXPECT_FALSE(Image()->Enabled());
     EXPECT_EQ(ImageText()->GetText(), "Free revive");

@@ -1,14 +1,3 @@
-#ifdef __clang__
-#pragma clang diagnostic ignored "-Wunknown-warning-option"
-#endif
-#pragma GCC diagnostic ignored "-Wpragmas"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wunused-but-set-parameter"
-#pragma GCC diagnostic ignored "-Wunused-variable"
-#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wunused-local-typedefs"
-#line 1
 #include "meta/offers/QNConfirmExchangeHotOfferButton.h"
 
 #include "meta/battlepass/BattlePassTexts.h"
@@ -82,7 +71,7 @@ void QNConfirmExchangeHotOfferButton::ShowRewardInstanceGraphic(
 
 void QNConfirmExchangeHotOfferButton::HideRewardInstanceGraphic() {
     AQNConfirmOfferExchangeButton::HideRewardInstanceGraphic();
-    (void)0; // mutant
+    if (engine::SceneObject* parent = InstParent.Get()) parent->SetActive(false);
 }
 
 void QNConfirmExchangeHotOfferButton::HideRewardDefinitionGraphic() {

@@ -64,8 +64,8 @@ near "$panel" "33 38 64" || { echo "the consent popup's panel is $panel at $((wi
 grep -q "starting the tutorial run" "$work/run-90.log" && { echo "the game started before the terms were answered"; exit 1; }
 
 answered=1
-take 120 play "$@"
-grep -q "starting the tutorial run" "$work/run-120.log" || { echo "the game did not start the tutorial"; cat "$work/run-120.log"; exit 1; }
+take 132 play "$@"
+grep -q "starting the tutorial run" "$work/run-132.log" || { echo "the game did not start the tutorial"; cat "$work/run-132.log"; exit 1; }
 play_centre=$(pixel "$work/play.png" "$centre")
 if near "$play_centre" "$loading_centre"; then
     echo "the tutorial room's frame looks like the loading screen's ($play_centre at $centre)"

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                           R"("gold_huge")", "Managers/UIHub",
                           kContent + "/Coins/Large#Quarnis.ShopCurrencyExchange.BundleID"},
         BrokenContentCopy{"GemPackOfAMissingProduct", "IAPProductCatalog", "/allProducts/0/id", R"("gems_gone")",
-                          "Managers/UIHub", kContent + "/Diamonds/Pack#Quarnis.IAPPurchaseButton._productID"},
+                          "Managers/UIHub", kContent + "/Diamonds/Large#Quarnis.IAPPurchaseButton._productID"},
         BrokenContentCopy{"ConfirmWindowWithoutItsTemplate", "Windows/Definitions/ShopChestConfirm", "/ResourcePath",
                           R"("Windows/NoSuchWindow")", "Windows/Definitions/ShopChestConfirm", "ResourcePath"},
         BrokenContentCopy{

@@ -113,14 +113,21 @@ TEST_F(HotOfferButtonTest, AnInstanceShowsTheTitleAndTheDealsDescriptionNamingIt
         const std::optional<std::string> param = button->currencySpecifier->GetParameterValue("PARAM1");
         ASSERT_TRUE(param.has_value());
         EXPECT_EQ(*param, c.word);
+        button->HideRewardInstanceGraphic();
+        EXPECT_FALSE(button->InstParent->ActiveSelf()) << "hiding the instance hides its block";
     }
 }
 
-TEST_F(HotOfferButtonTest, ADealWithoutDescriptionHidesTheDescriptionAndNoInstanceShowsNotFound) {
+TEST_F(HotOfferButtonTest, ADealWithoutDescriptionHidesTheDescriptionUntilADescribedOneAndNoInstanceShowsNotFound) {
     DailyDealsManager* daily = StartDaily();
     QNConfirmExchangeHotOfferButton* button = NewButton();
     button->SetOffer(daily->CurrentCurrencyOffers[0], true);
     EXPECT_FALSE(button->InstDescription->GetSceneObject()->ActiveSelf());
+
+    // The same button on a described deal shows its description again.
+    DescribeDeals();
+    button->SetOffer(daily->CurrentCurrencyOffers[1], true);
+    EXPECT_TRUE(button->InstDescription->GetSceneObject()->ActiveSelf());
 
     button->ShowRewardInstanceGraphic(nullptr);
     EXPECT_EQ(button->InstName->GetText(), "Not Found");

@@ -1,4 +1,5 @@
 #include "view/game/TaskQueue.h"
+#include "view/game/QueueTaskDelays.h"
 #include "view/game/WaitForFramesTask.h"
 #include "view/game/WaitForSecondsTask.h"
 
@@ -185,6 +186,35 @@ TEST_F(TaskQueueTest, WaitTasksFinishAfterTheirFramesOrSeconds) {
         EXPECT_EQ(frames, c.framesBeforeDone) << c.name;
         EXPECT_EQ(RecordingTask::Journal(), Journal{"next"}) << c.name;
     }
+}
+
+// A delayed call that waits for a condition: at once when it holds, else in the first frame it holds;
+// a task dropped by everyone before that is not called.
+TEST_F(TaskQueueTest, ADelayUntilAConditionRunsWhenItHoldsAndNotForADroppedTask) {
+    bool open = true;
+    int calls = 0;
+    auto task = RecordingTask::Make("waiting", 0, Mode::Wait);
+    QueueTaskDelays::When(
+        *task, [&] { return !open; }, [&](AQueueableTask&) { ++calls; });
+    for (int frame = 0; frame < 5; ++frame) driver.Step();
+    EXPECT_EQ(calls, 0);
+    open = false;
+    driver.Step();
+    EXPECT_EQ(calls, 1);
+    for (int frame = 0; frame < 3; ++frame) driver.Step();
+    EXPECT_EQ(calls, 1) << "once";
+
+    QueueTaskDelays::When(
+        *task, [] { return true; }, [&](AQueueableTask&) { ++calls; });
+    EXPECT_EQ(calls, 2) << "a condition that holds runs the action before the call returns";
+
+    open = true;
+    QueueTaskDelays::When(
+        *task, [&] { return !open; }, [&](AQueueableTask&) { ++calls; });
+    task.reset();
+    open = false;
+    driver.Step();
+    EXPECT_EQ(calls, 2) << "the task was dropped";
 }
 
 } // namespace QUARNIS_FILE_SCOPE

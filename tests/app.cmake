@@ -200,7 +200,7 @@ if(QUARNIS_BUILD_TESTS)
     # The scripted player's talent purchase after its first run, the talents opened by the remote
     # configuration: the talent screen's cells and the upgrade window's values where the last frame's
     # record put them, headless and, under a virtual display, in a window.
-    set(app_talents_frames 9525,9500,9550,9475,9560)
+    set(app_talents_frames 9700,9675,9725,9650,9750)
     add_test(NAME app_autoplay_talents_screenshot_headless
              COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/TalentsScreenshot.sh"
                      "${CMAKE_CURRENT_BINARY_DIR}/app_talents_headless" ${app_talents_frames}
@@ -216,7 +216,7 @@ if(QUARNIS_BUILD_TESTS)
     # The scripted player's visit to the events screen after its first run, the events opened by the
     # remote configuration: the day's task's stars and the bar of its starts where the last frame's
     # record put them, headless and, under a virtual display, in a window.
-    set(app_events_frames 10668,10664,10672,10660,10676,10656,10680)
+    set(app_events_frames 10718,10714,10722,10710,10726,10706,10730)
     add_test(NAME app_autoplay_events_screenshot_headless
              COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/EventsScreenshot.sh"
                      "${CMAKE_CURRENT_BINARY_DIR}/app_events_headless" "$<TARGET_FILE:png_pixel>" ${app_events_frames}

@@ -171,10 +171,15 @@ TEST_F(ShippedNavigationDrawn, TheMouseOnEachOpenBarButtonShowsItsScreenAndOnALo
         window->Run(60);
         EXPECT_FALSE(Drawn("Navigation/Bar/").empty()) << "the bar is drawn over every menu screen";
     }
-    Click(BarButtonTo("TalentsScreen")->GetTransform());
-    window->Run(60);
-    EXPECT_TRUE(ScreenShown("PlayScreen")) << "the talents are locked";
-    EXPECT_FALSE(Drawn("Navigation/Bar/Talents/Lock/Overlay").empty());
+    for (const char* locked : {"Talents", "Events"}) {
+        SCOPED_TRACE(locked);
+        UINavigationButton* button = BarButtonTo(std::string(locked) + "Screen");
+        ASSERT_NE(button, nullptr);
+        Click(button->GetTransform());
+        window->Run(60);
+        EXPECT_TRUE(ScreenShown("PlayScreen")) << "a new player's " << locked << " are locked";
+        EXPECT_FALSE(Drawn("Navigation/Bar/" + std::string(locked) + "/Lock/Overlay").empty());
+    }
 }
 
 } // namespace QUARNIS_FILE_SCOPE

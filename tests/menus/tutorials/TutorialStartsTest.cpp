@@ -130,6 +130,14 @@ TEST_F(TutorialStartsTest, AQueueTaskWhoseTutorialStartsFinishesWithThatTutorial
     EXPECT_EQ(next->runs, 1);
 }
 
+TEST_F(TutorialStartsTest, AQueueTaskReadFromItsQueueKeepsThePriorityWrittenThere) {
+    const auto queue = engine::Resources::Load<TaskQueue>("Queue");
+    ASSERT_NE(queue, nullptr);
+    ASSERT_EQ(queue->Tasks().size(), 1u);
+    ASSERT_NE(dynamic_cast<const TutorialStartTriggerTask*>(queue->Tasks()[0].get()), nullptr);
+    EXPECT_EQ(queue->Tasks()[0]->Priority(), 25);
+}
+
 TEST_F(TutorialStartsTest, TheServiceIsFoundAsTheTutorialsServiceAndUnderItsOwnType) {
     EXPECT_EQ(Service<ITutorialsManager>(), manager);
     EXPECT_EQ(Service<QNTutorialsManager>(), manager);
@@ -144,6 +152,7 @@ TEST_F(TutorialStartsTest, TheChestExpiredTriggerStartsItsTutorialOnlyWhileShown
     ChestSlotController* second = AddSlot(1);
     SceneObject* target = SceneObject::Create("Target");
     auto reference = engine::Asset::CreateInstance<TutorialSceneObjectReference>();
+    const std::size_t unheard = first->ChestExpired.ListenerCount();
     SceneObject* object = SceneObject::Create("Trigger");
     object->SetActive(false);
     auto* trigger = object->AddComponent<OnChestExpiredTutorialTrigger>();
@@ -169,6 +178,7 @@ TEST_F(TutorialStartsTest, TheChestExpiredTriggerStartsItsTutorialOnlyWhileShown
     first->ChestExpired.Dispatch();
     second->ChestExpired.Dispatch();
     EXPECT_FALSE(manager->IsTutorialActive());
+    EXPECT_EQ(first->ChestExpired.ListenerCount(), unheard) << "hidden, it stops listening";
 
     // Destroyed while shown, it leaves no listener on the slots.
     const std::size_t listeners = first->ChestExpired.ListenerCount();

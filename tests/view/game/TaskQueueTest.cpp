@@ -1,5 +1,6 @@
 #include "view/game/TaskQueue.h"
 #include "view/backend/PlayerRegisterPopup.h"
+#include "view/game/QueueTaskDelays.h"
 #include "view/game/WaitForFramesTask.h"
 #include "view/game/WaitForSecondsTask.h"
 
@@ -195,6 +196,35 @@ TEST_F(TaskQueueTest, TheRegistrationPopupNeverOpensAndTheQueueGoesOnPastIt) {
     queue->AddTask(RecordingTask::Make("after", -5));
     EXPECT_EQ(Run(), (Journal{"after"}));
     EXPECT_EQ(finishedCount, 1) << "the popup was done at once, so the whole queue ran through";
+}
+
+// A delayed call that waits for a condition: at once when it holds, else in the first frame it holds;
+// a task dropped by everyone before that is not called.
+TEST_F(TaskQueueTest, ADelayUntilAConditionRunsWhenItHoldsAndNotForADroppedTask) {
+    bool open = true;
+    int calls = 0;
+    auto task = RecordingTask::Make("waiting", 0, Mode::Wait);
+    QueueTaskDelays::When(
+        *task, [&] { return !open; }, [&](AQueueableTask&) { ++calls; });
+    for (int frame = 0; frame < 5; ++frame) driver.Step();
+    EXPECT_EQ(calls, 0);
+    open = false;
+    driver.Step();
+    EXPECT_EQ(calls, 1);
+    for (int frame = 0; frame < 3; ++frame) driver.Step();
+    EXPECT_EQ(calls, 1) << "once";
+
+    QueueTaskDelays::When(
+        *task, [] { return true; }, [&](AQueueableTask&) { ++calls; });
+    EXPECT_EQ(calls, 2) << "a condition that holds runs the action before the call returns";
+
+    open = true;
+    QueueTaskDelays::When(
+        *task, [&] { return !open; }, [&](AQueueableTask&) { ++calls; });
+    task.reset();
+    open = false;
+    driver.Step();
+    EXPECT_EQ(calls, 2) << "the task was dropped";
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -11,6 +11,7 @@
 #include "persistence/startup/LoaderSettings.h"
 #include "persistence/storage/DirtyFlag.h"
 #include "services/records/TimeTrackerSO.h"
+#include "tests/app/BootUntilLoaded.h"
 #include "tests/persistence/StorageTest.h"
 #include "tests/services/support/ConsentAnswered.h"
 #include "tests/view/backend/RegistrationDeclined.h"
@@ -67,7 +68,7 @@ TEST_P(ShippedAnalytics, TheServiceRegistersThroughTheLogAndTheSdkHearsOnlyOnceA
     quarnis::test::AnswerConsentQuestions();
     quarnis::test::DeclineRegistrationOffers();
     engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
-    driver.Run(120);
+    ASSERT_TRUE(BootUntilLoaded(driver));
     IAnalytics* analytics = Service<IAnalytics>();
     ASSERT_NE(analytics, nullptr);
     EXPECT_EQ(Logged(kTestUser), 1u);
@@ -94,7 +95,8 @@ TEST_P(ShippedAnalytics, TheServiceRegistersThroughTheLogAndTheSdkHearsOnlyOnceA
 
     // A reboot destroys the managers and makes them again: the player is marked again, not new again.
     Game::RebootGame();
-    driver.Run(120);
+    driver.Run(2);
+    ASSERT_TRUE(BootUntilLoaded(driver));
     ASSERT_NE(Service<IAnalytics>(), nullptr);
     EXPECT_NE(Service<IAnalytics>(), analytics);
     EXPECT_EQ(Logged(kTestUser), 2u);
@@ -106,7 +108,7 @@ TEST_P(ShippedAnalytics, APlayerWithAnEmptyRecordWhoOpenedTheAppTwiceIsNeverNew)
     quarnis::test::AnswerConsentQuestions();
     quarnis::test::DeclineRegistrationOffers();
     engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
-    driver.Run(120);
+    ASSERT_TRUE(BootUntilLoaded(driver));
     ASSERT_EQ(Logged(kNewUser), 1u);
     // The record emptied and the app opened twice, as an older version may have left them.
     SaveData::AppData()->SetAppOpenCount(2);
@@ -117,7 +119,8 @@ TEST_P(ShippedAnalytics, APlayerWithAnEmptyRecordWhoOpenedTheAppTwiceIsNeverNew)
     SaveData::TimeTracker()->SetDirty(DirtyFlag::Immediate);
     driver.Run(5);
     Game::RebootGame();
-    driver.Run(120);
+    driver.Run(2);
+    ASSERT_TRUE(BootUntilLoaded(driver));
     ASSERT_NE(Service<IAnalytics>(), nullptr);
     EXPECT_EQ(Logged(kTestUser), 2u);
     EXPECT_EQ(Logged(kNewUser), 1u);

@@ -108,7 +108,7 @@ protected:
 
 TEST_F(ShippedEquipment, TheFirstWeaponComesOnceStaysInItsSlotAndGivesTheRunItsDamage) {
     engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
-    driver.Run(120);
+    ASSERT_TRUE(BootUntilLoaded(driver));
     auto* inventory = Service<InventoryManager>();
     ASSERT_NE(inventory, nullptr);
     const auto items = inventory->GetItems(true, nullptr);
@@ -161,7 +161,7 @@ TEST_F(ShippedEquipment, ThePricingTablesTakeTheRemoteTablesOfTheAppServicesScri
                R"({"values": {"item_pricing": "{\"Weapon\":[{\"level\":2,\"materialPrice\":7,\"coinPrice\":70}],)"
                R"(\"Default\":[{\"level\":2,\"materialPrice\":1,\"coinPrice\":10}]}"}})");
     engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
-    driver.Run(120);
+    ASSERT_TRUE(BootUntilLoaded(driver));
     const auto price = [](const char* path) {
         int material = 0, gold = 0;
         engine::Resources::Load<UpgradePricingDefinition>(path)->GetPricingForLevel(2, material, gold);

@@ -12,6 +12,7 @@
 #include "persistence/startup/Game.h"
 #include "persistence/startup/LoaderSettings.h"
 
+#include "tests/app/BootUntilLoaded.h"
 #include "tests/persistence/StorageTest.h"
 #include "tests/services/support/ConsentAnswered.h"
 #include "tests/view/backend/RegistrationDeclined.h"
@@ -51,7 +52,7 @@ protected:
     // screen shows.
     bool ReachPlayScreenPastTheTutorial() {
         engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
-        driver.Run(120);
+        if (!BootUntilLoaded(driver)) return false;
         Service<GameModeManager>()->SetTutorialCompleted();
         driver.Run(60);
         Game::RebootGame();

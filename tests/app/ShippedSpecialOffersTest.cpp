@@ -77,7 +77,7 @@ protected:
         // flags and start the offer in that boot, whose window the reboot then takes away.
         if (!_booted) {
             engine::SceneManager::LoadScene(LoaderSettings::MasterScene(), engine::LoadSceneMode::Single);
-            driver.Run(120);
+            ASSERT_TRUE(BootUntilLoaded(driver));
             _booted = true;
         }
         Service<GameModeManager>()->SetTutorialCompleted();

@@ -83,7 +83,8 @@ private:
         stack.fill(nullptr);
         backtrace(stack.data(), Depth);
     }
-    // Skips the hook, the recorder and operator new.
+    // Skips the recorder only: in the optimised build operator new and the counting hook leave no frame
+    // of their own, and skipping more dropped the allocating function (the caller was named instead).
     static void Print(const Stack& stack) {
         // One function and one place per address (no inline frames), so that `paste` pairs them.
         std::string command = "addr2line -f -C -e /proc/" + std::to_string(::getpid()) + "/exe";
@@ -92,7 +93,7 @@ private:
         const auto* header = reinterpret_cast<const Elf64_Ehdr*>(&__executable_start);
         const std::uintptr_t base =
             header->e_type == ET_DYN ? reinterpret_cast<std::uintptr_t>(&__executable_start) : 0;
-        for (std::size_t i = 3; i < stack.size() && stack[i] != nullptr; ++i) {
+        for (std::size_t i = 1; i < stack.size() && stack[i] != nullptr; ++i) {
             char offset[32];
             std::snprintf(offset, sizeof offset, " 0x%zx",
                           static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(stack[i]) - base - 1));

@@ -152,6 +152,21 @@ const WaveRoomDefinition* LevelFlowDefinition::GetWaveDefinition(int roomNumber)
     return wave != waveVariants.end() ? &*wave : nullptr;
 }
 
+std::vector<std::shared_ptr<LevelVariantSO>> LevelFlowDefinition::RoomVariants() const {
+    std::vector<std::shared_ptr<LevelVariantSO>> variants;
+    const auto add = [&variants](const std::shared_ptr<LevelVariantSO>& variant) {
+        if (variant && std::find(variants.begin(), variants.end(), variant) == variants.end())
+            variants.push_back(variant);
+    };
+    for (const LevelDefinition& level : levelVariants) add(level.levelVariant);
+    for (const LevelDefinition& level : variantsOverride.overrideDefinitions) add(level.levelVariant);
+    for (const StageVariantLink& link : bossVariants)
+        for (const StageProbability& p : link.variants) add(p.variant);
+    for (const WaveRoomDefinition& wave : waveVariants)
+        for (const StageProbability& p : wave.variants) add(p.variant);
+    return variants;
+}
+
 ShaderSettings LevelFlowDefinition::GetCurrentShaderSettings() const {
     // The world skins ask on every bundle change: a flow without gradings gives none rather than an error.
     if (backgroundShaderSettings.empty()) return {};

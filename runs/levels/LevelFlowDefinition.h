@@ -99,6 +99,9 @@ public:
     std::vector<int> GetLevelWeights() const override;
     // The wave room definition of the room, or none.
     const WaveRoomDefinition* GetWaveDefinition(int roomNumber) const;
+    // Every variant a run through this flow can place (pools, early override, boss and wave rooms), each
+    // once, in that order; no random draw.
+    std::vector<std::shared_ptr<LevelVariantSO>> RoomVariants() const;
 
     // Unit dispersion: the enemy kinds of a spawner set. A wave room whose definition overrides the
     // dispersion (and has one) asks its own with the segment on a scale of its segment count; every other

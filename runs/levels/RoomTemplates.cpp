@@ -1,5 +1,8 @@
 #include "runs/levels/RoomTemplates.h"
 
+#include "runs/levels/LevelTypeSO.h"
+#include "runs/levels/LevelVariantSO.h"
+
 #include "engine/assets/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -7,6 +10,7 @@
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/Template.h"
 
+#include <exception>
 #include <string_view>
 
 namespace quarnis {
@@ -14,6 +18,24 @@ namespace quarnis {
 std::shared_ptr<engine::Template> RoomTemplates::Load(const std::string& path) {
     std::shared_ptr<engine::Asset> asset = engine::Resources::Load(path);
     return std::dynamic_pointer_cast<engine::Template>(asset);
+}
+
+std::vector<std::shared_ptr<engine::Template>>
+RoomTemplates::LoadEach(const std::vector<std::shared_ptr<LevelVariantSO>>& variants) {
+    std::vector<std::shared_ptr<engine::Template>> loaded;
+    const auto keep = [&loaded](const std::string& path) {
+        try {
+            if (std::shared_ptr<engine::Template> found = Load(path)) loaded.push_back(std::move(found));
+        } catch (const std::exception&) {
+            // Reported with the room's name when the room is placed.
+        }
+    };
+    for (const std::shared_ptr<LevelVariantSO>& variant : variants) {
+        if (!variant) continue;
+        if (variant->variantType) keep(variant->variantType->TemplatePath());
+        keep(variant->TemplatePath());
+    }
+    return loaded;
 }
 
 engine::SceneObject* RoomTemplates::Place(const engine::Template& original, engine::Transform* parent) {

@@ -1,5 +1,7 @@
 #include "runs/worlds/GameModeManager.h"
 
+#include "runs/levels/LevelFlowDefinition.h"
+#include "runs/levels/RoomTemplates.h"
 #include "runs/rundata/RunDataManager.h"
 #include "runs/worlds/WorldProgressionSO.h"
 
@@ -102,6 +104,13 @@ bool GameModeManager::HardModeUnlocked() const {
 
 void GameModeManager::SetCurrentBundle(std::shared_ptr<IGameBundle> bundle) {
     _currentBundle = std::move(bundle);
+    const ILevelFlow* flow = CurrentFlow();
+    if (flow != _roomsFlow) {
+        _roomsFlow = flow;
+        const auto* rooms = dynamic_cast<const LevelFlowDefinition*>(flow);
+        _roomTemplates = rooms != nullptr ? RoomTemplates::LoadEach(rooms->RoomVariants())
+                                          : std::vector<std::shared_ptr<engine::Template>>{};
+    }
     _currentModeBundleChanged.Dispatch(_currentBundle.get());
 }
 

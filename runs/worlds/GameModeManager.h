@@ -24,6 +24,10 @@
 #include <memory>
 #include <vector>
 
+namespace engine {
+class Template;
+}
+
 namespace quarnis {
 
 class GameModeManager : public ALoadableServiceManager<GameModeManager>,
@@ -71,7 +75,9 @@ public:
     bool HardModeUnlocked() const;
 
     const std::shared_ptr<IGameBundle>& CurrentBundle() const { return _currentBundle; }
-    // Every write dispatches CurrentModeBundleChanged at once, the same bundle too.
+    // Every write dispatches CurrentModeBundleChanged at once, the same bundle too. A bundle of a new
+    // level flow has its rooms' templates read first and held while it is current, so that a run
+    // places its rooms without reading a file.
     void SetCurrentBundle(std::shared_ptr<IGameBundle> bundle);
     void ApplyCurrentWorld() { SetCurrentBundle(GetCurrentWorld()); }
     void ApplyModeBundle(std::shared_ptr<IGameBundle> bundle) { SetCurrentBundle(std::move(bundle)); }
@@ -129,6 +135,8 @@ private:
     base::signals::Signal<IGameBundle*> _currentModeBundleChanged;
     base::signals::Signal<WorldDifficultySetting> _gameModeDifficultyChanged;
     std::shared_ptr<IGameBundle> _currentBundle;
+    const ILevelFlow* _roomsFlow = nullptr;
+    std::vector<std::shared_ptr<engine::Template>> _roomTemplates;
 };
 
 } // namespace quarnis

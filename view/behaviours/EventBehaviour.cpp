@@ -16,19 +16,40 @@ bool EventBehaviour::AddChildBehaviour(EventBehaviour* child) {
     }
     if (std::find(_children->begin(), _children->end(), child) != _children->end()) return false;
     child->_onGameEvent.Add(ParentHandler());
+    child->_parents.push_back(this);
     _children->push_back(child);
     return true;
 }
 
 void EventBehaviour::RemoveChildBehaviour(EventBehaviour* child) {
-    if (child == nullptr || !_children) return;
+    if (child == nullptr) return;
+    child->ForgetParent(this);
+    if (!_children) return;
     auto it = std::find(_children->begin(), _children->end(), child);
     if (it == _children->end()) return;
     _children->erase(it);
     child->_onGameEvent.Remove(ParentHandler());
 }
 
-void EventBehaviour::RemoveFromParent() { _onGameEvent.Invoke(UNLINK_REQUEST_EVENT, ObjectValue(this)); }
+void EventBehaviour::ForgetParent(const EventBehaviour* parent) {
+    auto it = std::find(_parents.begin(), _parents.end(), parent);
+    if (it != _parents.end()) _parents.erase(it);
+}
+
+void EventBehaviour::RemoveFromParent() {
+    // The parents drop this node before the unlink event goes out: their handlers leave this node's
+    // list while no invocation shares it, so the list keeps its storage and a node linked again (a
+    // pooled window opened again) allocates nothing.
+    while (!_parents.empty()) {
+        EventBehaviour* parent = _parents.front().Get();
+        if (parent == nullptr) {
+            _parents.erase(_parents.begin());
+            continue;
+        }
+        parent->RemoveChildBehaviour(this);
+    }
+    _onGameEvent.Invoke(UNLINK_REQUEST_EVENT, ObjectValue(this));
+}
 
 void EventBehaviour::SendGameEvent(std::string_view eventID, const ObjectValue& param, bool skipSelfHandle) {
     if (skipSelfHandle) {
@@ -64,7 +85,10 @@ void EventBehaviour::OnDestroy() {
         // A copy: nothing here may change the list being walked.
         const ChildList children = *_children;
         for (const auto& child : children) {
-            if (EventBehaviour* c = child.Get()) c->_onGameEvent.Remove(ParentHandler());
+            if (EventBehaviour* c = child.Get()) {
+                c->ForgetParent(this);
+                c->_onGameEvent.Remove(ParentHandler());
+            }
         }
     }
     _children.reset();

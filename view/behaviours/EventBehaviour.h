@@ -69,8 +69,11 @@ protected:
 
 private:
     GameEventAction ParentHandler() { return GameEventAction::Bind(this, &EventBehaviour::SendGameEvent_Internal); }
+    void ForgetParent(const EventBehaviour* parent);
 
     std::unique_ptr<ChildList> _children;
+    // The nodes whose handler is in _onGameEvent, in order of linking.
+    ChildList _parents;
     GameEventList _onGameEvent;
 };
 

@@ -1,5 +1,7 @@
 #include "runs/worlds/GameModeManager.h"
 #include "runs/levels/LevelFlowInstance.h"
+#include "runs/levels/LevelTypeSO.h"
+#include "runs/levels/LevelVariantSO.h"
 #include "runs/rundata/RunDataManager.h"
 #include "runs/ui/LoadingOverlay.h"
 #include "runs/worlds/GameWorldDefinitionsTranslator.h"
@@ -513,6 +515,45 @@ TEST_F(WorldsTest, RemoteRewardDefinitionsReplaceTheWorldsOnlyWhenTheyAreRewardD
         Build();
     }
     EXPECT_EQ(WorldForeignRecord::constructed, 0);
+}
+
+// A world made current has its rooms read beforehand: each variant of its flow once, a broken one
+// left for the room's own load to report.
+TEST_F(WorldsTest, ANewCurrentFlowHasItsRoomTemplatesReadAndHeld) {
+    const auto write = [this](const std::string& path, const std::string& text) {
+        const std::filesystem::path file = folder / "assets" / (path + ".json");
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    };
+    write("LevelPrefabs/Warm", R"({"$type": "Template", "root": {"name": "Warm"}})");
+    write("VariantPrefabs/Warm_1", R"({"$type": "Template", "root": {"name": "Warm_1"}})");
+    write("VariantPrefabs/Warm_2", R"({"$type": "Template", "root": {"name": "Warm_2"}})");
+    write("VariantPrefabs/Broken_1", R"({"$type": "Template", "root": {"name": )");
+    engine::Resources::SetAssetsRoot((folder / "assets").string());
+    const auto layout = Asset::CreateInstance<LevelTypeSO>();
+    layout->SetName("Warm");
+    const auto variant = [&layout](const std::string& name) {
+        auto made = Asset::CreateInstance<LevelVariantSO>();
+        made->SetName(name);
+        made->variantType = layout;
+        return made;
+    };
+    const auto pooled = variant("Warm_1"), boss = variant("Warm_2"), broken = variant("Broken_1");
+    auto flow = Asset::CreateInstance<LevelFlowDefinition>();
+    flow->flow.resize(3);
+    flow->levelVariants = {LevelDefinition(5, pooled), LevelDefinition(5, pooled)};
+    flow->bossVariants = {StageVariantLink{}};
+    flow->bossVariants[0].variants = {StageProbability{boss}, StageProbability{}};
+    flow->waveVariants = {WaveRoomDefinition{}};
+    flow->waveVariants[0].variants = {StageProbability{broken}, StageProbability{pooled}};
+    EXPECT_EQ(flow->RoomVariants(), (std::vector<std::shared_ptr<LevelVariantSO>>{pooled, boss, broken}));
+
+    Start();
+    modes->SetCurrentBundle(World<GameWorldNormal>("Warm", 5, flow));
+    std::filesystem::remove_all(folder / "assets");
+    for (const char* path : {"LevelPrefabs/Warm", "VariantPrefabs/Warm_1", "VariantPrefabs/Warm_2"})
+        EXPECT_NE(engine::Resources::Load(path), nullptr) << path << " was not read beforehand";
+    EXPECT_EQ(engine::Resources::Load("VariantPrefabs/Broken_1"), nullptr);
 }
 
 TEST_F(WorldsTest, ADefinitionWithoutNormalOrHardWorldsIsRefusedAtLoad) {

@@ -70,6 +70,35 @@ TEST_F(EventTreeTest, AnUnlinkRequestTakesANodeOrNothing) {
     EXPECT_TRUE(child->OnGameEvent().Empty());
 }
 
+TEST_F(EventTreeTest, ANodeUnlinkedFromEveryParentAndLinkedAgainKeepsItsListAndPassesEachEventOnce) {
+    auto* p1 = Object("p1")->AddComponent<RecordingNode>("p1", log);
+    auto* p2 = Object("p2")->AddComponent<RecordingNode>("p2", log);
+    auto* gone = Object("gone")->AddComponent<RecordingNode>("gone", log);
+    auto* child = Object("child")->AddComponent<RecordingNode>("child", log);
+    p1->AddChildBehaviour(child);
+    gone->AddChildBehaviour(child);
+    p2->AddChildBehaviour(child);
+    engine::Object::DestroyImmediate(gone);
+    const void* storage = child->OnGameEvent().Snapshot().get();
+
+    child->RemoveFromParent();
+    EXPECT_TRUE(p1->ChildEventBehaviors()->empty());
+    EXPECT_TRUE(p2->ChildEventBehaviors()->empty());
+    EXPECT_TRUE(child->OnGameEvent().Empty());
+    // Emptied in place: linking the node again (a pooled window opened again) needs no new list.
+    EXPECT_EQ(child->OnGameEvent().Snapshot().get(), storage);
+
+    p2->AddChildBehaviour(child);
+    EXPECT_EQ(child->OnGameEvent().Snapshot().get(), storage);
+    child->SendGameEvent("again");
+    EXPECT_EQ(log, (EventLog{"Event:child:again", "Event:p2:again"}));
+    log.clear();
+    child->RemoveFromParent();
+    child->RemoveFromParent();
+    child->SendGameEvent("alone");
+    EXPECT_EQ(log, (EventLog{"Event:child:alone"}));
+}
+
 TEST_F(EventTreeTest, AViewUnlinkRequestUnlinksInAParentViewAndIsAnOrdinaryEventInAPlainNode) {
     auto* node = Object("node")->AddComponent<RecordingNode>("node", log);
     auto* root = Add<RecordingParent>("root");

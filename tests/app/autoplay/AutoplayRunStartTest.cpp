@@ -7,6 +7,8 @@
 #include "menus/play/ChapterViewController.h"
 #include "menus/play/StartRunButton.h"
 
+#include "meta/battlepass/PlayViewBattlePassDisplay.h"
+
 #include "economy/currencies/ACurrencyPocketOf.h"
 #include "economy/currencies/ICurrencyManager.h"
 #include "economy/currencies/Wallet.h"
@@ -110,6 +112,26 @@ TEST(AutoplayRunStart, TheChapterOptionDragsTheCarouselToMagicForestBeforeItPres
     EXPECT_GE(game.Player().Chapter().Drags(), 1);
     EXPECT_EQ(game.Player().Runs().Presses(), 1);
     EXPECT_EQ(game.Rooms()[roomsBefore].variant, "Worlds/MagicForest/Variants/MagicForest_Start");
+}
+
+// A play screen without one of the glance's entries (here the battle-pass panel) skips that window:
+// the glance ends after the other two, and Play is pressed.
+TEST(AutoplayRunStart, AGlanceWhoseEntryIsMissingSkipsThatWindowAndPlayIsStillPressed) {
+    AutoplayGame::Options options = PressingPlay();
+    options.player.glanceAtWindows = true;
+    AutoplayGame game(options);
+    game.ReachPlayScreenAfterTutorial();
+    int hidden = 0;
+    for (PlayViewBattlePassDisplay* panel : engine::SceneObject::FindObjectsOfType<PlayViewBattlePassDisplay>()) {
+        panel->GetSceneObject()->SetActive(false);
+        ++hidden;
+    }
+    ASSERT_EQ(hidden, 1);
+    const std::size_t roomsBefore = game.Rooms().size();
+    ASSERT_TRUE(game.RunUntil([&] { return game.Rooms().size() > roomsBefore; }, 60 * kSecond))
+        << "the glance held the run back; it opened " << game.Player().Glance().Opened() << " windows";
+    EXPECT_FALSE(game.Player().Glance().Pending());
+    EXPECT_EQ(game.Player().Glance().Opened(), 2);
 }
 
 struct DifficultyCase {

@@ -591,9 +591,9 @@ TEST_F(AutoplayRun, BeforeTheRunTheScriptedPlayerEquipsTheFirstWeaponAndAfterItL
     EXPECT_EQ(facts->weaponBefore, "Sword");
     EXPECT_EQ(facts->unequippedBefore, 0);
     // The run's gold and material, doubled by the video, with the run's chest opened before through the
-    // first-chest tutorial (its gold and material), pay five levels; the visit ends when the next is not
-    // held.
-    EXPECT_EQ(facts->weaponLevelAfter, 6);
+    // first-chest tutorial (its gold and material), pay four levels of the run the eight rooms now make;
+    // the visit ends when the next is not held.
+    EXPECT_EQ(facts->weaponLevelAfter, 5);
     EXPECT_FALSE(facts->nextLevelHeldAfter);
 }
 

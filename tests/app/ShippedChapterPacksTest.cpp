@@ -5,8 +5,8 @@
 
 #include "meta/shop/ChapterPackItemDisplay.h"
 #include "meta/shop/ChapterPackPopupWindowController.h"
-#include "meta/shop/ChapterPacksManager.h"
 #include "meta/shop/ChapterPackTabViewController.h"
+#include "meta/shop/ChapterPacksManager.h"
 
 #include "menus/windows/ShopViewController.h"
 
@@ -63,8 +63,7 @@ protected:
         packs->OnRunFinished(RunResultType::Completed);
         if (packs->PopupDeathCounter() != 3) return nullptr;
         Service<WindowExtensions>()->playViewOnShowTaskQueue->TryStartExecution();
-        for (int frame = 0; frame < 600 && Shown<ChapterPackPopupWindowController>() == nullptr; ++frame)
-            driver.Step();
+        for (int frame = 0; frame < 600 && Shown<ChapterPackPopupWindowController>() == nullptr; ++frame) driver.Step();
         return Shown<ChapterPackPopupWindowController>();
     }
 };

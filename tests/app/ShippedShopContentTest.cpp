@@ -67,9 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenContentCopy{"ChapterPackWithoutItsPurchaseReward", "Managers/Purchasing",
                           "/root/components/0/PurchaseDefinitions/13/ProductID/ID", R"("chapter_pack_gone")",
                           "Offers/ChapterPacks", "chapterPacks[0]._offerID"},
-        BrokenContentCopy{"ChapterPackPopupWithoutItsTemplate", "Windows/Definitions/ChapterPackPopup",
-                          "/ResourcePath", R"("Windows/NoSuchPopup")", "Windows/Definitions/ChapterPackPopup",
-                          "ResourcePath"}),
+        BrokenContentCopy{"ChapterPackPopupWithoutItsTemplate", "Windows/Definitions/ChapterPackPopup", "/ResourcePath",
+                          R"("Windows/NoSuchPopup")", "Windows/Definitions/ChapterPackPopup", "ResourcePath"}),
     [](const ::testing::TestParamInfo<BrokenContentCopy>& info) { return info.param.name; });
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -19,9 +19,9 @@
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
-#include <map>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -203,8 +203,8 @@ private:
     void ChapterPacks() {
         const json purchasing = Read(kPurchasing);
         std::map<std::string, std::string> resolvers;
-        for (const json& component : purchasing.contains("root") ? purchasing["root"].value("components", json::array())
-                                                                 : json::array())
+        for (const json& component :
+             purchasing.contains("root") ? purchasing["root"].value("components", json::array()) : json::array())
             for (const json& definition : component.value("PurchaseDefinitions", json::array()))
                 if (definition.is_object() && definition.contains("ProductID"))
                     resolvers[definition["ProductID"].value("ID", "")] = definition.value("rewardResolver", "");

@@ -8,8 +8,6 @@
 #include "meta/shop/ChapterPackTabViewController.h"
 #include "meta/shop/ChapterPacksManager.h"
 
-#include "menus/windows/ShopViewController.h"
-
 #include "services/purchasing/IPurchasingManager.h"
 #include "services/purchasing/views/IAPPurchaseButton.h"
 
@@ -112,17 +110,7 @@ TEST_F(ShippedChapterPacks, ABoughtPackPaysItsRewardsOnceAndRecordsThePurchase) 
 TEST_F(ShippedChapterPacks, TheShopsSectionShowsThePackWithTheStoresPrice) {
     platform::sdk::store::StoreScript script;
     script.products[kPack].priceText = "$7.99";
-    Store::SetScript(script);
-    ASSERT_TRUE(ReachPlayScreenPastTheTutorial());
-    for (int frame = 0; frame < 300 && !Service<IPurchasingManager>()->Initialized(); ++frame) driver.Step();
-    ASSERT_TRUE(Service<IPurchasingManager>()->Initialized());
-
-    Service<WindowExtensions>()->ShowShop(Currency("Diamond"));
-    driver.Run(60);
-    auto* view = dynamic_cast<ShopViewController*>(Service<WindowExtensions>()->ShopViewController());
-    ASSERT_NE(view, nullptr);
-    engine::Transform* section =
-        view->GetTransform()->Find("Scroll")->Find("Viewport")->Find("Content")->Find("ChapterPacks");
+    engine::Transform* section = ShopSectionOnceTheStoreConnects(script, "ChapterPacks");
     ASSERT_NE(section, nullptr);
     ASSERT_NE(section->GetSceneObject()->GetComponent<ChapterPackTabViewController>(), nullptr);
     engine::Transform* pages = section->Find("Pager")->Find("Content");

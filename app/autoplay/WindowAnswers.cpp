@@ -11,6 +11,7 @@
 #include "meta/offers/ConfirmClaimExchangeWindowController.h"
 #include "meta/offers/timed/TimedPacksWindowController.h"
 #include "meta/offline/OfflineEarningsWindowController.h"
+#include "meta/shop/ChapterPackPopupWindowController.h"
 #include "meta/timedchests/QNTimedChestButton.h"
 #include "runs/skills/SkillDisplayController.h"
 #include "runs/ui/AfterLevelWindowController.h"
@@ -295,6 +296,9 @@ engine::Button* WindowAnswers::Find(const Options& options, Memory& memory) {
     if (engine::Button* close =
             FirstAnswer<TimedPacksWindowController>([](TimedPacksWindowController& window) { return CloseOf(window); }))
         return close;
+    if (engine::Button* close = FirstAnswer<ChapterPackPopupWindowController>(
+            [](ChapterPackPopupWindowController& window) { return CloseOf(window); }))
+        return close;
     if (engine::Button* no = FirstAnswer<ReinforcementWindowController>(Decline)) return no;
     if (options.declineRevive)
         if (engine::Button* no = FirstAnswer<ReviveWindowController>(
@@ -330,7 +334,7 @@ bool WindowAnswers::AnyShowing() {
            AnyShowingOf<BattlePassUnlockWindowController>() || AnyShowingOf<SpecialOfferWindow>() ||
            AnyShowingOf<ClaimWindowController>() || AnyShowingOf<TimedPacksWindowController>() ||
            AnyShowingOf<ConfirmClaimExchangeWindowController>() || AnyShowingOf<BlessingWindowController>() ||
-           AnyShowingOf<SacrificeWindowController>();
+           AnyShowingOf<SacrificeWindowController>() || AnyShowingOf<ChapterPackPopupWindowController>();
 }
 
 } // namespace quarnis::autoplay

@@ -2,12 +2,7 @@
 // the battle-pass service is placed, and a tap on each buys its product and gives its gems.
 #include "tests/app/ShippedMetaTest.h"
 
-#include "menus/windows/ShopViewController.h"
-
-#include "services/purchasing/IPurchasingManager.h"
 #include "services/purchasing/views/IAPPurchaseButton.h"
-
-#include "view/hub/WindowExtensions.h"
 
 #include "persistence/savedata/AppDataSO.h"
 #include "persistence/savedata/SaveData.h"
@@ -40,17 +35,7 @@ TEST_F(ShippedGemPacks, EachPackShowsTheStoresPriceAndATapGivesItsGems) {
     script.products["gems_small"].priceText = "$0.99";
     script.products["gems_pack"].priceText = "$4.99";
     script.products["gems_large"].priceText = "$9.99";
-    Store::SetScript(script);
-    ASSERT_TRUE(ReachPlayScreenPastTheTutorial());
-    for (int frame = 0; frame < 300 && !Service<IPurchasingManager>()->Initialized(); ++frame) driver.Step();
-    ASSERT_TRUE(Service<IPurchasingManager>()->Initialized());
-
-    Service<WindowExtensions>()->ShowShop(Currency("Diamond"));
-    driver.Run(60);
-    auto* view = dynamic_cast<ShopViewController*>(Service<WindowExtensions>()->ShopViewController());
-    ASSERT_NE(view, nullptr);
-    engine::Transform* section =
-        view->GetTransform()->Find("Scroll")->Find("Viewport")->Find("Content")->Find("Diamonds");
+    engine::Transform* section = ShopSectionOnceTheStoreConnects(script, "Diamonds");
     ASSERT_NE(section, nullptr);
     const struct {
         const char* tile;

@@ -4,6 +4,7 @@
 
 #include "tests/app/ShippedGameTest.h"
 
+#include "menus/windows/ShopViewController.h"
 #include "meta/chests/ClaimWindowController.h"
 
 #include "view/states/AMultiStateBehaviour.h"
@@ -12,6 +13,8 @@
 #include "economy/records/ABaseCurrencyDefinition.h"
 #include "economy/records/CurrencyAmountInt.h"
 #include "economy/ui/CurrencyDisplay.h"
+#include "services/purchasing/IPurchasingManager.h"
+#include "view/hub/WindowExtensions.h"
 
 #include "persistence/storage/DirtyFlag.h"
 
@@ -22,6 +25,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "platform/sdk/store/Store.h"
+#include "platform/sdk/store/StoreScript.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +69,20 @@ protected:
         for (const engine::LogEntry& entry : log.Entries())
             EXPECT_FALSE(entry.level == engine::LogLevel::Error || entry.level == engine::LogLevel::Exception)
                 << entry.message;
+    }
+    // A returning player under the store's script opens the shop on its gems once the store has connected;
+    // the shop page's section of that name, or none.
+    engine::Transform* ShopSectionOnceTheStoreConnects(const platform::sdk::store::StoreScript& script,
+                                                       const std::string& name) {
+        platform::sdk::store::Store::SetScript(script);
+        if (!ReachPlayScreenPastTheTutorial()) return nullptr;
+        for (int frame = 0; frame < 300 && !Service<IPurchasingManager>()->Initialized(); ++frame) driver.Step();
+        if (!Service<IPurchasingManager>()->Initialized()) return nullptr;
+        Service<WindowExtensions>()->ShowShop(Currency("Diamond"));
+        driver.Run(60);
+        auto* view = dynamic_cast<ShopViewController*>(Service<WindowExtensions>()->ShopViewController());
+        if (view == nullptr) return nullptr;
+        return view->GetTransform()->Find("Scroll")->Find("Viewport")->Find("Content")->Find(name);
     }
     // Taps the claim window through to its summary and waits for the reveal.
     void TapToSummary(ClaimWindowController* claim) {

@@ -63,7 +63,12 @@ INSTANTIATE_TEST_SUITE_P(
             "ShopDealConfirm/Panel/DealButton#Quarnis.QNConfirmExchangeHotOfferButton.ClaimWindowDefinition"},
         BrokenContentCopy{"FewerThanFiveDailyDeals", "Offers/DailyDeals", "/packs/0/offerDefinitions",
                           R"([{"$type": "Quarnis.CurrencyDealDefinition", "_offerID": "only_one", "coinPrice": 10}])",
-                          "Managers/Offers", "root.components.OfferGenerators"}),
+                          "Managers/Offers", "root.components.OfferGenerators"},
+        BrokenContentCopy{"ChapterPackWithoutItsPurchaseReward", "Managers/Purchasing",
+                          "/root/components/0/PurchaseDefinitions/13/ProductID/ID", R"("chapter_pack_gone")",
+                          "Offers/ChapterPacks", "chapterPacks[0]._offerID"},
+        BrokenContentCopy{"ChapterPackPopupWithoutItsTemplate", "Windows/Definitions/ChapterPackPopup", "/ResourcePath",
+                          R"("Windows/NoSuchPopup")", "Windows/Definitions/ChapterPackPopup", "ResourcePath"}),
     [](const ::testing::TestParamInfo<BrokenContentCopy>& info) { return info.param.name; });
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -8,6 +8,7 @@
 #include "meta/dailyrewards/DailyRewardsPopup.h"
 #include "meta/offers/SpecialOfferPopup.h"
 #include "meta/offline/OfflineEarningsPopup.h"
+#include "meta/shop/ChapterPackPopup.h"
 
 #include "view/game/TaskQueue.h"
 #include "view/game/WindowProvider.h"
@@ -79,9 +80,10 @@ TEST_F(WindowProviderTest, TheShippedCatalogueNamesEachDefinitionAfterItsEntry) 
     const std::shared_ptr<TaskQueue> queue = engine::Resources::Load<TaskQueue>("Settings/PlayViewTaskQueue");
     ASSERT_NE(queue, nullptr);
     // The resume offer, the rate popup, the daily rewards, the offline earnings shown at most every 6
-    // hours, the offer ladder, the first chest's tutorial, then the battle pass's offer, in that order.
-    ASSERT_EQ(queue->Tasks().size(), 7u);
-    const auto* pass = dynamic_cast<const BattlePassWindowPopup*>(queue->Tasks()[6].get());
+    // hours, the offer ladder, the chapter pack, the first chest's tutorial, then the battle pass's offer,
+    // in that order.
+    ASSERT_EQ(queue->Tasks().size(), 8u);
+    const auto* pass = dynamic_cast<const BattlePassWindowPopup*>(queue->Tasks()[7].get());
     ASSERT_NE(pass, nullptr);
     EXPECT_EQ(pass->delayBetweenPopups.timeSpan, base::runtime::TimeSpan::FromHours(6));
     EXPECT_NE(dynamic_cast<const ResumeProgressPopup*>(queue->Tasks()[0].get()), nullptr);
@@ -96,7 +98,8 @@ TEST_F(WindowProviderTest, TheShippedCatalogueNamesEachDefinitionAfterItsEntry) 
     const auto* offer = dynamic_cast<const SpecialOfferPopup*>(queue->Tasks()[4].get());
     ASSERT_NE(offer, nullptr);
     EXPECT_LT(offline->Priority(), offer->Priority());
-    const auto* tutorial = dynamic_cast<const TutorialStartTriggerTask*>(queue->Tasks()[5].get());
+    EXPECT_NE(dynamic_cast<const ChapterPackPopup*>(queue->Tasks()[5].get()), nullptr);
+    const auto* tutorial = dynamic_cast<const TutorialStartTriggerTask*>(queue->Tasks()[6].get());
     ASSERT_NE(tutorial, nullptr);
     EXPECT_EQ(tutorial->tutorialPreset, engine::Resources::Load<QNTutorialStepList>("Tutorials/FirstChest"));
     EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;

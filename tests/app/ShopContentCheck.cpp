@@ -4,6 +4,9 @@
 #include "meta/offers/CurrencyDealsPack.h"
 #include "meta/offers/FreeDealsOfferGenerator.h"
 #include "meta/offers/FreeDealsPack.h"
+#include "meta/shop/ChapterPackOfferDefinition.h"
+#include "meta/shop/ChapterPackOfferGenerator.h"
+#include "meta/shop/ChapterPackPurchaseReward.h"
 
 #include "view/windows/WindowDefinition.h"
 
@@ -18,6 +21,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -33,6 +37,7 @@ constexpr const char* kPage = "Managers/UIHub";
 constexpr const char* kOffers = "Managers/Offers";
 constexpr const char* kBundles = "Currencies/ShopBundles";
 constexpr const char* kProducts = "IAPProductCatalog";
+constexpr const char* kPurchasing = "Managers/Purchasing";
 
 class Checker {
 public:
@@ -51,6 +56,7 @@ public:
         }
         Tiles(*view, _viewPath, kPage);
         Deals();
+        ChapterPacks();
     }
 
 private:
@@ -190,6 +196,38 @@ private:
             Add(kOffers, field, "no generator of the daily free deal");
         else if (free < 1)
             Add(kOffers, field, "the daily free deals hold no deal");
+    }
+
+    // Each chapter pack is a store product with a chapter-pack purchase reward, and the play screen's popup
+    // of the packs has its window.
+    void ChapterPacks() {
+        const json purchasing = Read(kPurchasing);
+        std::map<std::string, std::string> resolvers;
+        for (const json& component :
+             purchasing.contains("root") ? purchasing["root"].value("components", json::array()) : json::array())
+            for (const json& definition : component.value("PurchaseDefinitions", json::array()))
+                if (definition.is_object() && definition.contains("ProductID"))
+                    resolvers[definition["ProductID"].value("ID", "")] = definition.value("rewardResolver", "");
+        for (const std::string& path : _generators) {
+            auto generator = Load<ChapterPackOfferGenerator>(path, kOffers, "root.components.OfferGenerators");
+            if (!generator) continue;
+            for (std::size_t i = 0; i < generator->ChapterPacks().size(); ++i) {
+                const auto& pack = generator->ChapterPacks()[i];
+                if (!pack) continue;
+                const std::string field = "chapterPacks[" + std::to_string(i) + "]._offerID";
+                const std::string& id = pack->OfferID();
+                if (_products.count(id) == 0) Add(path, field, "'" + id + "' is no store product");
+                const auto resolver = resolvers.find(id);
+                if (resolver == resolvers.end()) {
+                    Add(path, field, "'" + id + "' has no purchase reward in " + std::string(kPurchasing));
+                    continue;
+                }
+                if (!Load<ChapterPackPurchaseReward>(resolver->second, kPurchasing, "PurchaseDefinitions." + id))
+                    Add(kPurchasing, "PurchaseDefinitions." + id + ".rewardResolver",
+                        "'" + resolver->second + "' is no chapter-pack purchase reward");
+            }
+        }
+        Window("Windows/Definitions/ChapterPackPopup", "Settings/WindowProvider", "ChapterPackPopup");
     }
 
     void Add(std::string file, std::string field, std::string message) {

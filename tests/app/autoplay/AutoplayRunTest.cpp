@@ -78,7 +78,7 @@ namespace QUARNIS_FILE_SCOPE {
 constexpr int kSecond = 60;
 // The golden end of the run below. A change of behaviour that moves it updates it, saying why in the
 // commit.
-constexpr std::uint64_t kGoldenHash = 0x476471b7326178fc;
+constexpr std::uint64_t kGoldenHash = 0x9d10b55b57ac1b7f;
 
 using Amounts = AutoplayGame::Amounts;
 

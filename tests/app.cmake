@@ -152,7 +152,7 @@ if(QUARNIS_BUILD_TESTS)
     # The tutorial's first level-up window as the scripted player reaches it on a fresh data folder: two
     # pictures six frames apart differ along the first card, as its light sweeps, headless and, under a
     # virtual display, in a window.
-    set(app_levelup_frames 882,878,886,890,874,894)
+    set(app_levelup_frames 890,886,894,898,882,878)
     add_test(NAME app_levelup_sweep_headless
              COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/LevelUpSweep.sh"
                      "${CMAKE_CURRENT_BINARY_DIR}/app_levelup_headless" "$<TARGET_FILE:png_pixel>" ${app_levelup_frames}
@@ -168,7 +168,7 @@ if(QUARNIS_BUILD_TESTS)
     # The first-chest tutorial's first step after the scripted player's first run on a fresh data folder:
     # its four corners on the first chest slot's corners, drawn in their colour, headless and, under a
     # virtual display, in a window.
-    set(app_tutorial_frames 10420,10410,10430,10400,10440)
+    set(app_tutorial_frames 10820,10810,10830,10800,10840)
     add_test(NAME app_tutorial_corners_headless
              COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/TutorialCorners.sh"
                      "${CMAKE_CURRENT_BINARY_DIR}/app_tutorial_headless" "$<TARGET_FILE:png_pixel>" ${app_tutorial_frames}
@@ -184,7 +184,7 @@ if(QUARNIS_BUILD_TESTS)
     # The terms question on a fresh data folder and the double-reward video the scripted player watches
     # after its first run: their panels' colours where the last frame's record put them, headless and,
     # under a virtual display, in a window.
-    set(app_popup_frames 10030,10000,10060,9980,10100)
+    set(app_popup_frames 10480,10440,10520,10400,10560)
     add_test(NAME app_popup_screenshot_headless
              COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/PopupScreenshot.sh"
                      "${CMAKE_CURRENT_BINARY_DIR}/app_popup_headless" "$<TARGET_FILE:png_pixel>" ${app_popup_frames}
@@ -200,7 +200,7 @@ if(QUARNIS_BUILD_TESTS)
     # The scripted player's talent purchase after its first run, the talents opened by the remote
     # configuration: the talent screen's cells and the upgrade window's values where the last frame's
     # record put them, headless and, under a virtual display, in a window.
-    set(app_talents_frames 10800,10780,10820,10760,10840)
+    set(app_talents_frames 11200,11180,11220,11160,11240)
     add_test(NAME app_autoplay_talents_screenshot_headless
              COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/TalentsScreenshot.sh"
                      "${CMAKE_CURRENT_BINARY_DIR}/app_talents_headless" ${app_talents_frames}
@@ -216,7 +216,7 @@ if(QUARNIS_BUILD_TESTS)
     # The scripted player's visit to the events screen after its first run, the events opened by the
     # remote configuration: the day's task's stars and the bar of its starts where the last frame's
     # record put them, headless and, under a virtual display, in a window.
-    set(app_events_frames 11820,11816,11824,11812,11828)
+    set(app_events_frames 12268,12264,12272,12260,12276)
     add_test(NAME app_autoplay_events_screenshot_headless
              COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/EventsScreenshot.sh"
                      "${CMAKE_CURRENT_BINARY_DIR}/app_events_headless" "$<TARGET_FILE:png_pixel>" ${app_events_frames}

@@ -123,7 +123,7 @@ if(QUARNIS_BUILD_TESTS)
     add_test(NAME app_committed_pictures_are_current
              COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/PicturesUnchanged.sh" "${PROJECT_SOURCE_DIR}"
                      "$<TARGET_FILE:quarnis_app>" "$<TARGET_FILE:png_diff>" "${CMAKE_CURRENT_BINARY_DIR}/app_pictures" 0.01)
-    set_tests_properties(app_committed_pictures_are_current PROPERTIES LABELS unit ENVIRONMENT "${app_screenshot_env}")
+    set_tests_properties(app_committed_pictures_are_current PROPERTIES LABELS unit TIMEOUT 900 ENVIRONMENT "${app_screenshot_env}")
     if(QUARNIS_XVFB_RUN)
       # The shipped canvases scale with the screen: the window's places are the headless run's halved.
       add_test(NAME app_window_places_scale_with_the_screen
@@ -165,6 +165,8 @@ if(QUARNIS_BUILD_TESTS)
                        "${QUARNIS_XVFB_RUN}" -a -s "-screen 0 1280x1024x24" "$<TARGET_FILE:quarnis_app>")
       set_tests_properties(app_levelup_sweep_window PROPERTIES LABELS unit ENVIRONMENT "${app_window_env}")
     endif()
+    # The checks below play the scripted road for 10,000 frames and more, which in the sanitized build
+    # under a virtual display takes minutes: they get 15 minutes each.
     # The first-chest tutorial's first step after the scripted player's first run on a fresh data folder:
     # its four corners on the first chest slot's corners, drawn in their colour, headless and, under a
     # virtual display, in a window.
@@ -173,13 +175,13 @@ if(QUARNIS_BUILD_TESTS)
              COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/TutorialCorners.sh"
                      "${CMAKE_CURRENT_BINARY_DIR}/app_tutorial_headless" "$<TARGET_FILE:png_pixel>" ${app_tutorial_frames}
                      "$<TARGET_FILE:quarnis_app>" --headless)
-    set_tests_properties(app_tutorial_corners_headless PROPERTIES LABELS unit ENVIRONMENT "${app_screenshot_env}")
+    set_tests_properties(app_tutorial_corners_headless PROPERTIES LABELS unit TIMEOUT 900 ENVIRONMENT "${app_screenshot_env}")
     if(QUARNIS_XVFB_RUN)
       add_test(NAME app_tutorial_corners_window
                COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/TutorialCorners.sh"
                        "${CMAKE_CURRENT_BINARY_DIR}/app_tutorial_window" "$<TARGET_FILE:png_pixel>" ${app_tutorial_frames}
                        "${QUARNIS_XVFB_RUN}" -a -s "-screen 0 1280x1024x24" "$<TARGET_FILE:quarnis_app>")
-      set_tests_properties(app_tutorial_corners_window PROPERTIES LABELS unit ENVIRONMENT "${app_window_env}")
+      set_tests_properties(app_tutorial_corners_window PROPERTIES LABELS unit TIMEOUT 900 ENVIRONMENT "${app_window_env}")
     endif()
     # The terms question on a fresh data folder and the double-reward video the scripted player watches
     # after its first run: their panels' colours where the last frame's record put them, headless and,
@@ -189,13 +191,13 @@ if(QUARNIS_BUILD_TESTS)
              COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/PopupScreenshot.sh"
                      "${CMAKE_CURRENT_BINARY_DIR}/app_popup_headless" "$<TARGET_FILE:png_pixel>" ${app_popup_frames}
                      "$<TARGET_FILE:quarnis_app>" --headless)
-    set_tests_properties(app_popup_screenshot_headless PROPERTIES LABELS unit ENVIRONMENT "${app_screenshot_env}")
+    set_tests_properties(app_popup_screenshot_headless PROPERTIES LABELS unit TIMEOUT 900 ENVIRONMENT "${app_screenshot_env}")
     if(QUARNIS_XVFB_RUN)
       add_test(NAME app_popup_screenshot_window
                COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/PopupScreenshot.sh"
                        "${CMAKE_CURRENT_BINARY_DIR}/app_popup_window" "$<TARGET_FILE:png_pixel>" ${app_popup_frames}
                        "${QUARNIS_XVFB_RUN}" -a -s "-screen 0 1280x1024x24" "$<TARGET_FILE:quarnis_app>")
-      set_tests_properties(app_popup_screenshot_window PROPERTIES LABELS unit ENVIRONMENT "${app_window_env}")
+      set_tests_properties(app_popup_screenshot_window PROPERTIES LABELS unit TIMEOUT 900 ENVIRONMENT "${app_window_env}")
     endif()
     # The scripted player's talent purchase after its first run, the talents opened by the remote
     # configuration: the talent screen's cells and the upgrade window's values where the last frame's
@@ -205,13 +207,13 @@ if(QUARNIS_BUILD_TESTS)
              COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/TalentsScreenshot.sh"
                      "${CMAKE_CURRENT_BINARY_DIR}/app_talents_headless" ${app_talents_frames}
                      "$<TARGET_FILE:quarnis_app>" --headless)
-    set_tests_properties(app_autoplay_talents_screenshot_headless PROPERTIES LABELS unit ENVIRONMENT "${app_screenshot_env}")
+    set_tests_properties(app_autoplay_talents_screenshot_headless PROPERTIES LABELS unit TIMEOUT 900 ENVIRONMENT "${app_screenshot_env}")
     if(QUARNIS_XVFB_RUN)
       add_test(NAME app_autoplay_talents_screenshot_window
                COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/TalentsScreenshot.sh"
                        "${CMAKE_CURRENT_BINARY_DIR}/app_talents_window" ${app_talents_frames}
                        "${QUARNIS_XVFB_RUN}" -a -s "-screen 0 1280x1024x24" "$<TARGET_FILE:quarnis_app>")
-      set_tests_properties(app_autoplay_talents_screenshot_window PROPERTIES LABELS unit ENVIRONMENT "${app_window_env}")
+      set_tests_properties(app_autoplay_talents_screenshot_window PROPERTIES LABELS unit TIMEOUT 900 ENVIRONMENT "${app_window_env}")
     endif()
     # The scripted player's visit to the events screen after its first run, the events opened by the
     # remote configuration: the day's task's stars and the bar of its starts where the last frame's
@@ -221,13 +223,13 @@ if(QUARNIS_BUILD_TESTS)
              COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/EventsScreenshot.sh"
                      "${CMAKE_CURRENT_BINARY_DIR}/app_events_headless" "$<TARGET_FILE:png_pixel>" ${app_events_frames}
                      "$<TARGET_FILE:quarnis_app>" --headless)
-    set_tests_properties(app_autoplay_events_screenshot_headless PROPERTIES LABELS unit ENVIRONMENT "${app_screenshot_env}")
+    set_tests_properties(app_autoplay_events_screenshot_headless PROPERTIES LABELS unit TIMEOUT 900 ENVIRONMENT "${app_screenshot_env}")
     if(QUARNIS_XVFB_RUN)
       add_test(NAME app_autoplay_events_screenshot_window
                COMMAND sh "${PROJECT_SOURCE_DIR}/tests/app/EventsScreenshot.sh"
                        "${CMAKE_CURRENT_BINARY_DIR}/app_events_window" "$<TARGET_FILE:png_pixel>" ${app_events_frames}
                        "${QUARNIS_XVFB_RUN}" -a -s "-screen 0 1280x1024x24" "$<TARGET_FILE:quarnis_app>")
-      set_tests_properties(app_autoplay_events_screenshot_window PROPERTIES LABELS unit ENVIRONMENT "${app_window_env}")
+      set_tests_properties(app_autoplay_events_screenshot_window PROPERTIES LABELS unit TIMEOUT 900 ENVIRONMENT "${app_window_env}")
     endif()
     # A room of Magic Forest Hard, started from the play screen by the scripted player of a player who
     # has finished Magic Forest: its floor tiles show the hard world's graded colour where the last

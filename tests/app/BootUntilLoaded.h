@@ -10,16 +10,14 @@ namespace quarnis::test {
 
 // Steps until the game says it is loaded (at most `most` frames), then `after` more; whether it was.
 inline bool BootUntilLoaded(engine::HeadlessDriver& driver, int after = 10, int most = 900) {
-    // Captures nothing, so a boot that never ends leaves no listener pointing into a test.
+    // Captures nothing, and is taken off again either way, so no listener outlives the call.
     static bool loaded = false;
     loaded = false;
     const auto heard = base::signals::Signal<>::Callback::FromLambda([] { loaded = true; });
-    Game::GameLoaded().AddOnce(heard);
+    Game::GameLoaded().AddListener(heard);
     for (int frame = 0; frame < most && !loaded; ++frame) driver.Step();
-    if (!loaded) {
-        Game::GameLoaded().RemoveListener(heard);
-        return false;
-    }
+    Game::GameLoaded().RemoveListener(heard);
+    if (!loaded) return false;
     driver.Run(after);
     return true;
 }

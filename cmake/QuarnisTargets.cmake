@@ -199,7 +199,7 @@ set(QUARNIS_UNITY_BATCH 8 CACHE STRING "Test files per unity batch")
 # whole and shuffled as one CTest test (label unit), so every run also shows that the world reset between
 # tests leaves nothing behind; the seed is printed, and --gtest_random_seed=N repeats an order.
 function(quarnis_test name)
-  cmake_parse_arguments(ARG "" "" "DIRS;FILES;EXCLUDE;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "DIRS;FILES;EXCLUDE;DEPS" ${ARGN})
   if(NOT QUARNIS_BUILD_TESTS)
     return()
   endif()
@@ -232,8 +232,19 @@ function(quarnis_test name)
   quarnis_wrap_deps(deps ${ARG_DEPS})
   target_link_libraries(${name} PRIVATE ${deps} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE QUARNIS_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
-  add_test(NAME ${name} COMMAND ${name} --gtest_shuffle --gtest_random_seed=0 --gtest_brief=1)
-  set_tests_properties(${name} PROPERTIES LABELS unit)
+  if(NOT ARG_SHARDS)
+    add_test(NAME ${name} COMMAND ${name} --gtest_shuffle --gtest_random_seed=0 --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES LABELS unit)
+    return()
+  endif()
+  # A long executable runs as SHARDS tests side by side, each with its share of the cases, so that no
+  # one of them nears the time limit on a loaded machine.
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME ${name}_shard${shard} COMMAND ${name} --gtest_shuffle --gtest_random_seed=0 --gtest_brief=1)
+    set_tests_properties(${name}_shard${shard} PROPERTIES LABELS unit TIMEOUT 900
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
 endfunction()
 
 # The folders whose code the fuzz targets explore, instrumented for coverage in the fuzz preset.

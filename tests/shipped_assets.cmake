@@ -6,8 +6,8 @@ if(QUARNIS_BUILD_TESTS)
   list(TRANSFORM autoplay_tests REPLACE "\\.cpp$" "")
   quarnis_test(shipped_assets_tests DIRS app EXCLUDE ${autoplay_tests}
                FILES combat/support/FightHarness combat/support/ScriptedJoystick engine/templates/SameTree
-               DEPS quarnis)
-  quarnis_test(autoplay_tests FILES ${autoplay_tests} DEPS quarnis_autoplay)
+               DEPS quarnis SHARDS 4)
+  quarnis_test(autoplay_tests FILES ${autoplay_tests} DEPS quarnis_autoplay SHARDS 6)
   # Where the desktop backend is built, some shipped windows are also drawn in a window; under a virtual
   # display when xvfb-run is installed (without a display those tests skip).
   if(QUARNIS_DESKTOP)

@@ -2,9 +2,10 @@
 // marked completed and the game rebooted, the play screen's start button pressed, then the classic run
 // on the first world played for 3,600 frames of 1/60 s (a minute of game time) or until the run ends.
 // Reported: the speed as game seconds per wall-clock second (the aim: 200 or more) and per second of
-// the thread's CPU time, the frames' CPU p50/p99/max, the heap allocations per frame, and what the run
-// got to (rooms prepared, windows opened, the player's taps, whether it ended). With
-// QUARNIS_ALLOCATION_SITES set in the environment it prints where the measured frames allocated.
+// the thread's CPU time, the frames' CPU p50/p99/max, the heap allocations per frame, the root canvases
+// and graphics recorded per frame, and what the run got to (rooms prepared, windows opened, the
+// player's taps, whether it ended). With QUARNIS_ALLOCATION_SITES set in the environment it prints
+// where the measured frames allocated.
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/AllocationSites.h"
 #include "bench/support/FrameTimes.h"
@@ -13,6 +14,7 @@
 #include "tests/app/autoplay/AutoplayGame.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/RenderRecord.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,6 +46,8 @@ void BM_AutoplayRun(benchmark::State& state) {
     std::vector<double> frames;
     frames.reserve(kFrames);
     long long allocations = 0;
+    long long graphics = 0;
+    long long canvases = 0;
     double wallSeconds = 0.0;
     const std::unique_ptr<bench::AllocationSites> sites = bench::AllocationSites::FromEnvironment();
     if (sites) sites->Start();
@@ -55,6 +59,8 @@ void BM_AutoplayRun(benchmark::State& state) {
             game.Step();
             const double end = bench::ThreadMilliseconds();
             allocations += bench::Allocations();
+            canvases += static_cast<long long>(engine::RenderRecord::Last().Canvases().size());
+            for (const engine::CanvasRecord& c : engine::RenderRecord::Last().Canvases()) graphics += c.graphicCount;
             frames.push_back(end - begin);
         }
         wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBegin).count();
@@ -72,6 +78,8 @@ void BM_AutoplayRun(benchmark::State& state) {
     state.counters["game_s_per_wall_s"] = wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0;
     state.counters["game_s_per_cpu_s"] = cpuMilliseconds > 0.0 ? gameSeconds / (cpuMilliseconds * 1e-3) : 0.0;
     state.counters["allocs_per_frame"] = count > 0.0 ? static_cast<double>(allocations) / count : 0.0;
+    state.counters["canvases_per_frame"] = count > 0.0 ? static_cast<double>(canvases) / count : 0.0;
+    state.counters["graphics_per_frame"] = count > 0.0 ? static_cast<double>(graphics) / count : 0.0;
     state.counters["rooms_prepared"] = static_cast<double>(game.Count("LevelPrepared"));
     state.counters["windows_opened"] = static_cast<double>(game.Windows().size());
     state.counters["taps"] = game.Player().Taps();

@@ -324,6 +324,8 @@ void Lifecycle::DestroyComponentNow(Component* c) {
     if (it != list.end()) {
         S().graveyard.push_back(std::move(*it));
         list.erase(it);
+        owner->_componentKinds = 0;
+        for (const auto& left : list) owner->_componentKinds |= left->CoreTypes();
         ComponentChanges::Note();
     }
 }

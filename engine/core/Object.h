@@ -49,14 +49,26 @@ public:
     // What the engine's own kinds of object an object is, as bits set by their constructors: the
     // engine's hot paths (activation, destruction) test these instead of casting, since a failed
     // cast walks the whole type tree comparing type names.
-    enum class CoreType : std::uint8_t {
+    enum class CoreType : std::uint16_t {
         Component = 1,
         Behaviour = 2,
         ScriptBehaviour = 4,
         Transform = 8,
-        SceneObject = 16
+        SceneObject = 16,
+        // Set by the UI's rect transform, canvas group and canvas, which the canvases' walks and
+        // the searches up the hierarchy ask of every object.
+        RectTransform = 32,
+        CanvasGroup = 64,
+        Canvas = 128,
+        // What else the canvases' walk looks for on an object (SceneObject::ComponentKinds).
+        Graphic = 256,
+        RectMask2D = 512,
+        Outline = 1024,
+        MeshModifier = 2048
     };
-    bool Is(CoreType kind) const { return (_kinds & static_cast<std::uint8_t>(kind)) != 0; }
+    bool Is(CoreType kind) const { return (_kinds & static_cast<std::uint16_t>(kind)) != 0; }
+    // All the bits at once.
+    std::uint16_t CoreTypes() const { return _kinds; }
 
     // Objects come from the engine's object storage (the size a deleting destructor passes is the
     // whole object's, as every destructor here is virtual).
@@ -80,7 +92,7 @@ protected:
     void MarkDestroyed();
     // Gives the object the next positive instance id: it was read from an asset file.
     void TakeStoredInstanceId();
-    void AddCoreType(CoreType kind) { _kinds |= static_cast<std::uint8_t>(kind); }
+    void AddCoreType(CoreType kind) { _kinds |= static_cast<std::uint16_t>(kind); }
 
 private:
     ObjectId _id;
@@ -91,7 +103,7 @@ private:
     std::string _name;
     HideFlags _hideFlags = HideFlags::None;
     bool _destroyed = false;
-    std::uint8_t _kinds = 0;
+    std::uint16_t _kinds = 0;
 };
 
 // The alive test on a raw pointer: only valid while the pointer's memory is still held by the engine

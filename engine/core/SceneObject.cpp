@@ -25,6 +25,7 @@ void SceneObject::AttachTransform(std::unique_ptr<Component> transform) {
     _transform = static_cast<Transform*>(transform.get());
     // Most objects hold a few components: room for them at once spares the list's first regrowths.
     _components.reserve(8);
+    _componentKinds |= transform->CoreTypes();
     _components.push_back(std::move(transform));
     ComponentChanges::Note();
     if (detail::Lifecycle::CreatingOutOfScene()) {
@@ -37,6 +38,7 @@ void SceneObject::AttachTransform(std::unique_ptr<Component> transform) {
 
 void SceneObject::Adopt(std::unique_ptr<Component> component) {
     Component* raw = component.get();
+    _componentKinds |= raw->CoreTypes();
     _components.push_back(std::move(component));
     ComponentChanges::Note();
     detail::Lifecycle::ComponentAdded(raw);

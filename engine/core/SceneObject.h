@@ -69,6 +69,9 @@ public:
 
     // Components in order; index 0 is the transform.
     std::size_t ComponentCount() const { return _components.size(); }
+    // The core-type bits of the components together (Object::CoreType), so that a walk looking for
+    // a kind passes over an object without touching its components.
+    std::uint16_t ComponentKinds() const { return _componentKinds; }
     Component* GetComponentAt(std::size_t index) const { return _components.at(index).get(); }
     // Room for that many components in all, so that a copy made to a known shape grows its list once.
     void ReserveComponents(std::size_t count) { _components.reserve(count); }
@@ -216,6 +219,7 @@ private:
     bool WalkSubtree(bool includeInactive, F&& visit) const;
 
     std::vector<std::unique_ptr<Component>> _components;
+    std::uint16_t _componentKinds = 0;
     Transform* _transform = nullptr;
     Scene _scene;
     std::string _tag = "Untagged";

@@ -154,8 +154,11 @@ Matrix4x4 Camera::CameraToWorldMatrix() const {
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 position) const {
-    const Vector3 view = WorldToCameraMatrix().MultiplyPoint3x4(position);
-    const Vector4 clip = ProjectionMatrix() * Vector4{view.x, view.y, view.z, 1.0f};
+    return CameraToViewport(ProjectionMatrix(), WorldToCameraMatrix().MultiplyPoint3x4(position));
+}
+
+Vector3 Camera::CameraToViewport(const Matrix4x4& projection, Vector3 view) {
+    const Vector4 clip = projection * Vector4{view.x, view.y, view.z, 1.0f};
     if (clip.w == 0.0f) return {0.5f, 0.5f, -view.z};
     return {(clip.x / clip.w + 1.0f) / 2.0f, (clip.y / clip.w + 1.0f) / 2.0f, -view.z};
 }
@@ -168,9 +171,10 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 position) const {
     return CameraToWorldMatrix().MultiplyPoint3x4(view);
 }
 
-Vector3 Camera::ViewportToScreenPoint(Vector3 position) const {
-    const Rect pixels = PixelRect();
-    return {pixels.x + position.x * pixels.width, pixels.y + position.y * pixels.height, position.z};
+Vector3 Camera::ViewportToScreenPoint(Vector3 position) const { return ViewportToScreen(PixelRect(), position); }
+
+Vector3 Camera::ViewportToScreen(const Rect& pixels, Vector3 viewport) {
+    return {pixels.x + viewport.x * pixels.width, pixels.y + viewport.y * pixels.height, viewport.z};
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 position) const {

@@ -109,6 +109,10 @@ public:
     Vector3 ScreenToWorldPoint(Vector3 position) const;
     Vector3 ScreenToViewportPoint(Vector3 position) const;
     Vector3 ViewportToScreenPoint(Vector3 position) const;
+    // The steps of WorldToScreenPoint, for callers that hold the matrices (ScreenProjection.h): a point
+    // in camera space to the viewport, and a viewport point to the pixels of a rect.
+    static Vector3 CameraToViewport(const Matrix4x4& projection, Vector3 view);
+    static Vector3 ViewportToScreen(const Rect& pixels, Vector3 viewport);
     // From the near plane through the screen point, away from the camera.
     Ray ScreenPointToRay(Vector3 position) const;
     Ray ViewportPointToRay(Vector3 position) const;

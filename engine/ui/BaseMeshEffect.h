@@ -22,7 +22,7 @@ public:
     }
 
 protected:
-    BaseMeshEffect() = default;
+    BaseMeshEffect() { AddCoreType(CoreType::MeshModifier); }
     void OnEnable() override;
     void OnDisable() override;
 };

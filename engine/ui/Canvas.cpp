@@ -42,6 +42,7 @@ void InsertSorted(std::vector<Canvas::Drawn>& out, std::size_t from, Canvas::Dra
 } // namespace
 
 Canvas::Canvas() {
+    AddCoreType(CoreType::Canvas);
     InstanceList<Canvas>::Join(this);
     ++g_canvasesMade;
 }
@@ -105,7 +106,7 @@ void Canvas::SetPlaneDistance(float distance) {
 Canvas* Canvas::NearestOf(const SceneObject* object) {
     for (const SceneObject* o = object; o != nullptr; o = o->ParentObject()) {
         for (std::size_t i = 0; i < o->ComponentCount(); ++i) {
-            auto* canvas = dynamic_cast<Canvas*>(o->GetComponentAt(i));
+            auto* canvas = Canvas::Of(o->GetComponentAt(i));
             if (canvas && canvas->Enabled()) return canvas;
         }
     }
@@ -119,7 +120,7 @@ void Canvas::FindChain() const {
     for (const SceneObject* o = GetSceneObject(); o != nullptr && !_chainOverflow; o = o->ParentObject()) {
         const std::size_t below = _chainCount;
         for (std::size_t i = 0; i < o->ComponentCount(); ++i) {
-            auto* canvas = dynamic_cast<Canvas*>(o->GetComponentAt(i));
+            auto* canvas = Canvas::Of(o->GetComponentAt(i));
             if (!canvas) continue;
             if (_chainCount == kChainKept) {
                 _chainOverflow = true;
@@ -142,7 +143,7 @@ Canvas* Canvas::RootCanvas() const {
         Canvas* root = const_cast<Canvas*>(this);
         for (const SceneObject* o = GetSceneObject(); o != nullptr; o = o->ParentObject()) {
             for (std::size_t i = 0; i < o->ComponentCount(); ++i) {
-                auto* canvas = dynamic_cast<Canvas*>(o->GetComponentAt(i));
+                auto* canvas = Canvas::Of(o->GetComponentAt(i));
                 if (canvas && canvas->Enabled()) {
                     root = canvas;
                     break;
@@ -163,7 +164,7 @@ Rect Canvas::PixelRect() const {
     return {0.0f, 0.0f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
 }
 
-RectTransform* Canvas::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+RectTransform* Canvas::GetRectTransform() const { return RectTransform::Of(GetTransform()); }
 
 void Canvas::GetDrawnRootCanvases(const std::vector<Camera*>& cameras, std::vector<Drawn>& out) {
     out.clear();

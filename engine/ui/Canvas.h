@@ -35,6 +35,10 @@ class Canvas : public Behaviour {
 public:
     Canvas();
     ~Canvas() override;
+    // The component as a canvas, or nullptr: a flag test, not a cast.
+    static Canvas* Of(Component* component) {
+        return component && component->Is(CoreType::Canvas) ? static_cast<Canvas*>(component) : nullptr;
+    }
 
     // Places every enabled root canvas again.
     static void ForceUpdateCanvases();

@@ -8,7 +8,24 @@ namespace engine {
 
 ENGINE_REGISTER_TYPE(CanvasGroup, "Engine.UI.CanvasGroup", "Engine", Behaviour);
 
+namespace {
+// The live groups that ignore their parents.
+int g_ignoringParents = 0;
+} // namespace
+
+CanvasGroup::~CanvasGroup() {
+    if (_ignoreParentGroups) --g_ignoringParents;
+}
+
 void CanvasGroup::SetAlpha(float alpha) { _alpha = Mathf::Clamp01(alpha); }
+
+void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
+    if (ignore == _ignoreParentGroups) return;
+    _ignoreParentGroups = ignore;
+    g_ignoringParents += ignore ? 1 : -1;
+}
+
+bool CanvasGroup::AnyIgnoresParents() { return g_ignoringParents > 0; }
 
 bool CanvasGroup::AddTo(Effect& own) const {
     if (!Enabled()) return false;
@@ -32,7 +49,7 @@ bool CanvasGroup::Apply(const SceneObject& object, Effect& effect) {
     Effect own;
     bool ignoresParents = false;
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-        if (const auto* group = dynamic_cast<const CanvasGroup*>(object.GetComponentAt(i)))
+        if (const auto* group = CanvasGroup::Of(object.GetComponentAt(i)))
             ignoresParents = group->AddTo(own) || ignoresParents;
     }
     Merge(effect, own, ignoresParents);

@@ -10,7 +10,12 @@ class SceneObject;
 
 class CanvasGroup : public Behaviour {
 public:
-    CanvasGroup() = default;
+    CanvasGroup() { AddCoreType(CoreType::CanvasGroup); }
+    ~CanvasGroup() override;
+    // The component as a canvas group, or nullptr: a flag test, not a cast.
+    static const CanvasGroup* Of(const Component* component) {
+        return component && component->Is(CoreType::CanvasGroup) ? static_cast<const CanvasGroup*>(component) : nullptr;
+    }
 
     // Kept within [0, 1].
     float Alpha() const { return _alpha; }
@@ -20,7 +25,10 @@ public:
     bool BlocksRaycasts() const { return _blocksRaycasts; }
     void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
     bool IgnoreParentGroups() const { return _ignoreParentGroups; }
-    void SetIgnoreParentGroups(bool ignore) { _ignoreParentGroups = ignore; }
+    void SetIgnoreParentGroups(bool ignore);
+    // Whether any group that ignores its parents exists: without one, what groups make wholly
+    // transparent stays so all the way down, and a walk that draws may pass over it.
+    static bool AnyIgnoresParents();
 
     // The combined state of the enabled groups on an object and its ancestors, up to and including the
     // first that ignores its parents: alphas multiply, the switches hold only when every group allows.
@@ -46,7 +54,9 @@ public:
             "alpha", [this] { return _alpha; }, [this](float alpha) { SetAlpha(alpha); });
         v("interactable", _interactable);
         v("blocksRaycasts", _blocksRaycasts);
-        v("ignoreParentGroups", _ignoreParentGroups);
+        v.Property(
+            "ignoreParentGroups", [this] { return _ignoreParentGroups; },
+            [this](bool ignore) { SetIgnoreParentGroups(ignore); });
     }
 
 private:

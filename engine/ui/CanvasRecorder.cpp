@@ -44,12 +44,12 @@ void PlaceAtVertices(const FrameRecord& record, GraphicRecord& g) {
 } // namespace
 
 void CanvasRecorder::AddVertices(FrameRecord& record, GraphicRecord& g, const VertexHelper& mesh,
-                                 const Matrix4x4& toWorld, float alpha, const Camera* camera) {
+                                 const Matrix4x4& toWorld, float alpha, const ScreenProjection& projection) {
     g.hasVertices = true;
     g.firstVertex = static_cast<std::uint32_t>(record._uiVertices.size());
     for (const UIVertex& local : mesh.Vertices()) {
         UIVertex& v = record._uiVertices.emplace_back(local);
-        const Vector2 at = RectTransformUtility::WorldToScreenPoint(camera, toWorld.MultiplyPoint3x4(local.position));
+        const Vector2 at = projection.ToScreen(toWorld.MultiplyPoint3x4(local.position));
         v.position = {at.x, at.y, 0.0f};
         v.color.a = static_cast<std::uint8_t>(Mathf::RoundToInt(static_cast<float>(v.color.a) * alpha));
     }
@@ -72,21 +72,21 @@ void CanvasRecorder::Record(FrameRecord& record, const std::vector<Camera*>& cam
         c.pixelRect = d.canvas->PixelRect();
         c.firstGraphic = static_cast<std::uint32_t>(record._graphics.size());
         const Camera* camera = d.camera;
-        CanvasTree::Walk(*d.canvas, camera, [&](const Graphic& graphic, const CanvasTree::State& state) {
-            if (!state.rect) return;
+        CanvasTree::WalkDrawn(*d.canvas, camera, [&](const Graphic& graphic, const CanvasTree::State& state) {
+            // Hidden by its canvas groups (the pooled windows and views wait so): nothing of it is drawn.
+            if (!state.rect || state.groups.alpha == 0.0f) return;
             GraphicRecord g;
             g.graphic = graphic.Id();
+            const ScreenProjection& projection = *state.projection;
             g.corners =
-                RectTransformUtility::ScreenCorners(state.toWorld, graphic.DrawingRect(state.localRect), camera);
+                RectTransformUtility::ScreenCorners(state.toWorld, graphic.DrawingRect(state.localRect), projection);
             if (state.clipped) {
                 if (!Touches(RectTransformUtility::Bounds(g.corners), state.clip)) return;
                 g.clipped = true;
                 g.clipRect = state.clip;
             }
-            const Vector2 origin =
-                RectTransformUtility::WorldToScreenPoint(camera, state.toWorld.MultiplyPoint3x4(Vector3::Zero()));
-            const Vector2 unit =
-                RectTransformUtility::WorldToScreenPoint(camera, state.toWorld.MultiplyPoint3x4(Vector3::Right()));
+            const Vector2 origin = projection.ToScreen(state.toWorld.MultiplyPoint3x4(Vector3::Zero()));
+            const Vector2 unit = projection.ToScreen(state.toWorld.MultiplyPoint3x4(Vector3::Right()));
             g.unitScale = (unit - origin).Magnitude();
             g.color = graphic.GetColor();
             g.color.a *= state.groups.alpha;
@@ -107,7 +107,7 @@ void CanvasRecorder::Record(FrameRecord& record, const std::vector<Camera*>& cam
             g.textLength = static_cast<std::uint32_t>(record._text.size() - mark);
             const bool ownMesh = graphic.DrawsOwnMesh();
             if (state.meshModified || ownMesh)
-                AddVertices(record, g, graphic.GeneratedMesh(), state.toWorld, state.groups.alpha, camera);
+                AddVertices(record, g, graphic.GeneratedMesh(), state.toWorld, state.groups.alpha, projection);
             // A graphic drawn from its own mesh is placed where its triangles are.
             if (ownMesh && g.vertexCount > 0) PlaceAtVertices(record, g);
             record._graphics.push_back(g);

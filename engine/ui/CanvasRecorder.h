@@ -3,10 +3,10 @@
 // the draw order of Canvas.h, each with its graphics in hierarchy order (CanvasTree.h): the active,
 // enabled ones on a rect transform, with their corners in screen pixels, colour (alpha times the canvas
 // groups' alpha), material, sprite or texture and rect, text and settings, outline effect and the clip
-// rect of the masks above them. A graphic that its masks hide wholly is left out; so is one whose
-// sprite or texture is gone. A graphic with an enabled mesh modifier also carries its generated mesh,
-// in screen pixels, with the canvas groups' alpha in its vertex colours. Every graphic's material is
-// listed in the record's materials.
+// rect of the masks above them. A graphic that its masks hide wholly is left out; so is one that its
+// canvas groups make wholly transparent (alpha 0), and one whose sprite or texture is gone. A graphic with an enabled
+// mesh modifier also carries its generated mesh, in screen pixels, with the canvas groups' alpha in its vertex colours.
+// Every graphic's material is listed in the record's materials.
 
 #include <vector>
 
@@ -14,6 +14,7 @@ namespace engine {
 
 class Camera;
 class FrameRecord;
+class ScreenProjection;
 class VertexHelper;
 struct Matrix4x4;
 struct GraphicRecord;
@@ -25,7 +26,7 @@ public:
 
 private:
     static void AddVertices(FrameRecord& record, GraphicRecord& graphic, const VertexHelper& mesh,
-                            const Matrix4x4& toWorld, float alpha, const Camera* camera);
+                            const Matrix4x4& toWorld, float alpha, const ScreenProjection& projection);
 };
 
 } // namespace engine

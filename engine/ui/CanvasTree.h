@@ -4,16 +4,17 @@
 // is below them: a nested canvas switched off hides its part of the UI). On the way down it
 // carries what the objects above a graphic do to it: the nearest enabled canvas, the canvas groups'
 // alpha and raycast blocking (CanvasGroup.h), and the clip rect of the enabled rect masks (RectMask2D.h)
-// in screen pixels; and of the graphic's own object its local-to-world matrix (built down the walk,
-// the same product Transform::LocalToWorldMatrix makes), rect transform and rect, enabled outline
-// effect, and whether an enabled mesh modifier rewrites its mesh.
-// Allocates nothing.
+// in screen pixels; and of the graphic's own object its local-to-world matrix (the transform's own,
+// kept by the transform until it or a parent moves), rect transform and rect, enabled outline effect,
+// and whether an enabled mesh modifier rewrites its mesh. The camera's screen mapping is taken once
+// per walk. Allocates nothing.
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ScreenProjection.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -24,10 +25,8 @@
 #include "engine/ui/RectTransformUtility.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <typeinfo>
 
 namespace engine {
 
@@ -45,21 +44,21 @@ public:
         Rect localRect;
         const Outline* outline = nullptr;
         bool meshModified = false;
+        // The walk's camera mapping, for the visitor's screen points.
+        const ScreenProjection* projection = nullptr;
     };
 
     // Calls visit(graphic, state) for every active, enabled graphic under the root canvas, nested
     // canvases included; `camera` turns the masks into screen pixels (null over everything).
     template <class Visit>
     static void Walk(Canvas& root, const Camera* camera, Visit&& visit) {
-        State state;
-        // What is above the root counts too.
-        if (const SceneObject* parent = root.GetSceneObject()->ParentObject()) {
-            state.groups = CanvasGroup::EffectOn(parent);
-            state.toWorld = parent->GetTransform()->LocalToWorldMatrix();
-            if (const auto* rect = dynamic_cast<const RectTransform*>(parent->GetTransform()))
-                state.localRect = rect->GetRect();
-        }
-        WalkObject(*root.GetSceneObject(), camera, state, visit);
+        WalkFrom<false>(root, camera, visit);
+    }
+    // The same for drawing: it passes over what the canvas groups make wholly transparent (alpha 0),
+    // unless a group that ignores its parents could make part of it seen again.
+    template <class Visit>
+    static void WalkDrawn(Canvas& root, const Camera* camera, Visit&& visit) {
+        WalkFrom<true>(root, camera, visit);
     }
 
     static Rect Intersect(const Rect& a, const Rect& b) {
@@ -71,48 +70,49 @@ public:
     }
 
 private:
-    // What a component is to the walk, in the order the walk tests it.
-    enum class Part : std::uint8_t { Unknown, Other, Graphic, Group, Canvas, Mask, Outline, Modifier };
+    // What a component is to the walk, in the order the walk tests it, read from its core-type bits
+    // (a cast would walk the type tree of every component of the UI every frame).
+    enum class Part : std::uint8_t { Other, Graphic, Group, Canvas, Mask, Outline, Modifier };
+    static constexpr std::uint16_t kParts = static_cast<std::uint16_t>(Object::CoreType::Graphic) |
+                                            static_cast<std::uint16_t>(Object::CoreType::CanvasGroup) |
+                                            static_cast<std::uint16_t>(Object::CoreType::Canvas) |
+                                            static_cast<std::uint16_t>(Object::CoreType::RectMask2D) |
+                                            static_cast<std::uint16_t>(Object::CoreType::Outline) |
+                                            static_cast<std::uint16_t>(Object::CoreType::MeshModifier);
 
-    static Part PartOfType(Component& c) {
-        if (dynamic_cast<Graphic*>(&c)) return Part::Graphic;
-        if (dynamic_cast<CanvasGroup*>(&c)) return Part::Group;
-        if (dynamic_cast<Canvas*>(&c)) return Part::Canvas;
-        if (dynamic_cast<RectMask2D*>(&c)) return Part::Mask;
-        if (dynamic_cast<Outline*>(&c)) return Part::Outline;
-        if (dynamic_cast<IMeshModifier*>(&c)) return Part::Modifier;
-        return Part::Other;
+    static Part PartOf(const Component& c) {
+        const std::uint16_t kinds = c.CoreTypes() & kParts;
+        if (kinds == 0) return Part::Other;
+        if (c.Is(Object::CoreType::Graphic)) return Part::Graphic;
+        if (c.Is(Object::CoreType::CanvasGroup)) return Part::Group;
+        if (c.Is(Object::CoreType::Canvas)) return Part::Canvas;
+        if (c.Is(Object::CoreType::RectMask2D)) return Part::Mask;
+        if (c.Is(Object::CoreType::Outline)) return Part::Outline;
+        return Part::Modifier;
     }
-    // Worked out once per run-time type and kept in a small open table: the walk meets every
-    // component of the UI every frame, and a failed cast walks the type tree comparing type names.
-    // Walks run on the main thread only.
-    static Part PartOf(Component& c) {
-        struct Entry {
-            const std::type_info* type = nullptr;
-            Part part = Part::Unknown;
-        };
-        static std::array<Entry, 256> table{};
-        const std::type_info* type = &typeid(c);
-        std::size_t slot = (reinterpret_cast<std::uintptr_t>(type) >> 4) % table.size();
-        for (std::size_t probe = 0; probe < table.size(); ++probe, slot = (slot + 1) % table.size()) {
-            Entry& entry = table[slot];
-            if (entry.type == type) return entry.part;
-            if (entry.type == nullptr) {
-                entry.part = PartOfType(c);
-                entry.type = type;
-                return entry.part;
-            }
+
+    template <bool SkipHidden, class Visit>
+    static void WalkFrom(Canvas& root, const Camera* camera, Visit& visit) {
+        const ScreenProjection projection(camera);
+        State state;
+        state.projection = &projection;
+        // What is above the root counts too.
+        if (const SceneObject* parent = root.GetSceneObject()->ParentObject()) {
+            state.groups = CanvasGroup::EffectOn(parent);
+            if (const auto* rect = RectTransform::Of(parent->GetTransform())) state.localRect = rect->GetRect();
         }
-        return PartOfType(c);
+        if (SkipHidden && Hidden(state)) return;
+        WalkObject<SkipHidden>(*root.GetSceneObject(), state, visit);
     }
 
-    template <class Visit>
-    static void WalkObject(const SceneObject& object, const Camera* camera, State state, Visit& visit) {
+    static bool Hidden(const State& state) { return state.groups.alpha == 0.0f && !CanvasGroup::AnyIgnoresParents(); }
+
+    template <bool SkipHidden, class Visit>
+    static void WalkObject(const SceneObject& object, State state, Visit& visit) {
         if (!object.ActiveInHierarchy()) return;
         const Transform* transform = object.GetTransform();
-        state.toWorld = state.toWorld *
-                        Matrix4x4::TRS(transform->LocalPosition(), transform->LocalRotation(), transform->LocalScale());
-        state.rect = dynamic_cast<const RectTransform*>(transform);
+        state.toWorld = transform->LocalToWorldMatrix();
+        state.rect = RectTransform::Of(transform);
         state.localRect = state.rect ? state.rect->GetRectIn(state.localRect) : Rect{};
         state.outline = nullptr;
         state.meshModified = false;
@@ -120,8 +120,9 @@ private:
         bool ignoresParents = false;
         Graphic* graphic = nullptr;
         bool severalGraphics = false;
-        // One cast per component in the common case; the transform, always first, is passed over.
-        const std::size_t count = object.ComponentCount();
+        // The components are read only on an object that holds a part; the transform, always first, is
+        // passed over.
+        const std::size_t count = (object.ComponentKinds() & kParts) != 0 ? object.ComponentCount() : 0;
         for (std::size_t i = 1; i < count; ++i) {
             Component* c = object.GetComponentAt(i);
             switch (PartOf(*c)) {
@@ -137,7 +138,7 @@ private:
                 break;
             }
             case Part::Mask:
-                if (static_cast<RectMask2D*>(c)->IsActiveAndEnabled() && state.rect) Clip(state, camera);
+                if (static_cast<RectMask2D*>(c)->IsActiveAndEnabled() && state.rect) Clip(state);
                 break;
             case Part::Outline: {
                 auto* outline = static_cast<Outline*>(c);
@@ -151,6 +152,7 @@ private:
             }
         }
         CanvasGroup::Merge(state.groups, own, ignoresParents);
+        if (SkipHidden && Hidden(state)) return;
         const State& seen = state;
         if (severalGraphics) {
             for (std::size_t i = 1; i < object.ComponentCount(); ++i) {
@@ -163,12 +165,12 @@ private:
             visit(*graphic, seen);
         }
         for (std::size_t i = 0; i < transform->ChildCount(); ++i)
-            WalkObject(*transform->GetChild(i)->GetSceneObject(), camera, state, visit);
+            WalkObject<SkipHidden>(*transform->GetChild(i)->GetSceneObject(), state, visit);
     }
 
-    static void Clip(State& state, const Camera* camera) {
-        const Rect screen =
-            RectTransformUtility::Bounds(RectTransformUtility::ScreenCorners(state.toWorld, state.localRect, camera));
+    static void Clip(State& state) {
+        const Rect screen = RectTransformUtility::Bounds(
+            RectTransformUtility::ScreenCorners(state.toWorld, state.localRect, *state.projection));
         state.clip = state.clipped ? Intersect(state.clip, screen) : screen;
         state.clipped = true;
     }

@@ -70,7 +70,7 @@ public:
                 slot.boundIndex = index;
                 cell->UpdateContent(_items[static_cast<std::size_t>(index)]);
             }
-            if (auto* rect = dynamic_cast<RectTransform*>(cell->GetTransform()))
+            if (auto* rect = RectTransform::Of(cell->GetTransform()))
                 rect->SetAnchoredPosition({(cellPosition - 0.5f) * width, rect->AnchoredPosition().y});
             cell->UpdatePosition(cellPosition);
         }
@@ -106,7 +106,7 @@ public:
 protected:
     RectTransform* Container() const {
         if (RectTransform* container = cellContainer.Get()) return container;
-        return dynamic_cast<RectTransform*>(GetTransform());
+        return RectTransform::Of(GetTransform());
     }
 
 private:

@@ -28,7 +28,7 @@ void ContentSizeFitter::MarkGroup() {
 
 void ContentSizeFitter::SetLayoutAlongAxis(const LayoutGroup& group, int axis) {
     const FitMode mode = axis == 0 ? _horizontalFit : _verticalFit;
-    auto* rect = dynamic_cast<RectTransform*>(GetTransform());
+    auto* rect = RectTransform::Of(GetTransform());
     if (mode == FitMode::Unconstrained || rect == nullptr) return;
     const float size = mode == FitMode::MinSize ? group.TotalMinSize(axis) : group.TotalPreferredSize(axis);
     rect->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);

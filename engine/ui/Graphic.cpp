@@ -63,7 +63,7 @@ const std::shared_ptr<Material>& Graphic::MaterialForRendering() const {
     return DefaultMaterial();
 }
 
-RectTransform* Graphic::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+RectTransform* Graphic::GetRectTransform() const { return RectTransform::Of(GetTransform()); }
 
 Canvas* Graphic::GetCanvas() const { return Canvas::NearestOf(GetSceneObject()); }
 

@@ -82,7 +82,7 @@ public:
     }
 
 protected:
-    Graphic() = default;
+    Graphic() { AddCoreType(CoreType::Graphic); }
 
     // By default the drawing rect as one quad (bottom left, top left, top right, bottom right) in the
     // graphic's colour, with uv0 spanning MeshUvRect().

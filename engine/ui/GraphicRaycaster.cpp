@@ -23,7 +23,7 @@ const std::vector<GraphicRaycaster*>& GraphicRaycaster::All() { return InstanceL
 Canvas* GraphicRaycaster::GetCanvas() const {
     const SceneObject* object = GetSceneObject();
     for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
-        auto* canvas = dynamic_cast<Canvas*>(object->GetComponentAt(i));
+        auto* canvas = Canvas::Of(object->GetComponentAt(i));
         if (canvas && canvas->Enabled()) return canvas;
     }
     return nullptr;
@@ -54,7 +54,7 @@ void GraphicRaycaster::Raycast(Vector2 point, std::vector<RaycastResult>& result
         Vector3 world;
         if (!state.rect || !RectTransformUtility::ScreenPointToWorldPointOnPlane(state.toWorld, point, camera, world))
             return;
-        const Vector3 local = state.toWorld.Inverse().MultiplyPoint3x4(world);
+        const Vector3 local = graphic.GetTransform()->WorldToLocalMatrix().MultiplyPoint3x4(world);
         if (!state.localRect.Contains({local.x, local.y})) return;
         RaycastResult hit;
         hit.object = graphic.GetSceneObject();

@@ -54,7 +54,7 @@ void HorizontalPageScroller::UpdateLayout() {
     content->SetPivot({0.0f, 0.5f});
     content->SetSizeDelta({width * static_cast<float>(_pages.size()), 0.0f});
     for (std::size_t i = 0; i < _pages.size(); ++i) {
-        auto* rect = dynamic_cast<RectTransform*>(_pages[i].Get()->GetTransform());
+        auto* rect = RectTransform::Of(_pages[i].Get()->GetTransform());
         if (rect == nullptr) continue;
         rect->SetAnchorMin({0.0f, 0.0f});
         rect->SetAnchorMax({0.0f, 1.0f});

@@ -12,7 +12,7 @@ LayoutGroup::LayoutGroup() { _rectChildren.reserve(8); }
 
 LayoutGroup::~LayoutGroup() { LayoutRebuilder::Unmark(this); }
 
-RectTransform* LayoutGroup::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+RectTransform* LayoutGroup::GetRectTransform() const { return RectTransform::Of(GetTransform()); }
 
 void LayoutGroup::SetPadding(const LayoutPadding& padding) {
     if (padding == _padding) return;
@@ -51,7 +51,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     const RectTransform* rect = GetRectTransform();
     if (!rect) return;
     for (std::size_t i = 0; i < rect->ChildCount(); ++i) {
-        auto* child = dynamic_cast<RectTransform*>(rect->GetChild(i));
+        auto* child = RectTransform::Of(rect->GetChild(i));
         if (!child || !child->GetSceneObject()->ActiveInHierarchy()) continue;
         const auto* element = child->GetSceneObject()->GetComponent<LayoutElement>();
         if (element && element->IsActiveAndEnabled() && element->IgnoreLayout()) continue;

@@ -10,7 +10,7 @@ namespace engine {
 
 class Outline : public Behaviour {
 public:
-    Outline() = default;
+    Outline() { AddCoreType(CoreType::Outline); }
 
     Color EffectColor() const { return _effectColor; }
     void SetEffectColor(Color color) { _effectColor = color; }

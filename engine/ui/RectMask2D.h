@@ -8,7 +8,7 @@ namespace engine {
 
 class RectMask2D : public Behaviour {
 public:
-    RectMask2D() = default;
+    RectMask2D() { AddCoreType(CoreType::RectMask2D); }
 
     template <class V>
     void Fields(V& v) {

@@ -15,7 +15,7 @@ namespace {
 void CollectSubtree(RectTransform* rect, std::vector<RectTransform*>& out) {
     out.push_back(rect);
     for (std::size_t i = 0; i < rect->ChildCount(); ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(rect->GetChild(i))) CollectSubtree(child, out);
+        if (auto* child = RectTransform::Of(rect->GetChild(i))) CollectSubtree(child, out);
     }
 }
 
@@ -33,7 +33,7 @@ void Tell(const Transform* transform, Call call) {
 } // namespace
 
 Rect RectTransform::ParentRect() const {
-    if (const auto* parent = dynamic_cast<const RectTransform*>(Parent())) return parent->GetRect();
+    if (const auto* parent = RectTransform::Of(Parent())) return parent->GetRect();
     return {};
 }
 

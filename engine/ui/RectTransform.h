@@ -27,7 +27,17 @@ public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 
-    RectTransform() = default;
+    RectTransform() { AddCoreType(CoreType::RectTransform); }
+
+    // The transform as a rect transform, or nullptr: a flag test, where a failed cast would walk the
+    // type tree.
+    static RectTransform* Of(Transform* transform) {
+        return transform && transform->Is(CoreType::RectTransform) ? static_cast<RectTransform*>(transform) : nullptr;
+    }
+    static const RectTransform* Of(const Transform* transform) {
+        return transform && transform->Is(CoreType::RectTransform) ? static_cast<const RectTransform*>(transform)
+                                                                   : nullptr;
+    }
 
     Vector2 AnchorMin() const { return _anchorMin; }
     void SetAnchorMin(Vector2 value);

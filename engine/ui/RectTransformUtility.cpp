@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransformUtility.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/ScreenProjection.h"
 #include "engine/ui/RectTransform.h"
 
 #include <cmath>
@@ -63,11 +64,16 @@ std::array<Vector2, 4> RectTransformUtility::ScreenCorners(const RectTransform& 
 
 std::array<Vector2, 4> RectTransformUtility::ScreenCorners(const Matrix4x4& toWorld, const Rect& local,
                                                            const Camera* camera) {
+    return ScreenCorners(toWorld, local, ScreenProjection(camera));
+}
+
+std::array<Vector2, 4> RectTransformUtility::ScreenCorners(const Matrix4x4& toWorld, const Rect& local,
+                                                           const ScreenProjection& projection) {
     const std::array<Vector3, 4> corners{
         Vector3{local.XMin(), local.YMin(), 0.0f}, Vector3{local.XMin(), local.YMax(), 0.0f},
         Vector3{local.XMax(), local.YMax(), 0.0f}, Vector3{local.XMax(), local.YMin(), 0.0f}};
     std::array<Vector2, 4> out;
-    for (std::size_t i = 0; i < 4; ++i) out[i] = WorldToScreenPoint(camera, toWorld.MultiplyPoint3x4(corners[i]));
+    for (std::size_t i = 0; i < 4; ++i) out[i] = projection.ToScreen(toWorld.MultiplyPoint3x4(corners[i]));
     return out;
 }
 

@@ -15,6 +15,7 @@ namespace engine {
 
 class Camera;
 class RectTransform;
+class ScreenProjection;
 
 class RectTransformUtility {
 public:
@@ -34,6 +35,8 @@ public:
     // A local rectangle's corners (bottom left, top left, top right, bottom right) in screen pixels.
     static std::array<Vector2, 4> ScreenCorners(const RectTransform& rect, const Rect& local, const Camera* camera);
     static std::array<Vector2, 4> ScreenCorners(const Matrix4x4& toWorld, const Rect& local, const Camera* camera);
+    static std::array<Vector2, 4> ScreenCorners(const Matrix4x4& toWorld, const Rect& local,
+                                                const ScreenProjection& projection);
     // The smallest screen rectangle holding the corners.
     static Rect Bounds(const std::array<Vector2, 4>& corners);
 };

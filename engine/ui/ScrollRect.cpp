@@ -18,7 +18,7 @@ ENGINE_REGISTER_TYPE(ScrollRect, "Engine.UI.ScrollRect", "Engine", ScriptBehavio
 
 RectTransform* ScrollRect::Viewport() const {
     if (RectTransform* viewport = _viewport.Get()) return viewport;
-    return dynamic_cast<RectTransform*>(GetTransform());
+    return RectTransform::Of(GetTransform());
 }
 
 bool ScrollRect::ReadRects(Rect& content, Rect& view) const {

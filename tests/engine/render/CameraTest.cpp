@@ -5,6 +5,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector4.h"
 #include "engine/render/IRenderTarget.h"
+#include "engine/render/ScreenProjection.h"
 #include "tests/engine/EngineTest.h"
 #include "tests/engine/math/MathTestSupport.h"
 
@@ -59,6 +60,26 @@ TEST_F(CameraTest, WorldPointsRoundTripThroughScreenAndViewport) {
             EXPECT_TRUE(Near(camera->ViewportToScreenPoint(viewport), screen, 1e-2f)) << pose.name;
         }
     }
+}
+
+// The canvases' walk maps every corner through one projection: its points are the camera's, bit for bit,
+// so that the record is the same as mapping each point through the camera.
+TEST_F(CameraTest, AProjectionTakenOnceMapsEveryPointExactlyAsTheCameraDoes) {
+    const Vector3 points[] = {{0, 0, 5}, {1.5f, -2, 8}, {-3, 1, 20}, {0.25f, 0.5f, -0.5f}, {100, -40, 3}};
+    for (const Pose& pose : kPoses) {
+        Camera* camera = NewCamera(pose.name, pose.position, pose.euler);
+        camera->SetOrthographic(pose.orthographic);
+        camera->SetPixelRect({40, 60, 500, 700});
+        const ScreenProjection projection(camera);
+        for (Vector3 world : points) {
+            const Vector3 screen = camera->WorldToScreenPoint(world);
+            const Vector2 mapped = projection.ToScreen(world);
+            EXPECT_EQ(mapped.x, screen.x) << pose.name;
+            EXPECT_EQ(mapped.y, screen.y) << pose.name;
+        }
+    }
+    const ScreenProjection overlay(nullptr);
+    EXPECT_EQ(overlay.ToScreen({12.5f, -3, 7}), Vector2(12.5f, -3));
 }
 
 TEST_F(CameraTest, TheForwardAxisMapsToTheCentreOfTheViewport) {

@@ -5,6 +5,7 @@
 #include "engine/render/RenderRecord.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/templates/Instantiate.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RawImage.h"
@@ -309,6 +310,43 @@ TEST_F(CanvasRecordTest, GroupsMultiplyDownwardsUntilOneIgnoresItsParents) {
     group->SetEnabled(false);
     driver.Step();
     EXPECT_FLOAT_EQ(Recorded(image).color.a, 0.5f);
+}
+
+// Pooled windows and views wait at alpha 0: nothing of them is drawn, so nothing is recorded, except
+// below a group that ignores its parents, made in code or copied from a live object.
+TEST_F(CanvasRecordTest, WhatTheGroupsMakeWhollyTransparentIsLeftOutUnlessAGroupBelowIgnoresThem) {
+    Canvas* canvas = NewCanvas("Canvas");
+    SceneObject* pooled = Stretch(NewUiObject("Pooled", canvas->GetSceneObject()));
+    auto* hiding = pooled->AddComponent<CanvasGroup>();
+    hiding->SetAlpha(0.0f);
+    Image* hidden = NewImage("Hidden", pooled, {0, 0, 10, 10});
+    SceneObject* own = Stretch(NewUiObject("Own", pooled));
+    auto* ownGroup = own->AddComponent<CanvasGroup>();
+    ownGroup->SetIgnoreParentGroups(true);
+    Image* seen = NewImage("Seen", own, {0, 0, 10, 10});
+    Image* shown = NewImage("Shown", canvas->GetSceneObject(), {0, 0, 10, 10});
+    driver.Step();
+    EXPECT_EQ(RenderRecord::Last().FindGraphic(hidden->Id()), nullptr);
+    EXPECT_FLOAT_EQ(Recorded(seen).color.a, 1.0f);
+    EXPECT_FLOAT_EQ(Recorded(shown).color.a, 1.0f);
+
+    SceneObject* copy = Instantiate(own, pooled->GetTransform());
+    ownGroup->SetIgnoreParentGroups(false);
+    driver.Step();
+    EXPECT_EQ(RenderRecord::Last().FindGraphic(seen->Id()), nullptr);
+    const GraphicRecord* copied = nullptr;
+    for (const GraphicRecord& g : RenderRecord::Last().GraphicsOf(RenderRecord::Last().Canvases()[0]))
+        if (g.graphic != shown->Id()) copied = &g;
+    ASSERT_NE(copied, nullptr) << "the copy's group ignores the hiding group";
+    const auto* copiedGraphic = dynamic_cast<const Graphic*>(Object::Find(copied->graphic));
+    ASSERT_NE(copiedGraphic, nullptr);
+    EXPECT_EQ(copiedGraphic->GetSceneObject()->ParentObject(), copy);
+
+    Object::DestroyImmediate(copy);
+    hiding->SetAlpha(0.5f);
+    driver.Step();
+    EXPECT_FLOAT_EQ(Recorded(hidden).color.a, 0.5f);
+    EXPECT_FLOAT_EQ(Recorded(seen).color.a, 0.5f);
 }
 
 TEST_F(CanvasRecordTest, AGraphicMovedDuringTheFrameIsRecordedWhereItEnded) {

@@ -20,6 +20,8 @@
 
 #include "core/extensions/ShaderSettings.h"
 
+#include "engine/render/AnimationCurve.h"
+
 #include <memory>
 #include <vector>
 
@@ -60,6 +62,9 @@ public:
     int baseHpIncrement = 0;
     int baseDmgIncrement = 0;
     std::vector<StageDifficultyItem> stageDifficultyIncrements;
+    // The designers' sketch of how health and damage climb; the run reads the increments above.
+    engine::AnimationCurve hpCurve;
+    engine::AnimationCurve dmgCurve;
     RemoteConfigValueUpdater remoteDifficultyDefinition;
     std::shared_ptr<UnitDispersionDefinition> unitDispersions;
     std::vector<StageVariantLink> bossVariants;
@@ -132,6 +137,8 @@ public:
         v("baseHpIncrement", baseHpIncrement);
         v("baseDmgIncrement", baseDmgIncrement);
         v("stageDifficultyIncrements", stageDifficultyIncrements);
+        v("hpCurve", hpCurve);
+        v("dmgCurve", dmgCurve);
         v("remoteDifficultyDefinition", remoteDifficultyDefinition);
         v("unitDispersions", unitDispersions);
         v("bossVariants", bossVariants);

@@ -16,6 +16,7 @@
 #include "view/hub/ShopTab.h"
 
 #include "view/behaviours/ABaseViewBehaviour.h"
+#include "view/game/ScreenIDs.h"
 #include "view/game/TaskQueue.h"
 #include "view/views/ViewIdentifier.h"
 #include "view/windows/WindowDefinition.h"
@@ -133,6 +134,8 @@ public:
     void SetNavigationVisibility(bool visible);
     // The bar highlights the current screen's button.
     void UpdateNavigationButtons();
+    // The lock overlay of that screen's button; nothing without a bar or such a button.
+    void SetScreenButtonLocked(ScreenID screen, bool locked);
     // The lock overlay on the Events and Talents buttons while those systems are locked; a system whose
     // service is not registered leaves its button as it is.
     void TryUnlockViews();

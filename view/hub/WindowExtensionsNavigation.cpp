@@ -28,10 +28,6 @@ constexpr float kSlideOutToY = -1200.0f;
 using NewScreenShown = base::runtime::Delegate<void(ScreenDetail*)>;
 using ScreenChanged = base::runtime::Delegate<void(const std::string&)>;
 
-void Lock(INavigationBar& bar, ScreenID screen, bool locked) {
-    if (INavigationButton* button = bar.GetRecordForScreen(screen)) button->SetButtonLockedOverlayActive(locked);
-}
-
 } // namespace
 
 INavigationBar* WindowExtensions::NavigationBar() const { return dynamic_cast<INavigationBar*>(navigation.Get()); }
@@ -112,13 +108,17 @@ void WindowExtensions::UpdateNavigationButtons() {
     if (INavigationBar* bar = NavigationBar()) bar->UpdateSelection();
 }
 
-void WindowExtensions::TryUnlockViews() {
+void WindowExtensions::SetScreenButtonLocked(ScreenID screen, bool locked) {
     INavigationBar* bar = NavigationBar();
     if (bar == nullptr) return;
+    if (INavigationButton* button = bar->GetRecordForScreen(screen)) button->SetButtonLockedOverlayActive(locked);
+}
+
+void WindowExtensions::TryUnlockViews() {
     if (IGameEventsService* events = Service<IGameEventsService>())
-        Lock(*bar, ScreenID::EventsScreen, !events->SystemUnlocked());
+        SetScreenButtonLocked(ScreenID::EventsScreen, !events->SystemUnlocked());
     if (ITalentService* talents = Service<ITalentService>())
-        Lock(*bar, ScreenID::TalentsScreen, !talents->SystemUnlocked());
+        SetScreenButtonLocked(ScreenID::TalentsScreen, !talents->SystemUnlocked());
 }
 
 } // namespace quarnis

@@ -8,6 +8,7 @@
 #include "menus/widgets/ParticleSystemAnimationControl.h"
 #include "menus/widgets/PlayParticleWithButton.h"
 #include "menus/widgets/ViewDynamicMaterialBehaviour.h"
+#include "menus/widgets/ViewShinyAnimatorBehaviour.h"
 
 #include "tests/engine/EngineTest.h"
 
@@ -16,6 +17,7 @@
 #include "view/behaviours/ParentViewBehaviour.h"
 
 #include "visuals/animation/DynamicMaterialAnimator.h"
+#include "visuals/animation/ShinyAnimator.h"
 #include "visuals/materials/DynamicMaterial.h"
 
 #include "engine/core/ConstructionBatch.h"
@@ -244,6 +246,27 @@ TEST_F(SmallViewBehavioursTest, TheAnimatorSwitchRunsTheMaterialAnimatorOnlyWhil
     EXPECT_EQ(view->Target(), animator);
     view->OnHideView(nullptr);
     EXPECT_FALSE(animator->Enabled());
+}
+
+TEST_F(SmallViewBehavioursTest, TheShineSwitchRunsTheSweepOnlyWhileShownAndFindsANewOneAfterTheFirstIsGone) {
+    using Lumetra::Framework::Visuals::DynamicMaterial::Animator::Shiny::ShinyAnimator;
+    SceneObject* object = SceneObject::Create("Shine");
+    object->AddComponent<engine::Image>();
+    object->AddComponent<Lumetra::Framework::Visuals::DynamicMaterial::DynamicMaterial>();
+    auto* shiny = object->AddComponent<ShinyAnimator>();
+    shiny->SetEnabled(false);
+    auto* view = object->AddComponent<ViewShinyAnimatorBehaviour>();
+    view->OnShowView(nullptr);
+    EXPECT_TRUE(shiny->Enabled());
+    EXPECT_EQ(view->Target(), shiny);
+    view->OnHideView(nullptr);
+    EXPECT_FALSE(shiny->Enabled());
+    engine::Object::DestroyImmediate(shiny);
+    auto* again = object->AddComponent<ShinyAnimator>();
+    again->SetEnabled(false);
+    view->OnShowView(nullptr);
+    EXPECT_TRUE(again->Enabled());
+    EXPECT_EQ(view->Target(), again);
 }
 
 TEST_F(SmallViewBehavioursTest, TheFrameLabelShowsTheAverageAndIsRewrittenAtMostTwiceASecond) {

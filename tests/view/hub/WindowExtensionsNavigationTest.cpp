@@ -200,6 +200,17 @@ TEST_F(WindowExtensionsNavigationTest, LocksFollowTheEventsAndTalentsSystemsAndS
     }
 }
 
+TEST_F(WindowExtensionsNavigationTest, AScreensButtonIsLockedAndUnlockedByItsScreenAloneAndAMissingOneIsSkipped) {
+    RecordingNavigationButton* shop = bar->AddButton(ScreenID::ShopScreen);
+    RecordingNavigationButton* play = bar->AddButton(ScreenID::PlayScreen);
+    LoadHub();
+    hub->SetScreenButtonLocked(ScreenID::ShopScreen, true);
+    hub->SetScreenButtonLocked(ScreenID::ShopScreen, false);
+    hub->SetScreenButtonLocked(ScreenID::EventsScreen, true);
+    EXPECT_EQ(shop->locks, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(play->locks.empty());
+}
+
 TEST_F(WindowExtensionsNavigationTest, ASecondCheckFollowsAChangedSystem) {
     UnlockFlags talents;
     RegisterService<ITalentService>(&talents);

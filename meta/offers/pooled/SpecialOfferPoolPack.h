@@ -1,10 +1,14 @@
 #pragma once
 // A pack of offer pools, lowest first: one current offer at a time, on the timer uniqueID + "Timer".
+// Remote configuration may replace the pools as a whole.
 
 #include "meta/offers/pooled/SpecialOfferPool.h"
 #include "meta/offers/pooled/SpecialOfferPooledHolder.h"
 
 #include "meta/records/SpecialOfferPoolPackData.h"
+
+#include "persistence/remote/IRemoteConfigUpdatable.h"
+#include "persistence/remote/RemoteConfigValueUpdater.h"
 
 #include "core/platform/EnhancedAsset.h"
 
@@ -15,10 +19,11 @@
 
 namespace quarnis {
 
-class SpecialOfferPoolPack : public EnhancedAsset {
+class SpecialOfferPoolPack : public EnhancedAsset, public IRemoteConfigUpdatable {
 public:
     std::string uniqueID;
     std::vector<SpecialOfferPool> pools;
+    RemoteConfigValueUpdater remotePoolsDefinition;
 
     std::string TimerID() const { return uniqueID + "Timer"; }
     // The saved position; (none, none, 0) before the saves load or without one.
@@ -39,11 +44,18 @@ public:
     // The pool above the one of that id (which has offers); the last pool for the last or an unknown id.
     const SpecialOfferPool* GetHigherPool(const std::string& poolID) const;
 
+    // A remote pool list that resolves replaces pools, unless its first pool has no first offer.
+    void OnRemoteUpdate() override;
+    // Takes the pools unless the first has no first offer (the rotation starts there); false and a
+    // warning then.
+    bool TryReplacePools(std::vector<SpecialOfferPool> remotePools);
+
     template <class V>
     void Fields(V& v) {
         EnhancedAsset::Fields(v);
         v("uniqueID", uniqueID);
         v("pools", pools);
+        v("remotePoolsDefinition", remotePoolsDefinition);
     }
 };
 

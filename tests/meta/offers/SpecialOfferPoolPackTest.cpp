@@ -2,12 +2,15 @@
 #include "meta/offers/pooled/SpecialOfferHolderDefinitions.h"
 
 #include "persistence/globaldata/GlobalData.h"
+#include "persistence/remote/RemoteConfigFetcher.h"
+#include "persistence/remote/RemoteConfigGlobalData.h"
 #include "persistence/storage/JsonFileStorageUtils.h"
 #include "tests/persistence/globaldata/RegistryOptionalScope.h"
 
 #include "tests/engine/EngineTest.h"
 
 #include "engine/assets/Asset.h"
+#include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +107,60 @@ TEST_F(SpecialOfferPoolPackTest, RegisteredHoldersAreSavedAsTheirOfferIdsAndRead
     ASSERT_NE(back[1], nullptr);
     EXPECT_EQ(back[1]->SaveID(), "gone") << "an unknown id keeps a holder of its id for the next save";
     EXPECT_EQ(translator->GetDefinition("gone"), back[1]);
+}
+
+// The remote pools name their offers by save id; the registered holders are taken, not copies.
+TEST_F(SpecialOfferPoolPackTest, ARemotePoolListReplacesThePoolsOnlyWhenItReadsAndItsFirstPoolHasAnOffer) {
+    RegistryOptionalScope registryOptional;
+    auto translator = engine::Asset::CreateInstance<SpecialOfferHolderDefinitions>();
+    translator->Definitions() = holders;
+    GlobalData::RegisterData<SpecialOfferHolderDefinitions>(translator);
+    auto table = engine::Asset::CreateInstance<RemoteConfigGlobalData>();
+    table->UpdatedAssets = {pack};
+    GlobalData::RegisterData(table);
+    pack->remotePoolsDefinition.RemoteId = "offer_pools";
+    const std::vector<SpecialOfferPool> authored = pack->pools;
+    const struct {
+        const char* what;
+        const char* value; // none: no remote value at all
+        bool replaced;
+        const char* warning;
+    } cases[] = {
+        {"a readable list", R"([{"uniqueID":"R","offers":["e","a"]},{"uniqueID":"S","offers":[]}])", true, nullptr},
+        {"no value", nullptr, false, "No remote value for 'offer_pools'"},
+        {"not JSON", "[{", false, nullptr},
+        {"an object, not a list", R"({"uniqueID":"R","offers":["a"]})", false, nullptr},
+        {"an offer written whole", R"([{"uniqueID":"R","offers":[{"offerDefinition":null}]}])", false, nullptr},
+        {"an empty list", "[]", false, "have no offer in their first pool"},
+        {"an empty first pool", R"([{"uniqueID":"R","offers":[]},{"uniqueID":"S","offers":["a"]}])", false,
+         "have no offer in their first pool"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pack->pools = authored;
+        table->DefaultValues.clear();
+        if (c.value != nullptr) table->DefaultValues.push_back({"offer_pools", c.value});
+        engine::LogCapture log;
+        RemoteConfigFetcher::FinishWithoutFetch();
+        if (c.warning != nullptr) {
+            EXPECT_TRUE(log.Contains(c.warning));
+        }
+        if (!c.replaced) {
+            ASSERT_EQ(pack->pools.size(), authored.size());
+            for (std::size_t i = 0; i < authored.size(); ++i) {
+                EXPECT_EQ(pack->pools[i].uniqueID, authored[i].uniqueID);
+                EXPECT_EQ(pack->pools[i].offers, authored[i].offers);
+            }
+            continue;
+        }
+        ASSERT_EQ(pack->pools.size(), 2u);
+        EXPECT_EQ(pack->pools[0].uniqueID, "R");
+        EXPECT_EQ(pack->pools[0].offers,
+                  (std::vector<std::shared_ptr<SpecialOfferPooledHolder>>{Holder("e"), Holder("a")}));
+        EXPECT_TRUE(pack->pools[1].offers.empty());
+        EXPECT_EQ(Next("R", "e"), "a") << "the pack runs on the new pools";
+        EXPECT_EQ(pack->TryGetPool("L"), nullptr);
+    }
 }
 
 } // namespace QUARNIS_FILE_SCOPE

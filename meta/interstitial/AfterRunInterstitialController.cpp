@@ -10,8 +10,13 @@
 
 #include "base/runtime/Delegate.h"
 #include "base/signals/Signal.h"
+#include "engine/assets/DescribedTypeOf.h"
 
 namespace quarnis {
+
+ENGINE_REGISTER_TYPE(AfterRunInterstitialController, "Quarnis.AfterRunInterstitialController", "Quarnis",
+                     engine::ScriptBehaviour);
+
 namespace {
 
 using ResultSignal = base::signals::Signal<std::string, bool>;
@@ -52,15 +57,16 @@ bool AfterRunInterstitialController::WillInterstitialShow() {
     return runData != nullptr && definition->InitialRunCountCooldown() < runData->RunStartCount();
 }
 
-void AfterRunInterstitialController::TryShowInterstitial() {
-    if (!WillInterstitialShow()) return;
+bool AfterRunInterstitialController::TryShowInterstitial() {
+    if (!WillInterstitialShow()) return false;
     auto* ads = Service<IAds>();
-    if (ads == nullptr || !ads->ShowInterstitialIfReady(AD_ID)) return;
+    if (ads == nullptr || !ads->ShowInterstitialIfReady(AD_ID)) return false;
     _adsSinceInterest = 0;
     if (cooldownTimer != nullptr) {
         cooldownTimer->ExpireTimer(true, false);
         cooldownTimer->StartTimer(definition->CooldownTime());
     }
+    return true;
 }
 
 } // namespace quarnis

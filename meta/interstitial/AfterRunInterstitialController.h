@@ -26,7 +26,8 @@ public:
     BaseTimerController* cooldownTimer = nullptr;
 
     bool WillInterstitialShow();
-    void TryShowInterstitial() override;
+    // True when an interstitial was shown (its cooldown then starts).
+    bool TryShowInterstitial() override;
     void ResetCounters() override { _adsSinceInterest = 0; }
     // Rewarded videos watched to the end since the last reset.
     int AdsSinceInterest() const { return _adsSinceInterest; }

@@ -341,11 +341,13 @@ void GameLevelManager::ReportFinishedRun(const AfterLevelContext& context, GameM
                              damageTaken, runData->WheelSpin(), runData->BonusWheelSpin(), runData->LastStageConfig,
                              worlds ? worlds->CurrentWorldDifficultySetting() : WorldDifficultySetting::Normal));
     }
-    if (auto* interstitial = Service<IAfterRunInterstitial>()) {
+    if (IAfterRunInterstitial* interstitial = AfterRunInterestController()) {
         interstitial->TryShowInterstitial();
         interstitial->ResetCounters();
     }
 }
+
+IAfterRunInterstitial* GameLevelManager::AfterRunInterestController() const { return Service<IAfterRunInterstitial>(); }
 
 void GameLevelManager::LoadPreSavePoint() {
     if (RunDataManager* runData = RunData()) runData->LoadSavedData();

@@ -35,6 +35,7 @@
 
 namespace quarnis {
 
+class IAfterRunInterstitial;
 class IDamageble;
 class IDailyTask;
 class TalentDefinition;
@@ -87,6 +88,8 @@ public:
     void FinishRun(RunResultType result) override;
     void DeathInTutorial() override;
     bool IsRunPlaying() const { return _isRunPlaying; }
+    // The after-run interstitial asked when a classic run finishes: the registered one, none without.
+    IAfterRunInterstitial* AfterRunInterestController() const;
     // Fades the UI hub's room-loading overlay in and ends when the fade has ended (at once without one).
     static engine::Routine FadeInLoadingOverlay();
 

@@ -8,8 +8,8 @@ namespace quarnis {
 
 class IAfterRunInterstitial : public IService {
 public:
-    // Shows the advert when its rules allow.
-    virtual void TryShowInterstitial() = 0;
+    // Shows the advert when its rules allow; true when one was shown.
+    virtual bool TryShowInterstitial() = 0;
     // Resets its count of rewarded videos.
     virtual void ResetCounters() = 0;
 };

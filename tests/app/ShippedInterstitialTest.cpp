@@ -37,13 +37,17 @@ protected:
         ASSERT_NE(Service<IAfterRunInterstitial>(), nullptr);
         ASSERT_EQ(Mediation::Overlay(), nullptr);
         Service<RunDataManager>()->SetRunStartCount(runsStarted);
-        Service<IAfterRunInterstitial>()->TryShowInterstitial();
+        shown = Service<IAfterRunInterstitial>()->TryShowInterstitial();
         driver.Run(2);
     }
+
+    // What the controller answered.
+    bool shown = false;
 };
 
 TEST_F(ShippedInterstitial, AfterTheThirdRunStartedItShowsMutedAndClosingItGivesTheSoundBack) {
     RunEndsAfter(3);
+    EXPECT_TRUE(shown);
     const platform::sdk::ads::AdvertOverlay* advert = Mediation::Overlay();
     ASSERT_NE(advert, nullptr);
     EXPECT_TRUE(engine::AudioMute::SoundMuted());
@@ -59,6 +63,7 @@ TEST_F(ShippedInterstitial, AfterTheThirdRunStartedItShowsMutedAndClosingItGives
 
 TEST_F(ShippedInterstitial, AfterTheSecondRunStartedItDoesNotShow) {
     RunEndsAfter(2);
+    EXPECT_FALSE(shown);
     EXPECT_EQ(Mediation::Overlay(), nullptr);
 }
 

@@ -73,11 +73,13 @@ protected:
         return timer;
     }
 
-    // Whether the run's end showed an interstitial; the run service resets the counters after asking.
+    // Whether the run's end showed an interstitial, as the controller answers and as the advert service
+    // saw it; the run service resets the counters after asking.
     bool RunEnds() {
         const std::size_t before = ads.interstitialShows.size();
-        controller->TryShowInterstitial();
+        const bool answered = controller->TryShowInterstitial();
         const bool shown = ads.interstitialShows.size() > before;
+        EXPECT_EQ(answered, shown);
         controller->ResetCounters();
         return shown;
     }
@@ -123,7 +125,7 @@ TEST_F(AfterRunInterstitialControllerTest, TheRulesDecideWhetherAnInterstitialFo
         ads.interstitialReady = c.interstitialReady;
         for (const bool finished : c.videos) ads.PublishResult("anywhere", finished);
         const std::size_t before = ads.interstitialShows.size();
-        controller->TryShowInterstitial();
+        EXPECT_EQ(controller->TryShowInterstitial(), c.shown);
         EXPECT_EQ(ads.interstitialShows.size() > before, c.shown);
         if (c.shown) {
             EXPECT_EQ(ads.interstitialShows.back(), "AfterRunInterstitial");

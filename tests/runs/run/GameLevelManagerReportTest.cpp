@@ -96,7 +96,10 @@ private:
 class FakeInterstitial : public IAfterRunInterstitial {
 public:
     explicit FakeInterstitial(std::vector<std::string>& log) : _log(log) {}
-    void TryShowInterstitial() override { _log.push_back("try interstitial"); }
+    bool TryShowInterstitial() override {
+        _log.push_back("try interstitial");
+        return false;
+    }
     void ResetCounters() override { _log.push_back("reset counters"); }
 
 private:
@@ -257,6 +260,7 @@ TEST_F(GameLevelManagerReportTest, ClosingAClassicFinishReportsTheRunThenAsksThe
 
     windows.Close({});
     EXPECT_EQ(log, (std::vector<std::string>{"run finished", "try interstitial", "reset counters"}));
+    EXPECT_EQ(levels->AfterRunInterestController(), &interstitial);
     ASSERT_EQ(runsFinished.size(), 1u);
     const EventRunFinished& report = runsFinished[0];
     EXPECT_EQ(report.RunResult, RunResultType::Died);

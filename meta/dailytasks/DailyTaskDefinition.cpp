@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -103,11 +104,9 @@ void DailyTaskDefinition::SetCurrentStartCount(int value) {
 
 std::shared_ptr<IUniversalPrice> DailyTaskDefinition::GetStartPrice(int index) const {
     if (startPricing.empty()) return nullptr;
-    if (index < 0) {
-        engine::Log::Error(std::string(kLog) + "No start price at index " + std::to_string(index) + " of " + ToString(),
-                           this);
-        return nullptr;
-    }
+    if (index < 0)
+        throw std::out_of_range(std::string(kLog) + "index: no start price at " + std::to_string(index) + " of " +
+                                ToString());
     const auto last = startPricing.size() - 1;
     return startPricing[std::min(static_cast<std::size_t>(index), last)];
 }

@@ -28,6 +28,7 @@
 #include "engine/render/Sprite.h"
 #include "platform/localisation/LocalizedString.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -58,9 +59,14 @@ public:
     int CurrentStartCount() const override;
     // Ignored before the save is loaded.
     void SetCurrentStartCount(int value);
-    // A negative index is logged and gives none.
+    // What the events save holds of this task: its start count.
+    DailyTaskSaveData CurrentSaveData() const { return DailyTaskSaveData{CurrentStartCount()}; }
+    // None for an empty list; past its end the last price; a negative index is std::out_of_range.
     std::shared_ptr<IUniversalPrice> GetStartPrice(int index) const override;
-    std::shared_ptr<IUniversalPrice> CurrentStartPrice() const { return GetStartPrice(CurrentStartCount()); }
+    // A negative count in the save reads as the first start.
+    std::shared_ptr<IUniversalPrice> CurrentStartPrice() const {
+        return GetStartPrice(std::max(0, CurrentStartCount()));
+    }
     int TotalAvailableStarts() const { return static_cast<int>(startPricing.size()); }
     bool Completed() const { return CurrentStartCount() >= TotalAvailableStarts(); }
     int SkillSelectCount() const { return skillSelectCount; }

@@ -75,8 +75,7 @@ void DailyTaskDisplay::SetConfirmState(bool opened) {
 }
 
 void DailyTaskDisplay::UpdateState() {
-    const std::shared_ptr<IUniversalPrice> price =
-        taskDefinition ? taskDefinition->GetStartPrice(taskDefinition->CurrentStartCount()) : nullptr;
+    const std::shared_ptr<IUniversalPrice> price = taskDefinition ? taskDefinition->CurrentStartPrice() : nullptr;
     if (UniversalPriceButton* button = priceButton.Get()) button->SetPrice(price);
     if (UniversalPriceDisplay* display = priceDisplay.Get()) display->SetPrice(price);
     AMultiStateBehaviour* state = displayState.Get();

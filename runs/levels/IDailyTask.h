@@ -17,7 +17,8 @@ public:
     // Counts one more start.
     virtual void OnRunStarted() = 0;
     virtual int CurrentStartCount() const = 0;
-    // The price of that start: past the end of the list the last one, none for an empty list.
+    // The price of that start: past the end of the list the last one, none for an empty list; a negative
+    // index is std::out_of_range.
     virtual std::shared_ptr<IUniversalPrice> GetStartPrice(int index) const = 0;
 };
 

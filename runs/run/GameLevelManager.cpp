@@ -324,7 +324,9 @@ void GameLevelManager::ReportFinishedRun(const AfterLevelContext& context, GameM
         if (taskBundle != nullptr)
             if (const auto* flow = dynamic_cast<const ILevelFlow*>(context.GameBundle->LevelFlow()))
                 wavesTotal = static_cast<int>(flow->GetAllSegmentsFlatten().size());
-        std::shared_ptr<IUniversalPrice> price = task ? task->GetStartPrice(task->CurrentStartCount() - 1) : nullptr;
+        // The price of the start just played; a period that ended during the run cleared the count.
+        const int startsCounted = task ? task->CurrentStartCount() : 0;
+        std::shared_ptr<IUniversalPrice> price = startsCounted > 0 ? task->GetStartPrice(startsCounted - 1) : nullptr;
         const int wavesReached = (runData ? runData->CurrentSegmentNumber : 0) + 1;
         if (events)
             events->Trigger(EventEventFinished(context.Result, std::move(task), std::move(price), wavesTotal,

@@ -179,6 +179,7 @@ TEST_F(DailyTaskDefinitionTest, EachStartIsCountedInTheEventsSaveForTheEndOfTheF
     task->OnRunStarted();
     task->OnRunStarted();
     EXPECT_EQ(task->CurrentStartCount(), 2);
+    EXPECT_EQ(task->CurrentSaveData().startCount, 2);
     EXPECT_EQ(saved.DailyTaskStartCount("Task"), 2);
     EXPECT_EQ(saved.GetDirtyFlag(), DirtyFlag::OnEndOfFrame);
     saved.SetCurrentDailyTaskID("Task");
@@ -188,9 +189,11 @@ TEST_F(DailyTaskDefinitionTest, EachStartIsCountedInTheEventsSaveForTheEndOfTheF
     ASSERT_TRUE(SaveData::EventDataDS()->ExternalLoadData(text, true, true));
     EXPECT_EQ(task->CurrentStartCount(), 2);
     EXPECT_EQ(SaveData::EventsData()->CurrentDailyTaskID(), "Task");
+    EXPECT_EQ(task->CurrentSaveData().startCount, 2) << "read back from the save";
     auto other = engine::Asset::CreateInstance<DailyTaskDefinition>();
     other->SetUniqueID("Other");
     EXPECT_EQ(other->CurrentStartCount(), 0);
+    EXPECT_EQ(other->CurrentSaveData().startCount, 0);
 }
 
 TEST_F(DailyTaskDefinitionTest, TheStartPriceOfAnIndexPastTheEndIsTheLastAndOfAnEmptyListNone) {
@@ -203,12 +206,12 @@ TEST_F(DailyTaskDefinitionTest, TheStartPriceOfAnIndexPastTheEndIsTheLastAndOfAn
         SCOPED_TRACE(c.index);
         EXPECT_EQ(task->GetStartPrice(c.index), c.price);
     }
-    {
-        // A run finished after the period cleared the count asks for the start before the first.
-        engine::LogCapture logs;
-        EXPECT_EQ(task->GetStartPrice(-1), nullptr);
-        EXPECT_TRUE(logs.Contains("No start price at index -1"));
-    }
+    EXPECT_THROW(task->GetStartPrice(-1), std::out_of_range);
+    // A count below 0 in a tampered save prices the first start rather than failing the display.
+    task->SetCurrentStartCount(-3);
+    EXPECT_EQ(task->CurrentStartPrice(), Price(0));
+    task->SetCurrentStartCount(1);
+    EXPECT_EQ(task->CurrentStartPrice(), Price(1));
     EXPECT_EQ(task->TotalAvailableStarts(), 2);
     task->SetCurrentStartCount(2);
     EXPECT_TRUE(task->Completed());

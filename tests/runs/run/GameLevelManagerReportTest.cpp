@@ -56,8 +56,10 @@ public:
     std::shared_ptr<IGameBundle> GenerateGameBundle() override { return bundle; }
     void OnRunStarted() override { ++starts; }
     int CurrentStartCount() const override { return starts; }
+    // As the daily task: a negative index is an error.
     std::shared_ptr<IUniversalPrice> GetStartPrice(int index) const override {
         const_cast<FakeDailyTask*>(this)->priceIndices.push_back(index);
+        if (index < 0) throw std::out_of_range("index");
         if (prices.empty()) return nullptr;
         return prices[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(prices.size()) - 1))];
     }
@@ -314,6 +316,22 @@ TEST_F(GameLevelManagerReportTest, ADailyTaskDeathReportsTheWavesReachedAndThePr
     EXPECT_EQ(report.WavesReached, 3);
     EXPECT_EQ(report.WavesTotal, 5);
     EXPECT_EQ(report.DamageTaken, 15);
+}
+
+TEST_F(GameLevelManagerReportTest, ADailyTaskFinishedAfterItsCountWasClearedReportsNoPrice) {
+    GameModeManager* modes = StartWorlds({5});
+    auto task = std::make_shared<FakeDailyTask>();
+    task->prices = {Opaque<IUniversalPrice>(0)};
+    // The period ended during the run: the new period's count is 0.
+    task->starts = 0;
+    const std::shared_ptr<TaskBundle> bundle = ValidTaskBundle(task);
+    modes->ApplyModeBundle(bundle);
+    runData->SetCurrentGameModeType(GameModeType::DailyTask);
+    levels->FinishRun(RunResultType::Surrender);
+    ASSERT_EQ(eventsFinished.size(), 1u);
+    EXPECT_EQ(eventsFinished[0].EventDefinition, task);
+    EXPECT_EQ(eventsFinished[0].EventPrice, nullptr);
+    EXPECT_TRUE(task->priceIndices.empty());
 }
 
 TEST_F(GameLevelManagerReportTest, ADailyTaskRunOnAnotherBundleReportsNoTaskPriceOrWaves) {

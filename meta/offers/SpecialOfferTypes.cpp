@@ -39,10 +39,14 @@ PLATFORM_REGISTER_TYPE(QuarnisSpecialOfferRewardPack, "Quarnis.QuarnisSpecialOff
 
 ENGINE_REGISTER_TYPE(ISpecialOfferDefinition, "Monetization.SpecialOffers.ISpecialOfferDefinition", "Quarnis");
 ENGINE_REGISTER_TYPE(SpecialOffersConfig, "Quarnis.SpecialOffersConfig", "Quarnis", engine::Asset);
+// The rungs are also read from the settings' JSON.
 ENGINE_REGISTER_TYPE(ladder::SpecialOfferDefinition, "Monetization.SpecialOffers.SpecialOfferDefinition", "Quarnis",
-                     ISpecialOfferDefinition);
+                     ISpecialOfferDefinition)
+    .Extension(typeid(base::json::JsonTypeHooks), &base::json::JsonTypeHooksFor<ladder::SpecialOfferDefinition>::Table);
 ENGINE_REGISTER_TYPE(ladder::QuarnisSpecialOfferDefinition, "Quarnis.QuarnisSpecialOfferDefinition", "Quarnis",
-                     ladder::SpecialOfferDefinition, ISpecialOfferDefinition);
+                     ladder::SpecialOfferDefinition, ISpecialOfferDefinition)
+    .Extension(typeid(base::json::JsonTypeHooks),
+               &base::json::JsonTypeHooksFor<ladder::QuarnisSpecialOfferDefinition>::Table);
 
 ENGINE_REGISTER_TYPE(ASpecialOfferRewardsDisplay, "Monetization.SpecialOffers.ASpecialOfferRewardsDisplay", "Quarnis",
                      engine::ScriptBehaviour)

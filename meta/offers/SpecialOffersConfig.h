@@ -1,6 +1,6 @@
 #pragma once
 // The settings of a special-offer ladder: the delays between offers and the ladder itself, lowest rung
-// first.
+// first. The asset holds the designer names, JSON its short names.
 
 #include "meta/offers/ISpecialOfferDefinition.h"
 
@@ -38,6 +38,12 @@ public:
     void Fields(V& v) {
         v("SharedParameters", SharedParameters);
         v("SpecialOffersGenerators", SpecialOffersGenerators);
+    }
+    // In JSON the rungs carry their concrete types.
+    template <class V>
+    void JsonMembers(V& v) {
+        v("shared", SharedParameters);
+        v("offerGens", SpecialOffersGenerators);
     }
 };
 

@@ -38,6 +38,14 @@ public:
         v("_percentDiscount", _percentDiscount);
         v("RewardDefinition", RewardDefinition);
     }
+    template <class V>
+    void JsonMembers(V& v) {
+        v("_offerID", _offerID);
+        v("_offerName", _offerName);
+        v("_hourDuration", _hourDuration);
+        v("_percentDiscount", _percentDiscount);
+        v("RewardDefinition", RewardDefinition);
+    }
 };
 
 } // namespace quarnis::ladder

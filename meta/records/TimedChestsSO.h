@@ -2,6 +2,7 @@
 // The timed-chest state kept inside the app save: the chest of each slot, the chests ever dropped and
 // the day's counters. Every change marks the app save dirty through the callback it was made with.
 
+#include "meta/records/ITimedChestsSO.h"
 #include "meta/records/TimedChestReward.h"
 #include "persistence/storage/DirtyFlag.h"
 
@@ -13,7 +14,7 @@
 
 namespace quarnis {
 
-class TimedChestsSO {
+class TimedChestsSO : public ITimedChestsSO {
 public:
     using DirtyCallback = base::runtime::Delegate<void(DirtyFlag)>;
 
@@ -27,20 +28,18 @@ public:
         if (_setDirty) _setDirty(flag);
     }
 
-    // The record of that slot, or none.
-    const TimedChestReward* GetChestsOfferConfig(const std::string& chestId) const;
-    // Puts the offer into the slot (replacing its record) and counts one more chest dropped.
-    void RegisterChestOffer(const std::string& chestId, const std::string& offerID);
-    void UnRegisterChestOffer(const std::string& chestId);
-    int NumTimedChestsDropped() const { return _numTimedChestsDropped; }
-    void SetNumTimedChestsDropped(int value) { Set(_numTimedChestsDropped, value); }
-    int LargeSupplyDayCount() const { return _largeSupplyDayCount; }
-    void SetLargeSupplyDayCount(int value) { Set(_largeSupplyDayCount, value); }
-    bool SmallSupplyGiven() const { return _smallSupplyGiven; }
-    void SetSmallSupplyGiven(bool value) { Set(_smallSupplyGiven, value); }
-    int NumRunOfTheDay() const { return _numRunOfTheDay; }
-    void SetNumRunOfTheDay(int value) { Set(_numRunOfTheDay, value); }
-    void WipeData();
+    const TimedChestReward* GetChestsOfferConfig(const std::string& chestId) const override;
+    void RegisterChestOffer(const std::string& chestId, const std::string& offerID) override;
+    void UnRegisterChestOffer(const std::string& chestId) override;
+    int NumTimedChestsDropped() const override { return _numTimedChestsDropped; }
+    void SetNumTimedChestsDropped(int value) override { Set(_numTimedChestsDropped, value); }
+    int LargeSupplyDayCount() const override { return _largeSupplyDayCount; }
+    void SetLargeSupplyDayCount(int value) override { Set(_largeSupplyDayCount, value); }
+    bool SmallSupplyGiven() const override { return _smallSupplyGiven; }
+    void SetSmallSupplyGiven(bool value) override { Set(_smallSupplyGiven, value); }
+    int NumRunOfTheDay() const override { return _numRunOfTheDay; }
+    void SetNumRunOfTheDay(int value) override { Set(_numRunOfTheDay, value); }
+    void WipeData() override;
 
     template <class V>
     void JsonMembers(V& v) {

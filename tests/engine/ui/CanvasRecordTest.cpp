@@ -90,6 +90,18 @@ TEST_F(CanvasRecordTest, InactiveObjectsAndDisabledGraphicsAreNotRecordedTheRest
     EXPECT_TRUE(RenderRecord::Last().Canvases().empty());
 }
 
+TEST_F(CanvasRecordTest, EveryEnabledGraphicOfAnObjectIsRecordedInComponentOrder) {
+    Canvas* canvas = NewCanvas("Canvas");
+    Image* image = NewImage("Both", canvas->GetSceneObject(), {0, 0, 10, 10});
+    SceneObject* both = image->GetSceneObject();
+    auto* off = both->AddComponent<RawImage>();
+    off->SetEnabled(false);
+    auto* raw = both->AddComponent<RawImage>();
+    Image* child = NewImage("Child", both, {0, 0, 10, 10});
+    driver.Step();
+    EXPECT_THAT(Drawn(RenderRecord::Last().Canvases()[0]), ElementsAre(image->Id(), raw->Id(), child->Id()));
+}
+
 // A part of the UI with a canvas of its own is hidden by switching that canvas off, and only that part.
 TEST_F(CanvasRecordTest, ADisabledNestedCanvasHidesItsGraphicsAndWhatIsBelowThem) {
     Canvas* canvas = NewCanvas("Canvas");

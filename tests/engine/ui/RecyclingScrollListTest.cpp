@@ -177,6 +177,21 @@ TEST_F(RecyclingScrollListTest, AScrollOverTimeEasesToTheTargetAndReportsEachSte
     EXPECT_EQ(ShownIndexes().front(), 10);
 }
 
+TEST_F(RecyclingScrollListTest, AContentMovedByTheFingerIsFollowedAtTheFramesEndAndReported) {
+    list->ReloadData(0);
+    std::vector<float> positions;
+    list->Scrolled.AddListener(
+        base::signals::Signal<float>::Callback::FromLambda([&](float p) { positions.push_back(p); }));
+    RectTransform* content = list->GetScrollRect()->Content();
+    content->SetAnchoredPosition({content->AnchoredPosition().x, 700});
+    driver.Step();
+    EXPECT_FLOAT_EQ(list->ScrollPosition(), 700);
+    EXPECT_EQ(ShownIndexes().front(), 10);
+    EXPECT_EQ(positions, std::vector<float>{700});
+    driver.Step();
+    EXPECT_EQ(positions.size(), 1u) << "a content that stayed put is not reported again";
+}
+
 TEST_F(RecyclingScrollListTest, ClearingParksEveryShownCellAndReportsEach) {
     list->ReloadData(0);
     recycled.clear();

@@ -126,6 +126,17 @@ TEST_F(CameraShakeTest, AMoveByOtherCodeBecomesTheRest) {
     ExpectExactly(At(shake), {kRest.x, height, kRest.z});
 }
 
+TEST_F(CameraShakeTest, AShakeStoppedByDisablingDoesNotComeBackWhenEnabledAgain) {
+    CameraShake* shake = NewCamera();
+    shake->Shake(preset);
+    driver.Run(3);
+    shake->SetEnabled(false);
+    shake->SetEnabled(true);
+    EXPECT_FALSE(shake->IsShaking());
+    driver.Run(3);
+    ExpectExactly(At(shake), kRest);
+}
+
 TEST_F(CameraShakeTest, BadPresetsAreRefused) {
     EXPECT_THROW(CameraShakePreset::Create("Back", -1.0f, 0.1f, 1.0f), std::invalid_argument);
     EXPECT_THROW(CameraShakePreset::Create("Wild", 1.0f, 0.1f, -2.0f), std::invalid_argument);

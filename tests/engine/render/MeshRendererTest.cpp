@@ -316,11 +316,14 @@ TEST_F(SkinnedMeshRendererTest, ACopyOfATreeFollowsItsOwnBones) {
     SkinnedMeshRenderer* skinned = NewSkinned(left, right);
     left->SetParent(skinned->GetTransform(), true);
     right->SetParent(skinned->GetTransform(), true);
+    auto material = Material::Create(Shader::Register("Skin"));
+    skinned->SetSharedMaterial(material);
     SceneObject* copy = Instantiate(skinned->GetSceneObject());
     auto* copied = copy->GetComponent<SkinnedMeshRenderer>();
     ASSERT_EQ(copied->Bones().size(), 2u);
     EXPECT_EQ(copied->Bones()[1].Get()->GetSceneObject()->ParentObject(), copy);
     EXPECT_EQ(copied->SharedMesh(), skinned->SharedMesh());
+    EXPECT_EQ(copied->SharedMaterial(), material) << "the copy draws with the same material";
 }
 
 } // namespace QUARNIS_FILE_SCOPE

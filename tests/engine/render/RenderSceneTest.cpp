@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/RenderRecord.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scenes/SceneManager.h"
@@ -93,6 +94,11 @@ protected:
         auto* trail = beam->GetComponent<TrailRenderer>();
         EXPECT_FLOAT_EQ(trail->GetTime(), 0.75f);
         EXPECT_FALSE(trail->Emitting());
+
+        auto* skin = Child(hero, 2)->GetComponent<SkinnedMeshRenderer>();
+        ASSERT_TRUE(skin);
+        EXPECT_EQ(skin->SharedMaterial(), Resources::Load<Material>("render/Tint"));
+        EXPECT_EQ(skin->SortingOrder(), 4) << "the renderer's own settings are read too";
     }
 };
 

@@ -30,13 +30,10 @@ public:
     // A new roll of the reward; none without one.
     std::shared_ptr<IRewardInstance> GetRewardInstance() const;
 
+    // The same members in designer data and in the settings' JSON.
     template <class V>
     void Fields(V& v) {
-        v("_offerID", _offerID);
-        v("_offerName", _offerName);
-        v("_hourDuration", _hourDuration);
-        v("_percentDiscount", _percentDiscount);
-        v("RewardDefinition", RewardDefinition);
+        JsonMembers(v);
     }
     template <class V>
     void JsonMembers(V& v) {

@@ -1,8 +1,10 @@
 // The build of one room from its templates: a layout of 120 tiles, 40 wall colliders, an exit and a
 // 30 x 50 path-finding graph, and a variant of 12 enemy spawners whose units are placed; timed from
-// the load's start to the room's announcement, the old room's removal included.
+// the load's start to the room's announcement, the old room's removal included. With
+// QUARNIS_ALLOCATION_SITES set in the environment it prints where the third load allocated.
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/AllocationSites.h"
 #include "bench/support/Iterations.h"
 #include "bench/support/NoRegistry.h"
 
@@ -140,7 +142,11 @@ void BM_RoomLoad(benchmark::State& state) {
             [&prepared](const quarnis::RoomInfo*) { prepared = true; }));
         long long allocations = 0;
         int enemies = 0;
+        const std::unique_ptr<bench::AllocationSites> sites = bench::AllocationSites::FromEnvironment();
+        int load = 0;
         for (auto _ : state) {
+            const bool recorded = sites && load++ == 2;
+            if (recorded) sites->Start();
             prepared = false;
             const auto start = std::chrono::steady_clock::now();
             bench::ResetAllocations();
@@ -151,8 +157,10 @@ void BM_RoomLoad(benchmark::State& state) {
             state.SetIterationTime(std::chrono::duration<double>(end - start).count());
             enemies =
                 static_cast<int>(selector->CurrentLevelVariant()->GetComponentsInChildren<quarnis::Unit>(true).size());
+            if (recorded) sites->Stop();
             driver.Step(); // the load's last wait ends
         }
+        if (sites) sites->Report(40);
         state.counters["allocs/load"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
         state.counters["enemies"] = enemies;
     }

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ExecutionOrder.h"
 #include "engine/core/Object.h"
+#include "engine/core/StorageAllocator.h"
 #include "engine/scenes/Scene.h"
 
 #include <concepts>
@@ -218,7 +219,7 @@ private:
     template <class F>
     bool WalkSubtree(bool includeInactive, F&& visit) const;
 
-    std::vector<std::unique_ptr<Component>> _components;
+    std::vector<std::unique_ptr<Component>, StorageAllocator<std::unique_ptr<Component>>> _components;
     std::uint16_t _componentKinds = 0;
     Transform* _transform = nullptr;
     Scene _scene;

@@ -10,6 +10,7 @@
 // cleared only by SetHasChanged(false). The world values are kept once computed, until such a change.
 
 #include "engine/core/Component.h"
+#include "engine/core/StorageAllocator.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -116,7 +117,7 @@ private:
     std::uint64_t _localStamp = 0;
 
     Transform* _parent = nullptr;
-    std::vector<Transform*> _children;
+    std::vector<Transform*, StorageAllocator<Transform*>> _children;
     Vector3 _localPosition = Vector3::Zero();
     Quaternion _localRotation = Quaternion::Identity();
     Vector3 _localScale = Vector3::One();

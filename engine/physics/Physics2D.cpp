@@ -152,6 +152,21 @@ int Physics2D::OverlapCircleAll(Vector2 point, float radius, std::span<Collider2
                                          layerMask);
 }
 
+int Physics2D::OverlapCircleGrid(std::span<const float> xs, std::span<const float> ys, float radius,
+                                 std::span<std::uint8_t> overlapped, std::int32_t layerMask) {
+    CheckRadius("OverlapCircleGrid", radius);
+    if (overlapped.size() != xs.size() * ys.size())
+        throw std::invalid_argument("OverlapCircleGrid: one flag per node is needed");
+    const auto ascendingFinite = [](std::span<const float> axis) {
+        for (std::size_t i = 0; i < axis.size(); ++i)
+            if (!std::isfinite(axis[i]) || (i > 0 && axis[i] < axis[i - 1])) return false;
+        return true;
+    };
+    if (!ascendingFinite(xs) || !ascendingFinite(ys))
+        throw std::invalid_argument("OverlapCircleGrid: the points must be finite and ascending");
+    return PhysicsWorld2D::Get().OverlapCircleGrid(xs, ys, radius, overlapped, layerMask);
+}
+
 Collider2D* Physics2D::OverlapBox(Vector2 point, Vector2 size, float angle, std::int32_t layerMask) {
     if (!Finite(point) || !std::isfinite(angle))
         throw std::invalid_argument("OverlapBox: the point and angle must be finite");

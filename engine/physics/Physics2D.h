@@ -75,6 +75,11 @@ public:
     // Every overlapping collider, in creation order, at most results.size(); returns the count.
     static int OverlapCircleAll(Vector2 point, float radius, std::span<Collider2D*> results,
                                 std::int32_t layerMask = AllLayers);
+    // OverlapCircle at every point of a grid, (xs[i], ys[j]) for node j * xs.size() + i, with one search
+    // of the world for the whole grid: marks each node whose circle overlaps a collider (1, others 0)
+    // and returns how many. xs and ys must be ascending; `overlapped` holds a flag per node.
+    static int OverlapCircleGrid(std::span<const float> xs, std::span<const float> ys, float radius,
+                                 std::span<std::uint8_t> overlapped, std::int32_t layerMask = AllLayers);
 
     // Runs one step of `step` seconds now (the frame loop does it at every fixed step).
     static void Simulate(float step);

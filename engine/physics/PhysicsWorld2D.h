@@ -106,6 +106,9 @@ public:
     // Colliders overlapping a shape (or, with `point`, containing the transform's position).
     int Overlap(const b2Shape& shape, const b2Transform& transform, bool point, std::span<Collider2D*> results,
                 std::int32_t mask);
+    // Physics2D::OverlapCircleGrid: each node is tested against what Overlap would find for it.
+    int OverlapCircleGrid(std::span<const float> xs, std::span<const float> ys, float radius,
+                          std::span<std::uint8_t> overlapped, std::int32_t mask);
     // Before a query: colliders and bodies made since the last step enter the world.
     void SyncIfChanged();
 
@@ -269,6 +272,8 @@ private:
     std::vector<Event> _events;
     std::vector<Handler> _handlers;
     std::vector<const b2Fixture*> _found;
+    // OverlapCircleGrid's candidates: each proxy of the tree that the grid's box reaches, with its box.
+    std::vector<std::pair<const b2Fixture*, b2AABB>> _gridProxies;
     std::vector<SweepItem> _sweep;
     std::vector<const b2Fixture*> _ghostFixtures;
     std::vector<RaycastHit2D> _hits;

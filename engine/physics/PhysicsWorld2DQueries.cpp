@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace engine::detail {
 namespace {
@@ -229,6 +230,74 @@ int PhysicsWorld2D::Overlap(const b2Shape& shape, const b2Transform& transform, 
     const std::size_t count = std::min(_hits.size(), results.size());
     for (std::size_t i = 0; i < count; ++i) results[i] = _hits[i].collider;
     return static_cast<int>(count);
+}
+
+int PhysicsWorld2D::OverlapCircleGrid(std::span<const float> xs, std::span<const float> ys, float radius,
+                                      std::span<std::uint8_t> overlapped, std::int32_t mask) {
+    std::fill(overlapped.begin(), overlapped.end(), std::uint8_t{0});
+    if (xs.empty() || ys.empty()) return 0;
+    SyncIfChanged();
+    b2CircleShape circle;
+    circle.m_radius = radius;
+    const auto nodeBox = [&](std::size_t i, std::size_t j) {
+        b2AABB box;
+        circle.ComputeAABB(&box, b2Transform(b2Vec2(xs[i], ys[j]), b2Rot(0.0f)), 0);
+        return box;
+    };
+    b2AABB all = nodeBox(0, 0);
+    all.Combine(nodeBox(xs.size() - 1, ys.size() - 1));
+    // The proxies of the tree with the (fat) boxes a node's own search compares, then the ghosts,
+    // which a node's search finds by their shapes' boxes.
+    const b2BroadPhase& tree = _world.GetContactManager().m_broadPhase;
+    struct ProxyCollector {
+        const b2BroadPhase& tree;
+        std::vector<std::pair<const b2Fixture*, b2AABB>>& out;
+        bool QueryCallback(int32 proxyId) {
+            const auto* proxy = static_cast<const b2FixtureProxy*>(tree.GetUserData(proxyId));
+            out.emplace_back(proxy->fixture, tree.GetFatAABB(proxyId));
+            return true;
+        }
+    };
+    _gridProxies.clear();
+    ProxyCollector collect{tree, _gridProxies};
+    tree.Query(&collect, all);
+    if (queriesHitTriggers) {
+        _found.clear();
+        FoundGhosts(all);
+        for (const b2Fixture* f : _found) {
+            b2AABB own;
+            f->GetShape()->ComputeAABB(&own, f->GetBody()->GetTransform(), 0);
+            _gridProxies.emplace_back(f, own);
+        }
+    }
+
+    // Each candidate is tested at the nodes whose boxes overlap its box, as their own searches would.
+    int count = 0;
+    for (const auto& [f, found] : _gridProxies) {
+        if (!QueryAccepts(EntryOf(f), mask)) continue;
+        // A node's box is [v - radius, v + radius] on each axis, so those overlapping `found` on an
+        // axis are one run of it.
+        const auto run = [radius](std::span<const float> axis, float low, float high) {
+            const auto first =
+                std::partition_point(axis.begin(), axis.end(), [&](float v) { return v + radius < low; });
+            const auto last = std::partition_point(first, axis.end(), [&](float v) { return v - radius <= high; });
+            return std::pair<std::size_t, std::size_t>(first - axis.begin(), last - axis.begin());
+        };
+        const auto [i0, i1] = run(xs, found.lowerBound.x, found.upperBound.x);
+        const auto [j0, j1] = run(ys, found.lowerBound.y, found.upperBound.y);
+        for (std::size_t j = j0; j < j1; ++j) {
+            for (std::size_t i = i0; i < i1; ++i) {
+                std::uint8_t& mark = overlapped[j * xs.size() + i];
+                if (mark || !b2TestOverlap(found, nodeBox(i, j))) continue;
+                if (!b2TestOverlap(&circle, 0, f->GetShape(), 0, b2Transform(b2Vec2(xs[i], ys[j]), b2Rot(0.0f)),
+                                   f->GetBody()->GetTransform()))
+                    continue;
+                mark = 1;
+                ++count;
+            }
+        }
+    }
+    return count;
 }
 
 } // namespace engine::detail

@@ -147,7 +147,8 @@ void Scenes::AddRoot(SceneObject* object, Scene scene) {
     d->roots.push_back(object);
     object->_scene = scene;
     // The whole subtree belongs to the root's scene.
-    std::vector<Transform*> stack(object->GetTransform()->_children);
+    const auto& top = object->GetTransform()->_children;
+    std::vector<Transform*> stack(top.begin(), top.end());
     while (!stack.empty()) {
         Transform* t = stack.back();
         stack.pop_back();

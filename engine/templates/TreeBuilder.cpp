@@ -25,10 +25,12 @@ struct BuiltComponent {
     const TemplateComponent* data;
 };
 
+// Its components are `count` entries of the construction's one list, from `first`.
 struct BuiltObject {
     const TemplateNode* node;
     SceneObject* object;
-    std::vector<BuiltComponent> components;
+    std::size_t first;
+    std::size_t count;
 };
 
 class Construction final : public ObjectResolver {
@@ -36,7 +38,10 @@ public:
     Construction(const ObjectTreeData& trees, const TreeBuilder::PlaceRoot& place, bool outOfScene,
                  const std::vector<std::string>* typeNames, const std::unordered_map<std::string, std::size_t>* paths)
         : _trees(trees), _place(place), _reader(trees.file, this), _outOfScene(outOfScene), _typeNames(typeNames),
-          _paths(paths) {}
+          _paths(paths) {
+        if (_typeNames) _components.reserve(_typeNames->size());
+        if (_paths) _objects.reserve(_paths->size());
+    }
 
     std::vector<SceneObject*> Run() {
         ConstructionBatch batch;
@@ -45,7 +50,8 @@ public:
             std::size_t component = 0;
             for (const BuiltObject& built : _objects) {
                 _reader.SetObjectPath(built.node->path);
-                for (const BuiltComponent& c : built.components) {
+                for (std::size_t k = built.first; k < built.first + built.count; ++k) {
+                    const BuiltComponent& c = _components[k];
                     // Errors name the field as "Type.field"; a plan's names are kept, so only a
                     // build without one makes the name.
                     std::optional<FieldReader::FieldScope> scope;
@@ -102,11 +108,8 @@ private:
         }
         if (!parent) _place(*object, rootIndex);
 
-        BuiltObject built{&node, object, {}};
-        built.components.reserve(node.components.size());
-        for (const TemplateComponent& c : node.components)
-            built.components.push_back({c.type->addComponent(*object), &c});
-        _objects.push_back(std::move(built));
+        _objects.push_back({&node, object, _components.size(), node.components.size()});
+        for (const TemplateComponent& c : node.components) _components.push_back({c.type->addComponent(*object), &c});
         for (const TemplateNode& child : node.children) Make(child, object->GetTransform(), rootIndex);
     }
 
@@ -115,6 +118,7 @@ private:
     FieldReader _reader;
     std::vector<SceneObject*> _roots;
     std::vector<BuiltObject> _objects;
+    std::vector<BuiltComponent> _components;
     std::unordered_map<std::string, SceneObject*> _byPath;
     bool _outOfScene;
     const std::vector<std::string>* _typeNames;

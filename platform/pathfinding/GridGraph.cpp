@@ -92,11 +92,14 @@ void GridGraph::Scan() {
     _open.reserve(2 * count);
     _scratch.reserve(count);
     const float radius = collisionDiameter * nodeSize * 0.5f;
-    for (int node = 0; node < static_cast<int>(count); ++node) {
-        const engine::Vector3 p = NodeWorldPosition(node);
-        if (engine::Physics2D::OverlapCircle({p.x, p.y}, radius, obstacleMask))
-            _walkable[static_cast<std::size_t>(node)] = 0;
-    }
+    // The node positions along each axis, as NodeWorldPosition gives them; one search of the world
+    // for the whole grid instead of one per node.
+    std::vector<float> xs(static_cast<std::size_t>(width));
+    std::vector<float> ys(static_cast<std::size_t>(depth));
+    for (int x = 0; x < width; ++x) xs[static_cast<std::size_t>(x)] = NodeWorldPosition(x).x;
+    for (int y = 0; y < depth; ++y) ys[static_cast<std::size_t>(y)] = NodeWorldPosition(y * width).y;
+    engine::Physics2D::OverlapCircleGrid(xs, ys, radius, _walkable, obstacleMask);
+    for (std::uint8_t& walkable : _walkable) walkable = walkable ? 0 : 1;
     // Areas by flood fill, in node order.
     int area = 0;
     _scratch.clear();

@@ -1,11 +1,15 @@
 #include "tests/engine/physics/Physics2DTest.h"
 
 #include "engine/math/LayerMask.h"
+#include "engine/math/Quaternion.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
+#include <vector>
 
 namespace engine::test {
 namespace QUARNIS_FILE_SCOPE {
@@ -132,6 +136,72 @@ TEST_F(QueriesTest, OverlapsFindTheEarliestMadeColliderWithinTheMask) {
     EXPECT_EQ(all[0], near);
     EXPECT_EQ(all[1], far);
     EXPECT_EQ(all[2], wide);
+}
+
+// The grid query answers what OverlapCircle answers at each node, over shapes turned and moved since
+// they entered the world (their proxies' boxes then lag behind), a trigger, a trigger-only kinematic
+// body and the fixtures of a second layer.
+TEST_F(QueriesTest, AGridOfCirclesMarksTheNodesThatOverlapCircleFindsOverlapped) {
+    SceneObject* turned = Object("Turned", {-1.3f, 1.1f}, 8);
+    turned->GetTransform()->SetRotation(Quaternion::Euler(0, 0, 30));
+    Box(turned, {1.5f, 0.4f});
+    Circle(Object("Round", {0.7f, -1.6f}, 9), 0.45f);
+    Box(Object("Trigger", {3.1f, 1.7f}), {0.6f, 0.6f}, true);
+    SceneObject* ghost = Object("Ghost", {-2.2f, -1.4f});
+    Body(ghost, RigidbodyType2D::Kinematic);
+    Circle(ghost, 0.3f, true);
+    SceneObject* moved = Object("Moved", {0, 0}, 8);
+    Rigidbody2D* movedBody = Body(moved, RigidbodyType2D::Dynamic);
+    movedBody->SetGravityScale(0.0f);
+    Box(moved, {0.5f, 0.5f});
+    Step();
+    moved->GetTransform()->SetPosition({0.35f, 0.8f, 0});
+
+    std::vector<float> xs, ys;
+    for (int i = 0; i < 41; ++i) xs.push_back(-3.5f + static_cast<float>(i) * 0.23f);
+    for (int j = 0; j < 23; ++j) ys.push_back(-2.6f + static_cast<float>(j) * 0.27f);
+    std::vector<std::uint8_t> flags(xs.size() * ys.size());
+    for (const bool hitTriggers : {true, false}) {
+        Physics2D::SetQueriesHitTriggers(hitTriggers);
+        for (const std::int32_t mask : {Physics2D::AllLayers, 1 << 8, ~(1 << 8)}) {
+            for (const float radius : {0.0f, 0.11f, 0.6f}) {
+                SCOPED_TRACE(::testing::Message()
+                             << "triggers " << hitTriggers << " mask " << mask << " radius " << radius);
+                const int count = Physics2D::OverlapCircleGrid(xs, ys, radius, flags, mask);
+                int expected = 0;
+                for (std::size_t j = 0; j < ys.size(); ++j) {
+                    for (std::size_t i = 0; i < xs.size(); ++i) {
+                        const bool overlapped = Physics2D::OverlapCircle({xs[i], ys[j]}, radius, mask) != nullptr;
+                        expected += overlapped ? 1 : 0;
+                        EXPECT_EQ(flags[j * xs.size() + i], overlapped ? 1 : 0)
+                            << "node " << i << ", " << j << " at " << xs[i] << ", " << ys[j] << " "
+                            << (overlapped
+                                    ? Physics2D::OverlapCircle({xs[i], ys[j]}, radius, mask)->GetSceneObject()->Name()
+                                    : std::string());
+                    }
+                }
+                EXPECT_EQ(count, expected);
+                EXPECT_GT(expected, 0);
+            }
+        }
+    }
+}
+
+TEST_F(QueriesTest, AGridOfCirclesRefusesNodesItCannotSearch) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<float> xs{0.0f, 1.0f, 2.0f};
+    const std::vector<float> ys{0.0f, 2.0f};
+    std::vector<std::uint8_t> flags(6, 7);
+    const std::vector<float> descending{1.0f, 0.0f};
+    const std::vector<float> notFinite{0.0f, nan};
+    EXPECT_THROW(Physics2D::OverlapCircleGrid(xs, descending, 0.5f, flags), std::invalid_argument);
+    EXPECT_THROW(Physics2D::OverlapCircleGrid(notFinite, ys, 0.5f, {flags.data(), 4}), std::invalid_argument);
+    EXPECT_THROW(Physics2D::OverlapCircleGrid(xs, ys, -1.0f, flags), std::invalid_argument);
+    EXPECT_THROW(Physics2D::OverlapCircleGrid(xs, ys, 0.5f, {flags.data(), 5}), std::invalid_argument);
+    EXPECT_EQ(flags, std::vector<std::uint8_t>(6, 7));
+    // The fixture's boxes stand at x = 2 and 4 on y = 0.
+    EXPECT_EQ(Physics2D::OverlapCircleGrid(xs, ys, 0.6f, flags), 2);
+    EXPECT_EQ(flags, (std::vector<std::uint8_t>{0, 1, 1, 0, 0, 0}));
 }
 
 TEST_F(QueriesTest, BadArgumentsAreRefusedAndChangeNothing) {

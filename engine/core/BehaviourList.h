@@ -5,7 +5,9 @@
 //  - an entry added during a walk is not visited by that walk; it joins the list, in its sorted
 //    place, when the outermost walk ends;
 //  - an entry removed and added again during one walk is visited by neither that walk nor twice later.
-// Steady walks allocate nothing.
+// Steady walks allocate nothing. Each entry holds the frame callbacks its behaviour has (a bit per
+// callback, `All` unless told), so that a walk for one callback passes the others by without
+// touching them.
 
 #include <cstdint>
 #include <vector>
@@ -16,7 +18,9 @@ class ScriptBehaviour;
 
 class BehaviourList {
 public:
-    void Add(ScriptBehaviour* behaviour, int order, std::uint64_t sequence);
+    static constexpr std::uint8_t All = 0xFF;
+
+    void Add(ScriptBehaviour* behaviour, int order, std::uint64_t sequence, std::uint8_t callbacks = All);
     void Remove(int order, std::uint64_t sequence);
     bool Contains(int order, std::uint64_t sequence) const;
     std::size_t Count() const;
@@ -24,10 +28,16 @@ public:
 
     template <class F>
     void ForEach(F&& visit) {
+        ForEachWith(All, visit);
+    }
+    // The entries holding one of `callbacks`.
+    template <class F>
+    void ForEachWith(std::uint8_t callbacks, F&& visit) {
         ++_walking;
         const std::size_t count = _entries.size();
         for (std::size_t i = 0; i < count; ++i) {
-            if (ScriptBehaviour* b = _entries[i].behaviour) visit(b);
+            const Entry& e = _entries[i];
+            if (e.behaviour && (e.callbacks & callbacks)) visit(e.behaviour);
         }
         if (--_walking == 0) Settle();
     }
@@ -35,6 +45,7 @@ public:
 private:
     struct Entry {
         int order;
+        std::uint8_t callbacks;
         std::uint64_t sequence;
         ScriptBehaviour* behaviour;
     };

@@ -17,6 +17,11 @@
 namespace engine::detail {
 namespace {
 
+// The frame callbacks' bits in the enabled list.
+constexpr std::uint8_t kFixedUpdate = 1;
+constexpr std::uint8_t kUpdate = 2;
+constexpr std::uint8_t kLateUpdate = 4;
+
 struct StartEntry {
     int order;
     std::uint64_t sequence;
@@ -212,7 +217,7 @@ void Lifecycle::WakeAndEnable(std::vector<Component*>& components) {
         if (!b->_owner->_activeInHierarchy) continue;
         b->_enabledInEffect = true;
         if (auto* script = As<ScriptBehaviour>(b)) {
-            S().enabled.Add(script, b->_order, b->_sequence);
+            S().enabled.Add(script, b->_order, b->_sequence, FrameCallbacksOf(*script));
             if (!script->_started) S().startQueue.push_back({b->_order, b->_sequence, b->Id()});
         }
         Guard(b, [b] { b->OnEnable(); });
@@ -437,18 +442,39 @@ void Lifecycle::RunStarts() {
     s.startScratch.clear();
 }
 
+std::uint8_t Lifecycle::FrameCallbacksOf(ScriptBehaviour& b) {
+    // Most behaviours define none of the three: the walks pass them by instead of calling the empty
+    // ones. A callback counts as defined when the function the object would run is not the base's;
+    // where the compiler cannot tell, all three are called.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+#pragma GCC diagnostic ignored "-Wpedantic"
+    using Fn = void (*)(ScriptBehaviour*);
+    std::uint8_t callbacks = 0;
+    if ((Fn)(b.*(&ScriptBehaviour::FixedUpdate)) != (Fn)(&ScriptBehaviour::FixedUpdate)) callbacks |= kFixedUpdate;
+    if ((Fn)(b.*(&ScriptBehaviour::Update)) != (Fn)(&ScriptBehaviour::Update)) callbacks |= kUpdate;
+    if ((Fn)(b.*(&ScriptBehaviour::LateUpdate)) != (Fn)(&ScriptBehaviour::LateUpdate)) callbacks |= kLateUpdate;
+#pragma GCC diagnostic pop
+    return callbacks;
+#else
+    (void)b;
+    return BehaviourList::All;
+#endif
+}
+
 void Lifecycle::FixedUpdates() {
-    S().enabled.ForEach([](ScriptBehaviour* b) {
+    S().enabled.ForEachWith(kFixedUpdate, [](ScriptBehaviour* b) {
         if (b->_started) Guard(b, [b] { b->FixedUpdate(); });
     });
 }
 void Lifecycle::Updates() {
-    S().enabled.ForEach([](ScriptBehaviour* b) {
+    S().enabled.ForEachWith(kUpdate, [](ScriptBehaviour* b) {
         if (b->_started) Guard(b, [b] { b->Update(); });
     });
 }
 void Lifecycle::LateUpdates() {
-    S().enabled.ForEach([](ScriptBehaviour* b) {
+    S().enabled.ForEachWith(kLateUpdate, [](ScriptBehaviour* b) {
         if (b->_started) Guard(b, [b] { b->LateUpdate(); });
     });
 }

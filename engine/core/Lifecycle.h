@@ -81,6 +81,8 @@ struct Lifecycle {
     // Behaviours enabled and not started yet, in the order they were enabled.
     static void RunStarts();
     // The passes of the frame loop over started, enabled behaviours; pause and quit go to every awake one.
+    // The frame callbacks (BehaviourList bits) the behaviour's class defines.
+    static std::uint8_t FrameCallbacksOf(ScriptBehaviour& behaviour);
     static void FixedUpdates();
     static void Updates();
     static void LateUpdates();

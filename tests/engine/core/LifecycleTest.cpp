@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/ConstructionBatch.h"
 #include "engine/core/ExecutionOrder.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -122,6 +123,48 @@ TEST_F(Lifecycle, AddedAtRunTimeWakesAndEnablesAtOnce) {
     SceneObject* object = SceneObject::Create("o");
     AddRecorder(object, "A");
     EXPECT_EQ(log, (EventLog{"ctor:A", "Awake:A", "OnEnable:A"}));
+}
+
+// Classes that define some of the frame callbacks, by themselves, through a base, or with an
+// interface beside the behaviour; each gets exactly what it defines, in list order.
+class LateOnly : public ScriptBehaviour {
+public:
+    explicit LateOnly(EventLog& log) : _log(log) {}
+
+protected:
+    void LateUpdate() override { _log.push_back("LateUpdate:" + GetSceneObject()->Name()); }
+    EventLog& _log;
+};
+class LateAndUpdate : public LateOnly {
+public:
+    using LateOnly::LateOnly;
+
+protected:
+    void Update() override { _log.push_back("Update:" + GetSceneObject()->Name()); }
+};
+class Listener {
+public:
+    virtual ~Listener() = default;
+    virtual void Heard() {}
+};
+class FixedWithListener : public Listener, public ScriptBehaviour {
+public:
+    explicit FixedWithListener(EventLog& log) : _log(log) {}
+
+protected:
+    void FixedUpdate() override { _log.push_back("FixedUpdate:" + GetSceneObject()->Name()); }
+    EventLog& _log;
+};
+class NoFrameCallbacks : public ScriptBehaviour {};
+
+TEST_F(Lifecycle, EachBehaviourGetsTheFrameCallbacksItsClassDefines) {
+    SceneObject::Create("late")->AddComponent<LateOnly>(log);
+    SceneObject::Create("both")->AddComponent<LateAndUpdate>(log);
+    SceneObject::Create("fixed")->AddComponent<FixedWithListener>(log);
+    SceneObject::Create("none")->AddComponent<NoFrameCallbacks>();
+    driver.Step();
+    EXPECT_EQ(log, (EventLog{"FixedUpdate:fixed", "Update:both", "LateUpdate:late", "LateUpdate:both"}));
+    EXPECT_EQ(detail::Lifecycle::EnabledScripts().Count(), 4u);
 }
 
 TEST_F(Lifecycle, DisabledBehaviourGetsNoCallbacksButStaysAwake) {

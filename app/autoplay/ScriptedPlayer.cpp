@@ -75,7 +75,7 @@ LocationExit* ScriptedPlayer::AreaOf(const LevelExit& exit) {
 void ScriptedPlayer::Update() {
     _finger.Update();
     IGameLevelManager* level = Service<IGameLevelManager>();
-    const bool windowShowing = WindowAnswers::AnyShowing();
+    const bool windowShowing = WindowAnswers::AnyShowing(_memory);
     // The joystick only while the character can walk and no window asks for the screen.
     const bool steering = level != nullptr && level->Player() != nullptr && level->IsLevelPlaying() &&
                           !level->Player()->IsDead() && !windowShowing;

@@ -235,10 +235,13 @@ engine::Button* AfterEventAnswer(AfterEventWindowController& window) {
 }
 
 // A consent popup's answer: its decline when it offers one, else its accept.
-engine::Button* ConsentAnswer() {
-    // The consent step runs before the screens load, so once they are there no popup can be up, and the
-    // scene is not searched every frame.
-    if (Service<ScreenManager>() != nullptr) return nullptr;
+engine::Button* ConsentAnswer(WindowAnswers::Memory& memory) {
+    // The consent step runs before the screens load, so once they have been there no popup can be up
+    // (a run's scene has no screens), and the scene is not searched every frame.
+    if (memory.screensSeen || Service<ScreenManager>() != nullptr) {
+        memory.screensSeen = true;
+        return nullptr;
+    }
     for (ConsentController* popup : engine::SceneObject::FindObjectsOfType<ConsentController>()) {
         if (!popup->IsActiveAndEnabled() || !popup->IsComplete()) continue;
         if (engine::Button* no = Usable(popup->_RejectButton.Get())) return no;
@@ -256,7 +259,7 @@ engine::Button* WindowAnswers::Find(const Options& options, Memory& memory) {
     if (!AnyShowingOf<AfterLevelWindowController>()) memory.videoTappedIn = nullptr;
     if (const platform::sdk::ads::AdvertOverlay* advert = platform::sdk::ads::Mediation::Overlay())
         return advert->ReachedEnd() ? Usable(advert->CloseButton()) : nullptr;
-    if (engine::Button* consent = ConsentAnswer()) return consent;
+    if (engine::Button* consent = ConsentAnswer(memory)) return consent;
     if (engine::Button* card = FirstAnswer<LevelUpWindowController>(FirstCard)) return card;
     // The blessing's first skill, and the sacrifice taken (its window has no other way out).
     if (engine::Button* card = FirstAnswer<BlessingWindowController>([](BlessingWindowController& window) {
@@ -323,8 +326,8 @@ engine::Button* WindowAnswers::Find(const Options& options, Memory& memory) {
     });
 }
 
-bool WindowAnswers::AnyShowing() {
-    return AdvertShowing() || ConsentAnswer() != nullptr || AnyShowingOf<LevelUpWindowController>() ||
+bool WindowAnswers::AnyShowing(Memory& memory) {
+    return AdvertShowing() || ConsentAnswer(memory) != nullptr || AnyShowingOf<LevelUpWindowController>() ||
            AnyShowingOf<ReinforcementWindowController>() || AnyShowingOf<ReviveWindowController>() ||
            AnyShowingOf<AfterLevelWindowController>() || AnyShowingOf<AfterEventWindowController>() ||
            AnyShowingOf<ResumeProgressWindowController>() || AnyShowingOf<RateWindowController>() ||

@@ -31,6 +31,8 @@ public:
     // What the player remembers between taps: the after-level window whose video it tapped.
     struct Memory {
         const void* videoTappedIn = nullptr;
+        // The screens have loaded: the consent step is over, and no consent popup is searched for.
+        bool screensSeen = false;
     };
 
     // The button to tap now, or null when no window waits for an answer that can be given yet.
@@ -42,7 +44,11 @@ public:
     static engine::Button* Find() { return Find(Options{}); }
     // Whether one of those windows is showing (opening, opened or closing): the character is then left
     // alone.
-    static bool AnyShowing();
+    static bool AnyShowing(Memory& memory);
+    static bool AnyShowing() {
+        Memory memory;
+        return AnyShowing(memory);
+    }
     // Whether an advert is on screen: it lies over everything else, a tutorial's overlay too.
     static bool AdvertShowing();
 };

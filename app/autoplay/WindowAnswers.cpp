@@ -237,7 +237,7 @@ engine::Button* AfterEventAnswer(AfterEventWindowController& window) {
 // A consent popup's answer: its decline when it offers one, else its accept.
 engine::Button* ConsentAnswer(WindowAnswers::Memory& memory) {
     // The consent step runs before the screens load, so once they have been there no popup can be up
-    // (a run's scene has no screens), and the scene is not searched every frame.
+    // (a reboot loads them again), and the scene is not searched every frame.
     if (memory.screensSeen || Service<ScreenManager>() != nullptr) {
         memory.screensSeen = true;
         return nullptr;

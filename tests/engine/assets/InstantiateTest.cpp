@@ -121,6 +121,7 @@ TEST_F(InstantiateTest, BadFieldsFailCleanly) {
     const Case cases[] = {
         {"templates/BadField", "Parent/Child", "Link.target", "expected a reference path, found an integer"},
         {"templates/BadReference", "Parent/Child", "Link.target", "no object 'Parent/Nobody'"},
+        {"templates/BadTransform", "Parent/Child", "transform.localPosition", "expected"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

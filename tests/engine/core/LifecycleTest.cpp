@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace engine::test {
 namespace QUARNIS_FILE_SCOPE {
@@ -165,6 +166,25 @@ TEST_F(Lifecycle, EachBehaviourGetsTheFrameCallbacksItsClassDefines) {
     driver.Step();
     EXPECT_EQ(log, (EventLog{"FixedUpdate:fixed", "Update:both", "LateUpdate:late", "LateUpdate:both"}));
     EXPECT_EQ(detail::Lifecycle::EnabledScripts().Count(), 4u);
+}
+
+// A batch of more components than the short sort takes wakes them in execution order too, and in
+// creation order within one order.
+TEST_F(Lifecycle, ALargeBatchWakesInExecutionOrder) {
+    {
+        ConstructionBatch batch;
+        for (int i = 0; i < 20; ++i) AddRecorder(SceneObject::Create("a"), "A" + std::to_string(i));
+        for (int i = 0; i < 20; ++i)
+            SceneObject::Create("e")->AddComponent<EarlyRecorder>("E" + std::to_string(i), log);
+    }
+    EventLog awake;
+    for (const std::string& entry : log)
+        if (entry.rfind("Awake:", 0) == 0) awake.push_back(entry);
+    ASSERT_EQ(awake.size(), 40u);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(awake[static_cast<std::size_t>(i)], "Awake:E" + std::to_string(i));
+        EXPECT_EQ(awake[static_cast<std::size_t>(20 + i)], "Awake:A" + std::to_string(i));
+    }
 }
 
 TEST_F(Lifecycle, DisabledBehaviourGetsNoCallbacksButStaysAwake) {

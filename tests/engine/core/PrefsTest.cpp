@@ -70,6 +70,25 @@ protected:
     const fs::path& folder_ = data_.Path();
 };
 
+// A file that opens but cannot be read (a folder) is a failure, and leaves no descriptor open.
+TEST_F(PrefsTest, AFileThatCannotBeReadFailsAndLeavesNoDescriptorOpen) {
+    const auto openDescriptors = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                             std::filesystem::directory_iterator{});
+    };
+    PrefsFiles files;
+    const auto before = openDescriptors();
+    for (int i = 0; i < 20; ++i) {
+        std::string text = "old";
+        std::string problem;
+        EXPECT_EQ(files.Read(std::filesystem::temp_directory_path().string(), text, problem),
+                  PrefsFiles::ReadResult::Failed);
+        EXPECT_TRUE(text.empty());
+        EXPECT_FALSE(problem.empty());
+    }
+    EXPECT_EQ(openDescriptors(), before);
+}
+
 TEST_F(PrefsTest, ValuesSavedInOneRunAreReadInTheNext) {
     Prefs::SetInt("TargetFPS", 30);
     Prefs::SetFloat("Volume", 0.35f);

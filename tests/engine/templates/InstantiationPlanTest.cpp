@@ -311,6 +311,16 @@ TEST_F(InstantiationPlanTest, ALiveOriginalChangedBetweenTwoCopiesIsCopiedInItsN
     EXPECT_EQ(Instantiate(live.root)->GetComponent<Kit>(), nullptr);
 }
 
+// Copies of one live object run the one plan made for it: it is not made again per copy.
+TEST_F(InstantiationPlanTest, CopiesOfALiveObjectShareTheOnePlanMadeForIt) {
+    const Live live = MakeLive();
+    const InstantiationPlan* plan = InstantiationPlan::Cached(*live.root);
+    ASSERT_NE(plan, nullptr);
+    Instantiate(live.root);
+    Instantiate(live.root);
+    EXPECT_EQ(InstantiationPlan::Cached(*live.root), plan);
+}
+
 TEST_F(InstantiationPlanTest, AFailedCopyLeavesNothingAndTheNextOneWorks) {
     const Live live = MakeLive();
     live.kit->rewards.push_back(std::make_unique<Reward>());

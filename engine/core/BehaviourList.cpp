@@ -8,17 +8,16 @@ void BehaviourList::Insert(const Entry& entry) {
     auto it = Locate(_entries.begin(), _entries.end(), entry.order, entry.sequence);
     if (it != _entries.end() && it->order == entry.order && it->sequence == entry.sequence) {
         it->behaviour = entry.behaviour;
-        it->callbacks = entry.callbacks;
     } else {
         _entries.insert(it, entry);
     }
 }
 
-void BehaviourList::Add(ScriptBehaviour* behaviour, int order, std::uint64_t sequence, std::uint8_t callbacks) {
+void BehaviourList::Add(ScriptBehaviour* behaviour, int order, std::uint64_t sequence) {
     if (_walking > 0) {
-        _pending.push_back({order, callbacks, sequence, behaviour});
+        _pending.push_back({order, sequence, behaviour});
     } else {
-        Insert({order, callbacks, sequence, behaviour});
+        Insert({order, sequence, behaviour});
     }
 }
 

@@ -5,9 +5,7 @@
 //  - an entry added during a walk is not visited by that walk; it joins the list, in its sorted
 //    place, when the outermost walk ends;
 //  - an entry removed and added again during one walk is visited by neither that walk nor twice later.
-// Steady walks allocate nothing. Each entry holds the frame callbacks its behaviour has (a bit per
-// callback, `All` unless told), so that a walk for one callback passes the others by without
-// touching them.
+// Steady walks allocate nothing.
 
 #include <cstdint>
 #include <vector>
@@ -18,9 +16,7 @@ class ScriptBehaviour;
 
 class BehaviourList {
 public:
-    static constexpr std::uint8_t All = 0xFF;
-
-    void Add(ScriptBehaviour* behaviour, int order, std::uint64_t sequence, std::uint8_t callbacks = All);
+    void Add(ScriptBehaviour* behaviour, int order, std::uint64_t sequence);
     void Remove(int order, std::uint64_t sequence);
     bool Contains(int order, std::uint64_t sequence) const;
     std::size_t Count() const;
@@ -28,16 +24,11 @@ public:
 
     template <class F>
     void ForEach(F&& visit) {
-        ForEachWith(All, visit);
-    }
-    // The entries holding one of `callbacks`.
-    template <class F>
-    void ForEachWith(std::uint8_t callbacks, F&& visit) {
         ++_walking;
         const std::size_t count = _entries.size();
         for (std::size_t i = 0; i < count; ++i) {
             const Entry& e = _entries[i];
-            if (e.behaviour && (e.callbacks & callbacks)) visit(e.behaviour);
+            if (e.behaviour) visit(e.behaviour);
         }
         if (--_walking == 0) Settle();
     }
@@ -45,7 +36,6 @@ public:
 private:
     struct Entry {
         int order;
-        std::uint8_t callbacks;
         std::uint64_t sequence;
         ScriptBehaviour* behaviour;
     };

@@ -17,7 +17,7 @@
 namespace engine::detail {
 namespace {
 
-// The frame callbacks' bits in the enabled list.
+// The frame callbacks' bits (FrameCallbacksOf).
 constexpr std::uint8_t kFixedUpdate = 1;
 constexpr std::uint8_t kUpdate = 2;
 constexpr std::uint8_t kLateUpdate = 4;
@@ -36,6 +36,11 @@ struct State {
     int batchDepth = 0;
     int outOfSceneDepth = 0;
     BehaviourList enabled;
+    // The enabled behaviours whose class defines FixedUpdate, Update and LateUpdate: each walk visits
+    // only those it calls.
+    BehaviourList fixedUpdates;
+    BehaviourList updates;
+    BehaviourList lateUpdates;
     BehaviourList awake;
     std::vector<StartEntry> startQueue;
     std::vector<StartEntry> startScratch;
@@ -53,6 +58,9 @@ State& S() {
             st.batchDepth = 0;
             st.outOfSceneDepth = 0;
             st.enabled.Clear();
+            st.fixedUpdates.Clear();
+            st.updates.Clear();
+            st.lateUpdates.Clear();
             st.awake.Clear();
             st.startQueue.clear();
             st.sequence = 0;
@@ -217,7 +225,12 @@ void Lifecycle::WakeAndEnable(std::vector<Component*>& components) {
         if (!b->_owner->_activeInHierarchy) continue;
         b->_enabledInEffect = true;
         if (auto* script = As<ScriptBehaviour>(b)) {
-            S().enabled.Add(script, b->_order, b->_sequence, FrameCallbacksOf(*script));
+            State& st = S();
+            const std::uint8_t callbacks = FrameCallbacksOf(*script);
+            st.enabled.Add(script, b->_order, b->_sequence);
+            if (callbacks & kFixedUpdate) st.fixedUpdates.Add(script, b->_order, b->_sequence);
+            if (callbacks & kUpdate) st.updates.Add(script, b->_order, b->_sequence);
+            if (callbacks & kLateUpdate) st.lateUpdates.Add(script, b->_order, b->_sequence);
             if (!script->_started) S().startQueue.push_back({b->_order, b->_sequence, b->Id()});
         }
         Guard(b, [b] { b->OnEnable(); });
@@ -227,7 +240,11 @@ void Lifecycle::WakeAndEnable(std::vector<Component*>& components) {
 void Lifecycle::DisableInEffect(Behaviour* b) {
     if (!b->_enabledInEffect) return;
     b->_enabledInEffect = false;
-    if (As<ScriptBehaviour>(b)) S().enabled.Remove(b->_order, b->_sequence);
+    if (As<ScriptBehaviour>(b)) {
+        State& st = S();
+        for (BehaviourList* list : {&st.enabled, &st.fixedUpdates, &st.updates, &st.lateUpdates})
+            list->Remove(b->_order, b->_sequence);
+    }
     Guard(b, [b] { b->OnDisable(); });
 }
 
@@ -459,22 +476,22 @@ std::uint8_t Lifecycle::FrameCallbacksOf(ScriptBehaviour& b) {
     return callbacks;
 #else
     (void)b;
-    return BehaviourList::All;
+    return kFixedUpdate | kUpdate | kLateUpdate;
 #endif
 }
 
 void Lifecycle::FixedUpdates() {
-    S().enabled.ForEachWith(kFixedUpdate, [](ScriptBehaviour* b) {
+    S().fixedUpdates.ForEach([](ScriptBehaviour* b) {
         if (b->_started) Guard(b, [b] { b->FixedUpdate(); });
     });
 }
 void Lifecycle::Updates() {
-    S().enabled.ForEachWith(kUpdate, [](ScriptBehaviour* b) {
+    S().updates.ForEach([](ScriptBehaviour* b) {
         if (b->_started) Guard(b, [b] { b->Update(); });
     });
 }
 void Lifecycle::LateUpdates() {
-    S().enabled.ForEachWith(kLateUpdate, [](ScriptBehaviour* b) {
+    S().lateUpdates.ForEach([](ScriptBehaviour* b) {
         if (b->_started) Guard(b, [b] { b->LateUpdate(); });
     });
 }

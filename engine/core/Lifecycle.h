@@ -81,7 +81,8 @@ struct Lifecycle {
     // Behaviours enabled and not started yet, in the order they were enabled.
     static void RunStarts();
     // The passes of the frame loop over started, enabled behaviours; pause and quit go to every awake one.
-    // The frame callbacks (BehaviourList bits) the behaviour's class defines.
+    // The frame callbacks the behaviour's class defines, a bit each, so that each walk's list holds only
+    // the behaviours it calls.
     static std::uint8_t FrameCallbacksOf(ScriptBehaviour& behaviour);
     static void FixedUpdates();
     static void Updates();

@@ -3,6 +3,7 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Statics.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -45,7 +46,11 @@ struct Table {
     int nextStoredId = 0;
 };
 
-Table& T() {
+std::atomic<Table*> g_table{nullptr};
+
+Table& T();
+
+Table& MakeTable() {
     static Table* table = [] {
         auto* t = new Table();
         Statics::Register("engine.Object.instanceIds", [] {
@@ -54,7 +59,13 @@ Table& T() {
         });
         return t;
     }();
+    g_table.store(table, std::memory_order_release);
     return *table;
+}
+
+Table& T() {
+    Table* table = g_table.load(std::memory_order_acquire);
+    return table ? *table : MakeTable();
 }
 
 ObjectId Take(Object* object) {

@@ -124,7 +124,8 @@ void Transform::SetAsLastSibling() {
 
 namespace {
 std::uint64_t lastLocalStamp = 0;
-}
+std::uint64_t lastWorldStamp = 0;
+} // namespace
 
 void Transform::MarkChanged() {
     _localStamp = ++lastLocalStamp;
@@ -132,6 +133,7 @@ void Transform::MarkChanged() {
 }
 
 void Transform::MarkWorldChanged() {
+    _worldStamp = ++lastWorldStamp;
     _hasChanged = true;
     _fresh = 0;
     for (Transform* child : _children) child->MarkWorldChanged();

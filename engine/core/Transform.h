@@ -70,8 +70,9 @@ public:
     Vector3 Up() const { return Rotation() * Vector3::Up(); }
     Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
 
-    Matrix4x4 LocalToWorldMatrix() const { return WorldMatrix(); }
-    Matrix4x4 WorldToLocalMatrix() const { return InverseWorldMatrix(); }
+    // The transform's own, kept until it or a parent moves: a copy is needed to hold it across a move.
+    const Matrix4x4& LocalToWorldMatrix() const { return WorldMatrix(); }
+    const Matrix4x4& WorldToLocalMatrix() const { return InverseWorldMatrix(); }
     Vector3 TransformPoint(Vector3 point) const { return WorldMatrix().MultiplyPoint3x4(point); }
     Vector3 InverseTransformPoint(Vector3 point) const { return InverseWorldMatrix().MultiplyPoint3x4(point); }
     // Rotation only: neither scale nor position.
@@ -86,6 +87,9 @@ public:
     // Grows (across all transforms) at every change of this transform's own local values or parent,
     // not when an ancestor moves: equal stamps along a chain mean the chain's relative placement held.
     std::uint64_t LocalStamp() const { return _localStamp; }
+    // Grows at every change of the world placement: a change of its own local values or parent, or of
+    // an ancestor's. 0 until the first; no two transforms share another value.
+    std::uint64_t WorldStamp() const { return _worldStamp; }
 
 protected:
     virtual void OnParentChanged() {}
@@ -115,6 +119,7 @@ private:
     mutable Vector3 _lossyScale;
     mutable std::uint8_t _fresh = 0;
     std::uint64_t _localStamp = 0;
+    std::uint64_t _worldStamp = 0;
 
     Transform* _parent = nullptr;
     std::vector<Transform*, StorageAllocator<Transform*>> _children;

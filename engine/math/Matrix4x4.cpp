@@ -111,19 +111,6 @@ Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
     return {r.x * w, r.y * w, r.z * w};
 }
 
-Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 p) const {
-    const Matrix4x4& a = *this;
-    return {a(0, 0) * p.x + a(0, 1) * p.y + a(0, 2) * p.z + a(0, 3),
-            a(1, 0) * p.x + a(1, 1) * p.y + a(1, 2) * p.z + a(1, 3),
-            a(2, 0) * p.x + a(2, 1) * p.y + a(2, 2) * p.z + a(2, 3)};
-}
-
-Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
-    const Matrix4x4& a = *this;
-    return {a(0, 0) * v.x + a(0, 1) * v.y + a(0, 2) * v.z, a(1, 0) * v.x + a(1, 1) * v.y + a(1, 2) * v.z,
-            a(2, 0) * v.x + a(2, 1) * v.y + a(2, 2) * v.z};
-}
-
 Vector3 Matrix4x4::LossyScale() const {
     return {static_cast<Vector3>(GetColumn(0)).Magnitude(), static_cast<Vector3>(GetColumn(1)).Magnitude(),
             static_cast<Vector3>(GetColumn(2)).Magnitude()};

@@ -47,10 +47,20 @@ struct Matrix4x4 {
 
     // Full projective transform: divides by the resulting w.
     Vector3 MultiplyPoint(Vector3 p) const;
-    // Affine transform: ignores the bottom row.
-    Vector3 MultiplyPoint3x4(Vector3 p) const;
+    // Affine transform: ignores the bottom row. Here in the header: the frame's hot paths call it for
+    // every corner they place.
+    Vector3 MultiplyPoint3x4(Vector3 p) const {
+        const Matrix4x4& a = *this;
+        return {a(0, 0) * p.x + a(0, 1) * p.y + a(0, 2) * p.z + a(0, 3),
+                a(1, 0) * p.x + a(1, 1) * p.y + a(1, 2) * p.z + a(1, 3),
+                a(2, 0) * p.x + a(2, 1) * p.y + a(2, 2) * p.z + a(2, 3)};
+    }
     // Direction: ignores translation.
-    Vector3 MultiplyVector(Vector3 v) const;
+    Vector3 MultiplyVector(Vector3 v) const {
+        const Matrix4x4& a = *this;
+        return {a(0, 0) * v.x + a(0, 1) * v.y + a(0, 2) * v.z, a(1, 0) * v.x + a(1, 1) * v.y + a(1, 2) * v.z,
+                a(2, 0) * v.x + a(2, 1) * v.y + a(2, 2) * v.z};
+    }
 
     Vector3 GetPosition() const { return {(*this)(0, 3), (*this)(1, 3), (*this)(2, 3)}; }
     // Scale along each axis as the lengths of the first three columns.

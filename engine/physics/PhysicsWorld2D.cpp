@@ -276,16 +276,25 @@ void PhysicsWorld2D::Sync() {
 void PhysicsWorld2D::SyncBody(BodyEntry& entry) {
     Rigidbody2D& rb = *entry.body;
     const Transform& t = *rb.GetTransform();
-    const Vector2 position = PlanarPosition(t);
-    const Quaternion rotation = t.Rotation();
-    const bool active = rb.GetSceneObject()->ActiveInHierarchy();
-    const bool placed = !entry.b2 || !Same(position, entry.writtenPosition) || !Same(rotation, entry.writtenRotation);
-    if (placed) {
-        entry.writtenPosition = position;
-        entry.writtenRotation = rotation;
-        entry.writtenAngle = t.EulerAngles().z * kDegToRad;
+    // The written values are only ever the transform's own, so a transform that has not moved since it
+    // was last compared with them still matches them.
+    const std::uint64_t stamp = t.WorldStamp();
+    const bool unmoved = entry.b2 && stamp != 0 && stamp == entry.comparedStamp;
+    Vector2 position = entry.writtenPosition;
+    bool placed = false;
+    if (!unmoved) {
+        position = PlanarPosition(t);
+        const Quaternion rotation = t.Rotation();
+        placed = !entry.b2 || !Same(position, entry.writtenPosition) || !Same(rotation, entry.writtenRotation);
+        if (placed) {
+            entry.writtenPosition = position;
+            entry.writtenRotation = rotation;
+            entry.writtenAngle = t.EulerAngles().z * kDegToRad;
+        }
+        entry.comparedStamp = stamp;
     }
     if (!entry.b2) {
+        const bool active = rb.GetSceneObject()->ActiveInHierarchy();
         b2BodyDef def;
         def.type = ToB2(rb._bodyType);
         def.position = ToB2(position);

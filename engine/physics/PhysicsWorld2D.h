@@ -142,6 +142,8 @@ private:
         Vector2 writtenPosition;
         Quaternion writtenRotation;
         float writtenAngle = 0.0f; // radians
+        // The transform's world stamp when last compared with the written values (0: never).
+        std::uint64_t comparedStamp = 0;
         b2Vec2 velocityBeforeMove{0.0f, 0.0f};
         float angularVelocityBeforeMove = 0.0f;
         b2Vec2 stepVelocity{0.0f, 0.0f}; // as it moved into the last step

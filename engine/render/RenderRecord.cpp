@@ -20,7 +20,9 @@ struct State {
     FrameRecord records[2];
     // The record being filled; the other one is Last().
     int building = 0;
+    // The draws in the order they were gathered, and their places in sorting order.
     std::vector<DrawRecord> drawn;
+    std::vector<std::uint32_t> order;
     std::vector<Camera*> cameras;
 };
 
@@ -33,6 +35,7 @@ State& S() {
             S().records[0].Clear();
             S().records[1].Clear();
             S().drawn.clear();
+            S().order.clear();
             S().cameras.clear();
         });
         return s;
@@ -71,10 +74,11 @@ void ClearTarget(const Camera& camera) {
 
 class RenderRecord::Builder {
 public:
-    // Every active and enabled renderer's draw, in sorting order; points go into the record.
-    static void Gather(FrameRecord& record, std::vector<DrawRecord>& out) {
+    // Every active and enabled renderer's draw, and in `order` their places in sorting order (the keys
+    // are unique, so the order is whole); points go into the record.
+    static void Gather(FrameRecord& record, std::vector<DrawRecord>& out, std::vector<std::uint32_t>& order) {
         out.clear();
-        for (Renderer* renderer : Renderer::All()) {
+        for (Renderer* renderer : Renderer::AllActiveAndEnabled()) {
             if (renderer->IsDestroyed() || !renderer->IsActiveAndEnabled()) continue;
             const Material* material = renderer->SharedMaterial().get();
             if (material && material->IsDestroyed()) continue;
@@ -104,14 +108,19 @@ public:
             draw.blockValueCount = Count(draw.firstBlockValue, record._values.size());
             out.push_back(draw);
         }
-        std::sort(out.begin(), out.end(), [](const DrawRecord& a, const DrawRecord& b) {
+        order.resize(out.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
+        // Sorting places, not the large records.
+        std::sort(order.begin(), order.end(), [&out](std::uint32_t i, std::uint32_t j) {
+            const DrawRecord& a = out[i];
+            const DrawRecord& b = out[j];
             return std::tie(a.sortingLayerValue, a.sortingOrder, a.sequence, a.subMesh) <
                    std::tie(b.sortingLayerValue, b.sortingOrder, b.sequence, b.subMesh);
         });
     }
 
     static void Render(FrameRecord& record, const Camera& camera, const std::vector<DrawRecord>& drawn,
-                       std::vector<CameraRecord>& into) {
+                       const std::vector<std::uint32_t>& order, std::vector<CameraRecord>& into) {
         CameraRecord c;
         c.camera = camera.Id();
         c.depth = camera.Depth();
@@ -124,7 +133,8 @@ public:
         c.worldToCamera = camera.WorldToCameraMatrix();
         c.projection = camera.ProjectionMatrix();
         c.firstDraw = static_cast<std::uint32_t>(record._draws.size());
-        for (const DrawRecord& draw : drawn) {
+        for (const std::uint32_t i : order) {
+            const DrawRecord& draw = drawn[i];
             if (c.cullingMask.Contains(draw.layer)) record._draws.push_back(draw);
         }
         c.drawCount = Count(c.firstDraw, record._draws.size());
@@ -142,8 +152,8 @@ void RenderRecord::RecordFrame() {
     record._frame = Time::FrameCount();
     Camera::GetAllCamerasInDepthOrder(s.cameras);
     // Without a camera nothing is drawn, so nothing is gathered.
-    if (!s.cameras.empty()) Builder::Gather(record, s.drawn);
-    for (const Camera* camera : s.cameras) Builder::Render(record, *camera, s.drawn, record._cameras);
+    if (!s.cameras.empty()) Builder::Gather(record, s.drawn, s.order);
+    for (const Camera* camera : s.cameras) Builder::Render(record, *camera, s.drawn, s.order, record._cameras);
     if (g_canvasRecorder) g_canvasRecorder(record, s.cameras);
     s.building = 1 - s.building;
     s.records[s.building].Clear();
@@ -191,9 +201,9 @@ void RenderRecord::SetCanvasRecorder(CanvasRecorderFn recorder) { g_canvasRecord
 void RenderRecord::RecordRender(Camera& camera) {
     State& s = S();
     FrameRecord& record = s.records[s.building];
-    Builder::Gather(record, s.drawn);
+    Builder::Gather(record, s.drawn, s.order);
     record._commands.push_back({RenderCommand::Kind::Render, static_cast<std::uint32_t>(record._handRenders.size())});
-    Builder::Render(record, camera, s.drawn, record._handRenders);
+    Builder::Render(record, camera, s.drawn, s.order, record._handRenders);
 }
 
 void RenderRecord::RecordBlit(const Texture* source, const RenderTexture* target, const Material* material, int pass) {

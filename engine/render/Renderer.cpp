@@ -6,6 +6,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/InstanceList.h"
 
+#include <algorithm>
+
 namespace engine {
 
 PLATFORM_REGISTER_TYPE(Renderer, "Engine.Renderer", "Engine", Behaviour);
@@ -14,6 +16,12 @@ namespace {
 
 // Every constructed renderer in creation order; a renderer leaves it when its memory goes.
 std::vector<Renderer*>& Registry() {
+    static auto* renderers = new std::vector<Renderer*>();
+    return *renderers;
+}
+
+// The active and enabled renderers, kept in creation order (their sequence numbers rise with it).
+std::vector<Renderer*>& ActiveAndEnabled() {
     static auto* renderers = new std::vector<Renderer*>();
     return *renderers;
 }
@@ -27,9 +35,26 @@ Renderer::Renderer() : _sequence(++g_sequence) { Registry().push_back(this); }
 Renderer::~Renderer() {
     auto& renderers = Registry();
     renderers.erase(std::remove(renderers.begin(), renderers.end(), this), renderers.end());
+    OnDisable();
 }
 
 const std::vector<Renderer*>& Renderer::All() { return Registry(); }
+
+const std::vector<Renderer*>& Renderer::AllActiveAndEnabled() { return ActiveAndEnabled(); }
+
+void Renderer::OnEnable() {
+    auto& renderers = ActiveAndEnabled();
+    const auto at = std::lower_bound(renderers.begin(), renderers.end(), _sequence,
+                                     [](const Renderer* r, std::uint32_t sequence) { return r->_sequence < sequence; });
+    if (at == renderers.end() || *at != this) renderers.insert(at, this);
+}
+
+void Renderer::OnDisable() {
+    auto& renderers = ActiveAndEnabled();
+    const auto at = std::lower_bound(renderers.begin(), renderers.end(), _sequence,
+                                     [](const Renderer* r, std::uint32_t sequence) { return r->_sequence < sequence; });
+    if (at != renderers.end() && *at == this) renderers.erase(at);
+}
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     _sharedMaterial = std::move(material);

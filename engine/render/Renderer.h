@@ -61,6 +61,8 @@ public:
 
     // Every renderer not yet freed, in creation order.
     static const std::vector<Renderer*>& All();
+    // The renderers that are active and enabled, in creation order: those a frame may draw.
+    static const std::vector<Renderer*>& AllActiveAndEnabled();
 
     template <class V>
     void Fields(V& v) {
@@ -81,6 +83,10 @@ public:
 
 protected:
     Renderer();
+
+    // Keep the active and enabled list; final, so that no renderer can leave it stale.
+    void OnEnable() final;
+    void OnDisable() final;
 
     // The whole material list as one field, for renderers that draw sub-meshes.
     template <class V>

@@ -35,7 +35,7 @@ void SpriteRenderer::Corners(std::array<Vector3, 4>& out) const {
         min.y = -max.y;
         max.y = -y;
     }
-    const Matrix4x4 toWorld = GetTransform()->LocalToWorldMatrix();
+    const Matrix4x4& toWorld = GetTransform()->LocalToWorldMatrix();
     out[0] = toWorld.MultiplyPoint3x4({min.x, min.y, 0.0f});
     out[1] = toWorld.MultiplyPoint3x4({min.x, max.y, 0.0f});
     out[2] = toWorld.MultiplyPoint3x4({max.x, max.y, 0.0f});

@@ -48,17 +48,22 @@ public:
         const ScreenProjection* projection = nullptr;
     };
 
+    // What a walk passes over, with what is below it, unless a canvas group that ignores its parents
+    // could change it below: nothing; what the canvas groups make wholly transparent (alpha 0); or what
+    // they keep from blocking raycasts.
+    enum class Skip : std::uint8_t { Nothing, Unseen, Unhittable };
+
     // Calls visit(graphic, state) for every active, enabled graphic under the root canvas, nested
-    // canvases included; `camera` turns the masks into screen pixels (null over everything).
-    template <class Visit>
+    // canvases included, except below what `skip` passes over; `camera` turns the masks into screen
+    // pixels (null over everything).
+    template <Skip skip = Skip::Nothing, class Visit>
     static void Walk(Canvas& root, const Camera* camera, Visit&& visit) {
-        WalkFrom<false>(root, camera, visit);
+        WalkFrom<skip>(root, camera, visit);
     }
-    // The same for drawing: it passes over what the canvas groups make wholly transparent (alpha 0),
-    // unless a group that ignores its parents could make part of it seen again.
+    // For drawing: what no one could see is passed over.
     template <class Visit>
     static void WalkDrawn(Canvas& root, const Camera* camera, Visit&& visit) {
-        WalkFrom<true>(root, camera, visit);
+        WalkFrom<Skip::Unseen>(root, camera, visit);
     }
 
     static Rect Intersect(const Rect& a, const Rect& b) {
@@ -91,7 +96,7 @@ private:
         return Part::Modifier;
     }
 
-    template <bool SkipHidden, class Visit>
+    template <Skip skip, class Visit>
     static void WalkFrom(Canvas& root, const Camera* camera, Visit& visit) {
         const ScreenProjection projection(camera);
         State state;
@@ -101,13 +106,22 @@ private:
             state.groups = CanvasGroup::EffectOn(parent);
             if (const auto* rect = RectTransform::Of(parent->GetTransform())) state.localRect = rect->GetRect();
         }
-        if (SkipHidden && Hidden(state)) return;
-        WalkObject<SkipHidden>(*root.GetSceneObject(), state, visit);
+        if (Skipped<skip>(state)) return;
+        WalkObject<skip>(*root.GetSceneObject(), state, visit);
     }
 
-    static bool Hidden(const State& state) { return state.groups.alpha == 0.0f && !CanvasGroup::AnyIgnoresParents(); }
+    template <Skip skip>
+    static bool Skipped(const State& state) {
+        if constexpr (skip == Skip::Unseen) {
+            return state.groups.alpha == 0.0f && !CanvasGroup::AnyIgnoresParents();
+        } else if constexpr (skip == Skip::Unhittable) {
+            return !state.groups.blocksRaycasts && !CanvasGroup::AnyIgnoresParents();
+        } else {
+            return false;
+        }
+    }
 
-    template <bool SkipHidden, class Visit>
+    template <Skip skip, class Visit>
     static void WalkObject(const SceneObject& object, State state, Visit& visit) {
         if (!object.ActiveInHierarchy()) return;
         const Transform* transform = object.GetTransform();
@@ -152,7 +166,7 @@ private:
             }
         }
         CanvasGroup::Merge(state.groups, own, ignoresParents);
-        if (SkipHidden && Hidden(state)) return;
+        if (Skipped<skip>(state)) return;
         const State& seen = state;
         if (severalGraphics) {
             for (std::size_t i = 1; i < object.ComponentCount(); ++i) {
@@ -165,7 +179,7 @@ private:
             visit(*graphic, seen);
         }
         for (std::size_t i = 0; i < transform->ChildCount(); ++i)
-            WalkObject<SkipHidden>(*transform->GetChild(i)->GetSceneObject(), state, visit);
+            WalkObject<skip>(*transform->GetChild(i)->GetSceneObject(), state, visit);
     }
 
     static void Clip(State& state) {

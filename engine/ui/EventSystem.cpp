@@ -21,6 +21,7 @@ struct State {
     std::vector<EventSystem*> enabled;
     std::vector<Camera*> cameras;
     std::vector<Canvas::Drawn> drawn;
+    std::vector<std::size_t> ends;
 };
 
 State& S() {
@@ -74,24 +75,27 @@ void EventSystem::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>&
     Camera::GetAllCamerasInDepthOrder(s.cameras);
     Canvas::GetDrawnRootCanvases(s.cameras, s.drawn);
     const std::vector<GraphicRaycaster*>& raycasters = GraphicRaycaster::All();
+    GraphicRaycaster::RaycastEach(screenPosition, raycasters, results, s.ends);
+    // Each raycaster's hits take its root canvas's place in the draw order; a canvas that is not drawn
+    // is not hit.
+    std::size_t kept = 0;
+    std::size_t first = 0;
     for (std::size_t i = 0; i < raycasters.size(); ++i) {
-        GraphicRaycaster* raycaster = raycasters[i];
-        if (raycaster->IsDestroyed()) continue;
-        const std::size_t first = results.size();
-        raycaster->Raycast(screenPosition, results);
-        if (results.size() == first) continue;
-        const Canvas* root = raycaster->GetCanvas()->RootCanvas();
+        const std::size_t end = s.ends[i];
+        if (end == first) continue;
+        const Canvas* root = raycasters[i]->GetCanvas()->RootCanvas();
         int rank = -1;
         for (std::size_t r = 0; r < s.drawn.size(); ++r) {
             if (s.drawn[r].canvas == root) rank = static_cast<int>(r);
         }
-        // A canvas that is not drawn is not hit.
-        if (rank < 0) {
-            results.resize(first);
-            continue;
+        for (std::size_t h = first; rank >= 0 && h < end; ++h) {
+            results[h].canvasRank = rank;
+            if (kept != h) results[kept] = std::move(results[h]);
+            ++kept;
         }
-        for (std::size_t h = first; h < results.size(); ++h) results[h].canvasRank = rank;
+        first = end;
     }
+    results.resize(kept);
     std::sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
         return std::tie(b.sortingOrder, b.canvasRank, b.depth) < std::tie(a.sortingOrder, a.canvasRank, a.depth);
     });

@@ -10,6 +10,8 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RaycastResult.h"
 
+#include <cstddef>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -30,6 +32,10 @@ public:
     // Appends the hits at the event's position, topmost first (later in its root canvas's draw order).
     void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
     void Raycast(Vector2 screenPosition, std::vector<RaycastResult>& results) const;
+    // The hits of each raycaster in turn, as Raycast appends them, walking each root canvas once for all
+    // the raycasters under it; `ends[i]` is where the hits of raycasters[i] end. Warm, allocates nothing.
+    static void RaycastEach(Vector2 screenPosition, std::span<GraphicRaycaster* const> raycasters,
+                            std::vector<RaycastResult>& results, std::vector<std::size_t>& ends);
 
     // Every raycaster not yet freed, in creation order.
     static const std::vector<GraphicRaycaster*>& All();

@@ -15,7 +15,8 @@ struct RaycastResult {
     // The GraphicRaycaster that found it.
     Ref<Behaviour> module;
     // The sorting order of the graphic's root canvas, the root canvas's place in the draw order (-1 until
-    // the event system sorts the hits) and the graphic's place in its root canvas's draw order.
+    // the event system sorts the hits) and the graphic's rank in its root canvas's draw order (higher is
+    // drawn later; only the graphics that could be hit are counted).
     int sortingOrder = 0;
     int canvasRank = -1;
     int depth = 0;

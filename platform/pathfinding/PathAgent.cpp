@@ -1,6 +1,7 @@
 #include "platform/pathfinding/PathAgent.h"
 
 #include "engine/assets/DescribedTypeOf.h"
+#include "engine/core/ComponentChanges.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -13,10 +14,14 @@ namespace platform::pathfinding {
 ENGINE_REGISTER_TYPE(PathAgent, "Pathfinding.PathAgent", "Pathfinding", engine::ScriptBehaviour);
 
 engine::Rigidbody2D* PathAgent::Body() const {
-    // Looked up again only when the one found is gone: a component search per call is dear.
+    // Looked up again only when the one found is gone, or when none was found and components have come
+    // and gone since: a component search per call is dear.
     if (engine::Rigidbody2D* body = _body.Get()) return body;
+    const std::uint64_t stamp = engine::ComponentChanges::Stamp();
+    if (_noBodySince == stamp) return nullptr;
     engine::Rigidbody2D* body = GetComponent<engine::Rigidbody2D>();
     _body = body;
+    _noBodySince = body ? 0 : stamp;
     return body;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/math/Vector3.h"
 #include "platform/pathfinding/Seeker.h"
 
+#include <cstdint>
 #include <limits>
 
 namespace engine {
@@ -98,6 +99,8 @@ private:
     float _lastSearch = -kInfinity;
     Path* _path = nullptr;
     mutable engine::Ref<engine::Rigidbody2D> _body;
+    // The component stamp at which the object was last found to hold no body (0: not looked).
+    mutable std::uint64_t _noBodySince = 0;
     std::size_t _waypoint = 0;
     Seeker _seeker;
 };

@@ -344,5 +344,30 @@ TEST_F(Lifecycle, AQuitAskedForDuringAFrameTearsDownAfterIt) {
     Application::ClearQuitRequest();
 }
 
+// What an Update changes reaches the frame's later walks: a behaviour switched off there gets no
+// LateUpdate, and one switched off and on again misses only the rest of the Update walk.
+TEST_F(Lifecycle, ChangesDuringUpdateReachTheFramesLaterWalks) {
+    SceneObject* object = SceneObject::Create("o");
+    Recorder* a = AddRecorder(object, "A");
+    Recorder* b = AddRecorder(object, "B");
+    Recorder* c = AddRecorder(object, "C");
+    driver.Step();
+    log.clear();
+    a->onUpdate = [&] {
+        a->onUpdate = nullptr;
+        b->SetEnabled(false);
+        c->SetEnabled(false);
+        c->SetEnabled(true);
+    };
+    driver.Step();
+    EXPECT_EQ(Only("Update:"), (EventLog{"Update:A"}));
+    EXPECT_EQ(Only("LateUpdate:"), (EventLog{"LateUpdate:A", "LateUpdate:C"}));
+    log.clear();
+    driver.Step();
+    EXPECT_EQ(Only("FixedUpdate:"), (EventLog{"FixedUpdate:A", "FixedUpdate:C"}));
+    EXPECT_EQ(Only("Update:"), (EventLog{"Update:A", "Update:C"}));
+    EXPECT_EQ(Only("LateUpdate:"), (EventLog{"LateUpdate:A", "LateUpdate:C"}));
+}
+
 } // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

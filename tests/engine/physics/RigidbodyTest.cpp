@@ -36,5 +36,24 @@ TEST_F(RigidbodyTest, KinematicMovesPlaceTheBodyAndItsTransform) {
     EXPECT_LT(Quaternion::Angle(body->GetTransform()->Rotation(), Quaternion::Euler(0, 90, 0)), 1e-3f);
 }
 
+// A body at rest is placed again when its transform, or an object above it, is moved by hand.
+TEST_F(RigidbodyTest, ABodyAtRestIsPlacedWhenItOrAnObjectAboveItIsMovedByHand) {
+    SceneObject* parent = SceneObject::Create("Parent");
+    SceneObject* object = SceneObject::Create("Body");
+    object->GetTransform()->SetParent(parent->GetTransform(), false);
+    auto* body = object->AddComponent<Rigidbody2D>();
+    body->SetIsKinematic(true);
+    driver.Run(3);
+    EXPECT_EQ(body->Position(), Vector2(0, 0));
+    parent->GetTransform()->SetPosition({2, 1, 0});
+    driver.Step();
+    EXPECT_EQ(body->Position(), Vector2(2, 1));
+    driver.Run(2);
+    object->GetTransform()->SetLocalPosition({1, 0, 0});
+    driver.Step();
+    EXPECT_EQ(body->Position(), Vector2(3, 1));
+    EXPECT_EQ(object->GetTransform()->Position(), Vector3(3, 1, 0));
+}
+
 } // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

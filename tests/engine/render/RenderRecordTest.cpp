@@ -2,6 +2,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "tests/engine/EngineTest.h"
@@ -228,6 +230,43 @@ TEST_F(RenderRecordTest, SpritesRefuseRectsOutsideTheirTexture) {
     EXPECT_EQ(sliced->Border(), Vector4(4, 4, 4, 4));
     EXPECT_EQ(sliced->Pivot(), Vector2(0, 32));
     EXPECT_TRUE(Near(sliced->GetBounds().center, {0.5f, -0.5f, 0}));
+}
+
+// Only the active and enabled renderers are gathered, always in creation order: one switched off and
+// on again, or whose object was deactivated and activated, goes back to its place, and the record
+// lists the materials in the order their renderers were made.
+TEST_F(RenderRecordTest, ARendererSwitchedOffAndOnAgainTakesItsPlaceInCreationOrder) {
+    Camera* camera = NewCamera("Main");
+    SpriteRenderer* a = NewSprite("A");
+    SpriteRenderer* b = NewSprite("B");
+    SpriteRenderer* c = NewSprite("C");
+    const std::shared_ptr<Material> materials[] = {Material::Create(Shader::Fallback()),
+                                                   Material::Create(Shader::Fallback()),
+                                                   Material::Create(Shader::Fallback())};
+    a->SetSharedMaterial(materials[0]);
+    b->SetSharedMaterial(materials[1]);
+    c->SetSharedMaterial(materials[2]);
+    a->SetEnabled(false);
+    c->GetSceneObject()->SetActive(false);
+    driver.Step();
+    EXPECT_THAT(DrawnBy(camera), ElementsAre(b->Id()));
+    EXPECT_THAT(Renderer::AllActiveAndEnabled(), ElementsAre(b));
+
+    c->GetSceneObject()->SetActive(true);
+    a->SetEnabled(true);
+    driver.Step();
+    EXPECT_THAT(DrawnBy(camera), ElementsAre(a->Id(), b->Id(), c->Id()));
+    EXPECT_THAT(Renderer::AllActiveAndEnabled(), ElementsAre(a, b, c));
+    std::vector<ObjectId> listed;
+    for (const MaterialRecord& m : RenderRecord::Last().Materials()) listed.push_back(m.material);
+    EXPECT_THAT(listed, ElementsAre(materials[0]->Id(), materials[1]->Id(), materials[2]->Id()));
+
+    // Destroyed, at once or at the end of the frame, a renderer leaves the list.
+    Object::DestroyImmediate(a);
+    Object::Destroy(c->GetSceneObject());
+    driver.Run(2);
+    EXPECT_THAT(Renderer::AllActiveAndEnabled(), ElementsAre(b));
+    EXPECT_THAT(DrawnBy(camera), ElementsAre(b->Id()));
 }
 
 } // namespace QUARNIS_FILE_SCOPE

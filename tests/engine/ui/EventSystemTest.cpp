@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine::test {
@@ -397,6 +398,56 @@ TEST_F(EventSystemTest, WithoutAnEventSystemNoPointerEventIsSent) {
     Finger(TouchPhase::Ended, {200, 150});
     driver.Step();
     EXPECT_EQ(counter->count, 0);
+}
+
+// Canvases nested in one root, each with its own raycaster, are hit in the root's draw order, each hit
+// named with the raycaster of its own canvas. What a canvas group keeps from blocking raycasts is
+// passed over, unless a group below it that ignores its parents blocks again.
+TEST_F(EventSystemTest, NestedCanvasesAreHitInTheirRootsDrawOrderThroughTheirOwnRaycasters) {
+    Canvas* root = NewCanvas("Root");
+    Image* under = NewImage("Under", root->GetSceneObject(), {0, 0, 300, 300});
+    SceneObject* nested = Place(NewUiObject("Nested", root->GetSceneObject()), {0, 0, 1080, 1920});
+    nested->AddComponent<Canvas>();
+    auto* nestedCaster = nested->AddComponent<GraphicRaycaster>();
+    Image* inNested = NewImage("InNested", nested, {0, 0, 300, 300});
+    Image* over = NewImage("Over", root->GetSceneObject(), {0, 0, 300, 300});
+    SceneObject* waiting = Place(NewUiObject("Waiting", root->GetSceneObject()), {0, 0, 1080, 1920});
+    waiting->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+    NewImage("Blocked", waiting, {0, 0, 300, 300});
+    SceneObject* again = Place(NewUiObject("Again", waiting), {0, 0, 1080, 1920});
+    auto* againGroup = again->AddComponent<CanvasGroup>();
+    againGroup->SetIgnoreParentGroups(true);
+    Image* reblocked = NewImage("Reblocked", again, {0, 0, 300, 300});
+    auto* rootCaster = root->GetSceneObject()->GetComponent<GraphicRaycaster>();
+    driver.Step();
+
+    using Hit = std::pair<SceneObject*, Behaviour*>;
+    auto hitsOf = [](const std::vector<RaycastResult>& hits) {
+        std::vector<Hit> out;
+        for (const RaycastResult& hit : hits) out.emplace_back(hit.object.Get(), hit.module.Get());
+        return out;
+    };
+    std::vector<RaycastResult> hits;
+    events->RaycastAll({100, 100}, hits);
+    EXPECT_THAT(hitsOf(hits),
+                ElementsAre(Hit{reblocked->GetSceneObject(), rootCaster}, Hit{over->GetSceneObject(), rootCaster},
+                            Hit{inNested->GetSceneObject(), nestedCaster}, Hit{under->GetSceneObject(), rootCaster}));
+    // Each raycaster by itself finds its own canvas's part, in the same order.
+    hits.clear();
+    nestedCaster->Raycast({100, 100}, hits);
+    EXPECT_THAT(hitsOf(hits), ElementsAre(Hit{inNested->GetSceneObject(), nestedCaster}));
+    hits.clear();
+    rootCaster->Raycast({100, 100}, hits);
+    EXPECT_THAT(hitsOf(hits),
+                ElementsAre(Hit{reblocked->GetSceneObject(), rootCaster}, Hit{over->GetSceneObject(), rootCaster},
+                            Hit{under->GetSceneObject(), rootCaster}));
+
+    // Without the group that ignores its parents, nothing below the waiting panel is hit.
+    againGroup->SetIgnoreParentGroups(false);
+    events->RaycastAll({100, 100}, hits);
+    EXPECT_THAT(hitsOf(hits),
+                ElementsAre(Hit{over->GetSceneObject(), rootCaster}, Hit{inNested->GetSceneObject(), nestedCaster},
+                            Hit{under->GetSceneObject(), rootCaster}));
 }
 
 } // namespace QUARNIS_FILE_SCOPE

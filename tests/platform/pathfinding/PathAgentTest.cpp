@@ -1,4 +1,5 @@
 #include "platform/pathfinding/PathAgent.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "platform/pathfinding/PathRequests.h"
 #include "tests/platform/pathfinding/PathfindingTest.h"
 
@@ -104,6 +105,22 @@ TEST_F(PathAgentTest, APathSharedByTwoAgentsIsPooledOnlyWhenBothLetGo) {
     EXPECT_FALSE(shared->Nodes().empty());
     engine::Object::DestroyImmediate(other->GetSceneObject()); // its end lets go too
     EXPECT_EQ(Path::InUse(), 0u);
+}
+
+// An agent that found no body moves its transform at once; given a body later, it is found and moves
+// the agent through the physics step from then on.
+TEST_F(PathAgentTest, ABodyAddedLaterIsFoundAndCarriesTheAgent) {
+    agent->FinalizeMovement({1, 1, 0}, engine::Quaternion::Identity());
+    EXPECT_EQ(agent->GetTransform()->Position(), engine::Vector3(1, 1, 0));
+    auto* body = agent->GetSceneObject()->AddComponent<engine::Rigidbody2D>();
+    body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    driver.Step();
+    agent->SetCanMove(false);
+    agent->FinalizeMovement({2, 3, 0}, engine::Quaternion::Identity());
+    EXPECT_EQ(agent->GetTransform()->Position(), engine::Vector3(1, 1, 0));
+    driver.Step();
+    EXPECT_NEAR(agent->GetTransform()->Position().x, 2.0f, 1e-4f);
+    EXPECT_NEAR(agent->GetTransform()->Position().y, 3.0f, 1e-4f);
 }
 
 } // namespace QUARNIS_FILE_SCOPE

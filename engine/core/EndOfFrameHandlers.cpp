@@ -1,5 +1,6 @@
 #include "engine/core/EndOfFrameHandlers.h"
 
+#include "base/runtime/LivenessToken.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Statics.h"
@@ -12,8 +13,9 @@ namespace {
 struct Entry {
     EndOfFrameHandlers::Id id;
     std::function<void()> handler;
-    ObjectId owner;
-    bool hasOwner;
+    // Null without one; read only while its token is alive.
+    const Object* owner;
+    base::runtime::LivenessToken ownerAlive;
     bool removed;
 };
 
@@ -40,7 +42,8 @@ State& S() {
 EndOfFrameHandlers::Id EndOfFrameHandlers::Add(std::function<void()> handler, const Object* owner) {
     State& s = S();
     const Id id = ++s.nextId;
-    s.entries.push_back({id, std::move(handler), owner ? owner->Id() : ObjectId{}, owner != nullptr, false});
+    s.entries.push_back(
+        {id, std::move(handler), owner, owner ? owner->GetLivenessToken() : base::runtime::LivenessToken{}, false});
     return id;
 }
 
@@ -69,9 +72,8 @@ void EndOfFrameHandlers::RunAll() {
     for (std::size_t i = 0; i < count; ++i) {
         Entry& e = s.entries[i];
         if (e.removed || !e.handler) continue;
-        const Object* owner = Object::Find(e.owner);
-        if (e.hasOwner && !owner) continue;
-        detail::Lifecycle::Guard(owner, [&e] { e.handler(); });
+        if (e.owner && !e.ownerAlive.IsAlive()) continue;
+        detail::Lifecycle::Guard(e.owner, [&e] { e.handler(); });
     }
     s.running = false;
     std::erase_if(s.entries, [](const Entry& x) { return x.removed; });

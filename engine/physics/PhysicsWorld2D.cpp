@@ -257,7 +257,12 @@ void PhysicsWorld2D::Sync() {
     const b2Vec2 g = ToB2(gravity);
     if (_world.GetGravity().x != g.x || _world.GetGravity().y != g.y) _world.SetGravity(g);
     for (BodyEntry& e : _bodies) SyncBody(e);
-    for (ColliderEntry& e : _colliders) SyncCollider(e);
+    for (ColliderEntry& e : _colliders) {
+        // Most colliders of a room wait switched off in pools: one that holds nothing in the world has
+        // nothing to let go of.
+        if (!e.collider->IsActiveAndEnabled() && e.fixtureCount == 0 && !e.isBuilt && !e.ownBody && !e.owner) continue;
+        SyncCollider(e);
+    }
     FindGhosts();
     // Box2D gives a dynamic body without shapes no mass, and gravity then does not pull it (while a
     // move still takes gravity out): such a body weighs 1.

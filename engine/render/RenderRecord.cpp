@@ -11,10 +11,28 @@
 #include "engine/render/Shader.h"
 
 #include <algorithm>
-#include <tuple>
 
 namespace engine {
 namespace {
+
+// A draw's sorting keys, packed so that comparing two is comparing two pairs of integers: sorting layer,
+// sorting order, then the renderer's creation order and the sub-mesh. Unique to a draw.
+struct DrawOrder {
+    std::uint64_t layerAndOrder = 0;
+    std::uint64_t sequenceAndSubMesh = 0;
+    std::uint32_t index = 0;
+
+    // An int's order kept as an unsigned one.
+    static std::uint64_t Bits(int value) { return static_cast<std::uint32_t>(value) ^ 0x80000000u; }
+    static DrawOrder Of(const DrawRecord& d, std::uint32_t index) {
+        return {Bits(d.sortingLayerValue) << 32 | Bits(d.sortingOrder),
+                static_cast<std::uint64_t>(d.sequence) << 32 | Bits(d.subMesh), index};
+    }
+    friend bool operator<(const DrawOrder& a, const DrawOrder& b) {
+        return a.layerAndOrder < b.layerAndOrder ||
+               (a.layerAndOrder == b.layerAndOrder && a.sequenceAndSubMesh < b.sequenceAndSubMesh);
+    }
+};
 
 struct State {
     FrameRecord records[2];
@@ -22,7 +40,7 @@ struct State {
     int building = 0;
     // The draws in the order they were gathered, and their places in sorting order.
     std::vector<DrawRecord> drawn;
-    std::vector<std::uint32_t> order;
+    std::vector<DrawOrder> order;
     std::vector<Camera*> cameras;
 };
 
@@ -76,28 +94,36 @@ class RenderRecord::Builder {
 public:
     // Every active and enabled renderer's draw, and in `order` their places in sorting order (the keys
     // are unique, so the order is whole); points go into the record.
-    static void Gather(FrameRecord& record, std::vector<DrawRecord>& out, std::vector<std::uint32_t>& order) {
+    static void Gather(FrameRecord& record, std::vector<DrawRecord>& out, std::vector<DrawOrder>& order) {
         out.clear();
         for (Renderer* renderer : Renderer::AllActiveAndEnabled()) {
             if (renderer->IsDestroyed() || !renderer->IsActiveAndEnabled()) continue;
             const Material* material = renderer->SharedMaterial().get();
             if (material && material->IsDestroyed()) continue;
-            DrawRecord draw;
-            draw.renderer = renderer->Id();
-            draw.layer = renderer->GetSceneObject()->Layer();
-            draw.sortingLayerId = renderer->SortingLayerID();
-            draw.sortingLayerValue = SortingLayer::GetLayerValueFromID(draw.sortingLayerId);
-            draw.sortingOrder = renderer->SortingOrder();
-            draw.sequence = renderer->_sequence;
+            // The parts every draw of the renderer shares.
+            auto common = [renderer](DrawRecord& draw) {
+                draw.renderer = renderer->Id();
+                draw.layer = renderer->GetSceneObject()->Layer();
+                draw.sortingLayerId = renderer->SortingLayerID();
+                draw.sortingLayerValue = SortingLayer::GetLayerValueFromID(draw.sortingLayerId);
+                draw.sortingOrder = renderer->SortingOrder();
+                draw.sequence = renderer->_sequence;
+            };
             if (renderer->DrawsMeshes()) {
+                DrawRecord draw;
+                common(draw);
                 FrameRecord::MeshWriter writer(record, out, renderer->_block.Values());
                 renderer->BuildMeshDraws(draw, writer);
                 continue;
             }
+            // Built in its place in the list: the record is large.
+            DrawRecord& draw = out.emplace_back();
+            common(draw);
             draw.material = material ? material->Id() : ObjectId{};
             const std::size_t mark = record._points.size();
             if (!renderer->BuildDraw(draw, record._points)) {
                 record._points.resize(mark);
+                out.pop_back();
                 continue;
             }
             draw.firstPoint = static_cast<std::uint32_t>(mark);
@@ -106,21 +132,15 @@ public:
             draw.firstBlockValue = static_cast<std::uint32_t>(record._values.size());
             AddValues(record, renderer->_block.Values());
             draw.blockValueCount = Count(draw.firstBlockValue, record._values.size());
-            out.push_back(draw);
         }
+        // Sorting the keys, not the large records.
         order.resize(out.size());
-        for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
-        // Sorting places, not the large records.
-        std::sort(order.begin(), order.end(), [&out](std::uint32_t i, std::uint32_t j) {
-            const DrawRecord& a = out[i];
-            const DrawRecord& b = out[j];
-            return std::tie(a.sortingLayerValue, a.sortingOrder, a.sequence, a.subMesh) <
-                   std::tie(b.sortingLayerValue, b.sortingOrder, b.sequence, b.subMesh);
-        });
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = DrawOrder::Of(out[i], static_cast<std::uint32_t>(i));
+        std::sort(order.begin(), order.end());
     }
 
     static void Render(FrameRecord& record, const Camera& camera, const std::vector<DrawRecord>& drawn,
-                       const std::vector<std::uint32_t>& order, std::vector<CameraRecord>& into) {
+                       const std::vector<DrawOrder>& order, std::vector<CameraRecord>& into) {
         CameraRecord c;
         c.camera = camera.Id();
         c.depth = camera.Depth();
@@ -133,8 +153,8 @@ public:
         c.worldToCamera = camera.WorldToCameraMatrix();
         c.projection = camera.ProjectionMatrix();
         c.firstDraw = static_cast<std::uint32_t>(record._draws.size());
-        for (const std::uint32_t i : order) {
-            const DrawRecord& draw = drawn[i];
+        for (const DrawOrder& o : order) {
+            const DrawRecord& draw = drawn[o.index];
             if (c.cullingMask.Contains(draw.layer)) record._draws.push_back(draw);
         }
         c.drawCount = Count(c.firstDraw, record._draws.size());

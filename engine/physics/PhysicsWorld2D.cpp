@@ -282,9 +282,9 @@ void PhysicsWorld2D::SyncBody(BodyEntry& entry) {
     Rigidbody2D& rb = *entry.body;
     const Transform& t = *rb.GetTransform();
     // The written values are only ever the transform's own, so a transform that has not moved since it
-    // was last compared with them still matches them.
+    // was last compared with them still matches them (a body is made at its first comparison).
     const std::uint64_t stamp = t.WorldStamp();
-    const bool unmoved = entry.b2 && stamp != 0 && stamp == entry.comparedStamp;
+    const bool unmoved = entry.b2 && stamp == entry.comparedStamp;
     Vector2 position = entry.writtenPosition;
     bool placed = false;
     if (!unmoved) {

@@ -14,12 +14,6 @@ PLATFORM_REGISTER_TYPE(Renderer, "Engine.Renderer", "Engine", Behaviour);
 
 namespace {
 
-// Every constructed renderer in creation order; a renderer leaves it when its memory goes.
-std::vector<Renderer*>& Registry() {
-    static auto* renderers = new std::vector<Renderer*>();
-    return *renderers;
-}
-
 // The active and enabled renderers, kept in creation order (their sequence numbers rise with it).
 std::vector<Renderer*>& ActiveAndEnabled() {
     static auto* renderers = new std::vector<Renderer*>();
@@ -30,15 +24,10 @@ std::uint32_t g_sequence = 0;
 
 } // namespace
 
-Renderer::Renderer() : _sequence(++g_sequence) { Registry().push_back(this); }
+Renderer::Renderer() : _sequence(++g_sequence) {}
 
-Renderer::~Renderer() {
-    auto& renderers = Registry();
-    renderers.erase(std::remove(renderers.begin(), renderers.end(), this), renderers.end());
-    OnDisable();
-}
-
-const std::vector<Renderer*>& Renderer::All() { return Registry(); }
+// Destruction disables a renderer first; this only makes sure a freed one is never listed.
+Renderer::~Renderer() { OnDisable(); }
 
 const std::vector<Renderer*>& Renderer::AllActiveAndEnabled() { return ActiveAndEnabled(); }
 

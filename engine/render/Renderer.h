@@ -59,8 +59,6 @@ public:
     // The world bounds of what it draws; a point at its position when it draws nothing.
     virtual Bounds GetBounds() const;
 
-    // Every renderer not yet freed, in creation order.
-    static const std::vector<Renderer*>& All();
     // The renderers that are active and enabled, in creation order: those a frame may draw.
     static const std::vector<Renderer*>& AllActiveAndEnabled();
 

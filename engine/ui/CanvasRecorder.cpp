@@ -72,46 +72,47 @@ void CanvasRecorder::Record(FrameRecord& record, const std::vector<Camera*>& cam
         c.pixelRect = d.canvas->PixelRect();
         c.firstGraphic = static_cast<std::uint32_t>(record._graphics.size());
         const Camera* camera = d.camera;
-        CanvasTree::WalkDrawn(*d.canvas, camera, [&](const Graphic& graphic, const CanvasTree::State& state) {
-            // Hidden by its canvas groups (the pooled windows and views wait so): nothing of it is drawn.
-            if (!state.rect || state.groups.alpha == 0.0f) return;
-            GraphicRecord g;
-            g.graphic = graphic.Id();
-            const ScreenProjection& projection = *state.projection;
-            g.corners =
-                RectTransformUtility::ScreenCorners(state.toWorld, graphic.DrawingRect(state.localRect), projection);
-            if (state.clipped) {
-                if (!Touches(RectTransformUtility::Bounds(g.corners), state.clip)) return;
-                g.clipped = true;
-                g.clipRect = state.clip;
-            }
-            const Vector2 origin = projection.ToScreen(state.toWorld.MultiplyPoint3x4(Vector3::Zero()));
-            const Vector2 unit = projection.ToScreen(state.toWorld.MultiplyPoint3x4(Vector3::Right()));
-            g.unitScale = (unit - origin).Magnitude();
-            g.color = graphic.GetColor();
-            g.color.a *= state.groups.alpha;
-            const Material* material = graphic.MaterialForRendering().get();
-            g.material = material->Id();
-            g.materialIndex = RenderRecord::ListMaterial(record, material);
-            if (const Outline* outline = state.outline) {
-                g.outline = true;
-                g.outlineEffectColor = outline->EffectColor();
-                g.outlineEffectDistance = outline->EffectDistance();
-            }
-            const std::size_t mark = record._text.size();
-            if (!graphic.BuildRecord(g, record._text)) {
-                record._text.resize(mark);
-                return;
-            }
-            g.textOffset = static_cast<std::uint32_t>(mark);
-            g.textLength = static_cast<std::uint32_t>(record._text.size() - mark);
-            const bool ownMesh = graphic.DrawsOwnMesh();
-            if (state.meshModified || ownMesh)
-                AddVertices(record, g, graphic.GeneratedMesh(), state.toWorld, state.groups.alpha, projection);
-            // A graphic drawn from its own mesh is placed where its triangles are.
-            if (ownMesh && g.vertexCount > 0) PlaceAtVertices(record, g);
-            record._graphics.push_back(g);
-        });
+        CanvasTree::Walk<CanvasTree::Skip::Unseen>(
+            *d.canvas, camera, [&](const Graphic& graphic, const CanvasTree::State& state) {
+                // Hidden by its canvas groups (the pooled windows and views wait so): nothing of it is drawn.
+                if (!state.rect || state.groups.alpha == 0.0f) return;
+                GraphicRecord g;
+                g.graphic = graphic.Id();
+                const ScreenProjection& projection = *state.projection;
+                g.corners = RectTransformUtility::ScreenCorners(state.toWorld, graphic.DrawingRect(state.localRect),
+                                                                projection);
+                if (state.clipped) {
+                    if (!Touches(RectTransformUtility::Bounds(g.corners), state.clip)) return;
+                    g.clipped = true;
+                    g.clipRect = state.clip;
+                }
+                const Vector2 origin = projection.ToScreen(state.toWorld.MultiplyPoint3x4(Vector3::Zero()));
+                const Vector2 unit = projection.ToScreen(state.toWorld.MultiplyPoint3x4(Vector3::Right()));
+                g.unitScale = (unit - origin).Magnitude();
+                g.color = graphic.GetColor();
+                g.color.a *= state.groups.alpha;
+                const Material* material = graphic.MaterialForRendering().get();
+                g.material = material->Id();
+                g.materialIndex = RenderRecord::ListMaterial(record, material);
+                if (const Outline* outline = state.outline) {
+                    g.outline = true;
+                    g.outlineEffectColor = outline->EffectColor();
+                    g.outlineEffectDistance = outline->EffectDistance();
+                }
+                const std::size_t mark = record._text.size();
+                if (!graphic.BuildRecord(g, record._text)) {
+                    record._text.resize(mark);
+                    return;
+                }
+                g.textOffset = static_cast<std::uint32_t>(mark);
+                g.textLength = static_cast<std::uint32_t>(record._text.size() - mark);
+                const bool ownMesh = graphic.DrawsOwnMesh();
+                if (state.meshModified || ownMesh)
+                    AddVertices(record, g, graphic.GeneratedMesh(), state.toWorld, state.groups.alpha, projection);
+                // A graphic drawn from its own mesh is placed where its triangles are.
+                if (ownMesh && g.vertexCount > 0) PlaceAtVertices(record, g);
+                record._graphics.push_back(g);
+            });
         c.graphicCount = static_cast<std::uint32_t>(record._graphics.size()) - c.firstGraphic;
         record._canvases.push_back(c);
     }

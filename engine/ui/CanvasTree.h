@@ -49,21 +49,16 @@ public:
     };
 
     // What a walk passes over, with what is below it, unless a canvas group that ignores its parents
-    // could change it below: nothing; what the canvas groups make wholly transparent (alpha 0); or what
-    // they keep from blocking raycasts.
-    enum class Skip : std::uint8_t { Nothing, Unseen, Unhittable };
+    // could change it below: what the canvas groups make wholly transparent (alpha 0), or what they
+    // keep from blocking raycasts.
+    enum class Skip : std::uint8_t { Unseen, Unhittable };
 
     // Calls visit(graphic, state) for every active, enabled graphic under the root canvas, nested
     // canvases included, except below what `skip` passes over; `camera` turns the masks into screen
     // pixels (null over everything).
-    template <Skip skip = Skip::Nothing, class Visit>
+    template <Skip skip, class Visit>
     static void Walk(Canvas& root, const Camera* camera, Visit&& visit) {
         WalkFrom<skip>(root, camera, visit);
-    }
-    // For drawing: what no one could see is passed over.
-    template <class Visit>
-    static void WalkDrawn(Canvas& root, const Camera* camera, Visit&& visit) {
-        WalkFrom<Skip::Unseen>(root, camera, visit);
     }
 
     static Rect Intersect(const Rect& a, const Rect& b) {
@@ -114,10 +109,8 @@ private:
     static bool Skipped(const State& state) {
         if constexpr (skip == Skip::Unseen) {
             return state.groups.alpha == 0.0f && !CanvasGroup::AnyIgnoresParents();
-        } else if constexpr (skip == Skip::Unhittable) {
-            return !state.groups.blocksRaycasts && !CanvasGroup::AnyIgnoresParents();
         } else {
-            return false;
+            return !state.groups.blocksRaycasts && !CanvasGroup::AnyIgnoresParents();
         }
     }
 

@@ -12,6 +12,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
 namespace engine::test {
 namespace QUARNIS_FILE_SCOPE {
 
@@ -267,6 +272,34 @@ TEST_F(RenderRecordTest, ARendererSwitchedOffAndOnAgainTakesItsPlaceInCreationOr
     driver.Run(2);
     EXPECT_THAT(Renderer::AllActiveAndEnabled(), ElementsAre(b));
     EXPECT_THAT(DrawnBy(camera), ElementsAre(b->Id()));
+}
+
+// More draws than a short sort takes, on mixed sorting orders and two layers: each layer in its
+// order, each order in creation order.
+TEST_F(RenderRecordTest, ManyDrawsComeInSortingOrderThenCreationOrder) {
+    const int above = SortingLayer::Add("Above");
+    Camera* camera = NewCamera("Main");
+    struct Made {
+        int layerValue;
+        int order;
+        int index;
+        ObjectId id;
+    };
+    std::vector<Made> made;
+    for (int i = 0; i < 48; ++i) {
+        SpriteRenderer* sprite = NewSprite("S" + std::to_string(i));
+        const bool onTop = i % 3 == 0;
+        if (onTop) sprite->SetSortingLayerID(above);
+        sprite->SetSortingOrder((i * 7) % 5 - 2);
+        made.push_back({onTop ? 1 : 0, sprite->SortingOrder(), i, sprite->Id()});
+    }
+    driver.Step();
+    std::sort(made.begin(), made.end(), [](const Made& a, const Made& b) {
+        return std::tie(a.layerValue, a.order, a.index) < std::tie(b.layerValue, b.order, b.index);
+    });
+    std::vector<ObjectId> expected;
+    for (const Made& m : made) expected.push_back(m.id);
+    EXPECT_EQ(DrawnBy(camera), expected);
 }
 
 } // namespace QUARNIS_FILE_SCOPE

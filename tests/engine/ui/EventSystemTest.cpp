@@ -450,5 +450,26 @@ TEST_F(EventSystemTest, NestedCanvasesAreHitInTheirRootsDrawOrderThroughTheirOwn
                             Hit{under->GetSceneObject(), rootCaster}));
 }
 
+// The hits of a canvas that is not drawn are dropped from among the others: a camera canvas whose
+// camera is off, made before an overlay canvas under the same point.
+TEST_F(EventSystemTest, TheHitsOfACanvasThatIsNotDrawnAreLeftOutOfTheOthers) {
+    auto* camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    Canvas* unseen = NewCanvas("Unseen");
+    unseen->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    unseen->SetWorldCamera(camera);
+    Stretch(NewUiObject("Cover", unseen->GetSceneObject()))->AddComponent<Image>();
+    canvas = NewCanvas("Overlay");
+    Image* seen = NewImage("Seen", canvas->GetSceneObject(), {0, 0, 300, 300});
+    camera->SetEnabled(false);
+    driver.Step();
+
+    std::vector<RaycastResult> hits;
+    events->RaycastAll({100, 100}, hits);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].object.Get(), seen->GetSceneObject());
+    EXPECT_EQ(hits[0].module.Get(), canvas->GetSceneObject()->GetComponent<GraphicRaycaster>());
+    EXPECT_EQ(hits[0].canvasRank, 0);
+}
+
 } // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

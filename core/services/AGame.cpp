@@ -8,6 +8,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectDeaths.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Statics.h"
@@ -224,6 +225,10 @@ void AGame::DropDestroyedComponentServices() {
     // Service bases unregister themselves when destroyed, but a plain component registered by hand does
     // not: its entry (and the raw handler pointers it hooked) goes as an unregistration would, without
     // calling into the dead object. Such entries are rare, so restarting the walk after each is fine.
+    // While no object died since the last sweep, every entry it left is alive still.
+    const std::uint64_t deaths = engine::ObjectDeaths::Count();
+    if (deaths == _sweptAtDeaths) return;
+    _sweptAtDeaths = deaths;
     for (bool dropped = true; dropped;) {
         dropped = false;
         for (std::size_t slot : _services.Order()) {

@@ -35,6 +35,7 @@
 #include "engine/routines/Waits.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -318,6 +319,8 @@ private:
     std::string _logHeader;
     engine::EndOfFrame _endOfFrameWait;
     ServiceRegistry _services;
+    // engine::ObjectDeaths::Count() when the dead component services were last swept away.
+    std::uint64_t _sweptAtDeaths = ~std::uint64_t{0};
     std::unordered_map<std::size_t, std::unique_ptr<PromiseCaster>> _promises;
 };
 

@@ -23,7 +23,15 @@ struct State {
     std::deque<Entry> entries; // a deque: a handler that adds one must not move itself
     EndOfFrameHandlers::Id nextId = 0;
     bool running = false;
+    // Entries marked removed and still listed.
+    std::size_t removed = 0;
 };
+
+void DropRemoved(State& s) {
+    if (s.removed == 0) return;
+    std::erase_if(s.entries, [](const Entry& x) { return x.removed; });
+    s.removed = 0;
+}
 
 State& S() {
     static State* state = [] {
@@ -31,6 +39,7 @@ State& S() {
         Statics::Register("engine.EndOfFrameHandlers", [] {
             S().entries.clear();
             S().running = false;
+            S().removed = 0;
         });
         return s;
     }();
@@ -51,7 +60,8 @@ bool EndOfFrameHandlers::Remove(Id id) {
     for (Entry& e : S().entries) {
         if (e.id == id && !e.removed) {
             e.removed = true; // dropped after the pass, so a handler may remove itself
-            if (!S().running) std::erase_if(S().entries, [](const Entry& x) { return x.removed; });
+            ++S().removed;
+            if (!S().running) DropRemoved(S());
             return true;
         }
     }
@@ -76,7 +86,7 @@ void EndOfFrameHandlers::RunAll() {
         detail::Lifecycle::Guard(e.owner, [&e] { e.handler(); });
     }
     s.running = false;
-    std::erase_if(s.entries, [](const Entry& x) { return x.removed; });
+    DropRemoved(s);
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/core/Object.h"
 
 #include "engine/core/Lifecycle.h"
+#include "engine/core/ObjectDeaths.h"
 #include "engine/core/Statics.h"
 
 #include <atomic>
@@ -47,6 +48,7 @@ struct Table {
 };
 
 std::atomic<Table*> g_table{nullptr};
+std::uint64_t g_deaths = 0;
 
 Table& T();
 
@@ -92,6 +94,7 @@ Object::~Object() { MarkDestroyed(); }
 void Object::MarkDestroyed() {
     if (_destroyed) return;
     _destroyed = true;
+    ++g_deaths;
     Table& t = T();
     Slot& slot = t.slots[_id.index];
     if (slot.object == this) {
@@ -108,6 +111,8 @@ Object* Object::Find(ObjectId id) {
     const Slot& slot = t.slots[id.index];
     return slot.generation == id.generation ? slot.object : nullptr;
 }
+
+std::uint64_t ObjectDeaths::Count() { return g_deaths; }
 
 base::runtime::LivenessToken Object::GetLivenessToken() const { return {_slotGeneration, _id.generation}; }
 

@@ -382,7 +382,9 @@ void PhysicsWorld2D::SyncCollider(ColliderEntry& entry) {
         stamp = stampUpTo(entry.owner->GetTransform());
         if (stamp == entry.placedStamp) owner = entry.owner;
     }
-    for (const Transform* up = owner ? nullptr : &t; up; up = up->Parent()) {
+    const std::uint64_t changes = ComponentChanges::Stamp();
+    const bool bodiless = !owner && !entry.owner && entry.ownBody && !_membersChanged && entry.bodilessStamp == changes;
+    for (const Transform* up = owner || bodiless ? nullptr : &t; up; up = up->Parent()) {
         // Every object on an active chain that has a body has it in the world: the others are passed
         // without looking through their components.
         if (!std::binary_search(_bodyObjects.begin(), _bodyObjects.end(), up->GetSceneObject())) continue;
@@ -432,6 +434,7 @@ void PhysicsWorld2D::SyncCollider(ColliderEntry& entry) {
         }
         body = _bodies[static_cast<std::size_t>(owner->_slot)].b2;
     } else {
+        entry.bodilessStamp = changes;
         key.center = offset;
         const Vector2 position = PlanarPosition(t);
         const Quaternion rotation = t.Rotation();

@@ -178,6 +178,9 @@ private:
         Quaternion placedBodyRotation;
         Vector3 placedBodyScale;
         Vector2 placedOffset;
+        // ComponentChanges::Stamp() when no body was found on the collider's chain: none is while it
+        // and the bodies stand still (a re-parent moves it).
+        std::uint64_t bodilessStamp = 0;
         // The contact handlers of the collider's object, good while the components stamp is.
         std::vector<Handler> handlers;
         std::uint64_t handlersStamp = 0;

@@ -133,10 +133,11 @@ public:
             AddValues(record, renderer->_block.Values());
             draw.blockValueCount = Count(draw.firstBlockValue, record._values.size());
         }
-        // Sorting the keys, not the large records.
+        // Sorting the keys, not the large records; renderers made in drawing order (most of a room) come
+        // in sorted already.
         order.resize(out.size());
         for (std::size_t i = 0; i < order.size(); ++i) order[i] = DrawOrder::Of(out[i], static_cast<std::uint32_t>(i));
-        std::sort(order.begin(), order.end());
+        if (!std::is_sorted(order.begin(), order.end())) std::sort(order.begin(), order.end());
     }
 
     static void Render(FrameRecord& record, const Camera& camera, const std::vector<DrawRecord>& drawn,

@@ -3,9 +3,15 @@
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/Transform.h"
 
+#include <cstring>
+
 namespace engine {
 
 ENGINE_REGISTER_TYPE(SpriteRenderer, "Engine.SpriteRenderer", "Engine", Renderer);
+
+namespace {
+bool SameBits(Vector2 a, Vector2 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+} // namespace
 
 void SpriteRenderer::SetSprite(std::shared_ptr<Sprite> sprite) {
     _sprite = std::move(sprite);
@@ -15,14 +21,14 @@ void SpriteRenderer::SetSprite(std::shared_ptr<Sprite> sprite) {
     }
 }
 
-void SpriteRenderer::Corners(std::array<Vector3, 4>& out) const {
+const std::array<Vector3, 4>& SpriteRenderer::Corners() const {
     const Bounds local = _sprite->GetBounds();
-    Vector3 min = local.Min();
-    Vector3 max = local.Max();
+    Vector2 min{local.Min().x, local.Min().y};
+    Vector2 max{local.Max().x, local.Max().y};
     if (_drawMode != SpriteDrawMode::Simple) {
         const Vector2 pivot = _sprite->NormalizedPivot();
-        min = {-pivot.x * _size.x, -pivot.y * _size.y, 0.0f};
-        max = {(1.0f - pivot.x) * _size.x, (1.0f - pivot.y) * _size.y, 0.0f};
+        min = {-pivot.x * _size.x, -pivot.y * _size.y};
+        max = {(1.0f - pivot.x) * _size.x, (1.0f - pivot.y) * _size.y};
     }
     // Flipping mirrors the quad across the pivot.
     if (_flipX) {
@@ -35,11 +41,21 @@ void SpriteRenderer::Corners(std::array<Vector3, 4>& out) const {
         min.y = -max.y;
         max.y = -y;
     }
-    const Matrix4x4& toWorld = GetTransform()->LocalToWorldMatrix();
-    out[0] = toWorld.MultiplyPoint3x4({min.x, min.y, 0.0f});
-    out[1] = toWorld.MultiplyPoint3x4({min.x, max.y, 0.0f});
-    out[2] = toWorld.MultiplyPoint3x4({max.x, max.y, 0.0f});
-    out[3] = toWorld.MultiplyPoint3x4({max.x, min.y, 0.0f});
+    const Transform* transform = GetTransform();
+    const std::uint64_t stamp = transform->WorldStamp();
+    if (transform == _cornersTransform && stamp == _cornersStamp && SameBits(min, _cornersMin) &&
+        SameBits(max, _cornersMax))
+        return _corners;
+    const Matrix4x4& toWorld = transform->LocalToWorldMatrix();
+    _corners[0] = toWorld.MultiplyPoint3x4({min.x, min.y, 0.0f});
+    _corners[1] = toWorld.MultiplyPoint3x4({min.x, max.y, 0.0f});
+    _corners[2] = toWorld.MultiplyPoint3x4({max.x, max.y, 0.0f});
+    _corners[3] = toWorld.MultiplyPoint3x4({max.x, min.y, 0.0f});
+    _cornersTransform = transform;
+    _cornersStamp = stamp;
+    _cornersMin = min;
+    _cornersMax = max;
+    return _corners;
 }
 
 bool SpriteRenderer::BuildDraw(DrawRecord& draw, std::vector<DrawPoint>&) const {
@@ -52,14 +68,13 @@ bool SpriteRenderer::BuildDraw(DrawRecord& draw, std::vector<DrawPoint>&) const 
     draw.textureRect = _sprite->TextureRect();
     draw.flipX = _flipX;
     draw.flipY = _flipY;
-    Corners(draw.corners);
+    draw.corners = Corners();
     return true;
 }
 
 Bounds SpriteRenderer::GetBounds() const {
     if (!_sprite) return Renderer::GetBounds();
-    std::array<Vector3, 4> corners;
-    Corners(corners);
+    const std::array<Vector3, 4>& corners = Corners();
     Vector3 min = corners[0];
     Vector3 max = corners[0];
     for (const Vector3& c : corners) {

@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -56,8 +57,9 @@ protected:
     bool BuildDraw(DrawRecord& draw, std::vector<DrawPoint>& points) const override;
 
 private:
-    // The quad's corners in world space: bottom left, top left, top right, bottom right.
-    void Corners(std::array<Vector3, 4>& out) const;
+    // The quad's corners in world space: bottom left, top left, top right, bottom right. Kept while the
+    // transform has not moved and the quad in its own space is the same.
+    const std::array<Vector3, 4>& Corners() const;
 
     std::shared_ptr<Sprite> _sprite;
     Color _color = Color::White();
@@ -65,6 +67,12 @@ private:
     bool _flipY = false;
     SpriteDrawMode _drawMode = SpriteDrawMode::Simple;
     Vector2 _size;
+
+    mutable std::array<Vector3, 4> _corners{};
+    mutable const Transform* _cornersTransform = nullptr;
+    mutable std::uint64_t _cornersStamp = ~std::uint64_t{0};
+    mutable Vector2 _cornersMin;
+    mutable Vector2 _cornersMax;
 };
 
 } // namespace engine

@@ -168,20 +168,27 @@ RectTransform* Canvas::GetRectTransform() const { return RectTransform::Of(GetTr
 
 void Canvas::GetDrawnRootCanvases(const std::vector<Camera*>& cameras, std::vector<Drawn>& out) {
     out.clear();
-    const std::vector<Canvas*>& all = InstanceList<Canvas>::All();
-    auto drawn = [](const Canvas* c) { return !c->IsDestroyed() && c->IsActiveAndEnabled() && c->IsRootCanvas(); };
+    // The drawn root canvases with the camera each is drawn with, worked out once: none for those drawn
+    // over everything. One drawn with a camera that has none is not drawn at all.
+    static auto* roots = new std::vector<Drawn>();
+    roots->clear();
+    for (Canvas* canvas : InstanceList<Canvas>::All()) {
+        if (canvas->IsDestroyed() || !canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
+        Camera* camera = canvas->EventCamera();
+        if (camera || canvas->DrawnAsOverlay()) roots->push_back({canvas, camera});
+    }
     auto order = [](const Drawn& d) { return d.canvas->_sortingOrder; };
     for (Camera* camera : cameras) {
         const std::size_t from = out.size();
-        for (Canvas* canvas : all) {
-            if (!drawn(canvas) || canvas->DrawnAsOverlay() || canvas->EventCamera() != camera) continue;
-            if (!camera->CullingMask().Contains(canvas->GetSceneObject()->Layer())) continue;
-            InsertSorted(out, from, {canvas, camera}, order);
+        for (const Drawn& root : *roots) {
+            if (root.camera != camera) continue;
+            if (!camera->CullingMask().Contains(root.canvas->GetSceneObject()->Layer())) continue;
+            InsertSorted(out, from, root, order);
         }
     }
     const std::size_t from = out.size();
-    for (Canvas* canvas : all) {
-        if (drawn(canvas) && canvas->DrawnAsOverlay()) InsertSorted(out, from, {canvas, nullptr}, order);
+    for (const Drawn& root : *roots) {
+        if (!root.camera) InsertSorted(out, from, root, order);
     }
 }
 

@@ -48,7 +48,9 @@ void CanvasGroup::Merge(Effect& effect, const Effect& own, bool ignoresParents) 
 bool CanvasGroup::Apply(const SceneObject& object, Effect& effect) {
     Effect own;
     bool ignoresParents = false;
-    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+    // An object without a group (most of a chain) is passed without reading its components.
+    const bool hasGroup = (object.ComponentKinds() & static_cast<std::uint16_t>(CoreType::CanvasGroup)) != 0;
+    for (std::size_t i = 0; hasGroup && i < object.ComponentCount(); ++i) {
         if (const auto* group = CanvasGroup::Of(object.GetComponentAt(i)))
             ignoresParents = group->AddTo(own) || ignoresParents;
     }

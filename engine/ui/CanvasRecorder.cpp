@@ -76,13 +76,17 @@ void CanvasRecorder::Record(FrameRecord& record, const std::vector<Camera*>& cam
             *d.canvas, camera, [&](const Graphic& graphic, const CanvasTree::State& state) {
                 // Hidden by its canvas groups (the pooled windows and views wait so): nothing of it is drawn.
                 if (!state.rect || state.groups.alpha == 0.0f) return;
-                GraphicRecord g;
+                // Built in its place in the list: the record is large.
+                GraphicRecord& g = record._graphics.emplace_back();
                 g.graphic = graphic.Id();
                 const ScreenProjection& projection = *state.projection;
                 g.corners = RectTransformUtility::ScreenCorners(state.toWorld, graphic.DrawingRect(state.localRect),
                                                                 projection);
                 if (state.clipped) {
-                    if (!Touches(RectTransformUtility::Bounds(g.corners), state.clip)) return;
+                    if (!Touches(RectTransformUtility::Bounds(g.corners), state.clip)) {
+                        record._graphics.pop_back();
+                        return;
+                    }
                     g.clipped = true;
                     g.clipRect = state.clip;
                 }
@@ -102,6 +106,7 @@ void CanvasRecorder::Record(FrameRecord& record, const std::vector<Camera*>& cam
                 const std::size_t mark = record._text.size();
                 if (!graphic.BuildRecord(g, record._text)) {
                     record._text.resize(mark);
+                    record._graphics.pop_back();
                     return;
                 }
                 g.textOffset = static_cast<std::uint32_t>(mark);
@@ -111,7 +116,6 @@ void CanvasRecorder::Record(FrameRecord& record, const std::vector<Camera*>& cam
                     AddVertices(record, g, graphic.GeneratedMesh(), state.toWorld, state.groups.alpha, projection);
                 // A graphic drawn from its own mesh is placed where its triangles are.
                 if (ownMesh && g.vertexCount > 0) PlaceAtVertices(record, g);
-                record._graphics.push_back(g);
             });
         c.graphicCount = static_cast<std::uint32_t>(record._graphics.size()) - c.firstGraphic;
         record._canvases.push_back(c);

@@ -3,10 +3,13 @@
 #include "engine/core/LoadHooks.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/ObjectDeaths.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 
+#include <cstdint>
+#include <functional>
 #include <thread>
 #include <unordered_set>
 
@@ -191,6 +194,42 @@ TEST_F(Objects, TheDriversThreadIsTheMainThread) {
     std::thread worker([&] { onWorker = IsMainThread(); });
     worker.join();
     EXPECT_FALSE(onWorker);
+}
+
+// The death count moves whenever a handle dies, and not otherwise: a sweep for dead handles may be passed
+// over while it stands still.
+TEST_F(Objects, TheDeathCountMovesWheneverAnObjectDies) {
+    SceneObject* o = SceneObject::Create("o");
+    Plain* p = o->AddComponent<Plain>();
+    SceneObject* q = SceneObject::Create("q");
+    SceneObject::Create("r");
+    Ref<Plain> component = p;
+    Ref<SceneObject> object = q;
+    std::uint64_t count = ObjectDeaths::Count();
+    driver.Run(2);
+    EXPECT_EQ(ObjectDeaths::Count(), count) << "frames without deaths";
+    struct Death {
+        const char* name;
+        std::function<void()> cause;
+        std::function<bool()> dead;
+    };
+    const Death deaths[] = {
+        {"a component destroyed at the end of the frame",
+         [&] {
+             Object::Destroy(p);
+             driver.Step();
+         },
+         [&] { return !component.IsAlive(); }},
+        {"an object destroyed at once", [&] { Object::DestroyImmediate(q); }, [&] { return !object.IsAlive(); }},
+        {"the world reset", [] { World::Reset(); }, [&] { return SceneObject::FindObjectsOfType<Plain>().empty(); }},
+    };
+    for (const Death& death : deaths) {
+        SCOPED_TRACE(death.name);
+        death.cause();
+        EXPECT_TRUE(death.dead());
+        EXPECT_GT(ObjectDeaths::Count(), count);
+        count = ObjectDeaths::Count();
+    }
 }
 
 } // namespace QUARNIS_FILE_SCOPE

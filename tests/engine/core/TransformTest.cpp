@@ -186,5 +186,48 @@ TEST_F(Transforms, TheLocalStampGrowsWithOwnChangesOnly) {
     EXPECT_GT(child->LocalStamp(), turned) << "a new parent is a new placement";
 }
 
+// A write of the values a transform holds moves nothing: the kept world values and the stamps hold, but
+// the write is still seen by HasChanged, on it and below it. A write of -0 over 0 is a change.
+TEST_F(Transforms, AWriteOfTheHeldValuesMovesNothingButIsSeen) {
+    Transform* parent = Make("p", {1, 2, 0}, {0, 0, 30}, {2, 2, 1});
+    Transform* t = Make("t", {3, 0, 0}, {0, 0, 45}, {1, 2, 1});
+    Transform* child = Make("c", {1, 1, 0});
+    t->SetParent(parent, false);
+    child->SetParent(t, false);
+    struct Write {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Write writes[] = {
+        {"local position", [&] { t->SetLocalPosition(t->LocalPosition()); }},
+        {"local rotation", [&] { t->SetLocalRotation(t->LocalRotation()); }},
+        {"local scale", [&] { t->SetLocalScale(t->LocalScale()); }},
+        {"local position and rotation",
+         [&] { t->SetLocalPositionAndRotation(t->LocalPosition(), t->LocalRotation()); }},
+        {"the parent's local position", [&] { parent->SetLocalPosition(parent->LocalPosition()); }},
+    };
+    for (const Write& write : writes) {
+        SCOPED_TRACE(write.name);
+        const Vector3 before = child->Position();
+        const auto worldStamp = child->WorldStamp();
+        const auto localStamp = t->LocalStamp();
+        t->SetHasChanged(false);
+        child->SetHasChanged(false);
+        write.apply();
+        EXPECT_EQ(child->WorldStamp(), worldStamp);
+        EXPECT_EQ(t->LocalStamp(), localStamp);
+        EXPECT_EQ(child->Position(), before);
+        EXPECT_TRUE(t->HasChanged());
+        EXPECT_TRUE(child->HasChanged());
+    }
+    const auto stamp = child->WorldStamp();
+    t->SetLocalPosition({3, 0, -0.0f});
+    EXPECT_GT(child->WorldStamp(), stamp) << "-0 over 0 is written";
+    t->SetLocalPosition({4, 0, 0});
+    const Matrix4x4 world = Matrix4x4::TRS(parent->LocalPosition(), parent->LocalRotation(), parent->LocalScale()) *
+                            Matrix4x4::TRS(t->LocalPosition(), t->LocalRotation(), t->LocalScale());
+    ExpectNear(child->Position(), world.MultiplyPoint3x4(child->LocalPosition()));
+}
+
 } // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

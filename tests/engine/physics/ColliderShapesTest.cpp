@@ -130,5 +130,44 @@ TEST_F(ColliderShapesTest, AColliderBelowAMovingBodyFollowsEveryChangeOfItsPlace
     EXPECT_EQ(box->AttachedRigidbody(), other->GetComponent<Rigidbody2D>());
 }
 
+// A collider without a body stands on its own; it is worked out again whenever a body could have come
+// above it: its object moved under one, or one was added to an object above it or to its own.
+TEST_F(ColliderShapesTest, AColliderWithoutABodyJoinsTheBodyThatComesAboveIt) {
+    SceneObject* post = Object("Post", {0, 0});
+    BoxCollider2D* box = Box(post, {1, 1});
+    SceneObject* cart = Object("Cart", {4, 0});
+    Rigidbody2D* cartBody = Body(cart, RigidbodyType2D::Kinematic);
+    SceneObject* shelf = Object("Shelf", {-4, 0});
+    for (int i = 0; i < 3; ++i) Step();
+    ASSERT_EQ(box->AttachedRigidbody(), nullptr);
+    ASSERT_EQ(Physics2D::OverlapPoint({0, 0}), box);
+
+    post->GetTransform()->SetPosition({0, 2, 0});
+    Step();
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 2}), box) << "moved by hand without a body";
+    EXPECT_EQ(box->AttachedRigidbody(), nullptr);
+
+    post->GetTransform()->SetParent(cart->GetTransform(), true);
+    Step();
+    EXPECT_EQ(box->AttachedRigidbody(), cartBody) << "under a body";
+    cartBody->MovePosition({6, 0});
+    Step();
+    EXPECT_EQ(Physics2D::OverlapPoint({2, 2}), box) << "carried by the body";
+
+    post->GetTransform()->SetParent(shelf->GetTransform(), true);
+    Step();
+    EXPECT_EQ(box->AttachedRigidbody(), nullptr) << "under an object without one";
+    for (int i = 0; i < 2; ++i) Step();
+    Rigidbody2D* shelfBody = Body(shelf, RigidbodyType2D::Kinematic);
+    Step();
+    EXPECT_EQ(box->AttachedRigidbody(), shelfBody) << "a body added above it";
+    Object::DestroyImmediate(shelfBody);
+    Step();
+    EXPECT_EQ(box->AttachedRigidbody(), nullptr) << "the body gone";
+    Rigidbody2D* own = Body(post, RigidbodyType2D::Kinematic);
+    Step();
+    EXPECT_EQ(box->AttachedRigidbody(), own) << "a body added to its own object";
+}
+
 } // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

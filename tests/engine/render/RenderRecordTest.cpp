@@ -302,5 +302,60 @@ TEST_F(RenderRecordTest, ManyDrawsComeInSortingOrderThenCreationOrder) {
     EXPECT_EQ(DrawnBy(camera), expected);
 }
 
+// A sprite's quad is kept between frames while nothing moved it: every change of its placement (its own,
+// an ancestor's, a new parent) or of its quad (flip, draw mode, size, sprite) must reach the next draw.
+TEST_F(RenderRecordTest, ASpritesQuadFollowsEveryChangeAfterItWasDrawn) {
+    NewCamera("Main");
+    SceneObject* parent = SceneObject::Create("Parent");
+    SceneObject* other = SceneObject::Create("Other");
+    other->GetTransform()->SetPosition({-5, 3, 0});
+    SpriteRenderer* renderer = NewSprite("Hero");
+    renderer->GetTransform()->SetParent(parent->GetTransform(), false);
+    renderer->GetTransform()->SetLocalPosition({1, 0, 0});
+    // The quad in the renderer's own space, worked out here from what the test set.
+    Vector2 min{-0.16f, -0.16f};
+    Vector2 max{0.16f, 0.16f};
+    auto expect = [&](const char* step) {
+        SCOPED_TRACE(step);
+        driver.Step();
+        const FrameRecord& frame = RenderRecord::Last();
+        const DrawRecord& draw = frame.DrawsOf(frame.Cameras()[0])[0];
+        const Transform* t = renderer->GetTransform();
+        EXPECT_TRUE(Near(draw.corners[0], t->TransformPoint({min.x, min.y, 0})));
+        EXPECT_TRUE(Near(draw.corners[1], t->TransformPoint({min.x, max.y, 0})));
+        EXPECT_TRUE(Near(draw.corners[2], t->TransformPoint({max.x, max.y, 0})));
+        EXPECT_TRUE(Near(draw.corners[3], t->TransformPoint({max.x, min.y, 0})));
+        EXPECT_TRUE(
+            Near(renderer->GetBounds().center, t->TransformPoint({(min.x + max.x) / 2, (min.y + max.y) / 2, 0})));
+    };
+    expect("first drawn");
+    expect("drawn again unmoved");
+    parent->GetTransform()->SetPosition({2, 1, 0});
+    expect("the parent moved");
+    parent->GetTransform()->SetRotation(Quaternion::Euler(0, 0, 90));
+    expect("the parent turned");
+    renderer->GetTransform()->SetLocalScale({2, 1, 1});
+    expect("scaled");
+    renderer->SetFlipX(true);
+    expect("flipped (the quad is square about its pivot: the same corners)");
+    renderer->SetSprite(Sprite::Create(atlas, {0, 0, 32, 16}, {0.0f, 0.0f}));
+    min = {-0.32f, 0.0f}; // flipped across the pivot at the left edge
+    max = {0.0f, 0.16f};
+    expect("a sprite with another size and pivot");
+    renderer->SetFlipX(false);
+    min = {0.0f, 0.0f};
+    max = {0.32f, 0.16f};
+    expect("unflipped");
+    renderer->SetDrawMode(SpriteDrawMode::Sliced);
+    renderer->SetSize({1, 2});
+    max = {1.0f, 2.0f};
+    expect("sliced at its own size");
+    renderer->SetSize({3, 2});
+    max = {3.0f, 2.0f};
+    expect("resized");
+    renderer->GetTransform()->SetParent(other->GetTransform(), false);
+    expect("under another parent");
+}
+
 } // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

@@ -93,7 +93,10 @@ void SetColorPart(SceneObject& object, ClipProperty property, float value) {
         }
         return c;
     };
-    if (auto* graphic = object.GetComponent<Graphic>()) graphic->SetColor(apply(graphic->GetColor()));
+    // The kinds bit spares a failed cast through every component of an object that has no graphic.
+    const bool hasGraphic = (object.ComponentKinds() & static_cast<std::uint16_t>(Object::CoreType::Graphic)) != 0;
+    if (auto* graphic = hasGraphic ? object.GetComponent<Graphic>() : nullptr)
+        graphic->SetColor(apply(graphic->GetColor()));
     if (auto* sprite = object.GetComponent<SpriteRenderer>()) sprite->SetColor(apply(sprite->GetColor()));
 }
 

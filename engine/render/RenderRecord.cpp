@@ -93,19 +93,27 @@ void ClearTarget(const Camera& camera) {
 class RenderRecord::Builder {
 public:
     // Every active and enabled renderer's draw, and in `order` their places in sorting order (the keys
-    // are unique, so the order is whole); points go into the record.
-    static void Gather(FrameRecord& record, std::vector<DrawRecord>& out, std::vector<DrawOrder>& order) {
+    // are unique, so the order is whole); points go into the record. True: they came in sorting order.
+    static bool Gather(FrameRecord& record, std::vector<DrawRecord>& out, std::vector<DrawOrder>& order) {
         out.clear();
+        // Most renderers share a sorting layer: its value is looked up once per run of them (the layers
+        // do not change during a gather).
+        int layerId = 0;
+        int layerValue = SortingLayer::GetLayerValueFromID(layerId);
         for (Renderer* renderer : Renderer::AllActiveAndEnabled()) {
             if (renderer->IsDestroyed() || !renderer->IsActiveAndEnabled()) continue;
             const Material* material = renderer->SharedMaterial().get();
             if (material && material->IsDestroyed()) continue;
             // The parts every draw of the renderer shares.
-            auto common = [renderer](DrawRecord& draw) {
+            auto common = [renderer, &layerId, &layerValue](DrawRecord& draw) {
                 draw.renderer = renderer->Id();
                 draw.layer = renderer->GetSceneObject()->Layer();
                 draw.sortingLayerId = renderer->SortingLayerID();
-                draw.sortingLayerValue = SortingLayer::GetLayerValueFromID(draw.sortingLayerId);
+                if (draw.sortingLayerId != layerId) {
+                    layerId = draw.sortingLayerId;
+                    layerValue = SortingLayer::GetLayerValueFromID(layerId);
+                }
+                draw.sortingLayerValue = layerValue;
                 draw.sortingOrder = renderer->SortingOrder();
                 draw.sequence = renderer->_sequence;
             };
@@ -130,18 +138,22 @@ public:
             draw.pointCount = Count(mark, record._points.size());
             draw.materialIndex = ListMaterial(record, material);
             draw.firstBlockValue = static_cast<std::uint32_t>(record._values.size());
-            AddValues(record, renderer->_block.Values());
+            if (!renderer->_block.IsEmpty()) AddValues(record, renderer->_block.Values());
             draw.blockValueCount = Count(draw.firstBlockValue, record._values.size());
         }
         // Sorting the keys, not the large records; renderers made in drawing order (most of a room) come
         // in sorted already.
         order.resize(out.size());
         for (std::size_t i = 0; i < order.size(); ++i) order[i] = DrawOrder::Of(out[i], static_cast<std::uint32_t>(i));
-        if (!std::is_sorted(order.begin(), order.end())) std::sort(order.begin(), order.end());
+        if (std::is_sorted(order.begin(), order.end())) return true;
+        std::sort(order.begin(), order.end());
+        return false;
     }
 
-    static void Render(FrameRecord& record, const Camera& camera, const std::vector<DrawRecord>& drawn,
-                       const std::vector<DrawOrder>& order, std::vector<CameraRecord>& into) {
+    // `take`: the gathered draws, in sorting order, are not read again, so a camera that draws every
+    // one of them into a record with no draws yet takes the list itself instead of a copy.
+    static void Render(FrameRecord& record, const Camera& camera, std::vector<DrawRecord>& drawn,
+                       const std::vector<DrawOrder>& order, bool take, std::vector<CameraRecord>& into) {
         CameraRecord c;
         c.camera = camera.Id();
         c.depth = camera.Depth();
@@ -154,9 +166,14 @@ public:
         c.worldToCamera = camera.WorldToCameraMatrix();
         c.projection = camera.ProjectionMatrix();
         c.firstDraw = static_cast<std::uint32_t>(record._draws.size());
-        for (const DrawOrder& o : order) {
-            const DrawRecord& draw = drawn[o.index];
-            if (c.cullingMask.Contains(draw.layer)) record._draws.push_back(draw);
+        const auto seen = [&c](const DrawRecord& draw) { return c.cullingMask.Contains(draw.layer); };
+        if (take && c.firstDraw == 0 && std::all_of(drawn.begin(), drawn.end(), seen)) {
+            record._draws.swap(drawn);
+        } else {
+            for (const DrawOrder& o : order) {
+                const DrawRecord& draw = drawn[o.index];
+                if (seen(draw)) record._draws.push_back(draw);
+            }
         }
         c.drawCount = Count(c.firstDraw, record._draws.size());
         ClearTarget(camera);
@@ -172,9 +189,10 @@ void RenderRecord::RecordFrame() {
     FrameRecord& record = s.records[s.building];
     record._frame = Time::FrameCount();
     Camera::GetAllCamerasInDepthOrder(s.cameras);
-    // Without a camera nothing is drawn, so nothing is gathered.
-    if (!s.cameras.empty()) Builder::Gather(record, s.drawn, s.order);
-    for (const Camera* camera : s.cameras) Builder::Render(record, *camera, s.drawn, s.order, record._cameras);
+    // Without a camera nothing is drawn, so nothing is gathered. The last camera may take the draws.
+    const bool inOrder = !s.cameras.empty() && Builder::Gather(record, s.drawn, s.order);
+    for (std::size_t i = 0; i < s.cameras.size(); ++i)
+        Builder::Render(record, *s.cameras[i], s.drawn, s.order, inOrder && i + 1 == s.cameras.size(), record._cameras);
     if (g_canvasRecorder) g_canvasRecorder(record, s.cameras);
     s.building = 1 - s.building;
     s.records[s.building].Clear();
@@ -222,9 +240,9 @@ void RenderRecord::SetCanvasRecorder(CanvasRecorderFn recorder) { g_canvasRecord
 void RenderRecord::RecordRender(Camera& camera) {
     State& s = S();
     FrameRecord& record = s.records[s.building];
-    Builder::Gather(record, s.drawn, s.order);
+    const bool inOrder = Builder::Gather(record, s.drawn, s.order);
     record._commands.push_back({RenderCommand::Kind::Render, static_cast<std::uint32_t>(record._handRenders.size())});
-    Builder::Render(record, camera, s.drawn, s.order, record._handRenders);
+    Builder::Render(record, camera, s.drawn, s.order, inOrder, record._handRenders);
 }
 
 void RenderRecord::RecordBlit(const Texture* source, const RenderTexture* target, const Material* material, int pass) {

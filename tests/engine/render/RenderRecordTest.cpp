@@ -357,5 +357,45 @@ TEST_F(RenderRecordTest, ASpritesQuadFollowsEveryChangeAfterItWasDrawn) {
     expect("under another parent");
 }
 
+// The draws of a frame and of the hand renders before it share one record; whatever way a camera's list
+// is filled (the only camera that sees every draw takes the gathered list whole), each holds its own.
+TEST_F(RenderRecordTest, EachRenderOfARecordHoldsItsOwnDraws) {
+    Camera* camera = NewCamera("Main");
+    SpriteRenderer* ground = NewSprite("Ground", 0);
+    SpriteRenderer* button = NewSprite("Button", 5);
+    auto drawsOf = [](const FrameRecord& frame, const CameraRecord& c) {
+        std::vector<ObjectId> out;
+        for (const DrawRecord& d : frame.DrawsOf(c)) out.push_back(d.renderer);
+        return out;
+    };
+    for (int frame = 0; frame < 4; ++frame) {
+        SCOPED_TRACE(frame);
+        const bool hidesButtons = frame % 2 == 1;
+        camera->SetCullingMask(hidesButtons ? LayerMask(~(1 << 5)) : LayerMask(-1));
+        driver.Step();
+        const FrameRecord& last = RenderRecord::Last();
+        if (hidesButtons) {
+            EXPECT_THAT(drawsOf(last, last.Cameras()[0]), ElementsAre(ground->Id()));
+        } else {
+            EXPECT_THAT(drawsOf(last, last.Cameras()[0]), ElementsAre(ground->Id(), button->Id()));
+        }
+    }
+    camera->SetCullingMask(LayerMask(-1));
+    camera->Render();
+    camera->SetCullingMask(LayerMask(1 << 5));
+    camera->Render();
+    driver.Step();
+    const FrameRecord& last = RenderRecord::Last();
+    ASSERT_EQ(last.HandRenders().size(), 2u);
+    EXPECT_THAT(drawsOf(last, last.HandRenders()[0]), ElementsAre(ground->Id(), button->Id()));
+    EXPECT_THAT(drawsOf(last, last.HandRenders()[1]), ElementsAre(button->Id()));
+    EXPECT_THAT(drawsOf(last, last.Cameras()[0]), ElementsAre(button->Id()));
+    camera->SetCullingMask(LayerMask(-1));
+    driver.Step();
+    EXPECT_THAT(drawsOf(RenderRecord::Last(), RenderRecord::Last().Cameras()[0]),
+                ElementsAre(ground->Id(), button->Id()));
+    EXPECT_TRUE(RenderRecord::Last().HandRenders().empty());
+}
+
 } // namespace QUARNIS_FILE_SCOPE
 } // namespace engine::test

@@ -153,7 +153,7 @@ public:
     // `take`: the gathered draws, in sorting order, are not read again, so a camera that draws every
     // one of them into a record with no draws yet takes the list itself instead of a copy.
     static void Render(FrameRecord& record, const Camera& camera, std::vector<DrawRecord>& drawn,
-                       const std::vector<DrawOrder>& order, bool take, std::vector<CameraRecord>& into) {
+                       std::vector<DrawOrder>& order, bool take, std::vector<CameraRecord>& into) {
         CameraRecord c;
         c.camera = camera.Id();
         c.depth = camera.Depth();
@@ -169,6 +169,8 @@ public:
         const auto seen = [&c](const DrawRecord& draw) { return c.cullingMask.Contains(draw.layer); };
         if (take && c.firstDraw == 0 && std::all_of(drawn.begin(), drawn.end(), seen)) {
             record._draws.swap(drawn);
+            // Nothing is left to read: the list now is an old record's.
+            order.clear();
         } else {
             for (const DrawOrder& o : order) {
                 const DrawRecord& draw = drawn[o.index];

@@ -3,6 +3,7 @@
 #include "engine/core/EndOfFrameHandlers.h"
 #include "engine/core/Log.h"
 
+#include <memory>
 #include <stdexcept>
 
 namespace engine::test {
@@ -67,6 +68,26 @@ TEST_F(EndOfFrame, AFailingHandlerIsLoggedAndTheOthersRun) {
     driver.Run(2);
     EXPECT_EQ(ran, 2);
     EXPECT_EQ(capture.Count("handler failed"), 2u);
+}
+
+// A removed handler is let go of, with what it holds: at once outside the pass, after the pass within it.
+TEST_F(EndOfFrame, ARemovedHandlerLetsGoOfWhatItHolds) {
+    auto held = std::make_shared<int>(0);
+    const std::weak_ptr<int> removedOutside = held;
+    const EndOfFrameHandlers::Id first = EndOfFrameHandlers::Add([held] {});
+    auto alsoHeld = std::make_shared<int>(1);
+    const std::weak_ptr<int> removedInside = alsoHeld;
+    const EndOfFrameHandlers::Id second = EndOfFrameHandlers::Add([alsoHeld] {});
+    EndOfFrameHandlers::Add([second] { EndOfFrameHandlers::Remove(second); });
+    held.reset();
+    alsoHeld.reset();
+    EXPECT_TRUE(EndOfFrameHandlers::Remove(first));
+    EXPECT_TRUE(removedOutside.expired());
+    EXPECT_FALSE(removedInside.expired());
+    driver.Step();
+    EXPECT_TRUE(removedInside.expired());
+    EXPECT_FALSE(EndOfFrameHandlers::Remove(second));
+    EXPECT_EQ(EndOfFrameHandlers::Count(), 1u);
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -353,6 +353,10 @@ TEST_F(RenderRecordTest, ASpritesQuadFollowsEveryChangeAfterItWasDrawn) {
     renderer->SetSize({3, 2});
     max = {3.0f, 2.0f};
     expect("resized");
+    renderer->SetSprite(Sprite::Create(atlas, {0, 0, 32, 16}, {0.5f, 0.25f}));
+    min = {-1.5f, -0.5f};
+    max = {1.5f, 1.5f};
+    expect("sliced about a pivot inside the sprite");
     renderer->GetTransform()->SetParent(other->GetTransform(), false);
     expect("under another parent");
 }
@@ -395,6 +399,35 @@ TEST_F(RenderRecordTest, EachRenderOfARecordHoldsItsOwnDraws) {
     EXPECT_THAT(drawsOf(RenderRecord::Last(), RenderRecord::Last().Cameras()[0]),
                 ElementsAre(ground->Id(), button->Id()));
     EXPECT_TRUE(RenderRecord::Last().HandRenders().empty());
+
+    // A hand render and the frame, both seeing everything.
+    camera->Render();
+    driver.Step();
+    const FrameRecord& both = RenderRecord::Last();
+    EXPECT_THAT(drawsOf(both, both.HandRenders()[0]), ElementsAre(ground->Id(), button->Id()));
+    EXPECT_THAT(drawsOf(both, both.Cameras()[0]), ElementsAre(ground->Id(), button->Id()));
+
+    // Two cameras, each seeing everything, or only the last; the ground's colour changes every frame, so
+    // that a list left from an earlier frame shows.
+    Camera* second = NewCamera("Second");
+    float shade = 0.0f;
+    for (const LayerMask first : {LayerMask(-1), LayerMask(-1), LayerMask(1 << 5), LayerMask(-1)}) {
+        shade += 0.25f;
+        ground->SetColor({shade, 0, 0, 1});
+        camera->SetCullingMask(first);
+        driver.Step();
+        const FrameRecord& two = RenderRecord::Last();
+        ASSERT_EQ(two.Cameras().size(), 2u);
+        EXPECT_EQ(two.Cameras()[1].camera, second->Id());
+        EXPECT_THAT(drawsOf(two, two.Cameras()[1]), ElementsAre(ground->Id(), button->Id()));
+        EXPECT_EQ(two.DrawsOf(two.Cameras()[1])[0].color, Color(shade, 0, 0, 1));
+        if (first == LayerMask(-1)) {
+            EXPECT_THAT(drawsOf(two, two.Cameras()[0]), ElementsAre(ground->Id(), button->Id()));
+            EXPECT_EQ(two.DrawsOf(two.Cameras()[0])[0].color, Color(shade, 0, 0, 1));
+        } else {
+            EXPECT_THAT(drawsOf(two, two.Cameras()[0]), ElementsAre(button->Id()));
+        }
+    }
 }
 
 } // namespace QUARNIS_FILE_SCOPE

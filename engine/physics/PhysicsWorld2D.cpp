@@ -238,6 +238,7 @@ void PhysicsWorld2D::Compact() {
 
 void PhysicsWorld2D::Sync() {
     _membersChanged = _dirty;
+    _componentChanges = ComponentChanges::Stamp();
     Compact();
     if (_membersChanged) {
         _bodyObjects.clear();
@@ -382,8 +383,8 @@ void PhysicsWorld2D::SyncCollider(ColliderEntry& entry) {
         stamp = stampUpTo(entry.owner->GetTransform());
         if (stamp == entry.placedStamp) owner = entry.owner;
     }
-    const std::uint64_t changes = ComponentChanges::Stamp();
-    const bool bodiless = !owner && !entry.owner && entry.ownBody && !_membersChanged && entry.bodilessStamp == changes;
+    const bool bodiless =
+        !owner && !entry.owner && entry.ownBody && !_membersChanged && entry.bodilessStamp == _componentChanges;
     for (const Transform* up = owner || bodiless ? nullptr : &t; up; up = up->Parent()) {
         // Every object on an active chain that has a body has it in the world: the others are passed
         // without looking through their components.
@@ -434,7 +435,7 @@ void PhysicsWorld2D::SyncCollider(ColliderEntry& entry) {
         }
         body = _bodies[static_cast<std::size_t>(owner->_slot)].b2;
     } else {
-        entry.bodilessStamp = changes;
+        entry.bodilessStamp = _componentChanges;
         key.center = offset;
         const Vector2 position = PlanarPosition(t);
         const Quaternion rotation = t.Rotation();

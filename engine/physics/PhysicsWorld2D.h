@@ -257,8 +257,9 @@ private:
     // The objects of the bodies, sorted, as of the last change of members.
     std::vector<const SceneObject*> _bodyObjects;
     std::vector<ColliderEntry> _colliders;
-    bool _dirty = false;          // entries to compact or to build
-    bool _membersChanged = false; // bodies or colliders joined or left since the last sync
+    bool _dirty = false;                 // entries to compact or to build
+    bool _membersChanged = false;        // bodies or colliders joined or left since the last sync
+    std::uint64_t _componentChanges = 0; // ComponentChanges::Stamp() at the sync
     std::uint64_t _nextSequence = 1;
     std::array<std::uint32_t, 32> _matrix;
     bool _matrixChanged = false;

@@ -3,10 +3,10 @@
 #include "engine/core/ComponentChanges.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/SameBits.h"
 #include "engine/scenes/Scenes.h"
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 
 namespace engine {
@@ -147,36 +147,30 @@ void MarkRewritten(Transform& t) {
     t.SetHasChanged(true);
     for (std::size_t i = 0; i < t.ChildCount(); ++i) MarkRewritten(*t.GetChild(i));
 }
-
-// Bit for bit, so that a write of -0 over 0 is still a change.
-template <class T>
-bool Same(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 } // namespace
 
 void Transform::SetLocalPosition(Vector3 position) {
-    if (Same(position, _localPosition)) return MarkRewritten(*this);
+    if (SameBits(position, _localPosition)) return MarkRewritten(*this);
     _localPosition = position;
     MarkChanged();
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
     const Quaternion normalized = Quaternion::Normalize(rotation);
-    if (Same(normalized, _localRotation)) return MarkRewritten(*this);
+    if (SameBits(normalized, _localRotation)) return MarkRewritten(*this);
     _localRotation = normalized;
     MarkChanged();
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
-    if (Same(scale, _localScale)) return MarkRewritten(*this);
+    if (SameBits(scale, _localScale)) return MarkRewritten(*this);
     _localScale = scale;
     MarkChanged();
 }
 
 void Transform::SetLocalPositionAndRotation(Vector3 position, Quaternion rotation) {
     const Quaternion normalized = Quaternion::Normalize(rotation);
-    if (Same(position, _localPosition) && Same(normalized, _localRotation)) return MarkRewritten(*this);
+    if (SameBits(position, _localPosition) && SameBits(normalized, _localRotation)) return MarkRewritten(*this);
     _localPosition = position;
     _localRotation = normalized;
     MarkChanged();

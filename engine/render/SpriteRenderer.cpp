@@ -2,16 +2,11 @@
 
 #include "engine/assets/DescribedTypeOf.h"
 #include "engine/core/Transform.h"
-
-#include <cstring>
+#include "engine/math/SameBits.h"
 
 namespace engine {
 
 ENGINE_REGISTER_TYPE(SpriteRenderer, "Engine.SpriteRenderer", "Engine", Renderer);
-
-namespace {
-bool SameBits(Vector2 a, Vector2 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-} // namespace
 
 void SpriteRenderer::SetSprite(std::shared_ptr<Sprite> sprite) {
     _sprite = std::move(sprite);

@@ -2,10 +2,14 @@
 // marked completed and the game rebooted, the play screen's start button pressed, then the classic run
 // on the first world played for 3,600 frames of 1/60 s (a minute of game time) or until the run ends.
 // Reported: the speed as game seconds per wall-clock second (the aim: 200 or more) and per second of
-// the thread's CPU time, the frames' CPU p50/p99/max, the heap allocations per frame, the root canvases
+// the thread's CPU time, the frames' p50/p99/max, the heap allocations per frame, the root canvases
 // and graphics recorded per frame, and what the run got to (rooms prepared, windows opened, the
 // player's taps, whether it ended). With QUARNIS_ALLOCATION_SITES set in the environment it prints
 // where the measured frames allocated.
+//
+// A frame is timed by the monotonic clock, which is read without entering the kernel. The thread's CPU
+// clock is a system call, of some microseconds on a virtual machine: read twice a frame it cost a tenth
+// of the run's time, so it is read only at the run's start and end.
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/AllocationSites.h"
 #include "bench/support/FrameTimes.h"
@@ -51,19 +55,22 @@ void BM_AutoplayRun(benchmark::State& state) {
     double wallSeconds = 0.0;
     const std::unique_ptr<bench::AllocationSites> sites = bench::AllocationSites::FromEnvironment();
     if (sites) sites->Start();
+    double cpuMilliseconds = 0.0;
     for (auto _ : state) {
+        const double cpuBegin = bench::ThreadMilliseconds();
         const auto wallBegin = std::chrono::steady_clock::now();
         for (int i = 0; i < kFrames && game.Results().empty(); ++i) {
             bench::ResetAllocations();
-            const double begin = bench::ThreadMilliseconds();
+            const auto begin = std::chrono::steady_clock::now();
             game.Step();
-            const double end = bench::ThreadMilliseconds();
+            const auto end = std::chrono::steady_clock::now();
             allocations += bench::Allocations();
             canvases += static_cast<long long>(engine::RenderRecord::Last().Canvases().size());
             for (const engine::CanvasRecord& c : engine::RenderRecord::Last().Canvases()) graphics += c.graphicCount;
-            frames.push_back(end - begin);
+            frames.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
         }
         wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBegin).count();
+        cpuMilliseconds = bench::ThreadMilliseconds() - cpuBegin;
     }
     if (sites) {
         sites->Stop();
@@ -72,8 +79,6 @@ void BM_AutoplayRun(benchmark::State& state) {
 
     const auto count = static_cast<double>(frames.size());
     const double gameSeconds = count * static_cast<double>(AutoplayGame::FrameTime);
-    double cpuMilliseconds = 0.0;
-    for (const double frame : frames) cpuMilliseconds += frame;
     state.counters["frames"] = count;
     state.counters["game_s_per_wall_s"] = wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0;
     state.counters["game_s_per_cpu_s"] = cpuMilliseconds > 0.0 ? gameSeconds / (cpuMilliseconds * 1e-3) : 0.0;

@@ -87,6 +87,14 @@ void AProjectile::Awake() {
     _ignoredColliders.reserve(8);
     // One handler for the whole life of the instance; the flight's frame-end waits read it.
     _endOfFrame = engine::EndOfFrameHandlers::Add([this] { OnEndOfFrame(); }, this);
+    SetArming(_arming);
+}
+
+void AProjectile::SetArming(Arming arming) {
+    _arming = arming;
+    // Called only while a frame end has something to do.
+    const bool waits = arming == Arming::FirstFrameEnd || arming == Arming::SecondFrameEnd;
+    if (_endOfFrame != 0) engine::EndOfFrameHandlers::SetAsleep(_endOfFrame, !waits);
 }
 
 void AProjectile::OnDestroy() {
@@ -105,7 +113,7 @@ void AProjectile::OnDestroy() {
 }
 
 void AProjectile::OnDisable() {
-    _arming = Arming::None;
+    SetArming(Arming::None);
     _returning = false;
     _exploding = false;
 }
@@ -208,11 +216,11 @@ void AProjectile::SetDefaults() {
     damagableTargetAlreadyHit = false;
     _returning = false;
     _exploding = false;
-    _arming = Arming::None;
+    SetArming(Arming::None);
     if (const quarnis::Weapon* w = _weapon.Get()) shouldShakeCamera = w->ShakeCamera();
     if (!disableCollider) {
         if (engine::Collider2D* collider = mCollider.Get()) collider->SetEnabled(false);
-        if (!DisableColliderInit()) _arming = Arming::FirstFrameEnd;
+        if (!DisableColliderInit()) SetArming(Arming::FirstFrameEnd);
     }
     SetActive(shadow, true);
     for (const engine::Ref<engine::SceneObject>& v : _nonAwaitedVisuals) SetActive(v, true);
@@ -229,14 +237,14 @@ void AProjectile::OnEndOfFrame() {
     switch (_arming) {
     case Arming::FirstFrameEnd:
         ArmingCast();
-        _arming = Arming::SecondFrameEnd;
+        SetArming(Arming::SecondFrameEnd);
         break;
     case Arming::SecondFrameEnd:
         if (std::abs(colliderDelay) > Epsilon) {
-            _arming = Arming::Delay;
+            SetArming(Arming::Delay);
             _armAt = engine::Time::TimeSinceStart() + colliderDelay;
         } else {
-            _arming = Arming::None;
+            SetArming(Arming::None);
             if (engine::Collider2D* collider = mCollider.Get()) collider->SetEnabled(true);
         }
         break;
@@ -247,7 +255,7 @@ void AProjectile::OnEndOfFrame() {
 void AProjectile::Update() {
     const float now = engine::Time::TimeSinceStart();
     if (_arming == Arming::Delay && now >= _armAt) {
-        _arming = Arming::None;
+        SetArming(Arming::None);
         if (engine::Collider2D* collider = mCollider.Get()) collider->SetEnabled(true);
     }
     if (_exploding && now >= _explodeAt) {
@@ -406,7 +414,7 @@ void AProjectile::PrepareDestroy() {
     if (alreadyPreDestroyed) return;
     alreadyPreDestroyed = true;
     if (engine::Collider2D* collider = mCollider.Get()) collider->SetEnabled(false);
-    _arming = Arming::None;
+    SetArming(Arming::None);
     for (const engine::Ref<engine::ParticleSystem>& p : awaitedParticleSystems)
         if (engine::ParticleSystem* system = p.Get()) system->Stop();
     for (const engine::Ref<engine::ParticleSystem>& p : _nonAwaitedParticleSystems)

@@ -190,6 +190,7 @@ private:
     int CastCollider(const engine::Collider2D& collider, engine::Vector2 direction,
                      std::span<engine::RaycastHit2D> hits) const;
     void OnEndOfFrame();
+    void SetArming(Arming arming);
     void ReturnToPool();
     void Explode();
     void OnRelayTriggerEnter(engine::Collider2D* other) { OnHit(other); }

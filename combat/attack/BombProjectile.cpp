@@ -34,6 +34,13 @@ void ShakeCamera(const AProjectile& projectile) {
 void BombProjectile::Awake() {
     AProjectile::Awake();
     _endOfFrame = engine::EndOfFrameHandlers::Add([this] { OnEndOfFrame(); }, this);
+    SetFlight(_flight);
+}
+
+void BombProjectile::SetFlight(Flight flight) {
+    _flight = flight;
+    // Only a placed bomb has anything to do at a frame end.
+    if (_endOfFrame != 0) engine::EndOfFrameHandlers::SetAsleep(_endOfFrame, flight != Flight::Placed);
 }
 
 void BombProjectile::OnDestroy() {
@@ -44,7 +51,7 @@ void BombProjectile::OnDestroy() {
 
 void BombProjectile::OnDisable() {
     AProjectile::OnDisable();
-    _flight = Flight::None;
+    SetFlight(Flight::None);
 }
 
 void BombProjectile::SetDefaults() {
@@ -64,7 +71,7 @@ void BombProjectile::SetDefaults() {
     _landingPoint.z = 0.0f;
     _impactTargetDistance = engine::Vector3::Distance(here, _landingPoint);
     PlaceProjectile(*this, _start);
-    _flight = Flight::Placed;
+    SetFlight(Flight::Placed);
 }
 
 void BombProjectile::OnEndOfFrame() {
@@ -79,12 +86,12 @@ void BombProjectile::OnEndOfFrame() {
         if (engine::SceneObject* vo = visual.Get()) vo->GetTransform()->SetPosition(_landingPoint + _defaultVisualPos);
         ClearTrails();
         SetColliderEnabled(true);
-        _flight = Flight::Landing;
+        SetFlight(Flight::Landing);
         return;
     }
     UpdateBombPosition();
     ClearTrails();
-    _flight = Flight::Flying;
+    SetFlight(Flight::Flying);
 }
 
 void BombProjectile::FixedUpdate() {
@@ -96,12 +103,12 @@ void BombProjectile::FixedUpdate() {
             return;
         }
         if (alreadyPreDestroyed) {
-            _flight = Flight::None;
+            SetFlight(Flight::None);
             return;
         }
         // Contacts of the next physics step go through OnHit.
         SetColliderEnabled(true);
-        _flight = Flight::Landing;
+        SetFlight(Flight::Landing);
         return;
     case Flight::Landing: Land(); return;
     default: return;
@@ -131,7 +138,7 @@ void BombProjectile::UpdateBombPosition() {
 }
 
 void BombProjectile::Land() {
-    _flight = Flight::None;
+    SetFlight(Flight::None);
     ShakeCamera(*this);
     if (ShouldSpawnHitParticles) {
         ShouldSpawnHitParticles = false;
@@ -143,7 +150,7 @@ void BombProjectile::Land() {
 
 void BombProjectile::PrepareDestroy() {
     AProjectile::PrepareDestroy();
-    _flight = Flight::None;
+    SetFlight(Flight::None);
 }
 
 void BombProjectile::OnHit(engine::Collider2D* collision) {

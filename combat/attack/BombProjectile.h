@@ -45,6 +45,7 @@ private:
     enum class Flight { None, Placed, Flying, Landing };
 
     void OnEndOfFrame();
+    void SetFlight(Flight flight);
     void UpdateBombPosition();
     void Land();
     void SetColliderEnabled(bool enabled);

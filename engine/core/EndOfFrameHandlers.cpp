@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Statics.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace engine {
@@ -17,6 +18,7 @@ struct Entry {
     const Object* owner;
     base::runtime::LivenessToken ownerAlive;
     bool removed;
+    bool asleep;
 };
 
 struct State {
@@ -46,26 +48,39 @@ State& S() {
     return *state;
 }
 
+// Ids grow with each Add and the order is that of the adds, so the list is sorted by id.
+Entry* Find(State& s, EndOfFrameHandlers::Id id) {
+    const auto at = std::lower_bound(s.entries.begin(), s.entries.end(), id,
+                                     [](const Entry& e, EndOfFrameHandlers::Id wanted) { return e.id < wanted; });
+    if (at == s.entries.end() || at->id != id || at->removed) return nullptr;
+    return &*at;
+}
+
 } // namespace
 
 EndOfFrameHandlers::Id EndOfFrameHandlers::Add(std::function<void()> handler, const Object* owner) {
     State& s = S();
     const Id id = ++s.nextId;
-    s.entries.push_back(
-        {id, std::move(handler), owner, owner ? owner->GetLivenessToken() : base::runtime::LivenessToken{}, false});
+    s.entries.push_back({id, std::move(handler), owner,
+                         owner ? owner->GetLivenessToken() : base::runtime::LivenessToken{}, false, false});
     return id;
 }
 
 bool EndOfFrameHandlers::Remove(Id id) {
-    for (Entry& e : S().entries) {
-        if (e.id == id && !e.removed) {
-            e.removed = true; // dropped after the pass, so a handler may remove itself
-            ++S().removed;
-            if (!S().running) DropRemoved(S());
-            return true;
-        }
-    }
-    return false;
+    State& s = S();
+    Entry* e = Find(s, id);
+    if (e == nullptr) return false;
+    e->removed = true; // dropped after the pass, so a handler may remove itself
+    ++s.removed;
+    if (!s.running) DropRemoved(s);
+    return true;
+}
+
+bool EndOfFrameHandlers::SetAsleep(Id id, bool asleep) {
+    Entry* e = Find(S(), id);
+    if (e == nullptr) return false;
+    e->asleep = asleep;
+    return true;
 }
 
 std::size_t EndOfFrameHandlers::Count() {
@@ -81,7 +96,7 @@ void EndOfFrameHandlers::RunAll() {
     const std::size_t count = s.entries.size();
     for (std::size_t i = 0; i < count; ++i) {
         Entry& e = s.entries[i];
-        if (e.removed || !e.handler) continue;
+        if (e.removed || e.asleep || !e.handler) continue;
         if (e.owner && !e.ownerAlive.IsAlive()) continue;
         detail::Lifecycle::Guard(e.owner, [&e] { e.handler(); });
     }

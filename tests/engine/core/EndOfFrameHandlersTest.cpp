@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace engine::test {
 namespace QUARNIS_FILE_SCOPE {
@@ -88,6 +90,52 @@ TEST_F(EndOfFrame, ARemovedHandlerLetsGoOfWhatItHolds) {
     EXPECT_TRUE(removedInside.expired());
     EXPECT_FALSE(EndOfFrameHandlers::Remove(second));
     EXPECT_EQ(EndOfFrameHandlers::Count(), 1u);
+}
+
+// A sleeping handler keeps its place: woken again it runs where it was added. Woken during the pass, one
+// later in the order runs in that pass, one earlier in the next.
+TEST_F(EndOfFrame, ASleepingHandlerIsPassedOverAndKeepsItsPlace) {
+    const std::size_t before = EndOfFrameHandlers::Count();
+    std::vector<std::string> ran;
+    EndOfFrameHandlers::Id a = 0;
+    EndOfFrameHandlers::Id c = 0;
+    a = EndOfFrameHandlers::Add([&] { ran.push_back("a"); });
+    const EndOfFrameHandlers::Id b = EndOfFrameHandlers::Add([&] {
+        ran.push_back("b");
+        EndOfFrameHandlers::SetAsleep(a, false);
+        EndOfFrameHandlers::SetAsleep(c, false);
+    });
+    c = EndOfFrameHandlers::Add([&] { ran.push_back("c"); });
+    EXPECT_TRUE(EndOfFrameHandlers::SetAsleep(a, true));
+    EXPECT_TRUE(EndOfFrameHandlers::SetAsleep(c, true));
+    EXPECT_EQ(EndOfFrameHandlers::Count(), before + 3);
+    driver.Step();
+    EXPECT_EQ(ran, (std::vector<std::string>{"b", "c"}));
+
+    ran.clear();
+    EXPECT_TRUE(EndOfFrameHandlers::SetAsleep(b, true));
+    driver.Step();
+    EXPECT_EQ(ran, (std::vector<std::string>{"a", "c"}));
+
+    ran.clear();
+    EXPECT_TRUE(EndOfFrameHandlers::SetAsleep(b, false));
+    EXPECT_TRUE(EndOfFrameHandlers::Remove(c));
+    EXPECT_FALSE(EndOfFrameHandlers::SetAsleep(c, false));
+    EXPECT_FALSE(EndOfFrameHandlers::SetAsleep(c + 100, false));
+    driver.Step();
+    EXPECT_EQ(ran, (std::vector<std::string>{"a", "b"}));
+}
+
+// Ids are found among many, the first, the last and between removed ones.
+TEST_F(EndOfFrame, EveryHandlerOfALongListIsFoundById) {
+    std::vector<int> ran;
+    std::vector<EndOfFrameHandlers::Id> ids;
+    for (int i = 0; i < 9; ++i) ids.push_back(EndOfFrameHandlers::Add([&ran, i] { ran.push_back(i); }));
+    for (const int i : {0, 3, 4, 8}) EXPECT_TRUE(EndOfFrameHandlers::Remove(ids[i])) << i;
+    for (const int i : {1, 5, 7}) EXPECT_TRUE(EndOfFrameHandlers::SetAsleep(ids[i], true)) << i;
+    for (const int i : {0, 3, 4, 8}) EXPECT_FALSE(EndOfFrameHandlers::SetAsleep(ids[i], true)) << i;
+    driver.Step();
+    EXPECT_EQ(ran, (std::vector<int>{2, 6}));
 }
 
 } // namespace QUARNIS_FILE_SCOPE

@@ -28,6 +28,7 @@
 
 #include "persistence/globaldata/GlobalData.h"
 #include "persistence/startup/LoaderSettings.h"
+#include "persistence/storage/BackgroundWriter.h"
 
 #include "base/runtime/Clock.h"
 #include "base/runtime/DateTime.h"
@@ -231,6 +232,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The saves are written on a thread of their own from here on; the guard waits for the last of
+    // them on every way out.
+    quarnis::BackgroundWriter::SetEnabled(true);
+    struct WritesGuard {
+        ~WritesGuard() { quarnis::BackgroundWriter::SetEnabled(false); }
+    } writesGuard;
     engine::Application::SetIsPlaying(true);
     // The device clock from the first frame on; the machine's offset stays the local one.
     if (clockStart)

@@ -2,6 +2,7 @@
 
 #include "persistence/storage/Aes.h"
 #include "persistence/storage/AtomicFileWriter.h"
+#include "persistence/storage/BackgroundWriter.h"
 #include "persistence/storage/Crypt.h"
 #include "persistence/storage/DataStorageUtils.h"
 #include "persistence/storage/KeyDerivation.h"
@@ -104,6 +105,7 @@ std::string ADataStorage::KeepUnreadableFile(const std::string& bytes) const {
 }
 
 bool ADataStorage::Load(bool overrideExisting) {
+    BackgroundWriter::Wait();
     if (HoldsFolder()) AtomicFileWriter::RemoveStaleTemporaries(_filePath);
     FileText file = ReadFile();
     if (!file.exists) {
@@ -188,11 +190,7 @@ void ADataStorage::DeleteData() {
 void ADataStorage::SaveData(std::string_view data) {
     // Another game holds the folder (said once, by the lock), or a restore has closed the writes.
     if (!MayWrite()) return;
-    if (_locked) {
-        AtomicFileWriter::Replace(_filePath, Encrypt(data));
-    } else {
-        AtomicFileWriter::Replace(_filePath, data);
-    }
+    BackgroundWriter::Replace(_filePath, _locked ? Encrypt(data) : std::string(data));
 }
 
 std::string ADataStorage::Encrypt(std::string_view value) const {
@@ -213,12 +211,15 @@ std::string ADataStorage::GetFilePath(std::string_view uniqueSaveID, std::string
 }
 
 bool ADataStorage::Exists(std::string_view uniqueSaveID, std::string_view extension) {
+    BackgroundWriter::Wait();
     std::error_code error;
     return std::filesystem::is_regular_file(GetFilePath(uniqueSaveID, extension), error);
 }
 
 void ADataStorage::DeleteSaveFile(std::string_view uniqueSaveID, std::string_view extension) {
     const std::string path = GetFilePath(uniqueSaveID, extension);
+    // A write handed over before would bring the file back.
+    BackgroundWriter::Wait();
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
         throw std::system_error(errno, std::generic_category(), "Could not delete '" + path + "'");
     }

@@ -1,7 +1,7 @@
 #include "persistence/storage/DataStorageUtils.h"
 
 #include "persistence/storage/Aes.h"
-#include "persistence/storage/AtomicFileWriter.h"
+#include "persistence/storage/BackgroundWriter.h"
 #include "persistence/storage/Crypt.h"
 #include "persistence/storage/KeyDerivation.h"
 #include "persistence/storage/StandardPaths.h"
@@ -46,6 +46,7 @@ std::optional<std::vector<std::string>> DataStorageUtils::GetAvailableSaveFiles(
 }
 
 std::optional<std::vector<std::string>> DataStorageUtils::GetAvailableFiles(std::string_view absolutePath) {
+    BackgroundWriter::Wait();
     std::error_code error;
     const std::filesystem::path folder(absolutePath);
     if (!std::filesystem::is_directory(folder, error)) return std::nullopt;
@@ -68,7 +69,7 @@ bool DataStorageUtils::LoadData(std::string_view path, bool absolutePath, std::s
 
 void DataStorageUtils::SaveData(std::string_view path, bool absolutePath, std::string_view data) {
     const std::string file = absolutePath ? std::string(path) : GetSaveFolderPath(path);
-    AtomicFileWriter::Replace(file, data);
+    BackgroundWriter::Replace(file, std::string(data));
 }
 
 bool DataStorageUtils::ReadData(std::string_view path, std::string_view deviceID, std::string_view key,
@@ -92,6 +93,7 @@ bool DataStorageUtils::ReadData(std::string_view path, std::string_view deviceID
 }
 
 std::optional<std::string> DataStorageUtils::ReadAllBytes(const std::string& path) {
+    BackgroundWriter::Wait();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;

@@ -1,6 +1,7 @@
 #include "persistence/storage/SavingManager.h"
 
 #include "persistence/storage/ADataStorage.h"
+#include "persistence/storage/BackgroundWriter.h"
 #include "persistence/storage/SharedJsonSerializer.h"
 
 #include "core/services/AGame.h"
@@ -195,6 +196,8 @@ void SavingManager::HandleApplicationPause(bool paused) {
     const std::shared_ptr<SavingManager> self = shared_from_this();
     // Storages waiting for the end of the frame are left to the end-of-frame handler.
     WriteWaiting(false, SavingTime::ApplicationPaused);
+    // A paused application may be ended without another word: what was handed over goes to the disk now.
+    BackgroundWriter::Flush();
 }
 
 void SavingManager::HandleApplicationQuit() {
@@ -205,6 +208,11 @@ void SavingManager::HandleApplicationQuit() {
         WriteWaiting(true, SavingTime::ApplicationPaused);
     } catch (...) {
         firstError = std::current_exception();
+    }
+    try {
+        BackgroundWriter::Flush();
+    } catch (...) {
+        if (!firstError) firstError = std::current_exception();
     }
     _endOfFrame.clear();
     SetEndOfFrameCallbackEnabled(false);

@@ -48,6 +48,7 @@
 #include "persistence/savedata/SaveData.h"
 #include "persistence/startup/Game.h"
 #include "persistence/startup/LoaderSettings.h"
+#include "persistence/storage/BackgroundWriter.h"
 
 #include "core/services/Services.h"
 
@@ -112,6 +113,8 @@ AutoplayGame::AutoplayGame(Options options) : _options(std::move(options)), _pla
         base::runtime::DateTime(2026, 1, 1, 12, 0, 0, base::runtime::DateTimeKind::Utc));
     base::runtime::DateTime::SetClock(_clock);
     engine::Application::SetIsPlaying(true);
+    // As the game's executable writes its saves.
+    BackgroundWriter::SetEnabled(true);
     // Without the scripted player nobody taps the consent questions of a first start.
     if (!_options.scripted) {
         quarnis::test::AnswerConsentQuestions();
@@ -126,6 +129,8 @@ AutoplayGame::AutoplayGame(Options options) : _options(std::move(options)), _pla
 AutoplayGame::~AutoplayGame() {
     _driver.Quit();
     engine::Application::SetIsPlaying(false);
+    // Every write is done before the data folder goes.
+    BackgroundWriter::SetEnabled(false);
     engine::World::Reset();
     base::runtime::DateTime::ResetClock();
 }

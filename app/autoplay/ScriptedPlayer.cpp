@@ -1,6 +1,7 @@
 #include "app/autoplay/ScriptedPlayer.h"
 
 #include "app/autoplay/EquipmentVisit.h"
+#include "app/autoplay/MenuScreens.h"
 
 #include "runs/levels/LevelExit.h"
 #include "runs/levels/LocationExit.h"
@@ -20,6 +21,9 @@
 #include "engine/math/Vector3.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+
+#include <optional>
+#include <string>
 
 namespace quarnis::autoplay {
 
@@ -110,7 +114,10 @@ void ScriptedPlayer::Update() {
         return;
     }
     if (answer == nullptr && !windowShowing) answer = EquipmentVisit::Find(!_talents.Pending());
-    const bool menusDone = !_talents.Pending() && !EquipmentVisit::Wanted();
+    // The visits below read their flags only on the menu screens: in a run they are not worked out (the
+    // equipment's upgrade prices are dear to work out every frame).
+    const bool inRun = MenuScreens::Shown() == std::optional<std::string>("DungeonScreen");
+    const bool menusDone = !inRun && !_talents.Pending() && !EquipmentVisit::Wanted();
     if (answer == nullptr && !windowShowing) answer = _chests.Next(menusDone);
     const bool chestsDone = menusDone && !_chests.Pending();
     if (answer == nullptr && !windowShowing) answer = _shop.Next(chestsDone);

@@ -6,7 +6,8 @@
 #include "engine/core/Statics.h"
 
 #include <algorithm>
-#include <deque>
+#include <memory>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -22,7 +23,9 @@ struct Entry {
 };
 
 struct State {
-    std::deque<Entry> entries; // a deque: a handler that adds one must not move itself
+    // Each entry on its own, so that a handler that adds one is not moved while it runs; the list of
+    // pointers is cheap to walk every frame.
+    std::vector<std::unique_ptr<Entry>> entries;
     EndOfFrameHandlers::Id nextId = 0;
     bool running = false;
     // Entries marked removed and still listed.
@@ -31,7 +34,7 @@ struct State {
 
 void DropRemoved(State& s) {
     if (s.removed == 0) return;
-    std::erase_if(s.entries, [](const Entry& x) { return x.removed; });
+    std::erase_if(s.entries, [](const std::unique_ptr<Entry>& x) { return x->removed; });
     s.removed = 0;
 }
 
@@ -50,10 +53,11 @@ State& S() {
 
 // Ids grow with each Add and the order is that of the adds, so the list is sorted by id.
 Entry* Find(State& s, EndOfFrameHandlers::Id id) {
-    const auto at = std::lower_bound(s.entries.begin(), s.entries.end(), id,
-                                     [](const Entry& e, EndOfFrameHandlers::Id wanted) { return e.id < wanted; });
-    if (at == s.entries.end() || at->id != id || at->removed) return nullptr;
-    return &*at;
+    const auto at =
+        std::lower_bound(s.entries.begin(), s.entries.end(), id,
+                         [](const std::unique_ptr<Entry>& e, EndOfFrameHandlers::Id wanted) { return e->id < wanted; });
+    if (at == s.entries.end() || (*at)->id != id || (*at)->removed) return nullptr;
+    return at->get();
 }
 
 } // namespace
@@ -61,8 +65,9 @@ Entry* Find(State& s, EndOfFrameHandlers::Id id) {
 EndOfFrameHandlers::Id EndOfFrameHandlers::Add(std::function<void()> handler, const Object* owner) {
     State& s = S();
     const Id id = ++s.nextId;
-    s.entries.push_back({id, std::move(handler), owner,
-                         owner ? owner->GetLivenessToken() : base::runtime::LivenessToken{}, false, false});
+    s.entries.push_back(std::make_unique<Entry>(
+        Entry{id, std::move(handler), owner, owner ? owner->GetLivenessToken() : base::runtime::LivenessToken{}, false,
+              false}));
     return id;
 }
 
@@ -85,7 +90,7 @@ bool EndOfFrameHandlers::SetAsleep(Id id, bool asleep) {
 
 std::size_t EndOfFrameHandlers::Count() {
     std::size_t n = 0;
-    for (const Entry& e : S().entries) n += e.removed ? 0 : 1;
+    for (const std::unique_ptr<Entry>& e : S().entries) n += e->removed ? 0 : 1;
     return n;
 }
 
@@ -95,7 +100,7 @@ void EndOfFrameHandlers::RunAll() {
     s.running = true;
     const std::size_t count = s.entries.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Entry& e = s.entries[i];
+        Entry& e = *s.entries[i];
         if (e.removed || e.asleep || !e.handler) continue;
         if (e.owner && !e.ownerAlive.IsAlive()) continue;
         detail::Lifecycle::Guard(e.owner, [&e] { e.handler(); });

@@ -141,16 +141,30 @@ Matrix4x4 Camera::ProjectionMatrix() const {
     return p;
 }
 
-Matrix4x4 Camera::WorldToCameraMatrix() const {
+template <class Make>
+const Matrix4x4& Camera::Kept(KeptMatrix& kept, Make make) const {
     const Transform* t = GetTransform();
-    return Matrix4x4::Scale({1.0f, 1.0f, -1.0f}) * Matrix4x4::Rotate(Quaternion::Inverse(t->Rotation())) *
-           Matrix4x4::Translate(-t->Position());
+    const std::uint64_t stamp = t->WorldStamp();
+    // Stamp 0 (never moved) is not kept: it would not tell two transforms made in one place apart.
+    if (stamp != 0 && kept.transform == t && kept.stamp == stamp) return kept.matrix;
+    kept.matrix = make(*t);
+    kept.transform = t;
+    kept.stamp = stamp;
+    return kept.matrix;
+}
+
+Matrix4x4 Camera::WorldToCameraMatrix() const {
+    return Kept(_worldToCamera, [](const Transform& t) {
+        return Matrix4x4::Scale({1.0f, 1.0f, -1.0f}) * Matrix4x4::Rotate(Quaternion::Inverse(t.Rotation())) *
+               Matrix4x4::Translate(-t.Position());
+    });
 }
 
 Matrix4x4 Camera::CameraToWorldMatrix() const {
-    const Transform* t = GetTransform();
-    return Matrix4x4::Translate(t->Position()) * Matrix4x4::Rotate(t->Rotation()) *
-           Matrix4x4::Scale({1.0f, 1.0f, -1.0f});
+    return Kept(_cameraToWorld, [](const Transform& t) {
+        return Matrix4x4::Translate(t.Position()) * Matrix4x4::Rotate(t.Rotation()) *
+               Matrix4x4::Scale({1.0f, 1.0f, -1.0f});
+    });
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 position) const {

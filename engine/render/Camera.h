@@ -24,6 +24,7 @@
 #include "engine/render/RenderTexture.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,17 @@ private:
     // Half the height of the view at a depth, in world units.
     float HalfHeightAt(float depth) const;
 
+    // A placement matrix kept for the transform and the world stamp it was worked out at: the canvases,
+    // the pointer and the record read them many times a frame, and the camera seldom moves.
+    struct KeptMatrix {
+        const Transform* transform = nullptr;
+        std::uint64_t stamp = 0;
+        Matrix4x4 matrix;
+    };
+    // The matrix kept in `kept`, or `make` worked out and kept.
+    template <class Make>
+    const Matrix4x4& Kept(KeptMatrix& kept, Make make) const;
+
     CameraClearFlags _clearFlags = CameraClearFlags::Skybox;
     Color _backgroundColor = kDefaultBackground;
     float _depth = 0.0f;
@@ -155,6 +167,8 @@ private:
     engine::Rect _viewportRect{0.0f, 0.0f, 1.0f, 1.0f};
     Ref<Object> _targetTexture;
     int _renderCount = 0;
+    mutable KeptMatrix _worldToCamera;
+    mutable KeptMatrix _cameraToWorld;
 };
 
 } // namespace engine

@@ -62,6 +62,36 @@ TEST_F(CameraTest, WorldPointsRoundTripThroughScreenAndViewport) {
     }
 }
 
+// The placement matrices are kept between moves: after each move of the camera, of its parent, or a
+// new parent, they map camera space as the transform now stands.
+TEST_F(CameraTest, ThePlacementMatricesFollowEveryMoveOfTheCameraOrAboveIt) {
+    SceneObject* rig = SceneObject::Create("rig");
+    SceneObject* other = SceneObject::Create("other");
+    other->GetTransform()->SetPositionAndRotation({5, 0, 1}, Quaternion::Euler({0, 90, 0}));
+    Camera* camera = NewCamera("camera");
+    Transform* t = camera->GetTransform();
+    t->SetParent(rig->GetTransform());
+    const Vector3 inView{1, 2, 3};
+    const auto expectFollows = [&](const char* step) {
+        const Vector3 world = t->Position() + t->Rotation() * inView;
+        const Vector3 cameraSpace{inView.x, inView.y, -inView.z};
+        EXPECT_TRUE(Near(camera->WorldToCameraMatrix().MultiplyPoint3x4(world), cameraSpace, 1e-4f)) << step;
+        EXPECT_TRUE(Near(camera->CameraToWorldMatrix().MultiplyPoint3x4(cameraSpace), world, 1e-4f)) << step;
+        EXPECT_TRUE(Near(camera->ViewportToWorldPoint(camera->WorldToViewportPoint(world)), world, 1e-3f)) << step;
+    };
+    expectFollows("made");
+    rig->GetTransform()->SetPosition({0, 3, -4});
+    expectFollows("the parent moved");
+    rig->GetTransform()->SetRotation(Quaternion::Euler({0, 0, 30}));
+    expectFollows("the parent turned");
+    t->SetLocalRotation(Quaternion::Euler({15, 0, 0}));
+    expectFollows("the camera turned");
+    t->SetLocalPosition(t->LocalPosition());
+    expectFollows("the same place written again");
+    t->SetParent(other->GetTransform(), false);
+    expectFollows("another parent");
+}
+
 // The canvases' walk maps every corner through one projection: its points are the camera's, bit for bit,
 // so that the record is the same as mapping each point through the camera.
 TEST_F(CameraTest, AProjectionTakenOnceMapsEveryPointExactlyAsTheCameraDoes) {

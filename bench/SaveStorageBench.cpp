@@ -1,10 +1,12 @@
 // A save object of about 30 KB saved through its dirty storage. Reported apart: the main thread's work
 // up to the bytes to write (serialize, encrypt, Base64), the durable write of those bytes (temporary
-// file, flush to the disk, rename), and the whole save. Each with its heap allocations per save.
+// file, flush to the disk, rename), and the whole save, written at once and handed to the writing
+// thread (what the game does). Each with its heap allocations per save.
 
 #include "bench/support/AllocationCounter.h"
 
 #include "persistence/storage/AtomicFileWriter.h"
+#include "persistence/storage/BackgroundWriter.h"
 #include "persistence/storage/JsonFileStorageDirty.h"
 
 #include "tests/persistence/SaveShapes.h"
@@ -14,6 +16,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -120,6 +123,26 @@ void DirtySave(benchmark::State& state) {
     CountAllocations(state, bench::Allocations());
 }
 BENCHMARK(DirtySave)->Name("Save/DirtyStorageImmediate")->Unit(benchmark::kMicrosecond);
+
+// The same save with the writing thread on: the main thread's part, each save timed alone and the
+// write waited for outside the time, so that the disk's pace does not queue saves up.
+void HandedOverSave(benchmark::State& state) {
+    Storage& storage = *TheWorld().storage;
+    quarnis::BackgroundWriter::SetEnabled(true);
+    long long allocations = 0;
+    for (auto _ : state) {
+        bench::ResetAllocations();
+        const auto begin = std::chrono::steady_clock::now();
+        storage.SetDirty(DirtyFlag::Immediate);
+        const auto end = std::chrono::steady_clock::now();
+        allocations += bench::Allocations();
+        state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+        quarnis::BackgroundWriter::Wait();
+    }
+    quarnis::BackgroundWriter::SetEnabled(false);
+    CountAllocations(state, allocations);
+}
+BENCHMARK(HandedOverSave)->Name("Save/DirtyStorageImmediateHandedOver")->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // the next call on the main thread, without costing that call's own write.
 
 #include "persistence/storage/BackgroundWriter.h"
+#include "persistence/storage/ADataStorage.h"
 #include "persistence/storage/AtomicFileWriter.h"
 #include "persistence/storage/DataStorageUtils.h"
 #include "persistence/storage/JsonFileStorage.h"
@@ -14,8 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -168,6 +171,49 @@ TEST_F(BackgroundWrites, WaitingOnTheWritingThreadReturnsAtOnce) {
 TEST_F(BackgroundWrites, AResetWorldForgetsAnUnreportedFailure) {
     FailAWrite();
     engine::Statics::ResetAll();
+    EXPECT_NO_THROW(BackgroundWriter::Flush());
+}
+
+// The calls that look at the save folder wait for the writes handed over. The first write is held
+// until just before each call, so that without the wait the call would most likely come first.
+TEST_F(BackgroundWrites, TheFolderIsLookedAtOnlyAfterTheWritesHandedOver) {
+    using Storage = JsonFileStorage<CounterSave>;
+    Storage storage("appdata", "appkey", false);
+    const auto handOverHeld = [&] {
+        gate = std::make_shared<Gate>();
+        CloseGate();
+        storage.Data()->count += 1;
+        storage.Save();
+    };
+    handOverHeld();
+    gate->Release();
+    EXPECT_TRUE(ADataStorage::Exists("appdata", "dat"));
+
+    // A file of its own, not yet on the disk.
+    gate = std::make_shared<Gate>();
+    CloseGate();
+    BackgroundWriter::Replace(PathOf("listed.dat"), "l");
+    gate->Release();
+    const std::optional<std::vector<std::string>> names = DataStorageUtils::GetAvailableFiles(folder.string());
+    ASSERT_TRUE(names.has_value());
+    EXPECT_NE(std::find(names->begin(), names->end(), "listed.dat"), names->end());
+
+    // A delete after a save: the save does not come back afterwards.
+    handOverHeld();
+    gate->Release();
+    storage.DeleteData();
+    BackgroundWriter::Wait();
+    EXPECT_FALSE(Exists("appdata.dat"));
+}
+
+// A reset world waits for the writes of the last one: a failure among them is not reported later.
+TEST_F(BackgroundWrites, AResetWorldWaitsForTheWritesBeforeItForgetsTheirFailure) {
+    CloseGate();
+    BackgroundWriter::Replace(PathOf("held.dat"), "h");
+    BackgroundWriter::Replace(PathOf("no-such-folder/lost.dat"), "1");
+    gate->Release();
+    engine::Statics::ResetAll();
+    BackgroundWriter::Wait();
     EXPECT_NO_THROW(BackgroundWriter::Flush());
 }
 

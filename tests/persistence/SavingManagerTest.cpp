@@ -1,4 +1,6 @@
 #include "persistence/storage/SavingManager.h"
+#include "persistence/storage/AtomicFileWriter.h"
+#include "persistence/storage/BackgroundWriter.h"
 #include "persistence/storage/JsonFileStorageDirty.h"
 
 #include "tests/persistence/SaveShapes.h"
@@ -16,6 +18,7 @@
 
 #include <atomic>
 #include <future>
+#include <latch>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -394,6 +397,45 @@ TEST_P(BootOrder, StoragesDroppedOnBootAndTheForgottenManagerGoTogetherInEitherO
 INSTANTIATE_TEST_SUITE_P(Orders, BootOrder, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
     return std::string(info.param ? "StoragesDroppedFirst" : "ManagerForgottenFirst");
 });
+
+// With the saves written on their own thread, a pause and a quit wait for them: what they saved is on
+// the disk when they return (the write log is filled as each write is done).
+TEST_F(SavingManagerTest, PauseAndQuitWaitForTheWritingThread) {
+    BackgroundWriter::SetEnabled(true);
+    auto paused = NewStorage("paused");
+    paused->SetDirty(DirtyFlag::OnApplicationPause);
+    driver.Pause();
+    EXPECT_EQ(WriteOrder(), (std::vector<std::string>{"paused.dat"}));
+    driver.Resume();
+    ClearWrites();
+    auto frameEnd = NewStorage("frameend");
+    frameEnd->SetDirty(DirtyFlag::OnEndOfFrame);
+    driver.Quit();
+    EXPECT_EQ(WriteOrder(), (std::vector<std::string>{"frameend.dat"}));
+    BackgroundWriter::SetEnabled(false);
+}
+
+// A write that failed on the writing thread and was not reported yet is reported by the quit.
+TEST_F(SavingManagerTest, AQuitReportsAWriteThatFailedOnTheWritingThread) {
+    auto storage = NewStorage("kept");
+    BackgroundWriter::SetEnabled(true);
+    // The first write is held until the second is handed over, so that neither call can report it.
+    auto held = std::make_shared<std::latch>(1);
+    AtomicFileWriter::SetStepHook([held](AtomicWriteStep step, const std::string& path) {
+        if (step == AtomicWriteStep::TemporaryOpened && path.ends_with("held.dat")) held->wait();
+    });
+    BackgroundWriter::Replace(PathOf("held.dat"), "h");
+    BackgroundWriter::Replace(PathOf("no-such-folder/lost.dat"), "1");
+    held->count_down();
+    engine::LogCapture capture;
+    driver.Quit();
+    std::size_t reported = 0;
+    for (const engine::LogEntry& entry : capture.Entries())
+        reported += entry.message.find("lost.dat") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(reported, 1u);
+    BackgroundWriter::SetEnabled(false);
+    EXPECT_NO_THROW(BackgroundWriter::Flush());
+}
 
 } // namespace QUARNIS_FILE_SCOPE
 } // namespace quarnis::test

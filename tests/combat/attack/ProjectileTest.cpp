@@ -106,6 +106,29 @@ TEST_F(ProjectileTest, TheColliderIsArmedAfterTwoFrameEndsAndTheDelayWithTheOwne
     }
 }
 
+// A shot that ends (a hit, the room's end) while its arming still waits keeps its collider off: the
+// waits end with it, at the first or the second frame end, or during the delay.
+TEST_F(ProjectileTest, AShotEndedWhileArmingKeepsItsColliderOff) {
+    for (const int framesBeforeTheEnd : {0, 1, 3}) {
+        // A trail keeps the ended shot out for a while before it goes back to the pool.
+        projectileTemplate = MakeProjectileTemplate("EndedArrow" + std::to_string(framesBeforeTheEnd), 0.5f);
+        projectileTemplate->GetComponent<AProjectile>()->colliderDelay = 0.1f;
+        RangedWeapon* weapon = MakeShooter();
+        AProjectile* shot = Fire(weapon);
+        engine::Collider2D* collider = shot->Collider();
+        ASSERT_NE(collider, nullptr);
+        Frames(framesBeforeTheEnd);
+        ASSERT_FALSE(collider->Enabled()) << framesBeforeTheEnd;
+        shot->PrepareDestroy();
+        ASSERT_TRUE(shot->IsActiveAndEnabled()) << framesBeforeTheEnd;
+        for (int frame = 0; frame < 12; ++frame) {
+            Frames(1);
+            EXPECT_FALSE(collider->Enabled()) << "ended after " << framesBeforeTheEnd << ", frame " << frame;
+        }
+        weapon->BulletManager()->DestroyBullets();
+    }
+}
+
 // A shooter whose own colliders include one on a child hidden before it ever woke (a protector ball
 // that is off): the shot ignores the others, arms once and says nothing.
 TEST_F(ProjectileTest, AnOwnColliderThatNeverWokeIsLeftOutOfTheArming) {

@@ -39,6 +39,7 @@ public:
         _enabled = true;
         _stopping = false;
         _thread = std::thread([this] { Run(); });
+        _writerId = _thread.get_id();
     }
 
     // False when switched off: the caller writes itself.
@@ -64,7 +65,7 @@ public:
 
     void Wait() {
         std::unique_lock lock(_mutex);
-        if (std::this_thread::get_id() == _thread.get_id()) return;
+        if (std::this_thread::get_id() == _writerId) return;
         _changed.wait(lock, [this] { return _writes.empty() && !_writing; });
     }
 
@@ -91,8 +92,10 @@ private:
             _changed.notify_all();
             thread = std::move(_thread);
         }
-        // The thread writes what it was handed before it ends.
+        // The thread writes what it was handed before it ends; until then it is still the writer.
         if (thread.joinable()) thread.join();
+        std::lock_guard lock(_mutex);
+        _writerId = {};
     }
 
     void Run() {
@@ -121,6 +124,7 @@ private:
     std::condition_variable _changed;
     std::deque<Write> _writes;
     std::thread _thread;
+    std::thread::id _writerId;
     std::exception_ptr _failure;
     bool _enabled = false;
     bool _stopping = false;

@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -163,6 +164,23 @@ TEST_F(BackgroundWrites, WaitingOnTheWritingThreadReturnsAtOnce) {
     });
     BackgroundWriter::Replace(PathOf("a.dat"), "1");
     BackgroundWriter::Flush();
+    EXPECT_EQ(waited, 1);
+    EXPECT_EQ(ReadBytes("a.dat"), "1");
+}
+
+// The same while switching off waits for the thread: it is still the writer until it has ended.
+TEST_F(BackgroundWrites, WaitingOnTheWritingThreadWhileSwitchingOffReturnsAtOnce) {
+    int waited = 0;
+    AtomicFileWriter::SetStepHook([&waited](AtomicWriteStep step, const std::string&) {
+        // Held until the switch-off has begun, so that the wait below comes during it.
+        if (step == AtomicWriteStep::TemporaryOpened)
+            while (BackgroundWriter::Enabled()) std::this_thread::yield();
+        if (step != AtomicWriteStep::Written) return;
+        BackgroundWriter::Wait();
+        ++waited;
+    });
+    BackgroundWriter::Replace(PathOf("a.dat"), "1");
+    BackgroundWriter::SetEnabled(false);
     EXPECT_EQ(waited, 1);
     EXPECT_EQ(ReadBytes("a.dat"), "1");
 }
